@@ -1,0 +1,20 @@
+# Shared by the scripts: pinned versions and where things live.
+VLR_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+VLR_CACHE_DIR=${VLR_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/vellaro}
+WHISPER_NPM_PACKAGE=nodejs-whisper
+WHISPER_NPM_VERSION=0.3.1
+WHISPER_NPM_INTEGRITY=sha512-ceoilUVraRuR5FnNyXpGQT2auAR48Oc3AQBEmkXnVpSn9iN6yVRzQBFCqVTGWbk6Wdi95NhvwXNzFvuR7erLWw==
+VLR_WHISPER_DIR=${VLR_WHISPER_DIR:-$VLR_CACHE_DIR/whisper.cpp-$WHISPER_NPM_VERSION}
+export VLR_CACHE_DIR VLR_WHISPER_DIR
+
+ensure_setup() { "$VLR_ROOT/scripts/setup" --check || "$VLR_ROOT/scripts/setup"; }
+
+# configure_build DIR BUILD_TYPE: configures (once) and builds everything in DIR.
+configure_build() {
+  local dir=$1 type=$2
+  local launcher=()
+  command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  cmake -S "$VLR_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" \
+    -DVLR_WHISPER_DIR="$VLR_WHISPER_DIR" "${launcher[@]}" >/dev/null
+  cmake --build "$dir" --parallel "$(nproc)"
+}

@@ -1,0 +1,180 @@
+#include "support/fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <random>
+#include <sstream>
+#include <system_error>
+
+extern char** environ;
+
+namespace vlr::test {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string fnv1a_hex(const std::string& text) {
+    std::uint64_t h = 1469598103934665603ULL;
+    for (unsigned char c : text) {
+        h ^= c;
+        h *= 1099511628211ULL;
+    }
+    char buf[17];
+    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(h));
+    return buf;
+}
+
+std::string unique_suffix() {
+    static std::atomic<int> counter{0};
+    std::random_device rd;
+    return std::to_string(getpid()) + "-" + std::to_string(counter++) + "-" + std::to_string(rd());
+}
+
+}  // namespace
+
+fs::path source_dir() { return VLR_SOURCE_DIR; }
+fs::path binary_dir() { return VLR_BINARY_DIR; }
+
+fs::path ffmpeg_fixture(const std::string& file_name, const std::vector<std::string>& args) {
+    std::string key_text = file_name;
+    for (const auto& a : args) key_text += '\x1f' + a;
+    const fs::path cache = fs::path(VLR_FIXTURE_CACHE);
+    fs::create_directories(cache);
+    const fs::path target = cache / (fnv1a_hex(key_text) + "-" + file_name);
+    if (fs::exists(target)) return target;
+
+    const std::string ext = fs::path(file_name).extension().string();
+    const fs::path tmp = cache / (".tmp-" + unique_suffix() + ext);
+    std::vector<std::string> argv = {"ffmpeg", "-y", "-hide_banner", "-loglevel", "error", "-nostdin"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    argv.push_back(tmp.string());
+    ProcessResult r = run_process(argv);
+    if (r.exit_code != 0) {
+        std::error_code ec;
+        fs::remove(tmp, ec);
+        ADD_FAILURE() << "ffmpeg failed making fixture " << file_name << ": " << r.err;
+        return {};
+    }
+    fs::rename(tmp, target);  // atomic: a concurrent maker of the same fixture writes the same bytes
+    return target;
+}
+
+fs::path shared_dir() {
+    std::vector<fs::path> candidates;
+    if (const char* env = std::getenv("VLR_SHARED_DIR"); env && *env) candidates.emplace_back(env);
+    candidates.push_back(source_dir().parent_path() / "shared");
+    candidates.emplace_back("/work/shared");
+    for (const auto& c : candidates) {
+        std::error_code ec;
+        if (fs::is_directory(c / "models", ec)) return c;
+    }
+    return {};
+}
+
+fs::path shared_file(const std::string& relative) {
+    const fs::path dir = shared_dir();
+    if (dir.empty()) return {};
+    fs::path p = dir / relative;
+    std::error_code ec;
+    return fs::exists(p, ec) ? p : fs::path{};
+}
+
+fs::path scratch_dir(const std::string& name) {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string base = name;
+    if (info) base = std::string(info->test_suite_name()) + "." + info->name() + "." + name;
+    for (char& c : base)
+        if (c == '/' || c == ' ') c = '_';
+    fs::path dir = binary_dir() / "scratch" / (base + "-" + std::to_string(getpid()));
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+    fs::create_directories(dir);
+    return dir;
+}
+
+ProcessResult run_process(const std::vector<std::string>& argv,
+                          const std::map<std::string, std::optional<std::string>>& env,
+                          const fs::path& cwd) {
+    ProcessResult result;
+    // Environment: the current one with the requested changes.
+    std::map<std::string, std::string> vars;
+    for (char** e = environ; *e; ++e) {
+        std::string kv = *e;
+        auto eq = kv.find('=');
+        if (eq != std::string::npos) vars[kv.substr(0, eq)] = kv.substr(eq + 1);
+    }
+    for (const auto& [k, v] : env) {
+        if (v) vars[k] = *v;
+        else vars.erase(k);
+    }
+    std::vector<std::string> env_strings;
+    for (const auto& [k, v] : vars) env_strings.push_back(k + "=" + v);
+    std::vector<char*> envp;
+    for (auto& s : env_strings) envp.push_back(s.data());
+    envp.push_back(nullptr);
+    std::vector<std::string> args = argv;
+    std::vector<char*> argp;
+    for (auto& s : args) argp.push_back(s.data());
+    argp.push_back(nullptr);
+
+    int out_pipe[2], err_pipe[2];
+    if (pipe(out_pipe) != 0 || pipe(err_pipe) != 0) return result;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out_pipe[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, err_pipe[1], 2);
+    posix_spawn_file_actions_addclose(&actions, out_pipe[0]);
+    posix_spawn_file_actions_addclose(&actions, err_pipe[0]);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    std::string cwd_str = cwd.string();
+    if (!cwd.empty()) posix_spawn_file_actions_addchdir_np(&actions, cwd_str.c_str());
+    pid_t pid = 0;
+    int rc = posix_spawnp(&pid, argp[0], &actions, nullptr, argp.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(out_pipe[1]);
+    close(err_pipe[1]);
+    if (rc != 0) {
+        close(out_pipe[0]);
+        close(err_pipe[0]);
+        result.err = std::string("cannot start ") + argv[0] + ": " + std::strerror(rc);
+        return result;
+    }
+    pollfd fds[2] = {{out_pipe[0], POLLIN, 0}, {err_pipe[0], POLLIN, 0}};
+    std::string* sinks[2] = {&result.out, &result.err};
+    int open_count = 2;
+    char buf[65536];
+    while (open_count > 0) {
+        if (poll(fds, 2, -1) < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        for (int i = 0; i < 2; ++i) {
+            if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+            ssize_t n = read(fds[i].fd, buf, sizeof buf);
+            if (n > 0) {
+                sinks[i]->append(buf, static_cast<size_t>(n));
+            } else {
+                close(fds[i].fd);
+                fds[i].fd = -1;
+                --open_count;
+            }
+        }
+    }
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
+    if (WIFEXITED(status)) result.exit_code = WEXITSTATUS(status);
+    else if (WIFSIGNALED(status)) result.exit_code = 128 + WTERMSIG(status);
+    return result;
+}
+
+}  // namespace vlr::test

@@ -1,0 +1,47 @@
+// Test helpers shared by every test binary: media fixtures made by the ffmpeg tool, the shared
+// read-only test data (models, speech), scratch folders and running child processes.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vlr::test {
+
+// Makes a media file with `ffmpeg -y -hide_banner -loglevel error <args...> <output>` and returns its
+// path. The result is cached in the build tree under a key made from the arguments and the name, so
+// each fixture is made once per build directory; concurrent test processes may ask for the same one.
+// `file_name` gives the output's name and extension (the container is chosen from it).
+// Fails the calling test (ADD_FAILURE) and returns an empty path when ffmpeg fails.
+std::filesystem::path ffmpeg_fixture(const std::string& file_name, const std::vector<std::string>& args);
+
+// The folder with the read-only shared test data (models/, media/): $VLR_SHARED_DIR, else ../shared
+// beside the source tree, else /work/shared. Empty when none exists.
+std::filesystem::path shared_dir();
+
+// A shared data file (e.g. "models/ggml-silero-v6.2.0.bin"); empty when it is not available.
+std::filesystem::path shared_file(const std::string& relative);
+
+// A new, empty folder for one test, below the build tree; removed and recreated on every call.
+std::filesystem::path scratch_dir(const std::string& name);
+
+// The built program and the source tree.
+std::filesystem::path source_dir();
+std::filesystem::path binary_dir();
+
+struct ProcessResult {
+    int exit_code = -1;  // the exit status, or 128 + signal number
+    std::string out;
+    std::string err;
+};
+
+// Runs argv[0] with the arguments, waits for it and collects standard output and error.
+// `env` entries are added to (or replace those of) the current environment; a value of nullopt
+// removes the variable. `cwd` is the working directory when not empty.
+ProcessResult run_process(const std::vector<std::string>& argv,
+                          const std::map<std::string, std::optional<std::string>>& env = {},
+                          const std::filesystem::path& cwd = {});
+
+}  // namespace vlr::test
