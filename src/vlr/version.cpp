@@ -1,0 +1,1 @@
+#include "vlr/version.h"
