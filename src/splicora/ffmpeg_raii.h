@@ -1,0 +1,89 @@
+// Owning handles for FFmpeg objects and the one way FFmpeg errors become exceptions.
+#pragma once
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavfilter/avfilter.h>
+#include <libavformat/avformat.h>
+#include <libswresample/swresample.h>
+#include <libswscale/swscale.h>
+}
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace splicora {
+
+struct InputFormatContextDeleter {
+    void operator()(AVFormatContext* ctx) const noexcept { avformat_close_input(&ctx); }
+};
+// A demuxer opened with avformat_open_input.
+using FormatContextPtr = std::unique_ptr<AVFormatContext, InputFormatContextDeleter>;
+
+struct OutputFormatContextDeleter {
+    void operator()(AVFormatContext* ctx) const noexcept {
+        if (!ctx) return;
+        if (ctx->pb && ctx->oformat && !(ctx->oformat->flags & AVFMT_NOFILE)) avio_closep(&ctx->pb);
+        avformat_free_context(ctx);
+    }
+};
+// A muxer made with avformat_alloc_output_context2 (its file, when opened, is closed too).
+using OutputFormatContextPtr = std::unique_ptr<AVFormatContext, OutputFormatContextDeleter>;
+
+struct CodecContextDeleter {
+    void operator()(AVCodecContext* ctx) const noexcept { avcodec_free_context(&ctx); }
+};
+using CodecContextPtr = std::unique_ptr<AVCodecContext, CodecContextDeleter>;
+
+struct PacketDeleter {
+    void operator()(AVPacket* p) const noexcept { av_packet_free(&p); }
+};
+using PacketPtr = std::unique_ptr<AVPacket, PacketDeleter>;
+
+struct FrameDeleter {
+    void operator()(AVFrame* f) const noexcept { av_frame_free(&f); }
+};
+using FramePtr = std::unique_ptr<AVFrame, FrameDeleter>;
+
+struct SwrContextDeleter {
+    void operator()(SwrContext* s) const noexcept { swr_free(&s); }
+};
+using SwrContextPtr = std::unique_ptr<SwrContext, SwrContextDeleter>;
+
+struct SwsContextDeleter {
+    void operator()(SwsContext* s) const noexcept { sws_freeContext(s); }
+};
+using SwsContextPtr = std::unique_ptr<SwsContext, SwsContextDeleter>;
+
+struct FilterGraphDeleter {
+    void operator()(AVFilterGraph* g) const noexcept { avfilter_graph_free(&g); }
+};
+using FilterGraphPtr = std::unique_ptr<AVFilterGraph, FilterGraphDeleter>;
+
+// New empty packet / frame; throw std::bad_alloc when FFmpeg cannot allocate.
+PacketPtr make_packet();
+FramePtr make_frame();
+// A new reference to the same payload and properties (throws AvError on failure).
+PacketPtr clone_packet(const AVPacket* packet);
+
+// FFmpeg's text for an error code (av_strerror).
+std::string av_error_text(int error);
+
+// An error reported by FFmpeg. The message is "<FFmpeg text>: '<file>'" (or the bare text when no
+// file is involved), prefixed by "<what>: " when a context is given.
+class AvError : public std::runtime_error {
+public:
+    AvError(int code, const std::string& file, const std::string& what = {});
+    int code() const noexcept { return code_; }
+    const std::string& file() const noexcept { return file_; }
+
+private:
+    int code_;
+    std::string file_;
+};
+
+// Throws AvError when `error` is negative; returns it otherwise.
+int check_av_error(int error, const std::string& file, const std::string& what = {});
+
+}  // namespace splicora

@@ -1,0 +1,498 @@
+#include "splicora/media_container.h"
+
+#include "splicora/logging.h"
+
+#include <algorithm>
+#include <cmath>
+#include <future>
+#include <limits>
+#include <numeric>
+#include <stdexcept>
+#include <thread>
+
+namespace splicora {
+
+namespace {
+
+logging::Logger log("splicora.media_container");
+
+enum class CodecRule { GENERIC, H264, H265 };
+
+bool has_time_base(AVRational tb) { return tb.num != 0 && tb.den != 0; }
+
+Fraction fraction_of(AVRational r) { return Fraction(r.num, r.den); }
+
+// Position of the first element not less than `value`.
+std::size_t lower_bound_index(const std::vector<std::int64_t>& v, std::int64_t value) {
+    return static_cast<std::size_t>(std::lower_bound(v.begin(), v.end(), value) - v.begin());
+}
+
+// Number of elements not greater than `value`.
+std::size_t upper_bound_index(const std::vector<std::int64_t>& v, std::int64_t value) {
+    return static_cast<std::size_t>(std::upper_bound(v.begin(), v.end(), value) - v.begin());
+}
+
+// The tick nearest to an absolute time (exact halves go to the even tick), clamped to int64.
+std::int64_t tick_of(const Fraction& absolute_time, const Fraction& time_base) {
+    const Fraction q = absolute_time / time_base;
+    const Fraction lo(std::numeric_limits<std::int64_t>::min());
+    const Fraction hi(std::numeric_limits<std::int64_t>::max());
+    if (q <= lo) return std::numeric_limits<std::int64_t>::min();
+    if (q >= hi) return std::numeric_limits<std::int64_t>::max();
+    return q.round();
+}
+
+// The open group of pictures while the file is read.
+struct PendingGop {
+    std::int64_t start_dts = 0;
+    std::int64_t keyframe_pts = 0;
+    std::optional<int> nal_type;
+    bool needs_priming = false;
+};
+
+}  // namespace
+
+// ---- LeadingPictureTracker -------------------------------------------------------------------
+
+void LeadingPictureTracker::reset() {
+    active = false;
+    has_leading = false;
+    has_rasl = false;
+    leading_end_dts.reset();
+}
+
+void LeadingPictureTracker::start_cra_gop() {
+    reset();
+    active = true;
+}
+
+void LeadingPictureTracker::check_h265_packet(std::optional<int> nal_type, std::int64_t packet_dts) {
+    if (!active) return;
+    if (is_leading_picture_nal_type(nal_type)) {
+        has_leading = true;
+        if (is_rasl_nal_type(nal_type)) has_rasl = true;
+        return;
+    }
+    if (has_leading) leading_end_dts = packet_dts;
+    active = false;
+}
+
+LeadingPictureTracker::Result LeadingPictureTracker::finalize(std::optional<std::int64_t> last_dts) {
+    if (active && has_leading && !leading_end_dts) leading_end_dts = last_dts;
+    return {has_leading, has_rasl, leading_end_dts};
+}
+
+// ---- module functions --------------------------------------------------------------------------
+
+Fraction ts_to_time(double ts) {
+    const double scaled = std::nearbyint(ts * 1000.0);
+    if (!std::isfinite(scaled)) throw std::invalid_argument("cannot convert a non-finite time");
+    return Fraction::from_double(scaled) / 1000;
+}
+
+std::vector<Fraction> multiply_array_by_fraction(const std::vector<std::int64_t>& timestamps,
+                                                 const Fraction& time_base) {
+    std::vector<Fraction> out;
+    out.reserve(timestamps.size());
+    for (std::int64_t ts : timestamps) out.push_back(Fraction(ts) * time_base);
+    return out;
+}
+
+// ---- MediaContainer ----------------------------------------------------------------------------
+
+MediaContainer::MediaContainer(const std::string& path_) : path(path_) {
+    AVFormatContext* raw = nullptr;
+    check_av_error(avformat_open_input(&raw, path.c_str(), nullptr, nullptr), path);
+    av_container.reset(raw);
+    check_av_error(avformat_find_stream_info(av_container.get(), nullptr), path);
+    index_file();  // on failure the member destructors close the input
+}
+
+MediaContainer::~MediaContainer() = default;
+
+void MediaContainer::close() {
+    if (closed_) return;
+    closed_ = true;
+    AVFormatContext* ctx = av_container.get();
+    if (!ctx) return;
+    // Release the file; the stream descriptions stay valid until the container is destroyed.
+    const bool own_io = ctx->pb && !(ctx->flags & AVFMT_FLAG_CUSTOM_IO) && ctx->iformat &&
+                        !(ctx->iformat->flags & AVFMT_NOFILE);
+    if (own_io) avio_closep(&ctx->pb);
+}
+
+std::optional<Fraction> MediaContainer::video_time_base() const {
+    if (!video_stream || !has_time_base(video_stream->time_base)) return std::nullopt;
+    return fraction_of(video_stream->time_base);
+}
+
+void MediaContainer::index_file() {
+    AVFormatContext* ctx = av_container.get();
+
+    start_time = ctx->start_time != AV_NOPTS_VALUE ? Fraction(ctx->start_time, AV_TIME_BASE) : Fraction(0);
+    const bool manual_duration_calc = ctx->duration == AV_NOPTS_VALUE;
+    duration = manual_duration_calc ? Fraction(0) : Fraction(ctx->duration, AV_TIME_BASE);
+
+    enum class Kind : std::uint8_t { SKIP, VIDEO, AUDIO, SUBTITLE };
+    std::vector<Kind> kind(ctx->nb_streams, Kind::SKIP);
+    std::vector<int> audio_track_of(ctx->nb_streams, -1);
+    std::vector<int> subtitle_track_of(ctx->nb_streams, -1);
+
+    CodecRule rule = CodecRule::GENERIC;
+    for (unsigned i = 0; i < ctx->nb_streams; ++i) {
+        AVStream* st = ctx->streams[i];
+        if (st->codecpar->codec_type == AVMEDIA_TYPE_VIDEO) {
+            video_stream = st;
+            kind[i] = Kind::VIDEO;
+            const std::string codec_name = avcodec_get_name(st->codecpar->codec_id);
+            rule = codec_name == "hevc" ? CodecRule::H265 : codec_name == "h264" ? CodecRule::H264 : CodecRule::GENERIC;
+            break;
+        }
+    }
+    int audio_number = 0;
+    std::size_t audio_count = 0;
+    for (unsigned i = 0; i < ctx->nb_streams; ++i) {
+        if (ctx->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_AUDIO && has_time_base(ctx->streams[i]->time_base))
+            ++audio_count;
+    }
+    audio_tracks.reserve(audio_count);  // tracks are not moved once made
+    int subtitle_number = 0;
+    for (unsigned i = 0; i < ctx->nb_streams; ++i) {
+        AVStream* st = ctx->streams[i];
+        if (st->codecpar->codec_type == AVMEDIA_TYPE_AUDIO) {
+            kind[i] = Kind::AUDIO;
+            const int number = audio_number++;
+            if (!has_time_base(st->time_base)) continue;
+            audio_track_of[i] = static_cast<int>(audio_tracks.size());
+            AudioTrack track;
+            track.media_container = this;
+            track.av_stream = st;
+            track.path = path;
+            track.index = number;
+            audio_tracks.push_back(std::move(track));
+        } else if (st->codecpar->codec_type == AVMEDIA_TYPE_SUBTITLE) {
+            kind[i] = Kind::SUBTITLE;
+            subtitle_track_of[i] = subtitle_number++;
+            subtitle_tracks.emplace_back();
+        }
+    }
+    for (unsigned i = 0; i < ctx->nb_streams; ++i) {
+        if (kind[i] == Kind::SKIP) ctx->streams[i]->discard = AVDISCARD_ALL;
+    }
+
+    // Working state of the single pass.
+    bool first_keyframe = true;
+    std::vector<std::int64_t> max_end_pts_by_stream(ctx->nb_streams, std::numeric_limits<std::int64_t>::min());
+    std::vector<bool> has_end(ctx->nb_streams, false);
+    std::vector<std::int64_t> frame_pts;
+    std::vector<std::optional<int>> dts_order_nal_types;
+    std::vector<std::int64_t> keyframe_pts_values;
+    std::optional<std::int64_t> last_seen_video_dts;
+    LeadingPictureTracker leading_tracker;
+    std::optional<PendingGop> pending;
+
+    const auto close_pending_gop = [&]() {
+        const auto [has_leading, has_rasl, leading_end_dts] = leading_tracker.finalize(last_seen_video_dts);
+        GOPMetadata gop;
+        gop.start_dts = pending->start_dts;
+        gop.end_dts = std::max(last_seen_video_dts.value_or(pending->start_dts), pending->start_dts);
+        gop.start_nal_type = pending->nal_type;
+        gop.keyframe_pts = pending->keyframe_pts;
+        gop.has_leading = has_leading;
+        gop.leading_end_dts = leading_end_dts;
+        gop.has_rasl = has_rasl;
+        gop.needs_priming = has_rasl || pending->needs_priming;
+        gops.push_back(gop);
+        pending.reset();
+    };
+
+    PacketPtr pkt = make_packet();
+    while (true) {
+        const int r = av_read_frame(ctx, pkt.get());
+        if (r == AVERROR_EOF) break;
+        check_av_error(r, path);
+        const int si = pkt->stream_index;
+        if (si < 0 || static_cast<unsigned>(si) >= kind.size() || kind[static_cast<std::size_t>(si)] == Kind::SKIP ||
+            pkt->pts == AV_NOPTS_VALUE) {
+            av_packet_unref(pkt.get());
+            continue;
+        }
+        const std::size_t s = static_cast<std::size_t>(si);
+        const std::int64_t pts = pkt->pts;
+        const bool has_dts = pkt->dts != AV_NOPTS_VALUE;
+        const std::int64_t dts = has_dts ? pkt->dts : pts;
+        if (manual_duration_calc && pkt->duration != 0 && pkt->duration != AV_NOPTS_VALUE) {
+            const std::int64_t end = pts + pkt->duration;
+            if (!has_end[s] || end > max_end_pts_by_stream[s]) {
+                max_end_pts_by_stream[s] = end;
+                has_end[s] = true;
+            }
+        }
+        switch (kind[s]) {
+            case Kind::VIDEO: {
+                if (has_dts) max_dts_offset = std::max(max_dts_offset, pts - dts);
+                std::optional<int> frame_nal_type;
+                bool h264_has_inband_params = false;
+                const Bytes payload = pkt->data && pkt->size > 0
+                                          ? Bytes(pkt->data, static_cast<std::size_t>(pkt->size))
+                                          : Bytes();
+                if (rule == CodecRule::H265) {
+                    frame_nal_type = get_h265_nal_unit_type(payload);
+                } else if (rule == CodecRule::H264) {
+                    const auto info = get_h264_keyframe_info(payload);
+                    frame_nal_type = info.nal_type;
+                    h264_has_inband_params = info.has_inband_params;
+                }
+                if (pkt->flags & AV_PKT_FLAG_KEY) {
+                    keyframe_pts_values.push_back(pts);
+                    bool is_valid_cut_point = false;
+                    bool h264_non_idr_needs_priming = false;
+                    if (first_keyframe) {
+                        is_valid_cut_point = true;
+                        first_keyframe = false;
+                    } else if (rule == CodecRule::H265) {
+                        is_valid_cut_point = is_h265_cut_point_nal(frame_nal_type);
+                    } else if (rule == CodecRule::H264) {
+                        if (frame_nal_type == 5) {
+                            is_valid_cut_point = true;
+                        } else if (frame_nal_type == 1 && h264_has_inband_params) {
+                            is_valid_cut_point = true;
+                            h264_non_idr_needs_priming = true;
+                        }
+                    } else {
+                        is_valid_cut_point = true;
+                    }
+                    if (is_valid_cut_point) {
+                        if (pending) close_pending_gop();
+                        video_gop_indices.push_back(static_cast<int>(frame_pts.size()));
+                        pending = PendingGop{dts, pts, frame_nal_type, h264_non_idr_needs_priming};
+                        leading_tracker.reset();
+                        if (rule == CodecRule::H265 && frame_nal_type == 21) leading_tracker.start_cra_gop();
+                    }
+                } else if (leading_tracker.active && rule == CodecRule::H265) {
+                    leading_tracker.check_h265_packet(frame_nal_type, dts);
+                }
+                if (!last_seen_video_dts || dts > *last_seen_video_dts) last_seen_video_dts = dts;
+                dts_order_nal_types.push_back(frame_nal_type);
+                frame_pts.push_back(pts);
+                av_packet_unref(pkt.get());
+                break;
+            }
+            case Kind::AUDIO: {
+                const int t = audio_track_of[s];
+                if (t < 0) {
+                    av_packet_unref(pkt.get());
+                    break;
+                }
+                AudioTrack& track = audio_tracks[static_cast<std::size_t>(t)];
+                track.frame_times_pts.push_back(pts);
+                track.packets.push_back(std::move(pkt));
+                pkt = make_packet();
+                break;
+            }
+            case Kind::SUBTITLE: {
+                subtitle_tracks[static_cast<std::size_t>(subtitle_track_of[s])].push_back(std::move(pkt));
+                pkt = make_packet();
+                break;
+            }
+            case Kind::SKIP:
+                break;
+        }
+    }
+
+    if (manual_duration_calc) {
+        for (std::size_t s = 0; s < has_end.size(); ++s) {
+            if (!has_end[s] || !has_time_base(ctx->streams[s]->time_base)) continue;
+            const Fraction end = Fraction(max_end_pts_by_stream[s]) * fraction_of(ctx->streams[s]->time_base);
+            if (end > duration) duration = end;
+        }
+    }
+
+    if (video_stream) {
+        if (pending) close_pending_gop();
+        gop_start_times_dts.reserve(gops.size());
+        gop_needs_priming.reserve(gops.size());
+        for (const auto& g : gops) {
+            gop_start_times_dts.push_back(g.start_dts);
+            gop_needs_priming.push_back(g.needs_priming);
+        }
+
+        // Presentation order.
+        const std::size_t n = frame_pts.size();
+        bool sorted = std::is_sorted(frame_pts.begin(), frame_pts.end());
+        std::vector<std::uint32_t> order;
+        if (sorted) {
+            video_frame_times_pts = frame_pts;
+        } else {
+            order.resize(n);
+            std::iota(order.begin(), order.end(), 0u);
+            std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+                return frame_pts[a] < frame_pts[b] || (frame_pts[a] == frame_pts[b] && a < b);
+            });
+            video_frame_times_pts.resize(n);
+            for (std::size_t i = 0; i < n; ++i) video_frame_times_pts[i] = frame_pts[order[i]];
+        }
+        if (rule != CodecRule::GENERIC) {
+            frame_nal_types.reserve(n);
+            for (std::size_t i = 0; i < n; ++i) {
+                const auto& t = dts_order_nal_types[sorted ? i : order[i]];
+                if (t) frame_nal_types.emplace(static_cast<long long>(i), *t);
+            }
+        }
+        video_keyframe_indices.reserve(keyframe_pts_values.size());
+        for (std::int64_t k : keyframe_pts_values) {
+            video_keyframe_indices.push_back(static_cast<int>(lower_bound_index(video_frame_times_pts, k)));
+        }
+
+        // Frame durations.
+        if (n >= 2) {
+            std::vector<std::int64_t> diffs(n - 1);
+            for (std::size_t i = 0; i + 1 < n; ++i) diffs[i] = video_frame_times_pts[i + 1] - video_frame_times_pts[i];
+            std::vector<std::int64_t> sorted_diffs = diffs;
+            const std::size_t m = sorted_diffs.size();
+            std::nth_element(sorted_diffs.begin(), sorted_diffs.begin() + static_cast<std::ptrdiff_t>(m / 2),
+                             sorted_diffs.end());
+            const std::int64_t upper = sorted_diffs[m / 2];
+            if (m % 2 == 1) {
+                median_frame_duration_pts = upper;
+            } else {
+                const std::int64_t lower =
+                    *std::max_element(sorted_diffs.begin(), sorted_diffs.begin() + static_cast<std::ptrdiff_t>(m / 2));
+                // floor((lower + upper) / 2) without overflow; both are >= 0
+                median_frame_duration_pts = lower + (upper - lower) / 2;
+            }
+            video_pts_to_duration.reserve(n);
+            for (std::size_t i = 0; i + 1 < n; ++i) video_pts_to_duration[video_frame_times_pts[i]] = diffs[i];
+            video_pts_to_duration[video_frame_times_pts[n - 1]] = median_frame_duration_pts;
+        }
+    }
+
+    // Exact times in seconds, one task per stream.
+    struct Task {
+        const std::vector<std::int64_t>* ticks;
+        Fraction time_base;
+        std::vector<Fraction>* out;
+    };
+    std::vector<Task> tasks;
+    if (video_stream && has_time_base(video_stream->time_base)) {
+        tasks.push_back({&video_frame_times_pts, fraction_of(video_stream->time_base), &video_frame_times});
+    }
+    for (auto& track : audio_tracks) {
+        tasks.push_back({&track.frame_times_pts, fraction_of(track.av_stream->time_base), &track.frame_times});
+    }
+    const std::size_t worker_limit =
+        std::min<std::size_t>(32, static_cast<std::size_t>(std::max(1u, std::thread::hardware_concurrency())) + 4);
+    std::size_t next = 0;
+    while (next < tasks.size()) {
+        const std::size_t batch = std::min(worker_limit, tasks.size() - next);
+        std::vector<std::future<std::vector<Fraction>>> futures;
+        futures.reserve(batch);
+        for (std::size_t k = 0; k < batch; ++k) {
+            const Task& t = tasks[next + k];
+            if (k + 1 == batch) {
+                // The last of a batch runs here.
+                futures.push_back(std::async(std::launch::deferred, [&t] {
+                    return multiply_array_by_fraction(*t.ticks, t.time_base);
+                }));
+            } else {
+                futures.push_back(std::async(std::launch::async, [&t] {
+                    return multiply_array_by_fraction(*t.ticks, t.time_base);
+                }));
+            }
+        }
+        std::exception_ptr error;
+        for (std::size_t k = 0; k < batch; ++k) {
+            try {
+                *tasks[next + k].out = futures[k].get();
+            } catch (...) {
+                if (!error) error = std::current_exception();
+            }
+        }
+        if (error) std::rethrow_exception(error);
+        next += batch;
+    }
+    if (video_stream && has_time_base(video_stream->time_base)) {
+        gop_start_times_pts_s.reserve(video_gop_indices.size());
+        for (int i : video_gop_indices) {
+            // A GOP index equals the count of frames before its keyframe, always < frame count.
+            gop_start_times_pts_s.push_back(video_frame_times[static_cast<std::size_t>(i)]);
+        }
+    }
+    log.debug("Indexed %s: %zu video frames, %zu GOPs, %zu audio tracks", path.c_str(), video_frame_times_pts.size(),
+              gops.size(), audio_tracks.size());
+}
+
+// ---- queries -----------------------------------------------------------------------------------
+
+Fraction MediaContainer::get_next_frame_time(const Fraction& t) const {
+    if (!video_stream) throw std::logic_error("");
+    const auto tb = video_time_base();
+    if (!tb || video_frame_times.size() != video_frame_times_pts.size()) return t;
+    const Fraction absolute = t + start_time;
+    const std::size_t i = lower_bound_index(video_frame_times_pts, tick_of(absolute, *tb));
+    if (i == video_frame_times_pts.size()) return duration;
+    if (i == 0) return video_frame_times.front() - start_time;
+    const Fraction& prev = video_frame_times[i - 1];
+    const Fraction& next = video_frame_times[i];
+    if (absolute - prev <= next - absolute) return prev - start_time;
+    return next - start_time;
+}
+
+namespace {
+
+struct FrameChoice {
+    const std::vector<std::int64_t>* ticks = nullptr;
+    const std::vector<Fraction>* times = nullptr;
+    std::optional<Fraction> time_base;
+};
+
+}  // namespace
+
+static FrameChoice choose_frames(const MediaContainer& mc) {
+    FrameChoice c;
+    if (mc.video_stream) {
+        c.ticks = &mc.video_frame_times_pts;
+        c.times = &mc.video_frame_times;
+        c.time_base = mc.video_time_base();
+    } else if (!mc.audio_tracks.empty()) {
+        const AudioTrack& a = mc.audio_tracks.front();
+        c.ticks = &a.frame_times_pts;
+        c.times = &a.frame_times;
+        if (a.av_stream && has_time_base(a.av_stream->time_base)) c.time_base = fraction_of(a.av_stream->time_base);
+    }
+    // Without a time base, or without a time for every tick, there is nothing to snap to.
+    if (c.ticks && (!c.time_base || c.times->size() != c.ticks->size())) c.ticks = nullptr;
+    return c;
+}
+
+Fraction MediaContainer::get_frame_time_at_or_before(const Fraction& t) const {
+    const FrameChoice c = choose_frames(*this);
+    if (!c.ticks || c.ticks->empty()) return t;
+    const std::size_t ub = upper_bound_index(*c.ticks, tick_of(t + start_time, *c.time_base));
+    const std::size_t i = ub == 0 ? 0 : ub - 1;
+    return (*c.times)[i] - start_time;
+}
+
+Fraction MediaContainer::get_frame_time_at_or_after(const Fraction& t) const {
+    const FrameChoice c = choose_frames(*this);
+    if (!c.ticks) return t;
+    const std::size_t i = lower_bound_index(*c.ticks, tick_of(t + start_time, *c.time_base));
+    if (i >= c.ticks->size()) return duration;
+    return (*c.times)[i] - start_time;
+}
+
+std::optional<int> MediaContainer::nal_type_at_index(long long frame_index) const {
+    const auto it = frame_nal_types.find(frame_index);
+    if (it == frame_nal_types.end()) return std::nullopt;
+    return it->second;
+}
+
+int MediaContainer::gop_index_at_frame(long long frame_index) const {
+    if (video_gop_indices.empty()) return 0;
+    const auto ub = std::upper_bound(video_gop_indices.begin(), video_gop_indices.end(), frame_index,
+                                     [](long long v, int e) { return v < static_cast<long long>(e); });
+    const long long g = static_cast<long long>(ub - video_gop_indices.begin()) - 1;
+    return static_cast<int>(std::max(0LL, g));
+}
+
+}  // namespace splicora

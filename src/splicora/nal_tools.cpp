@@ -1,0 +1,142 @@
+#include "splicora/nal_tools.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace splicora {
+
+namespace {
+
+std::uint32_t read_be32(Bytes data, std::size_t at) {
+    return (static_cast<std::uint32_t>(data[at]) << 24) | (static_cast<std::uint32_t>(data[at + 1]) << 16) |
+           (static_cast<std::uint32_t>(data[at + 2]) << 8) | static_cast<std::uint32_t>(data[at + 3]);
+}
+
+// First 00 00 01 at or after `from`; -1 when there is none.
+std::int64_t find_start_code_3(Bytes data, std::size_t from) {
+    const std::size_t n = data.size();
+    std::size_t i = from;
+    while (i + 3 <= n) {
+        const void* hit = std::memchr(data.data() + i + 2, 0x01, n - i - 2);
+        if (!hit) return -1;
+        const std::size_t one = static_cast<std::size_t>(static_cast<const std::uint8_t*>(hit) - data.data());
+        if (data[one - 1] == 0 && data[one - 2] == 0) return static_cast<std::int64_t>(one - 2);
+        i = one - 1;  // the next candidate ends after this 01
+    }
+    return -1;
+}
+
+Bytes as_bytes(const std::uint8_t* data, int size) {
+    if (!data || size <= 0) return {};
+    return Bytes(data, static_cast<std::size_t>(size));
+}
+
+bool in_range(NalType t, int lo, int hi) { return t && *t >= lo && *t <= hi; }
+
+}  // namespace
+
+int extract_h264_nal_type(Bytes data, std::size_t offset) { return data[offset] & 0x1F; }
+
+int extract_h265_nal_type(Bytes data, std::size_t offset) { return (data[offset] >> 1) & 0x3F; }
+
+std::vector<int> scan_nal_units_generic(Bytes packet_data, ExtractNalType extract_nal_type,
+                                        std::size_t min_header_bytes) {
+    std::vector<int> types;
+    const std::int64_t data_len = static_cast<std::int64_t>(packet_data.size());
+    const std::int64_t header = static_cast<std::int64_t>(min_header_bytes);
+    const std::int64_t min_packet_size = 4 + header;
+    if (packet_data.empty() || data_len < min_packet_size) return types;
+
+    const std::int64_t nal_length = read_be32(packet_data, 0);
+    if (nal_length > 4 && nal_length <= data_len - 4) {
+        // Length-prefixed units.
+        std::int64_t i = 0;
+        while (i < data_len - 4) {
+            const std::int64_t nal_len = read_be32(packet_data, static_cast<std::size_t>(i));
+            if (nal_len < header || nal_len > data_len - i - 4) break;
+            types.push_back(extract_nal_type(packet_data, static_cast<std::size_t>(i + 4)));
+            i += 4 + nal_len;
+        }
+        return types;
+    }
+
+    // Annex B start codes. A 4-byte code 00 00 00 01 at p holds a 3-byte code at p + 1, so the
+    // 4-byte code wins exactly when the first 3-byte code is preceded by a zero byte at or after pos.
+    std::int64_t pos = 0;
+    while (pos < data_len - (3 + header)) {
+        const std::int64_t idx3 = find_start_code_3(packet_data, static_cast<std::size_t>(pos));
+        if (idx3 < 0) break;
+        const std::int64_t idx4 = idx3 - 1;
+        if (idx4 >= pos && packet_data[static_cast<std::size_t>(idx4)] == 0) {
+            if (idx4 + 4 + header <= data_len) {
+                types.push_back(extract_nal_type(packet_data, static_cast<std::size_t>(idx4 + 4)));
+            }
+            pos = idx4 + 4;
+        } else {
+            if (idx3 + 3 + header <= data_len) {
+                types.push_back(extract_nal_type(packet_data, static_cast<std::size_t>(idx3 + 3)));
+            }
+            pos = idx3 + 3;
+        }
+    }
+    return types;
+}
+
+std::vector<int> scan_h264_nal_units(Bytes packet_data) {
+    return scan_nal_units_generic(packet_data, &extract_h264_nal_type, 1);
+}
+
+std::vector<int> scan_h265_nal_units(Bytes packet_data) {
+    return scan_nal_units_generic(packet_data, &extract_h265_nal_type, 2);
+}
+
+std::vector<int> get_h264_nal_unit_types_all(Bytes packet_data) { return scan_h264_nal_units(packet_data); }
+
+H264KeyframeInfo h264_keyframe_info_from_types(const std::vector<int>& types) {
+    if (types.empty()) return {std::nullopt, false};
+    const bool params = std::any_of(types.begin(), types.end(), [](int t) { return t == 7 || t == 8; });
+    if (std::find(types.begin(), types.end(), 5) != types.end()) return {5, params};
+    for (int t : types) {
+        if (t >= 1 && t <= 4) return {t, params};
+    }
+    return {types.front(), params};
+}
+
+H264KeyframeInfo get_h264_keyframe_info(Bytes packet_data) {
+    return h264_keyframe_info_from_types(scan_h264_nal_units(packet_data));
+}
+
+H264KeyframeInfo get_h264_keyframe_info(const std::uint8_t* data, int size) {
+    return get_h264_keyframe_info(as_bytes(data, size));
+}
+
+NalType get_h264_nal_unit_type(Bytes packet_data) { return get_h264_keyframe_info(packet_data).nal_type; }
+
+NalType h265_nal_unit_type_from_types(const std::vector<int>& types) {
+    if (types.empty()) return std::nullopt;
+    for (int t : types) {
+        if (t >= 16 && t <= 20) return t;
+    }
+    if (std::find(types.begin(), types.end(), 21) != types.end()) return 21;
+    for (int t : types) {
+        if (t >= 0 && t <= 15) return t;
+    }
+    return types.front();
+}
+
+NalType get_h265_nal_unit_type(Bytes packet_data) {
+    return h265_nal_unit_type_from_types(scan_h265_nal_units(packet_data));
+}
+
+NalType get_h265_nal_unit_type(const std::uint8_t* data, int size) {
+    return get_h265_nal_unit_type(as_bytes(data, size));
+}
+
+bool is_h265_cut_point_nal(NalType t) { return !t || in_range(t, 16, 21) || in_range(t, 32, 34); }
+bool is_h265_clean_cut_point(NalType t) { return !t || in_range(t, 16, 20); }
+bool is_h264_clean_cut_point(NalType t) { return !t || *t == 5; }
+bool is_rasl_nal_type(NalType t) { return in_range(t, 8, 9); }
+bool is_radl_nal_type(NalType t) { return in_range(t, 6, 7); }
+bool is_leading_picture_nal_type(NalType t) { return is_rasl_nal_type(t) || is_radl_nal_type(t); }
+
+}  // namespace splicora

@@ -1,0 +1,60 @@
+// Finding the NAL units of one H.264 or H.265 packet, reading their types, choosing the type that
+// stands for the packet, and classifying types as cut points and leading pictures.
+//
+// A payload is walked as 4-byte big-endian length-prefixed units or searched for Annex B start
+// codes, decided from the packet's own bytes. All functions are stateless and thread-safe.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <utility>
+#include <vector>
+
+namespace splicora {
+
+using NalType = std::optional<int>;
+using Bytes = std::span<const std::uint8_t>;
+
+// Type of the unit header byte at `offset` (the caller guarantees it is inside `data`).
+int extract_h264_nal_type(Bytes data, std::size_t offset);  // b & 0x1F
+int extract_h265_nal_type(Bytes data, std::size_t offset);  // (b >> 1) & 0x3F
+
+using ExtractNalType = int (*)(Bytes data, std::size_t offset);
+
+// Types of all units in the payload, in payload order. `min_header_bytes` bytes of unit header
+// must be present after a length field or start code (1 for H.264, 2 for H.265).
+std::vector<int> scan_nal_units_generic(Bytes packet_data, ExtractNalType extract_nal_type,
+                                        std::size_t min_header_bytes);
+std::vector<int> scan_h264_nal_units(Bytes packet_data);
+std::vector<int> scan_h265_nal_units(Bytes packet_data);
+
+std::vector<int> get_h264_nal_unit_types_all(Bytes packet_data);
+
+struct H264KeyframeInfo {
+    NalType nal_type;        // IDR (5) if present, else the first slice type 1..4, else the first type
+    bool has_inband_params;  // an SPS (7) or PPS (8) is present
+    bool operator==(const H264KeyframeInfo&) const = default;
+};
+H264KeyframeInfo get_h264_keyframe_info(Bytes packet_data);
+// The rule of get_h264_keyframe_info applied to an already scanned type list.
+H264KeyframeInfo h264_keyframe_info_from_types(const std::vector<int>& types);
+NalType get_h264_nal_unit_type(Bytes packet_data);
+
+// BLA/IDR (16..20) first in list order, else CRA (21), else the first picture type 0..15, else
+// the first type; absent when no unit is found.
+NalType get_h265_nal_unit_type(Bytes packet_data);
+// Same, for an FFmpeg packet's data and size (a null pointer or a size <= 0 holds no units).
+NalType get_h265_nal_unit_type(const std::uint8_t* data, int size);
+H264KeyframeInfo get_h264_keyframe_info(const std::uint8_t* data, int size);
+NalType h265_nal_unit_type_from_types(const std::vector<int>& types);
+
+bool is_h265_cut_point_nal(NalType nal_type);    // absent, or 16..21, 32..34
+bool is_h265_clean_cut_point(NalType nal_type);  // absent, or 16..20
+bool is_h264_clean_cut_point(NalType nal_type);  // absent, or 5
+bool is_rasl_nal_type(NalType nal_type);         // 8, 9
+bool is_radl_nal_type(NalType nal_type);         // 6, 7
+bool is_leading_picture_nal_type(NalType nal_type);  // 6..9
+
+}  // namespace splicora

@@ -1,0 +1,155 @@
+#include "splicora/nal_tools.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+namespace splicora {
+namespace {
+
+using ByteVec = std::vector<std::uint8_t>;
+
+std::vector<int> h264(const ByteVec& b) { return scan_h264_nal_units(Bytes(b)); }
+std::vector<int> h265(const ByteVec& b) { return scan_h265_nal_units(Bytes(b)); }
+
+struct ScanCase {
+    const char* what;
+    ByteVec bytes;
+    std::vector<int> expected;
+};
+
+TEST(NalTools, H264ScanLayouts) {
+    const ScanCase cases[] = {
+        {"empty", {}, {}},
+        {"4 bytes: shorter than a packet", {0x00, 0x00, 0x01, 0x65}, {}},
+        {"4-byte start code (length 1 goes to the search)", {0x00, 0x00, 0x00, 0x01, 0x65, 0x88}, {5}},
+        {"one length-prefixed unit", {0x00, 0x00, 0x00, 0x05, 0x65, 0x88, 0x84, 0x00, 0x21}, {5}},
+        {"AUD with length 2 is searched, no start code", {0x00, 0x00, 0x00, 0x02, 0x09, 0xF0, 0x00, 0x00, 0x00, 0x05, 0x65,
+                                                           0x88, 0x84, 0x00, 0x21},
+         {}},
+        {"4-byte code at 1 wins over the 3-byte code at 2", {0x00, 0x00, 0x00, 0x00, 0x01, 0x65}, {5}},
+        {"two length-prefixed units", {0x00, 0x00, 0x00, 0x05, 0x67, 0x01, 0x02, 0x03, 0x04, 0x00, 0x00, 0x00, 0x02, 0x65, 0x88},
+         {7, 5}},
+        {"second length runs past the end", {0x00, 0x00, 0x00, 0x05, 0x67, 0x01, 0x02, 0x03, 0x04, 0x00, 0x00, 0x00, 0x09, 0x65, 0x88},
+         {7}},
+        {"second length zero", {0x00, 0x00, 0x00, 0x05, 0x67, 0x01, 0x02, 0x03, 0x04, 0x00, 0x00, 0x00, 0x00, 0x65, 0x88},
+         {7}},
+        {"mixed 3- and 4-byte start codes", {0x00, 0x00, 0x00, 0x01, 0x09, 0xF0, 0x00, 0x00, 0x01, 0x67, 0x42, 0x00, 0x00, 0x01,
+                                             0x68, 0xCE, 0x00, 0x00, 0x00, 0x01, 0x65, 0x88},
+         {9, 7, 8, 5}},
+        {"start code at the very end adds nothing", {0x00, 0x00, 0x00, 0x01, 0x41, 0x9A, 0x00, 0x00, 0x01}, {1}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(h264(c.bytes), c.expected) << c.what;
+    }
+}
+
+TEST(NalTools, LayoutDecisionDependsOnPayloadLength) {
+    // 00 00 01 65 reads as the length 0x165 = 357.
+    ByteVec small(304, 0xAA);
+    small[0] = 0x00, small[1] = 0x00, small[2] = 0x01, small[3] = 0x65;
+    EXPECT_EQ(h264(small), std::vector<int>{5});  // start-code search, type at offset 3
+
+    ByteVec large(404, 0xAA);
+    large[0] = 0x00, large[1] = 0x00, large[2] = 0x01, large[3] = 0x65;
+    large[4] = 0x27;                              // header byte of the length-prefixed unit
+    EXPECT_EQ(h264(large), std::vector<int>{7});  // 0x27 & 0x1F
+}
+
+TEST(NalTools, H265ScanNeedsTwoHeaderBytes) {
+    EXPECT_EQ(h265({0x00, 0x00, 0x00, 0x01, 0x26, 0x01}), std::vector<int>{19});
+    EXPECT_EQ(h265({0x00, 0x00, 0x00, 0x01, 0x26}), std::vector<int>{});  // 5 bytes < 6
+    // A start code followed by only one header byte at the end adds nothing.
+    EXPECT_EQ(h265({0x00, 0x00, 0x00, 0x01, 0x2A, 0x01, 0xAF, 0x00, 0x00, 0x01, 0x40}), std::vector<int>{21});
+    EXPECT_EQ(h265({0x00, 0x00, 0x00, 0x06, 0x40, 0x01, 0x0C, 0x01, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x02, 0x2A, 0x01}),
+              (std::vector<int>{32, 21}));
+    const ByteVec one_byte_unit = {0x00, 0x00, 0x00, 0x06, 0x40, 0x01, 0x0C, 0x01, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x01, 0x2A, 0x01};
+    EXPECT_EQ(h265(one_byte_unit), std::vector<int>{32});  // a 1-byte unit is too short for H.265
+}
+
+TEST(NalTools, HeaderBytes) {
+    const ByteVec b = {0x26, 0x2A, 0x40, 0x65, 0x41, 0x67};
+    EXPECT_EQ(extract_h265_nal_type(Bytes(b), 0), 19);
+    EXPECT_EQ(extract_h265_nal_type(Bytes(b), 1), 21);
+    EXPECT_EQ(extract_h265_nal_type(Bytes(b), 2), 32);
+    EXPECT_EQ(extract_h264_nal_type(Bytes(b), 3), 5);
+    EXPECT_EQ(extract_h264_nal_type(Bytes(b), 4), 1);
+    EXPECT_EQ(extract_h264_nal_type(Bytes(b), 5), 7);
+}
+
+TEST(NalTools, H264PacketType) {
+    struct Case {
+        std::vector<int> types;
+        NalType type;
+        bool params;
+    };
+    const Case cases[] = {
+        {{9, 7, 8, 6, 5}, 5, true}, {{9, 1}, 1, false}, {{9, 6}, 9, false},
+        {{7, 8}, 7, true},          {{2, 1}, 2, false}, {{}, std::nullopt, false},
+    };
+    for (const auto& c : cases) {
+        const auto info = h264_keyframe_info_from_types(c.types);
+        EXPECT_EQ(info.nal_type, c.type) << ::testing::PrintToString(c.types);
+        EXPECT_EQ(info.has_inband_params, c.params) << ::testing::PrintToString(c.types);
+    }
+    const ByteVec annexb = {0x00, 0x00, 0x00, 0x01, 0x67, 0x42, 0x00, 0x00, 0x01, 0x68, 0xCE, 0x00, 0x00, 0x01, 0x41, 0x9A};
+    EXPECT_EQ(get_h264_keyframe_info(Bytes(annexb)), (H264KeyframeInfo{1, true}));
+    EXPECT_EQ(get_h264_nal_unit_type(Bytes(annexb)), 1);
+    EXPECT_EQ(get_h264_nal_unit_types_all(Bytes(annexb)), (std::vector<int>{7, 8, 1}));
+    EXPECT_EQ(get_h264_keyframe_info(Bytes()), (H264KeyframeInfo{std::nullopt, false}));
+    EXPECT_EQ(get_h264_keyframe_info(nullptr, 0), (H264KeyframeInfo{std::nullopt, false}));
+}
+
+TEST(NalTools, H265PacketType) {
+    const std::pair<std::vector<int>, NalType> cases[] = {
+        {{32, 33, 34, 39, 19}, 19}, {{35, 1, 21}, 21}, {{21, 19}, 19}, {{35, 1}, 1},
+        {{39, 40}, 39},             {{22}, 22},        {{}, std::nullopt},
+    };
+    for (const auto& [types, expected] : cases) {
+        EXPECT_EQ(h265_nal_unit_type_from_types(types), expected) << ::testing::PrintToString(types);
+    }
+    EXPECT_EQ(get_h265_nal_unit_type(Bytes()), std::nullopt);
+    EXPECT_EQ(get_h265_nal_unit_type(nullptr, 10), std::nullopt);
+}
+
+TEST(NalTools, Classification) {
+    for (int t = 0; t < 64; ++t) {
+        const bool cut = (t >= 16 && t <= 21) || (t >= 32 && t <= 34);
+        EXPECT_EQ(is_h265_cut_point_nal(t), cut) << t;
+        EXPECT_EQ(is_h265_clean_cut_point(t), t >= 16 && t <= 20) << t;
+        EXPECT_EQ(is_h264_clean_cut_point(t), t == 5) << t;
+        EXPECT_EQ(is_rasl_nal_type(t), t == 8 || t == 9) << t;
+        EXPECT_EQ(is_radl_nal_type(t), t == 6 || t == 7) << t;
+        EXPECT_EQ(is_leading_picture_nal_type(t), t >= 6 && t <= 9) << t;
+    }
+    EXPECT_TRUE(is_h265_cut_point_nal(std::nullopt));
+    EXPECT_TRUE(is_h265_clean_cut_point(std::nullopt));
+    EXPECT_TRUE(is_h264_clean_cut_point(std::nullopt));
+    EXPECT_FALSE(is_rasl_nal_type(std::nullopt));
+    EXPECT_FALSE(is_radl_nal_type(std::nullopt));
+    EXPECT_FALSE(is_leading_picture_nal_type(std::nullopt));
+}
+
+// Random payloads, mostly made of zeros, ones and start-code-like runs, scanned through exactly
+// sized heap copies so that AddressSanitizer catches any read past the end.
+TEST(NalTools, RandomPayloadsStayInBounds) {
+    std::mt19937 rng(12345);
+    const std::uint8_t alphabet[] = {0x00, 0x00, 0x00, 0x01, 0x65, 0x41, 0x26, 0x2A, 0xFF, 0x05};
+    for (int round = 0; round < 20000; ++round) {
+        const std::size_t len = rng() % 48;
+        auto buf = std::make_unique<std::uint8_t[]>(len);
+        for (std::size_t i = 0; i < len; ++i) {
+            buf[i] = (rng() % 4 == 0) ? static_cast<std::uint8_t>(rng()) : alphabet[rng() % std::size(alphabet)];
+        }
+        const Bytes data(buf.get(), len);
+        for (const auto& types : {scan_h264_nal_units(data), scan_h265_nal_units(data)}) {
+            EXPECT_LE(types.size(), len);
+        }
+        (void)get_h264_keyframe_info(data);
+        (void)get_h265_nal_unit_type(data);
+    }
+}
+
+}  // namespace
+}  // namespace splicora
