@@ -40,6 +40,11 @@ TEST(JsonDumps, IndentZeroBreaksLinesAndSortKeysOrdersByCodePoint) {
     JsonDumpOptions options;
     options.sort_keys = true;
     EXPECT_EQ(json_dumps(keys, options), R"({"Z": 3, "z": 2, "\u00e9": 1})");
+    // Code-point order, not UTF-16 order: U+1F600 sorts after U+FF21.
+    Json wide = Json::object();
+    wide["\xf0\x9f\x98\x80"] = 1;
+    wide["\xef\xbc\xa1"] = 2;
+    EXPECT_EQ(json_dumps(wide, options), R"({"\uff21": 2, "\ud83d\ude00": 1})");
 }
 
 TEST(JsonDumps, CustomSeparators) {
@@ -89,6 +94,8 @@ TEST(JsonDumps, FloatsAsPythonReprAndBareNonFinite) {
         {1e22, "1e+22"},
         {1.23e22, "1.23e+22"},
         {12345678901234567.0, "1.2345678901234568e+16"},
+        {123456789012345678.0, "1.2345678901234568e+17"},
+        {9999999999999998.0, "9999999999999998.0"},
         {9007199254740993.0, "9007199254740992.0"},
         {-1e-7, "-1e-07"},
         {100.0, "100.0"},
