@@ -1,2 +1,71 @@
-// Process entry: see vlr/entry.h.
-int main(int argc, char** argv) { (void)argc; (void)argv; return 0; }
+// Process entry: reads the command line, configures the log, creates the GUI application, checks
+// the start-up file and runs the main controller's event loop.
+#include "splicora/logging.h"
+#include "vlr/controllers/main_controller.h"
+#include "vlr/entry.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QQuickStyle>
+
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr char APPLICATION_NAME[] = "vellaro";
+constexpr char QUICK_STYLE[] = "Fusion";
+
+// Writes text to a standard stream; a missing or broken stream is ignored.
+void write_to(std::FILE* stream, const std::string& text) {
+    if (!stream || text.empty()) return;
+    std::fwrite(text.data(), 1, text.size(), stream);
+    std::fflush(stream);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // A closed pipe on standard output or error must not end the process.
+    std::signal(SIGPIPE, SIG_IGN);
+
+    const vlr::ParsedArgs parsed =
+        vlr::parse_args(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+    write_to(stdout, parsed.out);
+    write_to(stderr, parsed.err);
+    if (!parsed.command_line) return parsed.exit_status;
+
+    splicora::logging::configure(vlr::log_level_from_env(std::getenv("LOGLEVEL")));
+
+    QQuickStyle::setStyle(QUICK_STYLE);
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(APPLICATION_NAME);
+    std::setlocale(LC_NUMERIC, "C");
+
+    vlr::controllers::MainController::Options options;
+    if (parsed.command_line->file) {
+        const std::filesystem::path resolved = vlr::resolve_startup_file(*parsed.command_line->file);
+        std::error_code ec;
+        if (!std::filesystem::exists(resolved, ec)) {
+            write_to(stderr, std::string(vlr::FILE_NOT_FOUND_MESSAGE) + resolved.string() + "\n");
+            return 1;
+        }
+        options.initial_file = QFile::decodeName(QByteArray::fromStdString(resolved.string()));
+    }
+
+    try {
+        vlr::controllers::MainController controller(&app, std::move(options));
+        return controller.exec();
+    } catch (const std::exception& e) {
+        write_to(stderr, std::string(e.what()) + "\n");
+    } catch (...) {
+        write_to(stderr, "unknown error\n");
+    }
+    return 1;
+}
