@@ -17,5 +17,5 @@ ApplicationWindow {
     title: "Vellaro"
     width: 1280
     height: 800
-    visible: true
+    visible: false  // the shell shows the window at its saved geometry
 }

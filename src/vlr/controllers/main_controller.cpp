@@ -1,13 +1,16 @@
 #include "vlr/controllers/main_controller.h"
 
 #include "vlr/models/app_model.h"
+#include "vlr/models/settings_model.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlError>
+#include <QWindow>
 #include <QTimer>
 #include <QUrl>
 
@@ -19,6 +22,9 @@ namespace {
 constexpr char QML_FOLDER[] = "qml";
 constexpr char LOAD_FAILED[] = "Failed to load AppRoot.qml: ";
 constexpr char CREATE_FAILED[] = "Failed to create AppRoot instance: ";
+constexpr char SETTINGS_MODEL_NAME[] = "settingsModel";
+constexpr char GEOMETRY_MAXIMIZED[] = "maximized";
+constexpr char GEOMETRY_WINDOWED[] = "windowed";
 
 // One text in quotes, the way a list of texts is printed: single quotes unless the text holds a
 // single quote and no double quote; backslashes, the quote and control characters escaped.
@@ -81,6 +87,16 @@ MainController::MainController(QGuiApplication* app, Options options)
     engine_->addImportPath(qml_path_);
     engine_->setBaseUrl(QUrl::fromLocalFile(QDir(qml_path_).absolutePath() + QLatin1Char('/')));
 
+    if (options.settings) {
+        settings_ = options.settings;
+    } else {
+        own_settings_ = std::make_unique<models::SettingsModel>();
+        settings_ = own_settings_.get();
+    }
+    engine_->rootContext()->setContextProperty(SETTINGS_MODEL_NAME, settings_);
+    if (!options.root_properties.contains(SETTINGS_MODEL_NAME))
+        options.root_properties.insert(SETTINGS_MODEL_NAME, QVariant::fromValue<QObject*>(settings_));
+
     models::register_app_model_qml_types();
 
     workspace_ = options.workspace ? std::move(options.workspace)
@@ -93,16 +109,20 @@ MainController::MainController(QGuiApplication* app, Options options)
     if (!root_)
         throw std::runtime_error((QLatin1String(CREATE_FAILED) + format_errors(component.errors())).toStdString());
 
-    if (app_) connect(app_, &QCoreApplication::aboutToQuit, this, &MainController::shutdown_once);
+    if (app_)
+        connect(app_, &QCoreApplication::aboutToQuit, this, [this] { shutdown_once(true); });
 }
 
 MainController::~MainController() {
-    shutdown_once();
+    shutdown_once(false);
     root_.reset();
 }
 
 int MainController::exec() {
-    if (restore_window_geometry_) restore_window_geometry_(root_.get());
+    if (restore_window_geometry_)
+        restore_window_geometry_(root_.get());
+    else
+        apply_window_geometry();
     if (initial_file_) {
         const QString path = *initial_file_;
         initial_file_.reset();
@@ -119,10 +139,43 @@ void MainController::open_startup_file(const QString& path) {
         workspace_->openMedia(path);
 }
 
-void MainController::shutdown_once() {
+void MainController::apply_window_geometry() {
+    auto* window = qobject_cast<QWindow*>(root_.get());
+    if (!window || !settings_) return;
+    const QVariantMap geometry = settings_->window_geometry();
+    window->setWidth(geometry.value(QStringLiteral("width")).toInt());
+    window->setHeight(geometry.value(QStringLiteral("height")).toInt());
+    if (geometry.value(QStringLiteral("state")).toString() == QLatin1String(GEOMETRY_MAXIMIZED))
+        window->showMaximized();
+    else
+        window->show();
+}
+
+void MainController::save_window_geometry() {
+    auto* window = qobject_cast<QWindow*>(root_.get());
+    if (!window || !settings_) return;
+    const bool maximized = window->visibility() == QWindow::Maximized;
+    settings_->set_window_geometry(QLatin1String(maximized ? GEOMETRY_MAXIMIZED : GEOMETRY_WINDOWED),
+                                   window->width(), window->height(), false);
+}
+
+void MainController::shutdown_once(bool save_geometry) {
+    // Every step ignores its own failure, so the workspace is always stopped.
+    if (save_geometry) {
+        try {
+            save_window_geometry();
+        } catch (...) {
+        }
+    }
     if (shut_down_) return;
     shut_down_ = true;
-    if (workspace_) workspace_->shutdown();
+    if (root_) root_.release()->deleteLater();
+    if (workspace_) {
+        try {
+            workspace_->shutdown();
+        } catch (...) {
+        }
+    }
 }
 
 }  // namespace vlr::controllers

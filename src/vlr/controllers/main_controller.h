@@ -24,6 +24,10 @@ class QGuiApplication;
 class QQmlApplicationEngine;
 class QQmlError;
 
+namespace vlr::models {
+class SettingsModel;
+}
+
 namespace vlr::controllers {
 
 // What the shell is built with.
@@ -36,12 +40,16 @@ struct MainControllerOptions {
     std::optional<QString> initial_file;
     // The workspace that receives the start-up file; default LoggingStartupWorkspace.
     std::unique_ptr<StartupWorkspace> workspace;
+    // The persistent settings (not owned); default a SettingsModel on the settings file of the
+    // application data directory, owned by the controller.
+    models::SettingsModel* settings = nullptr;
     // Initial properties of the root object, by name (appWorkspaceController, settingsModel,
     // transcriptionController, themeController, updateController, languageController,
     // feedbackService), for the objects that exist.
     QVariantMap root_properties;
     // Called by exec() before the loop runs: restores the saved window geometry on the root
-    // object, then announces the start (the telemetry start event).
+    // object and shows it (default: the geometry kept by the settings), then announces the start
+    // (the telemetry start event).
     std::function<void(QObject* root)> restore_window_geometry;
     std::function<void()> announce_start;
 };
@@ -66,6 +74,7 @@ public:
     QQmlApplicationEngine* engine() const { return engine_; }
     QObject* root_object() const { return root_.get(); }
     StartupWorkspace* workspace() const { return workspace_.get(); }
+    models::SettingsModel* settings() const { return settings_; }
     const QString& qml_path() const { return qml_path_; }
     // The start-up file still waiting for exec().
     const std::optional<QString>& initial_file() const { return initial_file_; }
@@ -78,13 +87,20 @@ public:
 
 private:
     void open_startup_file(const QString& path);
-    void shutdown_once();
+    // Sizes the root window from the settings' geometry and shows it (maximized when so saved).
+    void apply_window_geometry();
+    // Stores the root window's state and size in the settings, without a change signal.
+    void save_window_geometry();
+    // The one-time shutdown; a later call only saves the geometry again when asked to.
+    void shutdown_once(bool save_geometry);
 
     QGuiApplication* app_;
     std::unique_ptr<QQmlApplicationEngine> own_engine_;
     QQmlApplicationEngine* engine_ = nullptr;
     QString qml_path_;
     std::unique_ptr<StartupWorkspace> workspace_;
+    std::unique_ptr<models::SettingsModel> own_settings_;
+    models::SettingsModel* settings_ = nullptr;
     std::unique_ptr<QObject> root_;
     std::optional<QString> initial_file_;
     std::function<void(QObject*)> restore_window_geometry_;

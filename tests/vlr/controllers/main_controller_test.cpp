@@ -1,6 +1,7 @@
 #include "vlr/controllers/main_controller.h"
 
 #include "vlr/models/app_model.h"
+#include "vlr/models/settings_model.h"
 
 #include "support/fixtures.h"
 
@@ -123,6 +124,39 @@ TEST(MainController, BuildsTheSceneFromTheQmlFolderWithItsInitialProperties) {
     EXPECT_EQ(journal->events, (Strings{"shutdown"}));  // destroyed without running the loop
 }
 
+TEST(MainController, ShowsTheWindowAtTheSavedGeometryAndStoresItAtQuit) {
+    const fs::path dir = test::scratch_dir("geometry");
+    models::SettingsModel settings(dir / "settings.conf", dir / "keysets");
+    settings.set_window_geometry("windowed", 900, 600);
+    auto journal = std::make_shared<Journal>();
+    auto options = options_with(journal);
+    options.settings = &settings;
+    MainController controller(qGuiApp, std::move(options));
+    auto* window = qobject_cast<QQuickWindow*>(controller.root_object());
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->isVisible());  // shown by exec, not by the constructor
+    EXPECT_EQ(window->property("settingsModel").value<QObject*>(), &settings);
+
+    int geometry_signals = 0;
+    QObject::connect(&settings, &models::SettingsModel::window_geometry_changed,
+                     [&](const QVariantMap&) { ++geometry_signals; });
+    QTimer::singleShot(0, qGuiApp, [&] {
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->width(), 900);
+        EXPECT_EQ(window->height(), 600);
+        window->resize(1000, 700);
+        QCoreApplication::quit();
+    });
+    EXPECT_EQ(controller.exec(), 0);
+    const QVariantMap saved = settings.window_geometry();
+    EXPECT_EQ(saved.value("state").toString(), "windowed");
+    EXPECT_EQ(saved.value("width").toInt(), 1000);
+    EXPECT_EQ(saved.value("height").toInt(), 700);
+    EXPECT_EQ(geometry_signals, 0);  // the save at quit is silent
+    EXPECT_EQ(controller.root_object(), nullptr);
+    EXPECT_EQ(journal->events, (Strings{"shutdown"}));
+}
+
 TEST(MainController, UsesAGivenEngineWithoutOwningIt) {
     QQmlApplicationEngine engine;
     auto journal = std::make_shared<Journal>();
@@ -165,10 +199,10 @@ TEST(MainController, ASceneThatDoesNotLoadOrCannotBeCreatedFails) {
         << missing_error;
 
     const fs::path uncreatable = test::scratch_dir("main_controller_uncreatable");
-    write_scene(uncreatable, "import QtQuick\nItem {\n    required property var settingsModel\n}\n");
+    write_scene(uncreatable, "import QtQuick\nItem {\n    required property var appWorkspaceController\n}\n");
     const std::string create_error = construction_error(uncreatable);
     EXPECT_EQ(create_error.rfind("Failed to create AppRoot instance: ['", 0), 0u) << create_error;
-    EXPECT_NE(create_error.find("settingsModel"), std::string::npos) << create_error;
+    EXPECT_NE(create_error.find("appWorkspaceController"), std::string::npos) << create_error;
 }
 
 TEST(MainController, TheSceneCanCreateTheRegisteredModelTypes) {
