@@ -9,6 +9,7 @@
 #include "vlr/version.h"
 
 #include <QKeySequence>
+#include <QtQml/qqml.h>
 
 extern "C" {
 #include <libavutil/hwcontext.h>
@@ -18,6 +19,7 @@ extern "C" {
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <mutex>
 #include <system_error>
 
 namespace vlr::models {
@@ -1524,5 +1526,12 @@ QVariantList SettingsModel::playback_speeds() const {
 }
 
 QString SettingsModel::api_base_url() const { return to_q(get_api_base_url()); }
+
+void register_settings_model_qml_type() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        qmlRegisterType<QmlSettingsModel>(QML_IMPORT_NAME, QML_IMPORT_MAJOR_VERSION, 0, "SettingsModel");
+    });
+}
 
 }  // namespace vlr::models

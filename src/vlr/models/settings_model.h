@@ -373,4 +373,8 @@ public:
     QmlSettingsModel() = default;
 };
 
+// Registers QmlSettingsModel as the creatable QML type "SettingsModel" in "VLR.Models" 1.0; safe to
+// call more than once.
+void register_settings_model_qml_type();
+
 }  // namespace vlr::models

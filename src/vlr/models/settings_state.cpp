@@ -123,6 +123,8 @@ Json SettingsState::to_json() const {
     return out;
 }
 
+bool SettingsState::operator==(const SettingsState& other) const { return json_equal(to_json(), other.to_json()); }
+
 std::optional<double>* SettingsState::seek_modifier_amount(std::string_view size, std::string_view modifier) {
     const bool shift = modifier == "shift";
     if (!shift && modifier != "ctrl")

@@ -216,6 +216,9 @@ struct SettingsState {
 
     SettingsState();
 
+    // Field by field; maps compare regardless of their order, numbers by value.
+    bool operator==(const SettingsState& other) const;
+
     // Every field under its own name, in declaration order (65 members), as new JSON values.
     Json to_json() const;
 

@@ -1,5 +1,6 @@
 #include "vlr/models/shortcut_presets.h"
 
+#include "splicora/logging.h"
 #include "vlr/json_io.h"
 #include "vlr/paths.h"
 
@@ -11,6 +12,8 @@
 namespace vlr::models {
 
 namespace {
+
+const splicora::logging::Logger log("vlr.models.shortcut_presets");
 
 using Seqs = std::vector<const char*>;
 
@@ -228,12 +231,19 @@ bool save_user_keyset(const std::filesystem::path& dir, std::string_view name, c
         return false;
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
-    if (ec)
+    if (ec) {
+        log.warning("Could not create the keysets folder %s: %s", dir.string().c_str(), ec.message().c_str());
         return false;
+    }
     Json doc = Json::object();
     doc[KEYSET_NAME_KEY] = std::string(name);
     doc[KEYSET_SHORTCUTS_KEY] = keyset_to_json(shortcuts);
-    return write_file_atomic(dir / keyset_filename(name), json_dumps_indented(doc, 2, true));
+    const std::filesystem::path file = dir / keyset_filename(name);
+    if (!write_file_atomic(file, json_dumps_indented(doc, 2, true))) {
+        log.warning("Could not write the keyset file %s", file.string().c_str());
+        return false;
+    }
+    return true;
 }
 
 bool save_user_keyset(std::string_view name, const Keyset& shortcuts) {

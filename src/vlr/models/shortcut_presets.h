@@ -4,7 +4,8 @@
 // folder of the application data directory, {"name": ..., "shortcuts": {action: [sequences]}},
 // UTF-8, indent 2, keys sorted, ASCII only. A user keyset is found by the "name" inside its file;
 // the file name only decides which file a save writes. Names compare exactly (case-sensitive, not
-// trimmed). No function throws or logs for bad files: unreadable or invalid files are skipped.
+// trimmed). No function throws or logs for bad files: unreadable or invalid files are skipped. A
+// keyset file that cannot be written is logged as a warning.
 //
 // Every function that touches the folder has a form that takes the folder explicitly and one that
 // uses the application data directory's `keysets` folder.

@@ -2,6 +2,7 @@
 #include "vlr/models/settings_model.h"
 #include "vlr/models/shortcut_presets.h"
 
+#include "splicora/logging.h"
 #include "support/fixtures.h"
 #include "vlr/json_io.h"
 
@@ -97,6 +98,18 @@ TEST(UserKeysets, FileNamesListingAndLoading) {
     EXPECT_TRUE(vlr::models::save_user_keyset(dir, "vlr default", k));
     EXPECT_TRUE(vlr::models::save_user_keyset(dir, " spaced ", k));
     EXPECT_TRUE(fs::exists(dir / " spaced .json"));
+
+    // A folder that cannot be made or written: false, and a warning naming the place.
+    write_text(dir / "blocker", "a file, not a folder");
+    for (const fs::path& target : {dir / "blocker", dir / "blocker" / "sub"}) {
+        std::vector<std::string> lines;
+        splicora::logging::set_sink([&](const std::string& line) { lines.push_back(line); });
+        const bool saved = vlr::models::save_user_keyset(target, "x", k);
+        splicora::logging::set_sink(nullptr);
+        EXPECT_FALSE(saved) << target;
+        ASSERT_EQ(lines.size(), 1u) << target;
+        EXPECT_NE(lines[0].find("blocker"), std::string::npos);
+    }
     EXPECT_FALSE(vlr::models::load_user_keyset(dir, "spaced").has_value());
     EXPECT_TRUE(vlr::models::load_user_keyset(dir, " spaced ").has_value());
 

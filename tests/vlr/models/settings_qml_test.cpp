@@ -14,8 +14,7 @@
 using vlr::models::SettingsModel;
 
 TEST(SettingsQml, SceneCallsSlotsAndFollowsSignals) {
-    qmlRegisterType<vlr::models::QmlSettingsModel>(vlr::models::QML_IMPORT_NAME, vlr::models::QML_IMPORT_MAJOR_VERSION,
-                                                   0, "SettingsModel");
+    vlr::models::register_settings_model_qml_type();
     const auto dir = vlr::test::scratch_dir("qml");
     SettingsModel model(dir / "settings.conf", dir / "keysets");
 

@@ -123,7 +123,7 @@ TEST(SettingsStore, RoundTripMatchesGoldenFileByteForByte) {
     SettingsModel second(s.path, s.keysets);
     vlr::test::SignalSpy saved(&second, &SettingsModel::settings_saved);
     EXPECT_EQ(read_text(s.path), golden);
-    EXPECT_TRUE(vlr::models::json_equal(second.to_json(), first.to_json()));
+    EXPECT_TRUE(second.state() == first.state());
     second.set_transcript_font_size(72);  // unchanged value
     EXPECT_EQ(saved.count(), 0);
 }
@@ -354,10 +354,12 @@ TEST(SettingsStore, RecordDefaults) {
     actual.erase("theme");
     EXPECT_EQ(vlr::json_dumps(actual), vlr::json_dumps(expected));  // values, kinds and field order
 
-    // Containers are fresh for every record.
+    // Containers are fresh for every record; records compare field by field.
     vlr::models::SettingsState other;
+    EXPECT_TRUE(record == other);
     record.shortcuts.set("undo", {"F1"});
     record.export_preferences["presets"]["x"] = Json::object();
     EXPECT_TRUE(other.shortcuts.empty());
     EXPECT_TRUE(other.export_preferences["presets"].empty());
+    EXPECT_FALSE(record == other);
 }
