@@ -1,0 +1,22 @@
+// Band-limited resampling of one-channel float32 audio (FFmpeg's libswresample, windowed sinc).
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+namespace vlr::media {
+
+// Resamples `count` samples from `in_rate` to `out_rate` Hz as one independent block (no filter
+// state survives the call). The result has exactly ceil(count * out_rate / in_rate) samples: the
+// resampler's output is padded with zeros or cut to that length; there is no gain scaling. Equal
+// rates return the input unchanged. Throws std::runtime_error when the resampler fails and
+// std::invalid_argument for rates that are not positive.
+std::vector<float> resample_mono(const float* samples, std::size_t count, int in_rate, int out_rate);
+
+// As resample_mono, appending the result to `out` (whose earlier content is kept).
+void resample_mono_append(const float* samples, std::size_t count, int in_rate, int out_rate, std::vector<float>& out);
+
+// ceil(count * out_rate / in_rate), computed exactly in integers.
+std::size_t resampled_length(std::size_t count, int in_rate, int out_rate);
+
+}  // namespace vlr::media

@@ -1,0 +1,205 @@
+#include "vlr/media/audio_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "audio_fixtures.h"
+
+namespace vlr::media {
+namespace {
+
+struct Fixture {
+    std::string name, codec;
+    int rate, channels;
+    std::vector<std::string> extra;
+};
+
+const Fixture FIXTURES[] = {
+    {"sine_aac_stereo.m4a", "aac", 44100, 2, {"-b:a", "128k", "-aac_pns", "0"}},
+    {"sine_opus_stereo.opus", "libopus", 48000, 2, {}},
+    {"sine_mp3_stereo.mp3", "libmp3lame", 44100, 2, {}},
+    {"sine_flac_stereo.flac", "flac", 44100, 2, {}},
+    {"sine_pcm_mono.wav", "pcm_s16le", 16000, 1, {}},
+    {"sine_pcm_stereo.wav", "pcm_s16le", 44100, 2, {}},
+    {"sine_pcm_51.wav", "pcm_s16le", 48000, 6, {}},
+    {"sine_aac_51.m4a", "aac", 48000, 6, {"-aac_pns", "0"}},
+};
+
+std::shared_ptr<splicora::MediaContainer> open(const Fixture& f, double seconds = 3.0) {
+    const auto path = test::sine_fixture(f.name, f.codec, f.rate, f.channels, seconds, f.extra);
+    return std::make_shared<splicora::MediaContainer>(path.string());
+}
+
+// Interleaves the first `n` columns of the matrix.
+std::vector<float> interleave(const SampleMatrix& m, std::size_t n) {
+    std::vector<float> out(n * m.channels);
+    for (std::size_t i = 0; i < n; ++i)
+        for (int c = 0; c < m.channels; ++c) out[i * m.channels + c] = m.at(c, i);
+    return out;
+}
+
+SampleMatrix join(const std::vector<SampleMatrix>& parts) {
+    std::size_t n = 0;
+    for (const auto& p : parts) n += p.samples;
+    SampleMatrix out(parts.front().channels, n);
+    std::size_t at = 0;
+    for (const auto& p : parts) {
+        for (int c = 0; c < p.channels; ++c) std::copy_n(p.row(c), p.samples, out.row(c) + at);
+        at += p.samples;
+    }
+    return out;
+}
+
+TEST(AudioReader, DecodesEveryFormatLikeTheFfmpegTool) {
+    for (const auto& f : FIXTURES) {
+        SCOPED_TRACE(f.name);
+        auto mc = open(f);
+        ASSERT_EQ(mc->audio_tracks.size(), 1u);
+        AudioReader reader(mc->audio_tracks[0]);
+        EXPECT_EQ(reader.rate, f.rate);
+        const double duration = mc->duration.to_double();
+        const SampleMatrix whole = reader.read(0.0, duration);
+        EXPECT_EQ(whole.channels, f.channels);
+        EXPECT_EQ(whole.samples, static_cast<std::size_t>(std::nearbyint(f.rate * duration)));
+
+        // Same samples as the ffmpeg tool, which also honours encoder delay.
+        const std::vector<float> reference = test::ffmpeg_decode(mc->path);
+        const std::size_t frames = reference.size() / f.channels;
+        EXPECT_GE(frames, static_cast<std::size_t>(3 * f.rate)) << "decoded sample count";
+        const std::size_t n = std::min(frames, whole.samples);
+        EXPECT_GT(n, static_cast<std::size_t>(2.9 * f.rate));
+        const std::vector<float> ours = interleave(whole, n);
+        double worst = 0;
+        for (std::size_t i = 0; i < ours.size(); ++i) worst = std::max(worst, double(std::fabs(ours[i] - reference[i])));
+        EXPECT_LT(worst, 1e-6);
+
+        // The tone of channel 0 sits at 440 Hz: about 2 * 440 zero crossings per second.
+        int crossings = 0;
+        for (std::size_t i = f.rate + 1; i < 2u * f.rate; ++i)
+            crossings += (whole.at(0, i - 1) < 0) != (whole.at(0, i) < 0);
+        EXPECT_NEAR(crossings, 880, 4);
+    }
+}
+
+TEST(AudioReader, ChunkedReadsJoinToTheWholeRead) {
+    for (const auto& f : {FIXTURES[0], FIXTURES[1], FIXTURES[2], FIXTURES[6]}) {
+        SCOPED_TRACE(f.name);
+        auto mc = open(f);
+        const double duration = mc->duration.to_double();
+        AudioReader whole_reader(mc->audio_tracks[0]);
+        const SampleMatrix whole = whole_reader.read(0.0, duration);
+        AudioReader chunk_reader(mc->audio_tracks[0]);
+        std::vector<SampleMatrix> parts;
+        for (double t = 0.0; t < duration; t += 0.7) parts.push_back(chunk_reader.read(t, std::min(t + 0.7, duration)));
+        const SampleMatrix joined = join(parts);
+        ASSERT_EQ(joined.samples, whole.samples);
+        EXPECT_EQ(joined.data, whole.data);
+    }
+}
+
+TEST(AudioReader, RangesAtAndBeyondTheEnds) {
+    auto mc = open(FIXTURES[5]);  // PCM stereo, 44100 Hz, 3 s
+    AudioReader reader(mc->audio_tracks[0]);
+    const SampleMatrix whole = reader.read(0.0, 3.0);
+
+    EXPECT_EQ(reader.read(1.0, 1.0).samples, 0u);
+    EXPECT_THROW(reader.read(2.0, 1.0), std::invalid_argument);
+
+    const SampleMatrix after = reader.read(10.0, 11.0);
+    EXPECT_EQ(after.samples, 44100u);
+    EXPECT_EQ(after.data, std::vector<float>(2 * 44100, 0.0f));
+
+    // Past the end: the decoded samples, then zeros.
+    const SampleMatrix tail = reader.read(2.5, 3.5);
+    ASSERT_EQ(tail.samples, 44100u);
+    for (std::size_t i = 0; i < 22050; ++i) ASSERT_EQ(tail.at(1, i), whole.at(1, 110250 + i)) << i;
+    for (std::size_t i = 22050; i < 44100; ++i) ASSERT_EQ(tail.at(1, i), 0.0f) << i;
+
+    // A range cutting frames on both sides.
+    const SampleMatrix middle = reader.read(1.2345, 1.5);
+    const std::size_t first = static_cast<std::size_t>(std::nearbyint(1.2345 * 44100));
+    ASSERT_EQ(middle.samples, static_cast<std::size_t>(std::nearbyint(44100 * (1.5 - 1.2345))));
+    for (std::size_t i = 0; i < middle.samples; ++i) ASSERT_EQ(middle.at(0, i), whole.at(0, first + i)) << i;
+}
+
+TEST(AudioReader, FileLocalTimesSkipTheContainerStartOffset) {
+    const auto plain = test::sine_fixture("sine_flac_plain.mka", "flac", 44100, 2, 4.0);
+    const auto shifted = test::sine_fixture("sine_flac_offset.mka", "flac", 44100, 2, 4.0, {"-output_ts_offset", "2.5"});
+    auto a = std::make_shared<splicora::MediaContainer>(plain.string());
+    auto b = std::make_shared<splicora::MediaContainer>(shifted.string());
+    EXPECT_EQ(b->start_time, splicora::Fraction(5, 2));
+    AudioReader ra(a->audio_tracks[0]), rb(b->audio_tracks[0]);
+    const SampleMatrix x = ra.read(0.0, 1.0);
+    const SampleMatrix y = rb.read(0.0, 1.0);
+    EXPECT_EQ(y.samples, 44100u);
+    EXPECT_EQ(x.data, y.data);
+}
+
+TEST(AudioReader, ADroppedPacketPrintsTheGapLineAndCarriesOn) {
+    // FLAC frames of 4608 samples (0.104 s): one dropped packet leaves a time stamp gap.
+    const auto path = test::sine_fixture("sine_flac_dropped.mka", "flac", 44100, 1, 3.0,
+                                         {"-bsf:a", "noise=drop=eq(n\\,10)"});
+    auto mc = std::make_shared<splicora::MediaContainer>(path.string());
+    AudioReader reader(mc->audio_tracks[0]);
+    testing::internal::CaptureStdout();
+    const SampleMatrix whole = reader.read(0.0, 3.0);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out, "Skipping a gap in audio pts track: 0, t:1.0, t based on pts: 1.1\n");
+    // The audio after the gap stays where its time stamps put it; the gap itself is silent.
+    // The mka stamps are whole milliseconds: the frame after the gap starts at 1.149 s, sample 50671.
+    const std::size_t gap_start = 10 * 4608, gap_end = 50671;
+    ASSERT_NE(whole.at(0, gap_end), 0.0f);
+    for (std::size_t i = gap_start; i < gap_end; ++i) ASSERT_EQ(whole.at(0, i), 0.0f) << i;
+    double energy = 0;
+    for (std::size_t i = gap_end; i < gap_end + 4608; ++i) energy += whole.at(0, i) * whole.at(0, i);
+    EXPECT_GT(energy, 10.0);
+    // A second read meets the same gap and places every frame as the first did.
+    testing::internal::CaptureStdout();
+    const SampleMatrix again = reader.read(0.0, 3.0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), out);
+    EXPECT_EQ(again.data, whole.data);
+}
+
+TEST(AudioReader, ACorruptedPacketIsSkippedWithItsLine) {
+    const auto path = test::sine_fixture("sine_flac_corrupt.mka", "flac", 44100, 1, 3.0,
+                                         {"-bsf:a", "noise=amount=if(eq(n\\,10)\\,1\\,0)"});
+    auto mc = std::make_shared<splicora::MediaContainer>(path.string());
+    AudioReader reader(mc->audio_tracks[0]);
+    testing::internal::CaptureStdout();
+    const SampleMatrix whole = reader.read(0.0, 3.0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "Skipping corrupted audio packet at index 10: Invalid data found when processing input\n"
+              "Skipping a gap in audio pts track: 0, t:1.0, t based on pts: 1.1\n");
+    EXPECT_NE(whole.at(0, 2 * 44100), 0.0f);  // decoding went on
+}
+
+TEST(AudioReader, TimeStampJumpsAbove40MillisecondsRebaseAndSmallerOnesFollowTheCount) {
+    const auto plain_path = test::sine_fixture("sine_flac_mono.mka", "flac", 44100, 1, 3.0);
+    auto plain = std::make_shared<splicora::MediaContainer>(plain_path.string());
+    const SampleMatrix reference = AudioReader(plain->audio_tracks[0]).read(0.0, 3.0);
+    const struct { int jump_ms; const char* line; } cases[] = {
+        {30, ""},
+        {50, "Skipping a gap in audio pts track: 0, t:1.0, t based on pts: 1.1\n"},
+    };
+    for (const auto& c : cases) {
+        // From packet 10 on, every time stamp is moved later by the jump (mka ticks are milliseconds).
+        const std::string shift = "setts=ts=if(gte(N\\,10)\\,TS+" + std::to_string(c.jump_ms) + "\\,TS)";
+        const auto path = test::sine_fixture("sine_flac_jump" + std::to_string(c.jump_ms) + ".mka", "flac", 44100, 1,
+                                             3.0, {"-bsf:a", shift});
+        auto mc = std::make_shared<splicora::MediaContainer>(path.string());
+        AudioReader reader(mc->audio_tracks[0]);
+        testing::internal::CaptureStdout();
+        const SampleMatrix out = reader.read(0.0, 3.0);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.line) << c.jump_ms;
+        // Packet 10 starts at sample 46080 (1.045 s); rebased, it starts at 1.095 s = sample 48289.5,
+        // rounded half to even.
+        const std::size_t moved = c.line[0] ? 48290 : 46080;
+        for (std::size_t i = 0; i < 4608; ++i) ASSERT_EQ(out.at(0, moved + i), reference.at(0, 46080 + i)) << c.jump_ms;
+    }
+}
+
+}  // namespace
+}  // namespace vlr::media

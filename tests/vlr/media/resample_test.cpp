@@ -1,0 +1,58 @@
+#include "vlr/media/resample.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace vlr::media {
+namespace {
+
+std::vector<float> sine(double freq, int rate, std::size_t n, double amp = 0.5) {
+    std::vector<float> v(n);
+    for (std::size_t i = 0; i < n; ++i) v[i] = float(amp * std::sin(2 * std::numbers::pi * freq * double(i) / rate));
+    return v;
+}
+
+double rms(const float* p, std::size_t n) {
+    double s = 0;
+    for (std::size_t i = 0; i < n; ++i) s += double(p[i]) * p[i];
+    return std::sqrt(s / n);
+}
+
+TEST(ResampleMono, LengthIsTheCeilingOfTheRateRatio) {
+    const struct { std::size_t n; int in, out; std::size_t expected; } cases[] = {
+        {44100, 44100, 16000, 16000}, {1, 44100, 16000, 1}, {44101, 44100, 16000, 16001},
+        {0, 48000, 16000, 0},         {3, 8000, 16000, 6},  {2646000, 44100, 16000, 960000},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(resampled_length(c.n, c.in, c.out), c.expected);
+        const std::vector<float> in(c.n, 0.25f);
+        EXPECT_EQ(resample_mono(in.data(), in.size(), c.in, c.out).size(), c.expected) << c.n << " " << c.in;
+    }
+}
+
+TEST(ResampleMono, EqualRatesReturnTheInput) {
+    const std::vector<float> in = sine(440, 16000, 1000);
+    EXPECT_EQ(resample_mono(in.data(), in.size(), 16000, 16000), in);
+}
+
+TEST(ResampleMono, KeepsPhaseAndLevelInsideTheBandAndRemovesWhatLiesAbove) {
+    const std::vector<float> tone = sine(1000, 44100, 44100);
+    const std::vector<float> out = resample_mono(tone.data(), tone.size(), 44100, 16000);
+    const std::vector<float> expected = sine(1000, 16000, 16000);
+    // Away from the block edges the output is the same tone on the 16 kHz grid, without delay.
+    double worst = 0;
+    for (std::size_t i = 1000; i < 15000; ++i) worst = std::max(worst, std::fabs(double(out[i]) - expected[i]));
+    EXPECT_LT(worst, 2e-3);
+    EXPECT_NEAR(rms(out.data() + 1000, 14000), 0.5 / std::sqrt(2.0), 1e-3);
+
+    // 10 kHz lies above the new Nyquist frequency (8 kHz): filtered out, not folded back.
+    const std::vector<float> high = sine(10000, 44100, 44100);
+    const std::vector<float> gone = resample_mono(high.data(), high.size(), 44100, 16000);
+    EXPECT_LT(rms(gone.data() + 1000, 14000), 0.005);
+}
+
+}  // namespace
+}  // namespace vlr::media

@@ -1,0 +1,166 @@
+#include "local_http_server.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <stdexcept>
+
+namespace vlr::test {
+
+bool LocalHttpServer::Connection::send(const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        if (stopping_.load()) return false;
+        const ssize_t n = ::send(fd_, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool LocalHttpServer::Connection::sleep_for(std::chrono::milliseconds duration) {
+    const auto until = std::chrono::steady_clock::now() + duration;
+    while (std::chrono::steady_clock::now() < until) {
+        if (stopping_.load()) return false;
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(
+            std::chrono::milliseconds(5), until - std::chrono::steady_clock::now()));
+    }
+    return true;
+}
+
+LocalHttpServer::LocalHttpServer() {
+    listen_fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (listen_fd_ < 0) throw std::runtime_error("socket failed");
+    int one = 1;
+    setsockopt(listen_fd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof(one));
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = 0;
+    if (::bind(listen_fd_, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) < 0 || ::listen(listen_fd_, 16) < 0)
+        throw std::runtime_error("bind/listen failed");
+    socklen_t len = sizeof(addr);
+    getsockname(listen_fd_, reinterpret_cast<sockaddr*>(&addr), &len);
+    port_ = ntohs(addr.sin_port);
+    acceptor_ = std::thread([this] { accept_loop(); });
+}
+
+LocalHttpServer::~LocalHttpServer() { stop(); }
+
+void LocalHttpServer::stop() {
+    if (stopping_.exchange(true)) return;
+    if (acceptor_.joinable()) acceptor_.join();
+    std::vector<std::thread> workers;
+    {
+        std::lock_guard lock(mutex_);
+        workers.swap(workers_);
+    }
+    for (auto& t : workers) t.join();
+    if (listen_fd_ >= 0) ::close(listen_fd_);
+    listen_fd_ = -1;
+}
+
+std::string LocalHttpServer::base_url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+void LocalHttpServer::route(const std::string& path, Handler handler) {
+    std::lock_guard lock(mutex_);
+    routes_[path] = std::move(handler);
+}
+
+std::vector<std::string> LocalHttpServer::requests() const {
+    std::lock_guard lock(mutex_);
+    return requests_;
+}
+
+void LocalHttpServer::accept_loop() {
+    while (!stopping_.load()) {
+        pollfd p{listen_fd_, POLLIN, 0};
+        if (::poll(&p, 1, 20) <= 0) continue;
+        const int fd = ::accept(listen_fd_, nullptr, nullptr);
+        if (fd < 0) continue;
+        std::lock_guard lock(mutex_);
+        workers_.emplace_back([this, fd] { serve(fd); });
+    }
+}
+
+void LocalHttpServer::serve(int fd) {
+    std::string request;
+    char buf[4096];
+    while (request.find("\r\n\r\n") == std::string::npos && !stopping_.load()) {
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, 20) <= 0) continue;
+        const ssize_t n = ::recv(fd, buf, sizeof(buf), 0);
+        if (n <= 0) break;
+        request.append(buf, static_cast<std::size_t>(n));
+    }
+    std::string path;
+    const auto sp1 = request.find(' ');
+    const auto sp2 = sp1 == std::string::npos ? sp1 : request.find(' ', sp1 + 1);
+    if (sp2 != std::string::npos) path = request.substr(sp1 + 1, sp2 - sp1 - 1);
+    Handler handler;
+    {
+        std::lock_guard lock(mutex_);
+        requests_.push_back(path);
+        auto it = routes_.find(path);
+        if (it != routes_.end()) handler = it->second;
+    }
+    Connection conn(fd, stopping_);
+    if (handler) {
+        handler(conn);
+    } else {
+        status(404, "Not Found")(conn);
+    }
+    ::shutdown(fd, SHUT_RDWR);
+    ::close(fd);
+}
+
+LocalHttpServer::Handler LocalHttpServer::body(std::string content, bool with_length) {
+    return [content, with_length](Connection& c) {
+        std::string head = "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Type: application/octet-stream\r\n";
+        if (with_length) head += "Content-Length: " + std::to_string(content.size()) + "\r\n";
+        c.send(head + "\r\n" + content);
+    };
+}
+
+LocalHttpServer::Handler LocalHttpServer::status(int code, const std::string& reason) {
+    return [code, reason](Connection& c) {
+        const std::string text = reason + "\n";
+        c.send("HTTP/1.1 " + std::to_string(code) + " " + reason + "\r\nConnection: close\r\nContent-Length: " +
+               std::to_string(text.size()) + "\r\n\r\n" + text);
+    };
+}
+
+LocalHttpServer::Handler LocalHttpServer::redirect(const std::string& location) {
+    return [location](Connection& c) {
+        c.send("HTTP/1.1 302 Found\r\nConnection: close\r\nLocation: " + location + "\r\nContent-Length: 0\r\n\r\n");
+    };
+}
+
+LocalHttpServer::Handler LocalHttpServer::short_body(std::string content, long long announced) {
+    return [content, announced](Connection& c) {
+        c.send("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: " + std::to_string(announced) + "\r\n\r\n" +
+               content);
+    };
+}
+
+LocalHttpServer::Handler LocalHttpServer::trickle(long long announced, int chunk, std::chrono::milliseconds interval,
+                                                  int chunk_count, long long fast_prefix) {
+    return [=](Connection& c) {
+        std::string head = "HTTP/1.1 200 OK\r\nConnection: close\r\n";
+        if (announced >= 0) head += "Content-Length: " + std::to_string(announced) + "\r\n";
+        if (!c.send(head + "\r\n" + std::string(static_cast<std::size_t>(fast_prefix), 'p'))) return;
+        for (int i = 0; i < chunk_count; ++i) {
+            if (!c.sleep_for(interval)) return;
+            if (!c.send(std::string(static_cast<std::size_t>(chunk), 't'))) return;
+        }
+    };
+}
+
+}  // namespace vlr::test

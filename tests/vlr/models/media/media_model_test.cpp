@@ -1,0 +1,212 @@
+#include "vlr/models/media_model.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <cmath>
+
+#include "support/fixtures.h"
+#include "vlr/media/audio_reader.h"
+#include "vlr/media/audio_utils.h"
+
+namespace vlr::models {
+namespace {
+
+// A 1000 Hz tone (amplitude 1/8, the same in every channel) of `seconds` at `rate`, mono or stereo.
+std::shared_ptr<splicora::MediaContainer> tone(const std::string& name, double seconds, int rate, int channels,
+                                               const std::string& codec) {
+    std::string pan = channels == 1 ? "pan=mono|c0=c0" : "pan=stereo|c0=c0|c1=c0";
+    const auto path = test::ffmpeg_fixture(
+        name, {"-f", "lavfi", "-i", "sine=frequency=1000:sample_rate=" + std::to_string(rate) +
+                                        ":duration=" + std::to_string(seconds),
+               "-af", pan, "-c:a", codec});
+    return std::make_shared<splicora::MediaContainer>(path.string());
+}
+
+double rms(const std::vector<float>& v, std::size_t from, std::size_t to) {
+    double s = 0;
+    for (std::size_t i = from; i < to; ++i) s += double(v[i]) * v[i];
+    return std::sqrt(s / double(to - from));
+}
+
+bool wait_until(const std::function<bool()>& done, int timeout_ms = 60000) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < timeout_ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+TEST(LoadTrackAudio, LongStereoToneGivesTheProgressSequenceLengthLevelAndTree) {
+    auto mc = tone("tone_125_5s_44k_stereo.flac", 125.5, 44100, 2, "flac");
+    ASSERT_EQ(mc->duration, splicora::Fraction(251, 2));
+    std::vector<double> reports;
+    int polls = 0;
+    const TrackAudioResult r = MediaModel::load_track_audio(
+        audio_track_ref(mc, 0), [&] { ++polls; return false; }, [&](double p) { reports.push_back(p); });
+    ASSERT_TRUE(r.succeeded());
+    EXPECT_EQ(r.track.get(), &mc->audio_tracks[0]);
+    EXPECT_EQ(reports, (std::vector<double>{60 / 125.5, 120 / 125.5, 1.0}));
+    EXPECT_EQ(polls, 3);
+
+    const std::vector<float>& audio = *r.audio_16k;
+    ASSERT_EQ(audio.size(), 2008000u);  // 125.5 s at 16 kHz
+    EXPECT_NEAR(rms(audio, 16000, audio.size() - 16000), 0.125 / std::sqrt(2.0), 1e-3);
+    // Level across the chunk joins (60 s and 120 s) stays that of the tone.
+    EXPECT_NEAR(rms(audio, 60 * 16000 - 800, 60 * 16000 + 800), 0.125 / std::sqrt(2.0), 5e-3);
+    EXPECT_NEAR(rms(audio, 120 * 16000 - 800, 120 * 16000 + 800), 0.125 / std::sqrt(2.0), 5e-3);
+
+    // The tree: 251000 leaves padded to 262144, the root holds the peak of the tone.
+    const std::vector<float>& tree = *r.max_tree;
+    ASSERT_EQ(tree.size(), 2u * 262144u);
+    float peak = 0;
+    for (float x : audio) peak = std::max(peak, std::fabs(x));
+    EXPECT_EQ(tree[1], peak);
+    EXPECT_NEAR(peak, 0.125, 2e-3);
+    EXPECT_EQ(tree[262144 + 251000], 0.0f);
+    EXPECT_NEAR(tree[262144 + 1000], 0.125, 2e-3);
+}
+
+TEST(LoadTrackAudio, ChunksFollowTheDuration) {
+    const struct { double seconds; std::vector<double> reports; } cases[] = {
+        {120.0, {0.5, 1.0}},
+        {30.0, {1.0}},
+    };
+    for (const auto& c : cases) {
+        // A 16 kHz mono source: the chunks pass the resampling unchanged.
+        auto mc = tone("tone_" + std::to_string(int(c.seconds)) + "s_16k.wav", c.seconds, 16000, 1, "pcm_s16le");
+        std::vector<double> reports;
+        const TrackAudioResult r =
+            MediaModel::load_track_audio(audio_track_ref(mc, 0), nullptr, [&](double p) { reports.push_back(p); });
+        ASSERT_TRUE(r.succeeded());
+        EXPECT_EQ(reports, c.reports);
+        media::AudioReader reader(mc->audio_tracks[0]);
+        const media::SampleMatrix direct = reader.read(0.0, c.seconds);
+        EXPECT_EQ(*r.audio_16k, direct.data);
+    }
+}
+
+TEST(LoadTrackAudio, RefusalCancellationAndEmptyTracks) {
+    // A 7.1 track is refused at once: no reading, no progress, the check is not asked.
+    const auto path71 = test::ffmpeg_fixture(
+        "tone_71.wav", {"-f", "lavfi", "-i", "sine=frequency=1000:duration=1", "-af", "aformat=channel_layouts=7.1",
+                        "-c:a", "pcm_s16le"});
+    auto mc71 = std::make_shared<splicora::MediaContainer>(path71.string());
+    int polls = 0, reports = 0;
+    TrackAudioResult refused = MediaModel::load_track_audio(
+        audio_track_ref(mc71, 0), [&] { ++polls; return false; }, [&](double) { ++reports; });
+    EXPECT_EQ(refused.error, std::optional<std::string>("Unsupported audio track. Functionality is limited."));
+    EXPECT_EQ(refused.audio_16k, nullptr);
+    EXPECT_EQ(polls + reports, 0);
+
+    auto mc = tone("tone_30s_16k.wav", 30.0, 16000, 1, "pcm_s16le");
+    TrackAudioResult cancelled = MediaModel::load_track_audio(
+        audio_track_ref(mc, 0), [] { return true; }, [&](double) { ++reports; });
+    EXPECT_EQ(cancelled.error, std::optional<std::string>("cancelled"));
+    EXPECT_EQ(reports, 0);
+
+    // Duration 0: nothing to join is an error.
+    const auto empty = test::ffmpeg_fixture("tone_empty.wav", {"-f", "lavfi", "-i", "sine=duration=1", "-t", "0",
+                                                               "-c:a", "pcm_s16le"});
+    auto mc0 = std::make_shared<splicora::MediaContainer>(empty.string());
+    ASSERT_EQ(mc0->duration, splicora::Fraction(0));
+    EXPECT_THROW(MediaModel::load_track_audio(audio_track_ref(mc0, 0)), std::runtime_error);
+}
+
+class MediaModelTest : public ::testing::Test {
+protected:
+    TaskManager tasks;
+};
+
+TEST_F(MediaModelTest, ContainerTracksAndRequestsWithoutManager) {
+    MediaModel model;
+    std::vector<std::shared_ptr<splicora::MediaContainer>> changes;
+    QObject::connect(&model, &MediaModel::media_changed, [&](const auto& c) { changes.push_back(c); });
+    auto mc = tone("tone_2s_16k_stereo.wav", 2.0, 16000, 2, "pcm_s16le");
+    EXPECT_TRUE(model.audio_tracks().empty());
+    EXPECT_EQ(model.request_track_audio(0), nullptr);  // no container, no manager
+    model.set_media_container(mc);
+    model.set_media_container(mc);
+    EXPECT_EQ(changes.size(), 1u);
+    ASSERT_EQ(model.audio_tracks().size(), 1u);
+    EXPECT_EQ(model.get_track(0).get(), &mc->audio_tracks[0]);
+    EXPECT_EQ(model.get_track(1), nullptr);
+    EXPECT_EQ(model.request_track_audio(0), nullptr);  // no task manager: the caller loads directly
+    model.clear_media();
+    model.clear_media();
+    EXPECT_EQ(changes, (std::vector<std::shared_ptr<splicora::MediaContainer>>{mc, nullptr}));
+    EXPECT_EQ(model.get_track(0), nullptr);
+    EXPECT_TRUE(model.audio_tracks().empty());
+}
+
+TEST_F(MediaModelTest, ASecondRequestForTheSameTrackCancelsTheFirst) {
+    MediaModel model(&tasks);
+    auto mc = tone("tone_125_5s_44k_stereo.flac", 125.5, 44100, 2, "flac");
+    model.set_media_container(mc);
+    std::vector<std::pair<int, std::size_t>> processed;
+    std::vector<std::pair<int, double>> progress;
+    std::vector<QString> failed;
+    QObject::connect(&model, &MediaModel::track_audio_processed, [&](int i, const TrackAudioResult& r) {
+        processed.emplace_back(i, r.audio_16k ? r.audio_16k->size() : 0);
+    });
+    QObject::connect(&model, &MediaModel::track_audio_progress, [&](int i, double p) { progress.emplace_back(i, p); });
+    QObject::connect(&model, &MediaModel::track_audio_failed, [&](int, const QString& e) { failed.push_back(e); });
+
+    auto first = model.request_track_audio(0);
+    auto second = model.request_track_audio(0);
+    ASSERT_TRUE(first && second);
+    EXPECT_TRUE(first->is_cancelled());
+    EXPECT_FALSE(second->is_cancelled());
+    ASSERT_EQ(model.pending().size(), 1u);
+    EXPECT_EQ(model.pending()[0].second, second);
+    // A request for an index without a track changes nothing.
+    EXPECT_EQ(model.request_track_audio(5), nullptr);
+    EXPECT_EQ(model.pending().size(), 1u);
+
+    ASSERT_TRUE(wait_until([&] { return !processed.empty(); }));
+    tasks.wait_for_all();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(processed, (std::vector<std::pair<int, std::size_t>>{{0, 2008000u}}));
+    EXPECT_TRUE(failed.empty());
+    EXPECT_TRUE(model.pending().empty());
+    // The last report of the surviving request is 1.0; every report is for index 0.
+    ASSERT_FALSE(progress.empty());
+    EXPECT_EQ(progress.back(), std::make_pair(0, 1.0));
+}
+
+TEST_F(MediaModelTest, ACallerCheckIsPolledAndItsCancellationIsDelivered) {
+    MediaModel model(&tasks);
+    auto mc = tone("tone_30s_16k.wav", 30.0, 16000, 1, "pcm_s16le");
+    model.set_media_container(mc);
+    std::vector<std::string> errors_in_results;
+    QObject::connect(&model, &MediaModel::track_audio_processed,
+                     [&](int, const TrackAudioResult& r) { errors_in_results.push_back(r.error.value_or("ok")); });
+    model.request_track_audio(0, TaskPriority::HIGH, [] { return true; });
+    ASSERT_TRUE(wait_until([&] { return !errors_in_results.empty(); }));
+    EXPECT_EQ(errors_in_results, std::vector<std::string>{"cancelled"});
+}
+
+TEST_F(MediaModelTest, AFailedPreparationArrivesAsFailureAndChangingTheContainerCancels) {
+    MediaModel model(&tasks);
+    const auto empty = test::ffmpeg_fixture("tone_empty.wav", {"-f", "lavfi", "-i", "sine=duration=1", "-t", "0",
+                                                               "-c:a", "pcm_s16le"});
+    model.set_media_container(std::make_shared<splicora::MediaContainer>(empty.string()));
+    std::vector<std::pair<int, QString>> failed;
+    QObject::connect(&model, &MediaModel::track_audio_failed,
+                     [&](int i, const QString& e) { failed.emplace_back(i, e); });
+    model.request_track_audio(0);
+    ASSERT_TRUE(wait_until([&] { return !failed.empty(); }));
+    EXPECT_EQ(failed, (std::vector<std::pair<int, QString>>{{0, "need at least one array to concatenate"}}));
+
+    auto mc = tone("tone_30s_16k.wav", 30.0, 16000, 1, "pcm_s16le");
+    model.set_media_container(mc);
+    auto handle = model.request_track_audio(0);
+    model.clear_media();
+    EXPECT_TRUE(handle->is_cancelled());
+    EXPECT_TRUE(model.pending().empty());
+    tasks.wait_for_all();
+}
+
+}  // namespace
+}  // namespace vlr::models
