@@ -1,0 +1,121 @@
+// Times a 10-range keyframe-aware export of a 10-minute 720p30 H.264+AAC file (2-second groups of
+// pictures) beside `ffmpeg -c copy` of the same ranges (not frame-exact: the I/O floor) and beside
+// a full re-encode of them at the same quality (libx264, CRF 18).
+#include "splicora/splicora_cut.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+extern "C" {
+#include <libavutil/log.h>
+}
+
+namespace fs = std::filesystem;
+using splicora::Fraction;
+
+namespace {
+
+int run(const std::vector<std::string>& argv) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        std::vector<char*> args;
+        for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
+        execvp(args[0], args.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+}
+
+template <typename F>
+double seconds(F&& f) {
+    const auto t0 = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+}  // namespace
+
+int main() {
+    av_log_set_level(AV_LOG_ERROR);
+    const fs::path cache = VLR_BENCH_CACHE;
+    fs::create_directories(cache);
+    const fs::path source = cache / "splicora_cut_720p30_10min.mp4";
+    if (!fs::exists(source)) {
+        std::cerr << "Generating " << source << " (once)...\n";
+        const fs::path tmp = cache / "splicora_cut_720p30_10min.tmp.mp4";
+        const int rc = run({"ffmpeg", "-y", "-hide_banner", "-loglevel", "error", "-f", "lavfi", "-i",
+                            "testsrc2=size=1280x720:rate=30:duration=600", "-f", "lavfi", "-i",
+                            "sine=frequency=440:sample_rate=48000:duration=600", "-c:v", "libx264", "-preset",
+                            "veryfast", "-pix_fmt", "yuv420p", "-x264-params", "keyint=60:min-keyint=60:scenecut=0",
+                            "-c:a", "aac", "-b:a", "128k", tmp.string()});
+        if (rc != 0) {
+            std::cerr << "ffmpeg failed\n";
+            return 1;
+        }
+        fs::rename(tmp, source);
+    }
+    const fs::path work = cache / "splicora_cut_work";
+    fs::remove_all(work);
+    fs::create_directories(work);
+
+    // Ten kept ranges of 23.3 s, each starting and ending inside a group of pictures.
+    std::vector<splicora::TimeRange> ranges;
+    std::vector<std::pair<double, double>> ranges_d;
+    for (int i = 0; i < 10; ++i) {
+        const Fraction start = Fraction(10 + 58 * i) + Fraction(37, 100);
+        const Fraction end = start + Fraction(233, 10);
+        ranges.emplace_back(start, end);
+        ranges_d.emplace_back(start.to_double(), end.to_double());
+    }
+
+    splicora::MediaContainer mc(source.string());
+    splicora::AudioExportInfo audio;
+    for (std::size_t i = 0; i < mc.audio_tracks.size(); ++i) audio.output_tracks.push_back(splicora::AudioExportSettings{"passthru"});
+    std::map<std::string, long long> stats;
+    const fs::path ours_out = work / "ours.mp4";
+    const double ours = seconds([&] {
+        splicora::splicora_cut(mc, ranges, ours_out.string(), &audio, std::string("error"), nullptr,
+                               splicora::VideoSettings{splicora::VideoExportMode::SPLICORA,
+                                                       splicora::VideoExportQuality::NORMAL},
+                               false, nullptr, nullptr, &stats);
+    });
+
+    if (std::getenv("SPLICORA_BENCH_ONLY_OURS")) {
+        std::printf("splicora_cut: %.2f s\n", ours);
+        return 0;
+    }
+    // The same ranges through ffmpeg's concat demuxer.
+    const fs::path list = work / "ranges.txt";
+    {
+        std::ofstream l(list);
+        for (const auto& [s, e] : ranges_d)
+            l << "file '" << source.string() << "'\ninpoint " << s << "\noutpoint " << e << "\n";
+    }
+    const double copy = seconds([&] {
+        run({"ffmpeg", "-y", "-hide_banner", "-loglevel", "error", "-f", "concat", "-safe", "0", "-i", list.string(),
+             "-c", "copy", (work / "copy.mp4").string()});
+    });
+    const double recode = seconds([&] {
+        run({"ffmpeg", "-y", "-hide_banner", "-loglevel", "error", "-f", "concat", "-safe", "0", "-i", list.string(),
+             "-c:v", "libx264", "-crf", "18", "-c:a", "copy", (work / "recode.mp4").string()});
+    });
+
+    std::printf("recoded frames: %lld, copied packets: %lld\n", stats["recoded_frames"], stats["remuxed_packets"]);
+    std::printf("splicora_cut_vs_reencode: %.2f s vs ffmpeg full re-encode: %.2f s = ratio %.2f (target >= 10)\n", ours,
+                recode, recode / ours);
+    std::printf("splicora_cut: %.2f s vs ffmpeg -c copy: %.2f s = ratio %.2f (target <= 3)\n", ours, copy, ours / copy);
+    fs::remove_all(work);
+    return 0;
+}

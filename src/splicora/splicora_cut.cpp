@@ -1,0 +1,341 @@
+#include "splicora/splicora_cut.h"
+
+#include "splicora/cut_ffmpeg.h"
+#include "splicora/logging.h"
+#include "splicora/track_cutters.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+
+namespace splicora {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const logging::Logger log("splicora.splicora_cut");
+
+const Fraction EPSILON(1, 1000000);
+const Fraction END_TOLERANCE(1, 10000);
+const Fraction OPEN_START(-10);
+const Fraction OPEN_END_MARGIN(10);
+const Fraction AUDIO_CHUNK(19);
+const Fraction AUDIO_CHUNK_LIMIT(20);
+
+constexpr const char* NO_TIMING_SOURCE = "Cannot plan the cut: the source has no video stream and no audio frames";
+constexpr const char* NO_SEGMENTS = "No segments to export";
+constexpr const char* OUTPUT_IS_SOURCE = "The output file must not be the source file: ";
+constexpr const char* ENCODED_BY_KEY = "ENCODED_BY";
+constexpr const char* NO_STREAMS = "None of the source's streams can be written to ";
+
+PlanningInput planning_input_of(const MediaContainer& mc) {
+    PlanningInput in;
+    in.has_video = mc.video_stream != nullptr;
+    in.start_time = mc.start_time;
+    in.duration = mc.duration;
+    if (in.has_video) {
+        in.gop_start_times.assign(mc.gop_start_times_pts_s.begin(), mc.gop_start_times_pts_s.end());
+        for (const auto& g : mc.gops) in.gop_dts.emplace_back(g.start_dts, g.end_dts);
+    } else if (!mc.audio_tracks.empty() && !mc.audio_tracks.front().frame_times.empty()) {
+        const auto& ft = mc.audio_tracks.front().frame_times;
+        in.first_audio_span = std::make_pair(Fraction(ft.front()), Fraction(ft.back()));
+    }
+    return in;
+}
+
+bool same_file(const fs::path& a, const fs::path& b) {
+    std::error_code ec;
+    if (fs::exists(a, ec) && fs::exists(b, ec)) return fs::equivalent(a, b, ec);
+    return fs::weakly_canonical(a, ec) == fs::weakly_canonical(b, ec);
+}
+
+fs::path temp_path_beside(const fs::path& target) {
+    static std::atomic<unsigned> counter{0};
+    const std::string name = "." + target.filename().string() + "." + std::to_string(::getpid()) + "-" +
+                             std::to_string(counter++) + ".partial";
+    return target.parent_path() / name;
+}
+
+std::string lower(std::string s) {
+    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// Whether the muxer can carry a stream of these codec parameters: from its codec table when it
+// has one, else by writing the header of a throwaway muxer in memory with that one stream.
+bool muxer_can_hold(const AVOutputFormat* fmt, const AVCodecParameters* par) {
+    const int r = avformat_query_codec(fmt, par->codec_id, FF_COMPLIANCE_NORMAL);
+    if (r == 1) return true;
+    if (r == 0) return false;
+    AVFormatContext* ctx = nullptr;
+    if (avformat_alloc_output_context2(&ctx, fmt, nullptr, nullptr) < 0 || !ctx) return true;
+    OutputFormatContextPtr owner(ctx);
+    AVStream* st = avformat_new_stream(ctx, nullptr);
+    if (!st || avcodec_parameters_copy(st->codecpar, par) < 0) return true;
+    st->codecpar->codec_tag = 0;
+    st->time_base = AVRational{1, 90000};
+    if (!(fmt->flags & AVFMT_NOFILE) && avio_open_dyn_buf(&ctx->pb) < 0) return true;
+    const int level = av_log_get_level();
+    av_log_set_level(AV_LOG_QUIET);
+    const int init = avformat_write_header(ctx, nullptr);
+    av_log_set_level(level);
+    if (ctx->pb) {
+        std::uint8_t* buf = nullptr;
+        avio_close_dyn_buf(ctx->pb, &buf);
+        av_free(buf);
+        ctx->pb = nullptr;
+    }
+    return init >= 0;
+}
+
+void delete_quietly(const fs::path& p) {
+    std::error_code ec;
+    fs::remove(p, ec);
+}
+
+}  // namespace
+
+// ---- planning ------------------------------------------------------------------------------
+
+std::vector<TimeRange> make_adjusted_segment_times(const std::vector<TimeRange>& positive_segments,
+                                                   const Fraction& start_time, const Fraction& duration) {
+    std::vector<TimeRange> out;
+    out.reserve(positive_segments.size());
+    for (const auto& [s0, e0] : positive_segments) {
+        Fraction s = s0 <= EPSILON ? OPEN_START : s0;
+        Fraction e = e0 >= duration - EPSILON ? duration + OPEN_END_MARGIN : e0;
+        out.emplace_back(s + start_time, e + start_time);
+    }
+    return out;
+}
+
+std::vector<TimeRange> make_adjusted_segment_times(const std::vector<TimeRange>& positive_segments,
+                                                   const MediaContainer& media_container) {
+    return make_adjusted_segment_times(positive_segments, media_container.start_time, media_container.duration);
+}
+
+std::vector<CutSegment> make_cut_segments(const PlanningInput& input, const std::vector<TimeRange>& ranges,
+                                          bool keyframe_mode) {
+    std::vector<CutSegment> pieces;
+    if (!input.has_video) {
+        if (!input.first_audio_span) throw std::runtime_error(NO_TIMING_SOURCE);
+        const Fraction min_time = input.first_audio_span->first;
+        const Fraction max_time = input.first_audio_span->second + END_TOLERANCE;
+        for (const auto& [start, end] : ranges) {
+            Fraction s = max(start, min_time);
+            const Fraction e = min(end, max_time);
+            while (s + AUDIO_CHUNK_LIMIT < e) {
+                pieces.push_back(CutSegment{false, s, s + AUDIO_CHUNK});
+                s += AUDIO_CHUNK;
+            }
+            pieces.push_back(CutSegment{false, s, e});
+        }
+        return pieces;
+    }
+    const std::size_t gop_count = input.gop_start_times.size();
+    const Fraction end_point = input.start_time + input.duration + END_TOLERANCE;
+    std::size_t p = 0;
+    for (std::size_t k = 0; k < gop_count; ++k) {
+        const Fraction& i = input.gop_start_times[k];
+        const Fraction& o = k + 1 < gop_count ? input.gop_start_times[k + 1] : end_point;
+        const std::int64_t sd = k < input.gop_dts.size() ? input.gop_dts[k].first : -1;
+        const std::int64_t ed = k < input.gop_dts.size() ? input.gop_dts[k].second : -1;
+        auto piece = [&](bool recode, const Fraction& a, const Fraction& b) {
+            pieces.push_back(CutSegment{recode, a, b, sd, ed, static_cast<int>(k)});
+        };
+        while (p < ranges.size() && ranges[p].second <= i) ++p;
+        if (p >= ranges.size() || ranges[p].first >= o) continue;
+        if (keyframe_mode || (i >= ranges[p].first && o <= ranges[p].second)) {
+            piece(false, i, o);
+            continue;
+        }
+        if (i > ranges[p].first) {
+            piece(true, i, ranges[p].second);
+            ++p;
+        }
+        while (p < ranges.size() && ranges[p].second < o) {
+            piece(true, ranges[p].first, ranges[p].second);
+            ++p;
+        }
+        if (p < ranges.size() && ranges[p].first < o) piece(true, ranges[p].first, o);
+    }
+    return pieces;
+}
+
+std::vector<CutSegment> make_cut_segments(const MediaContainer& media_container,
+                                          const std::vector<TimeRange>& positive_segments, bool keyframe_mode) {
+    return make_cut_segments(planning_input_of(media_container), positive_segments, keyframe_mode);
+}
+
+std::string segment_output_path(const std::string& out_path, std::size_t index, std::size_t count) {
+    const std::size_t width = std::to_string(count).size();
+    std::string idx = std::to_string(index + 1);
+    if (idx.size() < width) idx.insert(0, width - idx.size(), '0');
+    // Only the file name takes the index; folder names stay as they are.
+    const auto slash = out_path.find_last_of('/');
+    const std::string dir = slash == std::string::npos ? std::string() : out_path.substr(0, slash + 1);
+    std::string name = slash == std::string::npos ? out_path : out_path.substr(slash + 1);
+    if (const auto hash = name.rfind('#'); hash != std::string::npos) {
+        name.replace(hash, 1, idx);
+    } else if (const auto dot = name.rfind('.'); dot != std::string::npos) {
+        name.insert(dot, idx);
+    } else {
+        name += idx;
+    }
+    return dir + name;
+}
+
+// ---- engine run ----------------------------------------------------------------------------
+
+void splicora_cut(const MediaContainer& media_container, const std::vector<TimeRange>& positive_segments,
+                  const std::string& out_path, const AudioExportInfo* audio_export_info,
+                  const std::optional<std::string>& log_level, ProgressCallback* progress,
+                  const std::optional<VideoSettings>& video_settings_in, bool segment_mode,
+                  const CancelObject* cancel_object,
+                  const std::vector<StreamGeneratorFactory>* external_generator_factories,
+                  std::map<std::string, long long>* stats_out, const std::string& encoded_by) {
+    const VideoSettings video_settings =
+        video_settings_in ? *video_settings_in : VideoSettings{VideoExportMode::SPLICORA, VideoExportQuality::NORMAL};
+    auto cancelled = [&]() { return cancel_object && cancel_object->cancelled.load(); };
+
+    const auto adjusted = make_adjusted_segment_times(positive_segments, media_container);
+    auto cut_segments =
+        make_cut_segments(media_container, adjusted, video_settings.mode == VideoExportMode::KEYFRAMES);
+    if (video_settings.mode == VideoExportMode::RECODE)
+        for (auto& c : cut_segments) c.require_recode = true;
+
+    std::vector<std::pair<std::string, TimeRange>> output_files;
+    if (!segment_mode) {
+        if (adjusted.empty()) throw std::runtime_error(NO_SEGMENTS);
+        output_files.emplace_back(out_path, adjusted.back());
+    } else {
+        for (std::size_t i = 0; i < adjusted.size(); ++i)
+            output_files.emplace_back(segment_output_path(out_path, i, adjusted.size()), adjusted[i]);
+    }
+    for (const auto& [path, range] : output_files) {
+        if (same_file(path, media_container.path)) throw std::runtime_error(OUTPUT_IS_SOURCE + path);
+    }
+
+    std::size_t previously_done_segments = 0;
+    for (const auto& [target, closing_range] : output_files) {
+        if (cancelled()) return;
+        const fs::path temp = temp_path_beside(target);
+        const std::string ext = lower(fs::path(target).extension().string());
+        // ".ps" names no muxer of its own: it is an MPEG program stream.
+        const std::string format_name = ext == ".ps" ? "mpeg" : "";
+        try {
+            OutputContainer output(temp.string(), format_name, target);
+            av_dict_set(&output.get()->metadata, ENCODED_BY_KEY, encoded_by.c_str(), 0);
+            const std::string container_name = output.container_name();
+            static const std::vector<std::string> audio_only = {"ogg", "mp3", "m4a", "ipod", "flac", "wav"};
+            const bool include_video =
+                std::find(audio_only.begin(), audio_only.end(), container_name) == audio_only.end();
+            const bool supports_attachments = container_name.find("matroska") != std::string::npos ||
+                                              container_name.find("webm") != std::string::npos;
+            const AVOutputFormat* fmt = output.format();
+
+            if (supports_attachments) {
+                const AVFormatContext* in = media_container.av_container.get();
+                for (unsigned i = 0; i < in->nb_streams; ++i) {
+                    if (in->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_ATTACHMENT)
+                        output.add_template_stream(in->streams[i]);
+                }
+            }
+            std::vector<std::unique_ptr<StreamGenerator>> generators;
+            VideoCutter* video_cutter = nullptr;
+            if (media_container.video_stream && include_video) {
+                if (muxer_can_hold(fmt, media_container.video_stream->codecpar) ||
+                    video_settings.mode == VideoExportMode::RECODE) {
+                    auto setup = create_video_output_stream(media_container, output, video_settings);
+                    auto vc = std::make_unique<VideoCutter>(media_container, setup, output, video_settings, log_level);
+                    video_cutter = vc.get();
+                    generators.push_back(std::move(vc));
+                } else {
+                    log.warning("Leaving out the video stream: the %s container cannot hold %s", container_name.c_str(),
+                                avcodec_get_name(media_container.video_stream->codecpar->codec_id));
+                }
+            }
+            if (external_generator_factories) {
+                for (const auto& factory : *external_generator_factories) generators.push_back(factory(output));
+            }
+            if (audio_export_info) {
+                for (std::size_t k = 0; k < audio_export_info->output_tracks.size(); ++k) {
+                    const auto& entry = audio_export_info->output_tracks[k];
+                    if (!entry || entry->codec != "passthru") continue;
+                    if (k >= media_container.audio_tracks.size()) continue;
+                    const AVStream* src = media_container.audio_tracks[k].av_stream;
+                    if (!muxer_can_hold(fmt, src->codecpar)) {
+                        log.warning("Leaving out audio track %zu: the %s container cannot hold %s", k,
+                                    container_name.c_str(), avcodec_get_name(src->codecpar->codec_id));
+                        continue;
+                    }
+                    AVStream* st = create_audio_output_stream(media_container, output, static_cast<int>(k));
+                    generators.push_back(
+                        std::make_unique<PassthruAudioCutter>(media_container, st, static_cast<int>(k)));
+                }
+            }
+            for (std::size_t k = 0; k < media_container.subtitle_tracks.size(); ++k) {
+                const AVStream* src = source_subtitle_stream(media_container, static_cast<int>(k));
+                if (!muxer_can_hold(fmt, src->codecpar)) {
+                    log.warning("Leaving out subtitle track %zu: the %s container cannot hold %s", k,
+                                container_name.c_str(), avcodec_get_name(src->codecpar->codec_id));
+                    continue;
+                }
+                AVStream* st = create_subtitle_output_stream(media_container, output, static_cast<int>(k));
+                generators.push_back(std::make_unique<SubtitleCutter>(media_container, st, static_cast<int>(k)));
+            }
+
+            if (output.get()->nb_streams == 0) throw std::runtime_error(NO_STREAMS + target);
+            output.write_header({{"max_interleave_delta", "0"}});
+            if (progress) progress->emit(static_cast<long long>(cut_segments.size()));
+
+            for (std::size_t ci = previously_done_segments; ci < cut_segments.size(); ++ci) {
+                const CutSegment& c = cut_segments[ci];
+                if (cancelled()) break;
+                if (c.start_time >= closing_range.second) break;
+                if (progress) progress->emit(static_cast<long long>(previously_done_segments));
+                ++previously_done_segments;
+                if (!(c.start_time < c.end_time)) {
+                    log.warning("Skipping invalid segment: start_time %s >= end_time %s", c.start_time.to_string().c_str(),
+                                c.end_time.to_string().c_str());
+                    continue;
+                }
+                for (auto& g : generators) {
+                    for (auto& pkt : g->segment(c)) output.mux(std::move(pkt));
+                }
+            }
+            for (auto& g : generators) {
+                for (auto& pkt : g->finish()) output.mux(std::move(pkt));
+            }
+            if (progress) progress->emit(static_cast<long long>(previously_done_segments));
+            if (stats_out && video_cutter) {
+                (*stats_out)["recoded_frames"] = video_cutter->recoded_frames;
+                (*stats_out)["remuxed_packets"] = video_cutter->remuxed_packets;
+                (*stats_out)["hybrid_recode_leading_frames"] = video_cutter->hybrid_recode_leading_frames;
+                (*stats_out)["hybrid_recode_remuxed_packets"] = video_cutter->hybrid_recode_remuxed_packets;
+            }
+            generators.clear();
+            output.close();
+        } catch (...) {
+            delete_quietly(temp);
+            throw;
+        }
+        if (cancelled()) {
+            delete_quietly(temp);
+            continue;  // the next pass ends the run
+        }
+        std::error_code ec;
+        fs::rename(temp, target, ec);
+        if (ec) {
+            delete_quietly(temp);
+            throw std::runtime_error("Cannot write '" + target + "': " + ec.message());
+        }
+    }
+}
+
+}  // namespace splicora

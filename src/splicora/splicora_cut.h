@@ -1,0 +1,63 @@
+// The entry of the cutting engine: writes the kept time ranges of one indexed source file to a new
+// file (or one file per kept range), copying whole groups of pictures and re-encoding only around
+// cuts; plus the segment planning it runs first.
+#pragma once
+
+#include "splicora/fraction.h"
+#include "splicora/media_container.h"
+#include "splicora/misc_data.h"
+#include "splicora/stream_generator.h"
+#include "splicora/video_cutter.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace splicora {
+
+using TimeRange = std::pair<Fraction, Fraction>;
+
+// The kept ranges (file-local) moved to absolute stream time; ranges touching the file's start or
+// end (within one microsecond) are opened to -10 s and duration + 10 s.
+std::vector<TimeRange> make_adjusted_segment_times(const std::vector<TimeRange>& positive_segments,
+                                                   const MediaContainer& media_container);
+
+// Splits the (absolute) kept ranges along the groups of pictures; files without video are split
+// into chunks of about 20 s. Throws for a source with neither video nor audio frame times.
+std::vector<CutSegment> make_cut_segments(const MediaContainer& media_container,
+                                          const std::vector<TimeRange>& positive_segments,
+                                          bool keyframe_mode = false);
+
+// Plain data version of the planning, used by make_cut_segments and by the table tests.
+struct PlanningInput {
+    bool has_video = false;
+    Fraction start_time;
+    Fraction duration;
+    std::vector<Fraction> gop_start_times;               // absolute seconds, per GOP
+    std::vector<std::pair<std::int64_t, std::int64_t>> gop_dts;  // (start_dts, end_dts), per GOP
+    std::optional<std::pair<Fraction, Fraction>> first_audio_span;  // first and last audio frame time
+};
+std::vector<TimeRange> make_adjusted_segment_times(const std::vector<TimeRange>& positive_segments,
+                                                   const Fraction& start_time, const Fraction& duration);
+std::vector<CutSegment> make_cut_segments(const PlanningInput& input, const std::vector<TimeRange>& positive_segments,
+                                          bool keyframe_mode = false);
+
+// The file names of segment mode: the index replaces the last "#" of the file name, or goes
+// before its last ".", or is appended; folders are never touched.
+std::string segment_output_path(const std::string& out_path, std::size_t index, std::size_t count);
+
+// Runs one export on the calling thread. `encoded_by` is written as the container metadata
+// "ENCODED_BY". Each output is written to a temporary file beside the target and renamed when
+// complete; failed or cancelled outputs leave no file.
+void splicora_cut(const MediaContainer& media_container, const std::vector<TimeRange>& positive_segments,
+                  const std::string& out_path, const AudioExportInfo* audio_export_info = nullptr,
+                  const std::optional<std::string>& log_level = std::nullopt, ProgressCallback* progress = nullptr,
+                  const std::optional<VideoSettings>& video_settings = std::nullopt, bool segment_mode = false,
+                  const CancelObject* cancel_object = nullptr,
+                  const std::vector<StreamGeneratorFactory>* external_generator_factories = nullptr,
+                  std::map<std::string, long long>* stats_out = nullptr,
+                  const std::string& encoded_by = DEFAULT_ENCODED_BY);
+
+}  // namespace splicora

@@ -1,0 +1,130 @@
+#include "splicora/stream_generator.h"
+
+#include "splicora/cut_ffmpeg.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace splicora {
+
+namespace {
+std::string lower(std::string s) {
+    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+}  // namespace
+
+OutputContainer::OutputContainer(const std::string& path, const std::string& format_name,
+                                 const std::string& name_for_guess)
+    : path_(path) {
+    const std::string guess_name = name_for_guess.empty() ? path : name_for_guess;
+    const AVOutputFormat* fmt =
+        av_guess_format(format_name.empty() ? nullptr : format_name.c_str(), guess_name.c_str(), nullptr);
+    if (!fmt) throw std::runtime_error("Could not find a muxer for '" + guess_name + "'");
+    AVFormatContext* raw = nullptr;
+    cut::check_av(avformat_alloc_output_context2(&raw, fmt, nullptr, path.c_str()),
+                  "Cannot create output '" + guess_name + "'");
+    ctx_.reset(raw);
+    if (!(fmt->flags & AVFMT_NOFILE))
+        cut::check_av(avio_open(&ctx_->pb, path.c_str(), AVIO_FLAG_WRITE), "Cannot open '" + guess_name + "' for writing");
+}
+
+OutputContainer::~OutputContainer() {
+    encoders_.clear();
+    ctx_.reset();
+}
+
+const AVOutputFormat* OutputContainer::format() const { return ctx_->oformat; }
+
+std::string OutputContainer::container_name() const {
+    return ctx_->oformat && ctx_->oformat->name ? lower(ctx_->oformat->name) : std::string();
+}
+
+AVStream* OutputContainer::add_template_stream(const AVStream* tmpl) {
+    AVStream* st = avformat_new_stream(ctx_.get(), nullptr);
+    if (!st) throw std::bad_alloc();
+    cut::check_av(avcodec_parameters_copy(st->codecpar, tmpl->codecpar), "Cannot copy stream parameters");
+    st->codecpar->codec_tag = 0;
+    return st;
+}
+
+AVStream* OutputContainer::add_encoder_stream(const std::string& codec_name) {
+    const AVCodec* codec = avcodec_find_encoder_by_name(codec_name.c_str());
+    if (!codec) {
+        if (const AVCodecDescriptor* d = avcodec_descriptor_get_by_name(codec_name.c_str()))
+            codec = avcodec_find_encoder(d->id);
+    }
+    if (!codec) throw std::runtime_error("Unknown encoder '" + codec_name + "'");
+    AVStream* st = avformat_new_stream(ctx_.get(), nullptr);
+    if (!st) throw std::bad_alloc();
+    auto enc = std::make_unique<Encoder>();
+    enc->stream = st;
+    enc->context.reset(avcodec_alloc_context3(codec));
+    if (!enc->context) throw std::bad_alloc();
+    st->codecpar->codec_type = codec->type;
+    st->codecpar->codec_id = codec->id;
+    encoders_.push_back(std::move(enc));
+    return st;
+}
+
+OutputContainer::Encoder* OutputContainer::find_encoder(const AVStream* stream) const {
+    for (const auto& e : encoders_)
+        if (e->stream == stream) return e.get();
+    return nullptr;
+}
+
+AVCodecContext* OutputContainer::encoder_of(const AVStream* stream) const {
+    Encoder* e = find_encoder(stream);
+    return e ? e->context.get() : nullptr;
+}
+
+std::map<std::string, std::string>& OutputContainer::encoder_options(const AVStream* stream) {
+    Encoder* e = find_encoder(stream);
+    if (!e) throw std::logic_error("stream has no encoder");
+    return e->options;
+}
+
+void OutputContainer::write_header(const std::map<std::string, std::string>& options) {
+    for (auto& e : encoders_) {
+        AVCodecContext* c = e->context.get();
+        if (!avcodec_is_open(c)) {
+            if (ctx_->oformat->flags & AVFMT_GLOBALHEADER) c->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+            AVDictionary* dict = nullptr;
+            for (const auto& [k, v] : e->options) av_dict_set(&dict, k.c_str(), v.c_str(), 0);
+            const int r = avcodec_open2(c, c->codec, &dict);
+            av_dict_free(&dict);
+            cut::check_av(r, std::string("Cannot open encoder '") + c->codec->name + "'");
+        }
+        cut::check_av(avcodec_parameters_from_context(e->stream->codecpar, c), "Cannot configure output stream");
+    }
+    AVDictionary* dict = nullptr;
+    for (const auto& [k, v] : options) av_dict_set(&dict, k.c_str(), v.c_str(), 0);
+    const int r = avformat_write_header(ctx_.get(), &dict);
+    av_dict_free(&dict);
+    cut::check_av(r, "Cannot write the header of '" + path_ + "'");
+    header_written_ = true;
+}
+
+void OutputContainer::mux(PacketPtr packet) {
+    if (!packet) return;
+    if (packet->stream_index < 0 || packet->stream_index >= static_cast<int>(ctx_->nb_streams))
+        throw std::logic_error("packet for an unknown output stream");
+    AVStream* st = ctx_->streams[packet->stream_index];
+    if (st->codecpar->codec_type != AVMEDIA_TYPE_VIDEO) packet->dts = packet->pts;
+    const AVRational from = cut::has_time_base(packet->time_base) ? packet->time_base : st->time_base;
+    av_packet_rescale_ts(packet.get(), from, st->time_base);
+    packet->time_base = st->time_base;
+    cut::check_av(av_interleaved_write_frame(ctx_.get(), packet.get()), "Cannot write packet to '" + path_ + "'");
+}
+
+void OutputContainer::close() {
+    if (closed_) return;
+    closed_ = true;
+    int r = 0;
+    if (header_written_) r = av_write_trailer(ctx_.get());
+    encoders_.clear();
+    ctx_.reset();
+    cut::check_av(r, "Cannot finish '" + path_ + "'");
+}
+
+}  // namespace splicora

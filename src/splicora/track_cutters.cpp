@@ -1,0 +1,139 @@
+#include "splicora/track_cutters.h"
+
+#include "splicora/cut_ffmpeg.h"
+#include "splicora/video_cutter.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <stdexcept>
+
+namespace splicora {
+
+namespace {
+
+constexpr const char* AUDIO_PTS_CORRECTION = "Correcting for too low pts in audio passthru";
+constexpr const char* SUBTITLE_PTS_CORRECTION = "Correcting for too low pts in subtitle passthru. This should not happen.";
+
+void diagnostic(const char* line) {
+    std::puts(line);
+    std::fflush(stdout);
+}
+
+AVStream* copy_stream_with_tags(OutputContainer& output, const AVStream* source) {
+    AVStream* st = output.add_template_stream(source);
+    av_dict_copy(&st->metadata, source->metadata, 0);
+    st->disposition = source->disposition;
+    return st;
+}
+
+}  // namespace
+
+AVStream* create_audio_output_stream(const MediaContainer& media_container, OutputContainer& output, int track_index) {
+    const AudioTrack& track = media_container.audio_tracks.at(static_cast<std::size_t>(track_index));
+    return copy_stream_with_tags(output, track.av_stream);
+}
+
+const AVStream* source_subtitle_stream(const MediaContainer& media_container, int track_index) {
+    const AVFormatContext* ctx = media_container.av_container.get();
+    int k = 0;
+    for (unsigned i = 0; i < ctx->nb_streams; ++i) {
+        if (ctx->streams[i]->codecpar->codec_type != AVMEDIA_TYPE_SUBTITLE) continue;
+        if (k == track_index) return ctx->streams[i];
+        ++k;
+    }
+    throw std::out_of_range("subtitle stream index out of range");
+}
+
+AVStream* create_subtitle_output_stream(const MediaContainer& media_container, OutputContainer& output,
+                                        int track_index) {
+    return copy_stream_with_tags(output, source_subtitle_stream(media_container, track_index));
+}
+
+PassthruAudioCutter::PassthruAudioCutter(const MediaContainer& media_container, AVStream* out_stream, int track_index,
+                                         Fraction initial_position, std::int64_t initial_prev_pts)
+    : segment_start_in_output(std::move(initial_position)),
+      prev_pts(initial_prev_pts),
+      track_(media_container.audio_tracks.at(static_cast<std::size_t>(track_index))),
+      out_stream_(out_stream) {}
+
+PacketList PassthruAudioCutter::segment(const CutSegment& cut_segment) {
+    const Fraction in_tb = cut::to_fraction(track_.av_stream->time_base);
+    const auto& pts_list = track_.frame_times_pts;
+    std::size_t start_index = 0;
+    if (cut_segment.start_time > Fraction(0)) {
+        const std::int64_t start_pts = (cut_segment.start_time / in_tb).round();
+        start_index = static_cast<std::size_t>(
+            std::lower_bound(pts_list.begin(), pts_list.end(), start_pts) - pts_list.begin());
+    }
+    const std::int64_t end_pts = (cut_segment.end_time / in_tb).round();
+    const std::size_t end_index =
+        static_cast<std::size_t>(std::lower_bound(pts_list.begin(), pts_list.end(), end_pts) - pts_list.begin());
+
+    PacketList result;
+    const Fraction shift = (segment_start_in_output - cut_segment.start_time) / in_tb;
+    for (std::size_t i = start_index; i < end_index && i < track_.packets.size(); ++i) {
+        const AVPacket* src = track_.packets[i].get();
+        if (src->dts == AV_NOPTS_VALUE || src->pts == AV_NOPTS_VALUE) continue;
+        PacketPtr copy = copy_packet(src);
+        copy->stream_index = out_stream_->index;
+        copy->time_base = track_.av_stream->time_base;
+        std::int64_t pts = (Fraction(src->pts) + shift).trunc();
+        if (pts <= prev_pts) {
+            diagnostic(AUDIO_PTS_CORRECTION);
+            pts = prev_pts + 1;
+        }
+        copy->pts = pts;
+        prev_pts = pts;
+        copy->dts = AV_NOPTS_VALUE;
+        result.push_back(std::move(copy));
+    }
+    segment_start_in_output += cut_segment.end_time - cut_segment.start_time;
+    return result;
+}
+
+SubtitleCutter::SubtitleCutter(const MediaContainer& media_container, AVStream* out_stream, int track_index,
+                               Fraction initial_position, std::int64_t initial_prev_pts)
+    : segment_start_in_output(std::move(initial_position)),
+      prev_pts(initial_prev_pts),
+      track_i_(track_index),
+      packets_(media_container.subtitle_tracks.at(static_cast<std::size_t>(track_index))),
+      in_stream_(source_subtitle_stream(media_container, track_index)),
+      out_stream_(out_stream) {}
+
+PacketList SubtitleCutter::segment(const CutSegment& cut_segment) {
+    const Fraction in_tb = cut::to_fraction(in_stream_->time_base);
+    const std::int64_t segment_start_pts = (cut_segment.start_time / in_tb).trunc();
+    const std::int64_t segment_end_pts = (cut_segment.end_time / in_tb).trunc();
+    std::vector<const AVPacket*> selected;
+    while (current_packet_i_ < packets_.size()) {
+        const AVPacket* p = packets_[current_packet_i_].get();
+        if (p->pts < segment_start_pts) {
+            ++current_packet_i_;
+        } else if (p->pts < segment_end_pts) {
+            selected.push_back(p);
+            ++current_packet_i_;
+        } else {
+            break;
+        }
+    }
+    PacketList result;
+    const Fraction position = segment_start_in_output / in_tb;
+    for (const AVPacket* p : selected) {
+        PacketPtr copy = copy_packet(p);
+        copy->stream_index = out_stream_->index;
+        copy->time_base = in_stream_->time_base;
+        std::int64_t pts = (Fraction(p->pts - segment_start_pts) + position).trunc();
+        if (pts < prev_pts) {
+            diagnostic(SUBTITLE_PTS_CORRECTION);
+            pts = prev_pts + 1;
+        }
+        copy->pts = pts;
+        copy->dts = AV_NOPTS_VALUE;
+        prev_pts = pts;
+        result.push_back(std::move(copy));
+    }
+    segment_start_in_output += cut_segment.end_time - cut_segment.start_time;
+    return result;
+}
+
+}  // namespace splicora

@@ -1,0 +1,936 @@
+#include "splicora/video_cutter.h"
+
+#include "splicora/nal_tools.h"
+
+extern "C" {
+#include <libavcodec/bsf.h>
+#include <libavutil/opt.h>
+#include <libavutil/pixdesc.h>
+#include <libswscale/swscale.h>
+}
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <set>
+#include <stdexcept>
+
+namespace splicora {
+
+namespace {
+
+constexpr std::int64_t NO_DTS_VALUE = -100000000;
+constexpr int BUFFERED_FRAMES_COUNT = 15;
+constexpr const char* VP9_PROFILE_ERROR =
+    "VP9 Profile 2 and Profile 3 are not supported by the encoder. Please select cutting on keyframes mode.";
+constexpr const char* NO_VIDEO_TIME_BASE = "Video stream must have a time_base";
+constexpr const char* NO_OUTPUT_TIME_BASE = "Output stream must have a time_base";
+constexpr const char* FRAME_PTS_NONE = "Frame pts should not be None after decoding";
+
+std::optional<std::int64_t> opt_ts(std::int64_t ts) {
+    if (ts == AV_NOPTS_VALUE) return std::nullopt;
+    return ts;
+}
+
+// A cutter diagnostic: one line on standard output, never fatal.
+void diagnostic(const std::string& line) {
+    std::fputs((line + "\n").c_str(), stdout);
+    std::fflush(stdout);
+}
+
+const AVCodec* find_encoder(const std::string& codec_name) {
+    if (const AVCodec* c = avcodec_find_encoder_by_name(codec_name.c_str())) return c;
+    if (const AVCodecDescriptor* d = avcodec_descriptor_get_by_name(codec_name.c_str())) {
+        if (const AVCodec* c = avcodec_find_encoder(d->id)) return c;
+    }
+    throw std::runtime_error("Unknown encoder '" + codec_name + "'");
+}
+
+std::string source_decoder_name(const AVStream* in_stream) {
+    const AVCodec* dec = avcodec_find_decoder(in_stream->codecpar->codec_id);
+    if (dec) return dec->name;
+    const char* n = avcodec_get_name(in_stream->codecpar->codec_id);
+    return n ? n : "";
+}
+
+std::string map_codec_name(const std::string& name) { return name == "libdav1d" ? "libaom-av1" : name; }
+
+std::optional<Fraction> guessed_frame_rate(const MediaContainer& mc, const AVStream* in_stream) {
+    AVRational r = av_guess_frame_rate(mc.av_container.get(), const_cast<AVStream*>(in_stream), nullptr);
+    if (r.den == 0) return std::nullopt;
+    return Fraction(r.num, r.den);
+}
+
+std::int64_t trunc_of(const Fraction& f) { return f.trunc(); }
+
+void set_options(AVDictionary** dict, const std::map<std::string, std::string>& options) {
+    for (const auto& [k, v] : options) av_dict_set(dict, k.c_str(), v.c_str(), 0);
+}
+
+}  // namespace
+
+// ---- small public helpers --------------------------------------------------------------------
+
+bool is_mpegts_h264_tag(std::uint32_t codec_tag) { return codec_tag == 0x1Bu; }
+
+bool is_mpegts_hevc_tag(std::uint32_t codec_tag) {
+    return codec_tag == MKTAG('H', 'E', 'V', 'C') || codec_tag == 0x24u;
+}
+
+bool is_annexb(const std::uint8_t* data, std::size_t size) {
+    if (!data) return false;
+    if (size >= 3 && data[0] == 0 && data[1] == 0 && data[2] == 1) return true;
+    if (size >= 4 && data[0] == 0 && data[1] == 0 && data[2] == 0 && data[3] == 1) return true;
+    return false;
+}
+
+PacketPtr copy_packet(const AVPacket* p) {
+    PacketPtr copy(av_packet_alloc());
+    if (!copy) throw std::bad_alloc();
+    cut::check_av(av_packet_ref(copy.get(), p), "Cannot copy packet");
+    copy->dts = AV_NOPTS_VALUE;
+    copy->flags &= AV_PKT_FLAG_KEY;
+    copy->pos = -1;
+    return copy;
+}
+
+bool is_allowed_x265_source_param(const std::string& key_in) {
+    static const std::set<std::string> allowed = {
+        "wpp", "pmode", "pme", "deblock", "keyint", "min-keyint", "bframes", "b-adapt", "b-pyramid",
+        "bframe-bias", "ref", "rd", "rd-refine", "ctu", "min-cu-size", "max-tu-size", "tu-intra-depth",
+        "tu-inter-depth", "limit-tu", "me", "subme", "merange", "rect", "amp", "limit-modes", "max-merge",
+        "early-skip", "rskip", "fast-intra", "tskip", "tskip-fast", "cu-lossless", "signhide", "rdoq-level",
+        "psy-rd", "psy-rdoq", "aq-mode", "aq-strength", "cutree", "sao", "sao-non-deblock",
+        "strong-intra-smoothing", "constrained-intra", "open-gop", "scenecut", "scenecut-bias", "rc-lookahead",
+        "weightp", "weightb", "qcomp", "ipratio", "pbratio", "cbqpoffs", "crqpoffs", "radl", "temporal-mvp",
+        "limit-refs", "b-intra", "hevc-aq", "qg-size", "rc-grain", "splitrd-skip", "limit-sao", "selective-sao",
+        "dynamic-rd", "ssim-rd", "rdpenalty", "refine-intra", "refine-inter", "refine-mv", "fades",
+        "hist-scenecut"};
+    std::string key = key_in;
+    if (key.rfind("no-", 0) == 0) key = key.substr(3);
+    return allowed.count(key) != 0;
+}
+
+void normalize_output_codec_tag(AVStream* out_stream, const OutputContainer& output, const AVStream* in_stream) {
+    const std::string container_name = output.container_name();
+    auto has = [&](const char* s) { return container_name.find(s) != std::string::npos; };
+    const bool is_mp4_mov_mkv = has("mp4") || has("mov") || has("matroska") || has("webm");
+    const bool is_mp4_or_mov = has("mp4") || has("mov");
+    const std::string in_codec_name = source_decoder_name(in_stream);
+    const std::uint32_t tag = in_stream->codecpar->codec_tag;
+    if (is_mp4_mov_mkv && in_codec_name == "h264" && is_mpegts_h264_tag(tag)) {
+        out_stream->codecpar->codec_tag = MKTAG('a', 'v', 'c', '1');
+    }
+    const bool hevc = in_codec_name == "hevc" || in_codec_name == "h265";
+    if (is_mp4_or_mov && hevc) {
+        out_stream->codecpar->codec_tag = MKTAG('h', 'e', 'v', '1');
+    } else if (is_mp4_mov_mkv && hevc && is_mpegts_hevc_tag(tag)) {
+        out_stream->codecpar->codec_tag = MKTAG('h', 'v', 'c', '1');
+    }
+    if (AVCodecContext* enc = output.encoder_of(out_stream)) enc->codec_tag = out_stream->codecpar->codec_tag;
+}
+
+VideoStreamSetup create_video_output_stream(const MediaContainer& media_container, OutputContainer& output,
+                                            const VideoSettings& video_settings) {
+    const AVStream* in_stream = media_container.video_stream;
+    if (!in_stream || !cut::has_time_base(in_stream->time_base)) throw std::runtime_error(NO_VIDEO_TIME_BASE);
+    const std::string source_name = source_decoder_name(in_stream);
+
+    auto encoder_stream = [&](const std::string& codec_name) {
+        AVStream* st = output.add_encoder_stream(codec_name);
+        AVCodecContext* enc = output.encoder_of(st);
+        if (auto rate = guessed_frame_rate(media_container, in_stream)) enc->framerate = cut::to_av_rational(*rate);
+        enc->width = in_stream->codecpar->width;
+        enc->height = in_stream->codecpar->height;
+        if (in_stream->codecpar->sample_aspect_ratio.num != 0)
+            enc->sample_aspect_ratio = in_stream->codecpar->sample_aspect_ratio;
+        // Encode in the source's pixel format when the encoder takes it.
+        const auto src_fmt = static_cast<AVPixelFormat>(in_stream->codecpar->format);
+        const AVPixelFormat* fmts = enc->codec->pix_fmts;
+        AVPixelFormat chosen = src_fmt;
+        if (fmts) {
+            bool ok = false;
+            for (const AVPixelFormat* f = fmts; *f != AV_PIX_FMT_NONE; ++f) ok = ok || *f == src_fmt;
+            if (!ok) {
+                chosen = fmts[0];
+                for (const AVPixelFormat* f = fmts; *f != AV_PIX_FMT_NONE; ++f)
+                    if (*f == AV_PIX_FMT_YUV420P) chosen = AV_PIX_FMT_YUV420P;
+            }
+        }
+        enc->pix_fmt = chosen == AV_PIX_FMT_NONE ? AV_PIX_FMT_YUV420P : chosen;
+        av_dict_copy(&st->metadata, in_stream->metadata, 0);
+        st->disposition = in_stream->disposition;
+        st->time_base = in_stream->time_base;
+        enc->time_base = in_stream->time_base;
+        return st;
+    };
+    auto template_stream = [&]() {
+        AVStream* st = output.add_template_stream(in_stream);
+        av_dict_copy(&st->metadata, in_stream->metadata, 0);
+        st->disposition = in_stream->disposition;
+        st->time_base = in_stream->time_base;
+        return st;
+    };
+
+    VideoStreamSetup setup{nullptr, {}, false};
+    if (video_settings.mode == VideoExportMode::RECODE) {
+        const std::string requested = video_settings.codec_override != "copy" ? video_settings.codec_override : source_name;
+        setup.codec_name = map_codec_name(requested);
+        setup.out_stream = encoder_stream(setup.codec_name);
+        setup.is_full_recode = true;
+    } else {
+        const std::string mapped = map_codec_name(source_name);
+        if (mapped != source_name) {
+            setup.out_stream = encoder_stream(mapped);
+            setup.codec_name = mapped;
+        } else {
+            setup.out_stream = template_stream();
+            setup.codec_name = source_name;
+        }
+        setup.is_full_recode = false;
+    }
+    if (!cut::has_time_base(setup.out_stream->time_base)) throw std::runtime_error(NO_OUTPUT_TIME_BASE);
+    return setup;
+}
+
+// ---- construction --------------------------------------------------------------------------
+
+VideoCutter::VideoCutter(const MediaContainer& media_container, VideoStreamSetup stream_setup, OutputContainer& output,
+                         VideoSettings video_settings, std::optional<std::string> log_level, Fraction initial_position,
+                         std::int64_t initial_last_dts)
+    : segment_start_in_output(std::move(initial_position)),
+      media_container_(media_container),
+      video_settings_(std::move(video_settings)),
+      log_level_(std::move(log_level)),
+      output_(output),
+      prev_dts_(initial_last_dts) {
+    in_stream_ = media_container_.video_stream;
+    if (!in_stream_ || !cut::has_time_base(in_stream_->time_base)) throw std::runtime_error(NO_VIDEO_TIME_BASE);
+    in_time_base_ = cut::to_fraction(in_stream_->time_base);
+
+    // The cutter's own demuxer, independent of the media container's read position.
+    AVFormatContext* raw = nullptr;
+    cut::check_av(avformat_open_input(&raw, media_container_.path.c_str(), nullptr, nullptr),
+                  "Cannot open '" + media_container_.path + "'");
+    input_av_container_.reset(raw);
+    if (in_stream_->index >= static_cast<int>(input_av_container_->nb_streams))
+        throw std::runtime_error("Video stream not found in '" + media_container_.path + "'");
+
+    // A decoder configured like the media container's (frame threading).
+    const AVCodec* dec = avcodec_find_decoder(in_stream_->codecpar->codec_id);
+    if (!dec) throw std::runtime_error("No decoder for the video stream of '" + media_container_.path + "'");
+    in_codec_name_ = dec->name;
+    decoder_.reset(avcodec_alloc_context3(dec));
+    cut::check_av(avcodec_parameters_to_context(decoder_.get(), in_stream_->codecpar), "Cannot configure decoder");
+    decoder_->pkt_timebase = in_stream_->time_base;
+    decoder_->thread_type = FF_THREAD_FRAME;
+    decoder_->thread_count = 0;
+    cut::check_av(avcodec_open2(decoder_.get(), dec, nullptr), "Cannot open decoder");
+
+    out_stream_ = stream_setup.out_stream;
+    codec_name_ = stream_setup.codec_name;
+    is_full_recode_ = stream_setup.is_full_recode;
+
+    if (is_full_recode_) {
+        init_encoder();
+        enc_codec_ = output_.encoder_of(out_stream_);
+        if (!enc_codec_) throw std::logic_error("full re-encode without an encoder stream");
+        auto& opts = output_.encoder_options(out_stream_);
+        for (const auto& [k, v] : encoding_options_) opts[k] = v;
+        enc_codec_->time_base = in_stream_->time_base;
+        enc_codec_->thread_type = FF_THREAD_FRAME;
+        enc_last_pts_ = -1;
+    } else {
+        const AVCodecParameters* par = in_stream_->codecpar;
+        const bool annexb = is_annexb(par->extradata, par->extradata ? par->extradata_size : 0);
+        std::string filter = "null";
+        if (in_codec_name_ == "h264" && !annexb) filter = "h264_mp4toannexb";
+        else if (in_codec_name_ == "hevc" && !annexb) filter = "hevc_mp4toannexb";
+        else if (in_codec_name_ == "mpeg4" || in_codec_name_ == "msmpeg4v1" || in_codec_name_ == "msmpeg4v2" ||
+                 in_codec_name_ == "msmpeg4v3")
+            filter = "dump_extra";
+        const AVBitStreamFilter* bsf = av_bsf_get_by_name(filter.c_str());
+        if (!bsf) throw std::runtime_error("Bitstream filter '" + filter + "' not found");
+        cut::check_av(av_bsf_alloc(bsf, &remux_bitstream_filter_), "Cannot allocate bitstream filter");
+        cut::check_av(avcodec_parameters_copy(remux_bitstream_filter_->par_in, par), "Cannot configure filter");
+        remux_bitstream_filter_->time_base_in = in_stream_->time_base;
+        cut::check_av(av_bsf_init(remux_bitstream_filter_), "Cannot initialise bitstream filter");
+        const std::uint32_t tag = out_stream_->codecpar->codec_tag;
+        cut::check_av(avcodec_parameters_copy(out_stream_->codecpar, remux_bitstream_filter_->par_out),
+                      "Cannot configure output stream");
+        out_stream_->codecpar->codec_tag = tag;
+    }
+
+    normalize_output_codec_tag(out_stream_, output_, in_stream_);
+
+    if (!cut::has_time_base(out_stream_->time_base)) throw std::runtime_error(NO_OUTPUT_TIME_BASE);
+    out_time_base_ = cut::to_fraction(out_stream_->time_base);
+
+    const auto rate = guessed_frame_rate(media_container_, in_stream_);
+    if (!rate || *rate <= Fraction(0)) {
+        throw std::runtime_error("Cannot determine framerate for stream (guessed_rate=" +
+                                 (rate ? rate->to_string() : std::string("None")) + ")");
+    }
+    typical_frame_duration_ = (Fraction(1) / (*rate * out_time_base_)).round();
+}
+
+VideoCutter::~VideoCutter() {
+    if (remux_bitstream_filter_) av_bsf_free(&remux_bitstream_filter_);
+}
+
+// ---- encoder -------------------------------------------------------------------------------
+
+void VideoCutter::init_encoder() {
+    encoder_inited_ = true;
+    std::optional<std::string> profile;
+    {
+        const AVCodecParameters* par = out_stream_->codecpar;
+        int prof = par->profile;
+        AVCodecID id = par->codec_id;
+        if (AVCodecContext* enc = output_.encoder_of(out_stream_)) {
+            prof = enc->profile;
+            id = enc->codec_id;
+        }
+        if (prof != FF_PROFILE_UNKNOWN) {
+            if (const char* name = avcodec_profile_name(id, prof)) profile = name;
+        }
+    }
+    if (codec_name_.find("av1") != std::string::npos) {
+        codec_name_ = "av1";
+        profile.reset();
+    }
+    if (codec_name_ == "vp9") {
+        if (profile) {
+            profile = profile->substr(profile->size() - 1);
+            const char c = (*profile)[0];
+            if (c >= '0' && c <= '9' && c - '0' > 1) throw std::runtime_error(VP9_PROFILE_ERROR);
+        }
+    } else if (profile) {
+        const std::string& p = *profile;
+        if (p.find("Baseline") != std::string::npos) {
+            profile = "baseline";
+        } else if (p.find("High 4:4:4") != std::string::npos) {
+            profile = "high444";
+        } else if (p.find("Rext") != std::string::npos || p.find("Simple") != std::string::npos) {
+            profile.reset();
+        } else {
+            std::string out;
+            for (char ch : p)
+                if (ch != ':' && ch != ' ') out += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+            profile = out;
+        }
+    }
+    int crf = get_crf_for_quality(video_settings_.quality);
+    if (codec_name_ == "hevc" || codec_name_ == "av1" || codec_name_ == "vp9") crf += 4;
+    const bool lossless = video_settings_.quality == VideoExportQuality::LOSSLESS;
+    if (lossless) crf = 0;
+    encoding_options_.clear();
+    encoding_options_["crf"] = std::to_string(crf);
+    if (codec_name_ == "vp9" && lossless) encoding_options_["lossless"] = "1";
+    if (profile) encoding_options_["profile"] = *profile;
+    if (codec_name_ == "h264") {
+        encoding_options_["x264-params"] = "sps-id=3";
+    } else if (codec_name_ == "hevc") {
+        std::vector<std::string> items;
+        const AVCodecParameters* par = in_stream_->codecpar;
+        if (par->extradata && par->extradata_size > 0) {
+            const std::string extra(reinterpret_cast<const char*>(par->extradata), par->extradata_size);
+            const std::string marker = "options: ";
+            const auto first = extra.find(marker);
+            if (first != std::string::npos) {
+                const auto begin = first + marker.size();
+                auto end = extra.find(marker, begin);
+                if (end == std::string::npos) end = extra.size();
+                std::string text = end > begin ? extra.substr(begin, end - begin - 1) : std::string();
+                const bool ascii =
+                    std::all_of(text.begin(), text.end(), [](char ch) { return static_cast<unsigned char>(ch) < 128; });
+                if (ascii) {
+                    std::size_t pos = 0;
+                    while (true) {
+                        const auto sp = text.find(' ', pos);
+                        std::string item = text.substr(pos, sp == std::string::npos ? std::string::npos : sp - pos);
+                        std::replace(item.begin(), item.end(), ':', ',');
+                        if (item.find('=') == std::string::npos) item += "=1";
+                        const std::string key = item.substr(0, item.find('='));
+                        // The source's text is outside input: only coding-tool parameters pass.
+                        if (is_allowed_x265_source_param(key)) items.push_back(item);
+                        if (sp == std::string::npos) break;
+                        pos = sp + 1;
+                    }
+                }
+            }
+        }
+        items.emplace_back("repeat-headers=1");
+        items.emplace_back("info=0");
+        if (log_level_) items.push_back("log_level=" + *log_level_);
+        if (lossless) items.emplace_back("lossless=1");
+        std::string joined;
+        for (std::size_t i = 0; i < items.size(); ++i) joined += (i ? ":" : "") + items[i];
+        encoding_options_["x265-params"] = joined;
+    }
+}
+
+void VideoCutter::ensure_enc_codec() {
+    if (enc_codec_) return;
+    if (video_settings_.mode == VideoExportMode::RECODE)
+        throw std::logic_error("segment encoder requested in full re-encode mode");
+    const AVCodecParameters* muxing = out_stream_->codecpar;
+    const AVCodec* codec = find_encoder(codec_name_);
+    CodecContextPtr ctx(avcodec_alloc_context3(codec));
+    if (!ctx) throw std::bad_alloc();
+    const auto rate = guessed_frame_rate(media_container_, in_stream_);
+    if (rate && *rate > Fraction(0)) ctx->framerate = cut::to_av_rational(*rate);
+    AVDictionary* dict = nullptr;
+    set_options(&dict, encoding_options_);
+    ctx->max_b_frames = 0;
+    ctx->width = muxing->width;
+    ctx->height = muxing->height;
+    ctx->pix_fmt = static_cast<AVPixelFormat>(muxing->format);
+    if (muxing->sample_aspect_ratio.num != 0) ctx->sample_aspect_ratio = muxing->sample_aspect_ratio;
+    if (codec_name_ == "mpeg2video" && rate && *rate > Fraction(0)) {
+        ctx->time_base = cut::to_av_rational(Fraction(1) / *rate);
+    } else {
+        ctx->time_base = cut::to_av_rational(out_time_base_);
+    }
+    if (muxing->bit_rate > 0) {
+        ctx->bit_rate = muxing->bit_rate;
+        ctx->bit_rate_tolerance = static_cast<int>(std::min<std::int64_t>(muxing->bit_rate, INT32_MAX));
+    }
+    ctx->codec_tag = muxing->codec_tag;
+    ctx->thread_type = FF_THREAD_FRAME;
+    const int err = avcodec_open2(ctx.get(), codec, &dict);
+    av_dict_free(&dict);
+    cut::check_av(err, "Cannot open encoder '" + codec_name_ + "'");
+    enc_last_pts_ = -1;
+    segment_encoder_ = std::move(ctx);
+    enc_codec_ = segment_encoder_.get();
+}
+
+PacketList VideoCutter::encode_frame(AVFrame* frame) {
+    PacketList out;
+    auto receive_all = [&]() {
+        while (true) {
+            PacketPtr pkt(av_packet_alloc());
+            const int r = avcodec_receive_packet(enc_codec_, pkt.get());
+            if (r == AVERROR(EAGAIN) || r == AVERROR_EOF) break;
+            cut::check_av(r, "Encoding failed");
+            pkt->time_base = enc_codec_->time_base;
+            out.push_back(std::move(pkt));
+        }
+    };
+    int r = avcodec_send_frame(enc_codec_, frame);
+    if (r == AVERROR(EAGAIN)) {
+        receive_all();
+        r = avcodec_send_frame(enc_codec_, frame);
+    }
+    if (r == AVERROR_EOF && !frame) return out;
+    cut::check_av(r, "Encoding failed");
+    receive_all();
+    return out;
+}
+
+PacketList VideoCutter::flush_encoder() {
+    if (!enc_codec_) return {};
+    PacketList packets = encode_frame(nullptr);
+    if (codec_name_ == "mpeg2video") {
+        for (auto& p : packets) {
+            if (cut::has_time_base(p->time_base) && p->pts != AV_NOPTS_VALUE)
+                p->pts = trunc_of(Fraction(p->pts) * cut::to_fraction(p->time_base) / out_time_base_);
+            p->time_base = cut::to_av_rational(out_time_base_);
+        }
+    }
+    fix_encoded_packet_durations(packets);
+    enc_codec_ = nullptr;
+    segment_encoder_.reset();
+    return packets;
+}
+
+void VideoCutter::fix_encoded_packet_durations(PacketList& packets) const {
+    if (packets.empty()) return;
+    if (packets.front()->duration > 0) return;
+    std::vector<AVPacket*> order;
+    for (auto& p : packets) order.push_back(p.get());
+    auto key = [](const AVPacket* p) { return p->pts == AV_NOPTS_VALUE ? 0 : p->pts; };
+    std::stable_sort(order.begin(), order.end(), [&](const AVPacket* a, const AVPacket* b) { return key(a) < key(b); });
+    for (std::size_t i = 0; i + 1 < order.size(); ++i) {
+        if (order[i]->pts != AV_NOPTS_VALUE && order[i + 1]->pts != AV_NOPTS_VALUE)
+            order[i]->duration = order[i + 1]->pts - order[i]->pts;
+    }
+    order.back()->duration =
+        trunc_of(Fraction(media_container_.median_frame_duration_pts) * in_time_base_ / out_time_base_);
+}
+
+FramePtr VideoCutter::scale_frame_if_needed(FramePtr frame) {
+    if (!enc_codec_) return frame;
+    const bool same_size = frame->width == enc_codec_->width && frame->height == enc_codec_->height;
+    const bool same_format = frame->format == enc_codec_->pix_fmt || enc_codec_->pix_fmt == AV_PIX_FMT_NONE;
+    if (same_size && same_format) return frame;
+    // Frames are fitted to the encoder's picture size; the pixel format stays the frame's own
+    // unless the encoder cannot take it.
+    const auto dst_fmt = same_format ? static_cast<AVPixelFormat>(frame->format) : enc_codec_->pix_fmt;
+    scaler_.reset(sws_getCachedContext(scaler_.release(), frame->width, frame->height,
+                                       static_cast<AVPixelFormat>(frame->format), enc_codec_->width,
+                                       enc_codec_->height, dst_fmt, SWS_BILINEAR, nullptr, nullptr, nullptr));
+    if (!scaler_) throw std::runtime_error("Cannot create scaler");
+    FramePtr out(av_frame_alloc());
+    out->width = enc_codec_->width;
+    out->height = enc_codec_->height;
+    out->format = dst_fmt;
+    cut::check_av(av_frame_get_buffer(out.get(), 0), "Cannot allocate frame");
+    sws_scale(scaler_.get(), frame->data, frame->linesize, 0, frame->height, out->data, out->linesize);
+    av_frame_copy_props(out.get(), frame.get());
+    return out;
+}
+
+// ---- source reading ------------------------------------------------------------------------
+
+PacketPtr VideoCutter::read_video_packet() {
+    if (demux_exhausted_) return nullptr;
+    int consecutive_errors = 0;
+    while (true) {
+        PacketPtr pkt(av_packet_alloc());
+        const int r = av_read_frame(input_av_container_.get(), pkt.get());
+        if (r == AVERROR_EOF) {
+            demux_exhausted_ = true;
+            return nullptr;
+        }
+        if (r < 0) {
+            if (r == AVERROR(EAGAIN)) continue;
+            // A damaged spot in the file: skip it, but stop at a file that keeps failing.
+            diagnostic("Skipping unreadable video data: " + cut::av_error_text(r));
+            if (++consecutive_errors > 100) {
+                demux_exhausted_ = true;
+                return nullptr;
+            }
+            continue;
+        }
+        if (pkt->stream_index != in_stream_->index) continue;
+        pkt->time_base = in_stream_->time_base;
+        return pkt;
+    }
+}
+
+void VideoCutter::seek_source(std::int64_t dts) {
+    cut::check_av(av_seek_frame(input_av_container_.get(), in_stream_->index, dts, AVSEEK_FLAG_BACKWARD),
+                  "Seek failed");
+    demux_exhausted_ = false;
+}
+
+void VideoCutter::fetch_packet(std::int64_t target_dts, std::int64_t end_dts,
+                               const std::function<bool(PacketPtr)>& consumer) {
+    catch_up_seek_done_ = false;
+    if (demux_saved_packet_) {
+        const std::int64_t saved_dts =
+            demux_saved_packet_->dts != AV_NOPTS_VALUE ? demux_saved_packet_->dts : NO_DTS_VALUE;
+        if (saved_dts >= target_dts) {
+            if (saved_dts > end_dts) return;  // stays saved for a later request
+            if (!consumer(std::move(demux_saved_packet_))) return;
+        } else {
+            // The gap and the typical frame duration are compared on one time base.
+            const bool close_enough = Fraction(target_dts - saved_dts) * in_time_base_ <=
+                                      Fraction(2 * typical_frame_duration_) * out_time_base_;
+            PacketPtr saved = std::move(demux_saved_packet_);
+            if (close_enough && saved_dts <= end_dts) {
+                if (!consumer(std::move(saved))) return;
+            }
+        }
+    }
+    while (true) {
+        PacketPtr pkt = read_video_packet();
+        if (!pkt) return;
+        std::int64_t in_dts = pkt->dts != AV_NOPTS_VALUE ? pkt->dts : (pkt->pts != AV_NOPTS_VALUE ? pkt->pts : NO_DTS_VALUE);
+        if (pkt->duration <= 0 && pkt->pts != AV_NOPTS_VALUE) {
+            const auto& durations = media_container_.video_pts_to_duration;
+            auto it = durations.find(pkt->pts);
+            if (it != durations.end()) pkt->duration = trunc_of(Fraction(it->second) * in_time_base_ / out_time_base_);
+        }
+        if (pkt->pts == AV_NOPTS_VALUE || in_dts < target_dts) {
+            if (in_dts > 0 && !catch_up_seek_done_ && Fraction(target_dts - in_dts) * in_time_base_ > Fraction(120)) {
+                // Far behind: jump to 30 s before the target, once per request.
+                catch_up_seek_done_ = true;
+                const std::int64_t seek_to = trunc_of(Fraction(target_dts) - Fraction(30) / in_time_base_);
+                seek_source(seek_to);
+                demux_saved_packet_.reset();
+            }
+            continue;
+        }
+        if (in_dts > end_dts) {
+            demux_saved_packet_ = std::move(pkt);
+            return;
+        }
+        if (!consumer(std::move(pkt))) return;
+    }
+}
+
+void VideoCutter::push_decoded_frames() {
+    while (true) {
+        FramePtr frame(av_frame_alloc());
+        const int r = avcodec_receive_frame(decoder_.get(), frame.get());
+        if (r == AVERROR(EAGAIN) || r == AVERROR_EOF) return;
+        if (r < 0) {
+            diagnostic("Skipping undecodable video frame: " + cut::av_error_text(r));
+            return;
+        }
+        FrameHeapItem item{opt_ts(frame->pts), std::move(frame)};
+        frame_buffer_.push(std::move(item));
+    }
+}
+
+void VideoCutter::send_to_decoder(const AVPacket* packet) {
+    int r = avcodec_send_packet(decoder_.get(), packet);
+    if (r == AVERROR(EAGAIN)) {
+        push_decoded_frames();
+        r = avcodec_send_packet(decoder_.get(), packet);
+    }
+    if (r == AVERROR_EOF) {
+        // The decoder was drained by an earlier request: start it again.
+        avcodec_flush_buffers(decoder_.get());
+        r = avcodec_send_packet(decoder_.get(), packet);
+    }
+    if (r < 0 && r != AVERROR(EAGAIN)) {
+        // Damaged input is skipped, never fatal.
+        diagnostic("Skipping corrupt video packet (dts " + std::to_string(packet->dts) + "): " + cut::av_error_text(r));
+        return;
+    }
+    push_decoded_frames();
+}
+
+void VideoCutter::fetch_frame(std::int64_t gop_start_dts, std::int64_t gop_end_dts, const Fraction& end_time,
+                              std::optional<std::int64_t> decoder_priming_dts, PacketList* collect_packets,
+                              const std::function<bool(FramePtr)>& consumer) {
+    const bool continuous =
+        last_fetch_end_dts_ && (*last_fetch_end_dts_ == gop_start_dts || *last_fetch_end_dts_ == gop_end_dts);
+    last_fetch_end_dts_ = gop_end_dts;
+    const std::int64_t start_dts = (!continuous && decoder_priming_dts) ? *decoder_priming_dts : gop_start_dts;
+    if (!continuous && frame_buffer_gop_dts_ != gop_start_dts) {
+        frame_buffer_ = {};
+        frame_buffer_gop_dts_ = gop_start_dts;
+        avcodec_flush_buffers(decoder_.get());
+    }
+    if (!continuous && start_dts < gop_start_dts) {
+        avcodec_flush_buffers(decoder_.get());
+        frame_buffer_ = {};
+        try {
+            seek_source(start_dts);
+        } catch (const std::exception&) {
+            // Reading goes on from wherever the reader is.
+        }
+        demux_saved_packet_.reset();
+    }
+
+    auto frame_time = [&](const FrameHeapItem& item, std::int64_t pts) {
+        const AVRational tb = item.frame->time_base;
+        return Fraction(pts) * (cut::has_time_base(tb) ? cut::to_fraction(tb) : in_time_base_);
+    };
+
+    std::int64_t current_dts = gop_start_dts;
+    bool stopped = false;  // the sequence ended before the packets did
+    fetch_packet(start_dts, gop_end_dts, [&](PacketPtr pkt) {
+        if (pkt->dts != AV_NOPTS_VALUE) current_dts = pkt->dts;
+        if (collect_packets && pkt->dts != AV_NOPTS_VALUE && pkt->dts >= gop_start_dts) {
+            bool collect = true;
+            if (codec_name_ == "hevc") {
+                collect = !is_leading_picture_nal_type(get_h265_nal_unit_type(pkt->data, pkt->size));
+            }
+            if (collect) collect_packets->push_back(copy_packet(pkt.get()));
+        }
+        send_to_decoder(pkt.get());
+        while (static_cast<int>(frame_buffer_.size()) > BUFFERED_FRAMES_COUNT) {
+            const FrameHeapItem& top = frame_buffer_.top();
+            const std::int64_t frame_pts = top.key();
+            if (frame_pts > current_dts) break;
+            if (frame_time(top, frame_pts) < end_time) {
+                FramePtr f = std::move(const_cast<FrameHeapItem&>(top).frame);
+                frame_buffer_.pop();
+                if (!consumer(std::move(f))) {
+                    stopped = true;
+                    return false;
+                }
+            } else {
+                stopped = true;
+                return false;
+            }
+        }
+        return true;
+    });
+    if (stopped) return;
+
+    // Drain; errors here (a decoder drained before) are ignored.
+    if (avcodec_send_packet(decoder_.get(), nullptr) >= 0) push_decoded_frames();
+
+    while (!frame_buffer_.empty()) {
+        const FrameHeapItem& top = frame_buffer_.top();
+        if (!top.pts) return;
+        if (frame_time(top, *top.pts) < end_time) {
+            FramePtr f = std::move(const_cast<FrameHeapItem&>(top).frame);
+            frame_buffer_.pop();
+            if (!consumer(std::move(f))) return;
+        } else {
+            return;
+        }
+    }
+}
+
+// ---- segments ------------------------------------------------------------------------------
+
+void VideoCutter::remux_through_filter(PacketPtr packet, PacketList& out) {
+    const int r = av_bsf_send_packet(remux_bitstream_filter_, packet.get());
+    if (r < 0) {
+        diagnostic("Skipping corrupt video packet in remux: " + cut::av_error_text(r));
+        return;
+    }
+    while (true) {
+        PacketPtr o(av_packet_alloc());
+        const int rr = av_bsf_receive_packet(remux_bitstream_filter_, o.get());
+        if (rr == AVERROR(EAGAIN) || rr == AVERROR_EOF) break;
+        if (rr < 0) {
+            diagnostic("Skipping corrupt video packet in remux: " + cut::av_error_text(rr));
+            break;
+        }
+        out.push_back(std::move(o));
+    }
+}
+
+void VideoCutter::drain_filter(PacketList& out) {
+    if (av_bsf_send_packet(remux_bitstream_filter_, nullptr) >= 0) {
+        while (true) {
+            PacketPtr o(av_packet_alloc());
+            const int rr = av_bsf_receive_packet(remux_bitstream_filter_, o.get());
+            if (rr < 0) break;
+            out.push_back(std::move(o));
+        }
+    }
+    av_bsf_flush(remux_bitstream_filter_);
+}
+
+PacketList VideoCutter::remux_segment(const CutSegment& s) {
+    PacketList out;
+    if (!remux_bitstream_filter_) throw std::logic_error("copy requested in full re-encode mode");
+    const std::int64_t segment_start_pts = trunc_of(s.start_time / in_time_base_);
+    const Fraction segment_start_offset = segment_start_in_output / out_time_base_;
+    fetch_packet(s.gop_start_dts, s.gop_end_dts, [&](PacketPtr pkt) {
+        const std::int64_t pts = (pkt->pts == AV_NOPTS_VALUE) ? 0 : pkt->pts;
+        pkt->pts = trunc_of(Fraction(pts - segment_start_pts) * in_time_base_ / out_time_base_ + segment_start_offset);
+        ++remuxed_packets;
+        remux_through_filter(std::move(pkt), out);
+        return true;
+    });
+    drain_filter(out);
+    return out;
+}
+
+PacketList VideoCutter::recode_segment(const CutSegment& s) {
+    if (!encoder_inited_) init_encoder();
+    PacketList result;
+    ensure_enc_codec();
+    if (!enc_codec_) throw std::logic_error("no encoder");
+    std::optional<std::int64_t> priming;
+    const auto& gops = media_container_.gops;
+    if (s.gop_index > 0 && s.gop_index < static_cast<long long>(gops.size()) && gops[s.gop_index].needs_priming)
+        priming = gops[s.gop_index - 1].start_dts;
+    fetch_frame(s.gop_start_dts, s.gop_end_dts, s.end_time, priming, nullptr, [&](FramePtr frame) {
+        if (frame->pts == AV_NOPTS_VALUE) throw std::runtime_error(FRAME_PTS_NONE);
+        const Fraction in_tb = cut::has_time_base(frame->time_base) ? cut::to_fraction(frame->time_base) : in_time_base_;
+        const Fraction t = Fraction(frame->pts) * in_tb;
+        if (t < s.start_time) return true;
+        if (t >= s.end_time) return false;
+        const Fraction out_tb =
+            codec_name_ == "mpeg2video" ? cut::to_fraction(enc_codec_->time_base) : out_time_base_;
+        std::int64_t pts = trunc_of(Fraction(frame->pts) - s.start_time / in_tb);
+        pts = trunc_of(Fraction(pts) * in_tb / out_tb);
+        frame->time_base = cut::to_av_rational(out_tb);
+        pts = trunc_of(Fraction(pts) + segment_start_in_output / out_tb);
+        if (pts <= enc_last_pts_) pts = enc_last_pts_ + 1;
+        enc_last_pts_ = pts;
+        frame->pts = pts;
+        frame->pict_type = AV_PICTURE_TYPE_NONE;
+        frame = scale_frame_if_needed(std::move(frame));
+        ++recoded_frames;
+        for (auto& p : encode_frame(frame.get())) result.push_back(std::move(p));
+        return true;
+    });
+    if (codec_name_ == "mpeg2video") {
+        for (auto& p : result) {
+            if (p->pts != AV_NOPTS_VALUE && cut::has_time_base(p->time_base))
+                p->pts = trunc_of(Fraction(p->pts) * cut::to_fraction(p->time_base) / out_time_base_);
+            p->time_base = cut::to_av_rational(out_time_base_);
+        }
+    }
+    fix_encoded_packet_durations(result);
+    return result;
+}
+
+bool VideoCutter::should_hybrid_recode(const CutSegment& s) const {
+    if (video_settings_.mode == VideoExportMode::RECODE) return false;
+    if (codec_name_ != "hevc") return false;
+    const auto& gops = media_container_.gops;
+    if (s.gop_index < 0 || s.gop_index >= static_cast<long long>(gops.size())) return false;
+    const auto& gop = gops[s.gop_index];
+    if (!gop.has_rasl) return false;
+    if (!gop.leading_end_dts) return false;
+    const bool has_discontinuity =
+        (is_first_remuxed_segment_ && s.gop_index > 0) ||
+        (last_remuxed_segment_gop_index_ && s.gop_index > *last_remuxed_segment_gop_index_ + 1);
+    if (!has_discontinuity) return false;
+    const auto& starts = media_container_.gop_start_times_pts_s;
+    const Fraction gop_start_time = starts.at(s.gop_index);
+    const Fraction keyframe_pts_time = Fraction(gop.keyframe_pts) * in_time_base_;
+    if (s.start_time < gop_start_time || s.start_time > keyframe_pts_time) return false;
+    const Fraction gop_end_time = static_cast<std::size_t>(s.gop_index + 1) < starts.size()
+                                      ? starts[s.gop_index + 1]
+                                      : media_container_.start_time + media_container_.duration + Fraction(1, 10000);
+    return s.end_time >= gop_end_time;
+}
+
+PacketList VideoCutter::hybrid_recode_segment(const CutSegment& s) {
+    if (!encoder_inited_) init_encoder();
+    PacketList result;
+    const std::int64_t segment_start_pts = trunc_of(s.start_time / in_time_base_);
+    const Fraction segment_start_offset = segment_start_in_output / out_time_base_;
+    const auto& gop = media_container_.gops.at(s.gop_index);
+    if (!gop.leading_end_dts) throw std::runtime_error("hybrid_recode_segment called without leading pictures");
+    const std::int64_t leading_end_dts = *gop.leading_end_dts;
+    ensure_enc_codec();
+    if (!enc_codec_) throw std::logic_error("no encoder");
+    std::optional<std::int64_t> priming;
+    if (s.gop_index > 0) priming = media_container_.gops[s.gop_index - 1].start_dts;
+
+    PacketList collected;
+    std::vector<FramePtr> all_frames;
+    fetch_frame(s.gop_start_dts, leading_end_dts, s.end_time, priming, &collected, [&](FramePtr f) {
+        if (f->pts != AV_NOPTS_VALUE) all_frames.push_back(std::move(f));
+        return true;
+    });
+    if (collected.empty()) throw std::runtime_error("No keyframe packet found in GOP");
+    if (collected.front()->pts == AV_NOPTS_VALUE) throw std::runtime_error("Could not find keyframe PTS");
+    const std::int64_t keyframe_pts = collected.front()->pts;
+
+    std::vector<FramePtr> leading;
+    for (auto& f : all_frames) {
+        const Fraction tb = cut::has_time_base(f->time_base) ? cut::to_fraction(f->time_base) : in_time_base_;
+        if (Fraction(f->pts) * tb >= s.start_time && f->pts < keyframe_pts) leading.push_back(std::move(f));
+    }
+    std::stable_sort(leading.begin(), leading.end(), [](const FramePtr& a, const FramePtr& b) { return a->pts < b->pts; });
+    for (auto& f : leading) {
+        std::int64_t pts =
+            trunc_of(Fraction(f->pts - segment_start_pts) * in_time_base_ / out_time_base_ + segment_start_offset);
+        f->time_base = cut::to_av_rational(out_time_base_);
+        if (pts <= enc_last_pts_) pts = enc_last_pts_ + 1;
+        enc_last_pts_ = pts;
+        f->pts = pts;
+        f->pict_type = AV_PICTURE_TYPE_NONE;
+        ++hybrid_recode_leading_frames;
+        for (auto& p : encode_frame(f.get())) result.push_back(std::move(p));
+    }
+    fix_encoded_packet_durations(result);
+    for (auto& p : flush_encoder()) result.push_back(std::move(p));
+
+    auto remux_one = [&](PacketPtr pkt) {
+        const std::int64_t pts = (pkt->pts == AV_NOPTS_VALUE) ? 0 : pkt->pts;
+        pkt->pts = trunc_of(Fraction(pts - segment_start_pts) * in_time_base_ / out_time_base_ + segment_start_offset);
+        ++hybrid_recode_remuxed_packets;
+        remux_through_filter(std::move(pkt), result);
+    };
+    for (auto& p : collected) remux_one(std::move(p));
+    fetch_packet(leading_end_dts, s.gop_end_dts, [&](PacketPtr pkt) {
+        remux_one(std::move(pkt));
+        return true;
+    });
+    drain_filter(result);
+    return result;
+}
+
+PacketList VideoCutter::segment(const CutSegment& cut_segment) {
+    PacketList packets;
+    if (should_hybrid_recode(cut_segment)) {
+        packets = hybrid_recode_segment(cut_segment);
+        last_remuxed_segment_gop_index_ = static_cast<int>(cut_segment.gop_index);
+        is_first_remuxed_segment_ = false;
+    } else if (cut_segment.require_recode) {
+        packets = recode_segment(cut_segment);
+    } else {
+        packets = flush_encoder();
+        for (auto& p : remux_segment(cut_segment)) packets.push_back(std::move(p));
+        last_remuxed_segment_gop_index_ = static_cast<int>(cut_segment.gop_index);
+        is_first_remuxed_segment_ = false;
+    }
+    segment_start_in_output += cut_segment.end_time - cut_segment.start_time;
+    return finalize_packets(std::move(packets), false);
+}
+
+PacketList VideoCutter::finish() {
+    PacketList packets;
+    if (is_full_recode_ && keep_encoder_open_at_finish_) {
+        enc_codec_ = nullptr;
+    } else {
+        packets = flush_encoder();
+    }
+    PacketList released = finalize_packets(std::move(packets), true);
+    input_av_container_.reset();
+    return released;
+}
+
+// ---- output timestamps ---------------------------------------------------------------------
+
+PacketList VideoCutter::finalize_packets(PacketList packets, bool flush) {
+    for (auto& p : packets) packet_buffer_.push_back(std::move(p));
+    const AVRational out_tb = cut::to_av_rational(out_time_base_);
+    for (auto& p : packet_buffer_) {
+        p->stream_index = out_stream_->index;
+        p->time_base = out_tb;
+    }
+    if (video_settings_.mode == VideoExportMode::RECODE) {
+        PacketList released = std::move(packet_buffer_);
+        packet_buffer_.clear();
+        return released;
+    }
+    std::size_t release_count = flush ? packet_buffer_.size()
+                                      : (packet_buffer_.size() > BUFFER_SIZE ? packet_buffer_.size() - BUFFER_SIZE : 0);
+    if (release_count == 0) return {};
+    assign_monotonic_dts(release_count);
+    PacketList released;
+    for (std::size_t i = 0; i < release_count; ++i) released.push_back(std::move(packet_buffer_[i]));
+    packet_buffer_.erase(packet_buffer_.begin(), packet_buffer_.begin() + static_cast<std::ptrdiff_t>(release_count));
+    return released;
+}
+
+void VideoCutter::assign_monotonic_dts(std::size_t release_count) {
+    if (release_count == 0) return;
+    const std::size_t n = packet_buffer_.size();
+    constexpr std::int64_t INF = std::numeric_limits<std::int64_t>::max();
+    std::vector<std::int64_t> min_pts_from_here(n + 1, INF);
+    for (std::size_t i = n; i-- > 0;) {
+        const std::int64_t pts = packet_buffer_[i]->pts == AV_NOPTS_VALUE ? INF : packet_buffer_[i]->pts;
+        min_pts_from_here[i] = std::min(pts, min_pts_from_here[i + 1]);
+    }
+    if (!dts_generation_initialized_) {
+        std::int64_t first_min_pts = min_pts_from_here[0];
+        if (first_min_pts == INF) {
+            const std::int64_t p0 = packet_buffer_[0]->pts;
+            first_min_pts = (p0 == AV_NOPTS_VALUE) ? 0 : p0;
+        }
+        // The offset is counted in source ticks; bring it to the output time base first.
+        std::int64_t offset = media_container_.max_dts_offset;
+        if (in_time_base_ != out_time_base_) offset = (Fraction(offset) * in_time_base_ / out_time_base_).ceil();
+        const std::int64_t ideal_dts = first_min_pts - offset;
+        prev_dts_ = std::max(ideal_dts, prev_dts_ + 1);
+        prev_duration_ = 0;
+        dts_generation_initialized_ = true;
+    }
+    for (std::size_t i = 0; i < release_count; ++i) {
+        AVPacket* p = packet_buffer_[i].get();
+        std::int64_t candidate = prev_dts_ + prev_duration_;
+        const std::int64_t future_min_pts = min_pts_from_here[i];
+        if (future_min_pts != INF && candidate > future_min_pts) candidate = prev_dts_ + 1;
+        if (p->pts != AV_NOPTS_VALUE && candidate > p->pts) {
+            candidate = prev_dts_ + 1;
+            p->pts = std::max(p->pts, candidate);
+        }
+        p->dts = candidate;
+        prev_dts_ = candidate;
+        prev_duration_ = p->duration > 0 ? p->duration : 0;
+    }
+}
+
+}  // namespace splicora

@@ -1,0 +1,169 @@
+// The video stream generator of the cutting engine: copies whole groups of pictures packet for
+// packet, re-encodes the pictures next to a cut (or everything, in RECODE mode), and releases the
+// packets with monotonic decoding timestamps.
+#pragma once
+
+#include "splicora/cut_ffmpeg.h"
+#include "splicora/fraction.h"
+#include "splicora/media_container.h"
+#include "splicora/media_utils.h"
+#include "splicora/misc_data.h"
+#include "splicora/stream_generator.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <queue>
+#include <string>
+#include <vector>
+
+struct AVBSFContext;
+
+namespace splicora {
+
+// The video part of an export job.
+struct VideoSettings {
+    VideoExportMode mode;
+    VideoExportQuality quality;
+    std::string codec_override = "copy";
+};
+
+// The result of creating the output video stream.
+struct VideoStreamSetup {
+    AVStream* out_stream;
+    std::string codec_name;
+    bool is_full_recode;
+};
+
+// A decoded frame ordered by its presentation timestamp (absent counts as -1).
+struct FrameHeapItem {
+    std::optional<std::int64_t> pts;
+    FramePtr frame;
+
+    std::int64_t key() const { return pts.value_or(-1); }
+    friend bool operator<(const FrameHeapItem& a, const FrameHeapItem& b) { return a.key() < b.key(); }
+    friend bool operator>(const FrameHeapItem& a, const FrameHeapItem& b) { return a.key() > b.key(); }
+};
+
+// Creates the output video stream for the source's video: a copy of the source's codec
+// parameters (SPLICORA, KEYFRAMES), or a stream of a named encoder (RECODE, and AV1 sources).
+VideoStreamSetup create_video_output_stream(const MediaContainer& media_container, OutputContainer& output,
+                                            const VideoSettings& video_settings);
+
+// Gives H.264/H.265 output streams a codec tag that suits the output container.
+void normalize_output_codec_tag(AVStream* out_stream, const OutputContainer& output, const AVStream* in_stream);
+bool is_mpegts_h264_tag(std::uint32_t codec_tag);
+bool is_mpegts_hevc_tag(std::uint32_t codec_tag);
+
+// True when the bytes start with an Annex B start code (00 00 01 or 00 00 00 01).
+bool is_annexb(const std::uint8_t* data, std::size_t size);
+inline bool is_annexb(const std::vector<std::uint8_t>& bytes) { return is_annexb(bytes.data(), bytes.size()); }
+
+// A detached copy of a packet: payload, pts, duration, time base, stream index, keyframe flag and
+// side data; no dts.
+PacketPtr copy_packet(const AVPacket* p);
+
+// The x265 parameter items that may be taken over from a source's own encoder text: pure coding
+// tool parameters only (no file names, thread or resource settings, no rate control).
+bool is_allowed_x265_source_param(const std::string& key);
+
+class VideoCutter : public StreamGenerator {
+public:
+    VideoCutter(const MediaContainer& media_container, VideoStreamSetup stream_setup, OutputContainer& output,
+                VideoSettings video_settings, std::optional<std::string> log_level,
+                Fraction initial_position = Fraction(0), std::int64_t initial_last_dts = -100000000);
+    ~VideoCutter() override;
+
+    PacketList segment(const CutSegment& cut_segment) override;
+    PacketList finish() override;
+
+    // Counters read by the driver.
+    long long recoded_frames = 0;
+    long long remuxed_packets = 0;
+    long long hybrid_recode_leading_frames = 0;
+    long long hybrid_recode_remuxed_packets = 0;
+
+    // Read by the joined export to continue the output stream in the next file's cutter.
+    Fraction segment_start_in_output;
+    std::int64_t prev_dts() const { return prev_dts_; }
+    const Fraction& out_time_base() const { return out_time_base_; }
+    const std::string& codec_name() const { return codec_name_; }
+    const std::map<std::string, std::string>& encoding_options() const { return encoding_options_; }
+    std::int64_t typical_frame_duration() const { return typical_frame_duration_; }
+
+    // Full re-encode shared by several joined source files: FFmpeg encoders take no frames once
+    // drained, so every cutter but the last one's leaves the output stream's encoder open at
+    // finish(); its delayed packets come out of the next cutter.
+    void set_keep_encoder_open_at_finish(bool keep) { keep_encoder_open_at_finish_ = keep; }
+
+    // Encoder set-up; public so that the joined export and tests can drive them.
+    void init_encoder();
+    PacketList flush_encoder();
+    void fix_encoded_packet_durations(PacketList& packets) const;
+    PacketList finalize_packets(PacketList packets, bool flush = false);
+
+    // Source reading: each consumer returns false to stop the sequence early.
+    void fetch_packet(std::int64_t target_dts, std::int64_t end_dts, const std::function<bool(PacketPtr)>& consumer);
+    void fetch_frame(std::int64_t gop_start_dts, std::int64_t gop_end_dts, const Fraction& end_time,
+                     std::optional<std::int64_t> decoder_priming_dts, PacketList* collect_packets,
+                     const std::function<bool(FramePtr)>& consumer);
+
+private:
+    void ensure_enc_codec();
+    FramePtr scale_frame_if_needed(FramePtr frame);
+    PacketList encode_frame(AVFrame* frame);
+    PacketList remux_segment(const CutSegment& s);
+    PacketList recode_segment(const CutSegment& s);
+    bool should_hybrid_recode(const CutSegment& s) const;
+    PacketList hybrid_recode_segment(const CutSegment& s);
+    void remux_through_filter(PacketPtr packet, PacketList& out);
+    void drain_filter(PacketList& out);
+    void assign_monotonic_dts(std::size_t release_count);
+    PacketPtr read_video_packet();  // next packet of the source video stream, nullptr at end
+    void seek_source(std::int64_t dts);
+    void push_decoded_frames();
+    void send_to_decoder(const AVPacket* packet);
+
+    const MediaContainer& media_container_;
+    VideoSettings video_settings_;
+    std::optional<std::string> log_level_;
+    const AVStream* in_stream_ = nullptr;
+    Fraction in_time_base_;
+    AVStream* out_stream_ = nullptr;
+    OutputContainer& output_;
+    Fraction out_time_base_;
+    std::string codec_name_;
+    std::string in_codec_name_;
+    bool is_full_recode_ = false;
+
+    FormatContextPtr input_av_container_;
+    bool demux_exhausted_ = false;
+    bool catch_up_seek_done_ = false;
+    PacketPtr demux_saved_packet_;
+    CodecContextPtr decoder_;
+    std::priority_queue<FrameHeapItem, std::vector<FrameHeapItem>, std::greater<>> frame_buffer_;
+    std::int64_t frame_buffer_gop_dts_ = -1;
+    std::optional<std::int64_t> last_fetch_end_dts_;
+
+    bool encoder_inited_ = false;
+    std::map<std::string, std::string> encoding_options_;
+    AVCodecContext* enc_codec_ = nullptr;  // the segment encoder or the output stream's encoder
+    CodecContextPtr segment_encoder_;      // owns enc_codec_ in the copy set-up
+    std::int64_t enc_last_pts_ = -1;
+    AVBSFContext* remux_bitstream_filter_ = nullptr;
+    SwsContextPtr scaler_;
+
+    std::int64_t typical_frame_duration_ = 1;
+    std::int64_t prev_dts_;
+    bool dts_generation_initialized_ = false;
+    std::int64_t prev_duration_ = 0;
+    PacketList packet_buffer_;
+    static constexpr std::size_t BUFFER_SIZE = 8;
+
+    std::optional<int> last_remuxed_segment_gop_index_;
+    bool is_first_remuxed_segment_ = true;
+    bool keep_encoder_open_at_finish_ = false;
+};
+
+}  // namespace splicora

@@ -1,0 +1,272 @@
+#include "cut_checks.h"
+
+#include "support/fixtures.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+}
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <regex>
+#include <sstream>
+
+namespace splicora::cut_test {
+
+namespace {
+
+std::string run_tool(const std::vector<std::string>& argv) {
+    const auto r = vlr::test::run_process(argv);
+    return r.out + r.err;
+}
+
+std::string hash_bytes(const std::uint8_t* data, std::size_t size) {
+    // FNV-1a 64 plus the length: enough to tell pictures apart in a test.
+    std::uint64_t h = 1469598103934665603ull;
+    for (std::size_t i = 0; i < size; ++i) {
+        h ^= data[i];
+        h *= 1099511628211ull;
+    }
+    return std::to_string(h) + ":" + std::to_string(size);
+}
+
+// Concatenated picture NAL units of an H.264/H.265 packet in either framing.
+std::string vcl_hash(const AVPacket* p, bool hevc) {
+    const std::uint8_t* d = p->data;
+    const std::size_t n = static_cast<std::size_t>(p->size);
+    std::vector<std::pair<std::size_t, std::size_t>> nals;  // offset, length
+    const bool annexb = n >= 3 && d[0] == 0 && d[1] == 0 && (d[2] == 1 || (n >= 4 && d[2] == 0 && d[3] == 1));
+    if (annexb) {
+        std::vector<std::size_t> starts;
+        for (std::size_t i = 0; i + 2 < n; ++i) {
+            if (d[i] == 0 && d[i + 1] == 0 && d[i + 2] == 1) {
+                starts.push_back(i + 3);
+                i += 2;
+            }
+        }
+        for (std::size_t k = 0; k < starts.size(); ++k) {
+            std::size_t end = k + 1 < starts.size() ? starts[k + 1] - 3 : n;
+            while (end > starts[k] && d[end - 1] == 0) --end;  // trailing zero of a 4-byte start code
+            nals.emplace_back(starts[k], end - starts[k]);
+        }
+    } else {
+        std::size_t i = 0;
+        while (i + 4 <= n) {
+            const std::size_t len = (std::size_t(d[i]) << 24) | (std::size_t(d[i + 1]) << 16) |
+                                    (std::size_t(d[i + 2]) << 8) | d[i + 3];
+            i += 4;
+            if (i + len > n) break;
+            nals.emplace_back(i, len);
+            i += len;
+        }
+    }
+    std::string joined;
+    for (const auto& [off, len] : nals) {
+        if (len == 0) continue;
+        const int type = hevc ? (d[off] >> 1) & 0x3f : d[off] & 0x1f;
+        const bool vcl = hevc ? type < 32 : (type >= 1 && type <= 5);
+        if (vcl) joined += hash_bytes(d + off, len) + ";";
+    }
+    return joined;
+}
+
+}  // namespace
+
+std::string decode_errors(const std::filesystem::path& file) {
+    return run_tool({"ffmpeg", "-nostdin", "-v", "error", "-i", file.string(), "-f", "null", "-"});
+}
+
+long long decoded_frame_count(const std::filesystem::path& file, const std::string& type) {
+    const std::string out = run_tool({"ffprobe", "-v", "error", "-select_streams", type + ":0", "-count_frames",
+                                      "-show_entries", "stream=nb_read_frames", "-of", "csv=p=0", file.string()});
+    try {
+        return std::stoll(out);
+    } catch (...) {
+        return -1;
+    }
+}
+
+std::optional<double> stream_span(const std::filesystem::path& file, const std::string& type) {
+    AVFormatContext* ctx = nullptr;
+    if (avformat_open_input(&ctx, file.c_str(), nullptr, nullptr) < 0) return std::nullopt;
+    avformat_find_stream_info(ctx, nullptr);
+    const AVMediaType mt = type == "v" ? AVMEDIA_TYPE_VIDEO : type == "a" ? AVMEDIA_TYPE_AUDIO : AVMEDIA_TYPE_SUBTITLE;
+    int index = -1;
+    for (unsigned i = 0; i < ctx->nb_streams && index < 0; ++i)
+        if (ctx->streams[i]->codecpar->codec_type == mt) index = static_cast<int>(i);
+    std::vector<std::pair<double, double>> packets;  // pts, duration (seconds)
+    if (index >= 0) {
+        const double tb = av_q2d(ctx->streams[index]->time_base);
+        AVPacket* p = av_packet_alloc();
+        while (av_read_frame(ctx, p) >= 0) {
+            if (p->stream_index == index && p->pts != AV_NOPTS_VALUE) packets.emplace_back(p->pts * tb, p->duration * tb);
+            av_packet_unref(p);
+        }
+        av_packet_free(&p);
+    }
+    avformat_close_input(&ctx);
+    if (packets.empty()) return std::nullopt;
+    // Containers without packet durations (MPEG-TS): a packet lasts until the next one.
+    std::vector<double> times;
+    for (const auto& pk : packets) times.push_back(pk.first);
+    std::sort(times.begin(), times.end());
+    double step = 0;
+    if (times.size() > 1) {
+        std::vector<double> d;
+        for (std::size_t i = 1; i < times.size(); ++i) d.push_back(times[i] - times[i - 1]);
+        std::nth_element(d.begin(), d.begin() + d.size() / 2, d.end());
+        step = d[d.size() / 2];
+    }
+    double last_end = times.front();
+    for (const auto& [pts, dur] : packets) last_end = std::max(last_end, pts + (dur > 0 ? dur : step));
+    return last_end - times.front();
+}
+
+int stream_count(const std::filesystem::path& file, const std::string& type) {
+    const std::string out = run_tool({"ffprobe", "-v", "error", "-select_streams", type, "-show_entries",
+                                      "stream=index", "-of", "csv=p=0", file.string()});
+    int n = 0;
+    std::istringstream in(out);
+    std::string line;
+    while (std::getline(in, line))
+        if (!line.empty()) ++n;
+    return n;
+}
+
+std::string format_tag(const std::filesystem::path& file, const std::string& key) {
+    std::string out = run_tool({"ffprobe", "-v", "error", "-show_entries", "format_tags=" + key, "-of",
+                                "default=nw=1:nk=1", file.string()});
+    while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
+    return out;
+}
+
+std::vector<VideoPacket> video_packets(const std::filesystem::path& file) {
+    std::vector<VideoPacket> result;
+    AVFormatContext* ctx = nullptr;
+    if (avformat_open_input(&ctx, file.c_str(), nullptr, nullptr) < 0) return result;
+    avformat_find_stream_info(ctx, nullptr);
+    const int vi = av_find_best_stream(ctx, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    if (vi >= 0) {
+        const AVStream* st = ctx->streams[vi];
+        const AVCodecID id = st->codecpar->codec_id;
+        const bool nal = id == AV_CODEC_ID_H264 || id == AV_CODEC_ID_HEVC;
+        AVPacket* p = av_packet_alloc();
+        while (av_read_frame(ctx, p) >= 0) {
+            if (p->stream_index == vi) {
+                VideoPacket vp;
+                vp.key = (p->flags & AV_PKT_FLAG_KEY) != 0;
+                vp.time = p->pts == AV_NOPTS_VALUE ? 0 : p->pts * av_q2d(st->time_base);
+                vp.picture_hash = nal ? vcl_hash(p, id == AV_CODEC_ID_HEVC) : hash_bytes(p->data, p->size);
+                result.push_back(vp);
+            }
+            av_packet_unref(p);
+        }
+        av_packet_free(&p);
+    }
+    avformat_close_input(&ctx);
+    return result;
+}
+
+std::vector<std::vector<VideoPacket>> gops_of(const std::vector<VideoPacket>& packets) {
+    std::vector<std::vector<VideoPacket>> gops;
+    for (const auto& p : packets) {
+        if (p.key || gops.empty()) gops.emplace_back();
+        gops.back().push_back(p);
+    }
+    return gops;
+}
+
+bool contains_run(const std::vector<VideoPacket>& packets, const std::vector<VideoPacket>& gop) {
+    if (gop.empty()) return true;
+    for (std::size_t i = 0; i + gop.size() <= packets.size(); ++i) {
+        bool all = true;
+        for (std::size_t k = 0; k < gop.size() && all; ++k) all = packets[i + k].picture_hash == gop[k].picture_hash;
+        if (all) return true;
+    }
+    return false;
+}
+
+namespace {
+
+struct Picture {
+    double time;
+    std::vector<std::uint8_t> planes;  // Y, U, V of a yuv420p picture
+};
+
+std::vector<Picture> decode_pictures(const std::filesystem::path& file) {
+    std::vector<Picture> out;
+    AVFormatContext* ctx = nullptr;
+    if (avformat_open_input(&ctx, file.c_str(), nullptr, nullptr) < 0) return out;
+    avformat_find_stream_info(ctx, nullptr);
+    const AVCodec* codec = nullptr;
+    const int vi = av_find_best_stream(ctx, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
+    if (vi >= 0 && codec) {
+        AVCodecContext* dec = avcodec_alloc_context3(codec);
+        avcodec_parameters_to_context(dec, ctx->streams[vi]->codecpar);
+        avcodec_open2(dec, codec, nullptr);
+        const double tb = av_q2d(ctx->streams[vi]->time_base);
+        const double start = ctx->start_time == AV_NOPTS_VALUE ? 0.0 : ctx->start_time / double(AV_TIME_BASE);
+        AVPacket* p = av_packet_alloc();
+        AVFrame* f = av_frame_alloc();
+        auto receive = [&]() {
+            while (avcodec_receive_frame(dec, f) >= 0) {
+                if (f->format == AV_PIX_FMT_YUV420P) {
+                    Picture pic;
+                    pic.time = f->best_effort_timestamp * tb - start;
+                    for (int plane = 0; plane < 3; ++plane) {
+                        const int w = plane ? f->width / 2 : f->width;
+                        const int h = plane ? f->height / 2 : f->height;
+                        for (int y = 0; y < h; ++y)
+                            pic.planes.insert(pic.planes.end(), f->data[plane] + y * f->linesize[plane],
+                                              f->data[plane] + y * f->linesize[plane] + w);
+                    }
+                    out.push_back(std::move(pic));
+                }
+                av_frame_unref(f);
+            }
+        };
+        while (av_read_frame(ctx, p) >= 0) {
+            if (p->stream_index == vi && avcodec_send_packet(dec, p) >= 0) receive();
+            av_packet_unref(p);
+        }
+        avcodec_send_packet(dec, nullptr);
+        receive();
+        av_frame_free(&f);
+        av_packet_free(&p);
+        avcodec_free_context(&dec);
+    }
+    avformat_close_input(&ctx);
+    return out;
+}
+
+}  // namespace
+
+std::optional<double> min_psnr(const std::filesystem::path& output, const std::filesystem::path& source,
+                               const std::vector<std::pair<double, double>>& ranges) {
+    const auto out = decode_pictures(output);
+    const auto src = decode_pictures(source);
+    std::vector<const Picture*> ref;
+    for (const auto& [s, e] : ranges)
+        for (const auto& pic : src)
+            if (pic.time >= s - 1e-6 && pic.time < e - 1e-6) ref.push_back(&pic);
+    if (ref.size() != out.size() || out.empty()) return std::nullopt;
+    double lowest = 1000.0;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const auto& a = out[i].planes;
+        const auto& b = ref[i]->planes;
+        if (a.size() != b.size()) return std::nullopt;
+        double sse = 0;
+        for (std::size_t k = 0; k < a.size(); ++k) {
+            const double d = double(a[k]) - double(b[k]);
+            sse += d * d;
+        }
+        if (sse == 0) continue;
+        const double psnr = 10.0 * std::log10(255.0 * 255.0 * double(a.size()) / sse);
+        lowest = std::min(lowest, psnr);
+    }
+    return lowest;
+}
+
+}  // namespace splicora::cut_test

@@ -1,0 +1,47 @@
+// Checks on written media files, through the ffmpeg tools and libavformat.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace splicora::cut_test {
+
+// What `ffmpeg -v error -i FILE -f null -` prints (empty when the file decodes cleanly).
+std::string decode_errors(const std::filesystem::path& file);
+
+// Number of decoded frames of the first stream of a type ("v" or "a").
+long long decoded_frame_count(const std::filesystem::path& file, const std::string& type);
+
+// Span of a stream's packets in seconds: last pts + duration - first pts (absent without packets).
+std::optional<double> stream_span(const std::filesystem::path& file, const std::string& type);
+
+// Number of streams of a type ("v", "a", "s").
+int stream_count(const std::filesystem::path& file, const std::string& type);
+
+// The container-level metadata entry, or "".
+std::string format_tag(const std::filesystem::path& file, const std::string& key);
+
+struct VideoPacket {
+    bool key = false;
+    double time = 0;           // pts in seconds
+    std::string picture_hash;  // hash of the picture data (VCL NAL units, or the whole packet)
+};
+// The video packets in decoding order. For H.264/H.265 only picture NAL units count, so that
+// parameter sets and start-code versus length-prefix framing do not matter.
+std::vector<VideoPacket> video_packets(const std::filesystem::path& file);
+
+// Splits packets into groups starting at key packets.
+std::vector<std::vector<VideoPacket>> gops_of(const std::vector<VideoPacket>& packets);
+
+// True when the hashes of `gop` appear in `packets` as one contiguous run.
+bool contains_run(const std::vector<VideoPacket>& packets, const std::vector<VideoPacket>& gop);
+
+// Lowest per-frame PSNR between the output and the source's kept ranges (file-local seconds,
+// frame-aligned), or absent when it cannot be measured.
+std::optional<double> min_psnr(const std::filesystem::path& output, const std::filesystem::path& source,
+                               const std::vector<std::pair<double, double>>& ranges);
+
+}  // namespace splicora::cut_test

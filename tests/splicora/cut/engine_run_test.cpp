@@ -1,0 +1,306 @@
+// Engine runs around the cutting itself: segment mode, audio-only and subtitle sources, output
+// containers that cannot hold a stream, progress, cancellation, failures and damaged input.
+#include "cut_checks.h"
+
+#include "splicora/splicora_cut.h"
+#include "splicora/video_cutter.h"
+#include "support/fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+extern "C" {
+#include <libavutil/log.h>
+}
+
+namespace splicora {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace cut_test;
+
+constexpr double FPS = 30.0;
+constexpr double AUDIO_FRAME = 1024.0 / 48000.0;
+
+const int quiet_ffmpeg = [] {
+    av_log_set_level(AV_LOG_ERROR);
+    return 0;
+}();
+
+Fraction F(std::int64_t n, std::int64_t d = 1) { return Fraction(n, d); }
+
+const std::vector<std::string> H264_AAC_MP4 = {
+    "-f", "lavfi", "-i", "testsrc2=size=320x240:rate=30:duration=6", "-f", "lavfi", "-i",
+    "sine=frequency=440:sample_rate=48000:duration=6", "-c:v", "libx264", "-pix_fmt", "yuv420p", "-bf", "2",
+    "-x264-params", "keyint=30:min-keyint=30:scenecut=0", "-c:a", "aac", "-b:a", "96k"};
+
+fs::path h264_source() { return vlr::test::ffmpeg_fixture("cut_h264_aac.mp4", H264_AAC_MP4); }
+
+AudioExportInfo passthru_all(const MediaContainer& mc) {
+    AudioExportInfo info;
+    for (std::size_t i = 0; i < mc.audio_tracks.size(); ++i) info.output_tracks.push_back(AudioExportSettings{"passthru"});
+    return info;
+}
+
+class Recorder : public ProgressCallback {
+public:
+    std::vector<long long> values;
+    std::function<void(long long)> hook;
+    void emit(long long v) override {
+        values.push_back(v);
+        if (hook) hook(v);
+    }
+};
+
+std::size_t files_in(const fs::path& dir) {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
+}
+
+TEST(EngineRun, SegmentModeWritesOneFilePerRange) {
+    const fs::path source = h264_source();
+    ASSERT_FALSE(source.empty());
+    MediaContainer mc(source.string());
+    const fs::path dir = vlr::test::scratch_dir("cut_segment_mode");
+    const AudioExportInfo audio = passthru_all(mc);
+    Recorder progress;
+    std::map<std::string, long long> stats;
+    const std::vector<TimeRange> ranges = {{F(1, 2), F(17, 5)}, {F(21, 5), mc.duration}};
+    splicora_cut(mc, ranges, (dir / "part_#.mp4").string(), &audio, std::nullopt, &progress,
+                 VideoSettings{VideoExportMode::SPLICORA, VideoExportQuality::NORMAL}, true, nullptr, nullptr, &stats);
+    ASSERT_EQ(files_in(dir), 2u);
+    const std::vector<std::pair<fs::path, long long>> want = {{dir / "part_1.mp4", 87}, {dir / "part_2.mp4", 54}};
+    for (const auto& [file, frames] : want) {
+        SCOPED_TRACE(file.string());
+        ASSERT_TRUE(fs::exists(file));
+        EXPECT_EQ(decode_errors(file), "");
+        EXPECT_NEAR(decoded_frame_count(file, "v"), frames, 1);
+        const auto v = stream_span(file, "v");
+        const auto a = stream_span(file, "a");
+        ASSERT_TRUE(v && a);
+        EXPECT_NEAR(*v, frames / FPS, 1.0 / FPS + 1e-3);
+        EXPECT_NEAR(*a, *v, AUDIO_FRAME + 1e-3);
+    }
+    // Planned: GOP 0 (recode), 1, 2 (whole), 3 (recode) | 4 (recode), 5 (whole) = 6 pieces.
+    const std::vector<long long> want_progress = {6, 0, 1, 2, 3, 4, 6, 4, 5, 6};
+    EXPECT_EQ(progress.values, want_progress);
+    // The second file's cutter: one recoded piece (24 frames) and one copied group (30 packets).
+    EXPECT_EQ(stats["recoded_frames"], 24);
+    EXPECT_EQ(stats["remuxed_packets"], 30);
+}
+
+TEST(EngineRun, KeyframeModeSegmentWritesSharedGroupOnce) {
+    const fs::path source = h264_source();
+    MediaContainer mc(source.string());
+    const fs::path dir = vlr::test::scratch_dir("cut_keyframes_segments");
+    // Both ranges touch group 2 (2-3 s): it goes only into the first file.
+    const std::vector<TimeRange> ranges = {{F(1, 2), F(21, 10)}, {F(27, 10), F(4)}};
+    splicora_cut(mc, ranges, (dir / "clip.mkv").string(), nullptr, std::nullopt, nullptr,
+                 VideoSettings{VideoExportMode::KEYFRAMES, VideoExportQuality::NORMAL}, true);
+    ASSERT_TRUE(fs::exists(dir / "clip1.mkv"));
+    ASSERT_TRUE(fs::exists(dir / "clip2.mkv"));
+    EXPECT_EQ(decoded_frame_count(dir / "clip1.mkv", "v"), 90);
+    EXPECT_EQ(decoded_frame_count(dir / "clip2.mkv", "v"), 30);
+    EXPECT_EQ(stream_count(dir / "clip1.mkv", "a"), 0);  // no audio plan: no audio streams
+    EXPECT_EQ(format_tag(dir / "clip1.mkv", "ENCODED_BY"), "Vellaro 2.0.3");
+}
+
+TEST(EngineRun, AudioOnlySourceAndAudioOnlyOutputs) {
+    const fs::path m4a = vlr::test::ffmpeg_fixture(
+        "cut_audio_only.m4a", {"-f", "lavfi", "-i", "sine=frequency=300:sample_rate=48000:duration=5", "-c:a", "aac"});
+    ASSERT_FALSE(m4a.empty());
+    MediaContainer mc(m4a.string());
+    ASSERT_EQ(mc.video_stream, nullptr);
+    const fs::path dir = vlr::test::scratch_dir("cut_audio_only");
+    const AudioExportInfo audio = passthru_all(mc);
+    const std::vector<TimeRange> ranges = {{F(1, 2), F(11, 5)}, {F(3), mc.duration}};
+    std::map<std::string, long long> stats = {{"untouched", 1}};
+    splicora_cut(mc, ranges, (dir / "out.m4a").string(), &audio, std::nullopt, nullptr, std::nullopt, false, nullptr,
+                 nullptr, &stats);
+    const fs::path out = dir / "out.m4a";
+    EXPECT_EQ(decode_errors(out), "");
+    const auto a = stream_span(out, "a");
+    ASSERT_TRUE(a);
+    const double want = 1.7 + (mc.duration.to_double() - 3.0);
+    EXPECT_NEAR(*a, want, 2 * AUDIO_FRAME + 1e-3);
+    EXPECT_EQ(stats.size(), 1u);
+
+    // A video source written to an audio-only container: no video stream, stats untouched.
+    MediaContainer video(h264_source().string());
+    const AudioExportInfo video_audio = passthru_all(video);
+    splicora_cut(video, {{F(1), F(2)}}, (dir / "audio.m4a").string(), &video_audio, std::nullopt, nullptr,
+                 std::nullopt, false, nullptr, nullptr, &stats);
+    EXPECT_EQ(stream_count(dir / "audio.m4a", "v"), 0);
+    EXPECT_EQ(stream_count(dir / "audio.m4a", "a"), 1);
+    EXPECT_EQ(stats.size(), 1u);
+}
+
+TEST(EngineRun, SubtitlesAreCutAndLeftOutWhereTheyCannotGo) {
+    const fs::path srt_dir = vlr::test::scratch_dir("cut_subtitle_source");
+    const fs::path srt = srt_dir / "cues.srt";
+    std::ofstream(srt) << "1\n00:00:00,500 --> 00:00:01,500\nfirst\n\n2\n00:00:02,500 --> 00:00:03,000\nsecond\n\n"
+                          "3\n00:00:04,500 --> 00:00:05,500\nthird\n\n";
+    const fs::path source = vlr::test::ffmpeg_fixture(
+        "cut_mov_text.mp4", {"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=30:duration=6", "-f", "lavfi", "-i",
+                             "sine=sample_rate=48000:duration=6", "-i", srt.string(), "-map", "0:v", "-map", "1:a",
+                             "-map", "2:s", "-c:v", "libx264", "-pix_fmt", "yuv420p", "-g", "30", "-c:a", "aac",
+                             "-c:s", "mov_text"});
+    ASSERT_FALSE(source.empty());
+    MediaContainer mc(source.string());
+    ASSERT_EQ(mc.subtitle_tracks.size(), 1u);
+    const fs::path dir = vlr::test::scratch_dir("cut_subtitles");
+    const AudioExportInfo audio = passthru_all(mc);
+    // Cue 2 (2.5 s) lies in the cut-out part; cues 1 and 3 are kept.
+    const std::vector<TimeRange> ranges = {{F(0), F(2)}, {F(4), mc.duration}};
+    splicora_cut(mc, ranges, (dir / "out.mp4").string(), &audio);
+    const fs::path out = dir / "out.mp4";
+    EXPECT_EQ(decode_errors(out), "");
+    EXPECT_EQ(stream_count(out, "s"), 1);
+    const auto r = vlr::test::run_process({"ffprobe", "-v", "error", "-select_streams", "s", "-show_entries",
+                                           "packet=pts_time,size", "-of", "csv=p=0", out.string()});
+    // Text cues (mov_text fills the gaps with empty two-byte samples).
+    std::vector<double> cues;
+    std::istringstream in(r.out);
+    std::string line;
+    while (std::getline(in, line)) {
+        const auto comma = line.find(',');
+        if (comma != std::string::npos && std::stoi(line.substr(comma + 1)) > 2) cues.push_back(std::stod(line));
+    }
+    ASSERT_EQ(cues.size(), 2u);
+    EXPECT_NEAR(cues[0], 0.5, 0.01);
+    EXPECT_NEAR(cues[1], 2.5, 0.01);  // cue 3 at 4.5 s moves to 2.5 s; cue 2 is cut out
+
+    // Matroska cannot hold mov_text and mp3 no subtitles at all: left out, the export goes on.
+    splicora_cut(mc, ranges, (dir / "out.mkv").string(), &audio);
+    EXPECT_EQ(stream_count(dir / "out.mkv", "s"), 0);
+    EXPECT_EQ(stream_count(dir / "out.mkv", "v"), 1);
+}
+
+TEST(EngineRun, ProgramStreamOutputsUseTheMpegMuxer) {
+    MediaContainer mc(h264_source().string());
+    const fs::path dir = vlr::test::scratch_dir("cut_program_stream");
+    const AudioExportInfo audio = passthru_all(mc);
+    // MPEG program streams cannot carry AAC: the audio track is left out, the video is written.
+    splicora_cut(mc, {{F(1, 2), F(5, 2)}}, (dir / "out.ps").string(), &audio);
+    const auto r = vlr::test::run_process({"ffprobe", "-v", "error", "-show_entries", "format=format_name", "-of",
+                                           "csv=p=0", (dir / "out.ps").string()});
+    EXPECT_EQ(r.out, "mpeg\n");
+    EXPECT_EQ(stream_count(dir / "out.ps", "v"), 1);
+    EXPECT_EQ(stream_count(dir / "out.ps", "a"), 0);
+    EXPECT_NEAR(decoded_frame_count(dir / "out.ps", "v"), 60, 1);
+    // Nothing at all can go into an mp3 file from this source: a clear error and no file.
+    EXPECT_THROW(splicora_cut(mc, {{F(1, 2), F(5, 2)}}, (dir / "out.mp3").string(), &audio), std::runtime_error);
+    EXPECT_FALSE(fs::exists(dir / "out.mp3"));
+}
+
+// Two source files written one after another into one output, as the joined export does.
+void join_two(VideoExportMode mode, const fs::path& out_path) {
+    MediaContainer first(h264_source().string());
+    MediaContainer second(h264_source().string());
+    const VideoSettings settings{mode, VideoExportQuality::NORMAL};
+    OutputContainer out(out_path.string());
+    const VideoStreamSetup setup = create_video_output_stream(first, out, settings);
+    auto plan = [&](const MediaContainer& mc) {
+        auto pieces = make_cut_segments(mc, make_adjusted_segment_times({{F(1, 2), F(5, 2)}}, mc));
+        if (mode == VideoExportMode::RECODE)
+            for (auto& p : pieces) p.require_recode = true;
+        return pieces;
+    };
+    auto a = std::make_unique<VideoCutter>(first, setup, out, settings, std::nullopt);
+    a->set_keep_encoder_open_at_finish(true);
+    out.write_header({{"max_interleave_delta", "0"}});
+    for (const auto& c : plan(first))
+        for (auto& p : a->segment(c)) out.mux(std::move(p));
+    for (auto& p : a->finish()) out.mux(std::move(p));
+    VideoCutter b(second, setup, out, settings, std::nullopt, a->segment_start_in_output, a->prev_dts());
+    for (const auto& c : plan(second))
+        for (auto& p : b.segment(c)) out.mux(std::move(p));
+    for (auto& p : b.finish()) out.mux(std::move(p));
+    out.close();
+}
+
+TEST(EngineRun, JoinedSourcesContinueOneVideoStream) {
+    const fs::path dir = vlr::test::scratch_dir("cut_join");
+    for (const auto mode : {VideoExportMode::SPLICORA, VideoExportMode::RECODE}) {
+        const fs::path out = dir / (std::to_string(static_cast<int>(mode)) + ".mp4");
+        join_two(mode, out);
+        SCOPED_TRACE(out.string());
+        EXPECT_EQ(decode_errors(out), "");
+        EXPECT_NEAR(decoded_frame_count(out, "v"), 120, 1);
+        const auto v = stream_span(out, "v");
+        ASSERT_TRUE(v);
+        EXPECT_NEAR(*v, 4.0, 1.0 / FPS + 1e-3);
+    }
+}
+
+TEST(EngineRun, CancellationLeavesNoFile) {
+    MediaContainer mc(h264_source().string());
+    const fs::path dir = vlr::test::scratch_dir("cut_cancel");
+    const AudioExportInfo audio = passthru_all(mc);
+    CancelObject cancel;
+    Recorder progress;
+    progress.hook = [&](long long v) {
+        if (progress.values.size() == 3) cancel.cancelled = true;  // after the second segment started
+    };
+    std::map<std::string, long long> stats;
+    splicora_cut(mc, {{F(1, 2), F(17, 5)}, {F(21, 5), mc.duration}}, (dir / "out.mp4").string(), &audio,
+                 std::nullopt, &progress, std::nullopt, false, &cancel, nullptr, &stats);
+    EXPECT_EQ(files_in(dir), 0u);
+    const std::vector<long long> want = {6, 0, 1, 2};
+    EXPECT_EQ(progress.values, want);
+    EXPECT_EQ(stats.count("remuxed_packets"), 1u);
+
+    // Cancelled before the start: nothing is opened or emitted.
+    Recorder none;
+    splicora_cut(mc, {{F(1), F(2)}}, (dir / "out.mp4").string(), &audio, std::nullopt, &none, std::nullopt, false,
+                 &cancel);
+    EXPECT_TRUE(none.values.empty());
+    EXPECT_EQ(files_in(dir), 0u);
+}
+
+TEST(EngineRun, FailuresLeaveNoFileAndTheSourceIsNeverOverwritten) {
+    const fs::path dir = vlr::test::scratch_dir("cut_failures");
+    const fs::path source = dir / "source.mp4";
+    fs::copy_file(h264_source(), source);
+    const auto size = fs::file_size(source);
+    MediaContainer mc(source.string());
+    EXPECT_THROW(splicora_cut(mc, {{F(1), F(2)}}, (dir / "." / "source.mp4").string()), std::runtime_error);
+    EXPECT_EQ(fs::file_size(source), size);
+
+    VideoSettings bad{VideoExportMode::RECODE, VideoExportQuality::NORMAL, "no_such_encoder"};
+    EXPECT_THROW(splicora_cut(mc, {{F(1), F(2)}}, (dir / "out.mp4").string(), nullptr, std::nullopt, nullptr, bad),
+                 std::runtime_error);
+    EXPECT_FALSE(fs::exists(dir / "out.mp4"));
+    EXPECT_EQ(files_in(dir), 1u);  // only the source: no temporary file either
+
+    EXPECT_THROW(splicora_cut(mc, {}, (dir / "out.mp4").string()), std::runtime_error);
+    EXPECT_EQ(files_in(dir), 1u);
+}
+
+TEST(EngineRun, DamagedPacketsAreSkipped) {
+    const fs::path ts = vlr::test::ffmpeg_fixture(
+        "cut_damage_source.ts", {"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=30:duration=6", "-c:v", "libx264",
+                                 "-pix_fmt", "yuv420p", "-x264-params", "keyint=30:min-keyint=30:scenecut=0"});
+    ASSERT_FALSE(ts.empty());
+    const fs::path dir = vlr::test::scratch_dir("cut_damaged");
+    const fs::path damaged = dir / "damaged.ts";
+    fs::copy_file(ts, damaged);
+    {
+        // Scramble the payload of a stretch of transport packets inside the group at 2-3 s.
+        std::fstream f(damaged, std::ios::in | std::ios::out | std::ios::binary);
+        const auto size = static_cast<std::streamoff>(fs::file_size(damaged));
+        const std::streamoff start = (size * 5 / 12) / 188 * 188;
+        for (std::streamoff pkt = start; pkt < start + 188 * 40; pkt += 188) {
+            f.seekp(pkt + 8);
+            for (int i = 0; i < 150; ++i) f.put(static_cast<char>((i * 37 + pkt) & 0xff));
+        }
+    }
+    MediaContainer mc(damaged.string());
+    const fs::path out = dir / "out.mp4";
+    EXPECT_NO_THROW(splicora_cut(mc, {{F(1, 2), F(27, 10)}, {F(4), mc.duration}}, out.string()));
+    ASSERT_TRUE(fs::exists(out));
+    EXPECT_GT(decoded_frame_count(out, "v"), 90);
+}
+
+}  // namespace
+}  // namespace splicora

@@ -1,0 +1,240 @@
+// The video cutter's building blocks: encoder options, output timestamps, packet copies and tags.
+#include "splicora/video_cutter.h"
+
+#include "splicora/splicora_cut.h"
+#include "support/fixtures.h"
+
+#include <gtest/gtest.h>
+
+namespace splicora {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::vector<std::string> H264_ARGS = {
+    "-f", "lavfi", "-i", "testsrc2=size=320x240:rate=30:duration=6", "-f", "lavfi", "-i",
+    "sine=frequency=440:sample_rate=48000:duration=6", "-c:v", "libx264", "-pix_fmt", "yuv420p", "-bf", "2",
+    "-x264-params", "keyint=30:min-keyint=30:scenecut=0", "-c:a", "aac", "-b:a", "96k"};
+
+struct CutterRig {
+    explicit CutterRig(const fs::path& source, VideoSettings settings, const std::string& out_name = "out.mp4",
+                       Fraction position = Fraction(0), std::int64_t last_dts = -100000000)
+        : mc(source.string()),
+          output((vlr::test::scratch_dir("cutter_rig") / out_name).string()),
+          setup(create_video_output_stream(mc, output, settings)),
+          cutter(mc, setup, output, settings, std::string("error"), position, last_dts) {}
+    MediaContainer mc;
+    OutputContainer output;
+    VideoStreamSetup setup;
+    VideoCutter cutter;
+};
+
+PacketPtr packet(std::optional<std::int64_t> pts, std::int64_t duration) {
+    PacketPtr p(av_packet_alloc());
+    p->pts = pts ? *pts : AV_NOPTS_VALUE;
+    p->duration = duration;
+    return p;
+}
+
+TEST(VideoCutterSetup, EncoderOptionsOfAnH264Source) {
+    const fs::path src = vlr::test::ffmpeg_fixture("cut_h264_aac.mp4", H264_ARGS);
+    struct Case {
+        VideoExportQuality quality;
+        const char* crf;
+    };
+    for (const Case c : {Case{VideoExportQuality::NORMAL, "18"}, Case{VideoExportQuality::HIGH, "14"},
+                         Case{VideoExportQuality::LOSSLESS, "0"}}) {
+        CutterRig rig(src, VideoSettings{VideoExportMode::SPLICORA, c.quality});
+        EXPECT_EQ(rig.setup.codec_name, "h264");
+        EXPECT_FALSE(rig.setup.is_full_recode);
+        rig.cutter.init_encoder();
+        const std::map<std::string, std::string> want = {
+            {"crf", c.crf}, {"profile", "high"}, {"x264-params", "sps-id=3"}};
+        EXPECT_EQ(rig.cutter.encoding_options(), want);
+        EXPECT_EQ(rig.cutter.typical_frame_duration(), 512);  // 30 fps in 1/15360
+    }
+    // A full re-encode stream has no profile.
+    CutterRig recode(src, VideoSettings{VideoExportMode::RECODE, VideoExportQuality::NORMAL});
+    EXPECT_TRUE(recode.setup.is_full_recode);
+    const std::map<std::string, std::string> want = {{"crf", "18"}, {"x264-params", "sps-id=3"}};
+    EXPECT_EQ(recode.cutter.encoding_options(), want);
+}
+
+TEST(VideoCutterSetup, SourceX265ParametersPassOnlyCodingTools) {
+    const fs::path src = vlr::test::ffmpeg_fixture(
+        "cut_hevc_params.mp4", {"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=30:duration=1", "-c:v", "libx265",
+                                "-pix_fmt", "yuv420p", "-x265-params", "keyint=30:log-level=error:info=1"});
+    CutterRig rig(src, VideoSettings{VideoExportMode::SPLICORA, VideoExportQuality::HIGH});
+    rig.cutter.init_encoder();
+    const auto& opts = rig.cutter.encoding_options();
+    EXPECT_EQ(opts.at("crf"), "18");
+    EXPECT_EQ(opts.at("profile"), "main");
+    const std::string params = opts.at("x265-params");
+    const std::string tail = "repeat-headers=1:info=0:log_level=error";
+    ASSERT_GE(params.size(), tail.size());
+    EXPECT_EQ(params.substr(params.size() - tail.size()), tail);
+    // x265 records its options in the stream; coding tools come through, resources do not.
+    EXPECT_NE(params.find("keyint=30"), std::string::npos) << params;
+    EXPECT_NE(params.find("wpp=1"), std::string::npos) << params;
+    for (const char* banned : {"frame-threads", "numa-pools", "cpuid", "csv", "crf=", "bitrate", "input-res"})
+        EXPECT_EQ(params.find(banned), std::string::npos) << banned << " in " << params;
+}
+
+TEST(VideoCutterSetup, X265SourceParameterAllowList) {
+    for (const char* ok : {"wpp", "no-pmode", "deblock", "keyint", "bframes", "open-gop", "no-open-gop"})
+        EXPECT_TRUE(is_allowed_x265_source_param(ok)) << ok;
+    for (const char* no : {"csv", "analysis-save", "analysis-load", "pools", "numa-pools", "frame-threads",
+                           "stats", "dolby-vision-rpu", "crf", "bitrate", "qp", "lossless", "", "zones", "intra-refresh",
+                           "frame-dup", "lookahead-slices"})
+        EXPECT_FALSE(is_allowed_x265_source_param(no)) << no;
+}
+
+TEST(VideoCutterSetup, Vp9HighBitDepthNeedsKeyframeMode) {
+    const fs::path src = vlr::test::ffmpeg_fixture(
+        "cut_vp9_profile2.webm", {"-f", "lavfi", "-i", "testsrc2=size=160x120:rate=30:duration=2", "-c:v",
+                                  "libvpx-vp9", "-pix_fmt", "yuv420p10le", "-g", "30", "-deadline", "realtime",
+                                  "-cpu-used", "8"});
+    CutterRig rig(src, VideoSettings{VideoExportMode::SPLICORA, VideoExportQuality::NORMAL}, "out.webm");
+    try {
+        rig.cutter.init_encoder();
+        FAIL() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(),
+                     "VP9 Profile 2 and Profile 3 are not supported by the encoder. Please select cutting on keyframes "
+                     "mode.");
+    }
+}
+
+TEST(VideoCutterTimestamps, LookAheadReleaseAndMonotonicDts) {
+    const fs::path src = vlr::test::ffmpeg_fixture("cut_h264_aac.mp4", H264_ARGS);
+    CutterRig rig(src, VideoSettings{VideoExportMode::SPLICORA, VideoExportQuality::NORMAL});
+    VideoCutter& c = rig.cutter;
+    const std::int64_t offset = rig.mc.max_dts_offset;
+    ASSERT_GT(offset, 0);
+    EXPECT_TRUE(c.finalize_packets({}, true).empty());
+
+    PacketList first;
+    for (int i = 0; i < 8; ++i) first.push_back(packet(1000 + 512 * i, 512));
+    EXPECT_TRUE(c.finalize_packets(std::move(first)).empty());  // 8 held back
+    PacketList ninth;
+    ninth.push_back(packet(1000 + 512 * 8, 512));
+    const PacketList released = c.finalize_packets(std::move(ninth));
+    ASSERT_EQ(released.size(), 1u);
+    EXPECT_EQ(released[0]->dts, 1000 - offset);  // smallest buffered pts minus the source offset
+    EXPECT_EQ(released[0]->stream_index, rig.setup.out_stream->index);
+    EXPECT_EQ(released[0]->time_base.den, 15360);
+
+    // A packet whose pts lies below the next dts is raised; everything is released on flush.
+    PacketList late;
+    late.push_back(packet(1000, 512));
+    const PacketList rest = c.finalize_packets(std::move(late), true);
+    ASSERT_EQ(rest.size(), 9u);
+    std::int64_t prev = released[0]->dts;
+    for (const auto& p : rest) {
+        EXPECT_GT(p->dts, prev);
+        EXPECT_LE(p->dts, p->pts);
+        prev = p->dts;
+    }
+    EXPECT_EQ(rest.back()->pts, rest.back()->dts);
+    EXPECT_EQ(rest.back()->dts, rest[7]->dts + 1);
+}
+
+TEST(VideoCutterTimestamps, SeededCutterStartsAfterTheSeed) {
+    const fs::path src = vlr::test::ffmpeg_fixture("cut_h264_aac.mp4", H264_ARGS);
+    CutterRig rig(src, VideoSettings{VideoExportMode::SPLICORA, VideoExportQuality::NORMAL}, "out.mp4", Fraction(3),
+                  500000);
+    // The ideal start (pts minus the source offset) lies below the seed: the seed + 1 wins.
+    const std::int64_t pts = 500000 + rig.mc.max_dts_offset - 10;
+    ASSERT_GT(pts, 500001);
+    PacketList ps;
+    ps.push_back(packet(pts, 512));
+    const PacketList out = rig.cutter.finalize_packets(std::move(ps), true);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0]->dts, 500001);
+    EXPECT_EQ(out[0]->pts, pts);
+    EXPECT_EQ(rig.cutter.segment_start_in_output, Fraction(3));
+}
+
+TEST(VideoCutterTimestamps, RecodeModeReleasesEverythingUntouched) {
+    const fs::path src = vlr::test::ffmpeg_fixture("cut_h264_aac.mp4", H264_ARGS);
+    CutterRig rig(src, VideoSettings{VideoExportMode::RECODE, VideoExportQuality::NORMAL});
+    PacketList ps;
+    ps.push_back(packet(5, 1));
+    ps.back()->dts = 3;
+    const PacketList out = rig.cutter.finalize_packets(std::move(ps));
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0]->dts, 3);
+}
+
+TEST(VideoCutterEncoder, PacketDurationsAndEmptyFlush) {
+    const fs::path src = vlr::test::ffmpeg_fixture("cut_h264_aac.mp4", H264_ARGS);
+    CutterRig rig(src, VideoSettings{VideoExportMode::SPLICORA, VideoExportQuality::NORMAL});
+    EXPECT_TRUE(rig.cutter.flush_encoder().empty());
+    EXPECT_TRUE(rig.cutter.flush_encoder().empty());
+
+    PacketList ps;
+    for (std::int64_t pts : {0, 2, 1}) ps.push_back(packet(pts, 0));
+    rig.cutter.fix_encoded_packet_durations(ps);
+    EXPECT_EQ(ps[0]->duration, 1);
+    EXPECT_EQ(ps[1]->duration, 512);  // the last in pts order: the source's median frame duration
+    EXPECT_EQ(ps[2]->duration, 1);
+
+    PacketList set;
+    set.push_back(packet(0, 7));
+    set.push_back(packet(9, 0));
+    rig.cutter.fix_encoded_packet_durations(set);
+    EXPECT_EQ(set[1]->duration, 0);
+}
+
+TEST(StreamHelpers, AnnexBAndTags) {
+    struct Case {
+        std::vector<std::uint8_t> bytes;
+        bool annexb;
+    };
+    const std::vector<Case> cases = {{{0, 0, 1, 0x65}, true},
+                                     {{0, 0, 0, 1, 0x67}, true},
+                                     {{0, 0, 0, 0x1C, 0x67}, false},
+                                     {{0, 0}, false},
+                                     {{}, false}};
+    for (const auto& c : cases) EXPECT_EQ(is_annexb(c.bytes), c.annexb);
+    EXPECT_FALSE(is_annexb(nullptr, 0));
+    EXPECT_TRUE(is_mpegts_h264_tag(0x1B));
+    EXPECT_FALSE(is_mpegts_h264_tag(MKTAG('a', 'v', 'c', '1')));
+    EXPECT_TRUE(is_mpegts_hevc_tag(MKTAG('H', 'E', 'V', 'C')));
+    EXPECT_TRUE(is_mpegts_hevc_tag(0x24));
+    EXPECT_FALSE(is_mpegts_hevc_tag(MKTAG('h', 'v', 'c', '1')));
+}
+
+TEST(StreamHelpers, CopyPacketIsDetachedAndHasNoDts) {
+    PacketPtr p(av_packet_alloc());
+    ASSERT_EQ(av_new_packet(p.get(), 4), 0);
+    std::memcpy(p->data, "\x01\x02\x03\x04", 4);
+    p->pts = 1000;
+    p->dts = 990;
+    p->duration = 40;
+    p->time_base = AVRational{1, 1000};
+    p->stream_index = 3;
+    p->flags = AV_PKT_FLAG_KEY | AV_PKT_FLAG_DISCARD;
+    std::uint8_t* sd = av_packet_new_side_data(p.get(), AV_PKT_DATA_SKIP_SAMPLES, 10);
+    ASSERT_NE(sd, nullptr);
+    sd[0] = 7;
+    PacketPtr c = copy_packet(p.get());
+    EXPECT_EQ(c->pts, 1000);
+    EXPECT_EQ(c->dts, AV_NOPTS_VALUE);
+    EXPECT_EQ(c->duration, 40);
+    EXPECT_EQ(c->time_base.den, 1000);
+    EXPECT_EQ(c->stream_index, 3);
+    EXPECT_EQ(c->flags, AV_PKT_FLAG_KEY);
+    ASSERT_EQ(c->size, 4);
+    EXPECT_EQ(std::memcmp(c->data, "\x01\x02\x03\x04", 4), 0);
+    std::size_t sd_size = 0;
+    const std::uint8_t* csd = av_packet_get_side_data(c.get(), AV_PKT_DATA_SKIP_SAMPLES, &sd_size);
+    ASSERT_NE(csd, nullptr);
+    EXPECT_EQ(sd_size, 10u);
+    EXPECT_EQ(csd[0], 7);
+    c->pts = 5;
+    EXPECT_EQ(p->pts, 1000);
+}
+
+}  // namespace
+}  // namespace splicora
