@@ -8,6 +8,7 @@
 #include <limits>
 #include <numeric>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
 
 namespace splicora {
@@ -40,6 +41,69 @@ std::int64_t tick_of(const Fraction& absolute_time, const Fraction& time_base) {
     if (q <= lo) return std::numeric_limits<std::int64_t>::min();
     if (q >= hi) return std::numeric_limits<std::int64_t>::max();
     return q.round();
+}
+
+// The text with every byte that is not part of a well-formed UTF-8 sequence dropped (for a broken
+// sequence, its maximal invalid prefix), as a lenient UTF-8 decoder reads it.
+std::string drop_invalid_utf8(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    while (i < n) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if (b < 0x80) {
+            out.push_back(text[i++]);
+            continue;
+        }
+        std::size_t len = 0;
+        unsigned char lo = 0x80;
+        unsigned char hi = 0xBF;
+        if (b >= 0xC2 && b <= 0xDF) {
+            len = 2;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            len = 3;
+            if (b == 0xE0) lo = 0xA0;
+            if (b == 0xED) hi = 0x9F;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            len = 4;
+            if (b == 0xF0) lo = 0x90;
+            if (b == 0xF4) hi = 0x8F;
+        } else {
+            ++i;  // a stray continuation byte or a byte that never starts a sequence
+            continue;
+        }
+        std::size_t k = 1;
+        while (k < len && i + k < n) {
+            const auto c = static_cast<unsigned char>(text[i + k]);
+            if (c < (k == 1 ? lo : 0x80) || c > (k == 1 ? hi : 0xBF)) break;
+            ++k;
+        }
+        if (k == len) out.append(text.substr(i, len));
+        i += k;  // a broken sequence is dropped up to the byte that broke it
+    }
+    return out;
+}
+
+// Rewrites a metadata dictionary so that every key and value is valid UTF-8.
+void sanitize_metadata(AVDictionary** dict) {
+    if (!*dict) return;
+    bool clean = true;
+    const AVDictionaryEntry* e = nullptr;
+    while ((e = av_dict_get(*dict, "", e, AV_DICT_IGNORE_SUFFIX))) {
+        if (drop_invalid_utf8(e->key) != e->key || drop_invalid_utf8(e->value) != e->value) {
+            clean = false;
+            break;
+        }
+    }
+    if (clean) return;
+    AVDictionary* fixed = nullptr;
+    e = nullptr;
+    while ((e = av_dict_get(*dict, "", e, AV_DICT_IGNORE_SUFFIX))) {
+        av_dict_set(&fixed, drop_invalid_utf8(e->key).c_str(), drop_invalid_utf8(e->value).c_str(), AV_DICT_MULTIKEY);
+    }
+    av_dict_free(dict);
+    *dict = fixed;
 }
 
 // The open group of pictures while the file is read.
@@ -105,6 +169,10 @@ MediaContainer::MediaContainer(const std::string& path_) : path(path_) {
     check_av_error(avformat_open_input(&raw, path.c_str(), nullptr, nullptr), path);
     av_container.reset(raw);
     check_av_error(avformat_find_stream_info(av_container.get(), nullptr), path);
+    // Metadata text is read as UTF-8 with undecodable bytes dropped, so bad tags never fail.
+    sanitize_metadata(&av_container->metadata);
+    for (unsigned i = 0; i < av_container->nb_streams; ++i) sanitize_metadata(&av_container->streams[i]->metadata);
+    for (unsigned i = 0; i < av_container->nb_chapters; ++i) sanitize_metadata(&av_container->chapters[i]->metadata);
     index_file();  // on failure the member destructors close the input
 }
 
@@ -118,7 +186,7 @@ void MediaContainer::close() {
     // Release the file; the stream descriptions stay valid until the container is destroyed.
     const bool own_io = ctx->pb && !(ctx->flags & AVFMT_FLAG_CUSTOM_IO) && ctx->iformat &&
                         !(ctx->iformat->flags & AVFMT_NOFILE);
-    if (own_io) avio_closep(&ctx->pb);
+    if (own_io) check_av_error(avio_closep(&ctx->pb), path);
 }
 
 std::optional<Fraction> MediaContainer::video_time_base() const {
@@ -141,7 +209,8 @@ void MediaContainer::index_file() {
     CodecRule rule = CodecRule::GENERIC;
     for (unsigned i = 0; i < ctx->nb_streams; ++i) {
         AVStream* st = ctx->streams[i];
-        if (st->codecpar->codec_type == AVMEDIA_TYPE_VIDEO) {
+        // Cover art (an attached picture) is no video: a music file with a cover stays audio-only.
+        if (st->codecpar->codec_type == AVMEDIA_TYPE_VIDEO && !(st->disposition & AV_DISPOSITION_ATTACHED_PIC)) {
             video_stream = st;
             kind[i] = Kind::VIDEO;
             const std::string codec_name = avcodec_get_name(st->codecpar->codec_id);
@@ -427,7 +496,8 @@ void MediaContainer::index_file() {
 Fraction MediaContainer::get_next_frame_time(const Fraction& t) const {
     if (!video_stream) throw std::logic_error("");
     const auto tb = video_time_base();
-    if (!tb || video_frame_times.size() != video_frame_times_pts.size()) return t;
+    // Nothing to snap to: the time comes back unchanged, as for a file without streams.
+    if (!tb || video_frame_times_pts.empty() || video_frame_times.size() != video_frame_times_pts.size()) return t;
     const Fraction absolute = t + start_time;
     const std::size_t i = lower_bound_index(video_frame_times_pts, tick_of(absolute, *tb));
     if (i == video_frame_times_pts.size()) return duration;
@@ -475,7 +545,7 @@ Fraction MediaContainer::get_frame_time_at_or_before(const Fraction& t) const {
 
 Fraction MediaContainer::get_frame_time_at_or_after(const Fraction& t) const {
     const FrameChoice c = choose_frames(*this);
-    if (!c.ticks) return t;
+    if (!c.ticks || c.ticks->empty()) return t;
     const std::size_t i = lower_bound_index(*c.ticks, tick_of(t + start_time, *c.time_base));
     if (i >= c.ticks->size()) return duration;
     return (*c.times)[i] - start_time;

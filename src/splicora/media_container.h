@@ -81,6 +81,7 @@ public:
 
     // Closes the file. The index stays readable and the stream descriptions (codec parameters,
     // time bases) stay valid until the container is destroyed, but no packet can be read any more.
+    // An error FFmpeg reports while closing is thrown as AvError.
     void close();
     bool is_closed() const { return closed_; }
 
@@ -106,7 +107,7 @@ public:
     // The open demuxer. Decoders opened for its video stream and audio tracks use frame-level
     // threading (thread_type = FF_THREAD_FRAME).
     FormatContextPtr av_container;
-    AVStream* video_stream = nullptr;  // first video stream; nullptr when the file has none
+    AVStream* video_stream = nullptr;  // first video stream that is not cover art; nullptr when none
     std::string path;
     std::vector<std::int64_t> video_frame_times_pts{};  // ascending (presentation order), absolute ticks
     std::vector<Fraction> video_frame_times{};          // absolute seconds, parallel to the ticks

@@ -133,6 +133,26 @@ TEST(MediaContainer, H264NonIdrKeyframesWithoutParameterSetsStartNoGop) {
     EXPECT_FALSE(mc.gops[0].needs_priming);
 }
 
+TEST(MediaContainer, FramesBeforeTheFirstKeyframeBelongToNoGroup) {
+    // Copied from the middle of a group: ten frames (two of them without a DTS) precede the first
+    // keyframe at 500 ms.
+    MediaContainer mc(ffmpeg_fixture("h264_mid_gop.mkv",
+                                     {"-i", h264_closed_mp4().string(), "-ss", "0.5", "-c", "copy", "-copyinkf"})
+                          .string());
+    ASSERT_EQ(mc.video_frame_times_pts.size(), 85u);
+    EXPECT_EQ(mc.video_frame_times_pts.front(), 60);
+    EXPECT_EQ(mc.video_gop_indices, (std::vector<int>{10, 35, 60}));
+    EXPECT_EQ(mc.video_keyframe_indices, (std::vector<int>{10, 35, 60}));
+    ASSERT_EQ(mc.gops.size(), 3u);
+    EXPECT_EQ(mc.gops[0].start_dts, 420);
+    EXPECT_EQ(mc.gops[0].keyframe_pts, 500);
+    EXPECT_EQ(mc.gop_start_times_pts_s, (std::vector<Fraction>{F(1, 2), F(3, 2), F(5, 2)}));
+    EXPECT_EQ(mc.gop_needs_priming, (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(mc.max_dts_offset, 160);
+    EXPECT_EQ(mc.gop_index_at_frame(3), 0);
+    EXPECT_EQ(mc.gop_index_at_frame(35), 1);
+}
+
 TEST(MediaContainer, H265OpenGopsWithRaslPictures) {
     MediaContainer mc(h265_open_gop_mp4().string());
     ASSERT_EQ(mc.gops.size(), 4u);
@@ -189,6 +209,34 @@ TEST(MediaContainer, AudioOnlyFile) {
     EXPECT_THROW(mc.get_next_frame_time(F(1)), std::logic_error);
 }
 
+TEST(MediaContainer, CoverArtIsNoVideoStream) {
+    // An m4a with an attached picture (whose one packet carries no PTS): still an audio file.
+    MediaContainer mc(ffmpeg_fixture("tone_with_cover.m4a",
+                                     {"-f", "lavfi", "-i", "sine=frequency=440:duration=2", "-f", "lavfi", "-i",
+                                      "color=red:size=32x32:duration=0.04", "-map", "0", "-map", "1", "-c:a", "aac",
+                                      "-c:v", "mjpeg", "-disposition:v", "attached_pic"})
+                          .string());
+    EXPECT_EQ(mc.video_stream, nullptr);
+    EXPECT_TRUE(mc.gops.empty());
+    ASSERT_EQ(mc.audio_tracks.size(), 1u);
+    EXPECT_EQ(mc.get_frame_time_at_or_before(F(1, 20)), F(2048, 44100));
+    EXPECT_EQ(mc.get_frame_time_at_or_after(F(1, 20)), F(3072, 44100));
+}
+
+TEST(MediaContainer, MetadataDropsBytesThatAreNoUtf8) {
+    MediaContainer mc(ffmpeg_fixture("bad_tags.mkv", {"-f", "lavfi", "-i", "sine=duration=0.5", "-c:a", "flac", "-metadata",
+                                                      "title=ab\xFF" "c\xE2\x82" "d\xC3\xA9", "-metadata:s:a:0",
+                                                      "language=x\xC3"})
+                          .string());
+    const AVDictionaryEntry* title = av_dict_get(mc.av_container->metadata, "title", nullptr, 0);
+    ASSERT_NE(title, nullptr);
+    EXPECT_STREQ(title->value, "abcd\xC3\xA9");
+    ASSERT_EQ(mc.audio_tracks.size(), 1u);
+    const AVDictionaryEntry* language = av_dict_get(mc.audio_tracks[0].av_stream->metadata, "language", nullptr, 0);
+    ASSERT_NE(language, nullptr);
+    EXPECT_STREQ(language->value, "x");
+}
+
 struct SnapCase {
     Fraction t;
     Fraction expected;
@@ -241,14 +289,14 @@ TEST(MediaContainer, EmptyFrameArraysGiveTheArgumentBack) {
     mc.video_frame_times_pts.clear();
     mc.video_frame_times.clear();
     EXPECT_EQ(mc.get_frame_time_at_or_before(F(1, 7)), F(1, 7));
-    EXPECT_EQ(mc.get_frame_time_at_or_after(F(1, 7)), mc.duration);
-    EXPECT_EQ(mc.get_next_frame_time(F(1, 7)), mc.duration);
+    EXPECT_EQ(mc.get_frame_time_at_or_after(F(1, 7)), F(1, 7));
+    EXPECT_EQ(mc.get_next_frame_time(F(1, 7)), F(1, 7));
 
     MediaContainer audio(audio_m4a().string());
     audio.audio_tracks[0].frame_times_pts.clear();
     audio.audio_tracks[0].frame_times.clear();
     EXPECT_EQ(audio.get_frame_time_at_or_before(F(1, 7)), F(1, 7));
-    EXPECT_EQ(audio.get_frame_time_at_or_after(F(1, 7)), audio.duration);
+    EXPECT_EQ(audio.get_frame_time_at_or_after(F(1, 7)), F(1, 7));
 
     // Ticks without times (a stream without a time base): nothing to snap to.
     MediaContainer no_times(three_frame_mkv("").string());
