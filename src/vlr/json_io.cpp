@@ -23,6 +23,7 @@ namespace {
 constexpr char HEX_DIGITS[] = "0123456789abcdef";
 constexpr char32_t REPLACEMENT_CHARACTER = 0xFFFD;
 constexpr int MAX_NESTING_DEPTH = 512;
+constexpr char NOT_SERIALIZABLE[] = "Object of this type is not JSON serializable";
 
 // Decodes one UTF-8 sequence at s[i]; returns the code point and sets `length` to the bytes used.
 // A byte that does not start a valid sequence (overlong forms and surrogates included) gives
@@ -162,7 +163,12 @@ struct Writer {
             case Json::value_t::string: append_string(out, value.get_ref<const std::string&>(), options.ensure_ascii); break;
             case Json::value_t::array: write_array(value, level); break;
             case Json::value_t::object: write_object(value, level); break;
-            default: throw std::invalid_argument("Object of this type is not JSON serializable");
+            case Json::value_t::binary:
+                if (!is_big_integer(value))
+                    throw std::invalid_argument(NOT_SERIALIZABLE);
+                out.append(value.get_binary().begin(), value.get_binary().end());
+                break;
+            default: throw std::invalid_argument(NOT_SERIALIZABLE);
         }
     }
 
@@ -366,18 +372,8 @@ private:
         }
         pos_ = i;
         const std::string number(text_.substr(start, i - start));
-        if (!is_float) {
-            std::int64_t signed_value = 0;
-            auto [p1, ec1] = std::from_chars(number.data(), number.data() + number.size(), signed_value);
-            if (ec1 == std::errc() && p1 == number.data() + number.size())
-                return Json(signed_value);
-            if (number[0] != '-') {
-                std::uint64_t unsigned_value = 0;
-                auto [p2, ec2] = std::from_chars(number.data(), number.data() + number.size(), unsigned_value);
-                if (ec2 == std::errc() && p2 == number.data() + number.size())
-                    return Json(unsigned_value);
-            }
-        }
+        if (!is_float)
+            return make_big_integer(number);  // exact at any size
         // Correctly rounded; beyond the range an infinity, below it zero (with its sign).
         return Json(strtod_l(number.c_str(), nullptr, c_locale()));
     }
@@ -506,6 +502,65 @@ private:
 
 }  // namespace
 
+Json make_big_integer(std::string digits) {
+    const bool negative = !digits.empty() && digits.front() == '-';
+    const std::size_t begin = negative ? 1 : 0;
+    if (begin == digits.size() ||
+        !std::all_of(digits.begin() + static_cast<std::ptrdiff_t>(begin), digits.end(),
+                     [](char c) { return c >= '0' && c <= '9'; }))
+        throw std::invalid_argument("not a decimal integer: " + digits);
+    const std::size_t first = digits.find_first_not_of('0', begin);
+    if (first == std::string::npos)
+        return Json(std::int64_t{0});
+    if (first > begin)
+        digits.erase(begin, first - begin);
+    const char* const end = digits.data() + digits.size();
+    std::int64_t signed_value = 0;
+    if (const auto [p, ec] = std::from_chars(digits.data(), end, signed_value); ec == std::errc() && p == end)
+        return Json(signed_value);
+    if (!negative) {
+        std::uint64_t unsigned_value = 0;
+        if (const auto [p, ec] = std::from_chars(digits.data(), end, unsigned_value); ec == std::errc() && p == end)
+            return Json(unsigned_value);
+    }
+    return Json::binary(Json::binary_t::container_type(digits.begin(), digits.end()), BIG_INTEGER_SUBTYPE);
+}
+
+bool is_big_integer(const Json& value) {
+    if (!value.is_binary())
+        return false;
+    const auto& bytes = value.get_binary();
+    return bytes.has_subtype() && bytes.subtype() == BIG_INTEGER_SUBTYPE;
+}
+
+std::string big_integer_digits(const Json& value) {
+    if (!is_big_integer(value))
+        throw std::invalid_argument("not a big integer");
+    const auto& bytes = value.get_binary();
+    return std::string(bytes.begin(), bytes.end());
+}
+
+std::optional<std::string> json_integer_digits(const Json& value) {
+    if (value.is_number_unsigned())
+        return std::to_string(value.get<std::uint64_t>());
+    if (value.is_number_integer())
+        return std::to_string(value.get<std::int64_t>());
+    if (is_big_integer(value))
+        return big_integer_digits(value);
+    return std::nullopt;
+}
+
+std::optional<double> big_integer_to_double(const Json& value) {
+    if (!is_big_integer(value))
+        return std::nullopt;
+    // Decimal integer text converts correctly rounded; it overflows exactly when the rounded value
+    // lies beyond the double range.
+    const double d = strtod_l(big_integer_digits(value).c_str(), nullptr, c_locale());
+    if (std::isinf(d))
+        return std::nullopt;
+    return d;
+}
+
 std::string float_repr(double value) {
     if (std::isnan(value))
         return "nan";
@@ -599,35 +654,11 @@ bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes
     return file.commit();
 }
 
-namespace {
-
-Json integer_text_to_json(const std::string& digits) {
-    std::int64_t signed_value = 0;
-    auto [p1, ec1] = std::from_chars(digits.data(), digits.data() + digits.size(), signed_value);
-    if (ec1 == std::errc() && p1 == digits.data() + digits.size())
-        return Json(signed_value);
-    std::uint64_t unsigned_value = 0;
-    auto [p2, ec2] = std::from_chars(digits.data(), digits.data() + digits.size(), unsigned_value);
-    if (ec2 == std::errc() && p2 == digits.data() + digits.size())
-        return Json(unsigned_value);
-    throw std::overflow_error("Fraction part too large for a JSON integer: " + digits);
-}
-
-std::optional<std::string> integer_json_text(const Json& value) {
-    if (value.is_number_integer() && !value.is_number_unsigned())
-        return std::to_string(value.get<std::int64_t>());
-    if (value.is_number_unsigned())
-        return std::to_string(value.get<std::uint64_t>());
-    return std::nullopt;
-}
-
-}  // namespace
-
 Json fraction_to_json(const splicora::Fraction& value) {
     Json out = Json::object();
     out[FRACTION_TYPE_KEY] = FRACTION_TYPE_NAME;
-    out[FRACTION_NUM_KEY] = integer_text_to_json(value.numerator_string());
-    out[FRACTION_DEN_KEY] = integer_text_to_json(value.denominator_string());
+    out[FRACTION_NUM_KEY] = make_big_integer(value.numerator_string());
+    out[FRACTION_DEN_KEY] = make_big_integer(value.denominator_string());
     return out;
 }
 
@@ -641,8 +672,8 @@ std::optional<splicora::Fraction> fraction_from_json(const Json& value) {
     const auto den = value.find(FRACTION_DEN_KEY);
     if (num == value.end() || den == value.end())
         return std::nullopt;
-    const auto num_text = integer_json_text(*num);
-    const auto den_text = integer_json_text(*den);
+    const auto num_text = json_integer_digits(*num);
+    const auto den_text = json_integer_digits(*den);
     if (!num_text || !den_text || *den_text == "0")
         return std::nullopt;
     return splicora::Fraction::from_strings(*num_text, *den_text);

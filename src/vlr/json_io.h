@@ -3,12 +3,20 @@
 // text, bare NaN/Infinity), so the files keep their established form, a
 // reader that accepts what that writer produces (NaN, Infinity and -Infinity included), and the
 // atomic file write used for every file the program saves.
+//
+// Integers are exact at any size, as in the files' own language: one that fits a signed or
+// unsigned 64-bit integer is an ordinary nlohmann integer; a larger one is held in the big-integer
+// form, a binary value with the subtype BIG_INTEGER_SUBTYPE whose bytes are its decimal text
+// (an optional '-' and digits without leading zeros). The writer prints that text bare and the
+// reader produces the form for every integer literal beyond 64 bits, so such values pass through
+// a load and a save unchanged. Use the helpers below rather than building the form by hand.
 #pragma once
 
 #include "splicora/fraction.h"
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -37,8 +45,28 @@ struct JsonDumpOptions {
     std::optional<std::pair<std::string, std::string>> separators;
 };
 
+// Subtype of the binary values that hold big integers ("BIGI").
+inline constexpr std::uint64_t BIG_INTEGER_SUBTYPE = 0x42494749;
+
+// The JSON integer whose decimal text is `digits` (an optional '-' and at least one ASCII digit;
+// leading zeros allowed, "-0" is 0): an ordinary integer when it fits 64 bits (signed, or
+// unsigned when only that fits), the big-integer form otherwise. Throws std::invalid_argument for
+// any other text.
+Json make_big_integer(std::string digits);
+// Whether `value` is in the big-integer form (ordinary integers are not).
+bool is_big_integer(const Json& value);
+// The canonical decimal text of a value in the big-integer form; std::invalid_argument otherwise.
+std::string big_integer_digits(const Json& value);
+// The decimal text of any integer (ordinary or big); absent for every other value, booleans
+// included.
+std::optional<std::string> json_integer_digits(const Json& value);
+// The double nearest to a big integer (ties to even), as float(int) gives it; absent when it lies
+// beyond the double range (float(int) would overflow) or `value` is not in the big-integer form.
+std::optional<double> big_integer_to_double(const Json& value);
+
 // The text of `value`. Strings that are not valid UTF-8 have each bad byte replaced by U+FFFD.
-// Throws std::invalid_argument for values JSON cannot hold (binary, discarded).
+// Big integers are written as their bare digits. Throws std::invalid_argument for values JSON
+// cannot hold (other binary values, discarded).
 std::string json_dumps(const Json& value, const JsonDumpOptions& options = {});
 
 // Shorthands for the two forms files use most.
@@ -70,7 +98,7 @@ private:
 
 // Parses one JSON document (UTF-8, surrounded by optional white space). Accepts NaN, Infinity and
 // -Infinity as numbers. Integers become signed 64-bit integers, unsigned ones when only those fit,
-// and doubles beyond that. A repeated key keeps its first position and its last value. Lone
+// and big integers beyond that (exact at any size). A repeated key keeps its first position and its last value. Lone
 // surrogate escapes become U+FFFD. Throws JsonDecodeError.
 Json json_loads(std::string_view text);
 // As json_loads, but absent instead of throwing.
@@ -88,9 +116,10 @@ inline constexpr char FRACTION_TYPE_KEY[] = "_type";
 inline constexpr char FRACTION_TYPE_NAME[] = "Fraction";
 inline constexpr char FRACTION_NUM_KEY[] = "num";
 inline constexpr char FRACTION_DEN_KEY[] = "den";
-// Throws std::overflow_error when a part does not fit a 64-bit JSON integer.
+// Exact at any size: parts beyond 64 bits are written as big integers.
 Json fraction_to_json(const splicora::Fraction& value);
-// The fraction of an object in that form (integer parts, den not 0); absent for anything else.
+// The fraction of an object in that form (integer parts of any size, den not 0); absent for
+// anything else.
 std::optional<splicora::Fraction> fraction_from_json(const Json& value);
 
 }  // namespace vlr

@@ -225,6 +225,11 @@ std::optional<bool> bool_from(const Json& value) {
         case Json::value_t::number_integer: return value.get<std::int64_t>() != 0;
         case Json::value_t::number_unsigned: return value.get<std::uint64_t>() != 0;
         case Json::value_t::number_float: return value.get<double>() != 0.0;  // NaN is true
+        case Json::value_t::binary:
+            // A big integer lies beyond 64 bits, so it is never zero.
+            if (is_big_integer(value))
+                return true;
+            return std::nullopt;
         case Json::value_t::string: {
             // Plain ASCII lower-casing decides the same as full Unicode lower-casing here: no
             // other character lower-cases to a text made of these words' letters.
@@ -267,6 +272,11 @@ std::int64_t coerce_int(const Json& value, std::int64_t default_value, std::opti
             result = saturating_trunc(d);
             break;
         }
+        case Json::value_t::binary:
+            if (!is_big_integer(value))
+                return default_value;
+            result = big_integer_digits(value).front() == '-' ? INT64_MIN_VALUE : INT64_MAX_VALUE;
+            break;
         case Json::value_t::string: {
             const auto parsed = parse_int_text(value.get_ref<const std::string&>());
             if (!parsed)
@@ -293,6 +303,13 @@ double coerce_float(const Json& value, double default_value, std::optional<doubl
         case Json::value_t::number_integer: result = static_cast<double>(value.get<std::int64_t>()); break;
         case Json::value_t::number_unsigned: result = static_cast<double>(value.get<std::uint64_t>()); break;
         case Json::value_t::number_float: result = value.get<double>(); break;
+        case Json::value_t::binary: {
+            const auto converted = big_integer_to_double(value);  // absent beyond the double range
+            if (!converted)
+                return default_value;
+            result = *converted;
+            break;
+        }
         case Json::value_t::string: {
             const auto parsed = parse_float_text(value.get_ref<const std::string&>());
             if (!parsed)

@@ -21,7 +21,7 @@ std::string coerce_string(const Json& value, const std::string& default_value);
 // Booleans give 1/0, integers stay, floats are truncated toward zero (non-finite: the default),
 // texts convert when they are an optional sign and decimal digits after trimming. Then the lower
 // bound, then the upper bound. The default itself is never clamped. Values beyond the 64-bit range
-// saturate (a bound on that side then applies).
+// (big integers, floats, texts) saturate (a bound on that side then applies).
 std::int64_t coerce_int(const Json& value, std::int64_t default_value,
                         std::optional<std::int64_t> min_val = {}, std::optional<std::int64_t> max_val = {});
 
@@ -29,9 +29,10 @@ std::int64_t coerce_int(const Json& value, std::int64_t default_value,
 // trimmed); numbers by their truth (non-zero, NaN included, is true); anything else the default.
 bool coerce_bool(const Json& value, bool default_value);
 
-// Booleans give 1.0/0.0, integers the nearest double, texts a decimal number (exponent allowed,
-// beyond the range an infinity) or "inf"/"infinity"/"nan" in any case with an optional sign; NaN
-// gives the default; then clamped like coerce_int.
+// Booleans give 1.0/0.0, integers the nearest double (the default when too large for a double),
+// texts a decimal number (exponent allowed, beyond the range an infinity) or
+// "inf"/"infinity"/"nan" in any case with an optional sign; NaN gives the default; then clamped
+// like coerce_int.
 double coerce_float(const Json& value, double default_value,
                     std::optional<double> min_val = {}, std::optional<double> max_val = {});
 

@@ -138,8 +138,9 @@ TEST(JsonLoads, AcceptsNonFiniteNumbersAndKeepsNumberKinds) {
     EXPECT_TRUE(std::signbit(v[10].get<double>()));
     EXPECT_TRUE(v[11].is_number_unsigned());
     EXPECT_EQ(v[11].get<std::uint64_t>(), 18446744073709551615ULL);
-    EXPECT_TRUE(v[12].is_number_float());
-    EXPECT_TRUE(v[13].is_number_float());
+    // Integers beyond 64 bits stay exact.
+    EXPECT_EQ(big_integer_digits(v[12]), "18446744073709551616");
+    EXPECT_EQ(big_integer_digits(v[13]), "-9223372036854775809");
 }
 
 TEST(JsonLoads, StringsEscapesAndDuplicateKeys) {
@@ -199,6 +200,58 @@ TEST(JsonLoads, ReadsBackWhatTheWriterWrites) {
     }
 }
 
+TEST(JsonBigInteger, MakeChoosesTheSmallestExactForm) {
+    const struct {
+        const char* digits;
+        Json::value_t type;
+        const char* text;
+    } cases[] = {
+        {"0", Json::value_t::number_integer, "0"},
+        {"-0", Json::value_t::number_integer, "0"},
+        {"-000", Json::value_t::number_integer, "0"},
+        {"007", Json::value_t::number_integer, "7"},
+        {"-9223372036854775808", Json::value_t::number_integer, "-9223372036854775808"},
+        {"9223372036854775808", Json::value_t::number_unsigned, "9223372036854775808"},
+        {"18446744073709551615", Json::value_t::number_unsigned, "18446744073709551615"},
+        {"18446744073709551616", Json::value_t::binary, "18446744073709551616"},
+        {"-9223372036854775809", Json::value_t::binary, "-9223372036854775809"},
+        {"-00018446744073709551616", Json::value_t::binary, "-18446744073709551616"},
+    };
+    for (const auto& c : cases) {
+        const Json value = make_big_integer(c.digits);
+        EXPECT_EQ(value.type(), c.type) << c.digits;
+        EXPECT_EQ(is_big_integer(value), c.type == Json::value_t::binary) << c.digits;
+        EXPECT_EQ(json_dumps(value), c.text) << c.digits;
+        EXPECT_EQ(json_integer_digits(value), std::optional<std::string>(c.text)) << c.digits;
+    }
+    EXPECT_EQ(make_big_integer("-000123456789012345678901234567890"),
+              json_loads("-123456789012345678901234567890"));
+    for (const char* bad : {"", "-", "+1", "1.0", " 1", "1 ", "1a", "--1", "0x10", "\xd9\xa3"})
+        EXPECT_THROW(make_big_integer(bad), std::invalid_argument) << bad;
+    EXPECT_THROW(big_integer_digits(Json(5)), std::invalid_argument);
+    for (const Json& other : {Json(true), Json(1.0), Json("1"), Json(), Json::array({1})})
+        EXPECT_FALSE(json_integer_digits(other).has_value()) << json_dumps(other);
+    // Binary values other than big integers still cannot be written.
+    EXPECT_THROW(json_dumps(Json::binary({'1', '2'})), std::invalid_argument);
+    EXPECT_THROW(json_dumps(Json::binary({'1', '2'}, 7)), std::invalid_argument);
+    EXPECT_FALSE(is_big_integer(Json::binary({'1', '2'})));
+}
+
+TEST(JsonBigInteger, SurviveReadAndWriteUnchanged) {
+    const std::string huge = "-1" + std::string(400, '0');
+    const std::string text = R"({"a": [18446744073709551616, -9223372036854775809, 5, 2.5], "b": )" + huge + "}";
+    const Json doc = json_loads(text);
+    EXPECT_TRUE(is_big_integer(doc["b"]));
+    EXPECT_EQ(json_dumps(doc), text);
+    EXPECT_EQ(json_dumps_indented(doc, 1, true),
+              "{\n \"a\": [\n  18446744073709551616,\n  -9223372036854775809,\n  5,\n  2.5\n ],\n \"b\": " + huge +
+                  "\n}");
+    EXPECT_EQ(json_loads(json_dumps(doc)), doc);
+    EXPECT_EQ(big_integer_to_double(doc["a"][0]), 18446744073709551616.0);
+    EXPECT_FALSE(big_integer_to_double(doc["b"]).has_value());  // beyond the double range
+    EXPECT_FALSE(big_integer_to_double(Json(5)).has_value());
+}
+
 TEST(JsonFiles, AtomicWriteReplacesTheWholeFileAndLeavesNothingElse) {
     const auto dir = test::scratch_dir("json_io_atomic");
     const auto file = dir / "out.json";
@@ -222,6 +275,8 @@ TEST(JsonFraction, FileForm) {
     EXPECT_EQ(fraction_from_json(json_loads(R"({"den": 4, "num": 2, "_type": "Fraction"})")), splicora::Fraction(1, 2));
     EXPECT_EQ(fraction_from_json(json_loads(R"({"_type": "Fraction", "num": 18446744073709551615, "den": 1})")),
               splicora::Fraction::from_strings("18446744073709551615", "1"));
+    EXPECT_EQ(fraction_from_json(json_loads(R"({"_type": "Fraction", "num": -2, "den": 36893488147419103232})")),
+              splicora::Fraction::from_strings("-1", "18446744073709551616"));
     const char* not_fractions[] = {
         R"({"_type": "Fraction", "num": 1, "den": 0})",   R"({"_type": "Fraction", "num": 1.5, "den": 2})",
         R"({"_type": "Fraction", "num": "1", "den": 2})", R"({"_type": "Fraction", "num": 1})",
@@ -231,6 +286,31 @@ TEST(JsonFraction, FileForm) {
     };
     for (const char* text : not_fractions)
         EXPECT_FALSE(fraction_from_json(json_loads(text)).has_value()) << text;
+}
+
+TEST(JsonFraction, PartsBeyondSixtyFourBitsAreExact) {
+    const struct {
+        splicora::Fraction value;
+        std::string text;
+    } cases[] = {
+        {splicora::Fraction::from_double(0.0004),
+         R"({"_type": "Fraction", "num": 7378697629483821, "den": 18446744073709551616})"},
+        {splicora::Fraction::from_double(1e-300),
+         R"({"_type": "Fraction", "num": 6032057205060441, "den": 6032057205060440848842124543157735677050252251748)"
+         R"(505781796615064961622344493727293370973578138265743708225425014400837164813540499979063179105919597766951)"
+         R"(022193355091707896034850684039059079180396788349106095584290087446076413771468940477241550670753145517602)"
+         R"(931224392424029547429993824129889235158145614364972941312})"},
+        {splicora::Fraction::from_strings("-1" + std::string(98, '0') + "7", "1180591620717411303425"),
+         R"({"_type": "Fraction", "num": -1)" + std::string(98, '0') + R"(7, "den": 1180591620717411303425})"},
+        {splicora::Fraction::from_strings("18446744073709551616", "1"),
+         R"({"_type": "Fraction", "num": 18446744073709551616, "den": 1})"},
+    };
+    for (const auto& c : cases) {
+        const Json json = fraction_to_json(c.value);
+        EXPECT_EQ(json_dumps(json), c.text);
+        EXPECT_EQ(fraction_from_json(json), c.value) << c.text;
+        EXPECT_EQ(fraction_from_json(json_loads(c.text)), c.value) << c.text;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace vlr {
 namespace {
@@ -138,6 +139,51 @@ TEST(CoerceFloat, Table) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(coerce_float(c.value, c.default_value, c.min_val, c.max_val), c.expected) << c.value.dump();
+}
+
+// Integers beyond 64 bits, as the reader gives them for a settings file.
+TEST(CoerceBigInteger, ActsLikeAnExactInteger) {
+    const Json big = json_loads("18446744073709551616");
+    const Json negative_big = json_loads("-9223372036854775809");
+    ASSERT_TRUE(is_big_integer(big));
+    ASSERT_TRUE(is_big_integer(negative_big));
+
+    EXPECT_EQ(coerce_int(big, 0), I64_MAX);
+    EXPECT_EQ(coerce_int(big, 0, {}, 50), 50);
+    EXPECT_EQ(coerce_int(big, 0, 10), I64_MAX);
+    EXPECT_EQ(coerce_int(negative_big, 0), I64_MIN);
+    EXPECT_EQ(coerce_int(negative_big, 0, -100), -100);
+    EXPECT_EQ(coerce_int(negative_big, 0, {}, 5), I64_MIN);
+
+    EXPECT_TRUE(coerce_bool(big, false));
+    EXPECT_TRUE(coerce_bool(negative_big, false));
+    EXPECT_EQ(coerce_bool_or_none(big), std::optional<bool>(true));
+
+    const struct {
+        std::string text;
+        double default_value;
+        std::optional<double> max_val;
+        double expected;
+    } floats[] = {
+        {"18446744073709551616", 0.0, {}, 18446744073709551616.0},
+        {"18446744073709553664", 0.0, {}, 18446744073709551616.0},  // a tie goes to the even neighbour
+        {"18446744073709553665", 0.0, {}, 18446744073709555712.0},
+        {"-9223372036854775809", 0.0, {}, -9223372036854775808.0},
+        {"18446744073709551616", 0.0, 1.0, 1.0},
+        {"1" + std::string(308, '0'), 0.0, {}, 1e308},
+        // The last integer that rounds to the largest double, and the first that no longer does.
+        {"17976931348623158079372897140530341507993413271003782693617377898044496829276475094664901797758720709633"
+         "02864166928879109465555478519404026306574886715058206819089020007083836762738548458177115317644757302700"
+         "69855571366959622842914819860834936475292719074168444365510704342711559699508093042880177904174497791",
+         0.0, {}, 1.7976931348623157e308},
+        {"17976931348623158079372897140530341507993413271003782693617377898044496829276475094664901797758720709633"
+         "02864166928879109465555478519404026306574886715058206819089020007083836762738548458177115317644757302700"
+         "69855571366959622842914819860834936475292719074168444365510704342711559699508093042880177904174497792",
+         7.0, {}, 7.0},
+        {"-1" + std::string(400, '0'), 7.0, {}, 7.0},
+    };
+    for (const auto& c : floats)
+        EXPECT_EQ(coerce_float(json_loads(c.text), c.default_value, {}, c.max_val), c.expected) << c.text;
 }
 
 TEST(CoerceStringList, KeepsNonBlankTextsUnchanged) {
