@@ -1,9 +1,14 @@
 #include "vlr/entry.h"
 
 #include <algorithm>
+#include <map>
+#include <optional>
+#include <utility>
 #include <cstdio>
 #include <regex>
 #include <system_error>
+
+#include <sys/stat.h>
 
 namespace vlr {
 namespace {
@@ -168,6 +173,58 @@ std::size_t consume_file(const std::vector<std::string>& args, const std::string
     return i;
 }
 
+// Joins `rest` to the already resolved `path`, one component at a time, the way a path is made
+// real without requiring it to exist: "." is dropped, ".." goes to the parent of what is resolved
+// so far, and a component that is a symbolic link is replaced by its resolved target. Components
+// that do not exist are kept as they are. Returns false (and the rest unresolved) on a link loop.
+std::pair<std::string, bool> resolve_links(std::string path, std::string_view rest,
+                                           std::map<std::string, std::optional<std::string>>& seen) {
+    const auto join = [](const std::string& base, std::string_view name) {
+        if (base.empty()) return std::string(name);
+        if (base.back() == '/') return base + std::string(name);
+        return base + '/' + std::string(name);
+    };
+    if (!rest.empty() && rest.front() == '/') path = "/";
+    while (!rest.empty()) {
+        const std::size_t slash = rest.find('/');
+        const std::string_view name = rest.substr(0, slash);
+        rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
+        if (name.empty() || name == ".") continue;
+        if (name == "..") {
+            if (path.empty() || path == "/") continue;
+            const std::size_t cut = path.rfind('/');
+            path = cut == std::string::npos ? std::string() : (cut == 0 ? std::string("/") : path.substr(0, cut));
+            continue;
+        }
+        const std::string candidate = join(path, name);
+        struct stat info {};
+        if (::lstat(candidate.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+            path = candidate;
+            continue;
+        }
+        if (const auto it = seen.find(candidate); it != seen.end()) {
+            if (it->second) {
+                path = *it->second;
+                continue;
+            }
+            return {join(candidate, rest), false};
+        }
+        seen[candidate] = std::nullopt;
+        std::error_code ec;
+        const std::string target = std::filesystem::read_symlink(candidate, ec).string();
+        if (ec) {
+            path = candidate;
+            seen[candidate] = candidate;
+            continue;
+        }
+        auto [resolved, ok] = resolve_links(path, target, seen);
+        if (!ok) return {join(resolved, rest), false};
+        path = std::move(resolved);
+        seen[candidate] = path;
+    }
+    return {path, true};
+}
+
 }  // namespace
 
 std::string usage_text() { return std::string("usage: ") + PROGRAM_NAME + " [-h] [file]\n"; }
@@ -244,7 +301,7 @@ ParsedArgs parse_args(const std::vector<std::string>& arguments) {
 
         if (!extras.empty()) {
             std::string joined;
-            for (const auto& e : extras) joined += (joined.empty() ? "" : " ") + e;
+            for (std::size_t i = 0; i < extras.size(); ++i) joined += (i == 0 ? "" : " ") + extras[i];
             throw UsageError{"unrecognized arguments: " + joined};
         }
         outcome.command_line = CommandLine{file};
@@ -264,12 +321,17 @@ splicora::logging::Level log_level_from_env(const char* value) {
 }
 
 std::filesystem::path resolve_startup_file(const std::string& file) {
+    namespace fs = std::filesystem;
     std::error_code ec;
-    std::filesystem::path path = std::filesystem::absolute(file, ec);
-    if (ec) path = std::filesystem::path(file);
-    std::filesystem::path resolved = std::filesystem::weakly_canonical(path, ec);
-    if (ec) resolved = path.lexically_normal();
-    return resolved;
+    fs::path start = fs::path(file.empty() ? std::string(".") : file);
+    if (start.is_relative()) {
+        const fs::path cwd = fs::current_path(ec);
+        if (!ec) start = cwd / start;
+    }
+    std::map<std::string, std::optional<std::string>> seen;
+    const auto [resolved, ok] = resolve_links(start.is_absolute() ? "/" : "", start.string(), seen);
+    (void)ok;  // a symbolic-link loop leaves the rest unresolved; nothing exists there
+    return fs::path(resolved.empty() ? std::string(".") : resolved);
 }
 
 }  // namespace vlr

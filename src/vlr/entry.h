@@ -57,7 +57,9 @@ ParsedArgs parse_args(const std::vector<std::string>& arguments);
 splicora::logging::Level log_level_from_env(const char* value);
 
 // The start-up file made absolute against the working directory, normalised, with symbolic links
-// resolved as far as the path exists.
+// resolved as far as the path exists: every existing link on the way is replaced by its target
+// (a dangling link too), ".." applies to what is resolved so far, and components that do not
+// exist are kept as written. A link loop leaves the rest of the path unresolved.
 std::filesystem::path resolve_startup_file(const std::string& file);
 
 }  // namespace vlr

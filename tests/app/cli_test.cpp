@@ -84,6 +84,7 @@ TEST(CommandLine, UsageErrorsNameTheProblem) {
         {{"-x", "a"}, "unrecognized arguments: -x"},
         {{"a", "-x", "b"}, "unrecognized arguments: -x b"},
         {{"a", "b", "-x"}, "unrecognized arguments: b -x"},
+        {{"a", "", "-x"}, "unrecognized arguments:  -x"},
         {{"-platform", "offscreen"}, "unrecognized arguments: -platform"},
         {{"a", "--", "b"}, "unrecognized arguments: b"},
         {{"--", "a", "b"}, "unrecognized arguments: b"},
@@ -118,6 +119,31 @@ TEST(CommandLine, LogLevelFromTheEnvironment) {
     for (const auto& [value, level] : cases) {
         SCOPED_TRACE(value ? value : "(unset)");
         EXPECT_EQ(log_level_from_env(value), level);
+    }
+}
+
+TEST(CommandLine, StartupFileResolvesLinksAsFarAsThePathExists) {
+    const fs::path scratch = fs::canonical(test::scratch_dir("cli_resolve"));
+    fs::remove_all(scratch);
+    fs::create_directories(scratch / "real" / "inner");
+    std::ofstream(scratch / "real" / "clip.mp4") << "x";
+    fs::create_symlink(scratch / "real" / "inner", scratch / "link");
+    fs::create_symlink("nowhere/target.mp4", scratch / "dangling");
+    fs::create_symlink("loop_b", scratch / "loop_a");
+    fs::create_symlink("loop_a", scratch / "loop_b");
+    const std::string s = scratch.string();
+    const std::vector<std::pair<std::string, fs::path>> cases = {
+        {s + "/link/../clip.mp4", scratch / "real" / "clip.mp4"},
+        {s + "/missing/../link", scratch / "real" / "inner"},
+        {s + "/dangling", scratch / "nowhere" / "target.mp4"},
+        {s + "/real/clip.mp4/", scratch / "real" / "clip.mp4"},
+        {s + "//real/./inner/", scratch / "real" / "inner"},
+        {s + "/link/gone/../../x.wav", scratch / "real" / "x.wav"},
+        {s + "/loop_a/x", scratch / "loop_a" / "x"},
+    };
+    for (const auto& [given, expected] : cases) {
+        SCOPED_TRACE(given);
+        EXPECT_EQ(resolve_startup_file(given), expected);
     }
 }
 

@@ -98,11 +98,12 @@ MainController::MainController(QGuiApplication* app, Options options)
         options.root_properties.insert(SETTINGS_MODEL_NAME, QVariant::fromValue<QObject*>(settings_));
 
     models::register_app_model_qml_types();
+    models::register_settings_model_qml_type();
 
     workspace_ = options.workspace ? std::move(options.workspace)
                                    : std::make_unique<LoggingStartupWorkspace>();
 
-    QQmlComponent component(engine_, QUrl::fromLocalFile(QDir(qml_path_).filePath(ROOT_QML_FILE)));
+    QQmlComponent component(engine_, QUrl::fromLocalFile(QDir(qml_path_).absoluteFilePath(ROOT_QML_FILE)));
     if (!component.isReady())
         throw std::runtime_error((QLatin1String(LOAD_FAILED) + format_errors(component.errors())).toStdString());
     root_.reset(component.createWithInitialProperties(options.root_properties));
@@ -115,7 +116,9 @@ MainController::MainController(QGuiApplication* app, Options options)
 
 MainController::~MainController() {
     shutdown_once(false);
-    root_.reset();
+    // A root whose deferred deletion has not run yet (no event loop after the quit) goes now,
+    // before the engine it was created by.
+    delete released_root_.data();
 }
 
 int MainController::exec() {
@@ -169,7 +172,10 @@ void MainController::shutdown_once(bool save_geometry) {
     }
     if (shut_down_) return;
     shut_down_ = true;
-    if (root_) root_.release()->deleteLater();
+    if (root_) {
+        released_root_ = root_.release();
+        released_root_->deleteLater();
+    }
     if (workspace_) {
         try {
             workspace_->shutdown();

@@ -11,6 +11,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariantMap>
 
@@ -102,6 +103,8 @@ private:
     std::unique_ptr<models::SettingsModel> own_settings_;
     models::SettingsModel* settings_ = nullptr;
     std::unique_ptr<QObject> root_;
+    // The root after the shutdown handed it to deferred deletion.
+    QPointer<QObject> released_root_;
     std::optional<QString> initial_file_;
     std::function<void(QObject*)> restore_window_geometry_;
     std::function<void()> announce_start_;

@@ -50,6 +50,8 @@ void AudioReader::read_into(SampleMatrix& result, double start, double end) {
     start += offset;
     end += offset;
     const double length = std::nearbyint(static_cast<double>(rate) * (end - start));
+    if (std::isnan(length)) throw std::invalid_argument("cannot convert float NaN to integer");
+    if (std::isinf(length) || length >= 1.8e19) throw std::out_of_range("cannot convert float infinity to integer");
     if (length < 0.0) throw std::invalid_argument("negative dimensions are not allowed");
     const auto n = static_cast<std::size_t>(length);
     result.channels = stream->codecpar->ch_layout.nb_channels;

@@ -6,8 +6,9 @@
 // places each frame on an absolute sample grid and copies what overlaps the range into a result of
 // exactly the requested length. Consecutive reads of one reader place shared frames identically, so
 // chunked reads join without gaps or overlaps. Samples that skip-samples side data marks as encoder
-// delay are dropped and the frame is placed by the time of its first kept sample. A reader is used by one thread at a time; readers on
-// different threads may decode the same track at once (they only read its packets).
+// delay are dropped by the decoder, which also moves the frame's time stamp to its first kept
+// sample, so the frame is placed where that sample belongs. A reader is used by one thread at a
+// time; readers on different threads may decode the same track at once (they only read its packets).
 #pragma once
 
 #include <cstdint>
@@ -37,7 +38,8 @@ public:
 
     // The samples of file-local seconds [start, end): [channels, round_half_even(rate * (end - start))]
     // (both times moved by the container start offset first); columns no decoded audio reaches are
-    // 0.0. Throws std::invalid_argument when end lies before start.
+    // 0.0. Throws std::invalid_argument when end lies before start or a time is not a number, and
+    // std::out_of_range when the length is infinite.
     SampleMatrix read(double start, double end);
     // The same into `result`, reusing its storage (for callers that read many ranges).
     void read_into(SampleMatrix& result, double start, double end);

@@ -1008,7 +1008,14 @@ void CutsModel::on_files_reordered(const std::map<int, int>& old_to_new) {
     moved.reserve(cuts_by_file_.size());
     for (auto& [old_idx, seq] : cuts_by_file_) {
         const auto it = old_to_new.find(old_idx);
-        if (it != old_to_new.end()) {
+        if (it == old_to_new.end()) {
+            continue;
+        }
+        // Two old indices sent to one new index: the later list wins that index (one list per file).
+        const auto same = std::find_if(moved.begin(), moved.end(), [i = it->second](const auto& e) { return e.first == i; });
+        if (same != moved.end()) {
+            same->second = std::move(seq);
+        } else {
             moved.emplace_back(it->second, std::move(seq));
         }
     }

@@ -107,8 +107,7 @@ public:
     // The cuts of one file (empty when it has none).
     std::vector<CutRange> cuts_of(int file_index) const;
 
-    // {"<file index>": [[start, end], ...], ...} with exact rationals in their project-file form;
-    // throws std::overflow_error for a value whose numerator or denominator exceeds 64 bits.
+    // {"<file index>": [[start, end], ...], ...} with exact rationals in their project-file form.
     Json to_json() const override;
 
     // Same file indices with equal lists; the order of the indices does not matter.

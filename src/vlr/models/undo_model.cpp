@@ -68,7 +68,7 @@ std::optional<std::int64_t> parse_int_text(const std::string& text) {
     }
     std::int64_t value = 0;
     bool previous_digit = false;
-    constexpr std::int64_t limit = std::numeric_limits<std::int64_t>::max() / 10;
+    constexpr std::int64_t largest = std::numeric_limits<std::int64_t>::max();
     for (std::size_t i = b; i < e; ++i) {
         const char c = text[i];
         if (c == '_') {
@@ -82,10 +82,11 @@ std::optional<std::int64_t> parse_int_text(const std::string& text) {
             return std::nullopt;
         }
         previous_digit = true;
-        if (value > limit) {
-            value = std::numeric_limits<std::int64_t>::max();  // saturates; only compared with a count
+        const int digit = c - '0';
+        if (value > (largest - digit) / 10) {
+            value = largest;  // saturates; only compared with a count
         } else {
-            value = value * 10 + (c - '0');
+            value = value * 10 + digit;
         }
     }
     return negative ? -value : value;

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QThread>
@@ -105,10 +106,12 @@ TEST(MainController, BuildsTheSceneFromTheQmlFolderWithItsInitialProperties) {
     QObject settings;
     auto options = options_with(journal);
     options.root_properties = {{"settingsModel", QVariant::fromValue(&settings)}};
+    QPointer<QObject> root;
     {
         MainController controller(qGuiApp, std::move(options));
         auto* window = qobject_cast<QQuickWindow*>(controller.root_object());
         ASSERT_NE(window, nullptr);
+        root = window;
         EXPECT_EQ(window->title(), "Vellaro");
         EXPECT_EQ(window->property("settingsModel").value<QObject*>(), &settings);
         for (const char* name : {"appWorkspaceController", "transcriptionController", "themeController",
@@ -122,6 +125,16 @@ TEST(MainController, BuildsTheSceneFromTheQmlFolderWithItsInitialProperties) {
         EXPECT_TRUE(controller.engine()->importPathList().contains(scene_folder()));
     }
     EXPECT_EQ(journal->events, (Strings{"shutdown"}));  // destroyed without running the loop
+    EXPECT_TRUE(root.isNull());  // the root goes with the controller, not after its engine
+}
+
+TEST(MainController, AQmlFolderGivenRelativeToTheWorkingDirectoryIsFound) {
+    const fs::path relative = fs::relative(scene_folder().toStdString(), fs::current_path());
+    ASSERT_TRUE(relative.is_relative());
+    auto options = options_with(std::make_shared<Journal>());
+    options.qml_path = QString::fromStdString(relative.string());
+    MainController controller(qGuiApp, std::move(options));
+    EXPECT_NE(controller.root_object(), nullptr);
 }
 
 TEST(MainController, ShowsTheWindowAtTheSavedGeometryAndStoresItAtQuit) {

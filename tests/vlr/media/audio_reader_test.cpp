@@ -107,6 +107,8 @@ TEST(AudioReader, RangesAtAndBeyondTheEnds) {
 
     EXPECT_EQ(reader.read(1.0, 1.0).samples, 0u);
     EXPECT_THROW(reader.read(2.0, 1.0), std::invalid_argument);
+    EXPECT_THROW(reader.read(0.0, NAN), std::invalid_argument);
+    EXPECT_THROW(reader.read(0.0, INFINITY), std::out_of_range);
 
     const SampleMatrix after = reader.read(10.0, 11.0);
     EXPECT_EQ(after.samples, 44100u);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 #include "audio_fixtures.h"
@@ -121,6 +122,29 @@ TEST(StreamingAudioReader, SkipSamplesMoveTheFirstFrameStart) {
     EXPECT_EQ(first->samples.samples, 960u - 312u);
     const double pts1 = double(track.packets[1]->pts) * av_q2d(track.av_stream->time_base);
     EXPECT_DOUBLE_EQ(second->start_time, pts1);
+}
+
+TEST(StreamingAudioReader, SkipCountsFromShortSideDataAndFramesWithoutStamps) {
+    // FLAC frames of 4608 samples at 44100 Hz in mka (millisecond stamps), one packet per frame.
+    const auto path = test::sine_fixture("sine_flac_mono.mka", "flac", 44100, 1, 3.0);
+    auto mc = open(path);
+    auto& packets = mc->audio_tracks[0].packets;
+    ASSERT_GT(packets.size(), 8u);
+    // Side data the decoder itself ignores (shorter than its 10 bytes): the reader still moves the
+    // start of the frame by a 4-byte count (little-endian), and takes a 3-byte one as 0.
+    const uint8_t four[4] = {0x00, 0x04, 0x00, 0x00};  // 1024
+    std::memcpy(av_packet_new_side_data(packets[5].get(), AV_PKT_DATA_SKIP_SAMPLES, 4), four, 4);
+    std::memset(av_packet_new_side_data(packets[6].get(), AV_PKT_DATA_SKIP_SAMPLES, 3), 0x7f, 3);
+    packets[3]->pts = AV_NOPTS_VALUE;
+    const double pts5 = packets[5]->pts / 1000.0, pts6 = packets[6]->pts / 1000.0;
+
+    StreamingAudioReader reader(mc->audio_tracks[0]);
+    const auto frames = read_all(reader);
+    ASSERT_EQ(frames.size(), packets.size());
+    EXPECT_EQ(frames[3].start_time, 0.0);
+    EXPECT_DOUBLE_EQ(frames[5].start_time, pts5 + 1024.0 / 44100);
+    EXPECT_EQ(frames[5].samples.samples, 4608u);
+    EXPECT_DOUBLE_EQ(frames[6].start_time, pts6);
 }
 
 TEST(StreamingAudioReader, ADroppedPacketIsSkippedAndTimesFollowTheStamps) {

@@ -565,6 +565,11 @@ TEST(CutsModel, FileListReactions) {
         t.cuts.on_files_reordered({{0, 1}});
         EXPECT_EQ(t.cuts.build_snapshot()->files().size(), 1u);
         EXPECT_EQ(t.cuts.file_cuts(1), (Cuts{{1, 2}}));
+        // Two old indices sent to one new index leave one list there, the later one.
+        t.cuts.restore_snapshot(json_loads(R"({"0": [[1, 2]], "1": [[3, 4]]})"));
+        t.cuts.on_files_reordered({{0, 0}, {1, 0}});
+        EXPECT_EQ(t.cuts.build_snapshot()->files().size(), 1u);
+        EXPECT_EQ(t.cuts.file_cuts(0), (Cuts{{3, 4}}));
         t.cuts.reset();
         t.join.remove_file(0);  // still attached after reset
         EXPECT_EQ(t.join.file_count(), 2);

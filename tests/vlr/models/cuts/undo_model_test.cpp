@@ -242,7 +242,8 @@ TEST(UndoManager, ImportPlaceholdersAndOddValues) {
         Json index;
         int position;
     };
-    for (const auto& c : std::vector<Case>{{99, 3}, {-1, 0}, {" 2 ", 2}, {1.9, 1}, {true, 1}}) {
+    for (const auto& c : std::vector<Case>{{99, 3}, {-1, 0}, {" 2 ", 2}, {1.9, 1}, {true, 1},
+                                           {"9223372036854775808", 3}, {"-9223372036854775809", 0}}) {
         UndoManager m;
         Json section = Json::object();
         section["index"] = c.index;
