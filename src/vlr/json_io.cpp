@@ -689,4 +689,28 @@ std::optional<std::string> read_file(const std::filesystem::path& path) {
     return content;
 }
 
+bool json_truth(const Json& value) {
+    switch (value.type()) {
+        case Json::value_t::null:
+        case Json::value_t::discarded:
+            return false;
+        case Json::value_t::boolean:
+            return value.get<bool>();
+        case Json::value_t::number_integer:
+            return value.get<std::int64_t>() != 0;
+        case Json::value_t::number_unsigned:
+            return value.get<std::uint64_t>() != 0;
+        case Json::value_t::number_float:
+            return value.get<double>() != 0.0;  // NaN is true
+        case Json::value_t::string:
+            return !value.get_ref<const std::string&>().empty();
+        case Json::value_t::array:
+        case Json::value_t::object:
+            return !value.empty();
+        case Json::value_t::binary:
+            return true;  // only big integers, never zero
+    }
+    return false;
+}
+
 }  // namespace vlr

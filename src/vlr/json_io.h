@@ -64,6 +64,11 @@ std::optional<std::string> json_integer_digits(const Json& value);
 // beyond the double range (float(int) would overflow) or `value` is not in the big-integer form.
 std::optional<double> big_integer_to_double(const Json& value);
 
+// Truth of a value as the file's writer tests it: null, false, zero (NaN is true), the empty text,
+// an empty array and an empty object are false; everything else (the text "false" and every big
+// integer included) is true.
+bool json_truth(const Json& value);
+
 // The text of `value`. Strings that are not valid UTF-8 have each bad byte replaced by U+FFFD.
 // Big integers are written as their bare digits. Throws std::invalid_argument for values JSON
 // cannot hold (other binary values, discarded).

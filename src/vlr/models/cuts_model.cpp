@@ -30,11 +30,11 @@ Fraction cut_value_from_json(const Json& v) {
     if (v.is_boolean()) {
         return Fraction(v.get<bool>() ? 1 : 0);
     }
-    if (v.is_number_unsigned()) {
-        return Fraction::from_strings(std::to_string(v.get<std::uint64_t>()), "1");
-    }
-    if (v.is_number_integer()) {
+    if (v.is_number_integer() && !v.is_number_unsigned()) {
         return Fraction(v.get<std::int64_t>());
+    }
+    if (const auto digits = json_integer_digits(v)) {  // unsigned or beyond 64 bits
+        return Fraction::from_strings(*digits, "1");
     }
     if (v.is_number_float()) {
         return Fraction::from_double(v.get<double>());

@@ -153,28 +153,6 @@ std::optional<std::string>* SettingsState::seek_modifier_unit(std::string_view s
 
 // ---- value helpers ------------------------------------------------------------------------------
 
-bool json_truth(const Json& value) {
-    switch (value.type()) {
-        case Json::value_t::null:
-            return false;
-        case Json::value_t::boolean:
-            return value.get<bool>();
-        case Json::value_t::number_integer:
-            return value.get<std::int64_t>() != 0;
-        case Json::value_t::number_unsigned:
-            return value.get<std::uint64_t>() != 0;
-        case Json::value_t::number_float:
-            return value.get<double>() != 0.0;  // NaN is true
-        case Json::value_t::string:
-            return !value.get_ref<const std::string&>().empty();
-        case Json::value_t::array:
-        case Json::value_t::object:
-            return !value.empty();
-        default:
-            return true;
-    }
-}
-
 namespace {
 
 bool is_numeric(const Json& v) { return v.is_number() || v.is_boolean(); }

@@ -233,9 +233,8 @@ inline constexpr std::size_t SETTINGS_KEY_COUNT = 65;
 
 // ---- value helpers ------------------------------------------------------------------------------
 
-// Truth of a value: false, null, zero, NaN excepted, the empty text, an empty array and an empty
-// object are false; everything else (the text "false" included) is true.
-bool json_truth(const Json& value);
+// Truth of a value: vlr::json_truth of the JSON layer.
+using vlr::json_truth;
 
 // Equality by value: objects regardless of member order, numbers by their value whatever their
 // kind (1 equals 1.0, true equals 1), everything else exactly.

@@ -12,30 +12,6 @@ namespace vlr::models {
 
 namespace {
 
-// Whether a JSON value counts as given: null, false, 0, "", [] and {} do not.
-bool is_truthy(const Json& value) {
-    switch (value.type()) {
-    case Json::value_t::null:
-    case Json::value_t::discarded:
-        return false;
-    case Json::value_t::boolean:
-        return value.get<bool>();
-    case Json::value_t::number_integer:
-        return value.get<std::int64_t>() != 0;
-    case Json::value_t::number_unsigned:
-        return value.get<std::uint64_t>() != 0;
-    case Json::value_t::number_float:
-        return value.get<double>() != 0.0;
-    case Json::value_t::string:
-        return !value.get_ref<const std::string&>().empty();
-    case Json::value_t::array:
-    case Json::value_t::object:
-    case Json::value_t::binary:
-        return !value.empty();
-    }
-    return false;
-}
-
 // The text of a label or target read from a file: text as it stands, anything else as JSON text.
 std::string text_of(const Json& value) {
     if (value.is_string()) {
@@ -130,6 +106,12 @@ std::int64_t saved_index(const Json& value) {
         }
         throw std::invalid_argument("undo index is not a whole number: " + json_dumps(value));
     }
+    case Json::value_t::binary:
+        if (const auto digits = json_integer_digits(value)) {  // an integer beyond 64 bits
+            return digits->front() == '-' ? std::numeric_limits<std::int64_t>::min()
+                                          : std::numeric_limits<std::int64_t>::max();
+        }
+        [[fallthrough]];
     default:
         throw std::invalid_argument(std::string("undo index must be a number or a text, not ") +
                                     value.type_name());
@@ -325,8 +307,8 @@ void UndoManager::import_state(const Json& data, const std::map<std::string, Und
         const auto kind_it = element.find(UNDO_KEY_KIND);
         const auto target_it = element.find(UNDO_KEY_TARGET);
         const auto label_it = element.find(UNDO_KEY_LABEL);
-        const bool has_target = target_it != element.end() && is_truthy(*target_it);
-        const bool has_label = label_it != element.end() && is_truthy(*label_it);
+        const bool has_target = target_it != element.end() && json_truth(*target_it);
+        const bool has_label = label_it != element.end() && json_truth(*label_it);
         const std::string label = has_label ? text_of(*label_it) : std::string();
         const bool is_state =
             kind_it != element.end() && kind_it->is_string() && kind_it->get<std::string>() == UNDO_RECORD_KIND_STATE;

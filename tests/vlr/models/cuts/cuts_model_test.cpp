@@ -243,6 +243,11 @@ TEST(CutsModel, GlobalViewQueries) {
     EXPECT_EQ(t.cuts.get_cuts_fractions(), (Cuts{{8, 10}, {h(1050), 12}}));
     t.cuts.restore_snapshot(json_loads(R"({"0": [[1, 5], [2, 3], [4, 6]]})"));
     EXPECT_EQ(t.cuts.get_cuts_fractions(), (Cuts{{1, 6}}));
+    // Exact values whose parts need more than 64 bits (the double nearest to 0.0004) come back.
+    t.cuts.restore_snapshot(json_loads(
+        R"({"0": [[{"_type": "Fraction", "num": 7378697629483821, "den": 18446744073709551616}, 9223372036854775808]]})"));
+    EXPECT_EQ(t.cuts.get_cuts_fractions(),
+              (Cuts{{Fraction::from_double(0.0004), Fraction::from_strings("9223372036854775808", "1")}}));
 
     t.cuts.restore_snapshot(json_loads(R"({"0": [[2, 4], [6, 8]]})"));
     using P = std::optional<std::pair<double, double>>;

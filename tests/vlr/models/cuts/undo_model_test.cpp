@@ -243,7 +243,9 @@ TEST(UndoManager, ImportPlaceholdersAndOddValues) {
         int position;
     };
     for (const auto& c : std::vector<Case>{{99, 3}, {-1, 0}, {" 2 ", 2}, {1.9, 1}, {true, 1},
-                                           {"9223372036854775808", 3}, {"-9223372036854775809", 0}}) {
+                                           {"9223372036854775808", 3}, {"-9223372036854775809", 0},
+                                           {make_big_integer("123456789012345678901234567890"), 3},
+                                           {make_big_integer("-123456789012345678901234567890"), 0}}) {
         UndoManager m;
         Json section = Json::object();
         section["index"] = c.index;
