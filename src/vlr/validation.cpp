@@ -341,6 +341,8 @@ std::vector<std::string> coerce_string_list(const Json& value) {
 
 std::optional<bool> coerce_bool_or_none(const Json& value) { return bool_from(value); }
 
+std::optional<std::int64_t> parse_integer_text(std::string_view text) { return parse_int_text(text); }
+
 std::optional<std::string> coerce_string_or_none(const Json& value) {
     if (!value.is_string())
         return std::nullopt;

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vlr {
@@ -44,5 +45,10 @@ std::optional<bool> coerce_bool_or_none(const Json& value);
 
 // The trimmed text when it is not empty; otherwise no value.
 std::optional<std::string> coerce_string_or_none(const Json& value);
+
+// A whole number written as text, read as int() reads it: Unicode white space around it, an
+// optional sign, decimal digits with single underscores between them. Saturates beyond 64 bits;
+// absent for any other text.
+std::optional<std::int64_t> parse_integer_text(std::string_view text);
 
 }  // namespace vlr

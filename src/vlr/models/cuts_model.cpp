@@ -1,10 +1,13 @@
 #include "vlr/models/cuts_model.h"
 
+#include "vlr/validation.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <mutex>
 #include <stdexcept>
 
@@ -42,33 +45,13 @@ Fraction cut_value_from_json(const Json& v) {
     throw std::invalid_argument("not an exact rational: " + json_dumps(v));
 }
 
+// A file key of a saved cut list: a whole number as int() reads it, within the range of a file index.
 std::optional<int> parse_file_key(const std::string& text) {
-    std::size_t b = 0;
-    std::size_t e = text.size();
-    while (b < e && std::isspace(static_cast<unsigned char>(text[b]))) {
-        ++b;
-    }
-    while (e > b && std::isspace(static_cast<unsigned char>(text[e - 1]))) {
-        --e;
-    }
-    std::string core = text.substr(b, e - b);
-    if (!core.empty() && (core[0] == '+' || core[0] == '-')) {
-        if (core.size() == 1) {
-            return std::nullopt;
-        }
-    } else if (core.empty()) {
+    const auto value = parse_integer_text(text);
+    if (!value || *value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max()) {
         return std::nullopt;
     }
-    for (std::size_t i = (core[0] == '+' || core[0] == '-') ? 1 : 0; i < core.size(); ++i) {
-        if (!std::isdigit(static_cast<unsigned char>(core[i]))) {
-            return std::nullopt;
-        }
-    }
-    try {
-        return std::stoi(core);
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
+    return static_cast<int>(*value);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "vlr/models/undo_model.h"
 
+#include "vlr/validation.h"
+
 #include <QVariantMap>
 
 #include <algorithm>
@@ -18,54 +20,6 @@ std::string text_of(const Json& value) {
         return value.get<std::string>();
     }
     return json_dumps(value);
-}
-
-// A whole decimal number with optional blanks around it, an optional sign and underscores between
-// digits.
-std::optional<std::int64_t> parse_int_text(const std::string& text) {
-    std::size_t b = 0;
-    std::size_t e = text.size();
-    while (b < e && std::isspace(static_cast<unsigned char>(text[b]))) {
-        ++b;
-    }
-    while (e > b && std::isspace(static_cast<unsigned char>(text[e - 1]))) {
-        --e;
-    }
-    if (b == e) {
-        return std::nullopt;
-    }
-    bool negative = false;
-    if (text[b] == '+' || text[b] == '-') {
-        negative = text[b] == '-';
-        ++b;
-    }
-    if (b == e) {
-        return std::nullopt;
-    }
-    std::int64_t value = 0;
-    bool previous_digit = false;
-    constexpr std::int64_t largest = std::numeric_limits<std::int64_t>::max();
-    for (std::size_t i = b; i < e; ++i) {
-        const char c = text[i];
-        if (c == '_') {
-            if (!previous_digit || i + 1 >= e || !std::isdigit(static_cast<unsigned char>(text[i + 1]))) {
-                return std::nullopt;
-            }
-            previous_digit = false;
-            continue;
-        }
-        if (!std::isdigit(static_cast<unsigned char>(c))) {
-            return std::nullopt;
-        }
-        previous_digit = true;
-        const int digit = c - '0';
-        if (value > (largest - digit) / 10) {
-            value = largest;  // saturates; only compared with a count
-        } else {
-            value = value * 10 + digit;
-        }
-    }
-    return negative ? -value : value;
 }
 
 // The saved position of an "undo" section: integers as they are, other numbers cut toward zero,
@@ -101,7 +55,7 @@ std::int64_t saved_index(const Json& value) {
     }
     case Json::value_t::string: {
         const auto& text = value.get_ref<const std::string&>();
-        if (auto parsed = parse_int_text(text)) {
+        if (auto parsed = parse_integer_text(text)) {
             return *parsed;
         }
         throw std::invalid_argument("undo index is not a whole number: " + json_dumps(value));
