@@ -2,6 +2,7 @@
 // undoing all of them, for n = 10,000 and n = 20,000 cuts in shuffled order on one file. The
 // ratio of the two per-edit costs shows how the cost grows (about 1.0 for log n per edit, 2.0 for
 // a cost linear in n per edit).
+#include "bench_support.h"
 #include "splicora/media_container.h"
 #include "vlr/models/cuts_model.h"
 #include "vlr/models/join_model.h"
@@ -28,26 +29,7 @@ using namespace vlr::models;
 
 namespace {
 
-int run(const std::vector<std::string>& argv) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        std::vector<char*> args;
-        for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-        args.push_back(nullptr);
-        execvp(args[0], args.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
-}
-
-template <typename F>
-double seconds(F&& f) {
-    const auto t0 = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-}
+using vlr::bench::seconds;
 
 struct Result {
     double add_s = 0;
@@ -100,18 +82,8 @@ Result measure(const fs::path& source, int n) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const fs::path cache = VLR_BENCH_CACHE;
-    fs::create_directories(cache);
-    const fs::path source = cache / "cuts_undo_audio_1s.wav";
-    if (!fs::exists(source)) {
-        const fs::path tmp = cache / "cuts_undo_audio_1s.tmp.wav";
-        if (run({"ffmpeg", "-y", "-hide_banner", "-loglevel", "error", "-f", "lavfi", "-i",
-                 "sine=frequency=440:sample_rate=16000:duration=1", "-c:a", "pcm_s16le", tmp.string()}) != 0) {
-            std::cerr << "ffmpeg failed\n";
-            return 1;
-        }
-        fs::rename(tmp, source);
-    }
+    const fs::path source = vlr::bench::cached_media(
+        "cuts_undo_audio_1s.wav", {"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=16000:duration=1", "-c:a", "pcm_s16le"});
 
     measure(source, 1000);  // warm-up
     const int small = 10000;

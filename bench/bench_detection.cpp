@@ -2,6 +2,7 @@
 // 10-minute clip, each beside the ffmpeg filter that does the same job on the same media
 // (silencedetect, blackdetect). Our figures time the detection itself: the analysis audio, its
 // maximum tree and the indexed file exist before a detection runs in the program.
+#include "bench_support.h"
 #include "splicora/ffmpeg_raii.h"
 #include "vlr/models/analysis_model.h"
 #include "vlr/utils.h"
@@ -23,12 +24,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using vlr::bench::cache_dir;
+using vlr::bench::print_ratio;
+using vlr::bench::seconds_since;
+
 constexpr int RATE = 16000;
 constexpr int AUDIO_SECONDS = 2 * 3600;
 
-double seconds_since(std::chrono::steady_clock::time_point t0) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-}
 
 // Speech-like level pattern: 8 s of a 220 Hz tone, then 2 s of silence, repeated.
 std::vector<float> make_audio() {
@@ -79,16 +81,7 @@ double time_command(const std::string& command, int runs) {
     return best;
 }
 
-fs::path cache_dir() {
-    fs::path dir = VLR_BENCH_CACHE;
-    fs::create_directories(dir);
-    return dir;
-}
 
-void print_ratio(const char* name, double ours, const char* peer, double theirs) {
-    std::printf("%s: %.3f s vs %s: %.3f s = ratio %.3f\n", name, ours, peer, theirs, ours / theirs);
-    std::fflush(stdout);
-}
 
 }  // namespace
 

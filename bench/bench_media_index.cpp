@@ -3,9 +3,8 @@
 // the audio payload it holds.
 #include "splicora/media_container.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
+#include "bench_support.h"
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,44 +15,18 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Runs a program with standard output (and error) sent to /dev/null; returns its exit status.
-int run_quiet(const std::vector<std::string>& args) {
-    std::vector<char*> argv;
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using vlr::bench::seconds_since;
 
 fs::path bench_media() {
-    const fs::path dir = VLR_BENCH_CACHE;
-    fs::create_directories(dir);
-    const fs::path target = dir / "index_30min_320x240_h264_aac.mp4";
-    if (fs::exists(target)) return target;
-    const fs::path tmp = dir / ".index_30min.tmp.mp4";
-    std::fprintf(stderr, "Generating %s (once)...\n", target.c_str());
-    const int rc = run_quiet({"ffmpeg", "-y", "-hide_banner", "-loglevel", "error", "-nostdin", "-f", "lavfi", "-i",
-                              "testsrc2=size=320x240:rate=30", "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000",
-                              "-t", "1800", "-c:v", "libx264", "-preset", "ultrafast", "-bf", "2", "-g", "60", "-pix_fmt",
-                              "yuv420p", "-c:a", "aac", "-b:a", "96k", tmp.string()});
-    if (rc != 0) return {};
-    fs::rename(tmp, target);
-    return target;
+    return vlr::bench::cached_media(
+        "index_30min_320x240_h264_aac.mp4",
+        {"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=30", "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000",
+         "-t", "1800", "-c:v", "libx264", "-preset", "ultrafast", "-bf", "2", "-g", "60", "-pix_fmt", "yuv420p", "-c:a",
+         "aac", "-b:a", "96k"});
 }
 
 long resident_kib() {
@@ -62,10 +35,6 @@ long resident_kib() {
     long pages_resident = 0;
     statm >> pages_total >> pages_resident;
     return pages_resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
-
-double seconds_since(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 double median(std::vector<double> v) {
@@ -104,7 +73,7 @@ int main() {
             }
         }
         const auto peer_start = std::chrono::steady_clock::now();
-        if (run_quiet({"ffprobe", "-v", "error", "-show_packets", media.string()}) != 0) {
+        if (vlr::bench::run_quiet({"ffprobe", "-v", "error", "-show_packets", media.string()}) != 0) {
             std::fprintf(stderr, "ffprobe failed\n");
             return 1;
         }
@@ -117,7 +86,6 @@ int main() {
     std::printf("resident memory kept by the index: %.1f MiB (%.2f x the audio payload)\n",
                 static_cast<double>(kept_kib) / 1024.0,
                 audio_bytes ? static_cast<double>(kept_kib) * 1024.0 / static_cast<double>(audio_bytes) : 0.0);
-    std::printf("media_index: %.1f ms vs ffprobe -show_packets: %.1f ms = ratio %.2f\n", our_ms, their_ms,
-                our_ms / their_ms);
+    vlr::bench::print_ratio("media_index", our_ms, "ffprobe -show_packets", their_ms, "ms");
     return 0;
 }
