@@ -99,20 +99,21 @@ std::optional<GreyTable> grey_table_for(AVPixelFormat format) {
     return table;
 }
 
-// Mean at most avg_max and largest value at most max_max of the luma values mapped through
-// `table`, over a non-empty region.
-bool is_dark_mapped(const std::uint8_t* data, int stride, int row0, int row1, int col0, int col1, int avg_max,
-                    int max_max, const GreyTable& table) {
+// Mean at most avg_max and largest value at most max_max of the pixel values, each mapped through
+// `value`, over a non-empty region. The row sums fit 32 bits for any real width (255 * width).
+template <typename Value>
+bool region_is_dark(const std::uint8_t* data, int stride, int row0, int row1, int col0, int col1, int avg_max,
+                    int max_max, Value value) {
     const std::int64_t count = static_cast<std::int64_t>(row1 - row0) * (col1 - col0);
     if (count <= 0) return false;
     std::uint64_t sum = 0;
     unsigned peak = 0;
     for (int y = row0; y < row1; ++y) {
         const std::uint8_t* row = data + static_cast<std::ptrdiff_t>(y) * stride;
-        std::uint32_t row_peak = 0;
+        unsigned row_peak = 0;
         std::uint32_t row_sum = 0;
         for (int x = col0; x < col1; ++x) {
-            const unsigned v = table[row[x]];
+            const unsigned v = value(row[x]);
             row_sum += v;
             row_peak = std::max(row_peak, v);
         }
@@ -124,28 +125,18 @@ bool is_dark_mapped(const std::uint8_t* data, int stride, int row0, int row1, in
     return mean <= static_cast<double>(avg_max) && static_cast<int>(peak) <= max_max;
 }
 
-// Mean at most avg_max and largest value at most max_max, over a non-empty region.
+// The same over luma values mapped through `table`.
+bool is_dark_mapped(const std::uint8_t* data, int stride, int row0, int row1, int col0, int col1, int avg_max,
+                    int max_max, const GreyTable& table) {
+    return region_is_dark(data, stride, row0, row1, col0, col1, avg_max, max_max,
+                          [&table](std::uint8_t v) -> unsigned { return table[v]; });
+}
+
+// The same over grey values as they stand.
 bool is_dark(const std::uint8_t* data, int stride, int row0, int row1, int col0, int col1, int avg_max,
              int max_max) {
-    const std::int64_t count = static_cast<std::int64_t>(row1 - row0) * (col1 - col0);
-    if (count <= 0) return false;
-    std::uint64_t sum = 0;
-    unsigned peak = 0;
-    for (int y = row0; y < row1; ++y) {
-        const std::uint8_t* row = data + static_cast<std::ptrdiff_t>(y) * stride;
-        unsigned row_peak = 0;
-        std::uint32_t row_sum = 0;  // at most 255 * width, fits for any real width
-        for (int x = col0; x < col1; ++x) {
-            const unsigned v = row[x];
-            row_sum += v;
-            row_peak = std::max(row_peak, v);
-        }
-        sum += row_sum;
-        peak = std::max(peak, row_peak);
-        if (static_cast<int>(peak) > max_max) return false;
-    }
-    const double mean = static_cast<double>(sum) / static_cast<double>(count);
-    return mean <= static_cast<double>(avg_max) && static_cast<int>(peak) <= max_max;
+    return region_is_dark(data, stride, row0, row1, col0, col1, avg_max, max_max,
+                          [](std::uint8_t v) -> unsigned { return v; });
 }
 
 }  // namespace

@@ -746,33 +746,25 @@ void CutsModel::remove_cut_from_files(const Fraction& global_start, const Fracti
 // --- editing ---
 
 void CutsModel::add_cut(CutTime start, CutTime end, bool update_duration) {
-    const Fraction duration = get_total_duration();
-    if (duration == Fraction(0)) {
-        return;
-    }
-    const Fraction s = splicora::max(Fraction(0), splicora::min(duration, start.value));
-    const Fraction e = splicora::max(Fraction(0), splicora::min(duration, end.value));
-    if (s >= e) {
-        return;
-    }
-    add_cut_to_files(s, e);
-    if (update_duration) {
-        update_export_duration();
-    }
-    emit cuts_changed(to_global_cuts());
+    edit_range(start.value, end.value, update_duration, &CutsModel::add_cut_to_files);
 }
 
 void CutsModel::remove_cut(CutTime start, CutTime end, bool update_duration) {
+    edit_range(start.value, end.value, update_duration, &CutsModel::remove_cut_from_files);
+}
+
+void CutsModel::edit_range(const Fraction& start, const Fraction& end, bool update_duration,
+                           void (CutsModel::*edit)(const Fraction&, const Fraction&)) {
     const Fraction duration = get_total_duration();
     if (duration == Fraction(0)) {
         return;
     }
-    const Fraction s = splicora::max(Fraction(0), splicora::min(duration, start.value));
-    const Fraction e = splicora::max(Fraction(0), splicora::min(duration, end.value));
+    const Fraction s = splicora::max(Fraction(0), splicora::min(duration, start));
+    const Fraction e = splicora::max(Fraction(0), splicora::min(duration, end));
     if (s >= e) {
         return;
     }
-    remove_cut_from_files(s, e);
+    (this->*edit)(s, e);
     if (update_duration) {
         update_export_duration();
     }

@@ -256,6 +256,9 @@ private:
 
     void add_cut_to_files(const splicora::Fraction& global_start, const splicora::Fraction& global_end);
     void remove_cut_from_files(const splicora::Fraction& global_start, const splicora::Fraction& global_end);
+    // Clamps [start, end] to the timeline, applies `edit` to a non-empty range and announces it.
+    void edit_range(const splicora::Fraction& start, const splicora::Fraction& end, bool update_duration,
+                    void (CutsModel::*edit)(const splicora::Fraction&, const splicora::Fraction&));
     template <class PerFile>
     void walk_files(const splicora::Fraction& global_start, const splicora::Fraction& global_end, PerFile&& per_file);
     void add_cut_to_file(int file_idx, const splicora::Fraction& local_start, const splicora::Fraction& local_end);
