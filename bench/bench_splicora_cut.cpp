@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstdio>
@@ -85,15 +86,16 @@ int main() {
     for (std::size_t i = 0; i < mc.audio_tracks.size(); ++i) audio.output_tracks.push_back(splicora::AudioExportSettings{"passthru"});
     std::map<std::string, long long> stats;
     const fs::path ours_out = work / "ours.mp4";
-    const double ours = seconds([&] {
-        splicora::splicora_cut(mc, ranges, ours_out.string(), &audio, std::string("error"), nullptr,
-                               splicora::VideoSettings{splicora::VideoExportMode::SPLICORA,
-                                                       splicora::VideoExportQuality::NORMAL},
-                               false, nullptr, nullptr, &stats);
-    });
-
+    auto run_ours = [&] {
+        return seconds([&] {
+            splicora::splicora_cut(mc, ranges, ours_out.string(), &audio, std::string("error"), nullptr,
+                                   splicora::VideoSettings{splicora::VideoExportMode::SPLICORA,
+                                                           splicora::VideoExportQuality::NORMAL},
+                                   false, nullptr, nullptr, &stats);
+        });
+    };
     if (std::getenv("SPLICORA_BENCH_ONLY_OURS")) {
-        std::printf("splicora_cut: %.2f s\n", ours);
+        std::printf("splicora_cut: %.2f s\n", run_ours());
         return 0;
     }
     // The same ranges through ffmpeg's concat demuxer.
@@ -103,14 +105,29 @@ int main() {
         for (const auto& [s, e] : ranges_d)
             l << "file '" << source.string() << "'\ninpoint " << s << "\noutpoint " << e << "\n";
     }
-    const double copy = seconds([&] {
-        run({"ffmpeg", "-y", "-hide_banner", "-loglevel", "error", "-f", "concat", "-safe", "0", "-i", list.string(),
-             "-c", "copy", (work / "copy.mp4").string()});
-    });
-    const double recode = seconds([&] {
-        run({"ffmpeg", "-y", "-hide_banner", "-loglevel", "error", "-f", "concat", "-safe", "0", "-i", list.string(),
-             "-c:v", "libx264", "-crf", "18", "-c:a", "copy", (work / "recode.mp4").string()});
-    });
+    auto run_copy = [&] {
+        return seconds([&] {
+            run({"ffmpeg", "-y", "-hide_banner", "-loglevel", "error", "-f", "concat", "-safe", "0", "-i",
+                 list.string(), "-c", "copy", (work / "copy.mp4").string()});
+        });
+    };
+    auto run_recode = [&] {
+        return seconds([&] {
+            run({"ffmpeg", "-y", "-hide_banner", "-loglevel", "error", "-f", "concat", "-safe", "0", "-i",
+                 list.string(), "-c:v", "libx264", "-crf", "18", "-c:a", "copy", (work / "recode.mp4").string()});
+        });
+    };
+    // The machine may be shared: the three runs alternate for a few rounds and the best of each counts.
+    int rounds = 1;
+    if (const char* r = std::getenv("SPLICORA_BENCH_ROUNDS")) rounds = std::max(1, std::atoi(r));
+    double ours = 1e300, copy = 1e300, recode = 1e300;
+    for (int i = 0; i < rounds; ++i) {
+        ours = std::min(ours, run_ours());
+        copy = std::min(copy, run_copy());
+        recode = std::min(recode, run_recode());
+        std::fprintf(stderr, "round %d: best so far ours %.2f s, copy %.2f s, re-encode %.2f s\n", i + 1, ours, copy,
+                     recode);
+    }
 
     std::printf("recoded frames: %lld, copied packets: %lld\n", stats["recoded_frames"], stats["remuxed_packets"]);
     std::printf("splicora_cut_vs_reencode: %.2f s vs ffmpeg full re-encode: %.2f s = ratio %.2f (target >= 10)\n", ours,

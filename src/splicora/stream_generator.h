@@ -21,7 +21,7 @@ namespace splicora {
 
 // Default text of the container metadata entry "ENCODED_BY"; the application passes its own
 // ("Vellaro " + its version) through the engine's arguments.
-inline constexpr const char* DEFAULT_ENCODED_BY = "Vellaro 2.0.3";
+inline constexpr const char* DEFAULT_ENCODED_BY = "Vellaro " VLR_APP_VERSION;
 
 using PacketList = std::vector<PacketPtr>;
 

@@ -119,10 +119,12 @@ void normalize_output_codec_tag(AVStream* out_stream, const OutputContainer& out
     const bool is_mp4_or_mov = has("mp4") || has("mov");
     const std::string in_codec_name = source_decoder_name(in_stream);
     const std::uint32_t tag = in_stream->codecpar->codec_tag;
-    if (is_mp4_mov_mkv && in_codec_name == "h264" && is_mpegts_h264_tag(tag)) {
+    // A full re-encode may write another codec than the source's: its tag is then the muxer's choice.
+    const AVCodecID out_codec = out_stream->codecpar->codec_id;
+    if (is_mp4_mov_mkv && in_codec_name == "h264" && out_codec == AV_CODEC_ID_H264 && is_mpegts_h264_tag(tag)) {
         out_stream->codecpar->codec_tag = MKTAG('a', 'v', 'c', '1');
     }
-    const bool hevc = in_codec_name == "hevc" || in_codec_name == "h265";
+    const bool hevc = (in_codec_name == "hevc" || in_codec_name == "h265") && out_codec == AV_CODEC_ID_HEVC;
     if (is_mp4_or_mov && hevc) {
         out_stream->codecpar->codec_tag = MKTAG('h', 'e', 'v', '1');
     } else if (is_mp4_mov_mkv && hevc && is_mpegts_hevc_tag(tag)) {

@@ -3,6 +3,6 @@
 
 namespace vlr {
 
-inline constexpr char APP_VERSION[] = "2.0.3";
+inline constexpr char APP_VERSION[] = VLR_APP_VERSION;  // the project version of the build
 
 }  // namespace vlr

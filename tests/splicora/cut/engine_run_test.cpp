@@ -219,6 +219,23 @@ void join_two(VideoExportMode mode, const fs::path& out_path) {
     out.close();
 }
 
+TEST(EngineRun, FullRecodeToAnotherCodecKeepsThatCodecsTag) {
+    // The H.264/H.265 tag rules of the output container follow the codec that is written, not the
+    // source's: an H.265 source re-encoded to H.264 must not be tagged "hev1".
+    const fs::path src = vlr::test::ffmpeg_fixture(
+        "cut_hevc_small.mp4", {"-f", "lavfi", "-i", "testsrc2=size=160x120:rate=30:duration=2", "-c:v", "libx265",
+                               "-pix_fmt", "yuv420p", "-x265-params", "log-level=error"});
+    MediaContainer mc(src.string());
+    const fs::path out = vlr::test::scratch_dir("cut_recode_other_codec") / "out.mp4";
+    splicora_cut(mc, {{F(1, 2), F(3, 2)}}, out.string(), nullptr, std::nullopt, nullptr,
+                 VideoSettings{VideoExportMode::RECODE, VideoExportQuality::NORMAL, "libx264"});
+    const auto r = vlr::test::run_process({"ffprobe", "-v", "error", "-select_streams", "v", "-show_entries",
+                                           "stream=codec_name,codec_tag_string", "-of", "csv=p=0", out.string()});
+    EXPECT_EQ(r.out, "h264,avc1\n");
+    EXPECT_EQ(decode_errors(out), "");
+    EXPECT_NEAR(decoded_frame_count(out, "v"), 30, 1);
+}
+
 TEST(EngineRun, JoinedSourcesContinueOneVideoStream) {
     const fs::path dir = vlr::test::scratch_dir("cut_join");
     for (const auto mode : {VideoExportMode::SPLICORA, VideoExportMode::RECODE}) {
