@@ -2,6 +2,8 @@
 
 #include "splicora/logging.h"
 
+#include "support/qt_support.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -22,19 +24,7 @@
 namespace vlr {
 namespace {
 
-// Runs the GUI thread's event loop until `done` holds or the time is up.
-bool spin_until(const std::function<bool()>& done, int timeout_ms = 5000) {
-    QEventLoop loop;
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    deadline.start(timeout_ms);
-    while (!done()) {
-        if (!deadline.isActive()) return false;
-        QTimer::singleShot(2, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return true;
-}
+using vlr::test::spin_until;
 
 // What reached the GUI thread from one worker.
 struct Outcome {

@@ -2,6 +2,8 @@
 
 #include "splicora/logging.h"
 
+#include "support/qt_support.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -22,18 +24,7 @@
 namespace vlr::models {
 namespace {
 
-bool spin_until(const std::function<bool()>& done, int timeout_ms = 5000) {
-    QEventLoop loop;
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    deadline.start(timeout_ms);
-    while (!done()) {
-        if (!deadline.isActive()) return false;
-        QTimer::singleShot(2, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return true;
-}
+using vlr::test::spin_until;
 
 void spin_for(int ms) { spin_until([] { return false; }, ms); }
 

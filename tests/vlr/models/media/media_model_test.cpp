@@ -1,5 +1,7 @@
 #include "vlr/models/media_model.h"
 
+#include "support/qt_support.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -31,12 +33,7 @@ double rms(const std::vector<float>& v, std::size_t from, std::size_t to) {
     return std::sqrt(s / double(to - from));
 }
 
-bool wait_until(const std::function<bool()>& done, int timeout_ms = 60000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < timeout_ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
+bool wait_until(const std::function<bool()>& done) { return vlr::test::spin_until(done, 60000); }
 
 TEST(LoadTrackAudio, LongStereoToneGivesTheProgressSequenceLengthLevelAndTree) {
     auto mc = tone("tone_125_5s_44k_stereo.flac", 125.5, 44100, 2, "flac");

@@ -1,0 +1,11 @@
+// Helpers for tests that need the GUI thread's event loop (binaries built with qt_test_main).
+#pragma once
+
+#include <functional>
+
+namespace vlr::test {
+
+// Runs the event loop until `done` holds or `timeout_ms` has passed; returns whether it holds.
+bool spin_until(const std::function<bool()>& done, int timeout_ms = 5000);
+
+}  // namespace vlr::test
