@@ -13,7 +13,7 @@
 
 #include "bench_support.h"
 #include "splicora/media_container.h"
-#include "vlr/models/media_model.h"
+#include "vlr/models/media/media_model.h"
 
 namespace fs = std::filesystem;
 

@@ -4,9 +4,9 @@
 // a cost linear in n per edit).
 #include "bench_support.h"
 #include "splicora/media_container.h"
-#include "vlr/models/cuts_model.h"
-#include "vlr/models/join_model.h"
-#include "vlr/models/undo_model.h"
+#include "vlr/models/cuts/cuts_model.h"
+#include "vlr/models/cuts/join_model.h"
+#include "vlr/models/cuts/undo_model.h"
 
 #include <sys/wait.h>
 #include <unistd.h>

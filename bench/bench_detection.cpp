@@ -4,8 +4,8 @@
 // maximum tree and the indexed file exist before a detection runs in the program.
 #include "bench_support.h"
 #include "splicora/ffmpeg_raii.h"
-#include "vlr/models/analysis_model.h"
-#include "vlr/utils.h"
+#include "vlr/models/analysis/analysis_model.h"
+#include "vlr/core/utils.h"
 
 #include <QCoreApplication>
 

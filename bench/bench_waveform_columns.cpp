@@ -2,7 +2,7 @@
 // one 2000-column timeline row from it at several zoom levels (whole hour, one minute, ten seconds).
 // Last line: "waveform_columns: <microseconds per 2000-column row, whole hour> us".
 #include "vlr/fast_math/hot_code.h"
-#include "vlr/utils.h"
+#include "vlr/core/utils.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,11 +1,16 @@
-# vlr_library(NAME DIRS dir... LINKS lib...)
-# One static library from every .cpp file directly inside the given folders (new files are picked
-# up at the next build). Headers are included by their path below src/, e.g. "vlr/models/cuts_model.h".
+# vlr_library(NAME [DIRS dir...] [RECURSE dir...] LINKS lib...)
+# One static library from every .cpp file directly inside the DIRS folders and anywhere below the
+# RECURSE folders (new files are picked up at the next build). Headers are included by their path
+# below src/, e.g. "vlr/models/cuts/cuts_model.h".
 function(vlr_library name)
-  cmake_parse_arguments(ARG "" "" "DIRS;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DIRS;RECURSE;LINKS" ${ARGN})
   set(sources "")
   foreach(dir ${ARG_DIRS})
     file(GLOB found CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.cpp" "${CMAKE_SOURCE_DIR}/${dir}/*.h")
+    list(APPEND sources ${found})
+  endforeach()
+  foreach(dir ${ARG_RECURSE})
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.cpp" "${CMAKE_SOURCE_DIR}/${dir}/*.h")
     list(APPEND sources ${found})
   endforeach()
   list(FILTER sources EXCLUDE REGEX "/src/main\\.cpp$")

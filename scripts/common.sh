@@ -9,12 +9,16 @@ export VLR_CACHE_DIR VLR_WHISPER_DIR
 
 ensure_setup() { "$VLR_ROOT/scripts/setup" --check || "$VLR_ROOT/scripts/setup"; }
 
-# configure_build DIR BUILD_TYPE: configures (once) and builds everything in DIR.
+# Compiler cache entries are shared between checkouts of the tree.
+export CCACHE_BASEDIR="$VLR_ROOT"
+
+# configure_build DIR BUILD_TYPE [CMAKE_ARG...]: configures and builds everything in DIR.
 configure_build() {
   local dir=$1 type=$2
+  shift 2
   local launcher=()
   command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
   cmake -S "$VLR_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" \
-    -DVLR_WHISPER_DIR="$VLR_WHISPER_DIR" "${launcher[@]}" >/dev/null
+    -DVLR_WHISPER_DIR="$VLR_WHISPER_DIR" "${launcher[@]}" "$@" >/dev/null
   cmake --build "$dir" --parallel "$(nproc)"
 }

@@ -2,7 +2,7 @@
 // the start-up file and runs the main controller's event loop.
 #include "splicora/logging.h"
 #include "vlr/controllers/main_controller.h"
-#include "vlr/entry.h"
+#include "vlr/core/entry.h"
 
 #include <QFile>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "vlr/entry.h"
+#include "vlr/core/entry.h"
 
 #include "support/fixtures.h"
 

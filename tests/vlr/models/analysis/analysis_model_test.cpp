@@ -1,9 +1,9 @@
 // Detection records, cut-range shaping, silence and speechless detection.
 #include "support/fixtures.h"
 #include "splicora/media_container.h"
-#include "vlr/models/analysis_model.h"
-#include "vlr/models/analyzed_audio_track.h"
-#include "vlr/utils.h"
+#include "vlr/models/analysis/analysis_model.h"
+#include "vlr/models/media/analyzed_audio_track.h"
+#include "vlr/core/utils.h"
 
 #include <gtest/gtest.h>
 

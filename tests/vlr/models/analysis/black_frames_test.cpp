@@ -2,7 +2,7 @@
 #include "splicora/ffmpeg_raii.h"
 #include "splicora/media_container.h"
 #include "support/fixtures.h"
-#include "vlr/models/analysis_model.h"
+#include "vlr/models/analysis/analysis_model.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Model file names, presence checks and downloads against a local HTTP server.
 #include "local_http_server.h"
 #include "support/fixtures.h"
-#include "vlr/whisper_backend.h"
+#include "vlr/models/analysis/whisper_backend.h"
 
 #include <gtest/gtest.h>
 

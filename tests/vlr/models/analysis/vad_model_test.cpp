@@ -2,8 +2,8 @@
 // and the operations on speech segment lists.
 #include "local_http_server.h"
 #include "support/fixtures.h"
-#include "vlr/models/analysis_model.h"
-#include "vlr/models/vad_model.h"
+#include "vlr/models/analysis/analysis_model.h"
+#include "vlr/models/analysis/vad_model.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "vlr/models/cuts_model.h"
+#include "vlr/models/cuts/cuts_model.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "media_fixtures.h"
-#include "vlr/models/join_model.h"
+#include "vlr/models/cuts/join_model.h"
 
 namespace vlr::models {
 namespace {

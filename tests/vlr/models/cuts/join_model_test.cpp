@@ -1,4 +1,4 @@
-#include "vlr/models/join_model.h"
+#include "vlr/models/cuts/join_model.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "media_fixtures.h"
-#include "vlr/models/cuts_model.h"
+#include "vlr/models/cuts/cuts_model.h"
 
 namespace vlr::models {
 namespace {

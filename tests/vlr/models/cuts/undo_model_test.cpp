@@ -1,4 +1,4 @@
-#include "vlr/models/undo_model.h"
+#include "vlr/models/cuts/undo_model.h"
 
 #include <gtest/gtest.h>
 

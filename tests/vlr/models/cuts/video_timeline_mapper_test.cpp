@@ -1,10 +1,10 @@
-#include "vlr/models/video_timeline_mapper.h"
+#include "vlr/models/cuts/video_timeline_mapper.h"
 
 #include <gtest/gtest.h>
 
 #include "media_fixtures.h"
-#include "vlr/models/join_model.h"
-#include "vlr/models/playback_mode.h"
+#include "vlr/models/cuts/join_model.h"
+#include "vlr/models/cuts/playback_mode.h"
 
 namespace vlr::models {
 namespace {

@@ -1,4 +1,4 @@
-#include "vlr/models/analyzed_audio_track.h"
+#include "vlr/models/media/analyzed_audio_track.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "vlr/models/audio_tracks_model.h"
+#include "vlr/models/media/audio_tracks_model.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "signal_recorder.h"
-#include "vlr/json_io.h"
+#include "vlr/core/json_io.h"
 
 namespace vlr::models {
 namespace {

@@ -1,4 +1,4 @@
-#include "vlr/models/media_model.h"
+#include "vlr/models/media/media_model.h"
 
 #include "support/qt_support.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "vlr/models/audio_tracks_model.h"
-#include "vlr/models/track_state.h"
+#include "vlr/models/media/audio_tracks_model.h"
+#include "vlr/models/media/track_state.h"
 
 namespace vlr::test {
 

@@ -1,4 +1,4 @@
-#include "vlr/models/track_state.h"
+#include "vlr/models/media/track_state.h"
 
 #include <gtest/gtest.h>
 

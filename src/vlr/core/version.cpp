@@ -1,0 +1,1 @@
+#include "vlr/core/version.h"

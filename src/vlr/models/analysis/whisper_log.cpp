@@ -1,0 +1,33 @@
+#include "vlr/models/analysis/whisper_log.h"
+
+#include "splicora/logging.h"
+
+#include <whisper.h>
+
+#include <mutex>
+#include <string>
+#include <string_view>
+
+namespace vlr::whisper_backend {
+
+namespace {
+
+const splicora::logging::Logger logger("vlr.whisper_backend");
+
+void whisper_log_to_logger(enum ggml_log_level level, const char* text, void*) {
+    if (!text) return;
+    std::string_view msg(text);
+    while (!msg.empty() && (msg.back() == '\n' || msg.back() == '\r')) msg.remove_suffix(1);
+    if (msg.empty()) return;
+    (void)level;
+    logger.write(splicora::logging::Level::DEBUG, std::string(msg));
+}
+
+}  // namespace
+
+void install_whisper_log_handler() {
+    static std::once_flag once;
+    std::call_once(once, [] { whisper_log_set(&whisper_log_to_logger, nullptr); });
+}
+
+}  // namespace vlr::whisper_backend

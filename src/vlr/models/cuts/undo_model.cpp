@@ -1,0 +1,296 @@
+#include "vlr/models/cuts/undo_model.h"
+
+#include "vlr/core/validation.h"
+
+#include <QVariantMap>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace vlr::models {
+
+namespace {
+
+// The text of a label or target read from a file: text as it stands, anything else as JSON text.
+std::string text_of(const Json& value) {
+    if (value.is_string()) {
+        return value.get<std::string>();
+    }
+    return json_dumps(value);
+}
+
+// The saved position of an "undo" section: integers as they are, other numbers cut toward zero,
+// booleans as 1 and 0, decimal integer text.
+std::int64_t saved_index(const Json& value) {
+    switch (value.type()) {
+    case Json::value_t::boolean:
+        return value.get<bool>() ? 1 : 0;
+    case Json::value_t::number_integer:
+        return value.get<std::int64_t>();
+    case Json::value_t::number_unsigned: {
+        const auto u = value.get<std::uint64_t>();
+        return u > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())
+                   ? std::numeric_limits<std::int64_t>::max()
+                   : static_cast<std::int64_t>(u);
+    }
+    case Json::value_t::number_float: {
+        const double d = value.get<double>();
+        if (std::isnan(d)) {
+            throw std::invalid_argument("undo index is not a number: NaN");
+        }
+        if (std::isinf(d)) {
+            throw std::invalid_argument("undo index is infinite");
+        }
+        const double t = std::trunc(d);
+        if (t >= 9.2e18) {
+            return std::numeric_limits<std::int64_t>::max();
+        }
+        if (t <= -9.2e18) {
+            return std::numeric_limits<std::int64_t>::min();
+        }
+        return static_cast<std::int64_t>(t);
+    }
+    case Json::value_t::string: {
+        const auto& text = value.get_ref<const std::string&>();
+        if (auto parsed = parse_integer_text(text)) {
+            return *parsed;
+        }
+        throw std::invalid_argument("undo index is not a whole number: " + json_dumps(value));
+    }
+    case Json::value_t::binary:
+        if (const auto digits = json_integer_digits(value)) {  // an integer beyond 64 bits
+            return digits->front() == '-' ? std::numeric_limits<std::int64_t>::min()
+                                          : std::numeric_limits<std::int64_t>::max();
+        }
+        [[fallthrough]];
+    default:
+        throw std::invalid_argument(std::string("undo index must be a number or a text, not ") +
+                                    value.type_name());
+    }
+}
+
+}  // namespace
+
+Json UndoStateRecord::to_json() const {
+    Json out = Json::object();
+    out[UNDO_KEY_KIND] = kind;
+    out[UNDO_KEY_TARGET] = target;
+    out[UNDO_KEY_LABEL] = label;
+    out[UNDO_KEY_BEFORE] = before ? before->to_json() : Json(nullptr);
+    out[UNDO_KEY_AFTER] = after ? after->to_json() : Json(nullptr);
+    return out;
+}
+
+UndoManager::UndoManager(QObject* parent) : QObject(parent) {}
+
+void UndoManager::push(UndoCommand cmd) {
+    if (index_ < static_cast<int>(stack_.size())) {
+        stack_.erase(stack_.begin() + index_, stack_.end());
+        meta_.erase(meta_.begin() + index_, meta_.end());
+    }
+    stack_.push_back(std::make_shared<const UndoCommand>(std::move(cmd)));
+    meta_.emplace_back(std::nullopt);
+    index_ = static_cast<int>(stack_.size());
+    emit stackChanged();
+    emit contentModified();
+}
+
+void UndoManager::push_state(const std::string& label, UndoApplier apply, UndoStatePtr before,
+                             UndoStatePtr after, const std::string& target) {
+    auto shared_apply = std::make_shared<const UndoApplier>(std::move(apply));
+    UndoCommand cmd;
+    cmd.label = label;
+    cmd.undo = [shared_apply, before] { (*shared_apply)(before); };
+    cmd.redo = [shared_apply, after] { (*shared_apply)(after); };
+    push(std::move(cmd));
+    UndoStateRecord record;
+    record.target = target;
+    record.label = label;
+    record.before = std::move(before);
+    record.after = std::move(after);
+    meta_[static_cast<std::size_t>(index_ - 1)] = std::move(record);
+}
+
+bool UndoManager::undo() {
+    if (!can_undo()) {
+        return false;
+    }
+    --index_;
+    const auto cmd = stack_[static_cast<std::size_t>(index_)];
+    if (cmd->undo) {
+        cmd->undo();
+    }
+    emit stackChanged();
+    emit contentModified();
+    emit actionPerformed(QString::fromLatin1(UNDO_KIND_UNDO), QString::fromStdString(cmd->label));
+    return true;
+}
+
+bool UndoManager::redo() {
+    if (!can_redo()) {
+        return false;
+    }
+    const auto cmd = stack_[static_cast<std::size_t>(index_)];
+    if (cmd->redo) {
+        cmd->redo();
+    }
+    ++index_;
+    emit stackChanged();
+    emit contentModified();
+    emit actionPerformed(QString::fromLatin1(UNDO_KIND_REDO), QString::fromStdString(cmd->label));
+    return true;
+}
+
+void UndoManager::clear() {
+    if (stack_.empty() && index_ == 0) {
+        return;
+    }
+    stack_.clear();
+    meta_.clear();
+    index_ = 0;
+    emit stackChanged();
+}
+
+std::string UndoManager::undo_label() const {
+    return can_undo() ? stack_[static_cast<std::size_t>(index_ - 1)]->label : std::string();
+}
+
+std::string UndoManager::redo_label() const {
+    return can_redo() ? stack_[static_cast<std::size_t>(index_)]->label : std::string();
+}
+
+std::vector<UndoHistoryEntry> UndoManager::history_entries(int limit) const {
+    std::vector<UndoHistoryEntry> out;
+    const int total = count();
+    if (total == 0 || limit <= 0) {
+        return out;
+    }
+    const int start = std::max(0, total - limit);
+    out.reserve(static_cast<std::size_t>(total - start));
+    for (int i = total - 1; i >= start; --i) {
+        UndoHistoryEntry entry;
+        entry.index = i;
+        entry.label = stack_[static_cast<std::size_t>(i)]->label;
+        entry.is_applied = i < index_;
+        entry.is_current = i == index_ - 1;
+        out.push_back(std::move(entry));
+    }
+    return out;
+}
+
+QVariantList UndoManager::history_to_variant_list(const std::vector<UndoHistoryEntry>& entries) {
+    QVariantList out;
+    out.reserve(static_cast<qsizetype>(entries.size()));
+    for (const auto& entry : entries) {
+        QVariantMap map;
+        map.insert(QStringLiteral("index"), entry.index);
+        map.insert(QStringLiteral("label"), QString::fromStdString(entry.label));
+        map.insert(QStringLiteral("isApplied"), entry.is_applied);
+        map.insert(QStringLiteral("isCurrent"), entry.is_current);
+        out.push_back(map);
+    }
+    return out;
+}
+
+bool UndoManager::jump_to_index(int target_index) {
+    const int target = std::max(0, std::min(target_index, count()));
+    if (target == index_) {
+        return false;
+    }
+    while (index_ > target) {
+        undo();
+    }
+    while (index_ < target) {
+        redo();
+    }
+    return true;
+}
+
+Json UndoManager::export_state(int max_entries) const {
+    Json out = Json::object();
+    const int total = count();
+    if (max_entries <= 0 || total == 0) {
+        out[UNDO_KEY_INDEX] = 0;
+        out[UNDO_KEY_ENTRIES] = Json::array();
+        return out;
+    }
+    // The newest commands, unless more of them are undone than fit: then the window starts at the
+    // position, so that its "before" is the state the model holds now.
+    const int start = std::min(std::max(0, total - max_entries), index_);
+    const int end = std::min(total, start + max_entries);
+    Json entries = Json::array();
+    for (int i = start; i < end; ++i) {
+        const auto& record = meta_[static_cast<std::size_t>(i)];
+        entries.push_back(record ? record->to_json() : Json(nullptr));
+    }
+    out[UNDO_KEY_INDEX] = std::max(0, index_ - start);
+    out[UNDO_KEY_ENTRIES] = std::move(entries);
+    return out;
+}
+
+void UndoManager::append_placeholder(const std::string& label) {
+    UndoCommand cmd;
+    cmd.label = label;
+    stack_.push_back(std::make_shared<const UndoCommand>(std::move(cmd)));
+    meta_.emplace_back(std::nullopt);
+    index_ = static_cast<int>(stack_.size());
+}
+
+void UndoManager::import_state(const Json& data, const std::map<std::string, UndoApplier>& appliers) {
+    if (!data.is_object()) {
+        return;
+    }
+    const auto raw_it = data.find(UNDO_KEY_ENTRIES);
+    if (raw_it == data.end() || !raw_it->is_array()) {
+        return;
+    }
+    const Json& raw = *raw_it;
+    const auto index_it = data.find(UNDO_KEY_INDEX);
+    const std::int64_t saved =
+        index_it == data.end() ? static_cast<std::int64_t>(raw.size()) : saved_index(*index_it);
+
+    clear();
+    for (const Json& element : raw) {
+        if (!element.is_object()) {
+            append_placeholder(std::string());
+            continue;
+        }
+        const auto kind_it = element.find(UNDO_KEY_KIND);
+        const auto target_it = element.find(UNDO_KEY_TARGET);
+        const auto label_it = element.find(UNDO_KEY_LABEL);
+        const bool has_target = target_it != element.end() && json_truth(*target_it);
+        const bool has_label = label_it != element.end() && json_truth(*label_it);
+        const std::string label = has_label ? text_of(*label_it) : std::string();
+        const bool is_state =
+            kind_it != element.end() && kind_it->is_string() && kind_it->get<std::string>() == UNDO_RECORD_KIND_STATE;
+        std::optional<std::string> target;
+        if (!has_target) {
+            target = UNDO_DEFAULT_TARGET;
+        } else if (target_it->is_string()) {
+            target = target_it->get<std::string>();
+        }
+        const auto applier = target ? appliers.find(*target) : appliers.end();
+        if (is_state && applier != appliers.end()) {
+            auto read_value = [&element](const char* key) -> UndoStatePtr {
+                const auto it = element.find(key);
+                if (it == element.end() || it->is_null()) {
+                    return nullptr;
+                }
+                return std::make_shared<const JsonUndoState>(*it);
+            };
+            push_state(label, applier->second, read_value(UNDO_KEY_BEFORE), read_value(UNDO_KEY_AFTER), *target);
+        } else {
+            append_placeholder(label);
+        }
+    }
+
+    const std::int64_t desired = std::max<std::int64_t>(0, std::min<std::int64_t>(saved, count()));
+    while (index_ > desired) {
+        undo();
+    }
+}
+
+}  // namespace vlr::models

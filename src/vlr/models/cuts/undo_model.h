@@ -1,0 +1,161 @@
+// The one undo/redo history of the workspace: an unbounded stack of labelled commands with a
+// position, the history list the scene shows, and the undo section of the project file.
+//
+// Commands are pushed after their effect is in place; the manager runs a command's actions only on
+// undo and redo. Every command the program pushes is a state command (push_state): two opaque state
+// values, "before" and "after", handed to an applier. State values are shared, never copied: the
+// command's actions and its state record refer to the same objects.
+//
+// GUI thread only, no locks. Signals are emitted synchronously after the change is complete.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "vlr/core/json_io.h"
+
+namespace vlr::models {
+
+// One state value of the history. What a value is depends on the target that uses it (for "cuts",
+// a cut-list snapshot); the manager only stores it, hands it to the applier and writes it into the
+// project file through to_json.
+class UndoState {
+public:
+    virtual ~UndoState() = default;
+    // The value as the project file's "undo" section carries it.
+    virtual Json to_json() const = 0;
+};
+using UndoStatePtr = std::shared_ptr<const UndoState>;
+
+// A state value as read back from a project file.
+class JsonUndoState final : public UndoState {
+public:
+    explicit JsonUndoState(Json value) : value_(std::move(value)) {}
+    Json to_json() const override { return value_; }
+    const Json& value() const { return value_; }
+
+private:
+    Json value_;
+};
+
+// Puts one state value in place. A value that the project file stored as null arrives as nullptr.
+using UndoApplier = std::function<void(const UndoStatePtr&)>;
+
+inline constexpr const char* UNDO_KIND_UNDO = "undo";
+inline constexpr const char* UNDO_KIND_REDO = "redo";
+inline constexpr const char* UNDO_RECORD_KIND_STATE = "state";
+inline constexpr const char* UNDO_DEFAULT_TARGET = "generic";
+inline constexpr const char* UNDO_TARGET_CUTS = "cuts";
+inline constexpr int UNDO_HISTORY_LIMIT = 10;
+inline constexpr int UNDO_EXPORT_MAX_ENTRIES = 10;
+
+// Keys of the project file's "undo" section and of its state records.
+inline constexpr const char* UNDO_KEY_INDEX = "index";
+inline constexpr const char* UNDO_KEY_ENTRIES = "entries";
+inline constexpr const char* UNDO_KEY_KIND = "kind";
+inline constexpr const char* UNDO_KEY_TARGET = "target";
+inline constexpr const char* UNDO_KEY_LABEL = "label";
+inline constexpr const char* UNDO_KEY_BEFORE = "before";
+inline constexpr const char* UNDO_KEY_AFTER = "after";
+
+// One command of the history. Held by the manager as an immutable record.
+struct UndoCommand {
+    std::string label;
+    std::function<void()> undo;  // restores the state from before the command
+    std::function<void()> redo;  // re-establishes the state from after the command
+};
+
+// The record kept for a command pushed through push_state.
+struct UndoStateRecord {
+    std::string kind = UNDO_RECORD_KIND_STATE;
+    std::string target;
+    std::string label;
+    UndoStatePtr before;
+    UndoStatePtr after;
+
+    // {"kind", "target", "label", "before", "after"}, in this order; a missing value is null.
+    Json to_json() const;
+};
+
+// One row of the history list, newest first.
+struct UndoHistoryEntry {
+    int index = 0;  // 0-based stack position
+    std::string label;
+    bool is_applied = false;
+    bool is_current = false;
+
+    friend bool operator==(const UndoHistoryEntry&, const UndoHistoryEntry&) = default;
+};
+
+class UndoManager : public QObject {
+    Q_OBJECT
+
+public:
+    explicit UndoManager(QObject* parent = nullptr);
+
+    // Appends an already applied command; the redo tail is dropped. Emits stackChanged, then
+    // contentModified.
+    void push(UndoCommand cmd);
+    // Pushes a command whose undo applies `before` and whose redo applies `after`, and keeps the
+    // state record. `apply` is not called here.
+    void push_state(const std::string& label, UndoApplier apply, UndoStatePtr before, UndoStatePtr after,
+                    const std::string& target = UNDO_DEFAULT_TARGET);
+
+    // Undo/redo one command; false at the ends of the stack. A failing action's exception reaches
+    // the caller without signals (after a failed undo the position has already moved back).
+    bool undo();
+    bool redo();
+    // Empties the history without running any action; emits stackChanged when it held anything.
+    void clear();
+
+    bool can_undo() const { return index_ > 0; }
+    bool can_redo() const { return index_ < static_cast<int>(stack_.size()); }
+    std::string undo_label() const;
+    std::string redo_label() const;
+    int current_index() const { return index_; }
+    int count() const { return static_cast<int>(stack_.size()); }
+
+    // The newest `limit` commands, newest first.
+    std::vector<UndoHistoryEntry> history_entries(int limit = UNDO_HISTORY_LIMIT) const;
+    // The same as maps {"index", "label", "isApplied", "isCurrent"} for the scene.
+    static QVariantList history_to_variant_list(const std::vector<UndoHistoryEntry>& entries);
+
+    // Undoes or redoes until `target_index` commands are applied (clamped to the stack); false when
+    // that is the current position.
+    bool jump_to_index(int target_index);
+
+    // The state record of the command at a stack position (absent for plain commands).
+    const std::optional<UndoStateRecord>& state_record(int position) const { return meta_.at(position); }
+
+    // The project file's "undo" section: {"index", "entries"} for a window of at most `max_entries`
+    // of the newest commands that always contains the current position, so that reopening the
+    // project ends at the state that was saved with it.
+    Json export_state(int max_entries = UNDO_EXPORT_MAX_ENTRIES) const;
+    // Rebuilds the history from such a section and undoes back to its saved position. A section
+    // that is not an object, or whose "entries" is not an array, is ignored. An "index" that is not
+    // a number, a boolean or a decimal integer text throws std::invalid_argument before anything
+    // changes. An applier's failure reaches the caller.
+    void import_state(const Json& data, const std::map<std::string, UndoApplier>& appliers);
+
+signals:
+    void stackChanged();
+    void actionPerformed(const QString& kind, const QString& label);
+    void contentModified();
+
+private:
+    void append_placeholder(const std::string& label);
+
+    std::vector<std::shared_ptr<const UndoCommand>> stack_;
+    std::vector<std::optional<UndoStateRecord>> meta_;
+    int index_ = 0;
+};
+
+}  // namespace vlr::models

@@ -1,0 +1,87 @@
+// What the editing layer computes for one audio track of the open media: its 16 kHz mono analysis
+// audio, the waveform maximum tree of that audio, the error text of a failed preparation, the link to
+// the track's TrackState, a synchronisation offset and the token of the preparation under way.
+//
+// A passive, shared record (std::shared_ptr) written on the GUI thread and read by background work
+// (silence detection, voice activity detection). Every field is replaced as a whole under the
+// record's own mutex, and the sample buffers are immutable shared buffers, so a reader that took a
+// buffer keeps it intact whatever happens to the record afterwards.
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "splicora/fraction.h"
+#include "splicora/media_container.h"
+#include "vlr/models/media/track_state.h"
+
+namespace vlr::models {
+
+using SampleBuffer = std::shared_ptr<const std::vector<float>>;
+// The identity of one background preparation request; compared by pointer.
+using AsyncToken = std::shared_ptr<const void>;
+AsyncToken make_async_token();
+
+// A track that keeps its media container alive (an aliasing pointer into the container).
+using AudioTrackRef = std::shared_ptr<const splicora::AudioTrack>;
+// The track at `position` in the container's audio_tracks, sharing ownership of the container.
+AudioTrackRef audio_track_ref(const std::shared_ptr<splicora::MediaContainer>& container, std::size_t position);
+
+// Optional constructor values; designated initialisers name them.
+struct AnalyzedAudioTrackInit {
+    SampleBuffer audio_16k;
+    SampleBuffer max_tree;
+    std::optional<std::string> error_msg;
+    std::shared_ptr<TrackState> timeline_state;
+    double shift = 0.0;
+    AsyncToken async_token;
+};
+
+class AnalyzedAudioTrack {
+public:
+    explicit AnalyzedAudioTrack(AudioTrackRef track, AnalyzedAudioTrackInit init = {});
+    AnalyzedAudioTrack(const AnalyzedAudioTrack&) = delete;
+    AnalyzedAudioTrack& operator=(const AnalyzedAudioTrack&) = delete;
+
+    AudioTrackRef track() const;
+    void set_track(AudioTrackRef track);
+
+    // The whole track mixed to one channel at 16000 samples per second (file-local 0 to duration).
+    SampleBuffer audio_16k() const;
+    void set_audio_16k(SampleBuffer audio);
+    // The waveform maximum tree of audio_16k.
+    SampleBuffer max_tree() const;
+    void set_max_tree(SampleBuffer tree);
+    // The message of a failed preparation.
+    std::optional<std::string> error_msg() const;
+    void set_error_msg(std::optional<std::string> message);
+
+    std::shared_ptr<TrackState> timeline_state() const;
+    void set_timeline_state(std::shared_ptr<TrackState> state);
+
+    // Seconds; nothing changes it after construction.
+    double shift() const { return shift_; }
+
+    AsyncToken async_token() const;
+    void set_async_token(AsyncToken token);
+
+    // audio_16k present (even empty) and no error text (even an empty one counts as an error).
+    bool is_loaded() const;
+    // The duration of the track's media container, looked up on every call (exact).
+    splicora::Fraction duration() const;
+
+private:
+    mutable std::mutex mutex_;
+    AudioTrackRef track_;
+    SampleBuffer audio_16k_;
+    SampleBuffer max_tree_;
+    std::optional<std::string> error_msg_;
+    std::shared_ptr<TrackState> timeline_state_;
+    const double shift_;
+    AsyncToken async_token_;
+};
+
+}  // namespace vlr::models

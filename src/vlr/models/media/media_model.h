@@ -1,0 +1,104 @@
+// The media container whose audio tracks the timeline shows, and the background preparation of each
+// track's analysis audio: the whole track as one channel at 16000 samples per second (float32) and
+// the waveform maximum tree of that audio.
+//
+// MediaModel keeps no audio itself: it tracks which preparations run (at most one per track index;
+// a new request for an index cancels the older one) and relays their outcome as signals. Every
+// member runs on the GUI thread except load_track_audio, which runs on an "audio" pool thread when
+// requested through the model, or on the caller's thread when called directly.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "splicora/media_container.h"
+#include "vlr/models/media/analyzed_audio_track.h"
+#include "vlr/models/tasks/app_model.h"
+
+namespace vlr::models {
+
+inline constexpr double ANALYSIS_CHUNK_DURATION = 60.0;  // seconds read, folded and resampled at once
+inline constexpr int ANALYSIS_SAMPLE_RATE = 16000;
+inline constexpr const char* ANALYSIS_LAYOUT = "mono";
+inline constexpr const char* UNSUPPORTED_LAYOUT = "7.1";
+inline constexpr const char* UNSUPPORTED_TRACK_MESSAGE = "Unsupported audio track. Functionality is limited.";
+inline constexpr const char* CANCELLED_MESSAGE = "cancelled";
+inline constexpr const char* NO_AUDIO_TO_JOIN_MESSAGE = "need at least one array to concatenate";
+
+// The outcome of preparing one track. Success: `error` is none and both buffers are set (the tree
+// built from that very audio). Failure: `error` holds UNSUPPORTED_TRACK_MESSAGE for a refused track
+// or CANCELLED_MESSAGE for a preparation stopped by its cancellation check; both buffers are null.
+struct TrackAudioResult {
+    AudioTrackRef track;
+    std::optional<std::string> error;
+    SampleBuffer audio_16k;
+    SampleBuffer max_tree;
+
+    bool succeeded() const { return !error.has_value(); }
+};
+
+class MediaModel : public QObject {
+    Q_OBJECT
+public:
+    using CancelCheck = std::function<bool()>;
+    using ProgressReport = std::function<void(double)>;
+
+    explicit MediaModel(TaskManager* task_manager = nullptr);
+    ~MediaModel() override;  // cancels what is still pending
+
+    const std::shared_ptr<splicora::MediaContainer>& container() const { return container_; }
+    // Nothing for the container already held; otherwise cancels every pending preparation, stores
+    // the container and emits media_changed.
+    void set_media_container(std::shared_ptr<splicora::MediaContainer> container);
+    void clear_media() { set_media_container(nullptr); }
+    // Pending preparations are left alone.
+    void set_task_manager(TaskManager* task_manager) { task_manager_ = task_manager; }
+
+    // The container's audio tracks, in their order (a new list; empty without a container).
+    std::vector<AudioTrackRef> audio_tracks() const;
+    // The track whose AudioTrack::index equals `index`; null without a container or match.
+    AudioTrackRef get_track(int index) const;
+
+    // Submits the preparation of that track to the "audio" pool, cancelling the index's earlier one.
+    // With `is_cancelled` given, that check alone is polled (cancelling the handle then stops only
+    // the delivery). Null, with nothing submitted or cancelled, when there is no such track or no
+    // task manager: the caller then calls load_track_audio itself.
+    std::shared_ptr<TaskHandle> request_track_audio(int track_index, TaskPriority priority = TaskPriority::NORMAL,
+                                                    CancelCheck is_cancelled = nullptr);
+    void cancel_pending_tasks();
+    // The handles still waiting for their outcome, by track index in request order.
+    const std::vector<std::pair<int, std::shared_ptr<TaskHandle>>>& pending() const { return pending_; }
+
+    // Reads the track in 60-second chunks, folds each to mono, resamples it to 16000 Hz, joins the
+    // chunks and builds the maximum tree. Polls `is_cancelled` before each chunk and reports the
+    // fraction done after each. Throws on failures (no chunk to join, undecodable layout, ...).
+    static TrackAudioResult load_track_audio(const AudioTrackRef& track, const CancelCheck& is_cancelled = nullptr,
+                                             const ProgressReport& progress = nullptr);
+
+signals:
+    void media_changed(const std::shared_ptr<splicora::MediaContainer>& container);
+    void track_audio_processed(int track_index, const vlr::models::TrackAudioResult& result);
+    void track_audio_failed(int track_index, const QString& error);
+    void track_audio_progress(int track_index, double progress);
+
+private:
+    void handle_audio_result(int track_index, const QVariant& result);
+    void handle_audio_error(int track_index, const QVariant& error);
+    void handle_audio_progress(int track_index, const QVariant& progress);
+    std::shared_ptr<TaskHandle> take_pending(int track_index);
+
+    TaskManager* task_manager_;
+    std::shared_ptr<splicora::MediaContainer> container_;
+    std::vector<std::pair<int, std::shared_ptr<TaskHandle>>> pending_;
+};
+
+}  // namespace vlr::models
+
+Q_DECLARE_METATYPE(vlr::models::TrackAudioResult)

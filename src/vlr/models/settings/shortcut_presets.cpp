@@ -1,0 +1,276 @@
+#include "vlr/models/settings/shortcut_presets.h"
+
+#include "splicora/logging.h"
+#include "vlr/core/json_io.h"
+#include "vlr/core/paths.h"
+
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+#include <system_error>
+
+namespace vlr::models {
+
+namespace {
+
+const splicora::logging::Logger log("vlr.models.shortcut_presets");
+
+using Seqs = std::vector<const char*>;
+
+constexpr std::array<const char*, 4> BUILTIN_NAMES = {"VLR Default", "Pro Editor (Premiere/FCP)", "VLC Style",
+                                                      "YouTube"};
+
+// One action and its sequences in each built-in keyset, in the order of BUILTIN_NAMES.
+struct ActionRow {
+    const char* action;
+    std::array<Seqs, 4> sequences;
+};
+
+const std::vector<ActionRow>& builtin_table() {
+    static const std::vector<ActionRow> table = {
+        {"toggle_playback", {Seqs{"Space"}, Seqs{"K", "Space"}, Seqs{"Space"}, Seqs{"K", "Space"}}},
+        {"seek_small_back", {Seqs{"Left"}, Seqs{"Left"}, Seqs{"Shift+Left"}, Seqs{","}}},
+        {"seek_small_forward", {Seqs{"Right"}, Seqs{"Right"}, Seqs{"Shift+Right"}, Seqs{"."}}},
+        {"seek_medium_back", {Seqs{"J"}, Seqs{"Shift+Left"}, Seqs{"Alt+Left"}, Seqs{"Left"}}},
+        {"seek_medium_forward", {Seqs{"L"}, Seqs{"Shift+Right"}, Seqs{"Alt+Right"}, Seqs{"Right"}}},
+        {"seek_large_back", {Seqs{"PgDown"}, Seqs{"Ctrl+Left"}, Seqs{"Ctrl+Left"}, Seqs{"J"}}},
+        {"seek_large_forward", {Seqs{"PgUp"}, Seqs{"Ctrl+Right"}, Seqs{"Ctrl+Right"}, Seqs{"L"}}},
+        {"speed_up", {Seqs{"]"}, Seqs{"L"}, Seqs{"]"}, Seqs{">"}}},
+        {"speed_down", {Seqs{"["}, Seqs{"J"}, Seqs{"["}, Seqs{"<"}}},
+        {"toggle_mute", {Seqs{"M"}, Seqs{"M"}, Seqs{"M"}, Seqs{"M"}}},
+        {"mark_in", {Seqs{"I"}, Seqs{"I"}, Seqs{"I"}, Seqs{"I"}}},
+        {"mark_out", {Seqs{"O"}, Seqs{"O"}, Seqs{"O"}, Seqs{"O"}}},
+        {"mark_out_exclusive", {Seqs{"Shift+O"}, Seqs{"Shift+O"}, Seqs{"Shift+O"}, Seqs{"Shift+O"}}},
+        {"select_all", {Seqs{"Ctrl+A"}, Seqs{"Ctrl+A"}, Seqs{"Ctrl+A"}, Seqs{"Ctrl+A"}}},
+        {"select_to_start", {Seqs{"Shift+Home"}, Seqs{"Shift+Home"}, Seqs{"Shift+Home"}, Seqs{"Shift+Home"}}},
+        {"select_to_end", {Seqs{"Shift+End"}, Seqs{"Shift+End"}, Seqs{"Shift+End"}, Seqs{"Shift+End"}}},
+        {"cut_selection",
+         {Seqs{"X", "Backspace", "Del"}, Seqs{"X", "Backspace", "Del"}, Seqs{"X", "Backspace", "Del"},
+          Seqs{"X", "Backspace", "Del"}}},
+        {"cut_unselected",
+         {Seqs{"Shift+X", "Shift+Backspace", "Shift+Del"}, Seqs{"Shift+X", "Shift+Backspace", "Shift+Del"},
+          Seqs{"Shift+X", "Shift+Backspace", "Shift+Del"}, Seqs{"Shift+X", "Shift+Backspace", "Shift+Del"}}},
+        {"uncut_selection", {Seqs{"Ctrl+X"}, Seqs{"Ctrl+X"}, Seqs{"Ctrl+X"}, Seqs{"Ctrl+X"}}},
+        {"loop_selection", {Seqs{"G"}, Seqs{"G"}, Seqs{"G"}, Seqs{"G"}}},
+        {"clear_loop", {Seqs{"Shift+G"}, Seqs{"Shift+G"}, Seqs{"Shift+G"}, Seqs{"Shift+G"}}},
+        {"center_selection", {Seqs{"C"}, Seqs{"Shift+Z"}, Seqs{"C"}, Seqs{"C"}}},
+        {"clear_selection", {Seqs{"Escape"}, Seqs{"Escape"}, Seqs{"Escape"}, Seqs{"Escape"}}},
+        {"undo", {Seqs{"Ctrl+Z"}, Seqs{"Ctrl+Z"}, Seqs{"Ctrl+Z"}, Seqs{"Ctrl+Z"}}},
+        {"redo",
+         {Seqs{"Ctrl+Shift+Z", "Ctrl+Y"}, Seqs{"Ctrl+Shift+Z", "Ctrl+Y"}, Seqs{"Ctrl+Shift+Z", "Ctrl+Y"},
+          Seqs{"Ctrl+Shift+Z", "Ctrl+Y"}}},
+        {"open_file", {Seqs{"Ctrl+O"}, Seqs{"Ctrl+O"}, Seqs{"Ctrl+O"}, Seqs{"Ctrl+O"}}},
+        {"save_project", {Seqs{"Ctrl+S"}, Seqs{"Ctrl+S"}, Seqs{"Ctrl+S"}, Seqs{"Ctrl+S"}}},
+        {"save_project_as", {Seqs{"Ctrl+Shift+S"}, Seqs{"Ctrl+Shift+S"}, Seqs{"Ctrl+Shift+S"}, Seqs{"Ctrl+Shift+S"}}},
+        {"open_settings", {Seqs{"Ctrl+,"}, Seqs{"Ctrl+,"}, Seqs{"Ctrl+,"}, Seqs{"Ctrl+,"}}},
+        {"zoom_in", {Seqs{"=", "+"}, Seqs{"=", "+"}, Seqs{"=", "+"}, Seqs{"=", "+"}}},
+        {"zoom_out", {Seqs{"-"}, Seqs{"-"}, Seqs{"-"}, Seqs{"-"}}},
+    };
+    return table;
+}
+
+std::optional<std::size_t> builtin_index(std::string_view name) {
+    for (std::size_t i = 0; i < BUILTIN_NAMES.size(); ++i)
+        if (name == BUILTIN_NAMES[i])
+            return i;
+    return std::nullopt;
+}
+
+bool blank(std::string_view name) { return strip_text(name).empty(); }
+
+// The ".json" files directly in `dir`, in the directory's own order; empty when it is no folder.
+std::vector<std::filesystem::path> keyset_files(const std::filesystem::path& dir) {
+    std::vector<std::filesystem::path> files;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir, ec))
+        return files;
+    std::filesystem::directory_iterator it(dir, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        const std::string file_name = it->path().filename().string();
+        if (file_name.size() >= 5 && file_name.ends_with(KEYSET_FILE_EXTENSION))
+            files.push_back(it->path());
+    }
+    return files;
+}
+
+// The parsed document of a keyset file; no value when it cannot be read or is not UTF-8 JSON.
+std::optional<Json> read_keyset_document(const std::filesystem::path& file) {
+    const auto bytes = read_file(file);
+    if (!bytes || !is_valid_utf8(*bytes))
+        return std::nullopt;
+    return try_json_loads(*bytes);
+}
+
+// Whether a document is an object whose "name" equals `name`.
+bool names_keyset(const Json& doc, std::string_view name) {
+    if (!doc.is_object())
+        return false;
+    auto it = doc.find(KEYSET_NAME_KEY);
+    return it != doc.end() && it->is_string() && it->get_ref<const std::string&>() == name;
+}
+
+template <typename Fn>
+auto with_default_dir(Fn fn, decltype(fn(std::filesystem::path())) fallback) {
+    std::filesystem::path dir;
+    try {
+        dir = get_user_keysets_dir();
+    } catch (const std::exception&) {
+        return fallback;
+    }
+    return fn(dir);
+}
+
+}  // namespace
+
+const std::vector<std::string>& builtin_action_ids() {
+    static const std::vector<std::string> ids = [] {
+        std::vector<std::string> out;
+        for (const auto& row : builtin_table())
+            out.emplace_back(row.action);
+        return out;
+    }();
+    return ids;
+}
+
+std::vector<std::string> list_builtin_keysets() { return {BUILTIN_NAMES.begin(), BUILTIN_NAMES.end()}; }
+
+bool is_builtin_keyset(std::string_view name) { return builtin_index(name).has_value(); }
+
+std::optional<Keyset> get_builtin_keyset(std::string_view name) {
+    const auto index = builtin_index(name);
+    if (!index)
+        return std::nullopt;
+    Keyset keyset;
+    for (const auto& row : builtin_table()) {
+        const Seqs& seqs = row.sequences[*index];
+        keyset.set(row.action, SequenceList(seqs.begin(), seqs.end()));
+    }
+    return keyset;
+}
+
+Keyset keyset_from_json(const Json& shortcuts) {
+    Keyset keyset;
+    if (!shortcuts.is_object())
+        return keyset;
+    for (auto it = shortcuts.begin(); it != shortcuts.end(); ++it) {
+        const Json& value = it.value();
+        if (value.is_array()) {
+            SequenceList list;
+            for (const auto& item : value)
+                if (json_truth(item))
+                    list.push_back(json_text(item));
+            keyset.set(it.key(), std::move(list));
+        } else if (value.is_string()) {
+            const auto& text = value.get_ref<const std::string&>();
+            keyset.set(it.key(), text.empty() ? SequenceList{} : SequenceList{text});
+        }
+    }
+    return keyset;
+}
+
+Json keyset_to_json(const Keyset& keyset) {
+    Json out = Json::object();
+    for (const auto& [action, sequences] : keyset) {
+        Json list = Json::array();
+        for (const auto& seq : sequences)
+            list.push_back(seq);
+        out[action] = std::move(list);
+    }
+    return out;
+}
+
+std::filesystem::path get_user_keysets_dir() { return paths::get_app_data_dir() / paths::KEYSETS_DIR_NAME; }
+
+std::string keyset_filename(std::string_view name) {
+    std::string out(name);
+    std::replace_if(out.begin(), out.end(), [](char c) { return c == '/' || c == '\\' || c == ':'; }, '_');
+    return out + KEYSET_FILE_EXTENSION;
+}
+
+std::vector<std::string> list_user_keysets(const std::filesystem::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& file : keyset_files(dir)) {
+        const auto doc = read_keyset_document(file);
+        if (!doc || !doc->is_object())
+            continue;
+        auto it = doc->find(KEYSET_NAME_KEY);
+        if (it != doc->end())
+            names.push_back(json_text(*it));
+    }
+    // std::string compares bytes; UTF-8 byte order is code-point order.
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<std::string> list_user_keysets() {
+    return with_default_dir([](const std::filesystem::path& dir) { return list_user_keysets(dir); },
+                            std::vector<std::string>{});
+}
+
+std::optional<Keyset> load_user_keyset(const std::filesystem::path& dir, std::string_view name) {
+    for (const auto& file : keyset_files(dir)) {
+        const auto doc = read_keyset_document(file);
+        if (!doc || !names_keyset(*doc, name))
+            continue;
+        auto it = doc->find(KEYSET_SHORTCUTS_KEY);
+        const Json shortcuts = it == doc->end() ? Json::object() : *it;
+        if (!shortcuts.is_object())
+            continue;
+        return keyset_from_json(shortcuts);
+    }
+    return std::nullopt;
+}
+
+std::optional<Keyset> load_user_keyset(std::string_view name) {
+    return with_default_dir([&](const std::filesystem::path& dir) { return load_user_keyset(dir, name); },
+                            std::optional<Keyset>{});
+}
+
+bool save_user_keyset(const std::filesystem::path& dir, std::string_view name, const Keyset& shortcuts) {
+    if (blank(name) || is_builtin_keyset(name))
+        return false;
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) {
+        log.warning("Could not create the keysets folder %s: %s", dir.string().c_str(), ec.message().c_str());
+        return false;
+    }
+    Json doc = Json::object();
+    doc[KEYSET_NAME_KEY] = std::string(name);
+    doc[KEYSET_SHORTCUTS_KEY] = keyset_to_json(shortcuts);
+    const std::filesystem::path file = dir / keyset_filename(name);
+    if (!write_file_atomic(file, json_dumps_indented(doc, 2, true))) {
+        log.warning("Could not write the keyset file %s", file.string().c_str());
+        return false;
+    }
+    return true;
+}
+
+bool save_user_keyset(std::string_view name, const Keyset& shortcuts) {
+    if (blank(name) || is_builtin_keyset(name))
+        return false;
+    return with_default_dir(
+        [&](const std::filesystem::path& dir) { return save_user_keyset(dir, name, shortcuts); }, false);
+}
+
+bool delete_user_keyset(const std::filesystem::path& dir, std::string_view name) {
+    if (is_builtin_keyset(name))
+        return false;
+    for (const auto& file : keyset_files(dir)) {
+        const auto doc = read_keyset_document(file);
+        if (!doc || !names_keyset(*doc, name))
+            continue;
+        std::error_code ec;
+        return std::filesystem::remove(file, ec) && !ec;
+    }
+    return false;
+}
+
+bool delete_user_keyset(std::string_view name) {
+    if (is_builtin_keyset(name))
+        return false;
+    return with_default_dir([&](const std::filesystem::path& dir) { return delete_user_keyset(dir, name); },
+                            false);
+}
+
+}  // namespace vlr::models

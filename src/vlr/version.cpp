@@ -1,1 +1,0 @@
-#include "vlr/version.h"

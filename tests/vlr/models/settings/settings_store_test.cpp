@@ -1,0 +1,365 @@
+// The settings store and its file: construction, the file format (golden round trip), damaged
+// files, the change protocol's signal/save order, failed saves and the default theme.
+#include "vlr/models/settings/settings_model.h"
+#include "vlr/models/settings/system_theme.h"
+
+#include "splicora/logging.h"
+#include "support/fixtures.h"
+#include "vlr/core/json_io.h"
+#include "vlr/core/version.h"
+
+#include <gtest/gtest.h>
+
+#include "settings_test_spy.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+using vlr::Json;
+using vlr::models::SettingsModel;
+
+namespace {
+
+void write_text(const fs::path& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+}
+
+std::string read_text(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+struct Store {
+    fs::path dir;
+    fs::path path;
+    fs::path keysets;
+};
+
+Store scratch_store(const std::string& name) {
+    Store s;
+    s.dir = vlr::test::scratch_dir(name);
+    s.path = s.dir / "settings.conf";
+    s.keysets = s.dir / "keysets";
+    return s;
+}
+
+Json read_json(const fs::path& path) { return vlr::json_loads(read_text(path)); }
+
+// Records, in order, the names of the signals it listens to ("saved" for settings_saved).
+struct Recorder {
+    std::vector<std::string> events;
+    void attach(SettingsModel& m) {
+        QObject::connect(&m, &SettingsModel::transcript_font_size_changed,
+                         [this](int v) { events.push_back("transcript_font_size_changed:" + std::to_string(v)); });
+        QObject::connect(&m, &SettingsModel::language_changed,
+                         [this](const QString& v) { events.push_back("language_changed:" + v.toStdString()); });
+        QObject::connect(&m, &SettingsModel::model_source_changed, [this] { events.push_back("model_source_changed"); });
+        QObject::connect(&m, &SettingsModel::subtitle_settings_changed,
+                         [this] { events.push_back("subtitle_settings_changed"); });
+        QObject::connect(&m, &SettingsModel::settings_saved, [this](const QVariantMap&) { events.push_back("saved"); });
+    }
+};
+
+}  // namespace
+
+TEST(SettingsStore, NoFileGivesDefaultsAndWritesNothingUntilAChange) {
+    const Store s = scratch_store("nofile");
+    const fs::path nested = s.dir / "a" / "b" / "settings.conf";
+    SettingsModel model(nested, s.keysets);
+    EXPECT_FALSE(fs::exists(nested));
+    EXPECT_EQ(model.settings_path(), nested);
+    EXPECT_EQ(model.language(), "en");
+    EXPECT_EQ(model.transcription_model_size(), "base");
+    EXPECT_EQ(model.active_keyset(), "VLR Default");
+    EXPECT_FALSE(model.is_keyset_modified());  // filled in from the active keyset
+    EXPECT_EQ(model.shortcut("undo"), "Ctrl+Z");
+    EXPECT_TRUE(model.is_first_boot());
+    EXPECT_TRUE(model.check_updates_on_startup().isNull());
+    EXPECT_TRUE(model.allow_telemetry().isNull());
+    EXPECT_FALSE(model.telemetry_device_id().has_value());
+
+    model.set_language("de");
+    ASSERT_TRUE(fs::exists(nested));
+    const Json written = read_json(nested);
+    EXPECT_EQ(written.size(), vlr::models::SETTINGS_KEY_COUNT + 1);
+    EXPECT_EQ(written["app_version"], vlr::APP_VERSION);
+    EXPECT_EQ(written["language"], "de");
+    EXPECT_EQ(written["shortcuts"].size(), 31u);
+    EXPECT_TRUE(written["allow_telemetry"].is_null());
+}
+
+TEST(SettingsStore, RoundTripMatchesGoldenFileByteForByte) {
+    const Store s = scratch_store("golden");
+    // Unsorted, oddly laid out, with values that need normalising, an unknown member, an old
+    // "app_version", non-ASCII text, integers for float keys and an old "export_defaults".
+    write_text(s.path, R"({"zzz_unknown": 1, "app_version": "0.0.1", "theme": "dark", "language": "fr",
+      "window_state": "windowed", "window_width": 100, "window_height": "900",
+      "preview_master_volume": 0.25, "transcript_font_size": 500, "seek_large_amount": 30,
+      "seek_small_amount": 0.1, "seek_small_unit": "frames", "seek_medium_ctrl_amount": 1e-05,
+      "seek_medium_ctrl_unit": "gops", "subtitle_max_duration": 2.5,
+      "default_open_folder": "/home/ren\u00e9/clips", "margin_mode": " AIRY ",
+      "recent_transcription_languages": ["de", "", 5, "en"],
+      "milestones": {"made_cut": 1700000000, "ran_export": "x", "zoom_controls": 1.5},
+      "workspace_view": {"cut": {"showFrameStrip": 1, "": true}, "empty": {}},
+      "active_keyset": "Custom",
+      "shortcuts": {"undo": "Ctrl+Z", "redo": ["Ctrl+Shift+Z", "Ctrl+Y"], "cut_selection": []},
+      "export_defaults": {"video_mode": "keyframes", "video_quality_index": 2.9,
+                          "presets": {" Web ": {"xml_mode": 5, "xml_ripple_mode": true}}},
+      "allow_telemetry": "yes", "check_updates_on_startup": false})");
+
+    SettingsModel first(s.path, s.keysets);
+    const std::string golden =
+        read_text(vlr::test::source_dir() / "tests/vlr/models/settings/golden/settings_roundtrip.conf");
+    ASSERT_FALSE(golden.empty());
+    EXPECT_EQ(read_text(s.path), golden);
+
+    // Reading the written file back gives the same record, and the rewrite at start (its values
+    // differ from the defaults) gives the same bytes.
+    SettingsModel second(s.path, s.keysets);
+    vlr::test::SignalSpy saved(&second, &SettingsModel::settings_saved);
+    EXPECT_EQ(read_text(s.path), golden);
+    EXPECT_TRUE(second.state() == first.state());
+    second.set_transcript_font_size(72);  // unchanged value
+    EXPECT_EQ(saved.count(), 0);
+}
+
+TEST(SettingsStore, FileWithOnlyLanguageIsCompletedDuringConstruction) {
+    const Store s = scratch_store("language_only");
+    write_text(s.path, R"({"language": "de"})");
+    SettingsModel model(s.path, s.keysets);
+    EXPECT_EQ(model.language(), "de");
+    const Json written = read_json(s.path);
+    EXPECT_EQ(written.size(), vlr::models::SETTINGS_KEY_COUNT + 1);
+    EXPECT_EQ(written["shortcuts"]["undo"], Json::array({"Ctrl+Z"}));
+}
+
+TEST(SettingsStore, DamagedFilesAreKeptAsideAndReplacedByDefaults) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"empty", ""},
+        {"not_json", "language = de"},
+        {"array", "[1, 2]"},
+        {"bom", "\xEF\xBB\xBF{\"language\": \"de\"}"},
+        {"bad_utf8", "{\"language\": \"d\xFF\"}"},
+    };
+    for (const auto& [name, content] : cases) {
+        SCOPED_TRACE(name);
+        const Store s = scratch_store(name);
+        write_text(s.path, content);
+        std::vector<std::string> lines;
+        splicora::logging::set_sink([&](const std::string& line) { lines.push_back(line); });
+        SettingsModel model(s.path, s.keysets);
+        splicora::logging::set_sink(nullptr);
+        EXPECT_EQ(model.language(), "en");
+        ASSERT_TRUE(fs::exists(s.dir / "settings.conf.bad"));
+        EXPECT_EQ(read_text(s.dir / "settings.conf.bad"), content);
+        // Rewritten at once with the defaults and the filled-in shortcuts.
+        const Json written = read_json(s.path);
+        EXPECT_EQ(written["language"], "en");
+        EXPECT_EQ(written["shortcuts"].size(), 31u);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find("settings.conf.bad"), std::string::npos);
+    }
+}
+
+TEST(SettingsStore, SetterEmitsChangeThenWritesThenReportsSaved) {
+    const Store s = scratch_store("order");
+    SettingsModel model(s.path, s.keysets);
+    Recorder rec;
+    rec.attach(model);
+    std::string file_at_signal = "unset";
+    QObject::connect(&model, &SettingsModel::transcript_font_size_changed,
+                     [&](int) { file_at_signal = fs::exists(s.path) ? read_text(s.path) : ""; });
+    Json file_at_saved;
+    QObject::connect(&model, &SettingsModel::settings_saved, [&](const QVariantMap& m) {
+        file_at_saved = read_json(s.path);
+        EXPECT_EQ(m.value("app_version").toString(), vlr::APP_VERSION);
+        EXPECT_EQ(m.value("transcript_font_size").toInt(), 72);
+    });
+
+    model.set_transcript_font_size(100);
+    EXPECT_EQ(rec.events, (std::vector<std::string>{"transcript_font_size_changed:72", "saved"}));
+    EXPECT_EQ(file_at_signal, "");  // the listener ran before the first write
+    EXPECT_EQ(file_at_saved["transcript_font_size"], 72);
+
+    // The same value again, and a value that normalises to it: no signal, no write.
+    rec.events.clear();
+    const auto before = fs::last_write_time(s.path);
+    model.set_transcript_font_size(72);
+    model.set_transcript_font_size(90);
+    EXPECT_TRUE(rec.events.empty());
+    EXPECT_EQ(fs::last_write_time(s.path), before);
+
+    // Shared signals: once per stored change.
+    model.set_model_source_primary("mirror");
+    model.set_model_source_fallback("other");
+    model.set_subtitle_max_lines(7);
+    EXPECT_EQ(rec.events, (std::vector<std::string>{"model_source_changed", "saved", "model_source_changed", "saved",
+                                                    "subtitle_settings_changed", "saved"}));
+}
+
+TEST(SettingsStore, FailedSaveKeepsValueAnnouncesChangeAndLogsWarning) {
+    const Store s = scratch_store("readonly");
+    write_text(s.dir / "blocker", "not a folder");
+    const fs::path path = s.dir / "blocker" / "settings.conf";
+    SettingsModel model(path, s.keysets);
+    Recorder rec;
+    rec.attach(model);
+    std::vector<std::string> lines;
+    splicora::logging::set_sink([&](const std::string& line) { lines.push_back(line); });
+    model.set_language("it");
+    splicora::logging::set_sink(nullptr);
+    EXPECT_EQ(model.language(), "it");
+    EXPECT_EQ(rec.events, (std::vector<std::string>{"language_changed:it"}));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("Could not"), std::string::npos);
+    EXPECT_NE(lines[0].find("settings.conf"), std::string::npos);
+}
+
+TEST(SettingsStore, LoadEndsWithSettingsLoadedAndMigratesExportDefaults) {
+    const Store s = scratch_store("loaded");
+    write_text(s.path, R"({"export_defaults": {"mix_enabled": true}, "language": "de"})");
+    SettingsModel model(s.path, s.keysets);
+    EXPECT_TRUE(model.export_preferences().value("mix_enabled").toBool());
+    const Json written = read_json(s.path);
+    EXPECT_FALSE(written.contains("export_defaults"));
+    EXPECT_EQ(written["export_preferences"]["mix_enabled"], true);
+
+    vlr::test::SignalSpy loaded(&model, &SettingsModel::settings_loaded);
+    vlr::test::SignalSpy language(&model, &SettingsModel::language_changed);
+    model.load(false);
+    ASSERT_EQ(loaded.count(), 1);
+    EXPECT_EQ(loaded.at(0).at(0).toMap().value("language").toString(), "de");
+    EXPECT_EQ(language.count(), 0);
+
+    // "export_preferences" wins over "export_defaults" unless it is null.
+    write_text(s.path, R"({"export_preferences": {"segment_mode": true}, "export_defaults": {"mix_enabled": false}})");
+    SettingsModel both(s.path, s.keysets);
+    EXPECT_TRUE(both.export_preferences().value("segment_mode").toBool());
+    EXPECT_FALSE(both.export_preferences().value("mix_enabled").toBool());
+    write_text(s.path, R"({"export_preferences": null, "export_defaults": {"mix_enabled": true}})");
+    SettingsModel null_prefs(s.path, s.keysets);
+    EXPECT_TRUE(null_prefs.export_preferences().value("mix_enabled").toBool());
+}
+
+TEST(SettingsStore, LoadWithSignalsAnnouncesChangedValuesOnly) {
+    const Store s = scratch_store("reload");
+    SettingsModel model(s.path, s.keysets);
+    model.set_language("de");
+    write_text(s.path, R"({"language": "de", "transcript_font_size": 20, "allow_telemetry": true,
+                          "check_updates_on_startup": "maybe", "workspace_view": {"a": {"x": true}, "b": {"y": false}}})");
+    vlr::test::SignalSpy language(&model, &SettingsModel::language_changed);
+    vlr::test::SignalSpy font(&model, &SettingsModel::transcript_font_size_changed);
+    vlr::test::SignalSpy telemetry(&model, &SettingsModel::allow_telemetry_changed);
+    vlr::test::SignalSpy updates(&model, &SettingsModel::check_updates_on_startup_changed);
+    vlr::test::SignalSpy views(&model, &SettingsModel::workspace_view_changed);
+    model.load(true);
+    EXPECT_EQ(language.count(), 0);
+    ASSERT_EQ(font.count(), 1);
+    EXPECT_EQ(font.at(0).at(0).toInt(), 20);
+    ASSERT_EQ(telemetry.count(), 1);
+    EXPECT_EQ(updates.count(), 0);  // "maybe" is unset: no signal
+    EXPECT_EQ(views.count(), 2);
+}
+
+TEST(SettingsStore, ServicesSpeedsAndAddress) {
+    const Store s = scratch_store("services");
+    SettingsModel model(s.path, s.keysets);
+    QVariantList speeds = model.playback_speeds();
+    ASSERT_EQ(speeds.size(), 17);
+    EXPECT_DOUBLE_EQ(speeds.at(0).toDouble(), 0.25);
+    EXPECT_DOUBLE_EQ(speeds.at(15).toDouble(), 4.0);
+    EXPECT_DOUBLE_EQ(speeds.at(16).toDouble(), 8.0);
+    speeds.clear();
+    EXPECT_EQ(model.playback_speeds().size(), 17);
+
+    qputenv("VLR_API_URL", "http://127.0.0.1:9/api//");
+    EXPECT_EQ(model.api_base_url(), "http://127.0.0.1:9/api");
+    qputenv("VLR_API_URL", "");
+    EXPECT_EQ(model.api_base_url(), "");
+    qunsetenv("VLR_API_URL");
+}
+
+TEST(SettingsStore, DefaultThemeFollowsTheProbe) {
+    using vlr::models::AppearanceProbe;
+    using vlr::models::detect_default_theme;
+    const auto answer = [](std::optional<bool> v) { return [v] { return v; }; };
+    struct Case {
+        const char* name;
+        AppearanceProbe probe;
+        const char* expected;
+    };
+    AppearanceProbe failing{true, [] () -> std::optional<bool> { throw std::runtime_error("no"); }, answer(true)};
+    const std::vector<Case> cases = {
+        {"unavailable", AppearanceProbe{false, answer(true), answer(false)}, "light"},
+        {"dark", AppearanceProbe{true, answer(true), answer(false)}, "dark"},
+        {"light", AppearanceProbe{true, answer(false), answer(true)}, "light"},
+        {"neither", AppearanceProbe{true, answer(std::nullopt), answer(std::nullopt)}, "light"},
+        {"failing", failing, "light"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(detect_default_theme(c.probe), c.expected);
+    }
+    // The store falls back to this run's default theme for anything but "dark" or "light".
+    const Store s = scratch_store("theme");
+    SettingsModel model(s.path, s.keysets);
+    const QString fallback = QString::fromStdString(vlr::models::default_theme());
+    EXPECT_EQ(model.theme(), fallback);
+    model.set_theme("dark");
+    EXPECT_EQ(model.theme(), "dark");
+    model.set_theme("Light");
+    EXPECT_EQ(model.theme(), fallback);
+    model.set_theme("light");
+    model.set_theme("");
+    EXPECT_EQ(model.theme(), fallback);
+}
+
+TEST(SettingsStore, RecordDefaults) {
+    vlr::models::SettingsState record;
+    Json expected = vlr::json_loads(R"({
+      "language": "en", "window_state": "maximized", "window_width": 1280, "window_height": 720,
+      "preview_master_volume": 1.0, "preview_muted": false, "shortcuts": {},
+      "transcription_model_size": "base", "transcription_use_gpu": true, "transcription_gpu_device": 0,
+      "transcription_use_tinydiarize": false, "default_transcription_language": "",
+      "recent_transcription_languages": [], "transcription_backend": "local",
+      "transcription_cloud_provider": "elevenlabs",
+      "export_preferences": {"segment_mode": false, "mix_enabled": false, "video_quality_index": 1,
+        "video_encoder_override": "copy", "xml_mode": "OTIO", "video_mode": "SPLICORA",
+        "export_tab_index": 0, "presets": {}},
+      "seek_small_amount": 1.0, "seek_small_unit": "frames", "seek_medium_amount": 3.0,
+      "seek_medium_unit": "seconds", "seek_large_amount": 30.0, "seek_large_unit": "seconds",
+      "seek_small_shift_amount": null, "seek_small_shift_unit": null, "seek_medium_shift_amount": null,
+      "seek_medium_shift_unit": null, "seek_large_shift_amount": null, "seek_large_shift_unit": null,
+      "seek_small_ctrl_amount": null, "seek_small_ctrl_unit": null, "seek_medium_ctrl_amount": null,
+      "seek_medium_ctrl_unit": null, "seek_large_ctrl_amount": null, "seek_large_ctrl_unit": null,
+      "workspace_view": {}, "transcript_font_size": 14, "transcript_show_timestamps": true,
+      "transcript_sync_timeline": true, "transcript_show_popup": true, "transcript_select_pauses": true,
+      "transcript_show_speaker_turns": true, "default_track_mode": "all", "timeline_track_height": 72,
+      "active_keyset": "VLR Default", "translation_target_language": "en",
+      "model_source_primary": "huggingface", "model_source_fallback": "vlr_production",
+      "recent_projects": [], "check_updates_on_startup": null, "allow_telemetry": null,
+      "telemetry_device_id": null, "subtitle_max_chars_per_line": 50, "subtitle_max_lines": 2,
+      "subtitle_max_duration": 7.0, "hardware_decoding": "off", "milestones": {}, "hints_enabled": true,
+      "frame_strip_show_frame_types": false, "timecode_show_frame_types": false, "show_export_stats": false,
+      "frame_strip_context_frames": 4, "ignored_update_version": "", "default_open_folder": "",
+      "margin_mode": "normal"})");
+    Json actual = record.to_json();
+    EXPECT_EQ(actual.size(), vlr::models::SETTINGS_KEY_COUNT);
+    EXPECT_EQ(actual["theme"], vlr::models::default_theme());
+    actual.erase("theme");
+    EXPECT_EQ(vlr::json_dumps(actual), vlr::json_dumps(expected));  // values, kinds and field order
+
+    // Containers are fresh for every record; records compare field by field.
+    vlr::models::SettingsState other;
+    EXPECT_TRUE(record == other);
+    record.shortcuts.set("undo", {"F1"});
+    record.export_preferences["presets"]["x"] = Json::object();
+    EXPECT_TRUE(other.shortcuts.empty());
+    EXPECT_TRUE(other.export_preferences["presets"].empty());
+    EXPECT_FALSE(record == other);
+}
