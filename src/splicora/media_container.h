@@ -1,3 +1,5 @@
+// splicora: the media container model and the keyframe-aware cutting engine; no Qt.
+//
 // The index of one media file, built in one demultiplexing pass: the video stream's frame times
 // (ticks and exact seconds), groups of pictures with their decoding hazards, keyframes, H.264/H.265
 // NAL unit types, and every audio and subtitle packet, kept for the life of the container.

@@ -1,3 +1,5 @@
+// vlr/audio: the sound output stream and the ring buffer it plays.
+//
 // Sound output through one PortAudio output stream fed from a NativeRingBuffer.
 //
 // The GUI thread opens, starts, stops and closes the stream and sets the volume; the audio preview

@@ -1,5 +1,6 @@
 #include "vlr/controllers/main_controller.h"
 
+#include "vlr/core/formatting.h"
 #include "vlr/models/tasks/app_model.h"
 #include "vlr/models/settings/settings_model.h"
 
@@ -26,38 +27,11 @@ constexpr char SETTINGS_MODEL_NAME[] = "settingsModel";
 constexpr char GEOMETRY_MAXIMIZED[] = "maximized";
 constexpr char GEOMETRY_WINDOWED[] = "windowed";
 
-// One text in quotes, the way a list of texts is printed: single quotes unless the text holds a
-// single quote and no double quote; backslashes, the quote and control characters escaped.
-QString quoted(const QString& text) {
-    const QChar quote = (text.contains(u'\'') && !text.contains(u'"')) ? u'"' : u'\'';
-    QString out(quote);
-    for (const QChar c : text) {
-        if (c == u'\\') {
-            out += QStringLiteral("\\\\");
-        } else if (c == quote) {
-            out += u'\\';
-            out += c;
-        } else if (c == u'\n') {
-            out += QStringLiteral("\\n");
-        } else if (c == u'\r') {
-            out += QStringLiteral("\\r");
-        } else if (c == u'\t') {
-            out += QStringLiteral("\\t");
-        } else if (c.unicode() < 0x20 || c.unicode() == 0x7f) {
-            out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-        } else {
-            out += c;
-        }
-    }
-    out += quote;
-    return out;
-}
-
 }  // namespace
 
 QString MainController::format_errors(const QList<QQmlError>& errors) {
     QStringList parts;
-    for (const QQmlError& error : errors) parts << quoted(error.toString());
+    for (const QQmlError& error : errors) parts << QString::fromStdString(quoted(error.toString().toStdString()));
     return QStringLiteral("[") + parts.join(QStringLiteral(", ")) + QStringLiteral("]");
 }
 

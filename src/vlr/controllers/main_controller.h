@@ -1,3 +1,5 @@
+// vlr/controllers: the objects the QML scene calls.
+//
 // The application shell: builds the QML engine and the scene's root object ("AppRoot.qml" from the
 // qml folder), holds the editing workspace and, in exec(), opens the start-up file on the first
 // pass of the event loop and runs that loop.

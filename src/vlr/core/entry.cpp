@@ -1,5 +1,7 @@
 #include "vlr/core/entry.h"
 
+#include "vlr/core/formatting.h"
+
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -28,37 +30,6 @@ constexpr std::array<std::string_view, 2> OPTION_STRINGS = {SHORT_HELP, LONG_HEL
 struct UsageError {
     std::string message;
 };
-
-// A text in quotes as the error messages show it: single quotes unless the text holds a single
-// quote and no double quote; backslashes, the quote and control characters escaped.
-std::string quoted(const std::string& text) {
-    const char quote = (text.find('\'') != std::string::npos && text.find('"') == std::string::npos)
-                           ? '"' : '\'';
-    std::string out(1, quote);
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (ch == '\\') {
-            out += "\\\\";
-        } else if (ch == quote) {
-            out += '\\';
-            out += ch;
-        } else if (ch == '\n') {
-            out += "\\n";
-        } else if (ch == '\r') {
-            out += "\\r";
-        } else if (ch == '\t') {
-            out += "\\t";
-        } else if (c < 0x20 || c == 0x7f) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\x%02x", c);
-            out += buf;
-        } else {
-            out += ch;
-        }
-    }
-    out += quote;
-    return out;
-}
 
 bool starts_with(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;

@@ -1,3 +1,5 @@
+// vlr/core: the helpers every layer shares (command line, paths, logs, workers, coercion, formatting).
+//
 // The program's command line and the small decisions of its start-up that need no Qt objects:
 // parsing "vlr [-h] [file]" with the usual help and usage-error texts, the log level chosen from
 // LOGLEVEL, and the resolution of the start-up file.

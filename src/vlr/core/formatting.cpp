@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 
@@ -130,6 +131,35 @@ std::string format_display_time(double seconds, bool subsec) {
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, r, std::chars_format::fixed, 3);
     return h + ":" + m + ":" + zero_padded(std::string(buffer, result.ptr), 6);
+}
+
+std::string quoted(const std::string& text) {
+    const char quote = (text.find('\'') != std::string::npos && text.find('"') == std::string::npos)
+                           ? '"' : '\'';
+    std::string out(1, quote);
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (ch == '\\') {
+            out += "\\\\";
+        } else if (ch == quote) {
+            out += '\\';
+            out += ch;
+        } else if (ch == '\n') {
+            out += "\\n";
+        } else if (ch == '\r') {
+            out += "\\r";
+        } else if (ch == '\t') {
+            out += "\\t";
+        } else if (c < 0x20 || c == 0x7f) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02x", c);
+            out += buf;
+        } else {
+            out += ch;
+        }
+    }
+    out += quote;
+    return out;
 }
 
 }  // namespace vlr

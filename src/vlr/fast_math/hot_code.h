@@ -1,3 +1,5 @@
+// vlr/fast_math: the numeric kernels behind waveform drawing.
+//
 // Numeric kernels for waveform drawing: filling a maximum tree's internal nodes, and turning a
 // maximum tree (or a cumulative-sum array) into one value per pixel column. They allocate nothing,
 // keep no state and only write the array they are given.

@@ -1,3 +1,5 @@
+// vlr/media: reading, decoding, resampling and mixing the audio of source files.
+//
 // Random-access decoding of any time range of one audio track into a planar float32 sample matrix
 // at the track's own rate.
 //

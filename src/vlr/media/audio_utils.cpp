@@ -66,7 +66,7 @@ SampleMatrix upmix(const SampleMatrix& audio) {
         std::copy_n(audio.row(1), n, out.row(1));
         return out;
     }
-    throw std::invalid_argument("");
+    throw UnsupportedChannelsError();
 }
 
 SampleMatrix downmix(const SampleMatrix& audio) {
@@ -95,7 +95,7 @@ SampleMatrix downmix(const SampleMatrix& audio) {
         }
         return out;
     }
-    throw std::invalid_argument("");
+    throw UnsupportedChannelsError();
 }
 
 SampleMatrix channel_conversion(SampleMatrix audio, std::string_view layout) {
@@ -117,7 +117,7 @@ void fold_to_mono(const SampleMatrix& audio, std::vector<float>& out) {
     } else if (audio.channels == SURROUND_5_1_CHANNELS) {
         fold_to_mono(downmix(audio), out);
     } else {
-        throw std::invalid_argument("");
+        throw UnsupportedChannelsError();
     }
 }
 

@@ -36,10 +36,18 @@ struct SampleMatrix {
     float at(int channel, std::size_t i) const { return row(channel)[i]; }
 };
 
-// A violated expectation with a fixed message (layout_from_channels).
-class AssertionError : public std::logic_error {
+// A channel count no layout has (layout_from_channels), with a fixed message. It comes from the
+// source file, not from a fault of the program, so it is a runtime error.
+class AssertionError : public std::runtime_error {
 public:
-    using std::logic_error::logic_error;
+    using std::runtime_error::runtime_error;
+};
+
+// Audio whose channel count the up- and downmix steps cannot take (empty message); like
+// AssertionError it comes from the source file.
+class UnsupportedChannelsError : public std::runtime_error {
+public:
+    UnsupportedChannelsError() : std::runtime_error("") {}
 };
 
 inline constexpr const char* INVALID_LAYOUT_MESSAGE =
@@ -53,16 +61,16 @@ std::string layout_from_channels(int channels);
 int channels_from_layout(std::string_view layout);
 
 // One step up: 1 -> 2 (the row duplicated), 2 -> 6 (four silent rows appended).
-// Other channel counts throw std::invalid_argument (empty message).
+// Other channel counts throw UnsupportedChannelsError.
 SampleMatrix upmix(const SampleMatrix& audio);
 
 // One step down: 2 -> 1 (mean of left and right), 6 -> 2 (left = FL + 0.5 FC + 0.25 LS,
 // right = FR + 0.5 FC + 0.25 RS; LFE dropped; not renormalised or clipped).
-// Other channel counts throw std::invalid_argument (empty message).
+// Other channel counts throw UnsupportedChannelsError.
 SampleMatrix downmix(const SampleMatrix& audio);
 
 // The matrix brought to the channel count of `layout` by repeated upmix/downmix steps. The layout
-// name is checked first. When no step is needed the argument itself is returned (moved, no copy).
+// name is checked first (an unknown name throws std::invalid_argument). When no step is needed the argument itself is returned (moved, no copy).
 SampleMatrix channel_conversion(SampleMatrix audio, std::string_view layout);
 
 // The values of channel_conversion(audio, "mono") written into `out` (resized to audio.samples),

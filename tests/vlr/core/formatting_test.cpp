@@ -93,5 +93,18 @@ TEST(FormatTs, ForwardsToDisplayTime) {
 }
 #pragma GCC diagnostic pop
 
+TEST(Quoted, PicksTheQuoteAndEscapes) {
+    const struct {
+        std::string text, expected;
+    } cases[] = {
+        {"a.mp4", "'a.mp4'"},
+        {"it's", "\"it's\""},
+        {"it's \"x\"", "'it\\'s \"x\"'"},
+        {"a\\b\n\t\x01\x7f", "'a\\\\b\\n\\t\\x01\\x7f'"},
+        {"\xc3\xa9t\xc3\xa9", "'\xc3\xa9t\xc3\xa9'"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(quoted(c.text), c.expected) << c.text;
+}
+
 }  // namespace
 }  // namespace vlr

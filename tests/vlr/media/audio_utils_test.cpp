@@ -98,15 +98,15 @@ TEST(ChannelConversion, FoldToMonoGivesTheMonoConversion) {
         fold_to_mono(m, out);
         EXPECT_EQ(out, row(channel_conversion(m, "mono"), 0)) << channels;
     }
-    EXPECT_THROW(fold_to_mono(SampleMatrix(4, 2), out), std::invalid_argument);
+    EXPECT_THROW(fold_to_mono(SampleMatrix(4, 2), out), UnsupportedChannelsError);
 }
 
 TEST(ChannelConversion, OtherChannelCountsAndLayoutsAreRefused) {
-    EXPECT_THROW(channel_conversion(SampleMatrix(3, 4), "stereo"), std::invalid_argument);
-    EXPECT_THROW(channel_conversion(SampleMatrix(8, 4), "stereo"), std::invalid_argument);
+    EXPECT_THROW(channel_conversion(SampleMatrix(3, 4), "stereo"), UnsupportedChannelsError);
+    EXPECT_THROW(channel_conversion(SampleMatrix(8, 4), "stereo"), UnsupportedChannelsError);
     EXPECT_THROW(channel_conversion(SampleMatrix(2, 4), "7.1"), std::invalid_argument);
-    EXPECT_THROW(upmix(SampleMatrix(6, 1)), std::invalid_argument);
-    EXPECT_THROW(downmix(SampleMatrix(1, 1)), std::invalid_argument);
+    EXPECT_THROW(upmix(SampleMatrix(6, 1)), UnsupportedChannelsError);
+    EXPECT_THROW(downmix(SampleMatrix(1, 1)), UnsupportedChannelsError);
 }
 
 TEST(SoftClip, ApproachesTheThresholdWithoutReachingIt) {

@@ -1,3 +1,5 @@
+// vlr/models/analysis: speech model files, voice activity, silence, speechless and black-frame detection.
+//
 // The automatic detections that turn media into time ranges: silence on the waveform maximum tree of
 // a track, black stretches of the decoded video, and speechless stretches between detected speech,
 // with the shaping of raw ranges into cut ranges (short kept stretches merged away, short cuts

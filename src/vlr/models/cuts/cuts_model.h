@@ -1,3 +1,5 @@
+// vlr/models/cuts: the join list, the cut list, undo and time-to-frame mapping.
+//
 // The cut list of one project: the time ranges removed from the joined timeline.
 //
 // Cuts are stored per source file, in that file's local time (seconds from the file's start,

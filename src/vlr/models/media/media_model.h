@@ -1,3 +1,5 @@
+// vlr/models/media: the media model, analysed audio tracks and per-track mix state.
+//
 // The media container whose audio tracks the timeline shows, and the background preparation of each
 // track's analysis audio: the whole track as one channel at 16000 samples per second (float32) and
 // the waveform maximum tree of that audio.

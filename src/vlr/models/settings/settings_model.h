@@ -1,3 +1,5 @@
+// vlr/models/settings: preferences, export presets, milestones and shortcut sets.
+//
 // The one store of the user's preferences.
 //
 // SettingsModel keeps every preference in a SettingsState, reads it from "settings.conf" once, at

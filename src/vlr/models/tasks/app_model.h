@@ -1,4 +1,4 @@
-// The background task service and the application model.
+// vlr/models/tasks: the background task service and the application model.
 //
 // One TaskManager runs the workspace's background tasks on named Qt thread pools ("default" 4
 // threads, "audio" 4, "transcription" 2, "export" 1; other names are created on first use at the
