@@ -52,13 +52,6 @@ struct Recorder {
 
 std::shared_ptr<splicora::MediaContainer> video30(const std::string& seconds = "2") { return media::video("30", seconds); }
 
-SpeechSegment speech(double start, double end) {
-    SpeechSegment s;
-    s.start = start;
-    s.end = end;
-    return s;
-}
-
 // --- media: signal order ---
 
 TEST(ProjectModelMedia, AttachOnEmptyModelAnnouncesTheContainerOnce) {
@@ -119,7 +112,7 @@ TEST(ProjectModelMedia, OpenAndClose) {
     EXPECT_FALSE(model.last_error());
 
     model.set_selection(0.5, 1.0);
-    model.set_speech_segments({speech(0.1, 0.5)});
+    model.set_speech_segments({SpeechSegment{0.1, 0.5}});
     rec.take();
     model.close_media();
     // The join list changed, so the speech store goes with it and says so.
@@ -161,9 +154,9 @@ TEST(ProjectModelMedia, AddMediaKeepsThePrimaryAndRenewsTheRecords) {
     auto old_record = model.get_analyzed_track(0);
     ASSERT_TRUE(old_record);
     old_record->set_audio_16k(std::make_shared<const std::vector<float>>(16, 0.5f));
-    model.cache_vad_segments({0}, {speech(0.1, 0.2)});
+    model.cache_vad_segments({0}, {SpeechSegment{0.1, 0.2}});
     model.set_black_detection_cache(BlackDetectionCache{});
-    model.set_speech_segments({speech(0.1, 0.2)});
+    model.set_speech_segments({SpeechSegment{0.1, 0.2}});
     model.set_speechless_segments({{0.2, 0.9}});
     model.set_playback_position(0.4);
     model.set_selection(0.2, 0.6);
@@ -251,12 +244,12 @@ TEST(ProjectModelMedia, ResetReturnsToTheEmptyState) {
 
 TEST(ProjectModelCaches, VadCacheKeyIsTheSetOfTracks) {
     ProjectModel model;
-    model.cache_vad_segments({1, 0}, {speech(1, 2)});
+    model.cache_vad_segments({1, 0}, {SpeechSegment{1, 2}});
     ASSERT_TRUE(model.get_cached_vad_segments({0, 1}));
-    EXPECT_EQ(*model.get_cached_vad_segments({0, 1}), SpeechSegments{speech(1, 2)});
+    EXPECT_EQ(*model.get_cached_vad_segments({0, 1}), (SpeechSegments{SpeechSegment{1, 2}}));
     EXPECT_FALSE(model.get_cached_vad_segments({0}));
-    model.cache_vad_segments({0, 1}, {speech(3, 4)});
-    EXPECT_EQ(*model.get_cached_vad_segments({1, 0}), SpeechSegments{speech(3, 4)});
+    model.cache_vad_segments({0, 1}, {SpeechSegment{3, 4}});
+    EXPECT_EQ(*model.get_cached_vad_segments({1, 0}), (SpeechSegments{SpeechSegment{3, 4}}));
     model.clear_vad_cache();
     EXPECT_FALSE(model.get_cached_vad_segments({0, 1}));
 }
@@ -266,10 +259,10 @@ TEST(ProjectModelCaches, SegmentStoresHoldTheirOwnCopiesAndAnnounce) {
     Recorder rec(model);
     model.set_speech_segments({});
     EXPECT_EQ(rec.take(), Events{"speech_segments_changed"});
-    model.set_speech_segments({speech(1, 2), speech(3, 4)});
+    model.set_speech_segments({SpeechSegment{1, 2}, SpeechSegment{3, 4}});
     auto copy = model.get_speech_segments();
-    copy.push_back(speech(5, 6));
-    EXPECT_EQ(model.get_speech_segments(), (SpeechSegments{speech(1, 2), speech(3, 4)}));
+    copy.push_back(SpeechSegment{5, 6});
+    EXPECT_EQ(model.get_speech_segments(), (SpeechSegments{SpeechSegment{1, 2}, SpeechSegment{3, 4}}));
     model.set_speechless_segments({{1, 2.5}});
     EXPECT_EQ(model.get_speechless_segments_for_qml(), (QVariantList{QVariant(QVariantList{1.0, 2.5})}));
     rec.take();
@@ -282,9 +275,9 @@ TEST(ProjectModelCaches, SegmentStoresHoldTheirOwnCopiesAndAnnounce) {
 
 TEST(ProjectModelCaches, CloseMediaEmptiesEverythingSilentlyWhenNoFileLeaves) {
     ProjectModel model;
-    model.set_speech_segments({speech(1, 2)});
+    model.set_speech_segments({SpeechSegment{1, 2}});
     model.set_speechless_segments({{2, 3}});
-    model.cache_vad_segments({0}, {speech(1, 2)});
+    model.cache_vad_segments({0}, {SpeechSegment{1, 2}});
     model.set_black_detection_cache(BlackDetectionCache{});
     Recorder rec(model);
     model.close_media();

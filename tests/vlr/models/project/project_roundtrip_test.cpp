@@ -21,13 +21,6 @@ bool round_trip(ProjectModel& model, ProjectModel& restored, const std::string& 
     return loaded && restored.load_state(*loaded);
 }
 
-SpeechSegment speech(double start, double end) {
-    SpeechSegment s;
-    s.start = start;
-    s.end = end;
-    return s;
-}
-
 TEST(ProjectRoundTrip, OneFileWithEveryValue) {
     ProjectModel model;
     ASSERT_TRUE(model.open_media(media::video("30", "10")->path));
@@ -36,7 +29,7 @@ TEST(ProjectRoundTrip, OneFileWithEveryValue) {
     model.set_loop_range(6, 8);
     model.set_loop_enabled(true);
     model.set_playback_position(7.25);
-    model.set_speech_segments({speech(0.5, 1.25), speech(3, 4)});
+    model.set_speech_segments({SpeechSegment{0.5, 1.25}, SpeechSegment{3, 4}});
     model.set_speechless_segments({{1.25, 3}});
     model.set_black_detection_cache(BlackDetectionCache{{{8, 9}}, {}, {1, 2, 3, 4}});
     const Json saved = model.save_state();
@@ -55,7 +48,7 @@ TEST(ProjectRoundTrip, OneFileWithEveryValue) {
     again["black_detection"] = saved["black_detection"];
     EXPECT_EQ(again, saved);
     EXPECT_EQ(restored.get_cuts(), (std::vector<TimeRange>{{1, 2}, {4.5, 5}}));
-    EXPECT_EQ(restored.get_speech_segments(), (SpeechSegments{speech(0.5, 1.25), speech(3, 4)}));
+    EXPECT_EQ(restored.get_speech_segments(), (SpeechSegments{SpeechSegment{0.5, 1.25}, SpeechSegment{3, 4}}));
 }
 
 TEST(ProjectRoundTrip, ThreeJoinedFilesReopenInOrderWithTheirCuts) {
