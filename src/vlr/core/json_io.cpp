@@ -643,15 +643,23 @@ std::optional<Json> try_json_loads(std::string_view text) {
     }
 }
 
-bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes) {
+bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
     QSaveFile file(QFile::decodeName(QByteArray::fromStdString(path.native())));
-    if (!file.open(QIODevice::WriteOnly))
+    auto failed = [&] {
+        if (error)
+            *error = path.string() + ": " + file.errorString().toStdString();
         return false;
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        return failed();
     if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
+        failed();
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    if (!file.commit())
+        return failed();
+    return true;
 }
 
 Json fraction_to_json(const splicora::Fraction& value) {

@@ -110,8 +110,9 @@ Json json_loads(std::string_view text);
 std::optional<Json> try_json_loads(std::string_view text);
 
 // Writes `bytes` to `path` through a temporary file beside it and an atomic rename, so the target
-// is either the old file or the complete new one. The folder must exist. Returns success.
-bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes);
+// is either the old file or the complete new one. The folder must exist. Returns success; on failure
+// `error`, when given, receives a description.
+bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
 
 // The whole content of a file; absent when it cannot be read.
 std::optional<std::string> read_file(const std::filesystem::path& path);

@@ -1,0 +1,336 @@
+#include "vlr/controllers/project_io_controller.h"
+
+#include <QDir>
+#include <QQmlEngine>
+#include <QUrl>
+
+#include <cmath>
+#include <system_error>
+
+#include "splicora/logging.h"
+#include "vlr/models/cuts/undo_model.h"
+#include "vlr/models/media/audio_tracks_model.h"
+#include "vlr/models/project/project_model.h"
+#include "vlr/models/project/project_sections.h"
+#include "vlr/models/project/project_values.h"
+#include "vlr/models/settings/settings_model.h"
+
+namespace vlr::controllers {
+
+namespace fs = std::filesystem;
+using models::ProjectSerializer;
+namespace keys = models::project_keys;
+
+namespace {
+
+const splicora::logging::Logger log("vlr.controllers.project_io_controller");
+
+constexpr char QML_MODULE[] = "VLR.Controllers";
+
+std::string path_text(const fs::path& path) { return QDir::toNativeSeparators(QString::fromStdString(path.string())).toStdString(); }
+
+bool same_path(const std::optional<fs::path>& a, const fs::path& b) { return a && a->lexically_normal() == b.lexically_normal(); }
+
+const Json* member(const Json& object, const char* key) {
+    const auto it = object.find(key);
+    return it == object.end() ? nullptr : &*it;
+}
+
+bool finite_pair(const models::TimeRange& pair) { return std::isfinite(pair.first) && std::isfinite(pair.second); }
+
+}  // namespace
+
+Json build_deferred_state(const Json& data, std::vector<std::string>& invalid_keys) {
+    Json state = Json::object();
+    // Position, selection and cuts are always present, with their defaults when unusable.
+    state[keys::PLAYBACK_POSITION] = 0.0;
+    if (const Json* v = member(data, keys::PLAYBACK_POSITION)) {
+        const auto position = models::json_seconds(*v);
+        if (position && std::isfinite(*position)) {
+            state[keys::PLAYBACK_POSITION] = *position;
+        } else {
+            invalid_keys.emplace_back(keys::PLAYBACK_POSITION);
+        }
+    }
+    state[keys::SELECTION] = nullptr;
+    if (const Json* v = member(data, keys::SELECTION); v && !v->is_null() && !(v->is_array() && v->empty())) {
+        const auto pair = models::json_time_pair(*v);
+        if (pair && finite_pair(*pair)) {
+            state[keys::SELECTION] = Json::array({pair->first, pair->second});
+        } else {
+            invalid_keys.emplace_back(keys::SELECTION);
+        }
+    }
+    state[keys::CUTS] = Json::array();
+    if (const Json* v = member(data, keys::CUTS)) {
+        const auto cuts = models::json_time_pairs(*v);
+        if (cuts && std::all_of(cuts->begin(), cuts->end(), finite_pair)) {
+            for (const auto& [start, end] : *cuts) {
+                state[keys::CUTS].push_back(Json::array({start, end}));
+            }
+        } else {
+            invalid_keys.emplace_back(keys::CUTS);
+        }
+    }
+    // A joined project reopens with all its files, in order.
+    if (const Json* v = member(data, keys::JOIN_FILES); v && !v->is_null()) {
+        if (const auto paths = models::join_paths_from_json(*v)) {
+            state[keys::JOIN_FILES] = *paths;
+        } else if (!(v->is_array() && v->size() <= 1)) {
+            invalid_keys.emplace_back(keys::JOIN_FILES);
+        }
+    }
+    for (const char* key : {KEY_EXPORT_SETTINGS, KEY_UNDO, KEY_TRANSCRIPT, keys::BLACK_DETECTION}) {
+        if (const Json* v = member(data, key); v && !v->is_null()) {
+            if (v->is_object()) {
+                state[key] = *v;
+            } else {
+                invalid_keys.emplace_back(key);
+            }
+        }
+    }
+    if (const Json* v = member(data, keys::SPEECHLESS_SEGMENTS); v && json_truth(*v)) {
+        if (models::json_time_pairs(*v)) {
+            state[keys::SPEECHLESS_SEGMENTS] = *v;
+        } else {
+            invalid_keys.emplace_back(keys::SPEECHLESS_SEGMENTS);
+        }
+    }
+    return state;
+}
+
+ProjectIOController::ProjectIOController(models::ProjectModel* project_model,
+                                         models::ExportSettingsSection* export_form_controller,
+                                         models::TimelineSection* timeline_backend, models::UndoManager* undo_manager,
+                                         models::TranscriptSection* transcription_controller,
+                                         models::SettingsModel* settings_model, QObject* parent)
+    : QObject(parent),
+      project_model_(project_model),
+      export_form_controller_(export_form_controller),
+      timeline_backend_(timeline_backend),
+      undo_manager_(undo_manager),
+      transcription_controller_(transcription_controller),
+      settings_model_(settings_model) {
+    connect(&project_serializer_, &ProjectSerializer::save_completed, this, &ProjectIOController::handle_project_saved);
+    connect(&project_serializer_, &ProjectSerializer::save_failed, this,
+            &ProjectIOController::handle_project_save_failed);
+}
+
+ProjectIOController::~ProjectIOController() = default;
+
+QString ProjectIOController::project_path() const {
+    return project_path_ ? QString::fromStdString(path_text(*project_path_)) : QString();
+}
+
+void ProjectIOController::set_transcription_controller(models::TranscriptSection* transcription_controller) {
+    transcription_controller_ = transcription_controller;
+}
+
+void ProjectIOController::set_project_path(std::optional<fs::path> path) {
+    project_path_ = std::move(path);
+    emit project_path_changed();
+}
+
+void ProjectIOController::clear_project_path() {
+    if (project_path_) {
+        set_project_path(std::nullopt);
+    }
+    clear_dirty();
+}
+
+void ProjectIOController::media_load_failed() {
+    if (project_path_) {
+        log.info("The media of %s could not be opened; the project path is forgotten",
+                 path_text(*project_path_).c_str());
+        set_project_path(std::nullopt);
+    }
+}
+
+void ProjectIOController::set_dirty(bool dirty) {
+    if (dirty == is_dirty_) {
+        return;
+    }
+    is_dirty_ = dirty;
+    emit project_dirty_changed();
+}
+
+void ProjectIOController::set_project_save_error(const QString& message) {
+    if (message == project_save_error_) {
+        return;
+    }
+    project_save_error_ = message;
+    emit project_save_error_changed();
+}
+
+std::optional<fs::path> ProjectIOController::resolve_path(const QVariant& value) const {
+    if (!value.isValid() || value.isNull()) {
+        return std::nullopt;
+    }
+    if (value.metaType() == QMetaType::fromType<QUrl>()) {
+        const QString local = value.toUrl().toLocalFile();
+        if (!local.isEmpty()) {
+            return fs::path(local.toStdString());
+        }
+    }
+    if (!value.canConvert<QString>()) {
+        return std::nullopt;
+    }
+    const QString text = value.toString();
+    if (text.isEmpty()) {
+        return std::nullopt;
+    }
+    return fs::path(text.toStdString());
+}
+
+QString ProjectIOController::suggested_project_file_name() const {
+    const auto& media = project_model_->media_path();
+    if (!media || media->empty()) {
+        return QString::fromLatin1(UNTITLED_PROJECT_NAME) + ProjectSerializer::FILE_EXTENSION;
+    }
+    std::error_code ec;
+    fs::path path = fs::weakly_canonical(fs::absolute(fs::path(*media), ec), ec);
+    if (ec) {
+        path = fs::absolute(fs::path(*media), ec).lexically_normal();
+    }
+    std::string text = path.string();
+    text.resize(text.size() - ProjectSerializer::extension_of(text).size());
+    return QString::fromStdString(path_text(fs::path(text + ProjectSerializer::FILE_EXTENSION)));
+}
+
+Json ProjectIOController::collect_project_state() {
+    Json state = project_model_->save_state();
+    state[KEY_EXPORT_SETTINGS] = export_form_controller_ ? export_form_controller_->save_state() : Json::object();
+    models::AudioTracksModel* tracks = timeline_backend_ ? timeline_backend_->audio_tracks_model() : nullptr;
+    state[KEY_TIMELINE] = tracks ? tracks->serialize_state() : Json::object();
+    state[KEY_UNDO] = undo_manager_ ? undo_manager_->export_state(PROJECT_UNDO_MAX_ENTRIES)
+                                    : models::UndoManager().export_state(PROJECT_UNDO_MAX_ENTRIES);
+    if (transcription_controller_) {
+        Json transcript = transcription_controller_->save_state();
+        if (json_truth(transcript)) {
+            state[KEY_TRANSCRIPT] = std::move(transcript);
+        }
+    }
+    return state;
+}
+
+bool ProjectIOController::save() {
+    if (project_path_) {
+        return save_project_to_path(*project_path_);
+    }
+    const auto& media = project_model_->media_path();
+    if (!media || media->empty()) {
+        set_project_save_error(QString::fromLatin1(NO_MEDIA_LOADED_MESSAGE));
+        return false;
+    }
+    return save_project_to_path(fs::path(suggested_project_file_name().toStdString()));
+}
+
+bool ProjectIOController::save_to(const QVariant& destination) {
+    const auto path = resolve_path(destination);
+    if (!path) {
+        set_project_save_error(QString::fromLatin1(INVALID_DESTINATION_MESSAGE));
+        return false;
+    }
+    return save_project_to_path(*path);
+}
+
+bool ProjectIOController::save_project_to_path(const fs::path& path) {
+    const bool ok = project_serializer_.save_project(path.string(), collect_project_state());
+    if (ok && ProjectSerializer::extension_of(path.string()).empty()) {
+        const fs::path written(path.string() + ProjectSerializer::FILE_EXTENSION);
+        if (!same_path(project_path_, written)) {
+            set_project_path(written);
+        }
+    }
+    return ok;
+}
+
+void ProjectIOController::handle_project_saved(const QString& file_path) {
+    const fs::path path(file_path.toStdString());
+    if (!same_path(project_path_, path)) {
+        set_project_path(path);
+    }
+    clear_dirty();
+    add_to_recent_projects(file_path);
+    emit project_saved(file_path);
+}
+
+void ProjectIOController::handle_project_save_failed(const QString& error) {
+    set_project_save_error(error);
+    emit project_save_failed(error);
+}
+
+void ProjectIOController::add_to_recent_projects(const QString& path) {
+    if (settings_model_) {
+        settings_model_->add_recent_project(path);
+    }
+}
+
+bool ProjectIOController::load_from(const QVariant& source) {
+    const auto path = resolve_path(source);
+    if (!path) {
+        set_project_save_error(QString::fromLatin1(INVALID_SOURCE_MESSAGE));
+        return false;
+    }
+    const QString text = QString::fromStdString(path_text(*path));
+    const auto data = project_serializer_.load_project(path->string());
+    if (!data || data->empty()) {
+        set_project_save_error(QString::fromLatin1(LOAD_FAILED_PREFIX) + text);
+        return false;
+    }
+    std::vector<std::string> invalid_keys;
+    if (!apply_loaded_project(*path, *data, invalid_keys)) {
+        set_project_save_error(QString::fromLatin1(APPLY_FAILED_PREFIX) + text);
+        return false;
+    }
+    QString note;
+    if (!invalid_keys.empty()) {
+        note = QString::fromLatin1(INVALID_VALUES_PREFIX);
+        for (std::size_t i = 0; i < invalid_keys.size(); ++i) {
+            note += (i ? ", " : "") + QString::fromStdString(invalid_keys[i]);
+        }
+        log.warning("%s: %s", text.toStdString().c_str(), note.toStdString().c_str());
+    }
+    set_project_save_error(note);
+    return true;
+}
+
+bool ProjectIOController::apply_loaded_project(const fs::path& project_path, const Json& data,
+                                               std::vector<std::string>& invalid_keys) {
+    if (!data.is_object()) {
+        return false;
+    }
+    if (const Json* timeline = member(data, KEY_TIMELINE); timeline && timeline->is_object()) {
+        emit timeline_state_loaded(*timeline);
+    }
+    std::string media_path;
+    if (const Json* v = member(data, keys::MEDIA_PATH); v && !v->is_null()) {
+        if (v->is_string()) {
+            media_path = v->get<std::string>();
+        } else {
+            invalid_keys.emplace_back(keys::MEDIA_PATH);
+        }
+    }
+    if (!media_path.empty()) {
+        const Json deferred = build_deferred_state(data, invalid_keys);
+        emit media_load_requested(QString::fromStdString(media_path), deferred);
+    } else {
+        project_model_->reset();
+        clear_dirty();
+    }
+    if (!same_path(project_path_, project_path)) {
+        set_project_path(project_path);
+    }
+    add_to_recent_projects(QString::fromStdString(path_text(project_path)));
+    return true;
+}
+
+void register_project_io_controller_qml_type() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        qmlRegisterUncreatableType<ProjectIOController>(QML_MODULE, 1, 0, "ProjectIOController",
+                                                        "ProjectIOController is created by the workspace");
+    });
+}
+
+}  // namespace vlr::controllers

@@ -1,0 +1,152 @@
+// Saving and loading the project file for the editing workspace: the current project path, the
+// unsaved-changes flag, the text of the last save or load error and the recent-projects list.
+//
+//     ProjectIOController io(&project, &export_form, &timeline, &undo, nullptr, &settings);
+//     io.save_to(QString("/p/show"));   // writes /p/show.vlrproj; project_saved, path, recent list
+//     io.load_from(QString("/p/show.vlrproj"));
+//         // -> timeline_state_loaded(timeline), then media_load_requested(media, deferred state)
+//
+// Saving collects the project model's keys, "export_settings", "timeline", "undo" (at most 10
+// entries) and, when not empty, "transcript", and has the serializer write them. Loading reads the
+// file and hands it over: first the "timeline" section, then the media path with a deferred state
+// ("playback_position", "selection", "cuts", and when usable "join_files", "export_settings",
+// "undo", "transcript", "black_detection", "speechless_segments") that the workspace applies once it
+// has opened the media in the background; a project without media resets the project model. Values
+// of the file are checked where they are handed on: one of the wrong form is left out (or given its
+// default) and named in the error text after a load that otherwise succeeded.
+//
+// The workspace connects UndoManager::contentModified to mark_dirty, calls clear_dirty once the
+// deferred state is applied, clear_project_path when the user opens media directly, and
+// media_load_failed when the media of a loaded project cannot be opened.
+//
+// GUI thread only; the file is read and written synchronously, and the serializer's notifications
+// arrive before its calls return.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "vlr/core/json_io.h"
+#include "vlr/models/project/project_serializer.h"
+
+namespace vlr::models {
+class ProjectModel;
+class ExportSettingsSection;
+class TimelineSection;
+class TranscriptSection;
+class UndoManager;
+class SettingsModel;
+}  // namespace vlr::models
+
+namespace vlr::controllers {
+
+inline constexpr const char* NO_MEDIA_LOADED_MESSAGE = "No media loaded";
+inline constexpr const char* INVALID_DESTINATION_MESSAGE = "Invalid destination path";
+inline constexpr const char* INVALID_SOURCE_MESSAGE = "Invalid source path";
+inline constexpr const char* LOAD_FAILED_PREFIX = "Failed to load project: ";
+inline constexpr const char* APPLY_FAILED_PREFIX = "Failed to apply project data: ";
+// Before the list of the keys whose values were of the wrong form, after a load.
+inline constexpr const char* INVALID_VALUES_PREFIX = "Invalid project values ignored: ";
+inline constexpr const char* UNTITLED_PROJECT_NAME = "untitled";
+inline constexpr int PROJECT_UNDO_MAX_ENTRIES = 10;
+
+// Keys of the sections other owners write.
+inline constexpr char KEY_EXPORT_SETTINGS[] = "export_settings";
+inline constexpr char KEY_TIMELINE[] = "timeline";
+inline constexpr char KEY_UNDO[] = "undo";
+inline constexpr char KEY_TRANSCRIPT[] = "transcript";
+
+class ProjectIOController : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString project_path READ project_path NOTIFY project_path_changed)
+    Q_PROPERTY(QString project_save_error READ project_save_error NOTIFY project_save_error_changed)
+    Q_PROPERTY(QString project_file_extension READ project_file_extension CONSTANT)
+    Q_PROPERTY(bool project_dirty READ project_dirty NOTIFY project_dirty_changed)
+
+public:
+    // The collaborators are owned by the workspace and must outlive this controller; the export
+    // form, timeline and undo manager may be null (their sections are then written empty).
+    ProjectIOController(models::ProjectModel* project_model, models::ExportSettingsSection* export_form_controller,
+                        models::TimelineSection* timeline_backend, models::UndoManager* undo_manager,
+                        models::TranscriptSection* transcription_controller = nullptr,
+                        models::SettingsModel* settings_model = nullptr, QObject* parent = nullptr);
+    ~ProjectIOController() override;
+
+    // The project path in its native text form; empty when there is none.
+    QString project_path() const;
+    QString project_save_error() const { return project_save_error_; }
+    QString project_file_extension() const { return QString::fromLatin1(models::ProjectSerializer::FILE_EXTENSION); }
+    bool project_dirty() const { return is_dirty_; }
+
+    // From now on every save includes the transcript section when it is not empty.
+    void set_transcription_controller(models::TranscriptSection* transcription_controller);
+    // Forgets the project path (project_path_changed when one was set) and clears the dirty flag.
+    void clear_project_path();
+    // The media of a loaded project could not be opened: the project path is forgotten so that a
+    // later save cannot overwrite that project file with other state. The dirty flag stays.
+    void media_load_failed();
+    void set_dirty(bool dirty = true);
+    void mark_dirty() { set_dirty(true); }
+    void clear_dirty() { set_dirty(false); }
+
+public slots:
+    // Writes to the project path, else beside the open media; false with "No media loaded"
+    // without either.
+    bool save();
+    // `destination`: a URL or a path text; ".vlrproj" is appended when the name has no extension.
+    bool save_to(const QVariant& destination);
+    // `source`: a URL or a path text (used as it is, a URL text is not decoded).
+    bool load_from(const QVariant& source);
+    // The open media's absolute path with ".vlrproj" in place of its extension; "untitled.vlrproj"
+    // without media.
+    QString suggested_project_file_name() const;
+
+signals:
+    void project_path_changed();
+    void project_save_error_changed();
+    void project_dirty_changed();
+    void project_saved(const QString& file_path);
+    void project_save_failed(const QString& error);
+    void timeline_state_loaded(const vlr::Json& timeline_state);
+    void media_load_requested(const QString& media_path, const vlr::Json& deferred_state);
+
+private:
+    std::optional<std::filesystem::path> resolve_path(const QVariant& value) const;
+    Json collect_project_state();
+    bool save_project_to_path(const std::filesystem::path& path);
+    void handle_project_saved(const QString& file_path);
+    void handle_project_save_failed(const QString& error);
+    void add_to_recent_projects(const QString& path);
+    void set_project_save_error(const QString& message);
+    void set_project_path(std::optional<std::filesystem::path> path);
+    // False when `data` is not a map. `invalid_keys` receives the keys whose values were left out.
+    bool apply_loaded_project(const std::filesystem::path& project_path, const Json& data,
+                              std::vector<std::string>& invalid_keys);
+
+    models::ProjectModel* project_model_;
+    models::ExportSettingsSection* export_form_controller_;
+    models::TimelineSection* timeline_backend_;
+    models::UndoManager* undo_manager_;
+    models::TranscriptSection* transcription_controller_;
+    models::SettingsModel* settings_model_;
+    models::ProjectSerializer project_serializer_;
+    std::optional<std::filesystem::path> project_path_;
+    QString project_save_error_;
+    bool is_dirty_ = false;
+};
+
+// The deferred state of a loaded project map (see the header comment); keys whose values were of
+// the wrong form are appended to `invalid_keys`.
+Json build_deferred_state(const Json& data, std::vector<std::string>& invalid_keys);
+
+// Registers the type as "ProjectIOController" of "VLR.Controllers" 1; the workspace creates the one
+// instance, so QML cannot create it.
+void register_project_io_controller_qml_type();
+
+}  // namespace vlr::controllers

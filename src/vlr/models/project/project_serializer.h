@@ -1,0 +1,98 @@
+// The project file (".vlrproj"): one JSON object in UTF-8, indented by two spaces, non-ASCII text
+// unescaped, members in the order they were put in: "version", "app_version", then the collected
+// sections. Exact rationals travel as {"_type": "Fraction", "num": n, "den": d} (lowest terms, sign
+// in the numerator, integers of any size); pairs as arrays; integer map keys as their digits.
+//
+//     ProjectSerializer serializer;
+//     serializer.save_project("/p/show", sections);       // writes /p/show.vlrproj
+//     std::optional<Json> loaded = serializer.load_project("/p/show.vlrproj");
+//
+// Inside the program a project value is a Json value in which every object of the rational form is
+// an exact rational: save_project writes well-formed ones in their canonical form, load_project
+// checks and canonicalises them, and readers take them back with fraction_from_json.
+//
+// A file loads only when the major number of its "version" equals the program's (a missing one
+// counts as "0.0"); there is no migration. A project file is outside input: a file that is too
+// large, holds a text or a number beyond the limits below, or nests too deep fails the load with a
+// message and changes nothing. A save goes through a temporary file beside the target and a rename,
+// so a failed save leaves the previous file as it was.
+//
+// Neither operation throws: every failure is reported through the failure signal (delivered on the
+// calling thread before the call returns) and the failure result. GUI thread; no state between calls.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "vlr/core/json_io.h"
+
+namespace vlr::models {
+
+inline constexpr const char* PROJECT_SAVE_FAILED_PREFIX = "Failed to save project: ";
+inline constexpr const char* PROJECT_LOAD_FAILED_PREFIX = "Failed to load project: ";
+inline constexpr const char* PROJECT_NOT_FOUND_PREFIX = "Project file not found: ";
+inline constexpr const char* INCOMPATIBLE_VERSION_PREFIX = "Incompatible project version: ";
+inline constexpr const char* SCHEMA_ERROR_MESSAGE = "Project file schema error: expected a dict";
+inline constexpr const char* PROJECT_KEY_VERSION = "version";
+inline constexpr const char* PROJECT_KEY_APP_VERSION = "app_version";
+// The version of a file without one.
+inline constexpr const char* PROJECT_MISSING_VERSION = "0.0";
+
+// Limits on what a project file may hold.
+inline constexpr std::size_t MAX_PROJECT_FILE_BYTES = std::size_t{512} << 20;
+inline constexpr std::size_t MAX_PROJECT_TEXT_BYTES = std::size_t{1} << 20;   // one text value or key
+inline constexpr std::size_t MAX_PROJECT_NUMBER_CHARS = 4096;                 // one number literal
+
+class ProjectSerializer : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr char VERSION[] = "1.0";
+    static constexpr char FILE_EXTENSION[] = ".vlrproj";
+
+    explicit ProjectSerializer(QObject* parent = nullptr);
+
+    // Writes "version", "app_version" and then the members of `project_data` (an object) to
+    // `file_path`, with ".vlrproj" appended when the final component has no extension (any other
+    // extension stays). Missing folders are not created. Emits save_started, then save_completed
+    // with the written path (native separators) or save_failed with "Failed to save project: " and
+    // a description.
+    bool save_project(const std::string& file_path, Json project_data);
+    // Reads a project file; absent on failure (load_failed with "Failed to load project: " and the
+    // reason: "Project file not found: " + the path as given, "Incompatible project version: " +
+    // the version text, the schema error, or a description). The extension is not looked at.
+    std::optional<Json> load_project(const std::string& file_path);
+
+    // The media file's name without its extension, followed by ".vlrproj" (no folder).
+    static std::string get_default_project_name(const std::string& media_path);
+    // Whether the extension, ignoring letter case, is ".vlrproj".
+    static bool is_project_file(const std::string& file_path);
+    // The extension of the final component: from its last "." to the end, when that dot is neither
+    // its first nor its last character; empty otherwise ("notes", ".vlrproj" and "notes." have none).
+    static std::string extension_of(const std::string& path);
+
+    // The value in the form it is written: well-formed rationals canonical, everything else as it
+    // is. Throws std::invalid_argument for a value that has no JSON form.
+    static Json prepare_for_json(Json data);
+    // The parsed value as a project value: every object whose "_type" is "Fraction" becomes the
+    // canonical rational (its other members dropped). Throws std::invalid_argument for a rational
+    // without integer "num" and "den" or with denominator 0.
+    static Json restore_from_json(Json data);
+    // Whether the major number of `version` (the text before the first ".", read as a whole number
+    // with optional sign and white space) equals that of VERSION.
+    static bool is_version_compatible(const std::string& version);
+
+signals:
+    void save_started();
+    void save_completed(const QString& file_path);
+    void save_failed(const QString& error);
+    void load_started();
+    void load_completed(const QString& file_path);
+    void load_failed(const QString& error);
+};
+
+}  // namespace vlr::models

@@ -1,0 +1,263 @@
+#include "vlr/models/project/project_serializer.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "splicora/fraction.h"
+#include "support/fixtures.h"
+#include "vlr/core/version.h"
+#include "vlr/models/cuts/cuts_model.h"
+#include "vlr/models/project/project_model.h"
+
+namespace vlr::models {
+namespace {
+
+namespace fs = std::filesystem;
+using splicora::Fraction;
+
+// The texts a serializer signal carried, in order.
+struct TextSpy {
+    template <typename Signal>
+    TextSpy(ProjectSerializer* s, Signal signal) {
+        connection = QObject::connect(s, signal, [this](const QString& t) { texts.push_back(t.toStdString()); });
+    }
+    ~TextSpy() { QObject::disconnect(connection); }
+    int count() const { return static_cast<int>(texts.size()); }
+    std::vector<std::string> texts;
+    QMetaObject::Connection connection;
+};
+
+std::string slurp(const fs::path& path) { return read_file(path).value_or("<missing>"); }
+
+void spit(const fs::path& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+// A small project as the program collects it: the project model's keys with floats and a
+// non-ASCII path, a cut snapshot keyed by file index with an exact rational whose denominator is
+// beyond 2^63, and empty sections.
+Json small_project() {
+    CutsByFile files;
+    files.emplace_back(0, CutSequence::from_vector({{Fraction(0), Fraction(5, 4)}}));
+    files.emplace_back(1, CutSequence::from_vector(
+                              {{Fraction(1), Fraction::from_strings("18446744073709551617", "18446744073709551616")}}));
+    UndoStateRecord record;
+    record.target = UNDO_TARGET_CUTS;
+    record.label = "Cut 0:00.00-0:01.25";
+    record.before = std::make_shared<CutSnapshot>();
+    record.after = std::make_shared<CutSnapshot>(files);
+
+    Json data = Json::object();
+    data["media_path"] = "/media/Café – entretien.mp4";
+    data["join_files"] = nullptr;
+    data["playback_position"] = 3.0;
+    data["selection"] = Json::array({1.5, 2.0});
+    data["loop_range"] = nullptr;
+    data["loop_enabled"] = false;
+    data["cuts"] = Json::array({Json::array({0.0, 1.25}), Json::array({2.0, 1e-05})});
+    data["export_settings"] = Json::object();
+    data["timeline"] = Json::parse(R"({"global_mix_level": 1.0, "tracks": {"0": {"muted": false, "label": null}}})");
+    data["undo"] = Json{{"index", 1}, {"entries", Json::array({record.to_json()})}};
+    return data;
+}
+
+fs::path golden_path() { return vlr::test::source_dir() / "tests/vlr/models/project/golden/small_project.vlrproj"; }
+
+std::string golden_text() {
+    std::string text = slurp(golden_path());
+    const std::string marker = "@APP_VERSION@";
+    text.replace(text.find(marker), marker.size(), APP_VERSION);
+    // The file ends with its closing brace.
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    return text;
+}
+
+TEST(ProjectSerializer, WritesTheGoldenFile) {
+    const auto dir = vlr::test::scratch_dir("project_golden");
+    ProjectSerializer serializer;
+    TextSpy completed(&serializer, &ProjectSerializer::save_completed);
+    ASSERT_TRUE(serializer.save_project((dir / "small").string(), small_project()));
+    ASSERT_EQ(completed.count(), 1);
+    EXPECT_EQ(completed.texts.at(0), (dir / "small.vlrproj").string());
+    EXPECT_EQ(slurp(dir / "small.vlrproj"), golden_text());
+}
+
+TEST(ProjectSerializer, ReadsTheGoldenFileBack) {
+    const auto dir = vlr::test::scratch_dir("project_golden_read");
+    spit(dir / "p.vlrproj", golden_text());
+    ProjectSerializer serializer;
+    const auto loaded = serializer.load_project((dir / "p.vlrproj").string());
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->begin().key(), "version");
+    EXPECT_EQ((*loaded)["media_path"], "/media/Café – entretien.mp4");
+    EXPECT_TRUE((*loaded)["playback_position"].is_number_float());
+    const Json& after = (*loaded)["undo"]["entries"][0]["after"];
+    EXPECT_EQ(fraction_from_json(after["1"][0][1]), Fraction::from_strings("18446744073709551617", "18446744073709551616"));
+    // The cut list restores from what was read.
+    CutsModel cuts;
+    EXPECT_NO_THROW(cuts.restore_snapshot(after));
+    // Loading and saving again gives the same bytes.
+    Json again = *loaded;
+    again.erase("version");
+    again.erase("app_version");
+    ASSERT_TRUE(serializer.save_project((dir / "q.vlrproj").string(), again));
+    EXPECT_EQ(slurp(dir / "q.vlrproj"), golden_text());
+}
+
+TEST(ProjectSerializer, EncodingRules) {
+    // Rationals canonical, in member order; other "_type" objects are plain maps.
+    Json data = Json::object();
+    data["r"] = Json::parse(R"({"den": 4, "_type": "Fraction", "num": 2, "extra": 1})");
+    data["m"] = Json::parse(R"({"_type": "Other", "num": 2, "den": 4})");
+    data["empty_list"] = Json::array();
+    data["empty_map"] = Json::object();
+    data["nan"] = std::numeric_limits<double>::quiet_NaN();
+    const Json prepared = ProjectSerializer::prepare_for_json(data);
+    EXPECT_EQ(json_dumps(prepared), R"({"r": {"_type": "Fraction", "num": 1, "den": 2}, "m": {"_type": "Other", "num": 2, )"
+                                    R"("den": 4}, "empty_list": [], "empty_map": {}, "nan": NaN})");
+    Json bad = Json::object();
+    bad["b"] = Json::binary({1, 2, 3});
+    EXPECT_THROW(ProjectSerializer::prepare_for_json(bad), std::invalid_argument);
+
+    const Json restored = ProjectSerializer::restore_from_json(
+        Json::parse(R"({"a": {"_type": "Fraction", "num": 1, "den": 3, "note": "x"}, "b": [{"_type": "Fraction", "num": -6, "den": -4}]})"));
+    EXPECT_EQ(json_dumps(restored), R"({"a": {"_type": "Fraction", "num": 1, "den": 3}, "b": [{"_type": "Fraction", "num": 3, "den": 2}]})");
+    for (const char* text : {R"({"_type": "Fraction", "num": 1, "den": 0})", R"({"_type": "Fraction", "num": 1.5, "den": 2})",
+                             R"({"_type": "Fraction", "num": 1})"}) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW(ProjectSerializer::restore_from_json(Json::array({json_loads(text)})), std::invalid_argument);
+    }
+}
+
+TEST(ProjectSerializer, VersionAndExtensionRules) {
+    for (const char* v : {"1", "1.0", "1.9", " 1 .5", "+1.0"}) EXPECT_TRUE(ProjectSerializer::is_version_compatible(v)) << v;
+    for (const char* v : {"0.9", "2.0", "abc", "", ".1", "1x.0"}) EXPECT_FALSE(ProjectSerializer::is_version_compatible(v)) << v;
+    EXPECT_EQ(ProjectSerializer::get_default_project_name("C:/media/interview.mov"), "interview.vlrproj");
+    EXPECT_EQ(ProjectSerializer::get_default_project_name("/m/talk.final.mp4"), "talk.final.vlrproj");
+    EXPECT_EQ(ProjectSerializer::get_default_project_name("/m/notes"), "notes.vlrproj");
+    EXPECT_TRUE(ProjectSerializer::is_project_file("x.VlrProj"));
+    EXPECT_FALSE(ProjectSerializer::is_project_file("x.vlrproj.bak"));
+    EXPECT_FALSE(ProjectSerializer::is_project_file("/p/.vlrproj"));
+    EXPECT_EQ(ProjectSerializer::extension_of("/p.d/notes."), "");
+    EXPECT_EQ(ProjectSerializer::extension_of("/p.d/notes"), "");
+}
+
+TEST(ProjectSerializer, SaveKeepsAnExistingExtension) {
+    const auto dir = vlr::test::scratch_dir("project_ext");
+    ProjectSerializer serializer;
+    ASSERT_TRUE(serializer.save_project((dir / "project.json").string(), Json::object()));
+    EXPECT_TRUE(fs::exists(dir / "project.json"));
+    EXPECT_FALSE(fs::exists(dir / "project.json.vlrproj"));
+}
+
+struct LoadFailure {
+    const char* name;
+    std::string content;  // written to <name>
+    std::string message;  // after "Failed to load project: "
+};
+
+TEST(ProjectSerializer, LoadFailures) {
+    const auto dir = vlr::test::scratch_dir("project_load_failures");
+    const std::vector<LoadFailure> cases = {
+        {"wrong_version.vlrproj", R"({"version": "2.0"})", "Incompatible project version: 2.0"},
+        {"old_version.vlrproj", R"({"version": "0.9", "media_path": null})", "Incompatible project version: 0.9"},
+        {"no_version.vlrproj", R"({"media_path": null})", "Incompatible project version: 0.0"},
+        {"empty_version.vlrproj", R"({"version": ""})", "Incompatible project version: "},
+        {"number_version.vlrproj", R"({"version": 1.0})", "Project version is not text"},
+        {"not_json.vlrproj", "this is no project", "Expecting value: line 1 column 1 (char 0)"},
+        {"truncated.vlrproj", R"({"version": "1.0", "cuts": [[1.0, )", "Expecting value: line 1 column 35 (char 34)"},
+        {"array.vlrproj", R"([{"version": "1.0"}])", "Project file does not hold a JSON object"},
+        {"zero_den.vlrproj", R"({"version": "1.0", "x": {"_type": "Fraction", "num": 1, "den": 0}})",
+         "Invalid Fraction: \"num\" and \"den\" must be integers and \"den\" not 0"},
+        {"tagged_top.vlrproj", R"({"version": "1.0", "_type": "Fraction", "num": 1, "den": 2})",
+         "Project file schema error: expected a dict"},
+        {"long_text.vlrproj", R"({"version": "1.0", "media_path": ")" + std::string(MAX_PROJECT_TEXT_BYTES + 1, 'a') + "\"}",
+         "Text value of 1048577 bytes exceeds the limit of 1048576 bytes"},
+        {"long_number.vlrproj", R"({"version": "1.0", "n": )" + std::string(5000, '9') + "}",
+         "Number of 5000 characters exceeds the limit of 4096 characters"},
+        {"deep.vlrproj", R"({"version": "1.0", "x": )" + std::string(600, '[') + std::string(600, ']') + "}",
+         "Maximum nesting depth exceeded: line 1 column 536 (char 535)"},
+    };
+    ProjectSerializer serializer;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        spit(dir / c.name, c.content);
+        TextSpy failed(&serializer, &ProjectSerializer::load_failed);
+        EXPECT_FALSE(serializer.load_project((dir / c.name).string()));
+        ASSERT_EQ(failed.count(), 1);
+        EXPECT_EQ(failed.texts.at(0), PROJECT_LOAD_FAILED_PREFIX + c.message);
+    }
+    TextSpy failed(&serializer, &ProjectSerializer::load_failed);
+    EXPECT_FALSE(serializer.load_project("no/such/dir/x.vlrproj"));
+    EXPECT_EQ(failed.texts.at(0), "Failed to load project: Project file not found: no/such/dir/x.vlrproj");
+
+    // The extension is not looked at: a project under another name loads.
+    spit(dir / "project.json", R"({"version": "1.7", "media_path": null})");
+    EXPECT_TRUE(serializer.load_project((dir / "project.json").string()));
+    EXPECT_FALSE(ProjectSerializer::is_project_file((dir / "project.json").string()));
+}
+
+TEST(ProjectSerializer, SaveIntoMissingFolderFailsAndCreatesNothing) {
+    const auto dir = vlr::test::scratch_dir("project_missing_folder");
+    ProjectSerializer serializer;
+    TextSpy failed(&serializer, &ProjectSerializer::save_failed);
+    EXPECT_FALSE(serializer.save_project((dir / "nope" / "p").string(), small_project()));
+    ASSERT_EQ(failed.count(), 1);
+    EXPECT_EQ(failed.texts.at(0).rfind("Failed to save project: ", 0), 0u);
+    EXPECT_FALSE(fs::exists(dir / "nope"));
+}
+
+// A write that runs out of room (the file size limit stands in for a full disk) leaves the
+// previous file as it was.
+TEST(ProjectSerializer, InterruptedSaveKeepsThePreviousFile) {
+    const auto dir = vlr::test::scratch_dir("project_full_disk");
+    const fs::path target = dir / "p.vlrproj";
+    ProjectSerializer serializer;
+    ASSERT_TRUE(serializer.save_project(target.string(), small_project()));
+    const std::string before = slurp(target);
+
+    Json bigger = small_project();
+    for (int i = 0; i < 2000; ++i) bigger["cuts"].push_back(Json::array({i * 1.0, i + 0.5}));
+    rlimit old_limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+    const auto old_handler = signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = old_limit;
+    limit.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    TextSpy failed(&serializer, &ProjectSerializer::save_failed);
+    const bool saved = serializer.save_project(target.string(), bigger);
+    setrlimit(RLIMIT_FSIZE, &old_limit);
+    signal(SIGXFSZ, old_handler);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(failed.count(), 1);
+    EXPECT_EQ(slurp(target), before);
+    std::vector<fs::path> left;
+    for (const auto& e : fs::directory_iterator(dir)) left.push_back(e.path());
+    EXPECT_EQ(left, std::vector<fs::path>{target});  // no temporary file stays behind
+}
+
+TEST(ProjectSerializer, SaveIntoReadOnlyFolderKeepsThePreviousFile) {
+    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the super-user";
+    const auto dir = vlr::test::scratch_dir("project_read_only");
+    const fs::path target = dir / "p.vlrproj";
+    ProjectSerializer serializer;
+    ASSERT_TRUE(serializer.save_project(target.string(), small_project()));
+    const std::string before = slurp(target);
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+    const bool saved = serializer.save_project(target.string(), Json::object());
+    fs::permissions(dir, fs::perms::owner_all);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(slurp(target), before);
+}
+
+}  // namespace
+}  // namespace vlr::models
