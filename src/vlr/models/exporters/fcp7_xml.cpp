@@ -186,14 +186,7 @@ void add_file_definition(XmlElement& filedef, const splicora::MediaContainer& me
 void write_xml_file(const std::string& file_path, const std::string& timeline_name,
                     const splicora::MediaContainer& media, const std::vector<KeptSegment>& positive_segments,
                     bool ripple, const std::optional<JoinEntryList>& file_entries) {
-    if (!media.video_stream)
-        throw std::runtime_error(XML_VIDEO_REQUIRED);
-    const int width = media.video_stream->codecpar->width;
-    const int height = media.video_stream->codecpar->height;
-    const auto rate = guessed_rate(media);
-    if (!rate)
-        throw std::runtime_error(FRAME_RATE_REQUIRED);
-    const Fraction& fps = *rate;
+    const auto [width, height, fps] = video_format(media, XML_VIDEO_REQUIRED);
     const auto [timebase, ntsc] = set_tb_ntsc(fps);
 
     std::int64_t out_length = 0;

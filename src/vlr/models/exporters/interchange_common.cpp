@@ -50,6 +50,15 @@ std::optional<splicora::Fraction> guessed_rate(const splicora::MediaContainer& m
     return splicora::Fraction(r.num, r.den);
 }
 
+VideoFormat video_format(const splicora::MediaContainer& media, const char* no_video_message) {
+    if (!media.video_stream)
+        throw std::runtime_error(no_video_message);
+    const auto rate = guessed_rate(media);
+    if (!rate)
+        throw std::runtime_error(FRAME_RATE_REQUIRED);
+    return {media.video_stream->codecpar->width, media.video_stream->codecpar->height, *rate};
+}
+
 int sample_rate(const splicora::AudioTrack& track) { return track.av_stream->codecpar->sample_rate; }
 
 int channel_count(const splicora::AudioTrack& track) { return track.av_stream->codecpar->ch_layout.nb_channels; }

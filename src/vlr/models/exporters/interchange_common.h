@@ -37,6 +37,14 @@ std::string normalised_absolute_path(const std::string& path);
 // FFmpeg's guessed frame rate of the first video stream, in lowest terms; absent without a video
 // stream or when no rate can be guessed.
 std::optional<splicora::Fraction> guessed_rate(const splicora::MediaContainer& media);
+// The frame size and guessed rate of the first video stream. Throws std::runtime_error with
+// `no_video_message` without a video stream, and FRAME_RATE_REQUIRED without a rate.
+struct VideoFormat {
+    int width = 0;
+    int height = 0;
+    splicora::Fraction rate;
+};
+VideoFormat video_format(const splicora::MediaContainer& media, const char* no_video_message);
 // Facts of an audio track's stream.
 int sample_rate(const splicora::AudioTrack& track);
 int channel_count(const splicora::AudioTrack& track);

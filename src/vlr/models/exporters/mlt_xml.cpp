@@ -175,19 +175,12 @@ std::string mlt_timecode(const Fraction& ts) { return format_display_time(ts.to_
 void write_mlt_file(const std::string& file_path, const std::string& /*timeline_name*/,
                     const splicora::MediaContainer& media, const std::vector<KeptSegment>& positive_segments,
                     bool ripple, const std::optional<JoinEntryList>& file_entries) {
-    if (!media.video_stream)
-        throw std::runtime_error(MLT_VIDEO_REQUIRED);
-    const int width = media.video_stream->codecpar->width;
-    const int height = media.video_stream->codecpar->height;
+    const auto [width, height, tb] = video_format(media, MLT_VIDEO_REQUIRED);
     XmlElement mlt("mlt", {{"LC_NUMERIC", "C"},
                            {"version", "7.9.0"},
                            {"title", "Shotcut version 22.09.23"},
                            {"producer", "main_bin"}});
     const auto [aspect_num, aspect_den] = aspect_ratio(width, height);
-    const auto rate = guessed_rate(media);
-    if (!rate)
-        throw std::runtime_error(FRAME_RATE_REQUIRED);
-    const Fraction& tb = *rate;
     mlt.add("profile", {{"description", "automatic"},
                         {"width", num(width)},
                         {"height", num(height)},

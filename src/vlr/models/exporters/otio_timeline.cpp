@@ -234,12 +234,7 @@ void write_kdenlive_otio_file(const std::string& file_path, const std::string& t
                               const splicora::MediaContainer& media,
                               const std::vector<KeptSegment>& positive_segments, bool ripple,
                               const std::optional<JoinEntryList>& file_entries) {
-    if (!media.video_stream)
-        throw std::runtime_error(KDENLIVE_VIDEO_REQUIRED);
-    const auto rate = guessed_rate(media);
-    if (!rate)
-        throw std::runtime_error(FRAME_RATE_REQUIRED);
-    const Flavour flavour{false, TimeForm{true, rate->to_double()}};
+    const Flavour flavour{false, TimeForm{true, video_format(media, KDENLIVE_VIDEO_REQUIRED).rate.to_double()}};
     Json metadata = Json::object();
     metadata[KDENLIVE_KEY] = {{"version", KDENLIVE_VERSION}};
     Json timeline = otio::timeline(timeline_name, std::move(metadata));

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,6 +43,13 @@ inline fs::path clip(const std::string& rate, const std::string& seconds, int au
         if (c == '/')
             c = '-';
     return vlr::test::ffmpeg_fixture("interchange_" + tag + ".mov", args);
+}
+
+inline std::string read_text(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
 }
 
 struct Project {

@@ -15,12 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 using splicora::Fraction;
 
-std::string read_text(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using test_projects::read_text;
 
 // The texts of every <tag>...</tag> in document order.
 std::vector<std::string> tag_texts(const std::string& text, const std::string& tag) {
