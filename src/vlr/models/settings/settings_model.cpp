@@ -3,6 +3,7 @@
 #include "splicora/logging.h"
 #include "splicora/media_utils.h"
 #include "vlr/core/api_config.h"
+#include "vlr/models/exporters/otio_export.h"
 #include "vlr/models/settings/shortcut_presets.h"
 #include "vlr/core/paths.h"
 #include "vlr/core/validation.h"
@@ -95,20 +96,13 @@ std::optional<std::string> video_mode_name(std::int64_t value) {
 }
 bool is_video_mode_name(std::string_view name) { return splicora::video_export_mode_from_name(name).has_value(); }
 
-constexpr std::pair<const char*, int> XML_MODES[] = {{"OTIO", 1}, {"FC7_XML", 2}, {"FCPX", 3},
-                                                     {"AAF", 4},  {"MLT", 5},     {"KDENLIVE_OTIO", 6}};
 std::optional<std::string> xml_mode_name(std::int64_t value) {
-    for (const auto& [name, v] : XML_MODES)
-        if (v == value)
-            return std::string(name);
-    return std::nullopt;
+    const auto mode = exporters::xml_export_mode_from_value(value);
+    if (!mode)
+        return std::nullopt;
+    return exporters::to_name(*mode);
 }
-bool is_xml_mode_name(std::string_view name) {
-    for (const auto& [n, v] : XML_MODES)
-        if (name == n)
-            return true;
-    return false;
-}
+bool is_xml_mode_name(std::string_view name) { return exporters::xml_export_mode_from_name(name).has_value(); }
 
 std::string normalize_mode(const Json& value, const std::string& fallback, const ModeTable& table) {
     constexpr std::int64_t NOT_A_NUMBER = std::numeric_limits<std::int64_t>::min();

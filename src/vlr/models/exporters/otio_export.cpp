@@ -1,0 +1,120 @@
+#include "vlr/models/exporters/otio_export.h"
+
+#include "vlr/models/exporters/fcp7_xml.h"
+#include "vlr/models/exporters/mlt_xml.h"
+#include "vlr/models/exporters/otio_timeline.h"
+
+#include <stdexcept>
+
+namespace vlr::models::exporters {
+
+namespace {
+
+struct ModeRow {
+    XMLExportModes mode;
+    const char* name;
+    const char* extension;
+};
+
+constexpr ModeRow MODES[] = {
+    {XMLExportModes::OTIO, "OTIO", ".otio"},          {XMLExportModes::FC7_XML, "FC7_XML", ".xml"},
+    {XMLExportModes::FCPX, "FCPX", ".fcpxml"},        {XMLExportModes::AAF, "AAF", ".aaf"},
+    {XMLExportModes::MLT, "MLT", ".mlt"},             {XMLExportModes::KDENLIVE_OTIO, "KDENLIVE_OTIO", ".otio"},
+};
+
+const ModeRow* row_of(XMLExportModes mode) {
+    for (const auto& row : MODES)
+        if (row.mode == mode)
+            return &row;
+    return nullptr;
+}
+
+constexpr char FCPX_NOT_SUPPORTED[] = "FCPXML export is not supported";
+constexpr char AAF_NOT_SUPPORTED[] = "AAF export is not supported";
+
+}  // namespace
+
+const std::vector<XMLExportModes>& all_xml_export_modes() {
+    static const std::vector<XMLExportModes> modes = [] {
+        std::vector<XMLExportModes> out;
+        for (const auto& row : MODES)
+            out.push_back(row.mode);
+        return out;
+    }();
+    return modes;
+}
+
+std::string to_name(XMLExportModes mode) {
+    const ModeRow* row = row_of(mode);
+    return row ? row->name : std::to_string(static_cast<int>(mode));
+}
+
+int to_value(XMLExportModes mode) { return static_cast<int>(mode); }
+
+std::optional<XMLExportModes> xml_export_mode_from_name(std::string_view name) {
+    for (const auto& row : MODES)
+        if (name == row.name)
+            return row.mode;
+    return std::nullopt;
+}
+
+std::optional<XMLExportModes> xml_export_mode_from_value(std::int64_t value) {
+    for (const auto& row : MODES)
+        if (static_cast<int>(row.mode) == value)
+            return row.mode;
+    return std::nullopt;
+}
+
+std::string xml_mode_to_extension(XMLExportModes mode) {
+    const ModeRow* row = row_of(mode);
+    if (!row)
+        throw std::invalid_argument("Unknown XMLExportMode: " + std::to_string(static_cast<int>(mode)));
+    return row->extension;
+}
+
+std::vector<FileSegment> split_segments_by_file(const std::vector<KeptSegment>& segments,
+                                                const std::optional<JoinEntryList>& file_entries) {
+    std::vector<FileSegment> pieces;
+    if (!file_entries || file_entries->empty())
+        return pieces;
+    for (const auto& [start, end] : segments) {
+        if (start >= end)
+            continue;
+        for (std::size_t index = 0; index < file_entries->size(); ++index) {
+            const JoinFileEntry& entry = *(*file_entries)[index];
+            const splicora::Fraction& file_start = entry.cumulative_offset;
+            const splicora::Fraction file_end = file_start + entry.duration;
+            if (file_end <= start)
+                continue;
+            if (file_start >= end)
+                break;
+            const splicora::Fraction& overlap_start = splicora::max(start, file_start);
+            const splicora::Fraction& overlap_end = splicora::min(end, file_end);
+            if (overlap_start < overlap_end)
+                pieces.push_back({static_cast<int>(index), overlap_start - file_start, overlap_end - file_start});
+        }
+    }
+    return pieces;
+}
+
+void write_timeline_file(const std::string& file_path, const std::string& timeline_name, XMLExportModes mode,
+                         const splicora::MediaContainer& media, const std::vector<KeptSegment>& positive_segments,
+                         bool ripple, const std::optional<JoinEntryList>& file_entries) {
+    switch (mode) {
+        case XMLExportModes::OTIO:
+            return write_otio_file(file_path, timeline_name, media, positive_segments, ripple, file_entries);
+        case XMLExportModes::KDENLIVE_OTIO:
+            return write_kdenlive_otio_file(file_path, timeline_name, media, positive_segments, ripple, file_entries);
+        case XMLExportModes::FC7_XML:
+            return write_xml_file(file_path, timeline_name, media, positive_segments, ripple, file_entries);
+        case XMLExportModes::MLT:
+            return write_mlt_file(file_path, timeline_name, media, positive_segments, ripple, file_entries);
+        case XMLExportModes::FCPX:
+            throw std::runtime_error(FCPX_NOT_SUPPORTED);
+        case XMLExportModes::AAF:
+            throw std::runtime_error(AAF_NOT_SUPPORTED);
+    }
+    throw std::invalid_argument("Unknown XMLExportMode: " + std::to_string(static_cast<int>(mode)));
+}
+
+}  // namespace vlr::models::exporters
