@@ -12,6 +12,18 @@ ensure_setup() { "$VLR_ROOT/scripts/setup" --check || "$VLR_ROOT/scripts/setup";
 # Compiler cache entries are shared between checkouts of the tree.
 export CCACHE_BASEDIR="$VLR_ROOT"
 
+# Compile jobs: one per core, fewer when memory is short (about 1.5 GiB a job), at least two.
+# The load limit keeps several builds on one machine from crowding each other out.
+build_jobs() {
+  local cores avail_kb jobs
+  cores=$(nproc)
+  avail_kb=$(awk '/^MemAvailable:/ {print $2}' /proc/meminfo 2>/dev/null || echo 0)
+  jobs=$(( avail_kb / 1572864 ))
+  [ "$jobs" -gt "$cores" ] && jobs=$cores
+  [ "$jobs" -lt 2 ] && jobs=2
+  echo "$jobs"
+}
+
 # configure_build DIR BUILD_TYPE [CMAKE_ARG...]: configures and builds everything in DIR.
 configure_build() {
   local dir=$1 type=$2
@@ -20,5 +32,5 @@ configure_build() {
   command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
   cmake -S "$VLR_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" \
     -DVLR_WHISPER_DIR="$VLR_WHISPER_DIR" "${launcher[@]}" "$@" >/dev/null
-  cmake --build "$dir" --parallel "$(nproc)"
+  cmake --build "$dir" --parallel "$(build_jobs)" -- -l "$(( $(nproc) + 2 ))"
 }
