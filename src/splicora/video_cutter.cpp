@@ -64,6 +64,39 @@ std::optional<Fraction> guessed_frame_rate(const MediaContainer& mc, const AVStr
 
 std::int64_t trunc_of(const Fraction& f) { return f.trunc(); }
 
+// One frame as a time base (absent when the frame rate is unknown or does not fit).
+std::optional<AVRational> frame_time_base(const MediaContainer& mc) {
+    const auto rate = guessed_frame_rate(mc, mc.video_stream);
+    if (!rate || *rate <= Fraction(0)) return std::nullopt;
+    try {
+        return cut::to_av_rational(Fraction(1) / *rate);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+// The time base of the output video stream: the source's, except in AVI, which counts frames
+// (a fine time base there makes the muxer fall back to one it cannot place the frames on).
+AVRational output_time_base(const MediaContainer& mc, const OutputContainer& output) {
+    if (output.container_name() == "avi") {
+        if (auto tb = frame_time_base(mc)) return *tb;
+    }
+    return mc.video_stream->time_base;
+}
+
+// The time base an encoder can work in: MPEG-1/2 only take their frame rates, MPEG-4 part 2 no
+// denominator above 65535; the others take the stream's.
+AVRational encoder_time_base(const MediaContainer& mc, const AVCodec* codec, AVRational stream_time_base) {
+    const AVCodecID id = codec ? codec->id : AV_CODEC_ID_NONE;
+    const bool frame_rate_only = id == AV_CODEC_ID_MPEG1VIDEO || id == AV_CODEC_ID_MPEG2VIDEO;
+    const bool short_denominator = id == AV_CODEC_ID_MPEG4 || id == AV_CODEC_ID_MSMPEG4V2 ||
+                                   id == AV_CODEC_ID_MSMPEG4V3 || id == AV_CODEC_ID_H263;
+    if (frame_rate_only || (short_denominator && stream_time_base.den > 65535)) {
+        if (auto tb = frame_time_base(mc)) return *tb;
+    }
+    return stream_time_base;
+}
+
 void set_options(AVDictionary** dict, const std::map<std::string, std::string>& options) {
     for (const auto& [k, v] : options) av_dict_set(dict, k.c_str(), v.c_str(), 0);
 }
@@ -163,15 +196,15 @@ VideoStreamSetup create_video_output_stream(const MediaContainer& media_containe
         enc->pix_fmt = chosen == AV_PIX_FMT_NONE ? AV_PIX_FMT_YUV420P : chosen;
         av_dict_copy(&st->metadata, in_stream->metadata, 0);
         st->disposition = in_stream->disposition;
-        st->time_base = in_stream->time_base;
-        enc->time_base = in_stream->time_base;
+        st->time_base = output_time_base(media_container, output);
+        enc->time_base = encoder_time_base(media_container, enc->codec, st->time_base);
         return st;
     };
     auto template_stream = [&]() {
         AVStream* st = output.add_template_stream(in_stream);
         av_dict_copy(&st->metadata, in_stream->metadata, 0);
         st->disposition = in_stream->disposition;
-        st->time_base = in_stream->time_base;
+        st->time_base = output_time_base(media_container, output);
         return st;
     };
 
@@ -182,14 +215,10 @@ VideoStreamSetup create_video_output_stream(const MediaContainer& media_containe
         setup.out_stream = encoder_stream(setup.codec_name);
         setup.is_full_recode = true;
     } else {
-        const std::string mapped = map_codec_name(source_name);
-        if (mapped != source_name) {
-            setup.out_stream = encoder_stream(mapped);
-            setup.codec_name = mapped;
-        } else {
-            setup.out_stream = template_stream();
-            setup.codec_name = source_name;
-        }
+        // Copied groups keep the source's stream parameters; pieces around cuts come from a
+        // segment encoder of their own (for AV1 another library than the decoder's).
+        setup.out_stream = template_stream();
+        setup.codec_name = map_codec_name(source_name);
         setup.is_full_recode = false;
     }
     if (!cut::has_time_base(setup.out_stream->time_base)) throw std::runtime_error(NO_OUTPUT_TIME_BASE);
@@ -216,7 +245,12 @@ VideoCutter::VideoCutter(const MediaContainer& media_container, VideoStreamSetup
     cut::check_av(avformat_open_input(&raw, media_container_.path.c_str(), nullptr, nullptr),
                   "Cannot open '" + media_container_.path + "'");
     input_av_container_.reset(raw);
-    if (in_stream_->index >= static_cast<int>(input_av_container_->nb_streams))
+    // FLV and MPEG program streams make their streams while the first packets are read: read the
+    // stream information as the media container did, so that stream numbers agree.
+    cut::check_av(avformat_find_stream_info(input_av_container_.get(), nullptr),
+                  "Cannot read the streams of '" + media_container_.path + "'");
+    if (in_stream_->index >= static_cast<int>(input_av_container_->nb_streams) ||
+        input_av_container_->streams[in_stream_->index]->codecpar->codec_type != AVMEDIA_TYPE_VIDEO)
         throw std::runtime_error("Video stream not found in '" + media_container_.path + "'");
 
     // A decoder configured like the media container's (frame threading).
@@ -240,7 +274,7 @@ VideoCutter::VideoCutter(const MediaContainer& media_container, VideoStreamSetup
         if (!enc_codec_) throw std::logic_error("full re-encode without an encoder stream");
         auto& opts = output_.encoder_options(out_stream_);
         for (const auto& [k, v] : encoding_options_) opts[k] = v;
-        enc_codec_->time_base = in_stream_->time_base;
+        enc_codec_->time_base = encoder_time_base(media_container_, enc_codec_->codec, out_stream_->time_base);
         enc_codec_->thread_type = FF_THREAD_FRAME;
         enc_last_pts_ = -1;
     } else {
@@ -254,10 +288,12 @@ VideoCutter::VideoCutter(const MediaContainer& media_container, VideoStreamSetup
             filter = "dump_extra";
         const AVBitStreamFilter* bsf = av_bsf_get_by_name(filter.c_str());
         if (!bsf) throw std::runtime_error("Bitstream filter '" + filter + "' not found");
-        cut::check_av(av_bsf_alloc(bsf, &remux_bitstream_filter_), "Cannot allocate bitstream filter");
+        AVBSFContext* raw_bsf = nullptr;
+        cut::check_av(av_bsf_alloc(bsf, &raw_bsf), "Cannot allocate bitstream filter");
+        remux_bitstream_filter_.reset(raw_bsf);
         cut::check_av(avcodec_parameters_copy(remux_bitstream_filter_->par_in, par), "Cannot configure filter");
         remux_bitstream_filter_->time_base_in = in_stream_->time_base;
-        cut::check_av(av_bsf_init(remux_bitstream_filter_), "Cannot initialise bitstream filter");
+        cut::check_av(av_bsf_init(remux_bitstream_filter_.get()), "Cannot initialise bitstream filter");
         const std::uint32_t tag = out_stream_->codecpar->codec_tag;
         cut::check_av(avcodec_parameters_copy(out_stream_->codecpar, remux_bitstream_filter_->par_out),
                       "Cannot configure output stream");
@@ -277,9 +313,7 @@ VideoCutter::VideoCutter(const MediaContainer& media_container, VideoStreamSetup
     typical_frame_duration_ = (Fraction(1) / (*rate * out_time_base_)).round();
 }
 
-VideoCutter::~VideoCutter() {
-    if (remux_bitstream_filter_) av_bsf_free(&remux_bitstream_filter_);
-}
+VideoCutter::~VideoCutter() = default;
 
 // ---- encoder -------------------------------------------------------------------------------
 
@@ -390,11 +424,7 @@ void VideoCutter::ensure_enc_codec() {
     ctx->height = muxing->height;
     ctx->pix_fmt = static_cast<AVPixelFormat>(muxing->format);
     if (muxing->sample_aspect_ratio.num != 0) ctx->sample_aspect_ratio = muxing->sample_aspect_ratio;
-    if (codec_name_ == "mpeg2video" && rate && *rate > Fraction(0)) {
-        ctx->time_base = cut::to_av_rational(Fraction(1) / *rate);
-    } else {
-        ctx->time_base = cut::to_av_rational(out_time_base_);
-    }
+    ctx->time_base = encoder_time_base(media_container_, codec, cut::to_av_rational(out_time_base_));
     if (muxing->bit_rate > 0) {
         ctx->bit_rate = muxing->bit_rate;
         ctx->bit_rate_tolerance = static_cast<int>(std::min<std::int64_t>(muxing->bit_rate, INT32_MAX));
@@ -435,17 +465,20 @@ PacketList VideoCutter::encode_frame(AVFrame* frame) {
 PacketList VideoCutter::flush_encoder() {
     if (!enc_codec_) return {};
     PacketList packets = encode_frame(nullptr);
-    if (codec_name_ == "mpeg2video") {
-        for (auto& p : packets) {
-            if (cut::has_time_base(p->time_base) && p->pts != AV_NOPTS_VALUE)
-                p->pts = trunc_of(Fraction(p->pts) * cut::to_fraction(p->time_base) / out_time_base_);
-            p->time_base = cut::to_av_rational(out_time_base_);
-        }
-    }
+    to_output_time_base(packets);
     fix_encoded_packet_durations(packets);
     enc_codec_ = nullptr;
     segment_encoder_.reset();
     return packets;
+}
+
+void VideoCutter::to_output_time_base(PacketList& packets) const {
+    const AVRational out_tb = cut::to_av_rational(out_time_base_);
+    for (auto& p : packets) {
+        if (cut::has_time_base(p->time_base) && av_cmp_q(p->time_base, out_tb) != 0)
+            av_packet_rescale_ts(p.get(), p->time_base, out_tb);
+        p->time_base = out_tb;
+    }
 }
 
 void VideoCutter::fix_encoded_packet_durations(PacketList& packets) const {
@@ -509,6 +542,12 @@ PacketPtr VideoCutter::read_video_packet() {
         }
         if (pkt->stream_index != in_stream_->index) continue;
         pkt->time_base = in_stream_->time_base;
+        if (pkt->dts == AV_NOPTS_VALUE && pkt->pts != AV_NOPTS_VALUE) {
+            // Matroska stores no decoding times: after a seek the first pictures come without
+            // one. The index inferred them in decoding order.
+            const auto& dts_of = media_container_.video_pts_to_dts;
+            if (const auto it = dts_of.find(pkt->pts); it != dts_of.end()) pkt->dts = it->second;
+        }
         return pkt;
     }
 }
@@ -677,14 +716,14 @@ void VideoCutter::fetch_frame(std::int64_t gop_start_dts, std::int64_t gop_end_d
 // ---- segments ------------------------------------------------------------------------------
 
 void VideoCutter::remux_through_filter(PacketPtr packet, PacketList& out) {
-    const int r = av_bsf_send_packet(remux_bitstream_filter_, packet.get());
+    const int r = av_bsf_send_packet(remux_bitstream_filter_.get(), packet.get());
     if (r < 0) {
         diagnostic("Skipping corrupt video packet in remux: " + cut::av_error_text(r));
         return;
     }
     while (true) {
         PacketPtr o(av_packet_alloc());
-        const int rr = av_bsf_receive_packet(remux_bitstream_filter_, o.get());
+        const int rr = av_bsf_receive_packet(remux_bitstream_filter_.get(), o.get());
         if (rr == AVERROR(EAGAIN) || rr == AVERROR_EOF) break;
         if (rr < 0) {
             diagnostic("Skipping corrupt video packet in remux: " + cut::av_error_text(rr));
@@ -695,15 +734,15 @@ void VideoCutter::remux_through_filter(PacketPtr packet, PacketList& out) {
 }
 
 void VideoCutter::drain_filter(PacketList& out) {
-    if (av_bsf_send_packet(remux_bitstream_filter_, nullptr) >= 0) {
+    if (av_bsf_send_packet(remux_bitstream_filter_.get(), nullptr) >= 0) {
         while (true) {
             PacketPtr o(av_packet_alloc());
-            const int rr = av_bsf_receive_packet(remux_bitstream_filter_, o.get());
+            const int rr = av_bsf_receive_packet(remux_bitstream_filter_.get(), o.get());
             if (rr < 0) break;
             out.push_back(std::move(o));
         }
     }
-    av_bsf_flush(remux_bitstream_filter_);
+    av_bsf_flush(remux_bitstream_filter_.get());
 }
 
 PacketList VideoCutter::remux_segment(const CutSegment& s) {
@@ -737,8 +776,8 @@ PacketList VideoCutter::recode_segment(const CutSegment& s) {
         const Fraction t = Fraction(frame->pts) * in_tb;
         if (t < s.start_time) return true;
         if (t >= s.end_time) return false;
-        const Fraction out_tb =
-            codec_name_ == "mpeg2video" ? cut::to_fraction(enc_codec_->time_base) : out_time_base_;
+        // Frames are numbered in the encoder's time base; its packets come back to the stream's.
+        const Fraction out_tb = cut::to_fraction(enc_codec_->time_base);
         std::int64_t pts = trunc_of(Fraction(frame->pts) - s.start_time / in_tb);
         pts = trunc_of(Fraction(pts) * in_tb / out_tb);
         frame->time_base = cut::to_av_rational(out_tb);
@@ -752,13 +791,7 @@ PacketList VideoCutter::recode_segment(const CutSegment& s) {
         for (auto& p : encode_frame(frame.get())) result.push_back(std::move(p));
         return true;
     });
-    if (codec_name_ == "mpeg2video") {
-        for (auto& p : result) {
-            if (p->pts != AV_NOPTS_VALUE && cut::has_time_base(p->time_base))
-                p->pts = trunc_of(Fraction(p->pts) * cut::to_fraction(p->time_base) / out_time_base_);
-            p->time_base = cut::to_av_rational(out_time_base_);
-        }
-    }
+    to_output_time_base(result);
     fix_encoded_packet_durations(result);
     return result;
 }
