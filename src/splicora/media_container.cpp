@@ -328,8 +328,23 @@ void MediaContainer::index_file() {
     LeadingPictureTracker leading_tracker;
     std::optional<PendingGop> pending;
 
+    // Other codecs than H.265 name no leading pictures: those that follow the keyframe in decoding
+    // order but come before it on screen are leading (the B-pictures of an open MPEG-2 or H.264
+    // group, which refer to the previous group).
+    struct OpenGopTracker {
+        bool active = false;
+        std::int64_t keyframe_pts = 0;
+        bool has_leading = false;
+        std::optional<std::int64_t> leading_end_dts;
+    } open_gop;
+
     const auto close_pending_gop = [&]() {
-        const auto [has_leading, has_rasl, leading_end_dts] = leading_tracker.finalize(last_seen_video_dts);
+        auto [has_leading, has_rasl, leading_end_dts] = leading_tracker.finalize(last_seen_video_dts);
+        if (rule != CodecRule::H265) {
+            has_leading = open_gop.has_leading;
+            leading_end_dts = open_gop.leading_end_dts;
+            if (open_gop.active && has_leading && !leading_end_dts) leading_end_dts = last_seen_video_dts;
+        }
         GOPMetadata gop;
         gop.start_dts = pending->start_dts;
         gop.end_dts = std::max(last_seen_video_dts.value_or(pending->start_dts), pending->start_dts);
@@ -338,7 +353,7 @@ void MediaContainer::index_file() {
         gop.has_leading = has_leading;
         gop.leading_end_dts = leading_end_dts;
         gop.has_rasl = has_rasl;
-        gop.needs_priming = has_rasl || pending->needs_priming;
+        gop.needs_priming = has_rasl || pending->needs_priming || (rule != CodecRule::H265 && has_leading);
         gops.push_back(gop);
         pending.reset();
     };
@@ -441,9 +456,24 @@ void MediaContainer::index_file() {
                 pending = PendingGop{dts, pts, frame_nal_type, h264_non_idr_needs_priming};
                 leading_tracker.reset();
                 if (rule == CodecRule::H265 && frame_nal_type == 21) leading_tracker.start_cra_gop();
+                open_gop = OpenGopTracker{rule != CodecRule::H265, pts, false, std::nullopt};
+                if (!last_seen_video_dts || dts > *last_seen_video_dts) last_seen_video_dts = dts;
+                dts_order_nal_types.push_back(frame_nal_type);
+                frame_pts.push_back(pts);
+                continue;
             }
+        }
+        if (info.key) {
+            // a keyframe that opens no group
         } else if (leading_tracker.active && rule == CodecRule::H265) {
             leading_tracker.check_h265_packet(frame_nal_type, dts);
+        } else if (open_gop.active) {
+            if (pts < open_gop.keyframe_pts) {
+                open_gop.has_leading = true;
+            } else {
+                if (open_gop.has_leading) open_gop.leading_end_dts = dts;
+                open_gop.active = false;
+            }
         }
         if (!last_seen_video_dts || dts > *last_seen_video_dts) last_seen_video_dts = dts;
         dts_order_nal_types.push_back(frame_nal_type);

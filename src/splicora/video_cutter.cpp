@@ -1,5 +1,6 @@
 #include "splicora/video_cutter.h"
 
+#include "splicora/checked_math.h"
 #include "splicora/nal_tools.h"
 
 extern "C" {
@@ -95,6 +96,13 @@ AVRational encoder_time_base(const MediaContainer& mc, const AVCodec* codec, AVR
         if (auto tb = frame_time_base(mc)) return *tb;
     }
     return stream_time_base;
+}
+
+// Encoders run on as many threads as FFmpeg finds cores; encoders without frame threading
+// (MPEG-2, MPEG-4 part 2) take slice threading instead. The engine itself starts no threads.
+void use_encoder_threads(AVCodecContext* ctx) {
+    ctx->thread_count = 0;
+    ctx->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
 }
 
 void set_options(AVDictionary** dict, const std::map<std::string, std::string>& options) {
@@ -275,7 +283,8 @@ VideoCutter::VideoCutter(const MediaContainer& media_container, VideoStreamSetup
         auto& opts = output_.encoder_options(out_stream_);
         for (const auto& [k, v] : encoding_options_) opts[k] = v;
         enc_codec_->time_base = encoder_time_base(media_container_, enc_codec_->codec, out_stream_->time_base);
-        enc_codec_->thread_type = FF_THREAD_FRAME;
+        apply_quality_without_crf(enc_codec_);
+        use_encoder_threads(enc_codec_);
         enc_last_pts_ = -1;
     } else {
         const AVCodecParameters* par = in_stream_->codecpar;
@@ -407,6 +416,20 @@ void VideoCutter::init_encoder() {
     }
 }
 
+// Encoders without a constant-quality rate factor (MPEG-2, MPEG-4 part 2) get a fixed quantiser
+// of about the same quality instead of their low default bit rate.
+void VideoCutter::apply_quality_without_crf(AVCodecContext* ctx) const {
+    if (!ctx->codec || !ctx->codec->priv_class) return;
+    const AVClass* cls = ctx->codec->priv_class;
+    if (av_opt_find(const_cast<AVClass**>(&cls), "crf", nullptr, 0, AV_OPT_SEARCH_FAKE_OBJ)) return;
+    int crf = 18;
+    if (auto it = encoding_options_.find("crf"); it != encoding_options_.end()) crf = std::atoi(it->second.c_str());
+    const int q = std::clamp(crf / 6, 1, 31);
+    ctx->flags |= AV_CODEC_FLAG_QSCALE;
+    ctx->global_quality = FF_QP2LAMBDA * q;
+    ctx->bit_rate = 0;
+}
+
 void VideoCutter::ensure_enc_codec() {
     if (enc_codec_) return;
     if (video_settings_.mode == VideoExportMode::RECODE)
@@ -430,7 +453,8 @@ void VideoCutter::ensure_enc_codec() {
         ctx->bit_rate_tolerance = static_cast<int>(std::min<std::int64_t>(muxing->bit_rate, INT32_MAX));
     }
     ctx->codec_tag = muxing->codec_tag;
-    ctx->thread_type = FF_THREAD_FRAME;
+    apply_quality_without_crf(ctx.get());
+    use_encoder_threads(ctx.get());
     const int err = avcodec_open2(ctx.get(), codec, &dict);
     av_dict_free(&dict);
     cut::check_av(err, "Cannot open encoder '" + codec_name_ + "'");
@@ -561,11 +585,13 @@ void VideoCutter::seek_source(std::int64_t dts) {
 void VideoCutter::fetch_packet(std::int64_t target_dts, std::int64_t end_dts,
                                const std::function<bool(PacketPtr)>& consumer) {
     catch_up_seek_done_ = false;
+    std::optional<std::int64_t> reached;  // the latest decoding time handed on
     if (demux_saved_packet_) {
         const std::int64_t saved_dts =
             demux_saved_packet_->dts != AV_NOPTS_VALUE ? demux_saved_packet_->dts : NO_DTS_VALUE;
         if (saved_dts >= target_dts) {
             if (saved_dts > end_dts) return;  // stays saved for a later request
+            reached = saved_dts;
             if (!consumer(std::move(demux_saved_packet_))) return;
         } else {
             // The gap and the typical frame duration are compared on one time base.
@@ -573,13 +599,24 @@ void VideoCutter::fetch_packet(std::int64_t target_dts, std::int64_t end_dts,
                                       Fraction(2 * typical_frame_duration_) * out_time_base_;
             PacketPtr saved = std::move(demux_saved_packet_);
             if (close_enough && saved_dts <= end_dts) {
+                reached = saved_dts;
                 if (!consumer(std::move(saved))) return;
             }
         }
     }
     while (true) {
         PacketPtr pkt = read_video_packet();
-        if (!pkt) return;
+        if (!pkt) {
+            // The index holds pictures up to end_dts: a file that ends (or cannot be read) before
+            // them has shrunk or is damaged, and the output would silently lose pictures.
+            if (!reached || *reached < end_dts) {
+                const std::int64_t at = reached ? *reached : target_dts;
+                throw std::runtime_error("Cannot read '" + media_container_.path + "' at " +
+                                         std::to_string((Fraction(at) * in_time_base_).to_double()) +
+                                         " s: the file ends early or is damaged");
+            }
+            return;
+        }
         std::int64_t in_dts = pkt->dts != AV_NOPTS_VALUE ? pkt->dts : (pkt->pts != AV_NOPTS_VALUE ? pkt->pts : NO_DTS_VALUE);
         if (pkt->duration <= 0 && pkt->pts != AV_NOPTS_VALUE) {
             const auto& durations = media_container_.video_pts_to_duration;
@@ -600,6 +637,7 @@ void VideoCutter::fetch_packet(std::int64_t target_dts, std::int64_t end_dts,
             demux_saved_packet_ = std::move(pkt);
             return;
         }
+        reached = in_dts;
         if (!consumer(std::move(pkt))) return;
     }
 }
@@ -670,9 +708,14 @@ void VideoCutter::fetch_frame(std::int64_t gop_start_dts, std::int64_t gop_end_d
     fetch_packet(start_dts, gop_end_dts, [&](PacketPtr pkt) {
         if (pkt->dts != AV_NOPTS_VALUE) current_dts = pkt->dts;
         if (collect_packets && pkt->dts != AV_NOPTS_VALUE && pkt->dts >= gop_start_dts) {
+            // The group's leading pictures are not collected: H.265 names them, in other codecs
+            // they come before the keyframe on screen.
             bool collect = true;
             if (codec_name_ == "hevc") {
                 collect = !is_leading_picture_nal_type(get_h265_nal_unit_type(pkt->data, pkt->size));
+            } else if (!collect_packets->empty() && pkt->pts != AV_NOPTS_VALUE &&
+                       collect_packets->front()->pts != AV_NOPTS_VALUE) {
+                collect = pkt->pts >= collect_packets->front()->pts;
             }
             if (collect) collect_packets->push_back(copy_packet(pkt.get()));
         }
@@ -798,11 +841,13 @@ PacketList VideoCutter::recode_segment(const CutSegment& s) {
 
 bool VideoCutter::should_hybrid_recode(const CutSegment& s) const {
     if (video_settings_.mode == VideoExportMode::RECODE) return false;
-    if (codec_name_ != "hevc") return false;
     const auto& gops = media_container_.gops;
     if (s.gop_index < 0 || s.gop_index >= static_cast<long long>(gops.size())) return false;
     const auto& gop = gops[s.gop_index];
-    if (!gop.has_rasl) return false;
+    // Leading pictures that refer to the previous group (H.265 RASL, the open groups of other
+    // codecs) cannot be copied after a cut: they are re-encoded.
+    if (!gop.has_leading || !gop.needs_priming) return false;
+    if (codec_name_ == "hevc" && !gop.has_rasl) return false;
     if (!gop.leading_end_dts) return false;
     const bool has_discontinuity =
         (is_first_remuxed_segment_ && s.gop_index > 0) ||
@@ -847,10 +892,11 @@ PacketList VideoCutter::hybrid_recode_segment(const CutSegment& s) {
         if (Fraction(f->pts) * tb >= s.start_time && f->pts < keyframe_pts) leading.push_back(std::move(f));
     }
     std::stable_sort(leading.begin(), leading.end(), [](const FramePtr& a, const FramePtr& b) { return a->pts < b->pts; });
+    const Fraction enc_tb = cut::to_fraction(enc_codec_->time_base);
     for (auto& f : leading) {
-        std::int64_t pts =
-            trunc_of(Fraction(f->pts - segment_start_pts) * in_time_base_ / out_time_base_ + segment_start_offset);
-        f->time_base = cut::to_av_rational(out_time_base_);
+        std::int64_t pts = trunc_of(Fraction(saturating_sub(f->pts, segment_start_pts)) * in_time_base_ / enc_tb +
+                                    segment_start_in_output / enc_tb);
+        f->time_base = enc_codec_->time_base;
         if (pts <= enc_last_pts_) pts = enc_last_pts_ + 1;
         enc_last_pts_ = pts;
         f->pts = pts;
@@ -858,6 +904,7 @@ PacketList VideoCutter::hybrid_recode_segment(const CutSegment& s) {
         ++hybrid_recode_leading_frames;
         for (auto& p : encode_frame(f.get())) result.push_back(std::move(p));
     }
+    to_output_time_base(result);
     fix_encoded_packet_durations(result);
     for (auto& p : flush_encoder()) result.push_back(std::move(p));
 

@@ -110,6 +110,7 @@ public:
 
 private:
     void ensure_enc_codec();
+    void apply_quality_without_crf(AVCodecContext* ctx) const;
     FramePtr scale_frame_if_needed(FramePtr frame);
     PacketList encode_frame(AVFrame* frame);
     PacketList remux_segment(const CutSegment& s);
