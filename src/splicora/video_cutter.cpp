@@ -577,7 +577,11 @@ PacketPtr VideoCutter::read_video_packet() {
 }
 
 void VideoCutter::seek_source(std::int64_t dts) {
-    cut::check_av(av_seek_frame(input_av_container_.get(), in_stream_->index, dts, AVSEEK_FLAG_BACKWARD),
+    // Demuxers that seek by searching the file (MPEG program streams) can land just past the
+    // picture asked for: start a second early; the reader skips what comes before the target.
+    const std::int64_t margin = (Fraction(1) / in_time_base_).ceil();
+    cut::check_av(av_seek_frame(input_av_container_.get(), in_stream_->index, saturating_sub(dts, margin),
+                                AVSEEK_FLAG_BACKWARD),
                   "Seek failed");
     demux_exhausted_ = false;
 }
@@ -821,10 +825,17 @@ PacketList VideoCutter::recode_segment(const CutSegment& s) {
         if (t >= s.end_time) return false;
         // Frames are numbered in the encoder's time base; its packets come back to the stream's.
         const Fraction out_tb = cut::to_fraction(enc_codec_->time_base);
-        std::int64_t pts = trunc_of(Fraction(frame->pts) - s.start_time / in_tb);
-        pts = trunc_of(Fraction(pts) * in_tb / out_tb);
+        std::int64_t pts = 0;
+        if (out_tb == out_time_base_) {
+            pts = trunc_of(Fraction(frame->pts) - s.start_time / in_tb);
+            pts = trunc_of(Fraction(pts) * in_tb / out_tb);
+            pts = trunc_of(Fraction(pts) + segment_start_in_output / out_tb);
+        } else {
+            // A coarse encoder time base (one frame): the nearest tick, as copied pictures land
+            // on exact output times.
+            pts = ((t - s.start_time + segment_start_in_output) / out_tb).round();
+        }
         frame->time_base = cut::to_av_rational(out_tb);
-        pts = trunc_of(Fraction(pts) + segment_start_in_output / out_tb);
         if (pts <= enc_last_pts_) pts = enc_last_pts_ + 1;
         enc_last_pts_ = pts;
         frame->pts = pts;
@@ -894,8 +905,12 @@ PacketList VideoCutter::hybrid_recode_segment(const CutSegment& s) {
     std::stable_sort(leading.begin(), leading.end(), [](const FramePtr& a, const FramePtr& b) { return a->pts < b->pts; });
     const Fraction enc_tb = cut::to_fraction(enc_codec_->time_base);
     for (auto& f : leading) {
-        std::int64_t pts = trunc_of(Fraction(saturating_sub(f->pts, segment_start_pts)) * in_time_base_ / enc_tb +
-                                    segment_start_in_output / enc_tb);
+        const Fraction ft = Fraction(f->pts) * in_time_base_;
+        std::int64_t pts = enc_tb == out_time_base_
+                               ? trunc_of(Fraction(saturating_sub(f->pts, segment_start_pts)) * in_time_base_ / enc_tb +
+                                          segment_start_in_output / enc_tb)
+                               : ((ft - Fraction(segment_start_pts) * in_time_base_ + segment_start_in_output) / enc_tb)
+                                     .round();
         f->time_base = enc_codec_->time_base;
         if (pts <= enc_last_pts_) pts = enc_last_pts_ + 1;
         enc_last_pts_ = pts;

@@ -96,8 +96,8 @@ std::vector<Case> cases() {
         {"hevc_open_mp4", {".mp4", ".mkv"}}, {"hevc_mkv", {".mkv"}},           {"hevc_open_mkv", {".mkv"}},
         {"mpeg2_open_ts", {".ts"}},         {"h264_flv", {".mp4"}},            {"av1_mkv", {".mkv"}},
     };
-    // Not yet exact: copying after a cut into an open H.264 or MPEG-2 group.
-    const std::vector<std::string> copy_mode_open = {"h264_open_ts", "mpeg2_open_ts"};
+    // Not yet exact: copying after a cut into an open H.264 group.
+    const std::vector<std::string> copy_mode_open = {"h264_open_ts"};
     std::vector<Case> out;
     for (const auto& [name, exts] : outputs) {
         int index = 0;
