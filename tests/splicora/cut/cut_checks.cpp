@@ -76,6 +76,15 @@ std::string vcl_hash(const AVPacket* p, bool hevc) {
 
 }  // namespace
 
+std::string mode_name(VideoExportMode m) {
+    switch (m) {
+        case VideoExportMode::SPLICORA: return "SPLICORA";
+        case VideoExportMode::KEYFRAMES: return "KEYFRAMES";
+        case VideoExportMode::RECODE: return "RECODE";
+    }
+    return "unknown";
+}
+
 std::string decode_errors(const std::filesystem::path& file) {
     return run_tool({"ffmpeg", "-nostdin", "-v", "error", "-i", file.string(), "-f", "null", "-"});
 }

@@ -1,6 +1,8 @@
 // Checks on written media files, through the ffmpeg tools and libavformat.
 #pragma once
 
+#include "splicora/media_utils.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -8,6 +10,9 @@
 #include <vector>
 
 namespace splicora::cut_test {
+
+// The mode's name for test names ("SPLICORA", "KEYFRAMES", "RECODE").
+std::string mode_name(VideoExportMode mode);
 
 // What `ffmpeg -v error -i FILE -f null -` prints (empty when the file decodes cleanly).
 std::string decode_errors(const std::filesystem::path& file);

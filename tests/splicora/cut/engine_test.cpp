@@ -181,15 +181,6 @@ TEST_P(EngineModes, WritesKeptRanges) {
     }
 }
 
-std::string mode_name(VideoExportMode m) {
-    switch (m) {
-        case VideoExportMode::SPLICORA: return "SPLICORA";
-        case VideoExportMode::KEYFRAMES: return "KEYFRAMES";
-        case VideoExportMode::RECODE: return "RECODE";
-    }
-    return "unknown";
-}
-
 std::string case_name(const ::testing::TestParamInfo<std::tuple<int, VideoExportMode>>& info) {
     return fixtures()[std::get<0>(info.param)].name + "_" + mode_name(std::get<1>(info.param));
 }

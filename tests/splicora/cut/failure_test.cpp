@@ -9,20 +9,11 @@
 
 #include <fstream>
 
-extern "C" {
-#include <libavutil/log.h>
-}
-
 namespace splicora {
 namespace {
 
 namespace fs = std::filesystem;
 using namespace cut_test;
-
-const int quiet_ffmpeg = [] {
-    av_log_set_level(AV_LOG_QUIET);
-    return 0;
-}();
 
 std::size_t files_in(const fs::path& dir) {
     return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir), fs::directory_iterator()));

@@ -111,15 +111,6 @@ std::vector<Case> cases() {
     return out;
 }
 
-std::string mode_name(VideoExportMode m) {
-    switch (m) {
-        case VideoExportMode::SPLICORA: return "SPLICORA";
-        case VideoExportMode::KEYFRAMES: return "KEYFRAMES";
-        case VideoExportMode::RECODE: return "RECODE";
-    }
-    return "unknown";
-}
-
 std::string case_name(const ::testing::TestParamInfo<Case>& info) {
     return sources()[static_cast<std::size_t>(info.param.source)].name + "_to_" + info.param.out_ext.substr(1) + "_" +
            mode_name(info.param.mode);
