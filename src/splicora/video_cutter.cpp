@@ -599,7 +599,7 @@ void VideoCutter::fetch_packet(std::int64_t target_dts, std::int64_t end_dts,
             if (!consumer(std::move(demux_saved_packet_))) return;
         } else {
             // The gap and the typical frame duration are compared on one time base.
-            const bool close_enough = Fraction(target_dts - saved_dts) * in_time_base_ <=
+            const bool close_enough = Fraction(saturating_sub(target_dts, saved_dts)) * in_time_base_ <=
                                       Fraction(2 * typical_frame_duration_) * out_time_base_;
             PacketPtr saved = std::move(demux_saved_packet_);
             if (close_enough && saved_dts <= end_dts) {
@@ -628,7 +628,7 @@ void VideoCutter::fetch_packet(std::int64_t target_dts, std::int64_t end_dts,
             if (it != durations.end()) pkt->duration = trunc_of(Fraction(it->second) * in_time_base_ / out_time_base_);
         }
         if (pkt->pts == AV_NOPTS_VALUE || in_dts < target_dts) {
-            if (in_dts > 0 && !catch_up_seek_done_ && Fraction(target_dts - in_dts) * in_time_base_ > Fraction(120)) {
+            if (in_dts > 0 && !catch_up_seek_done_ && Fraction(saturating_sub(target_dts, in_dts)) * in_time_base_ > Fraction(120)) {
                 // Far behind: jump to 30 s before the target, once per request.
                 catch_up_seek_done_ = true;
                 const std::int64_t seek_to = trunc_of(Fraction(target_dts) - Fraction(30) / in_time_base_);
@@ -799,7 +799,8 @@ PacketList VideoCutter::remux_segment(const CutSegment& s) {
     const Fraction segment_start_offset = segment_start_in_output / out_time_base_;
     fetch_packet(s.gop_start_dts, s.gop_end_dts, [&](PacketPtr pkt) {
         const std::int64_t pts = (pkt->pts == AV_NOPTS_VALUE) ? 0 : pkt->pts;
-        pkt->pts = trunc_of(Fraction(pts - segment_start_pts) * in_time_base_ / out_time_base_ + segment_start_offset);
+        pkt->pts = trunc_of(Fraction(saturating_sub(pts, segment_start_pts)) * in_time_base_ / out_time_base_ +
+                            segment_start_offset);
         ++remuxed_packets;
         remux_through_filter(std::move(pkt), out);
         return true;
@@ -836,7 +837,7 @@ PacketList VideoCutter::recode_segment(const CutSegment& s) {
             pts = ((t - s.start_time + segment_start_in_output) / out_tb).round();
         }
         frame->time_base = cut::to_av_rational(out_tb);
-        if (pts <= enc_last_pts_) pts = enc_last_pts_ + 1;
+        if (pts <= enc_last_pts_) pts = saturating_add(enc_last_pts_, 1);
         enc_last_pts_ = pts;
         frame->pts = pts;
         frame->pict_type = AV_PICTURE_TYPE_NONE;
@@ -912,7 +913,7 @@ PacketList VideoCutter::hybrid_recode_segment(const CutSegment& s) {
                                : ((ft - Fraction(segment_start_pts) * in_time_base_ + segment_start_in_output) / enc_tb)
                                      .round();
         f->time_base = enc_codec_->time_base;
-        if (pts <= enc_last_pts_) pts = enc_last_pts_ + 1;
+        if (pts <= enc_last_pts_) pts = saturating_add(enc_last_pts_, 1);
         enc_last_pts_ = pts;
         f->pts = pts;
         f->pict_type = AV_PICTURE_TYPE_NONE;
@@ -925,7 +926,8 @@ PacketList VideoCutter::hybrid_recode_segment(const CutSegment& s) {
 
     auto remux_one = [&](PacketPtr pkt) {
         const std::int64_t pts = (pkt->pts == AV_NOPTS_VALUE) ? 0 : pkt->pts;
-        pkt->pts = trunc_of(Fraction(pts - segment_start_pts) * in_time_base_ / out_time_base_ + segment_start_offset);
+        pkt->pts = trunc_of(Fraction(saturating_sub(pts, segment_start_pts)) * in_time_base_ / out_time_base_ +
+                            segment_start_offset);
         ++hybrid_recode_remuxed_packets;
         remux_through_filter(std::move(pkt), result);
     };
@@ -1010,18 +1012,18 @@ void VideoCutter::assign_monotonic_dts(std::size_t release_count) {
         // The offset is counted in source ticks; bring it to the output time base first.
         std::int64_t offset = media_container_.max_dts_offset;
         if (in_time_base_ != out_time_base_) offset = (Fraction(offset) * in_time_base_ / out_time_base_).ceil();
-        const std::int64_t ideal_dts = first_min_pts - offset;
-        prev_dts_ = std::max(ideal_dts, prev_dts_ + 1);
+        const std::int64_t ideal_dts = saturating_sub(first_min_pts, offset);
+        prev_dts_ = std::max(ideal_dts, saturating_add(prev_dts_, 1));
         prev_duration_ = 0;
         dts_generation_initialized_ = true;
     }
     for (std::size_t i = 0; i < release_count; ++i) {
         AVPacket* p = packet_buffer_[i].get();
-        std::int64_t candidate = prev_dts_ + prev_duration_;
+        std::int64_t candidate = saturating_add(prev_dts_, prev_duration_);
         const std::int64_t future_min_pts = min_pts_from_here[i];
-        if (future_min_pts != INF && candidate > future_min_pts) candidate = prev_dts_ + 1;
+        if (future_min_pts != INF && candidate > future_min_pts) candidate = saturating_add(prev_dts_, 1);
         if (p->pts != AV_NOPTS_VALUE && candidate > p->pts) {
-            candidate = prev_dts_ + 1;
+            candidate = saturating_add(prev_dts_, 1);
             p->pts = std::max(p->pts, candidate);
         }
         p->dts = candidate;
