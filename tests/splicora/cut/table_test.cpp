@@ -71,8 +71,9 @@ const std::vector<Source>& sources() {
         {"hevc_open_mkv", "table_hevc_open.mkv", join({VIDEO, AUDIO, x265(true), AAC})},
         {"mpeg2_open_ts", "table_mpeg2_open.ts", join({VIDEO, AUDIO, MPEG2})},
         {"h264_flv", "table_h264.flv", join({VIDEO, AUDIO, x264(false), AAC})},
+        // The AV1 encoder is the slowest by far: the smallest pictures.
         {"av1_mkv", "table_av1.mkv",
-         join({VIDEO, AUDIO,
+         join({{"-f", "lavfi", "-i", "testsrc2=size=64x48:rate=30:duration=3"}, AUDIO,
                {"-c:v", "libaom-av1", "-cpu-used", "8", "-row-mt", "1", "-g", "15", "-keyint_min", "15", "-b:v",
                 "200k", "-pix_fmt", "yuv420p", "-c:a", "libopus"}})},
     };
