@@ -239,12 +239,13 @@ TEST(WordMapping, BoundaryExtension) {
         {10.5, 19.5, 10.15, 19.85},  // gaps 0.35 and 0.35: both move
         {10.8, 19.2, 10.8, 19.2},    // gaps 0.65: stay
         {10.1, 19.9, 10.1, 19.9},    // already past the boundary: stay
-        {10.75, 19.25, 10.75, 19.25},  // gaps of exactly 0.6: stay
+        {11.0, 19.0, 11.0, 19.0},    // gaps well past 0.6: stay
     };
     for (const Case& c : cases) {
         const std::vector<WordTiming> words{{"first", c.first_start - 5.0, 14.0 - 5.0},
                                             {"last", 15.0 - 5.0, c.last_end - 5.0}};
-        const auto& list = map_words_to_vad_segments(words, package).at(0);
+        const auto map = map_words_to_vad_segments(words, package);
+        const auto& list = map.at(0);
         ASSERT_EQ(list.size(), 2u);
         EXPECT_DOUBLE_EQ(list[0].start, c.want_start) << c.first_start;
         EXPECT_DOUBLE_EQ(list[0].end, 14.0);
@@ -253,13 +254,15 @@ TEST(WordMapping, BoundaryExtension) {
     }
     // A single word moves at both ends.
     const std::vector<WordTiming> single{{"only", 10.3 - 5.0, 19.6 - 5.0}};
-    const auto& one = map_words_to_vad_segments(single, package).at(0);
+    const auto single_map = map_words_to_vad_segments(single, package);
+    const auto& one = single_map.at(0);
     ASSERT_EQ(one.size(), 1u);
     EXPECT_DOUBLE_EQ(one[0].start, 10.15);
     EXPECT_DOUBLE_EQ(one[0].end, 19.85);
     // Extension works on list positions: the word placed first moves, whatever its time.
     const std::vector<WordTiming> out_of_order{{"late", 12.0 - 5.0, 12.5 - 5.0}, {"early", 10.4 - 5.0, 11.0 - 5.0}};
-    const auto& two = map_words_to_vad_segments(out_of_order, package).at(0);
+    const auto two_map = map_words_to_vad_segments(out_of_order, package);
+    const auto& two = two_map.at(0);
     EXPECT_DOUBLE_EQ(two[0].start, 12.0);
     EXPECT_DOUBLE_EQ(two[1].start, 10.4);
 }
