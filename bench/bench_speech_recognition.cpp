@@ -35,7 +35,7 @@ std::vector<float> read_f32(const fs::path& path) {
     return samples;
 }
 
-constexpr int RUNS = 3;
+constexpr int RUNS = 2;
 constexpr double WINDOW = 30.0;
 
 }  // namespace

@@ -144,10 +144,7 @@ void TranscriptionModel::unload_or_defer_locked() {
 void TranscriptionModel::set_model_size(const std::string& size) {
     if (!find_model_entry(MODEL_SIZES_TXT, size)) return;
     std::lock_guard lock(model_lock_);
-    {
-        std::lock_guard settings(settings_mutex_);
-        current_model_size_ = size;
-    }
+    write_setting(current_model_size_, size);
     unload_or_defer_locked();
 }
 
@@ -163,10 +160,17 @@ void TranscriptionModel::set_gpu_device(int device) {
     unload_or_defer_locked();
 }
 
-void TranscriptionModel::set_language(const std::string& lang_code) {
+void TranscriptionModel::write_setting(std::string& field, const std::string& value) {
     std::lock_guard settings(settings_mutex_);
-    current_language_ = lang_code;
+    field = value;
 }
+
+std::string TranscriptionModel::read_setting(const std::string& field) const {
+    std::lock_guard settings(settings_mutex_);
+    return field;
+}
+
+void TranscriptionModel::set_language(const std::string& lang_code) { write_setting(current_language_, lang_code); }
 
 void TranscriptionModel::set_speaker_turns_enabled(bool enabled) {
     std::lock_guard lock(model_lock_);
@@ -175,14 +179,10 @@ void TranscriptionModel::set_speaker_turns_enabled(bool enabled) {
     unload_or_defer_locked();
 }
 
-void TranscriptionModel::set_model_source_primary(const std::string& key) {
-    std::lock_guard settings(settings_mutex_);
-    model_source_primary_ = key;
-}
+void TranscriptionModel::set_model_source_primary(const std::string& key) { write_setting(model_source_primary_, key); }
 
 void TranscriptionModel::set_model_source_fallback(const std::string& key) {
-    std::lock_guard settings(settings_mutex_);
-    model_source_fallback_ = key;
+    write_setting(model_source_fallback_, key);
 }
 
 void TranscriptionModel::set_download_sources(whisper_backend::DownloadSources sources) {
@@ -190,25 +190,10 @@ void TranscriptionModel::set_download_sources(whisper_backend::DownloadSources s
     download_sources_ = std::move(sources);
 }
 
-std::string TranscriptionModel::current_model_size() const {
-    std::lock_guard settings(settings_mutex_);
-    return current_model_size_;
-}
-
-std::string TranscriptionModel::current_language() const {
-    std::lock_guard settings(settings_mutex_);
-    return current_language_;
-}
-
-std::string TranscriptionModel::model_source_primary() const {
-    std::lock_guard settings(settings_mutex_);
-    return model_source_primary_;
-}
-
-std::string TranscriptionModel::model_source_fallback() const {
-    std::lock_guard settings(settings_mutex_);
-    return model_source_fallback_;
-}
+std::string TranscriptionModel::current_model_size() const { return read_setting(current_model_size_); }
+std::string TranscriptionModel::current_language() const { return read_setting(current_language_); }
+std::string TranscriptionModel::model_source_primary() const { return read_setting(model_source_primary_); }
+std::string TranscriptionModel::model_source_fallback() const { return read_setting(model_source_fallback_); }
 
 std::size_t TranscriptionModel::package_queue_size() const {
     std::lock_guard lock(queue_mutex_);

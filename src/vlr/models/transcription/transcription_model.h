@@ -217,6 +217,8 @@ private:
     std::optional<SegmentPackage> take_package();
     void clear_queue();
     std::string effective_size_of(const std::string& chosen) const;
+    void write_setting(std::string& field, const std::string& value);
+    std::string read_setting(const std::string& field) const;
     // The load of initialize_model, under the model lock; returns the error to report, if any.
     std::optional<std::string> load_model_locked(const std::string& chosen, const std::string& size,
                                                  std::optional<std::int64_t> expected_size);

@@ -74,25 +74,8 @@ Utf8State check_utf8(std::string_view s, std::string* error = nullptr) {
     return Utf8State::VALID;
 }
 
-void append_utf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 constexpr char32_t REPLACEMENT = 0xFFFD;
+constexpr char REPLACEMENT_UTF8[] = "\xEF\xBF\xBD";
 
 bool is_space(char32_t c) {
     return (c >= 0x09 && c <= 0x0D) || (c >= 0x1C && c <= 0x20) || c == 0x85 || c == 0xA0 || c == 0x1680 ||
@@ -211,7 +194,7 @@ std::string decode_utf8_lossy(std::string_view bytes) {
         if (step.valid)
             out.append(bytes.substr(i, step.length));
         else
-            append_utf8(out, REPLACEMENT);
+            out += REPLACEMENT_UTF8;
         i += step.length;
     }
     return out;

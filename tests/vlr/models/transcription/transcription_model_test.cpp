@@ -135,9 +135,14 @@ protected:
         std::lock_guard lock(engine->script->mutex);
         engine->script->decodes = std::move(decodes);
     }
-    void on_full(std::function<void(int)> hook) {
+    // Decode number `which` (every decode when absent) opens `reached` and waits for `resume`.
+    void pause_decode(std::optional<int> which, Gate& reached, Gate& resume) {
         std::lock_guard lock(engine->script->mutex);
-        engine->script->on_full = std::move(hook);
+        engine->script->on_full = [which, &reached, &resume](int decode) {
+            if (which && decode != *which) return;
+            reached.open();
+            resume.wait();
+        };
     }
 
     std::filesystem::path root;
@@ -550,11 +555,7 @@ TEST_F(TranscriptionModelTest, CancelDuringPackageTwoOfFive) {
     auto m = loaded_model();
     script({{words_segment({{"w", 10, 40}})}});
     Gate in_second, cancelled;
-    on_full([&](int decode) {
-        if (decode != 1) return;
-        in_second.open();
-        cancelled.wait();
-    });
+    pause_decode(1, in_second, cancelled);
     for (int i = 0; i < 5; ++i) m->queue_package(package(i, 1));
     Recorder rec(*m);
     std::thread worker([&] { m->process_queue(); });
@@ -571,10 +572,7 @@ TEST_F(TranscriptionModelTest, CleanupWaitsForTheRunningChunk) {
     auto m = loaded_model();
     script({{words_segment({{"w", 10, 40}})}});
     Gate decoding, release;
-    on_full([&](int) {
-        decoding.open();
-        release.wait();
-    });
+    pause_decode(std::nullopt, decoding, release);
     m->queue_package(package(0, 1));
     Recorder rec(*m);
     std::thread worker([&] { m->process_queue(); });
@@ -589,7 +587,8 @@ TEST_F(TranscriptionModelTest, CleanupWaitsForTheRunningChunk) {
     EXPECT_TRUE(m->is_cancelled());
     EXPECT_EQ(engine->script->contexts_freed, 1);
     auto events = rec.events();
-    if (events.size() == 4 && events.back() == "complete") events.pop_back();  // the cancel came after the last package
+    // The cancel may come after the run has seen its queue empty.
+    if (events.size() == 4 && events.back() == "complete") events.pop_back();
     EXPECT_EQ(events, (std::vector<std::string>{"started 0", "progress 0", "done 0"}));
 }
 
@@ -597,11 +596,7 @@ TEST_F(TranscriptionModelTest, SetterDuringARunUnloadsAfterIt) {
     auto m = loaded_model();
     script({{words_segment({{"w", 10, 40}})}});
     Gate decoding, release;
-    on_full([&](int decode) {
-        if (decode != 0) return;
-        decoding.open();
-        release.wait();
-    });
+    pause_decode(0, decoding, release);
     m->queue_package(package(0, 1));
     m->queue_package(package(1, 1));
     Recorder rec(*m);
@@ -674,9 +669,9 @@ TEST(RealWhisper, SpeechSampleThroughTheTestModel) {
     ASSERT_FALSE(speech.empty());
     auto packages = package_vad_segments(speech, audio, 0.0);
     ASSERT_EQ(packages.size(), speech.size());  // one package per speech segment
-    // The test model decodes slowly (no trained weights, so every temperature fallback runs): two
-    // packages show the run's order of signals.
-    if (packages.size() > 2) packages.resize(2);
+    // The test model decodes slowly (without trained weights every temperature fallback runs its
+    // full length), so the real run takes the first package; the scripted tests cover longer queues.
+    packages.resize(1);
 
     TranscriptionModel m(root.string());
     m.set_model_size("tiny");
