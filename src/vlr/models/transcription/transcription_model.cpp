@@ -22,6 +22,7 @@ const std::string DOWNLOAD_FAILED_PREFIX = "Failed to download model: ";
 const std::string DOWNLOAD_ERROR_PREFIX = "Error downloading model: ";
 const std::string MODEL_NOT_FOUND_PREFIX = "Model file not found: ";
 const std::string INIT_ERROR_PREFIX = "Error initializing model: ";
+const std::string SEGMENT_ERROR_PREFIX = "Transcription error for segment ";
 
 bool is_gpu_backend(const std::string& name) {
     for (const char* gpu : GPU_BACKEND_NAMES)
@@ -448,7 +449,7 @@ std::optional<TranscriptionSegment> TranscriptionModel::transcribe_audio(std::sp
     } catch (const std::exception& e) {
         const double actual_start = start_time + media_time_offset;
         const double actual_end = end_time + media_time_offset;
-        TranscriptionError error{"Transcription error for segment " + format_seconds(actual_start) + "-" +
+        TranscriptionError error{SEGMENT_ERROR_PREFIX + format_seconds(actual_start) + "-" +
                                      format_seconds(actual_end) + "s: " + e.what(),
                                  actual_start, actual_end, true};
         lock.unlock();
