@@ -8,7 +8,10 @@
 
 #include "vlr/media/mp4_recovery_codecs.h"
 
-namespace vlr::media::test {
+namespace vlr::test {
+
+using media::ByteString;
+using media::ByteView;
 
 // Appends big-endian fields, raw bytes and text in order.
 class Bytes {
@@ -109,4 +112,4 @@ inline Bytes avcc_payload() {
                  0x01, 0x00, 0x04, 0x68, 0xEE, 0x3C, 0x80};
 }
 
-}  // namespace vlr::media::test
+}  // namespace vlr::test
