@@ -44,6 +44,12 @@ inline const std::vector<GeneratedMp4>& generated_mp4s() {
     return files;
 }
 
+// A test name from the file name ("mp4r_h264_opus.mp4" -> "h264_opus").
+inline std::string generated_test_name(const GeneratedMp4& file) {
+    const std::string n = file.name;
+    return n.substr(5, n.size() - 9);
+}
+
 inline void PrintTo(const GeneratedMp4& file, std::ostream* os) { *os << file.name; }
 
 inline std::filesystem::path generated_path(const GeneratedMp4& file) { return ffmpeg_fixture(file.name, file.args); }

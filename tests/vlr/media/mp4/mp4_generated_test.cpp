@@ -98,10 +98,7 @@ TEST_P(Mp4GeneratedFile, ParseMoovAgreesWithLibavformat) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, Mp4GeneratedFile, ::testing::ValuesIn(test::generated_mp4s()),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
-                             return n.substr(5, n.size() - 9);  // "mp4r_" ... ".mp4"
-                         });
+                         [](const auto& info) { return test::generated_test_name(info.param); });
 
 // ---- H.264 picture order fields against ffmpeg's bitstream tracer -----------------------------------
 
