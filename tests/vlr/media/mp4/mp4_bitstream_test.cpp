@@ -90,9 +90,14 @@ TEST(Mp4Rbsp, EmulationPreventionBytesAreRemoved) {
         ByteString in, out;
     };
     const Case cases[] = {
-        {{0, 0, 3, 1}, {0, 0, 1}},       {{0, 0, 3}, {0, 0}},          {{0, 0, 3, 0, 0, 3}, {0, 0, 0, 0}},
-        {{0, 0, 0, 3}, {0, 0, 0}},       {{0, 3}, {0, 3}},             {{0, 0, 4}, {0, 0, 4}},
-        {{0, 0, 3, 3}, {0, 0, 3}},       {{}, {}},
+        {{0, 0, 3, 1}, {0, 0, 1}},
+        {{0, 0, 3}, {0, 0}},
+        {{0, 0, 3, 0, 0, 3}, {0, 0, 0, 0}},
+        {{0, 0, 0, 3}, {0, 0, 0}},
+        {{0, 3}, {0, 3}},
+        {{0, 0, 4}, {0, 0, 4}},
+        {{0, 0, 3, 3}, {0, 0, 3}},
+        {{}, {}},
     };
     for (const Case& c : cases) EXPECT_EQ(remove_emulation_prevention_bytes(c.in), c.out);
 }
@@ -135,11 +140,11 @@ TEST(Mp4SpsForPoc, HighProfileScalingLists) {
     // profile 100, chroma_format_idc 3 (with separate_colour_plane_flag), bit depths 0, bypass 0,
     // scaling matrix present; 12 list flags: list 0 present with a first delta of -8 (next scale 0,
     // no further deltas), list 6 present with 64 deltas of 0, the others absent.
-    std::string lists = "1 000010001";  // flag, se(-8) = ue(16)
-    lists += " 0 0 0 0 0";               // lists 1-5
-    lists += " 1";                       // list 6: 64 entries
+    std::string lists = "1 000010001";           // flag, se(-8) = ue(16)
+    lists += " 0 0 0 0 0";                       // lists 1-5
+    lists += " 1";                               // list 6: 64 entries
     for (int i = 0; i < 64; ++i) lists += " 1";  // delta 0 each
-    lists += " 0 0 0 0 0";               // lists 7-11
+    lists += " 0 0 0 0 0";                       // lists 7-11
     const std::string high_head = "01100100 00000000 00011111 1 00100 0 1 1 0 1 ";
     const auto info = parse_sps_for_poc(sps(high_head + lists + " 1 1 011" + SIZE_FIELDS + " 0"));
     ASSERT_TRUE(info);

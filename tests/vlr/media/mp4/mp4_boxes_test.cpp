@@ -32,8 +32,8 @@ TEST(Mp4FieldReaders, ReadBigEndianInsideTheImageAndRefuseFieldsPastItsEnd) {
 TEST(Mp4IterAtoms, ShortImagesAndRangesGiveNoEntries) {
     EXPECT_TRUE(iter_atoms(Bytes{0, 0, 0, 8, 'f', 'r', 'e'}).empty());
     const Bytes free_box = box("free", Bytes().zeros(8));
-    EXPECT_TRUE(iter_atoms(free_box, 9).empty());       // fewer than 8 bytes before the end
-    EXPECT_TRUE(iter_atoms(free_box, 40).empty());      // start past the end
+    EXPECT_TRUE(iter_atoms(free_box, 9).empty());   // fewer than 8 bytes before the end
+    EXPECT_TRUE(iter_atoms(free_box, 40).empty());  // start past the end
     EXPECT_TRUE(iter_atoms(free_box, 0, 7).empty());
 }
 
@@ -89,8 +89,8 @@ TEST(Mp4IterAtoms, AnEndBeyondTheImageReadsOnlyInsideIt) {
 
 TEST(Mp4FindAtom, ReportsTheDeclaredSizeOfACutOffIndex) {
     // 300 bytes: boxes up to offset 100, then a "moov" declared 500 bytes long.
-    const Bytes data = join({box("ftyp", Bytes().zeros(12)), box("mdat", Bytes().zeros(72)),
-                             Bytes().u32(500).text("moov").zeros(192)});
+    const Bytes data = join(
+        {box("ftyp", Bytes().zeros(12)), box("mdat", Bytes().zeros(72)), Bytes().u32(500).text("moov").zeros(192)});
     ASSERT_EQ(data.size(), 300u);
     const auto moov = find_atom(data, "moov");
     ASSERT_TRUE(moov);
@@ -113,8 +113,9 @@ TEST(Mp4FindAtom, AnOutOfRangeFieldAnywhereInTheLevelFailsTheSearch) {
 
 TEST(Mp4FindAtomInContainer, FollowsThePathInsideDeclaredPayloads) {
     const Bytes mdia = box("mdia", box("mdhd", Bytes().zeros(24)));
-    const Bytes data = join({box("ftyp", Bytes().zeros(8)), box("moov", join({box("mvhd", Bytes().zeros(4)),
-                                                                              box("trak", join({box("tkhd", {}), mdia}))}))});
+    const Bytes data =
+        join({box("ftyp", Bytes().zeros(8)),
+              box("moov", join({box("mvhd", Bytes().zeros(4)), box("trak", join({box("tkhd", {}), mdia}))}))});
     const auto found = find_atom_in_container(data, {"moov", "trak", "mdia"});
     ASSERT_TRUE(found);
     EXPECT_EQ(found->data_size, 32u);
@@ -160,8 +161,7 @@ TEST(Mp4SampleTables, AConstantStszStaysCompactWhateverItsCount) {
 TEST(Mp4SampleTables, ChunkOffsetsRunsAndDurations) {
     EXPECT_TRUE(parse_stco(Bytes().u32(0).u32(0)).empty());
     EXPECT_TRUE(parse_stco(Bytes().zeros(7)).empty());
-    EXPECT_EQ(parse_stco(Bytes().u32(0).u32(2).u32(48).u32(0xFFFFFFFF)),
-              (std::vector<std::uint64_t>{48, 0xFFFFFFFF}));
+    EXPECT_EQ(parse_stco(Bytes().u32(0).u32(2).u32(48).u32(0xFFFFFFFF)), (std::vector<std::uint64_t>{48, 0xFFFFFFFF}));
     EXPECT_EQ(parse_co64(Bytes().u32(0).u32(2).u64(0x123456789ull).u64(7).u32(1)),
               (std::vector<std::uint64_t>{0x123456789ull, 7}));
     EXPECT_EQ(parse_co64(Bytes().u32(0).u32(2).u64(5).u32(1)), (std::vector<std::uint64_t>{5}));

@@ -42,9 +42,7 @@ TEST(Mp4OggCrc, TableAndChecksum) {
     EXPECT_EQ(ogg_crc32(ByteView(reinterpret_cast<const std::uint8_t*>(check.data()), check.size())), 0x89A1897Fu);
 }
 
-std::vector<std::uint8_t> lacing(const ByteString& page) {
-    return {page.begin() + 27, page.begin() + 27 + page[26]};
-}
+std::vector<std::uint8_t> lacing(const ByteString& page) { return {page.begin() + 27, page.begin() + 27 + page[26]}; }
 
 std::uint32_t stored_crc(const ByteString& page) {
     return page[22] | (page[23] << 8) | (page[24] << 16) | (std::uint32_t{page[25]} << 24);
@@ -90,8 +88,15 @@ TEST(Mp4OggPage, HeaderFields) {
 TEST(Mp4OpusHeaders, IdentificationAndCommentPackets) {
     const OpusConfig stereo{0, 2, 312, 48000, -256, 0, 0, 0, {}, {}};
     const auto [head, tags] = create_ogg_opus_header(stereo);
-    EXPECT_EQ(head, (Bytes().text("OpusHead").u8(1).u8(2).raw(Bytes{0x38, 0x01}).raw(Bytes{0x80, 0xBB, 0, 0})
-                         .raw(Bytes{0x00, 0xFF}).u8(0).bytes()));
+    EXPECT_EQ(head, (Bytes()
+                         .text("OpusHead")
+                         .u8(1)
+                         .u8(2)
+                         .raw(Bytes{0x38, 0x01})
+                         .raw(Bytes{0x80, 0xBB, 0, 0})
+                         .raw(Bytes{0x00, 0xFF})
+                         .u8(0)
+                         .bytes()));
     EXPECT_EQ(head.size(), 19u);
     EXPECT_EQ(tags, (Bytes().text("OpusTags").raw(Bytes{8, 0, 0, 0}).text("splicora").raw(Bytes{0, 0, 0, 0}).bytes()));
     const OpusConfig surround{0, 3, 0, 48000, 0, 1, 2, 1, {0, 2, 1}, {}};
@@ -119,8 +124,10 @@ TEST(Mp4AvccBuilder, WritesTheRecordWithoutExtension) {
     const ByteString sps{0x67, 0x64, 0x00, 0x1F, 0xAC, 0xD9};
     const AVCCConfig config{100, 31, 4, {sps}, {{0x68, 0xEE, 0x3C, 0x80}}};
     const ByteString record = build_extradata_h264(config);
-    EXPECT_EQ(record, (Bytes{0x01, 0x64, 0x00, 0x1F, 0xFF, 0xE1, 0x00, 0x06}.raw(sps)
-                           .raw(Bytes{0x01, 0x00, 0x04, 0x68, 0xEE, 0x3C, 0x80}).bytes()));
+    EXPECT_EQ(record, (Bytes{0x01, 0x64, 0x00, 0x1F, 0xFF, 0xE1, 0x00, 0x06}
+                           .raw(sps)
+                           .raw(Bytes{0x01, 0x00, 0x04, 0x68, 0xEE, 0x3C, 0x80})
+                           .bytes()));
     EXPECT_EQ(parse_avcc(record), config);
     EXPECT_EQ(build_extradata_h264({66, 30, 1, {{0x67, 0x42}}, {}})[2], 0);  // 2-byte SPS: compatibility 0
     EXPECT_EQ(build_extradata_h264({66, 30, 1, {{0x67, 0x42}}, {}})[4], 0xFC);

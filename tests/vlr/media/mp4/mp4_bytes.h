@@ -85,8 +85,20 @@ inline Bytes hdlr(std::string_view handler) {
 
 // A visual sample entry (86-byte fixed part) of `format` with its child boxes.
 inline Bytes video_entry(std::string_view format, const Bytes& children) {
-    return box(format, Bytes().zeros(6).u16(1).zeros(16).u16(64).u16(48).u32(0x480000).u32(0x480000).u32(0)
-                           .u16(1).zeros(32).u16(24).u16(0xFFFF).raw(children));
+    return box(format, Bytes()
+                           .zeros(6)
+                           .u16(1)
+                           .zeros(16)
+                           .u16(64)
+                           .u16(48)
+                           .u32(0x480000)
+                           .u32(0x480000)
+                           .u32(0)
+                           .u16(1)
+                           .zeros(32)
+                           .u16(24)
+                           .u16(0xFFFF)
+                           .raw(children));
 }
 
 // A version-0 audio sample entry (36-byte fixed part) of `format` with its child boxes.
@@ -103,13 +115,13 @@ inline Bytes stsd(std::initializer_list<Bytes> entries) {
 // A complete track: tkhd, mdia with mdhd, hdlr and minf/stbl holding `stbl_children`.
 inline Bytes trak(std::uint32_t id, std::string_view handler, std::uint32_t timescale, const Bytes& stbl_children) {
     return box("trak", join({tkhd(0, id), box("mdia", join({mdhd(timescale, 1000), hdlr(handler),
-                                                             box("minf", box("stbl", stbl_children))}))}));
+                                                            box("minf", box("stbl", stbl_children))}))}));
 }
 
 // One SPS and one PPS in an avcC payload (High profile, level 3.1, 4-byte lengths).
 inline Bytes avcc_payload() {
-    return Bytes{0x01, 0x64, 0x00, 0x1F, 0xFF, 0xE1, 0x00, 0x04, 0x67, 0x64, 0x00, 0x1F,
-                 0x01, 0x00, 0x04, 0x68, 0xEE, 0x3C, 0x80};
+    return Bytes{0x01, 0x64, 0x00, 0x1F, 0xFF, 0xE1, 0x00, 0x04, 0x67, 0x64,
+                 0x00, 0x1F, 0x01, 0x00, 0x04, 0x68, 0xEE, 0x3C, 0x80};
 }
 
 }  // namespace vlr::test

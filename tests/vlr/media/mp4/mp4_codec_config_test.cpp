@@ -51,14 +51,14 @@ TEST(Mp4Avcc, LengthSizeAndCounts) {
 
 TEST(Mp4Avcc, MalformedRecordsAreAbsent) {
     const Bytes cases[] = {
-        Bytes{1, 66, 0, 30, 0xFF, 0xE0, 0},             // 7 bytes, no SPS
-        Bytes{1, 66, 0, 30, 0xFF, 0xE0},                // 6 bytes
-        Bytes{1, 66, 0, 30, 0xFF, 0xE1, 0, 1, 0x67},    // no PPS count after the SPS
-        Bytes{1, 66, 0, 30, 0xFF, 0xE1, 0, 5, 0x67},    // SPS past the end
-        Bytes{1, 66, 0, 30, 0xFF, 0xE1, 0},             // SPS length cut off
+        Bytes{1, 66, 0, 30, 0xFF, 0xE0, 0},                          // 7 bytes, no SPS
+        Bytes{1, 66, 0, 30, 0xFF, 0xE0},                             // 6 bytes
+        Bytes{1, 66, 0, 30, 0xFF, 0xE1, 0, 1, 0x67},                 // no PPS count after the SPS
+        Bytes{1, 66, 0, 30, 0xFF, 0xE1, 0, 5, 0x67},                 // SPS past the end
+        Bytes{1, 66, 0, 30, 0xFF, 0xE1, 0},                          // SPS length cut off
         Bytes{1, 66, 0, 30, 0xFF, 0xE1, 0, 1, 0x67, 1, 0, 3, 0x68},  // PPS past the end
-        Bytes{0, 66, 0, 30, 0xFF, 0xE1, 0, 1, 0x67, 0},  // version 0
-        Bytes{2, 66, 0, 30, 0xFF, 0xE1, 0, 1, 0x67, 0},  // version 2
+        Bytes{0, 66, 0, 30, 0xFF, 0xE1, 0, 1, 0x67, 0},              // version 0
+        Bytes{2, 66, 0, 30, 0xFF, 0xE1, 0, 1, 0x67, 0},              // version 2
     };
     for (const Bytes& b : cases) EXPECT_FALSE(parse_avcc(b));
     EXPECT_FALSE(parse_avcc(test::avcc_payload(), 1000));
@@ -76,16 +76,42 @@ TEST(Mp4Avcc, AParameterSetMayRunPastItsBoxIntoTheFollowingBytes) {
 // ---- hvcC ------------------------------------------------------------------------------------------
 
 Bytes hvcc_head(int arrays) {
-    return Bytes().u8(1).u8(0x21).u32(0x60000000).zeros(6).u8(93).u16(0xF000).u8(0xFC).u8(0xFD).u8(0xF8).u8(0xF8)
-        .u16(0).u8(0x0F).u8(arrays);
+    return Bytes()
+        .u8(1)
+        .u8(0x21)
+        .u32(0x60000000)
+        .zeros(6)
+        .u8(93)
+        .u16(0xF000)
+        .u8(0xFC)
+        .u8(0xFD)
+        .u8(0xF8)
+        .u8(0xF8)
+        .u16(0)
+        .u8(0x0F)
+        .u8(arrays);
 }
 
 TEST(Mp4Hvcc, ArraysFeedTheListsByNalType) {
     const Bytes record = Bytes(hvcc_head(4))
-                             .u8(0xA0).u16(1).u16(2).raw(Bytes{0x40, 0x01})       // VPS
-                             .u8(0xA1).u16(2).u16(2).raw(Bytes{0x42, 0x01}).u16(1).raw(Bytes{0x42})  // 2 SPS
-                             .u8(0x27).u16(1).u16(3).raw(Bytes{0x4E, 0x01, 0x05})  // prefix SEI: dropped
-                             .u8(0x22).u16(1).u16(2).raw(Bytes{0x44, 0x01});      // PPS
+                             .u8(0xA0)
+                             .u16(1)
+                             .u16(2)
+                             .raw(Bytes{0x40, 0x01})  // VPS
+                             .u8(0xA1)
+                             .u16(2)
+                             .u16(2)
+                             .raw(Bytes{0x42, 0x01})
+                             .u16(1)
+                             .raw(Bytes{0x42})  // 2 SPS
+                             .u8(0x27)
+                             .u16(1)
+                             .u16(3)
+                             .raw(Bytes{0x4E, 0x01, 0x05})  // prefix SEI: dropped
+                             .u8(0x22)
+                             .u16(1)
+                             .u16(2)
+                             .raw(Bytes{0x44, 0x01});  // PPS
     ASSERT_EQ(hvcc_head(0).size(), 23u);
     const auto c = parse_hvcc(record);
     ASSERT_TRUE(c);
@@ -94,7 +120,7 @@ TEST(Mp4Hvcc, ArraysFeedTheListsByNalType) {
 
 TEST(Mp4Hvcc, MalformedRecordsAreAbsent) {
     EXPECT_FALSE(parse_hvcc(ByteView(hvcc_head(0)).first(22)));
-    EXPECT_FALSE(parse_hvcc(hvcc_head(0)));                        // no SPS
+    EXPECT_FALSE(parse_hvcc(hvcc_head(0)));                         // no SPS
     EXPECT_FALSE(parse_hvcc(Bytes(hvcc_head(1)).u8(0xA1).u16(1)));  // array header cut off
     // A truncated unit inside an SEI array still makes the record absent.
     EXPECT_FALSE(parse_hvcc(Bytes(hvcc_head(2)).u8(0xA1).u16(1).u16(1).u8(0x42).u8(0x27).u16(1).u16(9).u8(0x4E)));
@@ -140,8 +166,17 @@ TEST(Mp4Esds, AudioSpecificConfigFields) {
 Bytes esds_payload(const Bytes& asc, std::uint8_t es_flags = 0, const Bytes& es_optional = {}) {
     const Bytes dsi = Bytes().u8(0x05).u8(asc.size()).raw(asc);
     const Bytes dcd = Bytes().u8(0x04).u8(13 + dsi.size()).u8(0x40).u8(0x15).u24(0).u32(1280).u32(1280).raw(dsi);
-    const Bytes es = Bytes().u8(0x03).u8(0x80).u8(0x80).u8(0x80).u8(3 + es_optional.size() + dcd.size() + 3)
-                         .u16(1).u8(es_flags).raw(es_optional).raw(dcd).raw(Bytes{0x06, 0x01, 0x02});
+    const Bytes es = Bytes()
+                         .u8(0x03)
+                         .u8(0x80)
+                         .u8(0x80)
+                         .u8(0x80)
+                         .u8(3 + es_optional.size() + dcd.size() + 3)
+                         .u16(1)
+                         .u8(es_flags)
+                         .raw(es_optional)
+                         .raw(dcd)
+                         .raw(Bytes{0x06, 0x01, 0x02});
     return Bytes().u32(0).raw(es);
 }
 
@@ -176,8 +211,8 @@ TEST(Mp4Esds, TheScanRunsPastTheEsdsBoxIntoTheFollowingBytes) {
 // ---- dOps / TOC ------------------------------------------------------------------------------------
 
 TEST(Mp4Dops, Family0AndFamily1Records) {
-    const Bytes family0 = Bytes().u8(0).u8(2).raw(Bytes{0x01, 0x38}).raw(Bytes{0, 0, 0xBB, 0x80}).raw(Bytes{0xFF, 0x00})
-                              .u8(0);
+    const Bytes family0 =
+        Bytes().u8(0).u8(2).raw(Bytes{0x01, 0x38}).raw(Bytes{0, 0, 0xBB, 0x80}).raw(Bytes{0xFF, 0x00}).u8(0);
     const OpusConfig expected{0, 2, 312, 48000, -256, 0, 0, 0, {}, family0.bytes()};
     EXPECT_EQ(parse_dops(family0), expected);
     EXPECT_EQ(parse_dops(Bytes(family0).u8(9).u8(9)), expected);  // raw_dops stays 11 bytes
@@ -203,9 +238,8 @@ TEST(Mp4OpusToc, FrameSizeCountAndChannels) {
         OpusToc expected;
     };
     const Case cases[] = {
-        {0xFC, {960, 1, 2}}, {0x78, {960, 1, 1}}, {0x4B, {960, -1, 1}}, {0x1A, {2880, 2, 1}},
-        {0x81, {120, 2, 1}}, {0x03, {480, -1, 1}}, {0x08, {960, 1, 1}}, {0x70, {480, 1, 1}},
-        {0x12, {1920, 2, 1}}, {0x9D, {960, 2, 2}},
+        {0xFC, {960, 1, 2}},  {0x78, {960, 1, 1}}, {0x4B, {960, -1, 1}}, {0x1A, {2880, 2, 1}}, {0x81, {120, 2, 1}},
+        {0x03, {480, -1, 1}}, {0x08, {960, 1, 1}}, {0x70, {480, 1, 1}},  {0x12, {1920, 2, 1}}, {0x9D, {960, 2, 2}},
     };
     for (const Case& c : cases) EXPECT_EQ(parse_opus_toc(c.toc), c.expected) << int(c.toc);
 }

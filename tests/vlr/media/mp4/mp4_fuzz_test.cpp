@@ -70,7 +70,8 @@ public:
 private:
     std::size_t pick(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng_); }
     std::uint32_t interesting() {
-        static constexpr std::uint32_t values[] = {0, 1, 2, 7, 8, 9, 16, 0x7FFFFFFF, 0x80000000, 0xFFFFFFFF, 0xFFFFFFF8};
+        static constexpr std::uint32_t values[] = {0,  1,          2,          7,          8,         9,
+                                                   16, 0x7FFFFFFF, 0x80000000, 0xFFFFFFFF, 0xFFFFFFF8};
         return pick(3) == 0 ? static_cast<std::uint32_t>(rng_()) : values[pick(std::size(values))];
     }
     static void put32(ByteString& m, std::size_t at, std::uint32_t v) {
@@ -129,7 +130,7 @@ TEST_P(Mp4Fuzz, MutatedMoviesReturnOrRaiseTheTypedError) {
                 parse_audio_specific_config(ByteView(m).subspan(off));
                 parse_sps_for_poc(ByteView(m).subspan(off));
                 parse_slice_poc(ByteView(m).subspan(off), SPSPOCInfo{static_cast<std::int64_t>(m[off] % 16), m[off] % 3,
-                                                                    static_cast<std::int64_t>(m[off] % 13), false});
+                                                                     static_cast<std::int64_t>(m[off] % 13), false});
             } catch (const std::exception& e) {
                 ADD_FAILURE() << "mutation " << i << " offset " << off << ": " << e.what();
             }

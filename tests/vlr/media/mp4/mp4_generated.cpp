@@ -38,8 +38,8 @@ std::vector<DemuxedStream> demux(const std::filesystem::path& path) {
     }
     splicora::PacketPtr packet = splicora::make_packet();
     while (av_read_frame(ctx.get(), packet.get()) >= 0) {
-        streams.at(packet->stream_index).packets.push_back(
-            {static_cast<std::uint64_t>(packet->pos), static_cast<std::uint32_t>(packet->size)});
+        streams.at(packet->stream_index)
+            .packets.push_back({static_cast<std::uint64_t>(packet->pos), static_cast<std::uint32_t>(packet->size)});
         av_packet_unref(packet.get());
     }
     return streams;

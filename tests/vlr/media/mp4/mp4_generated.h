@@ -24,22 +24,31 @@ struct GeneratedMp4 {
 // Two seconds each, tiny pictures.
 inline const std::vector<GeneratedMp4>& generated_mp4s() {
     static const std::vector<GeneratedMp4> files = {
-        {"mp4r_h264_bframes_aac.mp4",
-         {"-f", "lavfi", "-i", "testsrc2=size=160x120:rate=25", "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100",
-          "-t", "2", "-c:v", "libx264", "-preset", "veryfast", "-bf", "2", "-pix_fmt", "yuv420p", "-c:a", "aac", "-b:a",
-          "64k", "-ac", "2"}},
-        {"mp4r_h264_baseline_aac.mp4",
-         {"-f", "lavfi", "-i", "testsrc2=size=160x120:rate=30", "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000",
-          "-t", "2", "-c:v", "libx264", "-preset", "veryfast", "-profile:v", "baseline", "-pix_fmt", "yuv420p", "-c:a",
-          "aac", "-b:a", "48k", "-ac", "1"}},
-        {"mp4r_h264_opus.mp4",
-         {"-f", "lavfi", "-i", "testsrc2=size=160x120:rate=25", "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000",
-          "-t", "2", "-c:v", "libx264", "-preset", "veryfast", "-pix_fmt", "yuv420p", "-c:a", "libopus", "-b:a", "64k",
-          "-ac", "2"}},
-        {"mp4r_h265_aac.mp4",
-         {"-f", "lavfi", "-i", "testsrc2=size=160x128:rate=25", "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000",
-          "-t", "2", "-c:v", "libx265", "-preset", "ultrafast", "-x265-params", "log-level=error", "-tag:v", "hvc1",
-          "-pix_fmt", "yuv420p", "-c:a", "aac", "-b:a", "48k", "-ac", "2"}},
+        {"mp4r_h264_bframes_aac.mp4", {"-f",       "lavfi",    "-i",   "testsrc2=size=160x120:rate=25",
+                                       "-f",       "lavfi",    "-i",   "sine=frequency=440:sample_rate=44100",
+                                       "-t",       "2",        "-c:v", "libx264",
+                                       "-preset",  "veryfast", "-bf",  "2",
+                                       "-pix_fmt", "yuv420p",  "-c:a", "aac",
+                                       "-b:a",     "64k",      "-ac",  "2"}},
+        {"mp4r_h264_baseline_aac.mp4", {"-f",       "lavfi",    "-i",         "testsrc2=size=160x120:rate=30",
+                                        "-f",       "lavfi",    "-i",         "sine=frequency=440:sample_rate=48000",
+                                        "-t",       "2",        "-c:v",       "libx264",
+                                        "-preset",  "veryfast", "-profile:v", "baseline",
+                                        "-pix_fmt", "yuv420p",  "-c:a",       "aac",
+                                        "-b:a",     "48k",      "-ac",        "1"}},
+        {"mp4r_h264_opus.mp4", {"-f",      "lavfi",    "-i",       "testsrc2=size=160x120:rate=25",
+                                "-f",      "lavfi",    "-i",       "sine=frequency=440:sample_rate=48000",
+                                "-t",      "2",        "-c:v",     "libx264",
+                                "-preset", "veryfast", "-pix_fmt", "yuv420p",
+                                "-c:a",    "libopus",  "-b:a",     "64k",
+                                "-ac",     "2"}},
+        {"mp4r_h265_aac.mp4", {"-f",      "lavfi",     "-i",           "testsrc2=size=160x128:rate=25",
+                               "-f",      "lavfi",     "-i",           "sine=frequency=440:sample_rate=48000",
+                               "-t",      "2",         "-c:v",         "libx265",
+                               "-preset", "ultrafast", "-x265-params", "log-level=error",
+                               "-tag:v",  "hvc1",      "-pix_fmt",     "yuv420p",
+                               "-c:a",    "aac",       "-b:a",         "48k",
+                               "-ac",     "2"}},
     };
     return files;
 }
@@ -58,9 +67,9 @@ ByteString read_file(const std::filesystem::path& path);
 
 // One stream as libavformat demuxes it.
 struct DemuxedStream {
-    int id = 0;                 // the track id
+    int id = 0;  // the track id
     bool video = false;
-    int codec_id = 0;           // AVCodecID
+    int codec_id = 0;  // AVCodecID
     int time_base_num = 0, time_base_den = 0;
     long long nb_frames = 0;
     ByteString extradata;

@@ -91,8 +91,7 @@ TEST_P(Mp4GeneratedFile, ParseMoovAgreesWithLibavformat) {
             // The demuxer turns dOps into an OpusHead packet: the identification header we build.
             EXPECT_EQ(create_ogg_opus_header(*t.opus_config).first, s.extradata);
             break;
-        default:
-            ADD_FAILURE() << "unexpected codec " << s.codec_id;
+        default: ADD_FAILURE() << "unexpected codec " << s.codec_id;
         }
     }
 }
@@ -115,8 +114,9 @@ struct Trace {
 
 // The SPS fields and slice headers that `-bsf:v trace_headers` prints for the file's video.
 Trace trace_h264(const std::filesystem::path& path) {
-    const test::ProcessResult r = test::run_process({"ffmpeg", "-hide_banner", "-nostdin", "-i", path.string(), "-map",
-                                                     "0:v", "-c", "copy", "-bsf:v", "trace_headers", "-f", "null", "-"});
+    const test::ProcessResult r =
+        test::run_process({"ffmpeg", "-hide_banner", "-nostdin", "-i", path.string(), "-map", "0:v", "-c", "copy",
+                           "-bsf:v", "trace_headers", "-f", "null", "-"});
     EXPECT_EQ(r.exit_code, 0) << r.err;
     Trace trace;
     const std::regex line(R"(\]\s+\d+\s+(\w+)\s+[01]+ = (-?\d+))");
@@ -160,8 +160,8 @@ std::vector<ByteString> slices_of(const std::vector<ByteString>& samples) {
 }
 
 struct PocCase {
-    int file;             // index into generated_mp4s()
-    int poc_type;         // what libx264 chose for it
+    int file;      // index into generated_mp4s()
+    int poc_type;  // what libx264 chose for it
 };
 
 class Mp4H264Poc : public ::testing::TestWithParam<PocCase> {};
@@ -188,8 +188,8 @@ TEST_P(Mp4H264Poc, SpsAndSliceFieldsMatchTheTracer) {
     for (std::size_t i = 0; i < slices.size(); ++i) {
         const TracedSlice& t = trace.slices[i];
         const long long expected = info->pic_order_cnt_type == 0 ? t.pic_order_cnt_lsb.value()
-                                   : t.nal_unit_type == 5       ? 0
-                                                                : 2 * t.frame_num;
+                                   : t.nal_unit_type == 5        ? 0
+                                                                 : 2 * t.frame_num;
         EXPECT_EQ(parse_slice_poc(slices[i], *info), expected) << "slice " << i;
     }
 }
@@ -210,13 +210,24 @@ int opus_packet_samples(const ByteString& packet) {
     return toc.samples_per_frame * frames;
 }
 
-TEST(Mp4Builders, AnOggOpusStreamOfRealPacketsDecodesWithoutCrcErrors) {
-    const auto path = test::generated_path(test::generated_mp4s()[2]);
-    ASSERT_FALSE(path.empty());
+// The audio track of a generated file and its samples.
+struct AudioTrack {
+    TrackInfo track;
+    std::vector<ByteString> samples;
+};
+
+AudioTrack audio_track_of(const GeneratedMp4& generated) {
+    const auto path = test::generated_path(generated);
+    if (path.empty()) return {};
     const ByteString file = test::read_file(path);
-    const TrackInfo audio = parse_moov(file).at(1);
+    TrackInfo track = parse_moov(file).at(1);
+    std::vector<ByteString> samples = test::track_samples(file, track);
+    return {std::move(track), std::move(samples)};
+}
+
+TEST(Mp4Builders, AnOggOpusStreamOfRealPacketsDecodesWithoutCrcErrors) {
+    const auto [audio, packets] = audio_track_of(test::generated_mp4s()[2]);
     ASSERT_TRUE(audio.opus_config);
-    const std::vector<ByteString> packets = test::track_samples(file, audio);
     ASSERT_GT(packets.size(), 50u);
 
     const std::int64_t serial = 0x1234ABCD;
@@ -239,9 +250,9 @@ TEST(Mp4Builders, AnOggOpusStreamOfRealPacketsDecodesWithoutCrcErrors) {
     const test::ProcessResult clean = decode(dir / "built.opus");
     EXPECT_EQ(clean.exit_code, 0);
     EXPECT_EQ(clean.err, "");
-    const test::ProcessResult probe = test::run_process(
-        {"ffprobe", "-v", "error", "-count_packets", "-show_entries", "stream=nb_read_packets,codec_name,channels",
-         "-of", "default=nw=1", (dir / "built.opus").string()});
+    const test::ProcessResult probe = test::run_process({"ffprobe", "-v", "error", "-count_packets", "-show_entries",
+                                                         "stream=nb_read_packets,codec_name,channels", "-of",
+                                                         "default=nw=1", (dir / "built.opus").string()});
     EXPECT_EQ(probe.out, "codec_name=opus\nchannels=2\nnb_read_packets=" + std::to_string(packets.size()) + "\n");
 
     // The demuxer does check the checksum: one flipped CRC byte is reported.
@@ -252,12 +263,8 @@ TEST(Mp4Builders, AnOggOpusStreamOfRealPacketsDecodesWithoutCrcErrors) {
 }
 
 TEST(Mp4Builders, AdtsFramedAacDecodesWithFfmpeg) {
-    const auto path = test::generated_path(test::generated_mp4s()[0]);
-    ASSERT_FALSE(path.empty());
-    const ByteString file = test::read_file(path);
-    const TrackInfo audio = parse_moov(file).at(1);
+    const auto [audio, frames] = audio_track_of(test::generated_mp4s()[0]);
     ASSERT_TRUE(audio.aac_config);
-    const std::vector<ByteString> frames = test::track_samples(file, audio);
     ASSERT_GT(frames.size(), 50u);
     ByteString adts;
     for (const ByteString& f : frames) {
@@ -271,9 +278,9 @@ TEST(Mp4Builders, AdtsFramedAacDecodesWithFfmpeg) {
         {"ffmpeg", "-v", "error", "-nostdin", "-f", "aac", "-i", (dir / "built.aac").string(), "-f", "null", "-"});
     EXPECT_EQ(decoded.exit_code, 0);
     EXPECT_EQ(decoded.err, "");
-    const test::ProcessResult probe = test::run_process(
-        {"ffprobe", "-v", "error", "-f", "aac", "-count_frames", "-show_entries",
-         "stream=nb_read_frames,sample_rate,channels", "-of", "default=nw=1", (dir / "built.aac").string()});
+    const test::ProcessResult probe = test::run_process({"ffprobe", "-v", "error", "-f", "aac", "-count_frames",
+                                                         "-show_entries", "stream=nb_read_frames,sample_rate,channels",
+                                                         "-of", "default=nw=1", (dir / "built.aac").string()});
     EXPECT_EQ(probe.out, "sample_rate=44100\nchannels=2\nnb_read_frames=" + std::to_string(frames.size()) + "\n");
 }
 

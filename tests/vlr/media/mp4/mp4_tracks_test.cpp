@@ -18,10 +18,9 @@ using test::stsd;
 using test::trak;
 using test::video_entry;
 
-const Bytes TABLES = join({box("stsz", Bytes().u32(0).u32(0).u32(2).u32(100).u32(50)),
-                           box("stco", Bytes().u32(0).u32(1).u32(48)),
-                           box("stsc", Bytes().u32(0).u32(1).u32(1).u32(2).u32(1)),
-                           box("stts", Bytes().u32(0).u32(1).u32(2).u32(512))});
+const Bytes TABLES =
+    join({box("stsz", Bytes().u32(0).u32(0).u32(2).u32(100).u32(50)), box("stco", Bytes().u32(0).u32(1).u32(48)),
+          box("stsc", Bytes().u32(0).u32(1).u32(1).u32(2).u32(1)), box("stts", Bytes().u32(0).u32(1).u32(2).u32(512))});
 
 Bytes movie(std::initializer_list<Bytes> traks) {
     Bytes payload = box("mvhd", Bytes().zeros(100));
@@ -32,10 +31,9 @@ Bytes movie(std::initializer_list<Bytes> traks) {
 Bytes avc_track(std::uint32_t id, const Bytes& entry) { return trak(id, "vide", 12800, join({stsd({entry}), TABLES})); }
 
 TEST(Mp4ParseMoov, KeepsVideoAndAudioTracksInTrakOrder) {
-    const Bytes file = movie({avc_track(1, video_entry("avc1", box("avcC", avcc_payload()))),
-                              trak(2, "tmcd", 30, TABLES),
-                              trak(3, "soun", 48000, join({stsd({audio_entry("mp4a", {})}), TABLES})),
-                              trak(4, "soun", 44100, TABLES)});
+    const Bytes file = movie(
+        {avc_track(1, video_entry("avc1", box("avcC", avcc_payload()))), trak(2, "tmcd", 30, TABLES),
+         trak(3, "soun", 48000, join({stsd({audio_entry("mp4a", {})}), TABLES})), trak(4, "soun", 44100, TABLES)});
     const auto tracks = parse_moov(file);
     ASSERT_EQ(tracks.size(), 3u);
     EXPECT_EQ(tracks[0].track_type, "video");
@@ -70,8 +68,9 @@ TEST(Mp4ParseMoov, ReadsOnlyTheFirstTopLevelMovie) {
 
 TEST(Mp4ParseTrack, TrackIdFollowsTheTkhdVersion) {
     for (int version : {0, 1, 2}) {
-        const Bytes t = join({test::tkhd(version, 0xA1B2C3D4),
-                              box("mdia", join({test::mdhd(90000, 5), test::hdlr("vide"), box("minf", box("stbl", {}))}))});
+        const Bytes t =
+            join({test::tkhd(version, 0xA1B2C3D4),
+                  box("mdia", join({test::mdhd(90000, 5), test::hdlr("vide"), box("minf", box("stbl", {}))}))});
         const auto track = parse_track(t, 0, t.size());
         ASSERT_TRUE(track) << version;
         EXPECT_EQ(track->track_id, 0xA1B2C3D4u) << version;
@@ -88,15 +87,18 @@ TEST(Mp4ParseTrack, MissingBoxesDropTheTrackWithoutAnError) {
         {"no tkhd", box("mdia", mdia_children)},
         {"no mdia", test::tkhd(0, 1)},
         {"no mdhd", join({test::tkhd(0, 1), box("mdia", join({test::hdlr("vide"), box("minf", box("stbl", {}))}))})},
-        {"short mdhd", join({test::tkhd(0, 1), box("mdia", join({box("mdhd", Bytes().zeros(19)), test::hdlr("vide")}))})},
+        {"short mdhd",
+         join({test::tkhd(0, 1), box("mdia", join({box("mdhd", Bytes().zeros(19)), test::hdlr("vide")}))})},
         {"no hdlr", join({test::tkhd(0, 1), box("mdia", join({test::mdhd(1, 1), box("minf", box("stbl", {}))}))})},
         {"text handler", join({test::tkhd(0, 1), box("mdia", join({test::mdhd(1, 1), test::hdlr("text"),
-                                                                  box("minf", box("stbl", {}))}))})},
+                                                                   box("minf", box("stbl", {}))}))})},
         {"no minf", join({test::tkhd(0, 1), box("mdia", join({test::mdhd(1, 1), test::hdlr("soun")}))})},
-        {"no stbl", join({test::tkhd(0, 1), box("mdia", join({test::mdhd(1, 1), test::hdlr("soun"), box("minf", {})}))})},
+        {"no stbl",
+         join({test::tkhd(0, 1), box("mdia", join({test::mdhd(1, 1), test::hdlr("soun"), box("minf", {})}))})},
         // The media buffer ends 11 bytes into the hdlr payload.
-        {"cut hdlr", join({test::tkhd(0, 1), box("mdia", join({test::mdhd(1, 1), Bytes().u32(40).text("hdlr").u32(0)
-                                                                                    .u32(0).text("vid")}))})},
+        {"cut hdlr",
+         join({test::tkhd(0, 1),
+               box("mdia", join({test::mdhd(1, 1), Bytes().u32(40).text("hdlr").u32(0).u32(0).text("vid")}))})},
     };
     for (const Case& c : cases) {
         std::optional<TrackInfo> track;
@@ -151,21 +153,28 @@ ByteView payload_of(const Bytes& stsd_box) { return ByteView(stsd_box).subspan(8
 
 TEST(Mp4ParseStsd, FindsConfigurationAmongTheFirstEntrysChildren) {
     const Bytes colr = box("colr", Bytes().text("nclx").u16(1).u16(1).u16(1).u8(0));
-    const auto after_colour = parse_stsd_video(payload_of(stsd({video_entry("avc1", join({colr, box("avcC", avcc_payload())}))})));
+    const auto after_colour =
+        parse_stsd_video(payload_of(stsd({video_entry("avc1", join({colr, box("avcC", avcc_payload())}))})));
     ASSERT_TRUE(after_colour.avcc);
     EXPECT_EQ(after_colour.avcc->level, 31);
 
     // Two avcC boxes: the second one's result wins, even when it is absent.
     const Bytes broken = box("avcC", Bytes{0x02, 0x64, 0x00, 0x1F, 0xFF, 0xE1, 0x00});
-    EXPECT_FALSE(parse_stsd_video(payload_of(stsd({video_entry("avc1", join({box("avcC", avcc_payload()), broken}))}))).avcc);
+    EXPECT_FALSE(
+        parse_stsd_video(payload_of(stsd({video_entry("avc1", join({box("avcC", avcc_payload()), broken}))}))).avcc);
 
     // Only the first entry is examined.
-    const auto second = parse_stsd_video(
-        payload_of(stsd({video_entry("avc1", {}), video_entry("avc1", box("avcC", avcc_payload()))})));
+    const auto second =
+        parse_stsd_video(payload_of(stsd({video_entry("avc1", {}), video_entry("avc1", box("avcC", avcc_payload()))})));
     EXPECT_FALSE(second.avcc);
 
     // Non-ASCII format bytes become U+FFFD.
-    EXPECT_EQ(parse_stsd_video(payload_of(stsd({video_entry("a\xE9" "c1", {})}))).codec_id, "a\xEF\xBF\xBD" "c1");
+    EXPECT_EQ(parse_stsd_video(payload_of(stsd({video_entry("a\xE9"
+                                                            "c1",
+                                                            {})})))
+                  .codec_id,
+              "a\xEF\xBF\xBD"
+              "c1");
 }
 
 TEST(Mp4ParseStsd, AnEntryDeclaredShorterThanItsFixedPartYieldsNoConfiguration) {
@@ -194,8 +203,21 @@ TEST(Mp4ParseStsd, AudioChildrenStartAfterTheVersion0FixedPart) {
     EXPECT_EQ(audio.opus->pre_skip, 312);
     EXPECT_FALSE(audio.aac);
     // A version-1 sound description has 16 more fixed bytes: they are taken as box headers.
-    const Bytes v1 = box("mp4a", Bytes().zeros(6).u16(1).u16(1).zeros(6).u16(2).u16(16).u16(0).u16(0).u32(48000u << 16)
-                                     .u32(1024).u32(1).u32(2).u32(2).raw(dops));
+    const Bytes v1 = box("mp4a", Bytes()
+                                     .zeros(6)
+                                     .u16(1)
+                                     .u16(1)
+                                     .zeros(6)
+                                     .u16(2)
+                                     .u16(16)
+                                     .u16(0)
+                                     .u16(0)
+                                     .u32(48000u << 16)
+                                     .u32(1024)
+                                     .u32(1)
+                                     .u32(2)
+                                     .u32(2)
+                                     .raw(dops));
     EXPECT_FALSE(parse_stsd_audio(payload_of(stsd({v1}))).opus);
 }
 
@@ -234,9 +256,16 @@ TEST(Mp4ExpandChunks, RunsLayChunkCountsEndToEnd) {
 
 TEST(Mp4ExpandChunks, SamplesFollowEachOtherInsideTheirChunk) {
     const TrackInfo t = layout({100, 200, 300}, {{1, 4, 1}}, SampleSizes(std::vector<std::uint32_t>(10, 10)));
-    EXPECT_EQ(expand_chunk_samples(t), (std::vector<SampleLocation>{{100, 10}, {110, 10}, {120, 10}, {130, 10},
-                                                                    {200, 10}, {210, 10}, {220, 10}, {230, 10},
-                                                                    {300, 10}, {310, 10}}));
+    EXPECT_EQ(expand_chunk_samples(t), (std::vector<SampleLocation>{{100, 10},
+                                                                    {110, 10},
+                                                                    {120, 10},
+                                                                    {130, 10},
+                                                                    {200, 10},
+                                                                    {210, 10},
+                                                                    {220, 10},
+                                                                    {230, 10},
+                                                                    {300, 10},
+                                                                    {310, 10}}));
     const TrackInfo sized = layout({64, 900}, {{1, 2, 1}}, SampleSizes({10, 20, 30, 40, 50}));
     EXPECT_EQ(expand_chunk_samples(sized), (std::vector<SampleLocation>{{64, 10}, {74, 20}, {900, 30}, {930, 40}}));
     EXPECT_TRUE(expand_chunk_samples(layout({}, {{1, 2, 1}}, SampleSizes({1}))).empty());
