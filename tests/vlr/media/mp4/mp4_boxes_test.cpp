@@ -127,6 +127,10 @@ TEST(Mp4FindAtomInContainer, FollowsThePathInsideDeclaredPayloads) {
     // end, so a size field past the image fails.
     const Bytes cut = join({Bytes().u32(4000).text("moov"), box("trak", {}), Bytes{0, 0}});
     EXPECT_THROW(find_atom_in_container(cut, {"moov", "mdia"}), Mp4RangeError);
+    // A 64-bit size close to 2^64: the range of the next level ends at 2^64 - 1 instead of wrapping.
+    const std::uint64_t max = std::numeric_limits<std::uint64_t>::max();
+    const Bytes huge = join({box("free", {}), Bytes().u32(1).text("moov").u64(max), Bytes().u32(0).text("trak")});
+    EXPECT_EQ(find_atom_in_container(huge, {"moov", "trak"}), (AtomLocation{32, max - 32}));
 }
 
 // ---- Sample tables ---------------------------------------------------------------------------------
