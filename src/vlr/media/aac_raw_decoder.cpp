@@ -3,6 +3,7 @@
 #include <neaacdec.h>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -11,15 +12,46 @@ namespace vlr::media {
 
 namespace {
 
-// The first syntax element of a raw_data_block (3-bit id): a single channel element.
-constexpr std::uint8_t ID_SCE = 0;
+// Syntax element ids of a raw_data_block (3 bits each).
+constexpr std::uint64_t ID_SCE = 0;
+constexpr std::uint64_t ID_DSE = 4;
+constexpr std::uint64_t ID_FIL = 6;
+
+// The id of the first element of a raw frame that carries audio, past the data stream and fill
+// elements an encoder may put first (FFmpeg's encoder names itself in one); absent when the bytes
+// end first or too many such elements come.
+std::optional<std::uint64_t> first_channel_element(ByteView frame) {
+    constexpr int MAX_SKIPPED = 8;
+    try {
+        BitReader r(frame);
+        for (int i = 0; i < MAX_SKIPPED; ++i) {
+            const std::uint64_t id = r.read_bits(3);
+            if (id == ID_FIL) {
+                std::uint64_t count = r.read_bits(4);
+                if (count == 15) count += r.read_bits(8) - 1;
+                for (std::uint64_t k = 0; k < count; ++k) r.read_bits(8);
+            } else if (id == ID_DSE) {
+                r.read_bits(4);  // element_instance_tag
+                const bool align = r.read_bit() == 1;
+                std::uint64_t count = r.read_bits(8);
+                if (count == 255) count += r.read_bits(8);
+                if (align && r.bit_pos() != 7) r.read_bits(r.bit_pos() + 1);
+                for (std::uint64_t k = 0; k < count; ++k) r.read_bits(8);
+            } else {
+                return id;
+            }
+        }
+    } catch (const BitstreamError&) {
+    }
+    return std::nullopt;
+}
 
 // libfaad2 behind the AacRawDecoder operations. Two habits of the library are evened out so that a
 // decode reports what the frame itself holds:
 // - it holds back the output of the very first frame it decodes (decoder delay); telling it at
 //   start that a frame has already been decoded makes every decoded frame come out;
 // - it widens a mono stream to two channels (in case parametric stereo appears); a frame whose
-//   first element is a single channel and that uses no parametric stereo is reported as mono.
+//   first audio element is a single channel and that uses no parametric stereo is reported as mono.
 class FaadAacDecoder final : public AacRawDecoder {
 public:
     explicit FaadAacDecoder(const AACConfig& config)
@@ -60,7 +92,10 @@ public:
         result.got_frame = true;
         result.nb_samples = static_cast<int>(info.samples / info.channels);
         result.nb_channels = info.channels;
-        if (widens_mono_ && info.channels == 2 && !info.ps && (window[0] >> 5) == ID_SCE) result.nb_channels = 1;
+        if (widens_mono_ && info.channels == 2 && !info.ps) {
+            const ByteView frame = window.first(static_cast<std::size_t>(result.consumed));
+            if (first_channel_element(frame) == ID_SCE) result.nb_channels = 1;
+        }
         return result;
     }
 
