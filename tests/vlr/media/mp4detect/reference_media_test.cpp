@@ -78,12 +78,27 @@ std::optional<AVCCConfig> avcc_of(const MappedFile& file) {
     return std::nullopt;
 }
 
-ByteView mdat_of(const MappedFile& file, std::uint64_t* offset) {
-    const auto mdat = find_atom(file.view(), "mdat");
-    if (!mdat) return {};
-    *offset = mdat->data_offset;
-    const std::uint64_t size = std::min<std::uint64_t>(mdat->data_size, file.size() - mdat->data_offset);
-    return file.view().subspan(mdat->data_offset, size);
+// A recording mapped into memory with its sample data and the demuxer's units in it.
+struct Recording {
+    fs::path path;
+    std::optional<VideoNALInfo> info;
+    MappedFile file;
+    ByteView mdat;
+    std::vector<NalPosition> demuxed;  // positions relative to the sample data
+};
+
+Recording open_recording(int b_frames, bool with_audio) {
+    const fs::path path = recording(b_frames, with_audio);
+    Recording r{path, analyze_reference_nals(path), MappedFile(path), {}, {}};
+    const auto mdat = find_atom(r.file.view(), "mdat");
+    if (!mdat) {
+        ADD_FAILURE() << "no mdat in " << path;
+        return r;
+    }
+    r.mdat = r.file.view().subspan(mdat->data_offset,
+                                   std::min<std::uint64_t>(mdat->data_size, r.file.size() - mdat->data_offset));
+    for (const auto& [pos, len] : demux_nals(path).units) r.demuxed.push_back({pos - mdat->data_offset, len});
+    return r;
 }
 
 class X264Recording : public ::testing::TestWithParam<int> {};
@@ -115,35 +130,22 @@ TEST_P(X264Recording, ReferenceStatisticsMatchTheStream) {
 }
 
 TEST_P(X264Recording, ScanFindsExactlyTheDemuxedUnits) {
-    const fs::path path = recording(GetParam(), false);
-    const auto info = analyze_reference_nals(path);
-    ASSERT_TRUE(info);
-    const MappedFile file(path);
-    std::uint64_t mdat_offset = 0;
-    const ByteView mdat = mdat_of(file, &mdat_offset);
-    ASSERT_FALSE(mdat.empty());
-
-    std::vector<NalPosition> expected;
-    for (const auto& [pos, len] : demux_nals(path).units) expected.push_back({pos - mdat_offset, len});
-    ASSERT_GT(expected.size(), 50u);
-    EXPECT_EQ(scan_for_likely_nal_positions(mdat, *info, avcc_of(file)->nal_length_size), expected);
+    const Recording r = open_recording(GetParam(), false);
+    ASSERT_TRUE(r.info);
+    ASSERT_GT(r.demuxed.size(), 50u);
+    EXPECT_EQ(scan_for_likely_nal_positions(r.mdat, *r.info, avcc_of(r.file)->nal_length_size), r.demuxed);
 }
 
 TEST_P(X264Recording, ScanOfInterleavedAudioFindsEveryVideoUnit) {
-    const fs::path path = recording(GetParam(), true);
-    const auto info = analyze_reference_nals(path);
-    ASSERT_TRUE(info);
-    const MappedFile file(path);
-    std::uint64_t mdat_offset = 0;
-    const ByteView mdat = mdat_of(file, &mdat_offset);
-    const auto found = scan_for_likely_nal_positions(mdat, *info);
+    const Recording r = open_recording(GetParam(), true);
+    ASSERT_TRUE(r.info);
+    const auto found = scan_for_likely_nal_positions(r.mdat, *r.info);
     std::set<std::uint64_t> found_positions;
     for (const auto& u : found) found_positions.insert(u.pos);
     std::size_t missing = 0;
-    const auto units = demux_nals(path).units;
-    for (const auto& [pos, len] : units) missing += found_positions.count(pos - mdat_offset) ? 0 : 1;
-    EXPECT_EQ(missing, 0u) << "of " << units.size();
-    EXPECT_LE(found.size(), units.size() + units.size() / 10) << "false positives in the audio";
+    for (const auto& u : r.demuxed) missing += found_positions.count(u.pos) ? 0 : 1;
+    EXPECT_EQ(missing, 0u) << "of " << r.demuxed.size();
+    EXPECT_LE(found.size(), r.demuxed.size() + r.demuxed.size() / 10) << "false positives in the audio";
 }
 
 INSTANTIATE_TEST_SUITE_P(BFrames, X264Recording, ::testing::Values(0, 3),
