@@ -54,16 +54,31 @@ std::string codec_id_of_first_entry(ByteView stsd) {
     return id;
 }
 
-// Walks the child boxes of the first sample entry of an "stsd" payload from `children_start` up
-// to the entry's declared end; returns its format code ("unknown" for a payload under 16 bytes).
-template <typename OnChild>
-std::string walk_first_sample_entry(ByteView stsd, std::uint64_t children_start, OnChild on_child) {
-    if (stsd.size() < 16) return UNKNOWN_CODEC_ID;
+// The format code of the first sample entry of an "stsd" payload and the configurations of its
+// child boxes of two types, walked from `children_start` up to the entry's declared end; a later
+// box of a type replaces an earlier one's result. "unknown" for a payload under 16 bytes.
+template <typename First, typename Second>
+struct SampleEntryConfigs {
+    std::string codec_id = UNKNOWN_CODEC_ID;
+    std::optional<First> first;
+    std::optional<Second> second;
+};
+
+template <typename First, typename Second>
+SampleEntryConfigs<First, Second> read_first_sample_entry(
+    ByteView stsd, std::uint64_t children_start, std::string_view first_type,
+    std::optional<First> (*parse_first)(ByteView, std::uint64_t), std::string_view second_type,
+    std::optional<Second> (*parse_second)(ByteView, std::uint64_t)) {
+    SampleEntryConfigs<First, Second> result;
+    if (stsd.size() < 16) return result;
     const std::uint64_t entry_end = 8 + std::uint64_t{read_u32(stsd, 8)};
-    std::string codec_id = codec_id_of_first_entry(stsd);
-    for (const AtomEntry& child : iter_atoms(stsd, children_start, entry_end))
-        on_child(child.type, child.offset + child.header_size);
-    return codec_id;
+    result.codec_id = codec_id_of_first_entry(stsd);
+    for (const AtomEntry& child : iter_atoms(stsd, children_start, entry_end)) {
+        const std::uint64_t payload_offset = child.offset + child.header_size;
+        if (child.type == first_type) result.first = parse_first(stsd, payload_offset);
+        else if (child.type == second_type) result.second = parse_second(stsd, payload_offset);
+    }
+    return result;
 }
 
 constexpr std::uint64_t VIDEO_SAMPLE_ENTRY_CHILDREN = 94;
@@ -73,7 +88,9 @@ constexpr std::uint64_t AUDIO_SAMPLE_ENTRY_CHILDREN = 44;
 
 // ---- Box reading ---------------------------------------------------------------------------------
 
-std::uint8_t read_u8(ByteView data, std::uint64_t offset) { return static_cast<std::uint8_t>(read_be(data, offset, 1)); }
+std::uint8_t read_u8(ByteView data, std::uint64_t offset) {
+    return static_cast<std::uint8_t>(read_be(data, offset, 1));
+}
 std::uint16_t read_u16(ByteView data, std::uint64_t offset) {
     return static_cast<std::uint16_t>(read_be(data, offset, 2));
 }
@@ -208,23 +225,15 @@ std::optional<MediaHeader> parse_mdhd(ByteView data, std::uint64_t offset) {
 // ---- Tracks and movies ---------------------------------------------------------------------------
 
 StsdVideo parse_stsd_video(ByteView stsd_data) {
-    StsdVideo result;
-    result.codec_id = walk_first_sample_entry(stsd_data, VIDEO_SAMPLE_ENTRY_CHILDREN,
-                                              [&](std::string_view type, std::uint64_t child) {
-                                                  if (type == "avcC") result.avcc = parse_avcc(stsd_data, child);
-                                                  else if (type == "hvcC") result.hvcc = parse_hvcc(stsd_data, child);
-                                              });
-    return result;
+    auto entry =
+        read_first_sample_entry(stsd_data, VIDEO_SAMPLE_ENTRY_CHILDREN, "avcC", &parse_avcc, "hvcC", &parse_hvcc);
+    return {std::move(entry.codec_id), std::move(entry.first), std::move(entry.second)};
 }
 
 StsdAudio parse_stsd_audio(ByteView stsd_data) {
-    StsdAudio result;
-    result.codec_id = walk_first_sample_entry(stsd_data, AUDIO_SAMPLE_ENTRY_CHILDREN,
-                                              [&](std::string_view type, std::uint64_t child) {
-                                                  if (type == "esds") result.aac = parse_esds(stsd_data, child);
-                                                  else if (type == "dOps") result.opus = parse_dops(stsd_data, child);
-                                              });
-    return result;
+    auto entry =
+        read_first_sample_entry(stsd_data, AUDIO_SAMPLE_ENTRY_CHILDREN, "esds", &parse_esds, "dOps", &parse_dops);
+    return {std::move(entry.codec_id), std::move(entry.first), std::move(entry.second)};
 }
 
 std::optional<TrackInfo> parse_track(ByteView data, std::uint64_t trak_offset, std::uint64_t trak_size) {

@@ -104,9 +104,17 @@ public:
         const_iterator() = default;
         const_iterator(const SampleSizes* owner, std::size_t i) : owner_(owner), i_(i) {}
         std::uint32_t operator*() const { return (*owner_)[i_]; }
-        const_iterator& operator++() { ++i_; return *this; }
-        const_iterator operator++(int) { const_iterator old = *this; ++i_; return old; }
+        const_iterator& operator++() {
+            ++i_;
+            return *this;
+        }
+        const_iterator operator++(int) {
+            const_iterator old = *this;
+            ++i_;
+            return old;
+        }
         bool operator==(const const_iterator& o) const { return i_ == o.i_; }
+
     private:
         const SampleSizes* owner_ = nullptr;
         std::size_t i_ = 0;
@@ -162,19 +170,19 @@ inline constexpr const char* UNKNOWN_CODEC_ID = "unknown";
 
 // Information about a single track from moov.
 struct TrackInfo {
-    std::string track_type;     // "video" (handler "vide") or "audio" (handler "soun")
-    std::uint32_t track_id = 0; // from "tkhd"
-    std::string codec_id;       // format of the first sample entry ("avc1", ...), or "unknown"
+    std::string track_type;      // "video" (handler "vide") or "audio" (handler "soun")
+    std::uint32_t track_id = 0;  // from "tkhd"
+    std::string codec_id;        // format of the first sample entry ("avc1", ...), or "unknown"
     std::uint32_t timescale = 0;
     std::uint64_t duration = 0;
     std::optional<AVCCConfig> avcc_config;
     std::optional<HVCCConfig> hvcc_config;
     std::optional<AACConfig> aac_config;
     std::optional<OpusConfig> opus_config;
-    SampleSizes sample_sizes;                          // "stsz"
-    std::vector<std::uint64_t> chunk_offsets;          // "stco", or "co64" when there is no "stco"
-    std::vector<SampleToChunkEntry> samples_per_chunk; // "stsc" as stored
-    std::vector<TimeToSampleEntry> sample_durations;   // "stts" as stored
+    SampleSizes sample_sizes;                           // "stsz"
+    std::vector<std::uint64_t> chunk_offsets;           // "stco", or "co64" when there is no "stco"
+    std::vector<SampleToChunkEntry> samples_per_chunk;  // "stsc" as stored
+    std::vector<TimeToSampleEntry> sample_durations;    // "stts" as stored
     bool operator==(const TrackInfo&) const = default;
 };
 

@@ -44,11 +44,19 @@ void skip_scaling_list(BitReader& reader, int size) {
 
 bool is_high_profile(std::uint64_t profile_idc) {
     switch (profile_idc) {
-    case 100: case 110: case 122: case 244: case 44: case 83: case 86: case 118: case 128: case 138: case 139:
-    case 134:
-        return true;
-    default:
-        return false;
+    case 100:
+    case 110:
+    case 122:
+    case 244:
+    case 44:
+    case 83:
+    case 86:
+    case 118:
+    case 128:
+    case 138:
+    case 139:
+    case 134: return true;
+    default: return false;
     }
 }
 

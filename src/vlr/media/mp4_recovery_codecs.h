@@ -78,9 +78,9 @@ std::string_view to_string(AudioCodec codec);
 
 // Parsed avcC configuration (H.264).
 struct AVCCConfig {
-    int profile = 0;          // AVCProfileIndication
-    int level = 0;            // AVCLevelIndication
-    int nal_length_size = 0;  // bytes of the length prefix before each NAL unit in the samples (1-4)
+    int profile = 0;                   // AVCProfileIndication
+    int level = 0;                     // AVCLevelIndication
+    int nal_length_size = 0;           // bytes of the length prefix before each NAL unit in the samples (1-4)
     std::vector<ByteString> sps_list;  // SPS NAL units as stored (header byte and emulation bytes kept)
     std::vector<ByteString> pps_list;  // PPS NAL units as stored; may be empty
     bool operator==(const AVCCConfig&) const = default;
@@ -93,7 +93,7 @@ struct SPSPOCInfo {
     std::int64_t pic_order_cnt_type = 0;
     std::int64_t log2_max_pic_order_cnt_lsb_minus4 = 0;  // 0 unless pic_order_cnt_type is 0
     bool frame_mbs_only_flag = false;
-    bool delta_pic_order_always_zero_flag = false;       // read only for pic_order_cnt_type 1
+    bool delta_pic_order_always_zero_flag = false;           // read only for pic_order_cnt_type 1
     std::int64_t num_ref_frames_in_pic_order_cnt_cycle = 0;  // read only for pic_order_cnt_type 1
     bool operator==(const SPSPOCInfo&) const = default;
 };
@@ -123,14 +123,14 @@ struct AACConfig {
 struct OpusConfig {
     int version = 0;
     int output_channel_count = 0;
-    int pre_skip = 0;                   // unsigned 16-bit in the box
-    std::int64_t input_sample_rate = 0; // unsigned 32-bit in the box
-    int output_gain = 0;                // signed 16-bit
+    int pre_skip = 0;                    // unsigned 16-bit in the box
+    std::int64_t input_sample_rate = 0;  // unsigned 32-bit in the box
+    int output_gain = 0;                 // signed 16-bit
     int channel_mapping_family = 0;
-    int stream_count = 0;               // 0 for family 0
-    int coupled_count = 0;              // 0 for family 0
-    ByteString channel_mapping;         // one byte per output channel; empty for family 0
-    ByteString raw_dops;                // the payload bytes read: 11, or 13 + channels for family != 0
+    int stream_count = 0;        // 0 for family 0
+    int coupled_count = 0;       // 0 for family 0
+    ByteString channel_mapping;  // one byte per output channel; empty for family 0
+    ByteString raw_dops;         // the payload bytes read: 11, or 13 + channels for family != 0
     bool operator==(const OpusConfig&) const = default;
 };
 
@@ -183,10 +183,10 @@ class BitReader {
 public:
     explicit BitReader(ByteView data) : data_(data) {}
 
-    int read_bit();                     // 0 or 1
-    std::uint64_t read_bits(int n);     // n from 0 to 64, first bit most significant
-    std::uint64_t read_ue();            // ue(v); more than 32 leading zeros is INVALID_EXP_GOLOMB
-    std::int64_t read_se();             // se(v)
+    int read_bit();                  // 0 or 1
+    std::uint64_t read_bits(int n);  // n from 0 to 64, first bit most significant
+    std::uint64_t read_ue();         // ue(v); more than 32 leading zeros is INVALID_EXP_GOLOMB
+    std::int64_t read_se();          // se(v)
 
     ByteView data() const { return data_; }
     std::size_t byte_pos() const { return byte_pos_; }  // byte holding the next bit
