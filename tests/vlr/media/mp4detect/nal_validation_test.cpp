@@ -311,5 +311,35 @@ TEST(NalScan, MutatedDataGivesOrderedDisjointUnits) {
     }
 }
 
+TEST(NalChecksAtTheEndOfTheData, NeverReadPastIt) {
+    // Every check at every position of short buffers, past their end too, with each prefix size:
+    // the sanitizer build catches any read outside the data.
+    std::mt19937 rng(5);
+    VideoNALInfo info = with_sps(12);
+    info.sps_info->pic_order_cnt_type = 0;
+    info.sps_info->log2_max_pic_order_cnt_lsb_minus4 = 12;
+    for (int round = 0; round < 200; ++round) {
+        const std::size_t n = rng() % 48;
+        ByteString owned(n);
+        for (auto& b : owned) b = static_cast<std::uint8_t>(rng() % 3 == 0 ? 0 : rng());
+        if (n > 5) owned[4 % n] = 0x41;
+        // The exact allocation lets the sanitizer see one byte past the end.
+        const ByteView data(owned.data(), owned.size());
+        for (std::uint64_t pos = 0; pos <= n + 2; ++pos) {
+            for (const int prefix : {1, 2, 3, 4}) {
+                is_valid_video_nal(data, pos, info, prefix);
+                validate_slice_header_strict(data, pos, 1, 3, {}, prefix);
+                validate_slice_header_deep(data, pos, 1, 50, *info.sps_info, prefix);
+                validate_slice_header_deep(data, pos, 5, 1000, *info.sps_info, prefix);
+                if (next_nal_candidate(data, pos, build_nal_header_mask(info), prefix) != NO_NAL_CANDIDATE) {
+                    EXPECT_LT(next_nal_candidate(data, pos, build_nal_header_mask(info), prefix) + 5, n);
+                }
+            }
+            parse_slice_header(data, pos);
+        }
+        scan_for_likely_nal_positions(data, info, 4);
+    }
+}
+
 }  // namespace
 }  // namespace vlr::media
