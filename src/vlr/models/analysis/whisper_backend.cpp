@@ -1,5 +1,7 @@
 #include "vlr/models/analysis/whisper_backend.h"
 
+#include "vlr/core/http_client.h"
+
 #include <curl/curl.h>
 
 #include <array>
@@ -9,7 +11,6 @@
 #include <chrono>
 #include <cstdio>
 #include <deque>
-#include <mutex>
 #include <string_view>
 #include <system_error>
 
@@ -35,11 +36,6 @@ void print_line(const char* prefix, const std::string& url) {
     std::string line = std::string(prefix) + url + "\n";
     std::fwrite(line.data(), 1, line.size(), stdout);
     std::fflush(stdout);
-}
-
-void ensure_curl_global() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
 // Removes the temporary file; a missing file is fine. With `ignore_permission`, a refusal of
@@ -373,7 +369,7 @@ void download_file(const std::string& url, const std::filesystem::path& destinat
                    const ProgressCallback& progress, const CancelCallback& should_cancel,
                    std::int64_t min_speed_bytes, double speed_check_window) {
     if (destination.has_parent_path()) std::filesystem::create_directories(destination.parent_path());
-    ensure_curl_global();
+    ensure_curl_initialised();
 
     Transfer t;
     t.tmp = destination;
