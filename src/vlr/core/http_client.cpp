@@ -1,6 +1,6 @@
 #include "vlr/core/http_client.h"
 
-#include <curl/curl.h>
+#include "vlr/core/curl_transfer.h"
 
 #include <arpa/inet.h>
 
@@ -8,14 +8,12 @@
 #include <array>
 #include <cctype>
 #include <memory>
-#include <mutex>
 
 namespace vlr {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr long MAX_REDIRECTS = 20;
 // How long one wait for socket activity lasts at most, so the time-out is checked in time.
 constexpr std::chrono::milliseconds POLL_STEP{50};
 constexpr char JSON_CONTENT_TYPE[] = "application/json";
@@ -160,11 +158,6 @@ std::optional<CURLcode> run_transfer(CURL* easy, Transfer& t, std::chrono::milli
 
 }  // namespace
 
-void ensure_curl_initialised() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 bool is_loopback_http_url(const std::string& url) {
     const auto parts = parse_url(url);
     return parts && parts->scheme == "http" && is_loopback_host(parts->host);
@@ -202,18 +195,10 @@ HttpResponse http_send(const HttpRequest& request) {
     };
     for (const auto& [name, value] : request.headers) add_header(name + ": " + value);
 
-    curl_easy_setopt(c, CURLOPT_URL, request.url.c_str());
+    apply_transfer_defaults(c, request.url, errbuf.data());
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, request.https_only ? "https" : "http,https");
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(c, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.timeout.count()));
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errbuf.data());
-    // Through an HTTPS proxy, the proxy's own CONNECT reply must not pass for the server's answer.
-    curl_easy_setopt(c, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &write_callback);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &t);
     curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &header_callback);

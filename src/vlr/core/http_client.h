@@ -113,7 +113,4 @@ HttpResponse http_post_json(const std::string& url, const Json& body, std::chron
 // Whether `url` is an http address of this machine (localhost, 127.0.0.0/8 or ::1).
 bool is_loopback_http_url(const std::string& url);
 
-// libcurl's process-wide set-up, done once (thread-safe); every user of libcurl calls it first.
-void ensure_curl_initialised();
-
 }  // namespace vlr
