@@ -1,6 +1,6 @@
 #include "vlr/models/analysis/whisper_backend.h"
 
-#include <curl/curl.h>
+#include "vlr/core/curl_transfer.h"
 
 #include <array>
 #include <cctype>
@@ -9,7 +9,6 @@
 #include <chrono>
 #include <cstdio>
 #include <deque>
-#include <mutex>
 #include <string_view>
 #include <system_error>
 
@@ -35,11 +34,6 @@ void print_line(const char* prefix, const std::string& url) {
     std::string line = std::string(prefix) + url + "\n";
     std::fwrite(line.data(), 1, line.size(), stdout);
     std::fflush(stdout);
-}
-
-void ensure_curl_global() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
 // Removes the temporary file; a missing file is fine. With `ignore_permission`, a refusal of
@@ -373,7 +367,7 @@ void download_file(const std::string& url, const std::filesystem::path& destinat
                    const ProgressCallback& progress, const CancelCallback& should_cancel,
                    std::int64_t min_speed_bytes, double speed_check_window) {
     if (destination.has_parent_path()) std::filesystem::create_directories(destination.parent_path());
-    ensure_curl_global();
+    ensure_curl_initialised();
 
     Transfer t;
     t.tmp = destination;
@@ -389,21 +383,13 @@ void download_file(const std::string& url, const std::filesystem::path& destinat
     std::array<char, CURL_ERROR_SIZE> errbuf{};
 
     CURL* c = curl.get();
-    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
+    apply_transfer_defaults(c, url, errbuf.data());
     curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(c, CURLOPT_MAXREDIRS, 20L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, CONNECT_TIMEOUT_S);
     // The wait for data: abort when less than one byte arrives within the time-out.
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, READ_TIMEOUT_S);
     curl_easy_setopt(c, CURLOPT_BUFFERSIZE, static_cast<long>(CHUNK_SIZE));
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errbuf.data());
-    // Through an HTTPS proxy, the proxy's own CONNECT reply must not pass for the server's response.
-    curl_easy_setopt(c, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
     curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &header_callback);
     curl_easy_setopt(c, CURLOPT_HEADERDATA, &t);
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &write_callback);

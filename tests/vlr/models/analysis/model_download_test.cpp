@@ -1,5 +1,5 @@
 // Model file names, presence checks and downloads against a local HTTP server.
-#include "local_http_server.h"
+#include "support/local_http_server.h"
 #include "support/fixtures.h"
 #include "vlr/models/analysis/whisper_backend.h"
 

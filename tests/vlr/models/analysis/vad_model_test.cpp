@@ -1,6 +1,6 @@
 // Voice activity detection through a scripted engine and through whisper.cpp with the real model,
 // and the operations on speech segment lists.
-#include "local_http_server.h"
+#include "support/local_http_server.h"
 #include "support/fixtures.h"
 #include "vlr/models/analysis/analysis_model.h"
 #include "vlr/models/analysis/vad_model.h"
