@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "media_fixtures.h"
+#include "support/signal_recorder.h"
 #include "vlr/models/cuts/join_model.h"
 
 namespace vlr::models {
@@ -18,19 +19,17 @@ using Events = std::vector<std::string>;
 // Hundredths of a second.
 Fraction h(std::int64_t hundredths) { return Fraction(hundredths, 100); }
 
-struct CutsRecorder {
+struct CutsRecorder : test::SignalRecorder {
     explicit CutsRecorder(CutsModel& c) {
-        QObject::connect(&c, &CutsModel::cuts_changed, [this](const GlobalCutList& l) {
-            events.push_back("cuts_changed");
+        on(&c, &CutsModel::cuts_changed, [this](const GlobalCutList& l) {
             last = l.ranges();
+            return std::string("cuts_changed");
         });
-        QObject::connect(&c, &CutsModel::export_duration_changed, [this](const Fraction& d) {
-            events.push_back("export_duration_changed");
+        on(&c, &CutsModel::export_duration_changed, [this](const Fraction& d) {
             duration = d;
+            return std::string("export_duration_changed");
         });
     }
-    Events take() { return std::exchange(events, {}); }
-    Events events;
     Cuts last;
     Fraction duration;
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/signal_recorder.h"
+
 #include <string>
 #include <vector>
 
@@ -9,16 +11,13 @@ namespace vlr::models {
 namespace {
 
 // Records every signal of a manager as text: "stack", "content", "undo:<label>", "redo:<label>".
-struct UndoRecorder {
+struct UndoRecorder : test::SignalRecorder {
     explicit UndoRecorder(UndoManager& m) {
-        QObject::connect(&m, &UndoManager::stackChanged, [this] { events.push_back("stack"); });
-        QObject::connect(&m, &UndoManager::contentModified, [this] { events.push_back("content"); });
-        QObject::connect(&m, &UndoManager::actionPerformed, [this](const QString& kind, const QString& label) {
-            events.push_back(kind.toStdString() + ":" + label.toStdString());
-        });
+        on(&m, &UndoManager::stackChanged, "stack");
+        on(&m, &UndoManager::contentModified, "content");
+        on(&m, &UndoManager::actionPerformed,
+           [](const QString& kind, const QString& label) { return kind.toStdString() + ":" + label.toStdString(); });
     }
-    std::vector<std::string> take() { return std::exchange(events, {}); }
-    std::vector<std::string> events;
 };
 
 // A state value that is just a number; the applier writes it into `current`.

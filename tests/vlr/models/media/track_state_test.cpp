@@ -39,7 +39,7 @@ TEST(TrackState, VolumeIsClamped) {
         EXPECT_EQ(s._get_volume(), c.stored) << c.in;
     }
     TrackState s(0);
-    test::SignalRecorder rec;
+    test::MediaSignals rec;
     rec.watch(&s);
     s._set_volume(12.5);
     s._set_volume(9.0);  // clamps to the stored 8.0: no signal
@@ -48,7 +48,7 @@ TEST(TrackState, VolumeIsClamped) {
 
 TEST(TrackState, SettersSignalOnlyOnChange) {
     TrackState s(0);
-    test::SignalRecorder rec;
+    test::MediaSignals rec;
     rec.watch(&s);
     s._set_muted(false);
     s._set_selected_for_transcript(true);
