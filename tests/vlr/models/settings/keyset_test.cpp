@@ -72,8 +72,21 @@ TEST(UserKeysets, FileNamesListingAndLoading) {
               "      \"Ctrl+Shift+Z\"\n    ],\n    \"undo\": [\n      \"Ctrl+Z\"\n    ]\n  }\n}");
     EXPECT_TRUE(vlr::models::load_user_keyset(dir, "a/b:c")->same_entries(k));
 
-    // Same file name: the second save replaces the first.
-    ASSERT_TRUE(vlr::models::save_user_keyset(dir, "a_b_c", k));
+    // Same file name, other keyset: saved beside it under a free name; saving either again writes its
+    // own file.
+    Keyset other;
+    other.set("undo", {"F1"});
+    ASSERT_TRUE(vlr::models::save_user_keyset(dir, "a_b_c", other));
+    EXPECT_TRUE(fs::exists(dir / "a_b_c_2.json"));
+    EXPECT_EQ(vlr::models::list_user_keysets(dir), (std::vector<std::string>{"a/b:c", "a_b_c"}));
+    other.set("redo", {"F2"});
+    ASSERT_TRUE(vlr::models::save_user_keyset(dir, "a_b_c", other));
+    ASSERT_TRUE(vlr::models::save_user_keyset(dir, "a/b:c", k));
+    EXPECT_EQ(vlr::models::list_user_keysets(dir), (std::vector<std::string>{"a/b:c", "a_b_c"}));
+    EXPECT_TRUE(vlr::models::load_user_keyset(dir, "a/b:c")->same_entries(k));
+    EXPECT_TRUE(vlr::models::load_user_keyset(dir, "a_b_c")->same_entries(other));
+    EXPECT_TRUE(vlr::models::delete_user_keyset(dir, "a/b:c"));
+    EXPECT_FALSE(fs::exists(dir / "a_b_c.json"));
     EXPECT_EQ(vlr::models::list_user_keysets(dir), (std::vector<std::string>{"a_b_c"}));
 
     // Refused names write nothing; a lower-case built-in name is allowed; blanks stay.
@@ -96,6 +109,18 @@ TEST(UserKeysets, FileNamesListingAndLoading) {
     }
     EXPECT_FALSE(vlr::models::load_user_keyset(dir, "spaced").has_value());
 
+    // Control characters, NUL included, are replaced in the file name; a file that cannot be read
+    // is not taken for a free place.
+    const std::string with_nul("t\0a\tb\x7F", 6);
+    EXPECT_EQ(vlr::models::keyset_filename(with_nul), "t_a_b_.json");
+    ASSERT_TRUE(vlr::models::save_user_keyset(dir, with_nul, k));
+    EXPECT_TRUE(vlr::models::load_user_keyset(dir, with_nul)->same_entries(k));
+    write_text(dir / "damaged.json", "{\"name\": ");
+    ASSERT_TRUE(vlr::models::save_user_keyset(dir, "damaged", k));
+    EXPECT_EQ(read_text(dir / "damaged.json"), "{\"name\": ");
+    EXPECT_TRUE(vlr::models::load_user_keyset(dir, "damaged")->same_entries(k));
+    EXPECT_TRUE(vlr::models::delete_user_keyset(dir, with_nul));
+    EXPECT_TRUE(vlr::models::delete_user_keyset(dir, "damaged"));
     EXPECT_TRUE(vlr::models::load_user_keyset(dir, " spaced ").has_value());
 
     // Older and odd content, damaged neighbours, non-ASCII names.
