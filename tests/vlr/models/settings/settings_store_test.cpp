@@ -12,6 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "settings_test_spy.h"
 
 #include <stdexcept>
@@ -26,6 +30,28 @@ using vlr::models::SettingsModel;
 namespace {
 
 Json read_json(const fs::path& path) { return vlr::json_loads(read_text(path)); }
+
+// Limits the size of the files this process writes while it lives (a full disk, as far as copies go).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, old_handler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit old_{};
+    void (*old_handler_)(int) = SIG_DFL;
+};
 
 // Records, in order, the names of the signals it listens to ("saved" for settings_saved).
 struct Recorder : vlr::test::SignalRecorder {
@@ -138,6 +164,46 @@ TEST(SettingsStore, DamagedFilesAreKeptAsideAndReplacedByDefaults) {
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_NE(lines[0].find("settings.conf.bad"), std::string::npos);
     }
+}
+
+TEST(SettingsStore, DamagedFileTakesTheFirstFreeCopyName) {
+    const std::string content = R"({"language":"de",})";
+    const auto s = settings_scratch("taken");
+    write_text(s.settings, content);
+    fs::create_directory(s.dir / "settings.conf.bad");  // in the way
+    write_text(s.dir / "settings.conf.bad.1", "an older copy");
+    SettingsModel model(s.settings, s.keysets);
+    EXPECT_EQ(model.language(), "en");
+    EXPECT_EQ(read_text(s.dir / "settings.conf.bad.1"), "an older copy");
+    EXPECT_EQ(read_text(s.dir / "settings.conf.bad.2"), content);
+    EXPECT_EQ(read_json(s.settings)["language"], "en");
+}
+
+TEST(SettingsStore, DamagedFileWithoutACopyIsLeftUntilAChange) {
+    const std::string content = R"({"language":"de",})";
+    const auto s = settings_scratch("nocopy");
+    write_text(s.settings, content);
+    std::vector<std::string> lines;
+    splicora::logging::set_sink([&](const std::string& line) { lines.push_back(line); });
+    std::optional<SettingsModel> model;
+    {
+        // No file of this process may grow past a few bytes: the copy cannot be written.
+        const FileSizeLimit limit(4);
+        model.emplace(s.settings, s.keysets);
+        model->load();
+    }
+    splicora::logging::set_sink(nullptr);
+    EXPECT_EQ(model->language(), "en");
+    EXPECT_EQ(read_text(s.settings), content);
+    ASSERT_EQ(lines.size(), 2u);  // once per reading
+    EXPECT_NE(lines[0].find("could not be kept aside"), std::string::npos) << lines[0];
+    EXPECT_EQ(std::distance(fs::directory_iterator(s.dir), fs::directory_iterator()), 1);  // no partial copy
+
+    // The user's own change is saved.
+    vlr::test::SignalSpy saved(&*model, &SettingsModel::settings_saved);
+    model->set_language("fr");
+    EXPECT_EQ(saved.count(), 1);
+    EXPECT_EQ(read_json(s.settings)["language"], "fr");
 }
 
 TEST(SettingsStore, SetterEmitsChangeThenWritesThenReportsSaved) {
