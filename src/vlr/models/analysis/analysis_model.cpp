@@ -268,9 +268,9 @@ TimeRanges AnalysisModel::apply_padding(const TimeRanges& cut_segments, double e
 
 TimeRanges AnalysisModel::detect_silent_segments(const AnalyzedAudioTrack& analyzed_track,
                                                  const std::optional<SilenceDetectionParams>& params) {
-    // Holding the buffers keeps them intact for the whole detection.
-    const SampleBuffer audio = analyzed_track.audio_16k();
-    const SampleBuffer tree = analyzed_track.max_tree();
+    // One read of the pair: the tree belongs to that audio. Holding the buffers keeps them intact for
+    // the whole detection.
+    const auto [audio, tree] = analyzed_track.analysis_audio();
     const bool loaded = audio && tree;
     return run_silence_detection(loaded, loaded ? static_cast<std::int64_t>(audio->size()) : 0,
                                  loaded ? std::span<const float>(*tree) : std::span<const float>(),
