@@ -103,6 +103,35 @@ TEST(UndoManager, PushStateRecordAndApplier) {
     EXPECT_EQ(t.applied, (std::vector<int>{1, 0, 1}));
 }
 
+TEST(UndoManager, RemapStatesReplacesTheValuesOfOneTarget) {
+    UndoManager m;
+    UndoRecorder rec(m);
+    IntTarget t;
+    const UndoStatePtr one = state(1);
+    m.push_state("a", t.applier(), state(0), one, "cuts");
+    m.push_state("b", t.applier(), one, state(2), "cuts");  // shares `one` with "a"
+    m.push_state("c", t.applier(), state(2), state(3));     // another target
+    m.push(plain("plain"));
+    m.undo();
+    rec.take();
+    int calls = 0;
+    m.remap_states("cuts", [&](const UndoStatePtr& s) {
+        ++calls;
+        return state(s->to_json().get<int>() + 10);
+    });
+    EXPECT_EQ(calls, 3);  // 0, 1 (once for both commands) and 2
+    EXPECT_TRUE(rec.take().empty());
+    EXPECT_EQ(m.current_index(), 3);
+    EXPECT_EQ(m.state_record(0)->after, m.state_record(1)->before);  // still one shared value
+    EXPECT_EQ(m.export_state()["entries"][1]["after"], 12);
+    EXPECT_EQ(m.export_state()["entries"][2]["before"], 2);  // "c" untouched
+    m.undo();
+    m.undo();
+    m.undo();
+    m.redo();
+    EXPECT_EQ(t.applied, (std::vector<int>{2, 11, 10, 11}));
+}
+
 TEST(UndoManager, HistoryEntries) {
     UndoManager m;
     for (int i = 0; i < 12; ++i) {
