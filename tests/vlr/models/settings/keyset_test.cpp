@@ -13,7 +13,6 @@
 #include <QKeySequence>
 #include "settings_test_spy.h"
 
-
 namespace fs = std::filesystem;
 using vlr::Json;
 using vlr::test::read_text;
