@@ -2,6 +2,11 @@
 
 #include "vlr/core/curl_transfer.h"
 
+#include <curl/curl.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <array>
 #include <cctype>
 #include <cerrno>
@@ -363,9 +368,68 @@ std::string download_vad_model_with_fallback(const std::filesystem::path& models
                                   MSG_SWITCH_FALLBACK_VAD);
 }
 
+namespace {
+
+// One mutex per model file of this program (by absolute path); never freed.
+std::shared_ptr<std::mutex> file_mutex(const std::filesystem::path& file) {
+    static std::mutex registry_mutex;
+    static std::map<std::string, std::shared_ptr<std::mutex>> registry;
+    std::error_code ec;
+    std::filesystem::path key = std::filesystem::absolute(file, ec);
+    if (ec) key = file;
+    std::lock_guard lock(registry_mutex);
+    auto& entry = registry[key.lexically_normal().string()];
+    if (!entry) entry = std::make_shared<std::mutex>();
+    return entry;
+}
+
+void download_file_unlocked(const std::string& url, const std::filesystem::path& destination,
+                            const ProgressCallback& progress, const CancelCallback& should_cancel,
+                            std::int64_t min_speed_bytes, double speed_check_window);
+
+}  // namespace
+
+ModelFileLock::ModelFileLock(const std::filesystem::path& file) : mutex_(file_mutex(file)) {
+    mutex_->lock();
+    std::filesystem::path folder = file.parent_path();
+    if (folder.empty()) folder = ".";
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    folder_fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder_fd_ >= 0) {
+        while (::flock(folder_fd_, LOCK_EX) != 0 && errno == EINTR) {
+        }
+    }
+}
+
+ModelFileLock::~ModelFileLock() {
+    if (folder_fd_ >= 0) ::close(folder_fd_);  // releases the folder lock
+    mutex_->unlock();
+}
+
+std::string ensure_vad_model(const std::filesystem::path& models_root, const DownloadSources& sources) {
+    const auto target = vad_model_path(models_root);
+    if (!needs_vad_model_download(models_root)) return target.string();
+    const ModelFileLock lock(target);
+    // Another run may have finished the download while this one waited.
+    if (needs_vad_model_download(models_root))
+        download_file_unlocked(sources.vad_model_url, target, {}, {}, DEFAULT_MIN_SPEED_BYTES,
+                               DEFAULT_SPEED_CHECK_WINDOW);
+    return target.string();
+}
+
 void download_file(const std::string& url, const std::filesystem::path& destination,
                    const ProgressCallback& progress, const CancelCallback& should_cancel,
                    std::int64_t min_speed_bytes, double speed_check_window) {
+    const ModelFileLock lock(destination);
+    download_file_unlocked(url, destination, progress, should_cancel, min_speed_bytes, speed_check_window);
+}
+
+namespace {
+
+void download_file_unlocked(const std::string& url, const std::filesystem::path& destination,
+                            const ProgressCallback& progress, const CancelCallback& should_cancel,
+                            std::int64_t min_speed_bytes, double speed_check_window) {
     if (destination.has_parent_path()) std::filesystem::create_directories(destination.parent_path());
     ensure_curl_initialised();
 
@@ -445,5 +509,7 @@ void download_file(const std::string& url, const std::filesystem::path& destinat
     remove_tmp(t.tmp, true);
     throw_download_error(url, failure);
 }
+
+}  // namespace
 
 }  // namespace vlr::whisper_backend
