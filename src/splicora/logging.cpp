@@ -118,4 +118,11 @@ void Logger::critical(const char* fmt, ...) const { VLR_LOG_BODY(Level::CRITICAL
 
 #undef VLR_LOG_BODY
 
+void print_diagnostic(std::string_view line) {
+    std::string text(line);
+    text += '\n';
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
+}
+
 }  // namespace splicora::logging

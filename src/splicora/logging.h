@@ -29,6 +29,10 @@ bool is_configured();
 // Replaces where formatted lines go (tests); nullptr restores standard error.
 void set_sink(std::function<void(const std::string& line)> sink);
 
+// Writes one diagnostic line (the bracketed or plain progress notes of the engines and readers) to
+// standard output, with a line end, and flushes it. Never fails.
+void print_diagnostic(std::string_view line);
+
 // The line the configured handler writes for one record (without the line end).
 std::string format_line(const std::string& logger_name, Level level, const std::string& message);
 

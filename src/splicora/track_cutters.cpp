@@ -1,5 +1,7 @@
 #include "splicora/track_cutters.h"
 
+#include "splicora/logging.h"
+
 #include "splicora/checked_math.h"
 #include "splicora/cut_ffmpeg.h"
 #include "splicora/video_cutter.h"
@@ -15,10 +17,7 @@ namespace {
 constexpr const char* AUDIO_PTS_CORRECTION = "Correcting for too low pts in audio passthru";
 constexpr const char* SUBTITLE_PTS_CORRECTION = "Correcting for too low pts in subtitle passthru. This should not happen.";
 
-void diagnostic(const char* line) {
-    std::puts(line);
-    std::fflush(stdout);
-}
+void diagnostic(const char* line) { logging::print_diagnostic(line); }
 
 AVStream* copy_stream_with_tags(OutputContainer& output, const AVStream* source) {
     AVStream* st = output.add_template_stream(source);

@@ -1,5 +1,7 @@
 #include "splicora/video_cutter.h"
 
+#include "splicora/logging.h"
+
 #include "splicora/checked_math.h"
 #include "splicora/nal_tools.h"
 
@@ -35,10 +37,7 @@ std::optional<std::int64_t> opt_ts(std::int64_t ts) {
 }
 
 // A cutter diagnostic: one line on standard output, never fatal.
-void diagnostic(const std::string& line) {
-    std::fputs((line + "\n").c_str(), stdout);
-    std::fflush(stdout);
-}
+void diagnostic(const std::string& line) { logging::print_diagnostic(line); }
 
 const AVCodec* find_encoder(const std::string& codec_name) {
     if (const AVCodec* c = avcodec_find_encoder_by_name(codec_name.c_str())) return c;

@@ -104,11 +104,6 @@ std::optional<SampleMatrix> FltpConverter::convert(const AVFrame* frame) {
     return block;
 }
 
-void print_line(const std::string& line) {
-    std::fputs((line + "\n").c_str(), stdout);
-    std::fflush(stdout);
-}
-
 std::string one_decimal(double seconds) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.1f", seconds);

@@ -72,9 +72,6 @@ private:
     int in_format_ = -1;
 };
 
-// Writes one diagnostic line to standard output at once.
-void print_line(const std::string& line);
-
 // The printed form of a time in seconds with one decimal.
 std::string one_decimal(double seconds);
 

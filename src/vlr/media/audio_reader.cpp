@@ -1,5 +1,7 @@
 #include "vlr/media/audio_reader.h"
 
+#include "splicora/logging.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -130,7 +132,7 @@ void AudioReader::read_into(SampleMatrix& result, double start, double end) {
                                  ? jump > AUDIO_PTS_GAP_THRESHOLD
                                  : (exact_time_pos() - f_start()).abs() > AUDIO_PTS_GAP_THRESHOLD;
             if (gap) {
-                print_line(AUDIO_PTS_GAP_TEXT + std::to_string(track.index) + ", t:" +
+                splicora::logging::print_diagnostic(AUDIO_PTS_GAP_TEXT + std::to_string(track.index) + ", t:" +
                            one_decimal(exact_time_pos().to_double()) + ", t based on pts: " +
                            one_decimal(f_start().to_double()));
                 rebase();
@@ -153,7 +155,7 @@ void AudioReader::read_into(SampleMatrix& result, double start, double end) {
                 try {
                     block = resampler_.convert(frame);
                 } catch (const std::exception& e) {
-                    print_line(SKIPPING_CORRUPTED_FRAME_TEXT + std::to_string(pts) + ": " + e.what());
+                    splicora::logging::print_diagnostic(SKIPPING_CORRUPTED_FRAME_TEXT + std::to_string(pts) + ": " + e.what());
                     sample_pos += count;
                     return;
                 }
@@ -191,7 +193,7 @@ void AudioReader::read_into(SampleMatrix& result, double start, double end) {
         frames.clear();
         const int err = decode_into(codec_.get(), packet, frames);
         if (err < 0) {
-            print_line(SKIPPING_CORRUPTED_PACKET_TEXT + std::to_string(packet_index) + ": " +
+            splicora::logging::print_diagnostic(SKIPPING_CORRUPTED_PACKET_TEXT + std::to_string(packet_index) + ": " +
                        splicora::av_error_text(err));
         } else {
             std::size_t skip_size = 0;

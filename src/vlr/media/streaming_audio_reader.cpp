@@ -1,5 +1,7 @@
 #include "vlr/media/streaming_audio_reader.h"
 
+#include "splicora/logging.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -91,7 +93,7 @@ std::optional<StreamedFrame> StreamingAudioReader::decode_next_frame() {
             pending_skip_samples_ = skip_samples_of(packet);
             const int err = decode_into(codec_.get(), packet, pending_frames_);
             if (err < 0) {
-                print_line(SKIPPING_CORRUPTED_PACKET_TEXT + std::to_string(current_packet_index_) + ": " +
+                splicora::logging::print_diagnostic(SKIPPING_CORRUPTED_PACKET_TEXT + std::to_string(current_packet_index_) + ": " +
                            splicora::av_error_text(err));
                 pending_frames_.clear();
                 ++current_packet_index_;

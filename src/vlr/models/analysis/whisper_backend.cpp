@@ -1,5 +1,7 @@
 #include "vlr/models/analysis/whisper_backend.h"
 
+#include "splicora/logging.h"
+
 #include "vlr/core/curl_transfer.h"
 
 #include <curl/curl.h>
@@ -36,9 +38,7 @@ std::string one_decimal(double value) {
 }
 
 void print_line(const char* prefix, const std::string& url) {
-    std::string line = std::string(prefix) + url + "\n";
-    std::fwrite(line.data(), 1, line.size(), stdout);
-    std::fflush(stdout);
+    splicora::logging::print_diagnostic(std::string(prefix) + url);
 }
 
 // Removes the temporary file; a missing file is fine. With `ignore_permission`, a refusal of
