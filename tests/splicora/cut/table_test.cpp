@@ -98,7 +98,7 @@ std::vector<Case> cases() {
         {"mpeg2_open_ts", {".ts"}},         {"h264_flv", {".mp4"}},            {"av1_mkv", {".mkv"}},
     };
     // Not yet exact: copying after a cut into an open H.264 group.
-    const std::vector<std::string> copy_mode_open = {"h264_open_ts"};
+    const std::vector<std::string> copy_mode_open = {};
     std::vector<Case> out;
     for (const auto& [name, exts] : outputs) {
         int index = 0;
