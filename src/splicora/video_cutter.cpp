@@ -3,6 +3,7 @@
 #include "splicora/logging.h"
 
 #include "splicora/checked_math.h"
+#include "splicora/h264_restart.h"
 #include "splicora/nal_tools.h"
 
 extern "C" {
@@ -791,8 +792,42 @@ void VideoCutter::drain_filter(PacketList& out) {
     av_bsf_flush(remux_bitstream_filter_.get());
 }
 
+bool VideoCutter::follows_other_pictures(const CutSegment& s) const {
+    return (is_first_remuxed_segment_ && s.gop_index > 0) ||
+           (last_remuxed_segment_gop_index_ && s.gop_index > *last_remuxed_segment_gop_index_ + 1);
+}
+
+// A copied H.264 group that opens with a non-IDR I picture and follows pictures that are not the
+// source's previous group is made to start a coded video sequence of its own (see H264GroupRestart).
+void VideoCutter::restart_copied_h264_group(PacketList& packets, std::size_t from) const {
+    if (in_codec_name_ != "h264" || from >= packets.size()) return;
+    const AVPacket* first = packets[from].get();
+    if (!is_annexb(first->data, first->data ? static_cast<std::size_t>(first->size) : 0)) return;
+    if (get_h264_keyframe_info(first->data, first->size).nal_type != 1) return;
+    const AVCodecParameters* par = in_stream_->codecpar;
+    H264GroupRestart restart(std::span<const std::uint8_t>(
+        par->extradata, par->extradata ? static_cast<std::size_t>(par->extradata_size) : 0));
+    for (std::size_t i = from; i < packets.size(); ++i) {
+        AVPacket* p = packets[i].get();
+        std::vector<std::uint8_t> bytes(p->data, p->data + p->size);
+        if (!restart.rewrite(bytes)) {
+            if (i == from) return;
+            continue;
+        }
+        AVBufferRef* buf = av_buffer_alloc(bytes.size() + AV_INPUT_BUFFER_PADDING_SIZE);
+        if (!buf) throw std::bad_alloc();
+        std::memcpy(buf->data, bytes.data(), bytes.size());
+        std::memset(buf->data + bytes.size(), 0, AV_INPUT_BUFFER_PADDING_SIZE);
+        av_buffer_unref(&p->buf);
+        p->buf = buf;
+        p->data = buf->data;
+        p->size = static_cast<int>(bytes.size());
+    }
+}
+
 PacketList VideoCutter::remux_segment(const CutSegment& s) {
     PacketList out;
+    const bool restart = follows_other_pictures(s);
     if (!remux_bitstream_filter_) throw std::logic_error("copy requested in full re-encode mode");
     const std::int64_t segment_start_pts = trunc_of(s.start_time / in_time_base_);
     const Fraction segment_start_offset = segment_start_in_output / out_time_base_;
@@ -805,6 +840,7 @@ PacketList VideoCutter::remux_segment(const CutSegment& s) {
         return true;
     });
     drain_filter(out);
+    if (restart) restart_copied_h264_group(out, 0);
     return out;
 }
 
@@ -860,10 +896,7 @@ bool VideoCutter::should_hybrid_recode(const CutSegment& s) const {
     if (!gop.has_leading || !gop.needs_priming) return false;
     if (codec_name_ == "hevc" && !gop.has_rasl) return false;
     if (!gop.leading_end_dts) return false;
-    const bool has_discontinuity =
-        (is_first_remuxed_segment_ && s.gop_index > 0) ||
-        (last_remuxed_segment_gop_index_ && s.gop_index > *last_remuxed_segment_gop_index_ + 1);
-    if (!has_discontinuity) return false;
+    if (!follows_other_pictures(s)) return false;
     const auto& starts = media_container_.gop_start_times_pts_s;
     const Fraction gop_start_time = starts.at(s.gop_index);
     const Fraction keyframe_pts_time = Fraction(gop.keyframe_pts) * in_time_base_;
@@ -930,12 +963,14 @@ PacketList VideoCutter::hybrid_recode_segment(const CutSegment& s) {
         ++hybrid_recode_remuxed_packets;
         remux_through_filter(std::move(pkt), result);
     };
+    const std::size_t copied_from = result.size();
     for (auto& p : collected) remux_one(std::move(p));
     fetch_packet(leading_end_dts, s.gop_end_dts, [&](PacketPtr pkt) {
         remux_one(std::move(pkt));
         return true;
     });
     drain_filter(result);
+    restart_copied_h264_group(result, copied_from);
     return result;
 }
 

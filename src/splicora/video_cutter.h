@@ -116,6 +116,9 @@ private:
     PacketList remux_segment(const CutSegment& s);
     PacketList recode_segment(const CutSegment& s);
     bool should_hybrid_recode(const CutSegment& s) const;
+    // True when the group's previous group is not what the output holds right before it.
+    bool follows_other_pictures(const CutSegment& s) const;
+    void restart_copied_h264_group(PacketList& packets, std::size_t from) const;
     PacketList hybrid_recode_segment(const CutSegment& s);
     void remux_through_filter(PacketPtr packet, PacketList& out);
     void drain_filter(PacketList& out);

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <ostream>
 
@@ -97,17 +97,13 @@ std::vector<Case> cases() {
         {"hevc_open_mp4", {".mp4", ".mkv"}}, {"hevc_mkv", {".mkv"}},           {"hevc_open_mkv", {".mkv"}},
         {"mpeg2_open_ts", {".ts"}},         {"h264_flv", {".mp4"}},            {"av1_mkv", {".mkv"}},
     };
-    // Not yet exact: copying after a cut into an open H.264 group.
-    const std::vector<std::string> copy_mode_open = {"h264_open_ts"};
     std::vector<Case> out;
     for (const auto& [name, exts] : outputs) {
         int index = 0;
         while (sources()[static_cast<std::size_t>(index)].name != name) ++index;
-        const bool skip_splicora =
-            std::find(copy_mode_open.begin(), copy_mode_open.end(), name) != copy_mode_open.end();
         for (const auto& ext : exts)
             for (const auto mode : {VideoExportMode::SPLICORA, VideoExportMode::KEYFRAMES, VideoExportMode::RECODE})
-                if (!(skip_splicora && mode == VideoExportMode::SPLICORA)) out.push_back({index, ext, mode});
+                out.push_back({index, ext, mode});
     }
     return out;
 }
