@@ -95,10 +95,15 @@ struct HtmlBuilder {
 class StylingPassGuard {
 public:
     explicit StylingPassGuard(QTextDocument* doc) : _doc(doc) {
-        if (_doc) _doc->blockSignals(true);
+        if (!_doc) return;
+        _doc->blockSignals(true);
+        // One edit block, so the layout takes in all format changes of the pass at once.
+        _edit = QTextCursor(_doc.data());
+        _edit.beginEditBlock();
     }
     ~StylingPassGuard() {
         if (!_doc) return;
+        _edit.endEditBlock();
         _doc->blockSignals(false);
         emit _doc->contentsChanged();
     }
@@ -107,6 +112,7 @@ public:
 
 private:
     QPointer<QTextDocument> _doc;
+    QTextCursor _edit;
 };
 
 // First index in [lo, n) for which `before(i)` is false.

@@ -408,6 +408,29 @@ TEST(TranscriptDocumentManager, CutStylingFollowsCutEditsAndKeepsHighlights) {
     EXPECT_EQ(changed, 5);
 }
 
+TEST(TranscriptDocumentManager, SearchHighlightsOnlyTheVisibleMatches) {
+    TranscriptView view;
+    TranscriptDocumentManager m;
+    m.set_document(view.quick_doc);
+    m.render_segments_batch(ten_words());
+    const std::vector<SearchMatch> matches = {{0, 2}, {3, 5}, {6, 8}, {13, 14}, {16, 17}, {std::nullopt, 1}};
+    // Before any visible range (0 to 0) only what starts at 0 is painted; a missing start counts as 0.
+    m.set_search_highlights(matches, -1);
+    m.flush_pending_styling();
+    EXPECT_EQ(m.highlighted_match_indices(), (std::set<int>{0, 5}));
+    // A match ending exactly at the visible start is painted; one starting after the visible end is not.
+    m.set_visible_range(8, 15);
+    m.flush_pending_styling();
+    EXPECT_EQ(m.highlighted_match_indices(), (std::set<int>{0, 2, 3, 5}));
+    EXPECT_TRUE(highlighted(view, 13));
+    EXPECT_FALSE(highlighted(view, 16));
+    // An empty list clears every highlight.
+    m.set_search_highlights(std::vector<SearchMatch>{}, -1);
+    m.flush_pending_styling();
+    EXPECT_TRUE(m.highlighted_match_indices().empty());
+    for (int p = 0; p < 30; ++p) EXPECT_FALSE(highlighted(view, p)) << p;
+}
+
 TEST(TranscriptDocumentManager, OnlyVisibleEntriesAreStyled) {
     TranscriptView view;
     TranscriptDocumentManager m;
