@@ -331,6 +331,16 @@ TranscriptDocumentManager::SegmentBuild TranscriptDocumentManager::build_segment
         result.pending_timestamp_time = time;
         result.pending_timestamp_offset = offset;
     };
+    // After earlier speech: a pause marker for a gap of 0.5 s or more (stamped from 4.0 s), else a
+    // no-break space when something precedes.
+    auto pause_or_separator = [&](double start, bool prior) {
+        const double gap = start - *prev_word_end_time;
+        if (gap >= PAUSE_THRESHOLD_MIN) {
+            if (b.render_pause(gap, *prev_word_end_time, start, prior)) stamp(start, b.offset);
+        } else if (prior) {
+            b.append_separator(NBSP);
+        }
+    };
     auto speaker_turn = [&] {
         if (!should_render_speaker_turn || speaker_turn_rendered) return;
         dash_start = b.render_speaker_turn(has_prior_content || b.offset > 0);
@@ -353,12 +363,7 @@ TranscriptDocumentManager::SegmentBuild TranscriptDocumentManager::build_segment
             const double w_end = number_or(word, word_keys::END, seg_end);
             const bool current_has_prior = has_prior_content || b.offset > 0;
             if (prev_word_end_time) {
-                const double gap = w_start - *prev_word_end_time;
-                if (gap >= PAUSE_THRESHOLD_MIN) {
-                    if (b.render_pause(gap, *prev_word_end_time, w_start, current_has_prior)) stamp(w_start, b.offset);
-                } else if (current_has_prior) {
-                    b.append_separator(NBSP);
-                }
+                pause_or_separator(w_start, current_has_prior);
             } else if (!has_prior_content && b.offset == 0) {
                 if (w_start >= PAUSE_THRESHOLD_MIN) b.render_pause(w_start, 0.0, w_start, false);
                 stamp(w_start, b.offset);
@@ -371,12 +376,7 @@ TranscriptDocumentManager::SegmentBuild TranscriptDocumentManager::build_segment
         }
     } else if (!text.isEmpty()) {
         if (prev_word_end_time) {
-            const double gap = seg_start - *prev_word_end_time;
-            if (gap >= PAUSE_THRESHOLD_MIN) {
-                if (b.render_pause(gap, *prev_word_end_time, seg_start, has_prior_content)) stamp(seg_start, b.offset);
-            } else if (has_prior_content) {
-                b.append_separator(NBSP);
-            }
+            pause_or_separator(seg_start, has_prior_content);
         } else if (!has_prior_content && seg_start >= PAUSE_THRESHOLD_MIN) {
             const bool show = b.render_pause(seg_start, 0.0, seg_start, false);
             stamp(show ? seg_start : 0.0, b.offset);
@@ -524,22 +524,30 @@ CutList TranscriptDocumentManager::get_pauses(const QString& pause_type) const {
     return pauses;
 }
 
-IndexPair TranscriptDocumentManager::find_words_in_char_range(int start_char, int end_char) const {
-    const int n = static_cast<int>(_word_ranges.size());
+namespace {
+
+// The entries with end(e) > from and start(e) < to, by two binary searches over entries ordered by
+// both keys; (-1, -1) when there is none.
+template <typename T, typename Start, typename End>
+IndexPair find_overlapping(const std::vector<WordRange>& ranges, T from, T to, Start start, End end) {
+    const int n = static_cast<int>(ranges.size());
     if (n == 0) return {-1, -1};
-    const int lo = first_not(0, n, [&](int i) { return _word_ranges[i].end <= start_char; });
-    if (lo == n || _word_ranges[lo].start >= end_char) return {-1, -1};
-    const int hi = first_not(lo, n, [&](int i) { return _word_ranges[i].start < end_char; });
+    const int lo = first_not(0, n, [&](int i) { return end(ranges[i]) <= from; });
+    if (lo == n || start(ranges[lo]) >= to) return {-1, -1};
+    const int hi = first_not(lo, n, [&](int i) { return start(ranges[i]) < to; });
     return {lo, hi - 1};
 }
 
+}  // namespace
+
+IndexPair TranscriptDocumentManager::find_words_in_char_range(int start_char, int end_char) const {
+    return find_overlapping(_word_ranges, start_char, end_char, [](const WordRange& r) { return r.start; },
+                            [](const WordRange& r) { return r.end; });
+}
+
 IndexPair TranscriptDocumentManager::find_words_in_time_range(double t0, double t1) const {
-    const int n = static_cast<int>(_word_ranges.size());
-    if (n == 0) return {-1, -1};
-    const int lo = first_not(0, n, [&](int i) { return _word_ranges[i].t1 <= t0; });
-    if (lo == n || _word_ranges[lo].t0 >= t1) return {-1, -1};
-    const int hi = first_not(lo, n, [&](int i) { return _word_ranges[i].t0 < t1; });
-    return {lo, hi - 1};
+    return find_overlapping(_word_ranges, t0, t1, [](const WordRange& r) { return r.t0; },
+                            [](const WordRange& r) { return r.t1; });
 }
 
 std::vector<bool> TranscriptDocumentManager::compute_cut_status_for_range(int start_idx, int end_idx,

@@ -298,6 +298,8 @@ TEST(TranscriptDocumentManager, DocumentLifecycle) {
     m.set_document(view->quick_doc);
     m.render_segment(seg(1, 0.0, 1.0, Json::array({word("a", 0.0, 1.0)})));
     m.set_document(view->quick_doc);  // the same document again keeps everything
+    m.set_document(nullptr);          // no document handed over: the attached one stays
+    EXPECT_TRUE(m.has_document());
     EXPECT_EQ(ready, 2);
     EXPECT_TRUE(m.is_segment_rendered(1));
     EXPECT_EQ(content, 0);
