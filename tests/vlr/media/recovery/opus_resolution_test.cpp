@@ -301,6 +301,8 @@ TEST(ResolveGaps, RecoversTheTrueBoundariesOfRealPackets) {
             EXPECT_TRUE(found) << g;
             if (found) gaps.push_back(std::move(found->first));
         }
+        // The packets' own bytes hold the TOC byte too: some gaps allow more than one partition.
+        EXPECT_TRUE(std::any_of(gaps.begin(), gaps.end(), [](const OpusGap& g) { return g.excess_tocs() > 0; }));
         std::stable_sort(gaps.begin(), gaps.end(),
                          [](const OpusGap& a, const OpusGap& b) { return a.excess_tocs() < b.excess_tocs(); });
         long long candidates = 0;
