@@ -1,0 +1,62 @@
+// Trial decoding of one candidate Opus packet, configured like the reference recording's audio
+// decoder and flushed after every packet, so that each decode stands alone. The features of the
+// decoded audio (peak, zero crossings, low/high spectral energy ratio) feed the candidate scoring.
+// One decoder per repair scan; calls must not overlap.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "splicora/ffmpeg_raii.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+}
+
+namespace vlr::media {
+
+// Result of decoding an Opus packet. Sample values are on the 16-bit scale whatever the decoder's
+// output format (float output is scaled by 32768).
+struct DecodeResult {
+    int samples = 0;   // columns of the decoded sample array
+    int channels = 0;  // rows: one per plane (an interleaved format has one row)
+    double peak = 0.0;
+    double mean = 0.0;
+    std::vector<double> peak_per_channel;
+    int zero_crossings = 0;  // sign changes along the first row
+    double energy_ratio_low_high = 0.0;
+    std::optional<std::vector<std::vector<double>>> pcm;  // rows of samples, only on request
+    std::string error;                                    // empty on success
+};
+
+// Zero crossings and the low/high energy ratio of one row of samples (exposed for tests).
+int count_zero_crossings(std::span<const double> row);
+double energy_ratio_low_high(std::span<const double> row);
+
+class OpusDecoder {
+public:
+    // `ref_ctx` and `audio_stream` are borrowed and must outlive the decoder. When FFmpeg's
+    // "libopus" decoder cannot be set up, decodes run on `ref_ctx` itself (opened here if needed);
+    // that fall-back is logged once.
+    OpusDecoder(AVCodecContext* ref_ctx, const AVStream* audio_stream);
+    OpusDecoder(const OpusDecoder&) = delete;
+    OpusDecoder& operator=(const OpusDecoder&) = delete;
+
+    DecodeResult decode(std::span<const std::uint8_t> raw_bytes, bool keep_pcm = false);
+
+    // Whether decodes run on a libopus context of this decoder (false: the reference's own one).
+    bool uses_libopus() const { return own_ctx_ != nullptr; }
+
+private:
+    const AVStream* audio_stream_;
+    splicora::CodecContextPtr own_ctx_;
+    AVCodecContext* codec_ctx_ = nullptr;
+    splicora::PacketPtr packet_;
+    splicora::FramePtr frame_;
+};
+
+}  // namespace vlr::media
