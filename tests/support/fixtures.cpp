@@ -67,7 +67,11 @@ fs::path ffmpeg_fixture(const std::string& file_name, const std::vector<std::str
         ADD_FAILURE() << "ffmpeg failed making fixture " << file_name << ": " << r.err;
         return {};
     }
-    fs::rename(tmp, target);  // atomic: a concurrent maker of the same fixture writes the same bytes
+    // The first maker wins: a link never replaces a file another test may already be reading, and
+    // encoders with threads do not always write the same bytes twice.
+    std::error_code ec;
+    fs::create_hard_link(tmp, target, ec);
+    fs::remove(tmp, ec);
     return target;
 }
 
