@@ -452,6 +452,8 @@ Json CloudTranscriptionModel::make_transcription_request(const std::string& audi
     if (response.status >= 400 && response.status <= 599)
         throw response.status_error(std::to_string(response.status) + " error from " + url);
     Json answer = response.json();
+    if (!answer.is_object())
+        throw std::invalid_argument(std::string("the answer is ") + answer.type_name() + ", not an object");
     const auto success = answer.find("success");
     if (success != answer.end() && success->is_boolean() && success->get<bool>()) return answer;
     const auto error = answer.find("error");

@@ -93,6 +93,8 @@ std::vector<std::string> CloudTranslationModel::translate_chunk(const std::vecto
             if (response.status >= 400 && response.status <= 599)
                 throw response.status_error(std::to_string(response.status) + " error from " + url);
             const Json answer = response.json();
+            if (!answer.is_object())
+                throw std::invalid_argument(std::string("the answer is ") + answer.type_name() + ", not an object");
             const auto success = answer.find("success");
             if (success != answer.end() && success->is_boolean() && success->get<bool>()) {
                 const auto found = answer.find("translations");
