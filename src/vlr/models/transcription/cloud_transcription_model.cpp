@@ -311,10 +311,6 @@ std::string two_decimals(double value) {
     return text;
 }
 
-std::string attempts_text(int attempts) {
-    return std::to_string(attempts) + (attempts == 1 ? " attempt: " : " attempts: ");
-}
-
 enum class FailureKind { TIMEOUT, REQUEST, SERVICE, OTHER };
 
 FailureKind kind_of(const std::exception_ptr& error) {
@@ -369,16 +365,6 @@ void CloudTranscriptionModel::reset() {
     transcribed_duration_ = 0.0;
     std::lock_guard lock(mutex_);
     package_queue_.clear();
-}
-
-void CloudTranscriptionModel::set_retry_sleeper(RetrySleeper sleeper) {
-    std::lock_guard lock(mutex_);
-    sleeper_ = sleeper ? std::move(sleeper) : RetrySleeper(sleep_unless_cancelled);
-}
-
-void CloudTranscriptionModel::set_request_timeout(std::chrono::milliseconds timeout) {
-    std::lock_guard lock(mutex_);
-    request_timeout_ = timeout;
 }
 
 std::string CloudTranscriptionModel::current_provider() const {
@@ -441,24 +427,10 @@ Json CloudTranscriptionModel::build_request_body(const std::string& audio_data) 
 }
 
 Json CloudTranscriptionModel::make_transcription_request(const std::string& audio_data) const {
-    check_cloud_base_url(base_url_);
-    std::chrono::milliseconds timeout;
-    {
-        std::lock_guard lock(mutex_);
-        timeout = request_timeout_;
-    }
-    const std::string url = base_url_ + TRANSCRIPTION_PATH;
-    const HttpResponse response = http_post_json(url, build_request_body(audio_data), timeout, true);
-    if (response.status >= 400 && response.status <= 599)
-        throw response.status_error(std::to_string(response.status) + " error from " + url);
-    Json answer = response.json();
-    if (!answer.is_object())
-        throw std::invalid_argument(std::string("the answer is ") + answer.type_name() + ", not an object");
-    const auto success = answer.find("success");
-    if (success != answer.end() && success->is_boolean() && success->get<bool>()) return answer;
-    const auto error = answer.find("error");
-    if (error == answer.end()) throw CloudTranscriptionError(UNKNOWN_CLOUD_ERROR);
-    throw CloudTranscriptionError(error->is_string() ? error->get<std::string>() : json_dumps(*error));
+    Json answer = post_cloud_request(base_url_, TRANSCRIPTION_PATH, build_request_body(audio_data),
+                                     request_settings_.timeout());
+    if (const auto failure = cloud_answer_failure(answer)) throw CloudTranscriptionError(*failure);
+    return answer;
 }
 
 std::optional<TranscriptionSegment> CloudTranscriptionModel::transcribe_audio(std::span<const float> audio,
@@ -470,11 +442,7 @@ std::optional<TranscriptionSegment> CloudTranscriptionModel::transcribe_audio(st
     const std::string audio_data = encode_audio(audio);
     const double shown_start = start_time + media_time_offset;
     const double shown_end = end_time + media_time_offset;
-    RetrySleeper sleeper;
-    {
-        std::lock_guard lock(mutex_);
-        sleeper = sleeper_;
-    }
+    const RetrySleeper sleeper = request_settings_.sleeper();
     const CancelCheck cancelled = [this] { return is_cancelled_.load(); };
 
     std::exception_ptr last_error;
@@ -535,10 +503,10 @@ std::optional<TranscriptionSegment> CloudTranscriptionModel::transcribe_audio(st
     TranscriptionError error;
     switch (kind_of(last_error)) {
         case FailureKind::TIMEOUT:
-            error.message = "Cloud transcription timeout after " + attempts_text(attempts) + error_text(last_error);
+            error.message = "Cloud transcription timeout after " + attempts_phrase(attempts) + error_text(last_error);
             break;
         case FailureKind::REQUEST:
-            error.message = "Cloud transcription network error after " + attempts_text(attempts) + error_text(last_error);
+            error.message = "Cloud transcription network error after " + attempts_phrase(attempts) + error_text(last_error);
             break;
         case FailureKind::SERVICE: error.message = error_text(last_error); break;
         case FailureKind::OTHER:

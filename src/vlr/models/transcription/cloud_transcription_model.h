@@ -42,14 +42,9 @@ inline constexpr char NO_WORDS_RETURNED[] = "No transcription words returned fro
 
 // A failed transcription request or a finally failed transcribe_audio; cause() is the failure
 // that ended the last attempt, when there was one.
-class CloudTranscriptionError : public std::runtime_error {
+class CloudTranscriptionError : public CloudError {
 public:
-    explicit CloudTranscriptionError(const std::string& message, std::exception_ptr cause = nullptr)
-        : std::runtime_error(message), cause_(std::move(cause)) {}
-    const std::exception_ptr& cause() const { return cause_; }
-
-private:
-    std::exception_ptr cause_;
+    using CloudError::CloudError;
 };
 
 class CloudTranscriptionModel : public QObject {
@@ -68,8 +63,8 @@ public:
     void reset();
 
     // How retries wait (sleep_unless_cancelled by default) and each request's time-out (120 s).
-    void set_retry_sleeper(RetrySleeper sleeper);
-    void set_request_timeout(std::chrono::milliseconds timeout);
+    void set_retry_sleeper(RetrySleeper sleeper) { request_settings_.set_sleeper(std::move(sleeper)); }
+    void set_request_timeout(std::chrono::milliseconds timeout) { request_settings_.set_timeout(timeout); }
 
     std::string current_provider() const;
     std::string current_language() const;
@@ -118,12 +113,11 @@ private:
     CloudTokenProvider* const token_provider_;
     const std::string base_url_;
 
-    mutable std::mutex mutex_;  // the queue, the settings, the sleeper and the time-out
+    CloudRequestSettings request_settings_;
+    mutable std::mutex mutex_;  // the queue and the settings
     std::string current_provider_ = PROVIDER_ELEVENLABS;
     std::string current_language_;
     bool assemblyai_disfluencies_ = false;
-    RetrySleeper sleeper_ = sleep_unless_cancelled;
-    std::chrono::milliseconds request_timeout_{CLOUD_REQUEST_TIMEOUT_MS};
     std::deque<SegmentPackage> package_queue_;
 
     std::atomic<bool> is_cancelled_{false};

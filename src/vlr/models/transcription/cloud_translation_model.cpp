@@ -13,24 +13,31 @@ namespace {
 
 const splicora::logging::Logger logger("vlr.models.cloud_translation_model");
 
-std::string attempts_text(int attempts) {
-    return std::to_string(attempts) + (attempts == 1 ? " attempt: " : " attempts: ");
+// The translations of a successful answer; exactly `count` texts, or CloudTranslationError.
+std::vector<std::string> translations_of(const Json& answer, std::size_t count) {
+    const auto found = answer.find("translations");
+    const Json translations = found == answer.end() ? Json::array() : *found;
+    if (!translations.is_array())
+        throw CloudTranslationError(std::string("Cloud translation answer holds ") +
+                                    translations.type_name() + " instead of a list of translations");
+    if (translations.size() != count)
+        throw CloudTranslationError("Cloud translation returned " + std::to_string(translations.size()) +
+                                    " translations for " + std::to_string(count) + " texts");
+    std::vector<std::string> out;
+    out.reserve(translations.size());
+    for (const Json& t : translations) {
+        if (!t.is_string())
+            throw CloudTranslationError(std::string("Cloud translation answer holds a ") + t.type_name() +
+                                        " instead of a translated text");
+        out.push_back(t.get<std::string>());
+    }
+    return out;
 }
 
 }  // namespace
 
 CloudTranslationModel::CloudTranslationModel(CloudTokenProvider* token_provider)
     : QObject(nullptr), token_provider_(token_provider), base_url_(get_api_base_url()) {}
-
-void CloudTranslationModel::set_retry_sleeper(RetrySleeper sleeper) {
-    std::lock_guard lock(mutex_);
-    sleeper_ = sleeper ? std::move(sleeper) : RetrySleeper(sleep_unless_cancelled);
-}
-
-void CloudTranslationModel::set_request_timeout(std::chrono::milliseconds timeout) {
-    std::lock_guard lock(mutex_);
-    request_timeout_ = timeout;
-}
 
 Json CloudTranslationModel::build_request_body(const std::vector<std::string>& texts,
                                                const std::string& target_language,
@@ -71,15 +78,9 @@ std::vector<std::string> CloudTranslationModel::translate_chunk(const std::vecto
                                                                 const std::string& target_language,
                                                                 const std::string& source_language,
                                                                 const std::string& cloud_token, int max_retries) {
-    const std::string url = base_url_ + TRANSLATION_PATH;
     const Json body = build_request_body(texts, target_language, source_language, cloud_token);
-    RetrySleeper sleeper;
-    std::chrono::milliseconds timeout;
-    {
-        std::lock_guard lock(mutex_);
-        sleeper = sleeper_;
-        timeout = request_timeout_;
-    }
+    const RetrySleeper sleeper = request_settings_.sleeper();
+    const std::chrono::milliseconds timeout = request_settings_.timeout();
     const CancelCheck cancelled = [this] { return is_cancelled_.load(); };
 
     std::exception_ptr last_error;
@@ -88,36 +89,9 @@ std::vector<std::string> CloudTranslationModel::translate_chunk(const std::vecto
         if (is_cancelled_) return {};
         ++attempts;
         try {
-            check_cloud_base_url(base_url_);
-            const HttpResponse response = http_post_json(url, body, timeout, true);
-            if (response.status >= 400 && response.status <= 599)
-                throw response.status_error(std::to_string(response.status) + " error from " + url);
-            const Json answer = response.json();
-            if (!answer.is_object())
-                throw std::invalid_argument(std::string("the answer is ") + answer.type_name() + ", not an object");
-            const auto success = answer.find("success");
-            if (success != answer.end() && success->is_boolean() && success->get<bool>()) {
-                const auto found = answer.find("translations");
-                const Json translations = found == answer.end() ? Json::array() : *found;
-                if (!translations.is_array())
-                    throw CloudTranslationError(std::string("Cloud translation answer holds ") +
-                                                translations.type_name() + " instead of a list of translations");
-                if (translations.size() != texts.size())
-                    throw CloudTranslationError("Cloud translation returned " + std::to_string(translations.size()) +
-                                                " translations for " + std::to_string(texts.size()) + " texts");
-                std::vector<std::string> out;
-                out.reserve(translations.size());
-                for (const Json& t : translations) {
-                    if (!t.is_string())
-                        throw CloudTranslationError(std::string("Cloud translation answer holds a ") + t.type_name() +
-                                                    " instead of a translated text");
-                    out.push_back(t.get<std::string>());
-                }
-                return out;
-            }
-            const auto error = answer.find("error");
-            if (error == answer.end()) throw CloudTranslationError(UNKNOWN_CLOUD_ERROR);
-            throw CloudTranslationError(error->is_string() ? error->get<std::string>() : json_dumps(*error));
+            const Json answer = post_cloud_request(base_url_, TRANSLATION_PATH, body, timeout);
+            if (const auto failure = cloud_answer_failure(answer)) throw CloudTranslationError(*failure);
+            return translations_of(answer, texts.size());
         } catch (...) {
             last_error = std::current_exception();
         }
@@ -133,9 +107,9 @@ std::vector<std::string> CloudTranslationModel::translate_chunk(const std::vecto
     try {
         std::rethrow_exception(last_error);
     } catch (const HttpTimeoutError& e) {
-        message = "Cloud translation timeout after " + attempts_text(attempts) + e.what();
+        message = "Cloud translation timeout after " + attempts_phrase(attempts) + e.what();
     } catch (const HttpError& e) {
-        message = "Cloud translation network error after " + attempts_text(attempts) + e.what();
+        message = "Cloud translation network error after " + attempts_phrase(attempts) + e.what();
     } catch (const CloudTranslationError& e) {
         message = e.what();
     } catch (...) {

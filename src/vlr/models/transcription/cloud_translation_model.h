@@ -27,14 +27,9 @@ inline constexpr int TRANSLATION_BATCH_SIZE = 10;
 inline constexpr char TRANSLATION_PATH[] = "/api/translation/translate";
 
 // A chunk that failed for good; cause() is the failure that ended its last attempt.
-class CloudTranslationError : public std::runtime_error {
+class CloudTranslationError : public CloudError {
 public:
-    explicit CloudTranslationError(const std::string& message, std::exception_ptr cause = nullptr)
-        : std::runtime_error(message), cause_(std::move(cause)) {}
-    const std::exception_ptr& cause() const { return cause_; }
-
-private:
-    std::exception_ptr cause_;
+    using CloudError::CloudError;
 };
 
 class CloudTranslationModel : public QObject {
@@ -60,8 +55,8 @@ public:
     const std::string& base_url() const { return base_url_; }
 
     // How retries wait (sleep_unless_cancelled by default) and each request's time-out (120 s).
-    void set_retry_sleeper(RetrySleeper sleeper);
-    void set_request_timeout(std::chrono::milliseconds timeout);
+    void set_retry_sleeper(RetrySleeper sleeper) { request_settings_.set_sleeper(std::move(sleeper)); }
+    void set_request_timeout(std::chrono::milliseconds timeout) { request_settings_.set_timeout(timeout); }
 
     // The body of one chunk's request, keys in the service's order.
     static Json build_request_body(const std::vector<std::string>& texts, const std::string& target_language,
@@ -78,9 +73,7 @@ private:
     CloudTokenProvider* const token_provider_;
     const std::string base_url_;
     std::atomic<bool> is_cancelled_{false};
-    mutable std::mutex mutex_;  // the sleeper and the time-out
-    RetrySleeper sleeper_ = sleep_unless_cancelled;
-    std::chrono::milliseconds request_timeout_{CLOUD_REQUEST_TIMEOUT_MS};
+    CloudRequestSettings request_settings_;
 };
 
 }  // namespace vlr::models

@@ -89,4 +89,49 @@ void check_cloud_base_url(const std::string& base_url) {
         throw HttpRequestError("the cloud service address must be an https address: " + base_url);
 }
 
+std::string attempts_phrase(int attempts) {
+    return std::to_string(attempts) + (attempts == 1 ? " attempt: " : " attempts: ");
+}
+
+Json post_cloud_request(const std::string& base_url, const std::string& path, const Json& body,
+                        std::chrono::milliseconds timeout) {
+    check_cloud_base_url(base_url);
+    const std::string url = base_url + path;
+    const HttpResponse response = http_post_json(url, body, timeout, true);
+    if (response.status >= 400 && response.status <= 599)
+        throw response.status_error(std::to_string(response.status) + " error from " + url);
+    Json answer = response.json();
+    if (!answer.is_object())
+        throw std::invalid_argument(std::string("the answer is ") + answer.type_name() + ", not an object");
+    return answer;
+}
+
+std::optional<std::string> cloud_answer_failure(const Json& answer) {
+    const auto success = answer.find("success");
+    if (success != answer.end() && success->is_boolean() && success->get<bool>()) return std::nullopt;
+    const auto error = answer.find("error");
+    if (error == answer.end()) return std::string(UNKNOWN_CLOUD_ERROR);
+    return error->is_string() ? error->get<std::string>() : json_dumps(*error);
+}
+
+void CloudRequestSettings::set_sleeper(RetrySleeper sleeper) {
+    std::lock_guard lock(mutex_);
+    sleeper_ = sleeper ? std::move(sleeper) : RetrySleeper(sleep_unless_cancelled);
+}
+
+void CloudRequestSettings::set_timeout(std::chrono::milliseconds timeout) {
+    std::lock_guard lock(mutex_);
+    timeout_ = timeout;
+}
+
+RetrySleeper CloudRequestSettings::sleeper() const {
+    std::lock_guard lock(mutex_);
+    return sleeper_;
+}
+
+std::chrono::milliseconds CloudRequestSettings::timeout() const {
+    std::lock_guard lock(mutex_);
+    return timeout_;
+}
+
 }  // namespace vlr::models

@@ -8,7 +8,12 @@
 // the default sleeper wakes early once the operation is cancelled.
 #pragma once
 
+#include "vlr/core/json_io.h"
+
 #include "splicora/logging.h"
+
+#include <chrono>
+#include <mutex>
 
 #include <exception>
 #include <functional>
@@ -65,9 +70,50 @@ std::string error_text(const std::exception_ptr& error);
 // A short name for the kind of a failure that is not an HTTP failure, for messages.
 std::string error_kind_name(const std::exception_ptr& error);
 
-// The base address as a client keeps it, or throws HttpRequestError with a message when it cannot
-// be used: empty, or not https (plain http only to this machine, for local servers).
+// Throws HttpRequestError with a message when the base address cannot be used: empty, or not
+// https (plain http only to this machine, for local servers).
 void check_cloud_base_url(const std::string& base_url);
+
+// A final failure of a cloud client; cause() is the failure that ended the last attempt.
+class CloudError : public std::runtime_error {
+public:
+    explicit CloudError(const std::string& message, std::exception_ptr cause = nullptr)
+        : std::runtime_error(message), cause_(std::move(cause)) {}
+    const std::exception_ptr& cause() const { return cause_; }
+
+private:
+    std::exception_ptr cause_;
+};
+
+// "4 attempts: " (or "1 attempt: "), as the clients' final messages count them.
+std::string attempts_phrase(int attempts);
+
+// One POST of `body` to base_url + path, https only (loopback http allowed). Returns the answer
+// object; throws HttpStatusError for a status from 400 to 599, HttpRequestError for an unusable
+// address or a body that is not JSON, the other HttpError kinds from the client, and
+// std::invalid_argument when the answer is JSON but not an object. Neither the body nor the token
+// appears in any message.
+Json post_cloud_request(const std::string& base_url, const std::string& path, const Json& body,
+                        std::chrono::milliseconds timeout);
+
+// The service's own failure text when the answer's "success" is not true ("error", else
+// UNKNOWN_CLOUD_ERROR); absent when it is.
+std::optional<std::string> cloud_answer_failure(const Json& answer);
+
+// The retry wait and the request time-out of a client, changeable from any thread (tests shorten
+// both); read once per request.
+class CloudRequestSettings {
+public:
+    void set_sleeper(RetrySleeper sleeper);
+    void set_timeout(std::chrono::milliseconds timeout);
+    RetrySleeper sleeper() const;
+    std::chrono::milliseconds timeout() const;
+
+private:
+    mutable std::mutex mutex_;
+    RetrySleeper sleeper_ = sleep_unless_cancelled;
+    std::chrono::milliseconds timeout_{CLOUD_REQUEST_TIMEOUT_MS};
+};
 
 // Calls `request_fn` until it returns, at most max_retries + 1 times, retrying only what
 // is_retryable_error accepts, with a warning per retry:

@@ -74,26 +74,24 @@ std::vector<float> tone(std::size_t samples) {
 
 // Two speech segments 1 s apart in the package: vad 0 at media 10 s and vad 3 at media 30 s, their
 // speech boundaries on the words the service is scripted to return, so mapping keeps the times.
+PackagedSegment speech_segment(int vad_index, double audio_start, double package_offset, double speech_start,
+                               double speech_end) {
+    PackagedSegment s;
+    s.vad_index = vad_index;
+    s.audio = tone(16000);
+    s.audio_start = audio_start;
+    s.package_offset = package_offset;
+    s.speech_start = speech_start;
+    s.speech_end = speech_end;
+    return s;
+}
+
 SegmentPackage two_segment_package() {
     SegmentPackage p;
-    PackagedSegment a;
-    a.vad_index = 0;
-    a.audio = tone(16000);
-    a.audio_start = 10.0;
-    a.package_offset = 0.0;
-    a.speech_start = 10.25;
-    a.speech_end = 10.75;
-    PackagedSegment b;
-    b.vad_index = 3;
-    b.audio = tone(16000);
-    b.audio_start = 30.0;
-    b.package_offset = 2.0;
-    b.speech_start = 30.25;
-    b.speech_end = 30.5;
-    p.audio = a.audio;
+    p.segments = {speech_segment(0, 10.0, 0.0, 10.25, 10.75), speech_segment(3, 30.0, 2.0, 30.25, 30.5)};
+    p.audio = p.segments[0].audio;
     p.audio.resize(32000, 0.0f);
-    p.audio.insert(p.audio.end(), b.audio.begin(), b.audio.end());
-    p.segments = {a, b};
+    p.audio.insert(p.audio.end(), p.segments[1].audio.begin(), p.segments[1].audio.end());
     p.total_duration = 3.0;
     return p;
 }
