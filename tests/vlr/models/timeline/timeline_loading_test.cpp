@@ -1,8 +1,9 @@
 // Media attach, analysis-audio loading on the "audio" pool, status and progress.
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QTimer>
+
+#include <ctime>
 
 #include "support/qt_support.h"
 #include "timeline_fixtures.h"
@@ -197,8 +198,6 @@ TEST(TimelineLoading, ReplacingTheProjectModelTakesOverTheNewOneAndForgetsTheOld
 TEST(TimelineLoading, WithoutATaskManagerTheBackendStillLoadsOffTheGuiThread) {
     const std::string path = test_timeline::two_track_file(3);
     Workspace w(/*with_tasks=*/false);
-    QElapsedTimer t;
-    t.start();
     ASSERT_TRUE(w.project.open_media(path));
     EXPECT_EQ(w.timeline._get_status(), "loading");  // requested, not decoded in place
     ASSERT_TRUE(w.wait_ready());
@@ -236,32 +235,46 @@ TEST(TimelineLoading, NoMediaStateResetsEverythingAndSignalsEachValue) {
     EXPECT_TRUE(w.timeline.audio_tracks_model()->track_states().empty());
 }
 
-// The GUI thread keeps running while two tracks load: the longest gap between timer ticks stays
-// under 50 ms. The file is two minutes long (three 60-second chunks per track) rather than an hour,
-// to keep the suite fast; the loading work per chunk is the same.
+// Milliseconds of processor time the calling thread has used.
+double thread_cpu_ms() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+// The GUI thread keeps serving its event loop while two tracks load: between two ticks of a 2 ms
+// timer it never works for 50 ms or more. The work is measured as the GUI thread's own processor
+// time, so that a busy machine descheduling the thread does not count as a stall (the benchmark
+// timeline_loading reports the wall-clock stall of a 60-minute file). The file is two minutes long
+// (three 60-second chunks per track) rather than an hour, to keep the suite fast; the work per
+// chunk is the same.
 TEST(TimelineLoading, GuiThreadIsNeverBlockedWhileTracksLoad) {
     const std::string path = test_timeline::two_track_file(120);
     auto container = std::make_shared<splicora::MediaContainer>(path);
     Workspace w;
-    QElapsedTimer clock;
-    qint64 last = 0, longest = 0;
+    w.timeline.setViewParameters(1920, 68, 0.0, 1.0);
+    double last = 0, longest = 0;
+    int ticks = 0;
     QTimer tick;
     tick.setInterval(2);
     QObject::connect(&tick, &QTimer::timeout, [&] {
-        const qint64 now = clock.elapsed();
+        const double now = thread_cpu_ms();
         longest = std::max(longest, now - last);
         last = now;
+        ++ticks;
     });
-    clock.start();
     tick.start();
+    last = thread_cpu_ms();
     w.project.attach_media_container(container, path);
-    last = clock.elapsed();  // the attach itself is measured apart, below
-    const qint64 attach_ms = last;
+    const double attach_ms = thread_cpu_ms() - last;
+    last = thread_cpu_ms();
     ASSERT_TRUE(w.wait_ready(120000));
     tick.stop();
-    EXPECT_LT(attach_ms, 50);
-    EXPECT_LT(longest, 50);
+    EXPECT_LT(attach_ms, 50.0);
+    EXPECT_LT(longest, 50.0);
+    EXPECT_GT(ticks, 0);
     EXPECT_EQ(w.project.get_analyzed_track(1)->audio_16k()->size(), 120u * 16000u);
+    EXPECT_EQ(w.timeline._get_trackData()[1].toMap()["waveform"].toList().size(), 1920);
 }
 
 }  // namespace
