@@ -106,7 +106,8 @@ int main(int argc, char** argv) {
     }
     std::printf("two tracks of %d s: backend %.3f s, media model %.3f s: the backend adds %.1f %% (target < 5 %%)\n",
                 SECONDS, ours, theirs, (ours / theirs - 1.0) * 100.0);
-    std::printf("longest GUI-thread stall while loading: %lld ms (target < 50 ms)\n", static_cast<long long>(worst_stall));
+    std::printf("longest GUI-thread stall while loading: %lld ms (target < 50 ms)\n",
+                static_cast<long long>(worst_stall));
     vlr::bench::print_ratio("timeline_loading", ours, "media model", theirs);
     return 0;
 }

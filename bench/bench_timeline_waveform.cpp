@@ -28,7 +28,8 @@ std::vector<float> three_hour_tree() {
     for (std::int64_t k = 0; k < leaves; ++k) {
         state = state * 1664525u + 1013904223u;
         const double envelope = 0.2 + 0.8 * static_cast<double>((k / 20000) % 7) / 6.0;
-        tree[static_cast<std::size_t>(n + k)] = static_cast<float>(envelope * static_cast<double>(state >> 8) / 16777216.0);
+        tree[static_cast<std::size_t>(n + k)] =
+            static_cast<float>(envelope * static_cast<double>(state >> 8) / 16777216.0);
     }
     vlr::fast_math::calc_max_tree(n, tree);
     return tree;
@@ -49,10 +50,11 @@ int main() {
             // Scroll across the track so that every redraw reads other parts of the tree.
             const double offset = std::max(0.0, (TRACK_SECONDS - visible)) * i / redraws;
             const auto start = std::chrono::steady_clock::now();
-            const auto columns =
-                vlr::models::single_file_waveform(tree, vlr::models::WaveformView{WIDTH, TRACK_HEIGHT, offset, spp}, 1.0);
+            const auto columns = vlr::models::single_file_waveform(
+                tree, vlr::models::WaveformView{WIDTH, TRACK_HEIGHT, offset, spp}, 1.0);
             const QVariantList row = vlr::models::waveform_to_variant_list(columns);
-            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
             sink += row.size() + row[WIDTH / 2].toInt();
             best = std::min(best, ms);
             total += ms;

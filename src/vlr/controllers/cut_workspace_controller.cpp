@@ -1,7 +1,7 @@
 #include "vlr/controllers/cut_workspace_controller.h"
 
-#include <QVariantMap>
 #include <QtQml/qqml.h>
+#include <QVariantMap>
 
 #include <charconv>
 #include <cmath>
@@ -55,7 +55,8 @@ CutWorkspaceController::CutWorkspaceController(models::ProjectModel* project_mod
       undo_manager_(options.undo_manager),
       settings_model_(options.settings_model) {
     timeline_backend_->set_project_model(project_model_);
-    connect(project_model_, &models::ProjectModel::cuts_changed, this, &CutWorkspaceController::on_project_cuts_changed);
+    connect(project_model_, &models::ProjectModel::cuts_changed, this,
+            &CutWorkspaceController::on_project_cuts_changed);
     sync_cuts();
 }
 
@@ -110,36 +111,41 @@ void CutWorkspaceController::run_command(const std::string& label, const std::fu
 }
 
 void CutWorkspaceController::cutSelection() {
-    run_command(selection_label("Cut ", "Cut selection"), [this] { project_model_->cut_selection(); },
-                MILESTONE_MADE_CUT);
+    run_command(
+        selection_label("Cut ", "Cut selection"), [this] { project_model_->cut_selection(); }, MILESTONE_MADE_CUT);
 }
 
 void CutWorkspaceController::cutUnselected() {
-    run_command(selection_label("Keep only ", "Cut unselected"), [this] { project_model_->cut_unselected(); },
-                MILESTONE_MADE_CUT);
+    run_command(
+        selection_label("Keep only ", "Cut unselected"), [this] { project_model_->cut_unselected(); },
+        MILESTONE_MADE_CUT);
 }
 
 void CutWorkspaceController::uncutSelection() {
-    run_command(selection_label("Uncut ", "Uncut selection"), [this] { project_model_->uncut_selection(); },
-                MILESTONE_UNCUT_SELECTION);
+    run_command(
+        selection_label("Uncut ", "Uncut selection"), [this] { project_model_->uncut_selection(); },
+        MILESTONE_UNCUT_SELECTION);
 }
 
 void CutWorkspaceController::clearCuts() {
     const std::size_t count = project_model_->get_cuts().size();
     const std::string label = "Clear " + std::to_string(count) + " cut" + (count == 1 ? "" : "s");
-    run_command(label, [this] { project_model_->clear_cuts(); }, nullptr);
+    run_command(
+        label, [this] { project_model_->clear_cuts(); }, nullptr);
 }
 
 void CutWorkspaceController::cutRange(double start, double end) {
     if (!std::isfinite(start) || !std::isfinite(end)) return;  // no time to cut at
-    run_command("Add cut " + two_decimals(start) + "-" + two_decimals(end),
-                [this, start, end] { project_model_->cut_range(start, end); }, MILESTONE_MADE_CUT);
+    run_command(
+        "Add cut " + two_decimals(start) + "-" + two_decimals(end),
+        [this, start, end] { project_model_->cut_range(start, end); }, MILESTONE_MADE_CUT);
 }
 
 void CutWorkspaceController::uncutRange(double start, double end) {
     if (!std::isfinite(start) || !std::isfinite(end)) return;
-    run_command("Remove cut " + two_decimals(start) + "-" + two_decimals(end),
-                [this, start, end] { project_model_->uncut_range(start, end); }, MILESTONE_UNCUT_SELECTION);
+    run_command(
+        "Remove cut " + two_decimals(start) + "-" + two_decimals(end),
+        [this, start, end] { project_model_->uncut_range(start, end); }, MILESTONE_UNCUT_SELECTION);
 }
 
 void register_cut_workspace_controller_qml_type() {

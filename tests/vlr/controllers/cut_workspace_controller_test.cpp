@@ -19,8 +19,8 @@ using models::UndoManager;
 // Twenty seconds of 24 fps video: 10.0 and 12.5 s are frame boundaries.
 std::string video_24fps() {
     return vlr::test::ffmpeg_fixture("cut_video_24fps_20s.mp4",
-                                     {"-f", "lavfi", "-i", "testsrc2=size=64x48:rate=24:duration=20", "-c:v",
-                                      "libx264", "-preset", "ultrafast", "-bf", "0", "-pix_fmt", "yuv420p"})
+                                     {"-f", "lavfi", "-i", "testsrc2=size=64x48:rate=24:duration=20", "-c:v", "libx264",
+                                      "-preset", "ultrafast", "-bf", "0", "-pix_fmt", "yuv420p"})
         .string();
 }
 
@@ -166,8 +166,9 @@ TEST(CutWorkspace, ExposesItsModelsAndTheCutsAtConstruction) {
 }
 
 TEST(CutWorkspace, FormattingSkipsEntriesThatAreNotCuts) {
-    const QVariantList input = {QVariantList{1, 2}, QVariantList{3}, QVariantList{5, 5}, QVariantList{7.0, 9.0},
-                                QString("x"), QVariantList{9, 8}, QVariantList{65.4321, 3725.5}};
+    const QVariantList input = {QVariantList{1, 2},           QVariantList{3}, QVariantList{5, 5},
+                                QVariantList{7.0, 9.0},       QString("x"),    QVariantList{9, 8},
+                                QVariantList{65.4321, 3725.5}};
     const QVariantList out = CutWorkspaceController::_format_cuts(input);
     ASSERT_EQ(out.size(), 3);
     EXPECT_EQ(out[0].toMap()["index"].toInt(), 0);

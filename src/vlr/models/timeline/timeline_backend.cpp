@@ -5,9 +5,9 @@ extern "C" {
 #include <libavutil/dict.h>
 }
 
+#include <QtQml/qqml.h>
 #include <QColor>
 #include <QVariantMap>
-#include <QtQml/qqml.h>
 
 #include <algorithm>
 #include <cmath>
@@ -87,8 +87,7 @@ TimelineBackend::TimelineBackend(QObject* parent)
     connect(media_model_.get(), &MediaModel::track_audio_processed, this,
             &TimelineBackend::handle_track_audio_processed);
     connect(media_model_.get(), &MediaModel::track_audio_failed, this, &TimelineBackend::handle_track_audio_failed);
-    connect(media_model_.get(), &MediaModel::track_audio_progress, this,
-            &TimelineBackend::handle_track_audio_progress);
+    connect(media_model_.get(), &MediaModel::track_audio_progress, this, &TimelineBackend::handle_track_audio_progress);
 }
 
 TimelineBackend::~TimelineBackend() {
@@ -121,12 +120,13 @@ void TimelineBackend::set_project_model(ProjectModel* project_model) {
         apply_no_media_state();
         return;
     }
-    project_connections_.push_back(connect(project_model, &ProjectModel::media_changed, this,
-                                           &TimelineBackend::on_project_media_changed));
+    project_connections_.push_back(
+        connect(project_model, &ProjectModel::media_changed, this, &TimelineBackend::on_project_media_changed));
     project_connections_.push_back(connect(project_model, &ProjectModel::selection_changed, this,
                                            [this](const OptionalTimeRange& s) { on_project_selection_changed(s); }));
-    project_connections_.push_back(connect(project_model, &ProjectModel::cuts_changed, this,
-                                           [this](const GlobalCutList& cuts) { on_project_cuts_changed(cuts.to_doubles()); }));
+    project_connections_.push_back(
+        connect(project_model, &ProjectModel::cuts_changed, this,
+                [this](const GlobalCutList& cuts) { on_project_cuts_changed(cuts.to_doubles()); }));
     on_project_media_changed(project_model->media_container());
     on_project_selection_changed(project_model->get_selection());
     sync_cut_ranges();
@@ -143,8 +143,8 @@ void TimelineBackend::set_playback_model(PlaybackSource* playback_model) {
     playback_connections_.clear();
     playback_model_ = playback_model;
     if (!playback_model) return;
-    playback_connections_.push_back(connect(playback_model, &PlaybackSource::playback_position_changed, this,
-                                            &TimelineBackend::update_playhead));
+    playback_connections_.push_back(
+        connect(playback_model, &PlaybackSource::playback_position_changed, this, &TimelineBackend::update_playhead));
     playback_connections_.push_back(
         connect(playback_model, &PlaybackSource::loop_range_changed, this, [this] { sync_loop_range(); }));
     playback_connections_.push_back(
@@ -574,7 +574,9 @@ void TimelineBackend::store_selection(const std::optional<Range>& selection) {
     emit selectionChanged();
 }
 
-void TimelineBackend::on_project_selection_changed(const std::optional<Range>& selection) { store_selection(selection); }
+void TimelineBackend::on_project_selection_changed(const std::optional<Range>& selection) {
+    store_selection(selection);
+}
 
 void TimelineBackend::setPlayheadTime(double time_value) {
     const double t = duration_ > 0 ? std::max(0.0, std::min(time_value, duration_)) : time_value;
@@ -653,7 +655,8 @@ void TimelineBackend::update_file_boundaries() {
     const JoinEntryList entries = join_model_->entries();
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (i > 0) boundaries.push_back(cumulative_time);
-        if (entries[i] && entries[i]->media_container) cumulative_time += entries[i]->media_container->duration.to_double();
+        if (entries[i] && entries[i]->media_container)
+            cumulative_time += entries[i]->media_container->duration.to_double();
     }
     if (boundaries != file_boundaries_) {
         file_boundaries_ = std::move(boundaries);
@@ -793,7 +796,8 @@ void TimelineBackend::setMixBitrate(int bitrate) {
 void register_timeline_backend_qml_types() {
     static std::once_flag once;
     std::call_once(once, [] {
-        qmlRegisterType<QmlTimelineBackend>(timeline::QML_IMPORT_NAME, timeline::QML_IMPORT_MAJOR_VERSION, 0, "TimelineBackend");
+        qmlRegisterType<QmlTimelineBackend>(timeline::QML_IMPORT_NAME, timeline::QML_IMPORT_MAJOR_VERSION, 0,
+                                            "TimelineBackend");
         qmlRegisterUncreatableType<TimelineBackend>(CUT_QML_IMPORT_NAME, 1, 0, "TimelineBackend", UNCREATABLE_REASON);
     });
 }

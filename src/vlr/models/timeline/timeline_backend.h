@@ -1,3 +1,6 @@
+// vlr/models/timeline: the timeline backend the scene draws from, its view model, the waveform
+// column rows and the interface of the playback model it follows.
+//
 // The timeline as the QML scene sees and drives it: one waveform row per audio track of the
 // attached media, the loading status and progress of the tracks' analysis audio, the timeline
 // duration and the boundaries between joined files, the viewport (view width, track height, time

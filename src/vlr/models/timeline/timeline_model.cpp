@@ -29,7 +29,9 @@ double TimelineModel::time_to_pixel(double time, double /*view_width*/) const {
     return (time - scroll_position_) / zoom_level_;
 }
 
-double TimelineModel::pixel_to_time(double x, double /*view_width*/) const { return scroll_position_ + x * zoom_level_; }
+double TimelineModel::pixel_to_time(double x, double /*view_width*/) const {
+    return scroll_position_ + x * zoom_level_;
+}
 
 void TimelineModel::reset() {
     zoom_level_ = 1.0;

@@ -1,7 +1,4 @@
-// vlr/models/timeline: the timeline backend the scene draws from, its view model, the waveform
-// column rows and the interface of the playback model it follows.
-//
-// TimelineModel: the view state of the timeline (seconds per pixel, the time at the left edge, the
+// The view state of the timeline (seconds per pixel, the time at the left edge, the
 // visible range, the chat visualisation flag) with time <-> pixel conversions. The timeline backend
 // owns one and mirrors its viewport into it. Plain values, no signals; GUI thread only.
 #pragma once

@@ -19,28 +19,27 @@ namespace vlr::models::test_timeline {
 // untitled (880 Hz at amplitude 0.25), `seconds` long, 44.1 kHz.
 inline std::string two_track_file(int seconds) {
     const std::string d = std::to_string(seconds);
-    return vlr::test::ffmpeg_fixture(
-               "two_tracks_" + d + "s.mka",
-               {"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100:duration=" + d, "-f", "lavfi", "-i",
-                "sine=frequency=880:sample_rate=44100:duration=" + d, "-filter_complex",
-                "[0:a]volume=4[a0];[1:a]volume=2[a1]", "-map", "[a0]", "-map", "[a1]", "-c:a", "flac",
-                "-metadata:s:a:0", "title=Voice"})
+    return vlr::test::ffmpeg_fixture("two_tracks_" + d + "s.mka",
+                                     {"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100:duration=" + d, "-f",
+                                      "lavfi", "-i", "sine=frequency=880:sample_rate=44100:duration=" + d,
+                                      "-filter_complex", "[0:a]volume=4[a0];[1:a]volume=2[a1]", "-map", "[a0]", "-map",
+                                      "[a1]", "-c:a", "flac", "-metadata:s:a:0", "title=Voice"})
         .string();
 }
 
 // One mono 16 kHz WAV tone (amplitude 1/8) of `seconds`.
 inline std::string tone_file(const std::string& seconds) {
-    return vlr::test::ffmpeg_fixture("tone_" + seconds + "s.wav",
-                                     {"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=16000:duration=" + seconds,
-                                      "-c:a", "pcm_s16le"})
+    return vlr::test::ffmpeg_fixture(
+               "tone_" + seconds + "s.wav",
+               {"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=16000:duration=" + seconds, "-c:a", "pcm_s16le"})
         .string();
 }
 
 // One AAC track in MP4, which names its handler ("SoundHandler") and has no title.
 inline std::string handler_named_file() {
-    return vlr::test::ffmpeg_fixture("handler_named_1s.m4a",
-                                     {"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=16000:duration=1", "-c:a",
-                                      "aac"})
+    return vlr::test::ffmpeg_fixture(
+               "handler_named_1s.m4a",
+               {"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=16000:duration=1", "-c:a", "aac"})
         .string();
 }
 
@@ -117,11 +116,11 @@ namespace vlr::models::test_timeline {
 
 // Ten seconds of 25 fps video with one mono tone track: whole seconds are frame boundaries.
 inline std::string video_with_tone_file() {
-    return vlr::test::ffmpeg_fixture("video_tone_10s.mkv",
-                                     {"-f", "lavfi", "-i", "testsrc2=size=64x48:rate=25:duration=10", "-f", "lavfi",
-                                      "-i", "sine=frequency=440:sample_rate=16000:duration=10", "-c:v", "libx264",
-                                      "-preset", "ultrafast", "-bf", "0", "-pix_fmt", "yuv420p", "-c:a", "flac",
-                                      "-shortest"})
+    return vlr::test::ffmpeg_fixture(
+               "video_tone_10s.mkv",
+               {"-f", "lavfi", "-i", "testsrc2=size=64x48:rate=25:duration=10", "-f", "lavfi", "-i",
+                "sine=frequency=440:sample_rate=16000:duration=10", "-c:v", "libx264", "-preset", "ultrafast", "-bf",
+                "0", "-pix_fmt", "yuv420p", "-c:a", "flac", "-shortest"})
         .string();
 }
 

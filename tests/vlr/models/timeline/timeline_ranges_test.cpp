@@ -262,8 +262,7 @@ TEST(TimelineMixSettings, PlainValuesMapToAbsentOverrides) {
 TEST(TimelineMixSettings, OptionListsInTheirOrder) {
     auto values = [](const QVariantList& rows) {
         QStringList out;
-        for (const QVariant& r : rows)
-            out << r.toMap()["label"].toString() + "=" + r.toMap()["value"].toString();
+        for (const QVariant& r : rows) out << r.toMap()["label"].toString() + "=" + r.toMap()["value"].toString();
         return out.join(",");
     };
     EXPECT_EQ(values(TimelineBackend::_get_valid_audio_codecs()),

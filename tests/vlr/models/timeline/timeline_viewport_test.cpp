@@ -42,10 +42,10 @@ TEST_F(HundredSeconds, RequestsAreClampedToTheTimeline) {
         double expected_spp;
     };
     const Case cases[] = {
-        {0.0, 1.0, 0.0, 0.1},     // zoomed out past the whole timeline
-        {0.0, 1e-09, 0.0, 1e-06}, // the lowest zoom
-        {-3.0, 0.05, 0.0, 0.05},  // before the start
-        {80.0, 0.05, 50.0, 0.05}, // 50 s visible: the view ends at the end
+        {0.0, 1.0, 0.0, 0.1},      // zoomed out past the whole timeline
+        {0.0, 1e-09, 0.0, 1e-06},  // the lowest zoom
+        {-3.0, 0.05, 0.0, 0.05},   // before the start
+        {80.0, 0.05, 50.0, 0.05},  // 50 s visible: the view ends at the end
         {30.0, 0.05, 30.0, 0.05},
     };
     for (const Case& c : cases) {
@@ -82,7 +82,7 @@ TEST_F(HundredSeconds, ZoomStepsKeepTheLeftEdgeAndStopAtTheBounds) {
     EXPECT_TRUE(settings.is_milestone_achieved("zoom_controls"));
 
     ASSERT_TRUE(timeline.setViewParameters(1000, 68, 80.0, 0.02));  // 20 s visible, at the end
-    timeline.zoomOut();  // 30 s visible: pulled back to 70
+    timeline.zoomOut();                                             // 30 s visible: pulled back to 70
     EXPECT_DOUBLE_EQ(timeline._get_secondsPerPixel(), 0.03);
     EXPECT_DOUBLE_EQ(timeline._get_timeOffset(), 70.0);
 

@@ -40,10 +40,9 @@ TEST(SingleFileWaveform, ColumnsAroundAKnownPeak) {
         int expected;
     };
     const Case cases[] = {
-        {LEAF, 1.0, 99, 100},  {LEAF, 1.0, 100, 50}, {LEAF, 1.0, 101, 100},
-        {LEAF, 2.0, 100, 0},   {LEAF, 4.0, 100, 0},  {LEAF, 0.5, 100, 75},
-        {0.01, 1.0, 4, 100},   {0.01, 1.0, 5, 50},   {0.01, 1.0, 6, 100},
-        {LEAF, 1.0, 1023, 100}, {LEAF, 1.0, 1500, 100},  // past the end of the audio: silence
+        {LEAF, 1.0, 99, 100}, {LEAF, 1.0, 100, 50},   {LEAF, 1.0, 101, 100},  {LEAF, 2.0, 100, 0},
+        {LEAF, 4.0, 100, 0},  {LEAF, 0.5, 100, 75},   {0.01, 1.0, 4, 100},    {0.01, 1.0, 5, 50},
+        {0.01, 1.0, 6, 100},  {LEAF, 1.0, 1023, 100}, {LEAF, 1.0, 1500, 100},  // past the end of the audio: silence
     };
     for (const Case& c : cases) {
         const std::vector<std::int32_t> columns =
@@ -87,8 +86,9 @@ TEST(CompositeWaveform, PixelsWithoutAudioDrawAsSilence) {
 }
 
 TEST(CompositeWaveform, AViewStartingInALaterFileReadsThatFilesLocalTime) {
-    const JoinEntryList files = {entry(0, Fraction(1, 10), tree_with(256, {})),
-                                 entry(Fraction(1, 10), Fraction(1, 10), tree_with(256, {{19, 1.0f}, {20, 1.0f}, {21, 1.0f}}))};
+    const JoinEntryList files = {
+        entry(0, Fraction(1, 10), tree_with(256, {})),
+        entry(Fraction(1, 10), Fraction(1, 10), tree_with(256, {{19, 1.0f}, {20, 1.0f}, {21, 1.0f}}))};
     const auto columns = composite_waveform(files, WaveformView{40, 8, 0.1, LEAF}, 1.0);
     EXPECT_EQ(columns[20], 0);
     EXPECT_EQ(columns[16], 8);
