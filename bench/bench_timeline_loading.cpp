@@ -83,6 +83,7 @@ double backend_seconds(vlr::models::TaskManager& tasks, const std::string& path,
     tick.start(2);
     project.attach_media_container(container, path);
     longest_stall_ms = clock.elapsed();  // the attach itself counts as a stall
+    std::printf("attach on the GUI thread: %lld ms\n", static_cast<long long>(longest_stall_ms));
     last = clock.elapsed();
     run_until([&] { return timeline._get_status() == vlr::models::timeline::STATUS_READY; });
     return vlr::bench::seconds_since(start);
@@ -98,10 +99,17 @@ int main(int argc, char** argv) {
 
     double ours = 1e300, theirs = 1e300;
     qint64 worst_stall = 0;
-    for (int round = 0; round < 3; ++round) {
-        theirs = std::min(theirs, media_model_seconds(tasks, path));
+    // Four rounds, the order of the two swapped every round (the machine is shared); the best time
+    // of each counts.
+    for (int round = 0; round < 4; ++round) {
         qint64 stall = 0;
-        ours = std::min(ours, backend_seconds(tasks, path, stall));
+        if (round % 2 == 0) {
+            theirs = std::min(theirs, media_model_seconds(tasks, path));
+            ours = std::min(ours, backend_seconds(tasks, path, stall));
+        } else {
+            ours = std::min(ours, backend_seconds(tasks, path, stall));
+            theirs = std::min(theirs, media_model_seconds(tasks, path));
+        }
         worst_stall = std::max(worst_stall, stall);
     }
     std::printf("two tracks of %d s: backend %.3f s, media model %.3f s: the backend adds %.1f %% (target < 5 %%)\n",

@@ -263,6 +263,8 @@ TEST(TimelineLoading, GuiThreadIsNeverBlockedWhileTracksLoad) {
         last = now;
         ++ticks;
     });
+    int ready = 0;
+    QObject::connect(&w.timeline, &TimelineBackend::mediaReady, [&] { ++ready; });
     tick.start();
     last = thread_cpu_ms();
     w.project.attach_media_container(container, path);
@@ -273,6 +275,7 @@ TEST(TimelineLoading, GuiThreadIsNeverBlockedWhileTracksLoad) {
     EXPECT_LT(attach_ms, 50.0);
     EXPECT_LT(longest, 50.0);
     EXPECT_GT(ticks, 0);
+    EXPECT_EQ(ready, 1);  // one attach: no preparation is started twice
     EXPECT_EQ(w.project.get_analyzed_track(1)->audio_16k()->size(), 120u * 16000u);
     EXPECT_EQ(w.timeline._get_trackData()[1].toMap()["waveform"].toList().size(), 1920);
 }
