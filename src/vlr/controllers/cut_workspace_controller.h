@@ -1,0 +1,115 @@
+// The scene's cut commands as undoable edits of the project's cut list, and the cut list formatted
+// for display.
+//
+//     CutWorkspaceController cuts(&project, &timeline, {.undo_manager = &undo, .settings_model = &s});
+//     project.set_selection(10.0, 12.5);
+//     cuts.cutSelection();   // one undo entry "Cut 00:10.000-00:12.500", milestone "made_cut"
+//     cuts.cutRange(1.5, 3.25);  // "Add cut 1.50-3.25"
+//     undo.undo();           // the project's cuts_changed -> cutsChanged(the formatted list)
+//
+// Every command builds its undo label first, runs the project's edit inside the cuts model's undo
+// scope (one entry when the cut list changed and an undo manager is given) and then records its
+// usage milestone, whether the edit changed anything or not ("Clear" records none). A command
+// whose edit throws records neither. The formatted list follows every change of the project's cuts,
+// whoever made it (these commands, other parts of the workspace, undo and redo).
+//
+// GUI thread only. The constructor hands the project model to the timeline backend.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+
+#include <functional>
+#include <string>
+
+namespace vlr::models {
+class ProjectModel;
+class TimelineBackend;
+class UndoManager;
+class SettingsModel;
+class GlobalCutList;
+}  // namespace vlr::models
+
+namespace vlr::controllers {
+
+inline constexpr const char* CUT_QML_MODULE = "VLR.Controllers";
+inline constexpr const char* MILESTONE_MADE_CUT = "made_cut";
+inline constexpr const char* MILESTONE_UNCUT_SELECTION = "uncut_selection";
+
+// Keys of one formatted cut.
+namespace cut_keys {
+inline constexpr char INDEX[] = "index";
+inline constexpr char START[] = "start";
+inline constexpr char END[] = "end";
+inline constexpr char START_LABEL[] = "startLabel";
+inline constexpr char END_LABEL[] = "endLabel";
+inline constexpr char DURATION_LABEL[] = "durationLabel";
+}  // namespace cut_keys
+
+// Optional constructor arguments; designated initialisers name them.
+struct CutWorkspaceOptions {
+    QObject* engine = nullptr;  // accepted and not kept
+    models::UndoManager* undo_manager = nullptr;
+    models::SettingsModel* settings_model = nullptr;
+    QObject* parent = nullptr;
+};
+
+class CutWorkspaceController : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QObject* projectModel READ _get_projectModel CONSTANT)
+    Q_PROPERTY(QObject* timelineBackend READ _get_timelineBackend CONSTANT)
+    Q_PROPERTY(QVariantList cuts READ _get_cuts NOTIFY cutsChanged)
+
+public:
+    // Both models are required and outlive the controller.
+    CutWorkspaceController(models::ProjectModel* project_model, models::TimelineBackend* timeline_backend,
+                           const CutWorkspaceOptions& options = {});
+
+    QObject* _get_projectModel() const;
+    QObject* _get_timelineBackend() const;
+    QVariantList _get_cuts() const { return cuts_payload_; }
+
+    // One map {"index", "start", "end", "startLabel", "endLabel", "durationLabel"} per entry that is
+    // a two-element list of numbers with end > start; "index" counts every input entry.
+    static QVariantList _format_cuts(const QVariantList& cuts);
+
+public slots:
+    // Opens the file as the project's only source file (blocking); emits mediaLoaded with the result.
+    bool loadMedia(const QString& source);
+    void cutSelection();
+    void cutUnselected();
+    void uncutSelection();
+    void clearCuts();
+    void cutRange(double start, double end);
+    void uncutRange(double start, double end);
+
+signals:
+    void mediaLoaded(bool success);
+    void cutsChanged(const QVariantList& cuts);
+
+private:
+    void on_project_cuts_changed(const models::GlobalCutList& cuts);
+    void sync_cuts();
+    // The selection label: prefix + start + "-" + end, or the fallback without a selection.
+    std::string selection_label(const char* prefix, const char* fallback) const;
+    // Runs `edit` in the cuts model's undo scope, then records `milestone` (when not null).
+    void run_command(const std::string& label, const std::function<void()>& edit, const char* milestone);
+
+    models::ProjectModel* project_model_;
+    models::TimelineBackend* timeline_backend_;
+    models::UndoManager* undo_manager_;
+    models::SettingsModel* settings_model_;
+    QVariantList cuts_payload_;
+};
+
+// The QML element "CutWorkspaceController" of "VLR.Controllers" 1 (not creatable from the scene:
+// it needs the workspace's models).
+class QmlCutWorkspaceController : public CutWorkspaceController {
+    Q_OBJECT
+public:
+    using CutWorkspaceController::CutWorkspaceController;
+};
+void register_cut_workspace_controller_qml_type();
+
+}  // namespace vlr::controllers

@@ -1,0 +1,284 @@
+// Media attach, analysis-audio loading on the "audio" pool, status and progress.
+#include <gtest/gtest.h>
+
+#include <QTimer>
+
+#include <ctime>
+
+#include "support/qt_support.h"
+#include "timeline_fixtures.h"
+#include "vlr/models/project/project_model.h"
+#include "vlr/models/settings/settings_model.h"
+#include "vlr/models/tasks/app_model.h"
+
+namespace vlr::models {
+namespace {
+
+using test_timeline::BackendSignals;
+
+struct Workspace {
+    TaskManager tasks;
+    ProjectModel project;
+    TimelineBackend timeline;
+
+    explicit Workspace(bool with_tasks = true) {
+        if (with_tasks) timeline.set_task_manager(&tasks);
+        timeline.set_project_model(&project);
+        timeline.set_join_model(project.join_model());
+    }
+    bool wait_ready(int ms = 60000) {
+        return vlr::test::spin_until([&] { return timeline._get_status() == timeline::STATUS_READY; }, ms);
+    }
+};
+
+QString row_text(const QVariantList& rows, int i, const char* key) { return rows[i].toMap()[key].toString(); }
+
+TEST(TimelineLoading, TwoTracksGoFromIdleThroughLoadingToReadyWithSixteenKilohertzAudio) {
+    const std::string path = test_timeline::two_track_file(3);
+    Workspace w;
+    std::vector<QString> statuses{w.timeline._get_status()};
+    std::vector<double> progress;
+    QObject::connect(&w.timeline, &TimelineBackend::statusChanged,
+                     [&] { statuses.push_back(w.timeline._get_status()); });
+    QObject::connect(&w.timeline, &TimelineBackend::loadingProgressChanged,
+                     [&] { progress.push_back(w.timeline._get_loadingProgress()); });
+    int ready = 0;
+    QObject::connect(&w.timeline, &TimelineBackend::mediaReady, [&] { ++ready; });
+
+    ASSERT_TRUE(w.project.open_media(path));
+    EXPECT_EQ(ready, 1);
+    EXPECT_EQ(w.timeline._get_status(), "loading");
+    EXPECT_EQ(w.timeline._get_loadingProgress(), 0.0);
+    EXPECT_DOUBLE_EQ(w.timeline._get_duration(), 3.0);
+    ASSERT_TRUE(w.wait_ready());
+
+    EXPECT_EQ(statuses, (std::vector<QString>{"idle", "loading", "ready"}));
+    ASSERT_FALSE(progress.empty());
+    EXPECT_EQ(progress.back(), -1.0);
+    EXPECT_EQ(w.timeline._get_loadingProgress(), -1.0);
+    for (int index : {0, 1}) {
+        auto analyzed = w.project.get_analyzed_track(index);
+        ASSERT_TRUE(analyzed);
+        ASSERT_TRUE(analyzed->audio_16k());
+        EXPECT_EQ(analyzed->audio_16k()->size(), 3u * 16000u) << index;
+        EXPECT_TRUE(analyzed->max_tree());
+        EXPECT_FALSE(analyzed->error_msg());
+        EXPECT_FALSE(analyzed->async_token());
+        EXPECT_EQ(analyzed->timeline_state(), w.timeline.audio_tracks_model()->get_track_state(index));
+    }
+    // The first joined file takes the audio of the first answer.
+    EXPECT_TRUE(w.project.join_model()->get_file(0)->max_tree);
+
+    const QVariantList rows = w.timeline._get_trackData();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(row_text(rows, 0, "label"), "Voice");
+    EXPECT_EQ(row_text(rows, 1, "label"), "Track 2");
+    EXPECT_FALSE(rows[0].toMap()["loading"].toBool());
+}
+
+TEST(TimelineLoading, AttachSignalsComeInTheirOrder) {
+    const std::string path = test_timeline::two_track_file(3);
+    Workspace w;
+    BackendSignals s(&w.timeline);
+    ASSERT_TRUE(w.project.open_media(path));
+    EXPECT_EQ(s.events, (std::vector<std::string>{"selectionChanged", "playheadChanged", "durationChanged",
+                                                  "loadingProgressChanged", "loadingProgressChanged", "mediaReady",
+                                                  "viewChanged", "trackDataChanged", "statusChanged",
+                                                  // then the backend's own answer to the new join list
+                                                  "trackDataChanged"}));
+    ASSERT_TRUE(w.wait_ready());
+}
+
+TEST(TimelineLoading, ForcedReattachDropsTheOlderAnswers) {
+    const std::string path = test_timeline::two_track_file(3);
+    Workspace w;
+    int processed = 0;
+    QObject::connect(w.timeline.media_model(), &MediaModel::track_audio_processed, [&] { ++processed; });
+    ASSERT_TRUE(w.project.open_media(path));
+    const AsyncToken first_token = w.project.get_analyzed_track(0)->async_token();
+    const auto first_handles = w.timeline.media_model()->pending();
+    ASSERT_EQ(first_handles.size(), 2u);
+
+    emit w.project.media_changed(w.project.media_container());  // the same media once more
+    EXPECT_NE(w.project.get_analyzed_track(0)->async_token(), first_token);
+    for (const auto& [index, handle] : first_handles) EXPECT_TRUE(handle->is_cancelled()) << index;
+    ASSERT_TRUE(w.wait_ready());
+    vlr::test::spin_until([] { return false; }, 200);  // nothing late may follow
+    EXPECT_EQ(processed, 2);
+    EXPECT_EQ(w.project.get_analyzed_track(1)->audio_16k()->size(), 3u * 16000u);
+}
+
+TEST(TimelineLoading, AnswersForRemovedMediaAreDropped) {
+    const std::string path = test_timeline::two_track_file(3);
+    Workspace w;
+    ASSERT_TRUE(w.project.open_media(path));
+    ASSERT_TRUE(w.wait_ready());
+    const TrackAudioResult stale{audio_track_ref(w.project.media_container(), 0), std::nullopt, nullptr, nullptr};
+    w.project.close_media();
+    EXPECT_EQ(w.timeline._get_status(), "idle");
+    BackendSignals s(&w.timeline);
+    emit w.timeline.media_model()->track_audio_processed(0, stale);
+    emit w.timeline.media_model()->track_audio_failed(0, "late");
+    EXPECT_TRUE(s.events.empty());
+    EXPECT_EQ(w.timeline._get_status(), "idle");
+}
+
+TEST(TimelineLoading, ProgressIsTheMeanOfThePendingTracks) {
+    const std::string path = test_timeline::two_track_file(3);
+    Workspace w;
+    ASSERT_TRUE(w.project.open_media(path));
+    // Stop the real work so that only the reports below count.
+    w.timeline.media_model()->cancel_pending_tasks();
+    BackendSignals s(&w.timeline);
+    emit w.timeline.media_model()->track_audio_progress(0, 0.5);
+    EXPECT_DOUBLE_EQ(w.timeline._get_loadingProgress(), 0.25);
+    emit w.timeline.media_model()->track_audio_progress(7, 0.9);  // not pending: ignored
+    EXPECT_EQ(s.count("loadingProgressChanged"), 1);
+
+    emit w.timeline.media_model()->track_audio_failed(0, QString());
+    EXPECT_EQ(w.timeline._get_loadingProgress(), 0.0);  // track 1 alone
+    EXPECT_EQ(*w.project.get_analyzed_track(0)->error_msg(), "Unknown audio error");
+    EXPECT_EQ(w.timeline._get_status(), "loading");
+    const TrackAudioResult refusal{audio_track_ref(w.project.media_container(), 1),
+                                   std::string(UNSUPPORTED_TRACK_MESSAGE), nullptr, nullptr};
+    emit w.timeline.media_model()->track_audio_processed(1, refusal);
+    EXPECT_EQ(w.timeline._get_loadingProgress(), -1.0);
+    EXPECT_EQ(w.timeline._get_status(), "ready");
+    const QVariantList rows = w.timeline._get_trackData();
+    EXPECT_EQ(row_text(rows, 1, "error"), UNSUPPORTED_TRACK_MESSAGE);
+    EXPECT_TRUE(rows[1].toMap()["waveform"].toList().isEmpty());
+}
+
+TEST(TimelineLoading, AnUntitledStreamIsLabelledByItsHandlerName) {
+    Workspace w;
+    ASSERT_TRUE(w.project.open_media(test_timeline::handler_named_file()));
+    EXPECT_EQ(row_text(w.timeline._get_trackData(), 0, "label"), "SoundHandler");
+    ASSERT_TRUE(w.wait_ready());
+}
+
+TEST(TimelineLoading, MediaWithoutAudioIsReadyAtOnce) {
+    Workspace w;
+    std::vector<std::string> order;
+    QObject::connect(&w.timeline, &TimelineBackend::mediaReady, [&] { order.push_back("mediaReady"); });
+    QObject::connect(&w.timeline, &TimelineBackend::statusChanged,
+                     [&] { order.push_back(w.timeline._get_status().toStdString()); });
+    QObject::connect(&w.timeline, &TimelineBackend::loadingProgressChanged, [&] { order.push_back("progress"); });
+    ASSERT_TRUE(w.project.open_media(test_timeline::silent_video_file()));
+    EXPECT_EQ(order, (std::vector<std::string>{"mediaReady", "ready"}));
+    EXPECT_EQ(w.timeline._get_loadingProgress(), -1.0);
+    EXPECT_TRUE(w.timeline._get_trackData().isEmpty());
+}
+
+TEST(TimelineLoading, ReplacingTheProjectModelTakesOverTheNewOneAndForgetsTheOld) {
+    ProjectModel a;
+    ASSERT_TRUE(a.open_media(test_timeline::tone_file("2")));
+    ProjectModel b;
+    ASSERT_TRUE(b.open_media(test_timeline::tone_file("3")));
+    b.cut_range(1.0, 2.0);
+    b.set_selection(0.5, 1.0);
+    TaskManager tasks;
+    TimelineBackend timeline;
+    timeline.set_task_manager(&tasks);
+    timeline.set_project_model(&a);
+    EXPECT_DOUBLE_EQ(timeline._get_duration(), 2.0);
+    timeline.set_project_model(&b);
+    EXPECT_DOUBLE_EQ(timeline._get_duration(), 3.0);
+    EXPECT_EQ(timeline._get_selectionRange().size(), 2);
+    EXPECT_EQ(timeline._get_cutRanges().size(), 1);
+
+    BackendSignals s(&timeline);
+    timeline.set_project_model(&b);  // already attached
+    a.cut_range(0.0, 1.0);
+    a.set_selection(0.0, 1.0);
+    a.close_media();
+    EXPECT_TRUE(s.events.empty());
+    ASSERT_TRUE(vlr::test::spin_until([&] { return timeline._get_status() == "ready"; }, 60000));
+}
+
+TEST(TimelineLoading, WithoutATaskManagerTheBackendStillLoadsOffTheGuiThread) {
+    const std::string path = test_timeline::two_track_file(3);
+    Workspace w(/*with_tasks=*/false);
+    ASSERT_TRUE(w.project.open_media(path));
+    EXPECT_EQ(w.timeline._get_status(), "loading");  // requested, not decoded in place
+    ASSERT_TRUE(w.wait_ready());
+    EXPECT_EQ(w.project.get_analyzed_track(0)->audio_16k()->size(), 3u * 16000u);
+}
+
+TEST(TimelineLoading, DefaultTrackModeChoosesTheTracksForTranscription) {
+    const std::string path = test_timeline::two_track_file(3);
+    for (const char* mode : {"first", "all"}) {
+        const auto dir = vlr::test::scratch_dir(std::string("timeline_track_mode_") + mode);
+        SettingsModel settings(dir / "settings.conf", dir / "keysets");
+        settings.set_default_track_mode(mode);
+        Workspace w;
+        w.timeline.set_settings_model(&settings);
+        ASSERT_TRUE(w.project.open_media(path));
+        auto* tracks = w.timeline.audio_tracks_model();
+        EXPECT_TRUE(tracks->get_track_state(0)->_get_selected_for_transcript()) << mode;
+        EXPECT_EQ(tracks->get_track_state(1)->_get_selected_for_transcript(), std::string(mode) == "all") << mode;
+        ASSERT_TRUE(w.wait_ready());
+    }
+}
+
+TEST(TimelineLoading, NoMediaStateResetsEverythingAndSignalsEachValue) {
+    const std::string path = test_timeline::two_track_file(3);
+    Workspace w;
+    ASSERT_TRUE(w.project.open_media(path));
+    ASSERT_TRUE(w.wait_ready());
+    BackendSignals s(&w.timeline);
+    w.timeline.set_project_model(nullptr);
+    EXPECT_EQ(s.events, (std::vector<std::string>{"statusChanged", "trackDataChanged", "selectionChanged",
+                                                  "loopRangeChanged", "playheadChanged", "durationChanged",
+                                                  "viewChanged", "cutsChanged", "fileBoundariesChanged"}));
+    EXPECT_EQ(w.timeline._get_status(), "idle");
+    EXPECT_EQ(w.timeline._get_duration(), 0.0);
+    EXPECT_TRUE(w.timeline.audio_tracks_model()->track_states().empty());
+}
+
+// Milliseconds of processor time the calling thread has used.
+double thread_cpu_ms() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+// The GUI thread keeps serving its event loop while two tracks load: between two ticks of a 2 ms
+// timer it never works for 50 ms or more. The work is measured as the GUI thread's own processor
+// time, so that a busy machine descheduling the thread does not count as a stall (the benchmark
+// timeline_loading reports the wall-clock stall of a 60-minute file). The file is two minutes long
+// (three 60-second chunks per track) rather than an hour, to keep the suite fast; the work per
+// chunk is the same.
+TEST(TimelineLoading, GuiThreadIsNeverBlockedWhileTracksLoad) {
+    const std::string path = test_timeline::two_track_file(120);
+    auto container = std::make_shared<splicora::MediaContainer>(path);
+    Workspace w;
+    w.timeline.setViewParameters(1920, 68, 0.0, 1.0);
+    double last = 0, longest = 0;
+    int ticks = 0;
+    QTimer tick;
+    tick.setInterval(2);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const double now = thread_cpu_ms();
+        longest = std::max(longest, now - last);
+        last = now;
+        ++ticks;
+    });
+    int ready = 0;
+    QObject::connect(&w.timeline, &TimelineBackend::mediaReady, [&] { ++ready; });
+    tick.start();
+    last = thread_cpu_ms();
+    w.project.attach_media_container(container, path);
+    const double attach_ms = thread_cpu_ms() - last;
+    last = thread_cpu_ms();
+    ASSERT_TRUE(w.wait_ready(120000));
+    tick.stop();
+    EXPECT_LT(attach_ms, 50.0);
+    EXPECT_LT(longest, 50.0);
+    EXPECT_GT(ticks, 0);
+    EXPECT_EQ(ready, 1);  // one attach: no preparation is started twice
+    EXPECT_EQ(w.project.get_analyzed_track(1)->audio_16k()->size(), 120u * 16000u);
+    EXPECT_EQ(w.timeline._get_trackData()[1].toMap()["waveform"].toList().size(), 1920);
+}
+
+}  // namespace
+}  // namespace vlr::models
