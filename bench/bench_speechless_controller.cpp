@@ -60,8 +60,7 @@ int main(int argc, char** argv) {
     const auto audio = vlr::models::MediaModel::load_track_audio(vlr::models::audio_track_ref(container, 0));
     if (!audio.succeeded()) return 1;
     auto record = project.get_analyzed_track(container->audio_tracks[0].index);
-    record->set_audio_16k(audio.audio_16k);
-    record->set_max_tree(audio.max_tree);
+    record->set_analysis_audio(audio.audio_16k, audio.max_tree);
 
     const double alone = vlr::bench::seconds([&] { vad.detect_speech_segments(*audio.audio_16k, 0, 0.0); });
 

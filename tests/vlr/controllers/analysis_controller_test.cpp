@@ -83,8 +83,7 @@ protected:
                 if (f == 0) {
                     auto record = project.get_analyzed_track(container->audio_tracks[t].index);
                     ASSERT_TRUE(record);
-                    record->set_audio_16k(result.audio_16k);
-                    record->set_max_tree(result.max_tree);
+                    record->set_analysis_audio(result.audio_16k, result.max_tree);
                 }
             }
         }

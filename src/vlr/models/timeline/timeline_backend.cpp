@@ -30,10 +30,9 @@ namespace {
 const splicora::logging::Logger log("vlr.models.timeline_backend");
 
 // The analysis audio and tree of a record, read and written as one pair.
-SampleBuffer tree_of(const AnalyzedAudioTrack& analyzed) { return analyzed.max_tree(); }
+SampleBuffer tree_of(const AnalyzedAudioTrack& analyzed) { return analyzed.analysis_audio().max_tree; }
 void store_analysis(AnalyzedAudioTrack& analyzed, SampleBuffer audio, SampleBuffer tree) {
-    analyzed.set_audio_16k(std::move(audio));
-    analyzed.set_max_tree(std::move(tree));
+    analyzed.set_analysis_audio(std::move(audio), std::move(tree));
 }
 
 // The first non-empty value of "title", "handler_name" and "name" of the stream's tags.

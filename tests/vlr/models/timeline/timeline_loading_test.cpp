@@ -61,7 +61,7 @@ TEST(TimelineLoading, TwoTracksGoFromIdleThroughLoadingToReadyWithSixteenKiloher
         ASSERT_TRUE(analyzed);
         ASSERT_TRUE(analyzed->audio_16k());
         EXPECT_EQ(analyzed->audio_16k()->size(), 3u * 16000u) << index;
-        EXPECT_TRUE(analyzed->max_tree());
+        EXPECT_TRUE(analyzed->analysis_audio().max_tree);
         EXPECT_FALSE(analyzed->error_msg());
         EXPECT_FALSE(analyzed->async_token());
         EXPECT_EQ(analyzed->timeline_state(), w.timeline.audio_tracks_model()->get_track_state(index));

@@ -155,7 +155,8 @@ SampleBuffer synthetic_tree(std::int64_t leaves, int peak_leaf, float peak) {
 
 TEST_F(TenSeconds, RowsCarryTheTrackStateAndTheWaveformOfTheView) {
     // Leaf 4000 is t = 2.0 s; at one leaf per pixel from 1.9 s it is column 200.
-    project.get_analyzed_track(0)->set_max_tree(synthetic_tree(32768, 4000, 0.5f));
+    auto* analyzed = project.get_analyzed_track(0).get();
+    analyzed->set_analysis_audio(analyzed->audio_16k(), synthetic_tree(32768, 4000, 0.5f));
     ASSERT_TRUE(timeline.setViewParameters(400, 100, 1.9, 1.0 / 2000));  // consumes the fit
     ASSERT_TRUE(timeline.setViewParameters(400, 100, 1.9, 1.0 / 2000));
     QVariantMap row = timeline._get_trackData()[0].toMap();
@@ -200,7 +201,7 @@ TEST_F(TenSeconds, TrackControlsRebuildOnceEach) {
 
 TEST_F(TenSeconds, AFailedTrackShowsItsErrorWithoutAWaveform) {
     project.get_analyzed_track(0)->set_error_msg(std::string("decoder exploded"));
-    project.get_analyzed_track(0)->set_max_tree(nullptr);
+    project.get_analyzed_track(0)->set_analysis_audio(project.get_analyzed_track(0)->audio_16k(), nullptr);
     timeline.setViewParameters(300, 68, 0.0, 0.01);
     const QVariantMap row = timeline._get_trackData()[0].toMap();
     EXPECT_EQ(row["error"].toString(), "decoder exploded");
