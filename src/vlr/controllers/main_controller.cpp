@@ -1,6 +1,9 @@
 #include "vlr/controllers/main_controller.h"
 
+#include "vlr/controllers/export_form_controller.h"
 #include "vlr/core/formatting.h"
+#include "vlr/models/export/export_configuration_model.h"
+#include "vlr/models/export/export_form_model.h"
 #include "vlr/models/tasks/app_model.h"
 #include "vlr/models/settings/settings_model.h"
 
@@ -73,6 +76,9 @@ MainController::MainController(QGuiApplication* app, Options options)
 
     models::register_app_model_qml_types();
     models::register_settings_model_qml_type();
+    models::register_export_configuration_model_qml_type();
+    models::register_export_form_model_qml_type();
+    register_export_form_controller_qml_type();
 
     workspace_ = options.workspace ? std::move(options.workspace)
                                    : std::make_unique<LoggingStartupWorkspace>();
