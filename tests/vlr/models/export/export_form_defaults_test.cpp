@@ -2,8 +2,10 @@
 // payload and the project section.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
+#include <limits>
 
 #include "splicora/media_container.h"
 #include "vlr/models/cuts/media_fixtures.h"
@@ -217,6 +219,55 @@ TEST(ExportFormDefaults, FromDictFitsTracksAndRejectsNames) {
     EXPECT_EQ(f->xml_mode(), XmlMode::KDENLIVE_OTIO);
     f->from_dict({{"video_quality_index", -2}});
     EXPECT_EQ(f->video_quality_index(), 0);
+}
+
+}  // namespace
+}  // namespace vlr::models
+
+namespace vlr::models {
+namespace {
+
+// Values of every kind a settings or project file can hold, under every key the form reads: a
+// reset and an applied mapping never fail; a restored section either applies or refuses the value
+// with std::invalid_argument.
+TEST(ExportFormDefaults, EveryKindOfValueUnderEveryKey) {
+    const std::vector<Json> values = {nullptr,
+                                      true,
+                                      0,
+                                      -7,
+                                      std::numeric_limits<std::int64_t>::min(),
+                                      make_big_integer("123456789012345678901234567890"),
+                                      2.5,
+                                      std::nan(""),
+                                      std::numeric_limits<double>::infinity(),
+                                      1e300,
+                                      "",
+                                      "  ",
+                                      "RECODE",
+                                      "12",
+                                      "\xff\xfe",
+                                      Json::array({1, "a", nullptr}),
+                                      Json::object({{"x", 1}})};
+    const char* keys[] = {"output_path",  "segment_mode",     "selected_tracks",        "mix_enabled",
+                          "video_mode",   "video_quality_index", "video_encoder_override", "xml_output_path",
+                          "xml_timeline_name", "xml_mode",    "xml_ripple_mode"};
+    const auto container = test_media::audio("1");
+    for (const char* key : keys) {
+        for (const Json& value : values) {
+            const Json mapping = {{key, value}};
+            ExportFormModel form;
+            EXPECT_NO_THROW(form.reset_to_defaults(container, mapping)) << key << " " << json_dumps(value);
+            EXPECT_NO_THROW(form.apply_defaults(mapping)) << key << " " << json_dumps(value);
+            try {
+                form.from_dict(mapping);
+            } catch (const std::invalid_argument&) {
+            }
+            EXPECT_GE(form.video_quality_index(), 0) << key << " " << json_dumps(value);
+            EXPECT_EQ(form.selected_tracks().size(), 1u) << key << " " << json_dumps(value);
+            EXPECT_NO_THROW(form.to_dict());
+            EXPECT_NO_THROW(form.build_export_config(nullptr, nullptr));
+        }
+    }
 }
 
 }  // namespace
