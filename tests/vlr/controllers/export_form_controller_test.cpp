@@ -195,9 +195,14 @@ TEST(ExportFormController, FollowsTheProject) {
     emit timeline.trackDataChanged();
     EXPECT_EQ(rig.labels(), (std::vector<std::string>{"Host (2ch)", "Commentary (2ch)"}));
 
-    // A second file: the form covers the joined timeline.
-    ASSERT_TRUE(project.add_media(media::audio("1")->path));
+    // One file: the form takes the container's own duration.
+    EXPECT_EQ(rig.form.calculate_positive_segments().back().second, container->duration);
+    // A second file: the form covers the joined timeline, and neither source may be overwritten.
+    const std::string second = media::audio("1")->path;
+    ASSERT_TRUE(project.add_media(second));
     EXPECT_EQ(rig.form.calculate_positive_segments().back().second, project.join_model()->total_duration());
+    rig.controller.set_output_path(QString::fromStdString(second));
+    EXPECT_EQ(rig.controller._get_validation_error(), models::export_messages::OVERWRITES_SOURCE);
 
     project.close_media();
     EXPECT_TRUE(rig.controller._get_track_labels().isEmpty());
