@@ -291,9 +291,7 @@ std::string ExportFormController::output_extension() const {
     const std::string& path = form_model_->output_path();
     const auto dot = path.rfind('.');
     if (dot == std::string::npos) return "mp4";
-    std::string ext = path.substr(dot + 1);
-    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return ext;
+    return models::ascii_lower(path.substr(dot + 1));
 }
 
 QVariantList ExportFormController::_get_valid_video_codecs() const {

@@ -15,21 +15,9 @@ namespace {
 
 constexpr char QML_MODULE[] = "VLR.Models";
 
-std::string lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
-std::string upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
-
 // Lower case without leading dots: how container names are compared.
 std::string container_name(const std::string& ext) {
-    const std::string out = lower(ext);
+    const std::string out = ascii_lower(ext);
     const auto first = out.find_first_not_of('.');
     return first == std::string::npos ? std::string() : out.substr(first);
 }
@@ -37,7 +25,7 @@ std::string container_name(const std::string& ext) {
 // The text after the last "." of the whole path, lower-cased; the whole path without a ".".
 std::string extension_after_last_dot(const std::string& path) {
     const auto dot = path.rfind('.');
-    return lower(dot == std::string::npos ? path : path.substr(dot + 1));
+    return ascii_lower(dot == std::string::npos ? path : path.substr(dot + 1));
 }
 
 // Containers that accept only some codecs for a copied track.
@@ -79,6 +67,18 @@ std::filesystem::path resolved(const std::string& path) {
 
 }  // namespace
 
+std::string ascii_lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+std::string ascii_upper(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+
 std::string to_value(ExportStatus status) {
     switch (status) {
         case ExportStatus::IDLE: return "idle";
@@ -119,7 +119,7 @@ bool is_supported_output_format(const std::string& ext) {
 std::optional<std::string> validate_passthrough_codec_compat(const std::string& container_ext,
                                                              const std::string& codec) {
     const std::string container = container_name(container_ext);
-    std::string key = lower(codec);
+    std::string key = ascii_lower(codec);
     if (const auto mapped = decoder_to_codec().find(key); mapped != decoder_to_codec().end()) key = mapped->second;
     const auto strict = strict_container_codecs().find(container);
     if (strict == strict_container_codecs().end() || strict->second.count(key)) return std::nullopt;
@@ -234,7 +234,7 @@ CheckMessages ExportConfigurationModel::validate_audio_track_limits(const Export
     if (config.mix_enabled) ++total;
     const std::string ext = extension_after_last_dot(config.output_path);
     if (splicora::is_audio_only_format(ext)) {
-        const std::string name = upper(ext);
+        const std::string name = ascii_upper(ext);
         if (total == 0) {
             out.errors.push_back(name + msg::AUDIO_ONLY_NEEDS_ONE_TRACK);
         } else if (total > 1) {

@@ -125,6 +125,10 @@ struct CheckMessages {
     std::string error_code{};
 };
 
+// `text` with the ASCII letters in lower case (extensions and codec names are ASCII).
+std::string ascii_lower(std::string text);
+std::string ascii_upper(std::string text);
+
 // The output extensions a job may use (lower case, no dot), ascending.
 const std::vector<std::string>& supported_video_formats();
 const std::vector<std::string>& supported_audio_formats();

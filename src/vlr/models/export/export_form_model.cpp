@@ -59,9 +59,7 @@ const Json* member(const Json& object, const char* key) {
 XmlMode reset_xml_mode(const Json* value) {
     if (!value) return XmlMode::OTIO;
     if (value->is_string()) {
-        std::string name = value->get<std::string>();
-        for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        return exporters::xml_export_mode_from_name(name).value_or(XmlMode::OTIO);
+        return exporters::xml_export_mode_from_name(ascii_upper(value->get<std::string>())).value_or(XmlMode::OTIO);
     }
     if (value->is_boolean()) return exporters::xml_export_mode_from_value(value->get<bool>() ? 1 : 0).value_or(XmlMode::OTIO);
     if (value->is_number_integer() || value->is_number_unsigned())
@@ -119,8 +117,7 @@ std::pair<std::string, std::string> split_path_extension(const std::string& path
 ExportFormModel::ExportFormModel(QObject* parent) : QObject(parent) {}
 
 std::string ExportFormModel::output_format() const {
-    std::string ext = split_path_extension(state.output_path).second;
-    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string ext = ascii_lower(split_path_extension(state.output_path).second);
     const auto first = ext.find_first_not_of('.');
     return first == std::string::npos ? std::string() : ext.substr(first);
 }
@@ -178,8 +175,8 @@ void ExportFormModel::set_video_encoder_override(const std::string& encoder) {
 }
 
 void ExportFormModel::set_xml_path(const std::string& path) {
-    auto [base, ext] = split_path_extension(path);
-    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const auto [base, extension] = split_path_extension(path);
+    const std::string ext = ascii_lower(extension);
     bool known = false;
     for (XmlMode mode : exporters::all_xml_export_modes()) known = known || ext == exporters::xml_mode_to_extension(mode);
     const std::string stored = known ? base : path;
