@@ -1,4 +1,4 @@
-// What the timeline offers the export form: the names the user gave the audio tracks, and a signal
+// vlr/models/timeline: what the timeline offers the export form: the names the user gave the audio tracks, and a signal
 // that they may have changed. The timeline backend implements it.
 #pragma once
 
