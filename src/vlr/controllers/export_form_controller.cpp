@@ -1,7 +1,7 @@
 #include "vlr/controllers/export_form_controller.h"
 
-#include <QCoreApplication>
 #include <QtQml/qqml.h>
+#include <QCoreApplication>
 
 #include <mutex>
 
@@ -57,7 +57,8 @@ const char* quality_label(VideoExportQuality quality) {
         case VideoExportQuality::LOW: return QT_TRANSLATE_NOOP("ExportFormController", "Low");
         case VideoExportQuality::NORMAL: return QT_TRANSLATE_NOOP("ExportFormController", "Normal");
         case VideoExportQuality::HIGH: return QT_TRANSLATE_NOOP("ExportFormController", "High");
-        case VideoExportQuality::INDISTINGUISHABLE: return QT_TRANSLATE_NOOP("ExportFormController", "Indistinguishable");
+        case VideoExportQuality::INDISTINGUISHABLE:
+            return QT_TRANSLATE_NOOP("ExportFormController", "Indistinguishable");
         case VideoExportQuality::NEAR_LOSSLESS: return QT_TRANSLATE_NOOP("ExportFormController", "Near lossless");
         case VideoExportQuality::LOSSLESS: return QT_TRANSLATE_NOOP("ExportFormController", "Lossless");
     }
@@ -407,7 +408,7 @@ void register_export_form_controller_qml_type() {
     static std::once_flag once;
     std::call_once(once, [] {
         qmlRegisterUncreatableType<QmlExportFormController>(QML_MODULE, 1, 0, "ExportFormController",
-                                                           "ExportFormController is created by the workspace");
+                                                            "ExportFormController is created by the workspace");
     });
 }
 

@@ -72,11 +72,34 @@ std::vector<std::string> values_of(const QVariantList& options, const char* key 
 }
 
 std::shared_ptr<splicora::MediaContainer> two_stereo_tracks() {
-    return media::open("two_stereo_commentary.mkv",
-                       {"-f", "lavfi", "-i", "testsrc2=size=64x48:rate=25:duration=2", "-f", "lavfi", "-i",
-                        "sine=duration=2", "-f", "lavfi", "-i", "sine=duration=2", "-map", "0", "-map", "1", "-map",
-                        "2", "-ac", "2", "-c:v", "libx264", "-preset", "ultrafast", "-c:a", "aac",
-                        "-metadata:s:a:1", "title=Commentary"});
+    return media::open("two_stereo_commentary.mkv", {"-f",
+                                                     "lavfi",
+                                                     "-i",
+                                                     "testsrc2=size=64x48:rate=25:duration=2",
+                                                     "-f",
+                                                     "lavfi",
+                                                     "-i",
+                                                     "sine=duration=2",
+                                                     "-f",
+                                                     "lavfi",
+                                                     "-i",
+                                                     "sine=duration=2",
+                                                     "-map",
+                                                     "0",
+                                                     "-map",
+                                                     "1",
+                                                     "-map",
+                                                     "2",
+                                                     "-ac",
+                                                     "2",
+                                                     "-c:v",
+                                                     "libx264",
+                                                     "-preset",
+                                                     "ultrafast",
+                                                     "-c:a",
+                                                     "aac",
+                                                     "-metadata:s:a:1",
+                                                     "title=Commentary"});
 }
 
 TEST(ExportFormController, FreshState) {

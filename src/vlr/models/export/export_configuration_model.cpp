@@ -8,7 +8,6 @@
 #include <mutex>
 #include <set>
 
-
 namespace vlr::models {
 
 namespace {
@@ -123,7 +122,8 @@ std::optional<std::string> validate_passthrough_codec_compat(const std::string& 
     if (const auto mapped = decoder_to_codec().find(key); mapped != decoder_to_codec().end()) key = mapped->second;
     const auto strict = strict_container_codecs().find(container);
     if (strict == strict_container_codecs().end() || strict->second.count(key)) return std::nullopt;
-    return "'" + container + "' format does not support '" + codec + "' codec passthrough. Enable audio mix to re-encode.";
+    return "'" + container + "' format does not support '" + codec +
+           "' codec passthrough. Enable audio mix to re-encode.";
 }
 
 std::vector<std::string> infer_audio_codec_warnings(const std::string&, bool, bool) { return {}; }
@@ -175,7 +175,8 @@ ValidationResult ExportConfigurationModel::validate_config(const ExportConfig& c
         } else {
             const std::string ext = extension_after_last_dot(path);
             if (!is_supported_output_format(ext))
-                errors.push_back(msg::UNSUPPORTED_PREFIX + ext + msg::SUPPORTED_INFIX + join(all_supported_formats(), ", "));
+                errors.push_back(msg::UNSUPPORTED_PREFIX + ext + msg::SUPPORTED_INFIX +
+                                 join(all_supported_formats(), ", "));
         }
         if (output_overwrites_source(path, config.source_paths)) errors.emplace_back(msg::OVERWRITES_SOURCE);
     }
@@ -248,9 +249,8 @@ CheckMessages ExportConfigurationModel::validate_audio_track_limits(const Export
 
 void register_export_configuration_model_qml_type() {
     static std::once_flag once;
-    std::call_once(once, [] {
-        qmlRegisterType<QmlExportConfigurationModel>(QML_MODULE, 1, 0, "ExportConfigurationModel");
-    });
+    std::call_once(once,
+                   [] { qmlRegisterType<QmlExportConfigurationModel>(QML_MODULE, 1, 0, "ExportConfigurationModel"); });
 }
 
 }  // namespace vlr::models

@@ -138,7 +138,8 @@ const std::vector<std::string>& all_supported_formats();
 bool is_supported_output_format(const std::string& ext);
 // The message for a track of that codec copied into that container; absent when the container
 // accepts it (only mp3, flac, ogg, wav and m4a are strict).
-std::optional<std::string> validate_passthrough_codec_compat(const std::string& container_ext, const std::string& codec);
+std::optional<std::string> validate_passthrough_codec_compat(const std::string& container_ext,
+                                                             const std::string& codec);
 // Informational warnings about the audio codec a container implies; none are issued today.
 std::vector<std::string> infer_audio_codec_warnings(const std::string& container_ext, bool has_any_audio,
                                                     bool has_mix_track);

@@ -32,8 +32,7 @@ QString q(const std::string& text) { return QString::fromStdString(text); }
 // texts holding a decimal integer; absent otherwise.
 std::optional<std::int64_t> integer_of(const Json& value) {
     if (value.is_boolean()) return value.get<bool>() ? 1 : 0;
-    if (value.is_number_integer() || value.is_number_unsigned() || is_big_integer(value))
-        return coerce_int(value, 0);
+    if (value.is_number_integer() || value.is_number_unsigned() || is_big_integer(value)) return coerce_int(value, 0);
     if (value.is_number_float()) {
         const double d = value.get<double>();
         if (!std::isfinite(d)) return std::nullopt;
@@ -44,8 +43,8 @@ std::optional<std::int64_t> integer_of(const Json& value) {
 }
 
 int clamp_to_int(std::int64_t value) {
-    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 const Json* member(const Json& object, const char* key) {
@@ -61,7 +60,8 @@ XmlMode reset_xml_mode(const Json* value) {
     if (value->is_string()) {
         return exporters::xml_export_mode_from_name(ascii_upper(value->get<std::string>())).value_or(XmlMode::OTIO);
     }
-    if (value->is_boolean()) return exporters::xml_export_mode_from_value(value->get<bool>() ? 1 : 0).value_or(XmlMode::OTIO);
+    if (value->is_boolean())
+        return exporters::xml_export_mode_from_value(value->get<bool>() ? 1 : 0).value_or(XmlMode::OTIO);
     if (value->is_number_integer() || value->is_number_unsigned())
         return exporters::xml_export_mode_from_value(coerce_int(*value, 0)).value_or(XmlMode::OTIO);
     return XmlMode::OTIO;
@@ -178,7 +178,8 @@ void ExportFormModel::set_xml_path(const std::string& path) {
     const auto [base, extension] = split_path_extension(path);
     const std::string ext = ascii_lower(extension);
     bool known = false;
-    for (XmlMode mode : exporters::all_xml_export_modes()) known = known || ext == exporters::xml_mode_to_extension(mode);
+    for (XmlMode mode : exporters::all_xml_export_modes())
+        known = known || ext == exporters::xml_mode_to_extension(mode);
     const std::string stored = known ? base : path;
     if (state.xml_output_path == stored) return;
     state.xml_output_path = stored;
@@ -305,7 +306,8 @@ void ExportFormModel::reset_to_defaults(std::shared_ptr<splicora::MediaContainer
     if (const Json* v = member(prefs, keys::VIDEO_QUALITY_INDEX)) quality = integer_of(*v).value_or(1);
     next.video_quality_index = clamp_to_int(std::max<std::int64_t>(quality, 0));
     next.video_encoder_override = "copy";
-    if (const Json* v = member(prefs, keys::VIDEO_ENCODER_OVERRIDE); v && v->is_string() && !v->get<std::string>().empty())
+    if (const Json* v = member(prefs, keys::VIDEO_ENCODER_OVERRIDE);
+        v && v->is_string() && !v->get<std::string>().empty())
         next.video_encoder_override = v->get<std::string>();
     next.xml_mode = reset_xml_mode(member(prefs, keys::XML_MODE));
 
@@ -418,7 +420,8 @@ void ExportFormModel::from_dict(const Json& data) {
         state.video_mode = mode;
     }
     if (const Json* v = member(data, keys::VIDEO_QUALITY_INDEX))
-        if (const auto quality = integer_of(*v)) state.video_quality_index = clamp_to_int(std::max<std::int64_t>(*quality, 0));
+        if (const auto quality = integer_of(*v))
+            state.video_quality_index = clamp_to_int(std::max<std::int64_t>(*quality, 0));
     text(keys::VIDEO_ENCODER_OVERRIDE, state.video_encoder_override);
     text(keys::XML_OUTPUT_PATH, state.xml_output_path);
     text(keys::XML_TIMELINE_NAME, state.xml_timeline_name);

@@ -102,8 +102,7 @@ struct ValidationRow {
 };
 
 TEST(ExportValidation, Table) {
-    const std::string mp3_aac =
-        "'mp3' format does not support 'aac' codec passthrough. Enable audio mix to re-encode.";
+    const std::string mp3_aac = "'mp3' format does not support 'aac' codec passthrough. Enable audio mix to re-encode.";
     const std::vector<ValidationRow> rows = {
         {"valid", [](Job&) {}, "", {}},
         {"empty path and no segments",
@@ -113,12 +112,18 @@ TEST(ExportValidation, Table) {
          },
          "Choose an export file path.",
          {"Mark at least one keep segment."}},
-        {"dot only in a folder", [](Job& j) { j.path = "/exports/day.2/clip"; },
-         "Output path must have a file extension (e.g., .mp4, .mkv)", {}},
-        {"upper-case extension", [](Job& j) { j.path = "/out/clip.MP4"; }, "", {}},
-        {"path ending in a dot", [](Job& j) { j.path = "/out/clip."; }, "Unsupported format '.'. Supported: " + SUPPORTED_LIST,
+        {"dot only in a folder",
+         [](Job& j) { j.path = "/exports/day.2/clip"; },
+         "Output path must have a file extension (e.g., .mp4, .mkv)",
          {}},
-        {"unsupported", [](Job& j) { j.path = "/out/clip.xyz"; }, "Unsupported format '.xyz'. Supported: " + SUPPORTED_LIST,
+        {"upper-case extension", [](Job& j) { j.path = "/out/clip.MP4"; }, "", {}},
+        {"path ending in a dot",
+         [](Job& j) { j.path = "/out/clip."; },
+         "Unsupported format '.'. Supported: " + SUPPORTED_LIST,
+         {}},
+        {"unsupported",
+         [](Job& j) { j.path = "/out/clip.xyz"; },
+         "Unsupported format '.xyz'. Supported: " + SUPPORTED_LIST,
          {}},
         {"ipod without tracks",
          [](Job& j) {
@@ -127,7 +132,8 @@ TEST(ExportValidation, Table) {
          },
          "Unsupported format '.ipod'. Supported: " + SUPPORTED_LIST,
          {"IPOD is audio-only and requires exactly 1 audio track"}},
-        {"segment mode without #", [](Job& j) { j.segment_mode = true; },
+        {"segment mode without #",
+         [](Job& j) { j.segment_mode = true; },
          "Segment mode requires '#' in the file path. It will be replaced with the segment number (e.g., "
          "output_#.mp4 \u2192 output_1.mp4, output_2.mp4).",
          {}},
@@ -136,18 +142,23 @@ TEST(ExportValidation, Table) {
              j.segment_mode = true;
              j.path = "/out/#/clip.mp4";
          },
-         "", {}},
-        {"mp3 with mp3float", [](Job& j) {
+         "",
+         {}},
+        {"mp3 with mp3float",
+         [](Job& j) {
              j.path = "/out/a.mp3";
              j.codecs = {"mp3float"};
-         }, "", {}},
+         },
+         "",
+         {}},
         {"mp3 with aac", [](Job& j) { j.path = "/out/a.mp3"; }, mp3_aac, {}, PASSTHROUGH_CODEC_INCOMPATIBLE},
         {"empty codec never compared",
          [](Job& j) {
              j.path = "/out/a.mp3";
              j.codecs = {""};
          },
-         "", {}},
+         "",
+         {}},
         {"only the first incompatible track",
          [](Job& j) {
              j.path = "/out/a.mp3";
@@ -163,42 +174,54 @@ TEST(ExportValidation, Table) {
              j.codecs = {"pcm_s16le"};
              j.mix = true;
          },
-         "WAV format can only have 1 audio track, but 2 were selected", {}},
+         "WAV format can only have 1 audio track, but 2 were selected",
+         {}},
         {"mp4 with four tracks and the mix",
          [](Job& j) {
              j.tracks = {true, true, true, true};
              j.codecs = {"aac", "aac", "aac", "aac"};
              j.mix = true;
          },
-         "", {}},
-        {"aac without audio", [](Job& j) {
+         "",
+         {}},
+        {"aac without audio",
+         [](Job& j) {
              j.path = "/out/a.aac";
              j.tracks = {false};
-         }, "", {}},
-        {"opus without audio", [](Job& j) {
+         },
+         "",
+         {}},
+        {"opus without audio",
+         [](Job& j) {
              j.path = "/out/a.opus";
              j.tracks = {};
-         }, "", {}},
+         },
+         "",
+         {}},
         {"code kept behind an earlier error",
          [](Job& j) {
              j.path = "/out/a.mp3";
              j.kept.clear();
          },
-         "Mark at least one keep segment.", {mp3_aac}, PASSTHROUGH_CODEC_INCOMPATIBLE},
+         "Mark at least one keep segment.",
+         {mp3_aac},
+         PASSTHROUGH_CODEC_INCOMPATIBLE},
         {"h264 in ogg",
          [](Job& j) {
              j.path = "/out/a.ogg";
              j.encoder = " H264 ";
              j.codecs = {"vorbis"};
          },
-         "H.264 video codec is not supported in OGG containers", {}},
+         "H.264 video codec is not supported in OGG containers",
+         {}},
         {"h265 in mp3",
          [](Job& j) {
              j.path = "/out/a.mp3";
              j.encoder = "h265";
              j.codecs = {"mp3"};
          },
-         "H.265 video codec is not supported in MP3 containers", {}},
+         "H.265 video codec is not supported in MP3 containers",
+         {}},
         {"no video: encoder not compared",
          [](Job& j) {
              j.path = "/out/a.ogg";
@@ -206,13 +229,15 @@ TEST(ExportValidation, Table) {
              j.codecs = {"vorbis"};
              j.video_mode.reset();
          },
-         "", {}},
+         "",
+         {}},
         {"flac without any track",
          [](Job& j) {
              j.path = "/out/a.flac";
              j.tracks = {false};
          },
-         "FLAC is audio-only and requires exactly 1 audio track", {}},
+         "FLAC is audio-only and requires exactly 1 audio track",
+         {}},
     };
     ExportConfigurationModel model;
     for (const auto& row : rows) {
@@ -272,7 +297,8 @@ TEST(ExportValidation, InterchangeTargets) {
     EXPECT_EQ(validate_xml_export("", XMLExportModes::OTIO).error_message, export_messages::CHOOSE_TIMELINE_PATH);
     EXPECT_EQ(validate_xml_export("/out/cut", XMLExportModes::FCPX).error_message, "FCPXML export is not supported");
     EXPECT_EQ(validate_xml_export("/out/cut", XMLExportModes::AAF).error_message, "AAF export is not supported");
-    for (auto mode : {XMLExportModes::OTIO, XMLExportModes::FC7_XML, XMLExportModes::MLT, XMLExportModes::KDENLIVE_OTIO})
+    for (auto mode :
+         {XMLExportModes::OTIO, XMLExportModes::FC7_XML, XMLExportModes::MLT, XMLExportModes::KDENLIVE_OTIO})
         EXPECT_TRUE(validate_xml_export("/out/cut", mode).is_valid);
 }
 

@@ -20,7 +20,8 @@ using vlr::test::FormSignalRecorder;
 namespace media = test_media;
 
 // A container whose path is `path`: the form only reads its path, duration, video and tracks.
-std::shared_ptr<splicora::MediaContainer> renamed(std::shared_ptr<splicora::MediaContainer> c, const std::string& path) {
+std::shared_ptr<splicora::MediaContainer> renamed(std::shared_ptr<splicora::MediaContainer> c,
+                                                  const std::string& path) {
     c->path = path;
     return c;
 }
@@ -53,7 +54,9 @@ TEST(ExportFormDefaults, ResetForMedia) {
     EXPECT_EQ(rec.take().size(), 3u);  // never segment_mode_changed
 
     const std::vector<std::pair<std::string, std::string>> paths = {
-        {"/v/song.flac", "/v/song_edited.flac"}, {"/v/clip", "/v/clip_edited"}, {"/v/.hidden", "/v/.hidden_edited"},
+        {"/v/song.flac", "/v/song_edited.flac"},
+        {"/v/clip", "/v/clip_edited"},
+        {"/v/.hidden", "/v/.hidden_edited"},
         {"/v/./a/../b.mkv", "/v/b_edited.mkv"},
         {"rel/x.mp4", (std::filesystem::current_path() / "rel/x_edited.mp4").string()}};
     for (const auto& [source, output] : paths) {
@@ -82,7 +85,7 @@ TEST(ExportFormDefaults, ResetWithoutMedia) {
     EXPECT_EQ(form.video_quality_index(), 3);
     EXPECT_EQ(form.video_encoder_override(), "hevc");
     EXPECT_EQ(form.xml_mode(), XmlMode::MLT);
-    EXPECT_TRUE(form.xml_ripple_mode());                    // not a reset key
+    EXPECT_TRUE(form.xml_ripple_mode());                      // not a reset key
     EXPECT_EQ(form.video_mode(), VideoExportMode::SPLICORA);  // nor is the video mode
     EXPECT_EQ(form.media_container(), nullptr);
 }
@@ -134,14 +137,16 @@ TEST(ExportFormDefaults, ApplyGoesThroughTheSettersInOrder) {
     ExportFormModel form;
     form.set_output_path("/v/clip_edited.mp4");
     FormSignalRecorder rec(&form);
-    const Json preset = {{"xml_ripple_mode", false}, {"xml_mode", "FC7_XML"}, {"video_mode", "KEYFRAMES"},
-                         {"video_encoder_override", "h264"}, {"video_quality_index", 3}, {"mix_enabled", true},
-                         {"segment_mode", true}, {"unknown", 1}};
+    const Json preset = {{"xml_ripple_mode", false},  {"xml_mode", "FC7_XML"},
+                         {"video_mode", "KEYFRAMES"}, {"video_encoder_override", "h264"},
+                         {"video_quality_index", 3},  {"mix_enabled", true},
+                         {"segment_mode", true},      {"unknown", 1}};
     form.apply_preset(preset);
     EXPECT_EQ(rec.take(),
               (std::vector<std::string>{"output_path_changed(/v/clip_segment_#.mp4)", "segment_mode_changed(true)",
                                         "form_state_changed", "form_state_changed", "form_state_changed",
-                                        "form_state_changed", "form_state_changed", "xml_path_changed(.xml)", "form_state_changed", "form_state_changed"}));
+                                        "form_state_changed", "form_state_changed", "xml_path_changed(.xml)",
+                                        "form_state_changed", "form_state_changed"}));
     form.apply_preset(preset);
     EXPECT_TRUE(rec.take().empty());
     form.apply_preset(Json::array({1, 2}));
@@ -248,9 +253,10 @@ TEST(ExportFormDefaults, EveryKindOfValueUnderEveryKey) {
                                       "\xff\xfe",
                                       Json::array({1, "a", nullptr}),
                                       Json::object({{"x", 1}})};
-    const char* keys[] = {"output_path",  "segment_mode",     "selected_tracks",        "mix_enabled",
-                          "video_mode",   "video_quality_index", "video_encoder_override", "xml_output_path",
-                          "xml_timeline_name", "xml_mode",    "xml_ripple_mode"};
+    const char* keys[] = {
+        "output_path",         "segment_mode",           "selected_tracks", "mix_enabled",       "video_mode",
+        "video_quality_index", "video_encoder_override", "xml_output_path", "xml_timeline_name", "xml_mode",
+        "xml_ripple_mode"};
     const auto container = test_media::audio("1");
     for (const char* key : keys) {
         for (const Json& value : values) {
@@ -260,8 +266,7 @@ TEST(ExportFormDefaults, EveryKindOfValueUnderEveryKey) {
             EXPECT_NO_THROW(form.apply_defaults(mapping)) << key << " " << json_dumps(value);
             try {
                 form.from_dict(mapping);
-            } catch (const std::invalid_argument&) {
-            }
+            } catch (const std::invalid_argument&) {}
             EXPECT_GE(form.video_quality_index(), 0) << key << " " << json_dumps(value);
             EXPECT_EQ(form.selected_tracks().size(), 1u) << key << " " << json_dumps(value);
             EXPECT_NO_THROW(form.to_dict());

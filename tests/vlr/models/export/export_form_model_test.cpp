@@ -47,8 +47,10 @@ TEST(ExportFormState, Defaults) {
 
 TEST(ExportFormState, OutputFormat) {
     const std::vector<std::pair<std::string, std::string>> rows = {
-        {"/out/Movie.MKV", "mkv"}, {"/video/clip.final.mp4", "mp4"}, {"/out/movie", ""}, {"/out/movie.", ""},
-        {"/out/.mp4", ""},         {"/out/..mp4", ""},              {"/my.dir/movie", ""}, {"", ""},
+        {"/out/Movie.MKV", "mkv"}, {"/video/clip.final.mp4", "mp4"},
+        {"/out/movie", ""},        {"/out/movie.", ""},
+        {"/out/.mp4", ""},         {"/out/..mp4", ""},
+        {"/my.dir/movie", ""},     {"", ""},
         {"clip.webm", "webm"},
     };
     ExportFormModel model;
@@ -65,17 +67,29 @@ TEST(ExportFormSetters, EachEmitsItsSignalsOnceAndANoOpNothing) {
         std::vector<std::string> emitted;
     };
     const std::vector<Row> rows = {
-        {"output path", [](auto& m) { m.set_output_path("/v/a.mp4"); }, {"output_path_changed(/v/a.mp4)", "form_state_changed"}},
-        {"tracks", [](auto& m) { m.set_selected_tracks({true, false}); }, {"form_state_changed"}},
+        {"output path",
+         [](auto& m) { m.set_output_path("/v/a.mp4"); },
+         {"output_path_changed(/v/a.mp4)", "form_state_changed"}},
+        {"tracks",
+         [](auto& m) {
+             m.set_selected_tracks({true, false});
+         },
+         {"form_state_changed"}},
         {"mix", [](auto& m) { m.set_mix_enabled(true); }, {"form_state_changed"}},
         {"video mode", [](auto& m) { m.set_video_mode(VideoExportMode::RECODE); }, {"form_state_changed"}},
         {"quality", [](auto& m) { m.set_video_quality(4); }, {"form_state_changed"}},
         {"encoder", [](auto& m) { m.set_video_encoder_override("hevc"); }, {"form_state_changed"}},
-        {"xml path", [](auto& m) { m.set_xml_path("/o/cut.mlt"); }, {"xml_path_changed(/o/cut.otio)", "form_state_changed"}},
+        {"xml path",
+         [](auto& m) { m.set_xml_path("/o/cut.mlt"); },
+         {"xml_path_changed(/o/cut.otio)", "form_state_changed"}},
         {"timeline name", [](auto& m) { m.set_xml_timeline_name("T"); }, {"form_state_changed"}},
-        {"xml mode", [](auto& m) { m.set_xml_mode(XmlMode::FC7_XML); }, {"xml_path_changed(.xml)", "form_state_changed"}},
+        {"xml mode",
+         [](auto& m) { m.set_xml_mode(XmlMode::FC7_XML); },
+         {"xml_path_changed(.xml)", "form_state_changed"}},
         {"ripple", [](auto& m) { m.set_xml_ripple_mode(false); }, {"form_state_changed"}},
-        {"segment mode", [](auto& m) { m.toggle_segment_mode(true); }, {"segment_mode_changed(true)", "form_state_changed"}},
+        {"segment mode",
+         [](auto& m) { m.toggle_segment_mode(true); },
+         {"segment_mode_changed(true)", "form_state_changed"}},
     };
     for (const auto& row : rows) {
         ExportFormModel model;
@@ -169,8 +183,8 @@ TEST(ExportFormJob, InterchangePathWithExtension) {
         std::string expected;
     };
     const std::vector<Row> rows = {
-        {"/out/cut", XmlMode::OTIO, "/out/cut.otio"},        {"/out/take.2", XmlMode::FC7_XML, "/out/take.xml"},
-        {"/out.old/cut", XmlMode::MLT, "/out.old/cut.mlt"},  {"", XmlMode::OTIO, ".otio"},
+        {"/out/cut", XmlMode::OTIO, "/out/cut.otio"},           {"/out/take.2", XmlMode::FC7_XML, "/out/take.xml"},
+        {"/out.old/cut", XmlMode::MLT, "/out.old/cut.mlt"},     {"", XmlMode::OTIO, ".otio"},
         {"/out/.hidden", XmlMode::FCPX, "/out/.hidden.fcpxml"}, {"/out/cut", XmlMode::AAF, "/out/cut.aaf"},
     };
     for (const auto& row : rows) {
@@ -248,7 +262,8 @@ TEST(ExportFormKeptSegments, ThreeJoinedFiles) {
     form.reset_to_defaults(project.media_container());
     form.set_total_duration(project.join_model()->total_duration());
     form.set_cuts(announced);
-    const auto expected = segs({{0, Fraction(3, 4)}, {Fraction(5, 4), Fraction(3, 2)}, {Fraction(13, 8), Fraction(23, 8)}});
+    const auto expected =
+        segs({{0, Fraction(3, 4)}, {Fraction(5, 4), Fraction(3, 2)}, {Fraction(13, 8), Fraction(23, 8)}});
     EXPECT_EQ(form.calculate_positive_segments(), expected);
     form.set_cuts(project.cuts_model()->get_cuts());  // the doubles given when media is attached
     EXPECT_EQ(form.calculate_positive_segments(), expected);
@@ -258,11 +273,14 @@ TEST(ExportFormKeptSegments, ThreeJoinedFiles) {
 }
 
 TEST(ExportFormJob, BuiltFromTheFormAndTheMedia) {
-    const auto container = media::open("two_tracks_mp3.mkv",
-                                       {"-f", "lavfi", "-i", "testsrc2=size=64x48:rate=25:duration=2", "-f", "lavfi",
-                                        "-i", "sine=duration=2", "-f", "lavfi", "-i", "sine=duration=2", "-map", "0",
-                                        "-map", "1", "-map", "2", "-c:v", "libx264", "-preset", "ultrafast", "-c:a:0",
-                                        "aac", "-c:a:1", "libmp3lame"});
+    const auto container =
+        media::open("two_tracks_mp3.mkv", {"-f",      "lavfi",     "-i",     "testsrc2=size=64x48:rate=25:duration=2",
+                                           "-f",      "lavfi",     "-i",     "sine=duration=2",
+                                           "-f",      "lavfi",     "-i",     "sine=duration=2",
+                                           "-map",    "0",         "-map",   "1",
+                                           "-map",    "2",         "-c:v",   "libx264",
+                                           "-preset", "ultrafast", "-c:a:0", "aac",
+                                           "-c:a:1",  "libmp3lame"});
     ASSERT_TRUE(container);
     ExportFormModel form;
     form.reset_to_defaults(container);

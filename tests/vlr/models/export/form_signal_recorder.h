@@ -15,8 +15,9 @@ public:
     explicit FormSignalRecorder(models::ExportFormModel* model) {
         using M = models::ExportFormModel;
         QObject::connect(model, &M::form_state_changed, [this] { events.push_back("form_state_changed"); });
-        QObject::connect(model, &M::output_path_changed,
-                         [this](const QString& p) { events.push_back("output_path_changed(" + p.toStdString() + ")"); });
+        QObject::connect(model, &M::output_path_changed, [this](const QString& p) {
+            events.push_back("output_path_changed(" + p.toStdString() + ")");
+        });
         QObject::connect(model, &M::segment_mode_changed, [this](bool on) {
             events.push_back(std::string("segment_mode_changed(") + (on ? "true" : "false") + ")");
         });
