@@ -88,10 +88,8 @@ int main() {
     const fs::path ours_out = work / "ours.mp4";
     auto run_ours = [&] {
         return seconds([&] {
-            splicora::splicora_cut(mc, ranges, ours_out.string(), &audio, std::string("error"), nullptr,
-                                   splicora::VideoSettings{splicora::VideoExportMode::SPLICORA,
-                                                           splicora::VideoExportQuality::NORMAL},
-                                   false, nullptr, nullptr, &stats);
+            splicora::splicora_cut(mc, ranges, ours_out.string(),
+                                   {.audio_export_info = &audio, .log_level = "error", .stats_out = &stats});
         });
     };
     if (std::getenv("SPLICORA_BENCH_ONLY_OURS")) {

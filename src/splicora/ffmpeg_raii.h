@@ -3,6 +3,7 @@
 
 extern "C" {
 #include <libavcodec/avcodec.h>
+#include <libavcodec/bsf.h>
 #include <libavfilter/avfilter.h>
 #include <libavformat/avformat.h>
 #include <libswresample/swresample.h>
@@ -55,6 +56,11 @@ struct SwsContextDeleter {
     void operator()(SwsContext* s) const noexcept { sws_freeContext(s); }
 };
 using SwsContextPtr = std::unique_ptr<SwsContext, SwsContextDeleter>;
+
+struct BsfContextDeleter {
+    void operator()(AVBSFContext* b) const noexcept { av_bsf_free(&b); }
+};
+using BsfContextPtr = std::unique_ptr<AVBSFContext, BsfContextDeleter>;
 
 struct FilterGraphDeleter {
     void operator()(AVFilterGraph* g) const noexcept { avfilter_graph_free(&g); }

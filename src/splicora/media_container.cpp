@@ -1,5 +1,6 @@
 #include "splicora/media_container.h"
 
+#include "splicora/checked_math.h"
 #include "splicora/logging.h"
 
 #include <algorithm>
@@ -104,6 +105,73 @@ void sanitize_metadata(AVDictionary** dict) {
     }
     av_dict_free(dict);
     *dict = fixed;
+}
+
+// One video packet as the index pass saw it, in file (decoding) order.
+struct VideoPacketInfo {
+    std::int64_t pts = 0;
+    std::optional<std::int64_t> dts;
+    bool key = false;
+    std::optional<int> nal_type;
+    bool h264_has_inband_params = false;
+};
+
+// Fills in the decoding timestamps a container did not store. Where the stored ones are the
+// pictures' presentation times shifted by a fixed reordering delay (what FFmpeg computes for
+// containers without decoding times), a missing one follows that rule; otherwise it is counted
+// back (or on) from the nearest stored one by the typical frame duration. The result rises
+// strictly and never passes the picture's presentation time, where that is possible.
+void infer_missing_dts(std::vector<VideoPacketInfo>& packets) {
+    const std::size_t n = packets.size();
+    if (n == 0) return;
+    std::vector<std::int64_t> sorted_pts(n);
+    for (std::size_t i = 0; i < n; ++i) sorted_pts[i] = packets[i].pts;
+    std::sort(sorted_pts.begin(), sorted_pts.end());
+    std::int64_t step = 1;
+    if (n >= 2) {
+        std::vector<std::int64_t> diffs;
+        diffs.reserve(n - 1);
+        for (std::size_t i = 0; i + 1 < n; ++i) diffs.push_back(saturating_sub(sorted_pts[i + 1], sorted_pts[i]));
+        std::nth_element(diffs.begin(), diffs.begin() + static_cast<std::ptrdiff_t>(diffs.size() / 2), diffs.end());
+        step = std::max<std::int64_t>(1, diffs[diffs.size() / 2]);
+    }
+    std::optional<std::int64_t> previous;
+    std::size_t i = 0;
+    while (i < n) {
+        if (packets[i].dts) {
+            previous = packets[i].dts;
+            ++i;
+            continue;
+        }
+        std::size_t next = i;
+        while (next < n && !packets[next].dts) ++next;
+        // The reordering delay that the next stored value shows, if it shows one.
+        std::optional<std::ptrdiff_t> delay;
+        if (next < n) {
+            const auto it = std::lower_bound(sorted_pts.begin(), sorted_pts.end(), *packets[next].dts);
+            if (it != sorted_pts.end() && *it == *packets[next].dts)
+                delay = static_cast<std::ptrdiff_t>(next) - (it - sorted_pts.begin());
+        }
+        for (std::size_t k = i; k < next; ++k) {
+            std::int64_t d;
+            if (delay && *delay >= 0) {
+                const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(k) - *delay;
+                d = at >= 0 ? sorted_pts[static_cast<std::size_t>(at)]
+                            : saturating_sub(sorted_pts[0], saturating_mul(step, -at));
+            } else if (next < n) {
+                d = saturating_sub(*packets[next].dts, saturating_mul(step, static_cast<std::int64_t>(next - k)));
+            } else if (previous) {
+                d = saturating_add(*previous, step);
+            } else {
+                d = packets[k].pts;
+            }
+            d = std::min(d, packets[k].pts);
+            if (previous && d <= *previous) d = saturating_add(*previous, 1);
+            packets[k].dts = d;
+            previous = d;
+        }
+        i = next;
+    }
 }
 
 // The open group of pictures while the file is read.
@@ -260,8 +328,23 @@ void MediaContainer::index_file() {
     LeadingPictureTracker leading_tracker;
     std::optional<PendingGop> pending;
 
+    // Other codecs than H.265 name no leading pictures: those that follow the keyframe in decoding
+    // order but come before it on screen are leading (the B-pictures of an open MPEG-2 or H.264
+    // group, which refer to the previous group).
+    struct OpenGopTracker {
+        bool active = false;
+        std::int64_t keyframe_pts = 0;
+        bool has_leading = false;
+        std::optional<std::int64_t> leading_end_dts;
+    } open_gop;
+
     const auto close_pending_gop = [&]() {
-        const auto [has_leading, has_rasl, leading_end_dts] = leading_tracker.finalize(last_seen_video_dts);
+        auto [has_leading, has_rasl, leading_end_dts] = leading_tracker.finalize(last_seen_video_dts);
+        if (rule != CodecRule::H265) {
+            has_leading = open_gop.has_leading;
+            leading_end_dts = open_gop.leading_end_dts;
+            if (open_gop.active && has_leading && !leading_end_dts) leading_end_dts = last_seen_video_dts;
+        }
         GOPMetadata gop;
         gop.start_dts = pending->start_dts;
         gop.end_dts = std::max(last_seen_video_dts.value_or(pending->start_dts), pending->start_dts);
@@ -270,11 +353,12 @@ void MediaContainer::index_file() {
         gop.has_leading = has_leading;
         gop.leading_end_dts = leading_end_dts;
         gop.has_rasl = has_rasl;
-        gop.needs_priming = has_rasl || pending->needs_priming;
+        gop.needs_priming = has_rasl || pending->needs_priming || (rule != CodecRule::H265 && has_leading);
         gops.push_back(gop);
         pending.reset();
     };
 
+    std::vector<VideoPacketInfo> video_packets;
     PacketPtr pkt = make_packet();
     while (true) {
         const int r = av_read_frame(ctx, pkt.get());
@@ -289,9 +373,8 @@ void MediaContainer::index_file() {
         const std::size_t s = static_cast<std::size_t>(si);
         const std::int64_t pts = pkt->pts;
         const bool has_dts = pkt->dts != AV_NOPTS_VALUE;
-        const std::int64_t dts = has_dts ? pkt->dts : pts;
         if (manual_duration_calc && pkt->duration != 0 && pkt->duration != AV_NOPTS_VALUE) {
-            const std::int64_t end = pts + pkt->duration;
+            const std::int64_t end = saturating_add(pts, pkt->duration);
             if (!has_end[s] || end > max_end_pts_by_stream[s]) {
                 max_end_pts_by_stream[s] = end;
                 has_end[s] = true;
@@ -299,51 +382,21 @@ void MediaContainer::index_file() {
         }
         switch (kind[s]) {
             case Kind::VIDEO: {
-                if (has_dts) max_dts_offset = std::max(max_dts_offset, pts - dts);
-                std::optional<int> frame_nal_type;
-                bool h264_has_inband_params = false;
+                VideoPacketInfo info;
+                info.pts = pts;
+                if (has_dts) info.dts = pkt->dts;
+                info.key = (pkt->flags & AV_PKT_FLAG_KEY) != 0;
                 const Bytes payload = pkt->data && pkt->size > 0
                                           ? Bytes(pkt->data, static_cast<std::size_t>(pkt->size))
                                           : Bytes();
                 if (rule == CodecRule::H265) {
-                    frame_nal_type = get_h265_nal_unit_type(payload);
+                    info.nal_type = get_h265_nal_unit_type(payload);
                 } else if (rule == CodecRule::H264) {
-                    const auto info = get_h264_keyframe_info(payload);
-                    frame_nal_type = info.nal_type;
-                    h264_has_inband_params = info.has_inband_params;
+                    const auto k = get_h264_keyframe_info(payload);
+                    info.nal_type = k.nal_type;
+                    info.h264_has_inband_params = k.has_inband_params;
                 }
-                if (pkt->flags & AV_PKT_FLAG_KEY) {
-                    keyframe_pts_values.push_back(pts);
-                    bool is_valid_cut_point = false;
-                    bool h264_non_idr_needs_priming = false;
-                    if (first_keyframe) {
-                        is_valid_cut_point = true;
-                        first_keyframe = false;
-                    } else if (rule == CodecRule::H265) {
-                        is_valid_cut_point = is_h265_cut_point_nal(frame_nal_type);
-                    } else if (rule == CodecRule::H264) {
-                        if (frame_nal_type == 5) {
-                            is_valid_cut_point = true;
-                        } else if (frame_nal_type == 1 && h264_has_inband_params) {
-                            is_valid_cut_point = true;
-                            h264_non_idr_needs_priming = true;
-                        }
-                    } else {
-                        is_valid_cut_point = true;
-                    }
-                    if (is_valid_cut_point) {
-                        if (pending) close_pending_gop();
-                        video_gop_indices.push_back(static_cast<int>(frame_pts.size()));
-                        pending = PendingGop{dts, pts, frame_nal_type, h264_non_idr_needs_priming};
-                        leading_tracker.reset();
-                        if (rule == CodecRule::H265 && frame_nal_type == 21) leading_tracker.start_cra_gop();
-                    }
-                } else if (leading_tracker.active && rule == CodecRule::H265) {
-                    leading_tracker.check_h265_packet(frame_nal_type, dts);
-                }
-                if (!last_seen_video_dts || dts > *last_seen_video_dts) last_seen_video_dts = dts;
-                dts_order_nal_types.push_back(frame_nal_type);
-                frame_pts.push_back(pts);
+                video_packets.push_back(info);
                 av_packet_unref(pkt.get());
                 break;
             }
@@ -367,6 +420,75 @@ void MediaContainer::index_file() {
             case Kind::SKIP:
                 break;
         }
+    }
+
+
+    // Decoding timestamps the file does not store (Matroska keeps none for the first pictures of
+    // a stream with B-frames) are inferred before the groups of pictures are built from them.
+    infer_missing_dts(video_packets);
+    for (const VideoPacketInfo& info : video_packets) {
+        const std::int64_t pts = info.pts;
+        const std::int64_t dts = *info.dts;
+        const std::optional<int> frame_nal_type = info.nal_type;
+        max_dts_offset = std::max(max_dts_offset, saturating_sub(pts, dts));
+        if (info.key) {
+            keyframe_pts_values.push_back(pts);
+            bool is_valid_cut_point = false;
+            bool h264_non_idr_needs_priming = false;
+            if (first_keyframe) {
+                is_valid_cut_point = true;
+                first_keyframe = false;
+            } else if (rule == CodecRule::H265) {
+                is_valid_cut_point = is_h265_cut_point_nal(frame_nal_type);
+            } else if (rule == CodecRule::H264) {
+                if (frame_nal_type == 5) {
+                    is_valid_cut_point = true;
+                } else if (frame_nal_type == 1 && info.h264_has_inband_params) {
+                    is_valid_cut_point = true;
+                    h264_non_idr_needs_priming = true;
+                }
+            } else {
+                is_valid_cut_point = true;
+            }
+            if (is_valid_cut_point) {
+                if (pending) close_pending_gop();
+                video_gop_indices.push_back(static_cast<int>(frame_pts.size()));
+                pending = PendingGop{dts, pts, frame_nal_type, h264_non_idr_needs_priming};
+                leading_tracker.reset();
+                if (rule == CodecRule::H265 && frame_nal_type == 21) leading_tracker.start_cra_gop();
+                open_gop = OpenGopTracker{rule != CodecRule::H265, pts, false, std::nullopt};
+                if (!last_seen_video_dts || dts > *last_seen_video_dts) last_seen_video_dts = dts;
+                dts_order_nal_types.push_back(frame_nal_type);
+                frame_pts.push_back(pts);
+                continue;
+            }
+        }
+        if (info.key) {
+            // a keyframe that opens no group
+        } else if (leading_tracker.active && rule == CodecRule::H265) {
+            leading_tracker.check_h265_packet(frame_nal_type, dts);
+        } else if (open_gop.active) {
+            if (pts < open_gop.keyframe_pts) {
+                open_gop.has_leading = true;
+            } else {
+                if (open_gop.has_leading) open_gop.leading_end_dts = dts;
+                open_gop.active = false;
+            }
+        }
+        if (!last_seen_video_dts || dts > *last_seen_video_dts) last_seen_video_dts = dts;
+        dts_order_nal_types.push_back(frame_nal_type);
+        frame_pts.push_back(pts);
+    }
+    {
+        // Pictures are found again by their presentation time; a time two pictures share finds none.
+        std::unordered_map<std::int64_t, std::int64_t> by_pts;
+        std::vector<std::int64_t> shared;
+        by_pts.reserve(video_packets.size());
+        for (const VideoPacketInfo& info : video_packets) {
+            if (!by_pts.emplace(info.pts, *info.dts).second) shared.push_back(info.pts);
+        }
+        for (std::int64_t p : shared) by_pts.erase(p);
+        video_pts_to_dts = std::move(by_pts);
     }
 
     if (manual_duration_calc) {

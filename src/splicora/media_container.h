@@ -25,7 +25,7 @@ class MediaContainer;
 
 // Metadata for a single GOP (Group of Pictures). Times are ticks of the video stream's time base.
 struct GOPMetadata {
-    std::int64_t start_dts = 0;           // DTS of the opening keyframe (its PTS when it has no DTS)
+    std::int64_t start_dts = 0;           // DTS of the opening keyframe (inferred when the file has none)
     std::int64_t end_dts = 0;             // largest video DTS up to the group's end
     std::optional<int> start_nal_type{};    // NAL type of the opening keyframe (H.264/H.265 only)
     std::int64_t keyframe_pts = 0;        // PTS of the opening keyframe
@@ -119,6 +119,9 @@ public:
     std::vector<std::int64_t> gop_start_times_dts{};
     std::vector<bool> gop_needs_priming{};
     std::unordered_map<std::int64_t, std::int64_t> video_pts_to_duration;
+    // Decoding time of each picture by its presentation time (pictures sharing a presentation time
+    // are left out): stored by the file or, where it stores none, inferred from the decoding order.
+    std::unordered_map<std::int64_t, std::int64_t> video_pts_to_dts;
     std::int64_t median_frame_duration_pts = 0;
     std::int64_t max_dts_offset = 0;
     std::vector<GOPMetadata> gops{};

@@ -193,14 +193,18 @@ std::string segment_output_path(const std::string& out_path, std::size_t index, 
 // ---- engine run ----------------------------------------------------------------------------
 
 void splicora_cut(const MediaContainer& media_container, const std::vector<TimeRange>& positive_segments,
-                  const std::string& out_path, const AudioExportInfo* audio_export_info,
-                  const std::optional<std::string>& log_level, ProgressCallback* progress,
-                  const std::optional<VideoSettings>& video_settings_in, bool segment_mode,
-                  const CancelObject* cancel_object,
-                  const std::vector<StreamGeneratorFactory>* external_generator_factories,
-                  std::map<std::string, long long>* stats_out, const std::string& encoded_by) {
-    const VideoSettings video_settings =
-        video_settings_in ? *video_settings_in : VideoSettings{VideoExportMode::SPLICORA, VideoExportQuality::NORMAL};
+                  const std::string& out_path, const CutOptions& options) {
+    const AudioExportInfo* audio_export_info = options.audio_export_info;
+    const std::optional<std::string>& log_level = options.log_level;
+    ProgressCallback* progress = options.progress;
+    const bool segment_mode = options.segment_mode;
+    const CancelObject* cancel_object = options.cancel_object;
+    const std::vector<StreamGeneratorFactory>* external_generator_factories = options.external_generator_factories;
+    std::map<std::string, long long>* stats_out = options.stats_out;
+    const std::string& encoded_by = options.encoded_by;
+    const VideoSettings video_settings = options.video_settings
+                                             ? *options.video_settings
+                                             : VideoSettings{VideoExportMode::SPLICORA, VideoExportQuality::NORMAL};
     auto cancelled = [&]() { return cancel_object && cancel_object->cancelled.load(); };
 
     const auto adjusted = make_adjusted_segment_times(positive_segments, media_container);

@@ -1,6 +1,13 @@
 // The entry of the cutting engine: writes the kept time ranges of one indexed source file to a new
 // file (or one file per kept range), copying whole groups of pictures and re-encoding only around
 // cuts; plus the segment planning it runs first.
+//
+// Usage: index the source once, plan nothing by hand, cut:
+//     splicora::MediaContainer source("in.mp4");                  // one demuxing pass
+//     splicora::AudioExportInfo audio{{splicora::AudioExportSettings{"passthru"}}};
+//     splicora::splicora_cut(source, {{Fraction(1, 2), Fraction(17, 5)}, {Fraction(5), source.duration}},
+//                            "out.mp4", {.audio_export_info = &audio});
+// make_cut_segments shows the plan the run follows (which pieces are copied, which re-encoded).
 #pragma once
 
 #include "splicora/fraction.h"
@@ -48,16 +55,24 @@ std::vector<CutSegment> make_cut_segments(const PlanningInput& input, const std:
 // before its last ".", or is appended; folders are never touched.
 std::string segment_output_path(const std::string& out_path, std::size_t index, std::size_t count);
 
-// Runs one export on the calling thread. `encoded_by` is written as the container metadata
-// "ENCODED_BY". Each output is written to a temporary file beside the target and renamed when
-// complete; failed or cancelled outputs leave no file.
+// The optional inputs and outputs of one export; every member has its default, so callers set
+// only what they use:
+//     splicora_cut(mc, ranges, "out.mp4", {.audio_export_info = &audio, .progress = &progress});
+struct CutOptions {
+    const AudioExportInfo* audio_export_info = nullptr;  // none: no audio stream is written by the engine
+    std::optional<std::string> log_level{};              // handed to the segment encoders
+    ProgressCallback* progress = nullptr;
+    std::optional<VideoSettings> video_settings{};       // none: SPLICORA mode, NORMAL quality
+    bool segment_mode = false;                           // one file per kept range
+    const CancelObject* cancel_object = nullptr;
+    const std::vector<StreamGeneratorFactory>* external_generator_factories = nullptr;
+    std::map<std::string, long long>* stats_out = nullptr;  // the video cutter's counters of the last file
+    std::string encoded_by = DEFAULT_ENCODED_BY;         // container metadata "ENCODED_BY"
+};
+
+// Runs one export on the calling thread. Each output is written to a temporary file beside the
+// target and renamed when complete; failed or cancelled outputs leave no file.
 void splicora_cut(const MediaContainer& media_container, const std::vector<TimeRange>& positive_segments,
-                  const std::string& out_path, const AudioExportInfo* audio_export_info = nullptr,
-                  const std::optional<std::string>& log_level = std::nullopt, ProgressCallback* progress = nullptr,
-                  const std::optional<VideoSettings>& video_settings = std::nullopt, bool segment_mode = false,
-                  const CancelObject* cancel_object = nullptr,
-                  const std::vector<StreamGeneratorFactory>* external_generator_factories = nullptr,
-                  std::map<std::string, long long>* stats_out = nullptr,
-                  const std::string& encoded_by = DEFAULT_ENCODED_BY);
+                  const std::string& out_path, const CutOptions& options = {});
 
 }  // namespace splicora

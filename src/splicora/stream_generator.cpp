@@ -16,8 +16,8 @@ std::string lower(std::string s) {
 
 OutputContainer::OutputContainer(const std::string& path, const std::string& format_name,
                                  const std::string& name_for_guess)
-    : path_(path) {
-    const std::string guess_name = name_for_guess.empty() ? path : name_for_guess;
+    : path_(path), display_name_(name_for_guess.empty() ? path : name_for_guess) {
+    const std::string& guess_name = display_name_;
     const AVOutputFormat* fmt =
         av_guess_format(format_name.empty() ? nullptr : format_name.c_str(), guess_name.c_str(), nullptr);
     if (!fmt) throw std::runtime_error("Could not find a muxer for '" + guess_name + "'");
@@ -91,9 +91,12 @@ void OutputContainer::write_header(const std::map<std::string, std::string>& opt
             if (ctx_->oformat->flags & AVFMT_GLOBALHEADER) c->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
             AVDictionary* dict = nullptr;
             for (const auto& [k, v] : e->options) av_dict_set(&dict, k.c_str(), v.c_str(), 0);
-            const int r = avcodec_open2(c, c->codec, &dict);
+            // FFmpeg clears the context's codec when opening fails: keep its name first.
+            const AVCodec* codec = c->codec;
+            const std::string codec_name = codec && codec->name ? codec->name : "unknown";
+            const int r = avcodec_open2(c, codec, &dict);
             av_dict_free(&dict);
-            cut::check_av(r, std::string("Cannot open encoder '") + c->codec->name + "'");
+            cut::check_av(r, "Cannot open encoder '" + codec_name + "'");
         }
         cut::check_av(avcodec_parameters_from_context(e->stream->codecpar, c), "Cannot configure output stream");
     }
@@ -101,7 +104,7 @@ void OutputContainer::write_header(const std::map<std::string, std::string>& opt
     for (const auto& [k, v] : options) av_dict_set(&dict, k.c_str(), v.c_str(), 0);
     const int r = avformat_write_header(ctx_.get(), &dict);
     av_dict_free(&dict);
-    cut::check_av(r, "Cannot write the header of '" + path_ + "'");
+    cut::check_av(r, "Cannot write the header of '" + display_name_ + "'");
     header_written_ = true;
 }
 
@@ -114,7 +117,15 @@ void OutputContainer::mux(PacketPtr packet) {
     const AVRational from = cut::has_time_base(packet->time_base) ? packet->time_base : st->time_base;
     av_packet_rescale_ts(packet.get(), from, st->time_base);
     packet->time_base = st->time_base;
-    cut::check_av(av_interleaved_write_frame(ctx_.get(), packet.get()), "Cannot write packet to '" + path_ + "'");
+    if (st->codecpar->codec_type != AVMEDIA_TYPE_VIDEO && packet->dts != AV_NOPTS_VALUE) {
+        // A coarse stream time base (AVI counts audio in frames) can merge two times that
+        // differ in the source's: the later one moves on by one tick.
+        if (last_dts_.size() < ctx_->nb_streams) last_dts_.resize(ctx_->nb_streams, AV_NOPTS_VALUE);
+        std::int64_t& last = last_dts_[static_cast<std::size_t>(packet->stream_index)];
+        if (last != AV_NOPTS_VALUE && packet->dts <= last) packet->pts = packet->dts = last + 1;
+        last = packet->dts;
+    }
+    cut::check_av(av_interleaved_write_frame(ctx_.get(), packet.get()), "Cannot write packet to '" + display_name_ + "'");
 }
 
 void OutputContainer::close() {
@@ -124,7 +135,7 @@ void OutputContainer::close() {
     if (header_written_) r = av_write_trailer(ctx_.get());
     encoders_.clear();
     ctx_.reset();
-    cut::check_av(r, "Cannot finish '" + path_ + "'");
+    cut::check_av(r, "Cannot finish '" + display_name_ + "'");
 }
 
 }  // namespace splicora

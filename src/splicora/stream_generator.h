@@ -6,6 +6,7 @@
 #include "splicora/misc_data.h"
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -122,10 +123,12 @@ private:
     Encoder* find_encoder(const AVStream* stream) const;
 
     std::string path_;
+    std::string display_name_;  // the name errors give: the user's target, not a temporary file
     OutputFormatContextPtr ctx_;
     std::vector<std::unique_ptr<Encoder>> encoders_;
     bool header_written_ = false;
     bool closed_ = false;
+    std::vector<std::int64_t> last_dts_;  // per output stream: the last non-video dts written
 };
 
 }  // namespace splicora

@@ -1,5 +1,6 @@
 #include "splicora/track_cutters.h"
 
+#include "splicora/checked_math.h"
 #include "splicora/cut_ffmpeg.h"
 #include "splicora/video_cutter.h"
 
@@ -80,7 +81,7 @@ PacketList PassthruAudioCutter::segment(const CutSegment& cut_segment) {
         std::int64_t pts = (Fraction(src->pts) + shift).trunc();
         if (pts <= prev_pts) {
             diagnostic(AUDIO_PTS_CORRECTION);
-            pts = prev_pts + 1;
+            pts = saturating_add(prev_pts, 1);
         }
         copy->pts = pts;
         prev_pts = pts;
@@ -122,10 +123,10 @@ PacketList SubtitleCutter::segment(const CutSegment& cut_segment) {
         PacketPtr copy = copy_packet(p);
         copy->stream_index = out_stream_->index;
         copy->time_base = in_stream_->time_base;
-        std::int64_t pts = (Fraction(p->pts - segment_start_pts) + position).trunc();
+        std::int64_t pts = (Fraction(saturating_sub(p->pts, segment_start_pts)) + position).trunc();
         if (pts < prev_pts) {
             diagnostic(SUBTITLE_PTS_CORRECTION);
-            pts = prev_pts + 1;
+            pts = saturating_add(prev_pts, 1);
         }
         copy->pts = pts;
         copy->dts = AV_NOPTS_VALUE;

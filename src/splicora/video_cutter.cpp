@@ -1,5 +1,6 @@
 #include "splicora/video_cutter.h"
 
+#include "splicora/checked_math.h"
 #include "splicora/nal_tools.h"
 
 extern "C" {
@@ -63,6 +64,46 @@ std::optional<Fraction> guessed_frame_rate(const MediaContainer& mc, const AVStr
 }
 
 std::int64_t trunc_of(const Fraction& f) { return f.trunc(); }
+
+// One frame as a time base (absent when the frame rate is unknown or does not fit).
+std::optional<AVRational> frame_time_base(const MediaContainer& mc) {
+    const auto rate = guessed_frame_rate(mc, mc.video_stream);
+    if (!rate || *rate <= Fraction(0)) return std::nullopt;
+    try {
+        return cut::to_av_rational(Fraction(1) / *rate);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+// The time base of the output video stream: the source's, except in AVI, which counts frames
+// (a fine time base there makes the muxer fall back to one it cannot place the frames on).
+AVRational output_time_base(const MediaContainer& mc, const OutputContainer& output) {
+    if (output.container_name() == "avi") {
+        if (auto tb = frame_time_base(mc)) return *tb;
+    }
+    return mc.video_stream->time_base;
+}
+
+// The time base an encoder can work in: MPEG-1/2 only take their frame rates, MPEG-4 part 2 no
+// denominator above 65535; the others take the stream's.
+AVRational encoder_time_base(const MediaContainer& mc, const AVCodec* codec, AVRational stream_time_base) {
+    const AVCodecID id = codec ? codec->id : AV_CODEC_ID_NONE;
+    const bool frame_rate_only = id == AV_CODEC_ID_MPEG1VIDEO || id == AV_CODEC_ID_MPEG2VIDEO;
+    const bool short_denominator = id == AV_CODEC_ID_MPEG4 || id == AV_CODEC_ID_MSMPEG4V2 ||
+                                   id == AV_CODEC_ID_MSMPEG4V3 || id == AV_CODEC_ID_H263;
+    if (frame_rate_only || (short_denominator && stream_time_base.den > 65535)) {
+        if (auto tb = frame_time_base(mc)) return *tb;
+    }
+    return stream_time_base;
+}
+
+// Encoders run on as many threads as FFmpeg finds cores; encoders without frame threading
+// (MPEG-2, MPEG-4 part 2) take slice threading instead. The engine itself starts no threads.
+void use_encoder_threads(AVCodecContext* ctx) {
+    ctx->thread_count = 0;
+    ctx->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
+}
 
 void set_options(AVDictionary** dict, const std::map<std::string, std::string>& options) {
     for (const auto& [k, v] : options) av_dict_set(dict, k.c_str(), v.c_str(), 0);
@@ -163,15 +204,15 @@ VideoStreamSetup create_video_output_stream(const MediaContainer& media_containe
         enc->pix_fmt = chosen == AV_PIX_FMT_NONE ? AV_PIX_FMT_YUV420P : chosen;
         av_dict_copy(&st->metadata, in_stream->metadata, 0);
         st->disposition = in_stream->disposition;
-        st->time_base = in_stream->time_base;
-        enc->time_base = in_stream->time_base;
+        st->time_base = output_time_base(media_container, output);
+        enc->time_base = encoder_time_base(media_container, enc->codec, st->time_base);
         return st;
     };
     auto template_stream = [&]() {
         AVStream* st = output.add_template_stream(in_stream);
         av_dict_copy(&st->metadata, in_stream->metadata, 0);
         st->disposition = in_stream->disposition;
-        st->time_base = in_stream->time_base;
+        st->time_base = output_time_base(media_container, output);
         return st;
     };
 
@@ -182,14 +223,10 @@ VideoStreamSetup create_video_output_stream(const MediaContainer& media_containe
         setup.out_stream = encoder_stream(setup.codec_name);
         setup.is_full_recode = true;
     } else {
-        const std::string mapped = map_codec_name(source_name);
-        if (mapped != source_name) {
-            setup.out_stream = encoder_stream(mapped);
-            setup.codec_name = mapped;
-        } else {
-            setup.out_stream = template_stream();
-            setup.codec_name = source_name;
-        }
+        // Copied groups keep the source's stream parameters; pieces around cuts come from a
+        // segment encoder of their own (for AV1 another library than the decoder's).
+        setup.out_stream = template_stream();
+        setup.codec_name = map_codec_name(source_name);
         setup.is_full_recode = false;
     }
     if (!cut::has_time_base(setup.out_stream->time_base)) throw std::runtime_error(NO_OUTPUT_TIME_BASE);
@@ -216,7 +253,12 @@ VideoCutter::VideoCutter(const MediaContainer& media_container, VideoStreamSetup
     cut::check_av(avformat_open_input(&raw, media_container_.path.c_str(), nullptr, nullptr),
                   "Cannot open '" + media_container_.path + "'");
     input_av_container_.reset(raw);
-    if (in_stream_->index >= static_cast<int>(input_av_container_->nb_streams))
+    // FLV and MPEG program streams make their streams while the first packets are read: read the
+    // stream information as the media container did, so that stream numbers agree.
+    cut::check_av(avformat_find_stream_info(input_av_container_.get(), nullptr),
+                  "Cannot read the streams of '" + media_container_.path + "'");
+    if (in_stream_->index >= static_cast<int>(input_av_container_->nb_streams) ||
+        input_av_container_->streams[in_stream_->index]->codecpar->codec_type != AVMEDIA_TYPE_VIDEO)
         throw std::runtime_error("Video stream not found in '" + media_container_.path + "'");
 
     // A decoder configured like the media container's (frame threading).
@@ -240,8 +282,9 @@ VideoCutter::VideoCutter(const MediaContainer& media_container, VideoStreamSetup
         if (!enc_codec_) throw std::logic_error("full re-encode without an encoder stream");
         auto& opts = output_.encoder_options(out_stream_);
         for (const auto& [k, v] : encoding_options_) opts[k] = v;
-        enc_codec_->time_base = in_stream_->time_base;
-        enc_codec_->thread_type = FF_THREAD_FRAME;
+        enc_codec_->time_base = encoder_time_base(media_container_, enc_codec_->codec, out_stream_->time_base);
+        apply_quality_without_crf(enc_codec_);
+        use_encoder_threads(enc_codec_);
         enc_last_pts_ = -1;
     } else {
         const AVCodecParameters* par = in_stream_->codecpar;
@@ -254,10 +297,12 @@ VideoCutter::VideoCutter(const MediaContainer& media_container, VideoStreamSetup
             filter = "dump_extra";
         const AVBitStreamFilter* bsf = av_bsf_get_by_name(filter.c_str());
         if (!bsf) throw std::runtime_error("Bitstream filter '" + filter + "' not found");
-        cut::check_av(av_bsf_alloc(bsf, &remux_bitstream_filter_), "Cannot allocate bitstream filter");
+        AVBSFContext* raw_bsf = nullptr;
+        cut::check_av(av_bsf_alloc(bsf, &raw_bsf), "Cannot allocate bitstream filter");
+        remux_bitstream_filter_.reset(raw_bsf);
         cut::check_av(avcodec_parameters_copy(remux_bitstream_filter_->par_in, par), "Cannot configure filter");
         remux_bitstream_filter_->time_base_in = in_stream_->time_base;
-        cut::check_av(av_bsf_init(remux_bitstream_filter_), "Cannot initialise bitstream filter");
+        cut::check_av(av_bsf_init(remux_bitstream_filter_.get()), "Cannot initialise bitstream filter");
         const std::uint32_t tag = out_stream_->codecpar->codec_tag;
         cut::check_av(avcodec_parameters_copy(out_stream_->codecpar, remux_bitstream_filter_->par_out),
                       "Cannot configure output stream");
@@ -277,9 +322,7 @@ VideoCutter::VideoCutter(const MediaContainer& media_container, VideoStreamSetup
     typical_frame_duration_ = (Fraction(1) / (*rate * out_time_base_)).round();
 }
 
-VideoCutter::~VideoCutter() {
-    if (remux_bitstream_filter_) av_bsf_free(&remux_bitstream_filter_);
-}
+VideoCutter::~VideoCutter() = default;
 
 // ---- encoder -------------------------------------------------------------------------------
 
@@ -373,6 +416,20 @@ void VideoCutter::init_encoder() {
     }
 }
 
+// Encoders without a constant-quality rate factor (MPEG-2, MPEG-4 part 2) get a fixed quantiser
+// of about the same quality instead of their low default bit rate.
+void VideoCutter::apply_quality_without_crf(AVCodecContext* ctx) const {
+    if (!ctx->codec || !ctx->codec->priv_class) return;
+    const AVClass* cls = ctx->codec->priv_class;
+    if (av_opt_find(const_cast<AVClass**>(&cls), "crf", nullptr, 0, AV_OPT_SEARCH_FAKE_OBJ)) return;
+    int crf = 18;
+    if (auto it = encoding_options_.find("crf"); it != encoding_options_.end()) crf = std::atoi(it->second.c_str());
+    const int q = std::clamp(crf / 6, 1, 31);
+    ctx->flags |= AV_CODEC_FLAG_QSCALE;
+    ctx->global_quality = FF_QP2LAMBDA * q;
+    ctx->bit_rate = 0;
+}
+
 void VideoCutter::ensure_enc_codec() {
     if (enc_codec_) return;
     if (video_settings_.mode == VideoExportMode::RECODE)
@@ -390,17 +447,14 @@ void VideoCutter::ensure_enc_codec() {
     ctx->height = muxing->height;
     ctx->pix_fmt = static_cast<AVPixelFormat>(muxing->format);
     if (muxing->sample_aspect_ratio.num != 0) ctx->sample_aspect_ratio = muxing->sample_aspect_ratio;
-    if (codec_name_ == "mpeg2video" && rate && *rate > Fraction(0)) {
-        ctx->time_base = cut::to_av_rational(Fraction(1) / *rate);
-    } else {
-        ctx->time_base = cut::to_av_rational(out_time_base_);
-    }
+    ctx->time_base = encoder_time_base(media_container_, codec, cut::to_av_rational(out_time_base_));
     if (muxing->bit_rate > 0) {
         ctx->bit_rate = muxing->bit_rate;
         ctx->bit_rate_tolerance = static_cast<int>(std::min<std::int64_t>(muxing->bit_rate, INT32_MAX));
     }
     ctx->codec_tag = muxing->codec_tag;
-    ctx->thread_type = FF_THREAD_FRAME;
+    apply_quality_without_crf(ctx.get());
+    use_encoder_threads(ctx.get());
     const int err = avcodec_open2(ctx.get(), codec, &dict);
     av_dict_free(&dict);
     cut::check_av(err, "Cannot open encoder '" + codec_name_ + "'");
@@ -435,17 +489,20 @@ PacketList VideoCutter::encode_frame(AVFrame* frame) {
 PacketList VideoCutter::flush_encoder() {
     if (!enc_codec_) return {};
     PacketList packets = encode_frame(nullptr);
-    if (codec_name_ == "mpeg2video") {
-        for (auto& p : packets) {
-            if (cut::has_time_base(p->time_base) && p->pts != AV_NOPTS_VALUE)
-                p->pts = trunc_of(Fraction(p->pts) * cut::to_fraction(p->time_base) / out_time_base_);
-            p->time_base = cut::to_av_rational(out_time_base_);
-        }
-    }
+    to_output_time_base(packets);
     fix_encoded_packet_durations(packets);
     enc_codec_ = nullptr;
     segment_encoder_.reset();
     return packets;
+}
+
+void VideoCutter::to_output_time_base(PacketList& packets) const {
+    const AVRational out_tb = cut::to_av_rational(out_time_base_);
+    for (auto& p : packets) {
+        if (cut::has_time_base(p->time_base) && av_cmp_q(p->time_base, out_tb) != 0)
+            av_packet_rescale_ts(p.get(), p->time_base, out_tb);
+        p->time_base = out_tb;
+    }
 }
 
 void VideoCutter::fix_encoded_packet_durations(PacketList& packets) const {
@@ -509,12 +566,22 @@ PacketPtr VideoCutter::read_video_packet() {
         }
         if (pkt->stream_index != in_stream_->index) continue;
         pkt->time_base = in_stream_->time_base;
+        if (pkt->dts == AV_NOPTS_VALUE && pkt->pts != AV_NOPTS_VALUE) {
+            // Matroska stores no decoding times: after a seek the first pictures come without
+            // one. The index inferred them in decoding order.
+            const auto& dts_of = media_container_.video_pts_to_dts;
+            if (const auto it = dts_of.find(pkt->pts); it != dts_of.end()) pkt->dts = it->second;
+        }
         return pkt;
     }
 }
 
 void VideoCutter::seek_source(std::int64_t dts) {
-    cut::check_av(av_seek_frame(input_av_container_.get(), in_stream_->index, dts, AVSEEK_FLAG_BACKWARD),
+    // Demuxers that seek by searching the file (MPEG program streams) can land just past the
+    // picture asked for: start a second early; the reader skips what comes before the target.
+    const std::int64_t margin = (Fraction(1) / in_time_base_).ceil();
+    cut::check_av(av_seek_frame(input_av_container_.get(), in_stream_->index, saturating_sub(dts, margin),
+                                AVSEEK_FLAG_BACKWARD),
                   "Seek failed");
     demux_exhausted_ = false;
 }
@@ -522,25 +589,38 @@ void VideoCutter::seek_source(std::int64_t dts) {
 void VideoCutter::fetch_packet(std::int64_t target_dts, std::int64_t end_dts,
                                const std::function<bool(PacketPtr)>& consumer) {
     catch_up_seek_done_ = false;
+    std::optional<std::int64_t> reached;  // the latest decoding time handed on
     if (demux_saved_packet_) {
         const std::int64_t saved_dts =
             demux_saved_packet_->dts != AV_NOPTS_VALUE ? demux_saved_packet_->dts : NO_DTS_VALUE;
         if (saved_dts >= target_dts) {
             if (saved_dts > end_dts) return;  // stays saved for a later request
+            reached = saved_dts;
             if (!consumer(std::move(demux_saved_packet_))) return;
         } else {
             // The gap and the typical frame duration are compared on one time base.
-            const bool close_enough = Fraction(target_dts - saved_dts) * in_time_base_ <=
+            const bool close_enough = Fraction(saturating_sub(target_dts, saved_dts)) * in_time_base_ <=
                                       Fraction(2 * typical_frame_duration_) * out_time_base_;
             PacketPtr saved = std::move(demux_saved_packet_);
             if (close_enough && saved_dts <= end_dts) {
+                reached = saved_dts;
                 if (!consumer(std::move(saved))) return;
             }
         }
     }
     while (true) {
         PacketPtr pkt = read_video_packet();
-        if (!pkt) return;
+        if (!pkt) {
+            // The index holds pictures up to end_dts: a file that ends (or cannot be read) before
+            // them has shrunk or is damaged, and the output would silently lose pictures.
+            if (!reached || *reached < end_dts) {
+                const std::int64_t at = reached ? *reached : target_dts;
+                throw std::runtime_error("Cannot read '" + media_container_.path + "' at " +
+                                         std::to_string((Fraction(at) * in_time_base_).to_double()) +
+                                         " s: the file ends early or is damaged");
+            }
+            return;
+        }
         std::int64_t in_dts = pkt->dts != AV_NOPTS_VALUE ? pkt->dts : (pkt->pts != AV_NOPTS_VALUE ? pkt->pts : NO_DTS_VALUE);
         if (pkt->duration <= 0 && pkt->pts != AV_NOPTS_VALUE) {
             const auto& durations = media_container_.video_pts_to_duration;
@@ -548,7 +628,7 @@ void VideoCutter::fetch_packet(std::int64_t target_dts, std::int64_t end_dts,
             if (it != durations.end()) pkt->duration = trunc_of(Fraction(it->second) * in_time_base_ / out_time_base_);
         }
         if (pkt->pts == AV_NOPTS_VALUE || in_dts < target_dts) {
-            if (in_dts > 0 && !catch_up_seek_done_ && Fraction(target_dts - in_dts) * in_time_base_ > Fraction(120)) {
+            if (in_dts > 0 && !catch_up_seek_done_ && Fraction(saturating_sub(target_dts, in_dts)) * in_time_base_ > Fraction(120)) {
                 // Far behind: jump to 30 s before the target, once per request.
                 catch_up_seek_done_ = true;
                 const std::int64_t seek_to = trunc_of(Fraction(target_dts) - Fraction(30) / in_time_base_);
@@ -561,6 +641,7 @@ void VideoCutter::fetch_packet(std::int64_t target_dts, std::int64_t end_dts,
             demux_saved_packet_ = std::move(pkt);
             return;
         }
+        reached = in_dts;
         if (!consumer(std::move(pkt))) return;
     }
 }
@@ -631,9 +712,14 @@ void VideoCutter::fetch_frame(std::int64_t gop_start_dts, std::int64_t gop_end_d
     fetch_packet(start_dts, gop_end_dts, [&](PacketPtr pkt) {
         if (pkt->dts != AV_NOPTS_VALUE) current_dts = pkt->dts;
         if (collect_packets && pkt->dts != AV_NOPTS_VALUE && pkt->dts >= gop_start_dts) {
+            // The group's leading pictures are not collected: H.265 names them, in other codecs
+            // they come before the keyframe on screen.
             bool collect = true;
             if (codec_name_ == "hevc") {
                 collect = !is_leading_picture_nal_type(get_h265_nal_unit_type(pkt->data, pkt->size));
+            } else if (!collect_packets->empty() && pkt->pts != AV_NOPTS_VALUE &&
+                       collect_packets->front()->pts != AV_NOPTS_VALUE) {
+                collect = pkt->pts >= collect_packets->front()->pts;
             }
             if (collect) collect_packets->push_back(copy_packet(pkt.get()));
         }
@@ -677,14 +763,14 @@ void VideoCutter::fetch_frame(std::int64_t gop_start_dts, std::int64_t gop_end_d
 // ---- segments ------------------------------------------------------------------------------
 
 void VideoCutter::remux_through_filter(PacketPtr packet, PacketList& out) {
-    const int r = av_bsf_send_packet(remux_bitstream_filter_, packet.get());
+    const int r = av_bsf_send_packet(remux_bitstream_filter_.get(), packet.get());
     if (r < 0) {
         diagnostic("Skipping corrupt video packet in remux: " + cut::av_error_text(r));
         return;
     }
     while (true) {
         PacketPtr o(av_packet_alloc());
-        const int rr = av_bsf_receive_packet(remux_bitstream_filter_, o.get());
+        const int rr = av_bsf_receive_packet(remux_bitstream_filter_.get(), o.get());
         if (rr == AVERROR(EAGAIN) || rr == AVERROR_EOF) break;
         if (rr < 0) {
             diagnostic("Skipping corrupt video packet in remux: " + cut::av_error_text(rr));
@@ -695,15 +781,15 @@ void VideoCutter::remux_through_filter(PacketPtr packet, PacketList& out) {
 }
 
 void VideoCutter::drain_filter(PacketList& out) {
-    if (av_bsf_send_packet(remux_bitstream_filter_, nullptr) >= 0) {
+    if (av_bsf_send_packet(remux_bitstream_filter_.get(), nullptr) >= 0) {
         while (true) {
             PacketPtr o(av_packet_alloc());
-            const int rr = av_bsf_receive_packet(remux_bitstream_filter_, o.get());
+            const int rr = av_bsf_receive_packet(remux_bitstream_filter_.get(), o.get());
             if (rr < 0) break;
             out.push_back(std::move(o));
         }
     }
-    av_bsf_flush(remux_bitstream_filter_);
+    av_bsf_flush(remux_bitstream_filter_.get());
 }
 
 PacketList VideoCutter::remux_segment(const CutSegment& s) {
@@ -713,7 +799,8 @@ PacketList VideoCutter::remux_segment(const CutSegment& s) {
     const Fraction segment_start_offset = segment_start_in_output / out_time_base_;
     fetch_packet(s.gop_start_dts, s.gop_end_dts, [&](PacketPtr pkt) {
         const std::int64_t pts = (pkt->pts == AV_NOPTS_VALUE) ? 0 : pkt->pts;
-        pkt->pts = trunc_of(Fraction(pts - segment_start_pts) * in_time_base_ / out_time_base_ + segment_start_offset);
+        pkt->pts = trunc_of(Fraction(saturating_sub(pts, segment_start_pts)) * in_time_base_ / out_time_base_ +
+                            segment_start_offset);
         ++remuxed_packets;
         remux_through_filter(std::move(pkt), out);
         return true;
@@ -737,13 +824,20 @@ PacketList VideoCutter::recode_segment(const CutSegment& s) {
         const Fraction t = Fraction(frame->pts) * in_tb;
         if (t < s.start_time) return true;
         if (t >= s.end_time) return false;
-        const Fraction out_tb =
-            codec_name_ == "mpeg2video" ? cut::to_fraction(enc_codec_->time_base) : out_time_base_;
-        std::int64_t pts = trunc_of(Fraction(frame->pts) - s.start_time / in_tb);
-        pts = trunc_of(Fraction(pts) * in_tb / out_tb);
+        // Frames are numbered in the encoder's time base; its packets come back to the stream's.
+        const Fraction out_tb = cut::to_fraction(enc_codec_->time_base);
+        std::int64_t pts = 0;
+        if (out_tb == out_time_base_) {
+            pts = trunc_of(Fraction(frame->pts) - s.start_time / in_tb);
+            pts = trunc_of(Fraction(pts) * in_tb / out_tb);
+            pts = trunc_of(Fraction(pts) + segment_start_in_output / out_tb);
+        } else {
+            // A coarse encoder time base (one frame): the nearest tick, as copied pictures land
+            // on exact output times.
+            pts = ((t - s.start_time + segment_start_in_output) / out_tb).round();
+        }
         frame->time_base = cut::to_av_rational(out_tb);
-        pts = trunc_of(Fraction(pts) + segment_start_in_output / out_tb);
-        if (pts <= enc_last_pts_) pts = enc_last_pts_ + 1;
+        if (pts <= enc_last_pts_) pts = saturating_add(enc_last_pts_, 1);
         enc_last_pts_ = pts;
         frame->pts = pts;
         frame->pict_type = AV_PICTURE_TYPE_NONE;
@@ -752,24 +846,20 @@ PacketList VideoCutter::recode_segment(const CutSegment& s) {
         for (auto& p : encode_frame(frame.get())) result.push_back(std::move(p));
         return true;
     });
-    if (codec_name_ == "mpeg2video") {
-        for (auto& p : result) {
-            if (p->pts != AV_NOPTS_VALUE && cut::has_time_base(p->time_base))
-                p->pts = trunc_of(Fraction(p->pts) * cut::to_fraction(p->time_base) / out_time_base_);
-            p->time_base = cut::to_av_rational(out_time_base_);
-        }
-    }
+    to_output_time_base(result);
     fix_encoded_packet_durations(result);
     return result;
 }
 
 bool VideoCutter::should_hybrid_recode(const CutSegment& s) const {
     if (video_settings_.mode == VideoExportMode::RECODE) return false;
-    if (codec_name_ != "hevc") return false;
     const auto& gops = media_container_.gops;
     if (s.gop_index < 0 || s.gop_index >= static_cast<long long>(gops.size())) return false;
     const auto& gop = gops[s.gop_index];
-    if (!gop.has_rasl) return false;
+    // Leading pictures that refer to the previous group (H.265 RASL, the open groups of other
+    // codecs) cannot be copied after a cut: they are re-encoded.
+    if (!gop.has_leading || !gop.needs_priming) return false;
+    if (codec_name_ == "hevc" && !gop.has_rasl) return false;
     if (!gop.leading_end_dts) return false;
     const bool has_discontinuity =
         (is_first_remuxed_segment_ && s.gop_index > 0) ||
@@ -814,23 +904,30 @@ PacketList VideoCutter::hybrid_recode_segment(const CutSegment& s) {
         if (Fraction(f->pts) * tb >= s.start_time && f->pts < keyframe_pts) leading.push_back(std::move(f));
     }
     std::stable_sort(leading.begin(), leading.end(), [](const FramePtr& a, const FramePtr& b) { return a->pts < b->pts; });
+    const Fraction enc_tb = cut::to_fraction(enc_codec_->time_base);
     for (auto& f : leading) {
-        std::int64_t pts =
-            trunc_of(Fraction(f->pts - segment_start_pts) * in_time_base_ / out_time_base_ + segment_start_offset);
-        f->time_base = cut::to_av_rational(out_time_base_);
-        if (pts <= enc_last_pts_) pts = enc_last_pts_ + 1;
+        const Fraction ft = Fraction(f->pts) * in_time_base_;
+        std::int64_t pts = enc_tb == out_time_base_
+                               ? trunc_of(Fraction(saturating_sub(f->pts, segment_start_pts)) * in_time_base_ / enc_tb +
+                                          segment_start_in_output / enc_tb)
+                               : ((ft - Fraction(segment_start_pts) * in_time_base_ + segment_start_in_output) / enc_tb)
+                                     .round();
+        f->time_base = enc_codec_->time_base;
+        if (pts <= enc_last_pts_) pts = saturating_add(enc_last_pts_, 1);
         enc_last_pts_ = pts;
         f->pts = pts;
         f->pict_type = AV_PICTURE_TYPE_NONE;
         ++hybrid_recode_leading_frames;
         for (auto& p : encode_frame(f.get())) result.push_back(std::move(p));
     }
+    to_output_time_base(result);
     fix_encoded_packet_durations(result);
     for (auto& p : flush_encoder()) result.push_back(std::move(p));
 
     auto remux_one = [&](PacketPtr pkt) {
         const std::int64_t pts = (pkt->pts == AV_NOPTS_VALUE) ? 0 : pkt->pts;
-        pkt->pts = trunc_of(Fraction(pts - segment_start_pts) * in_time_base_ / out_time_base_ + segment_start_offset);
+        pkt->pts = trunc_of(Fraction(saturating_sub(pts, segment_start_pts)) * in_time_base_ / out_time_base_ +
+                            segment_start_offset);
         ++hybrid_recode_remuxed_packets;
         remux_through_filter(std::move(pkt), result);
     };
@@ -915,18 +1012,18 @@ void VideoCutter::assign_monotonic_dts(std::size_t release_count) {
         // The offset is counted in source ticks; bring it to the output time base first.
         std::int64_t offset = media_container_.max_dts_offset;
         if (in_time_base_ != out_time_base_) offset = (Fraction(offset) * in_time_base_ / out_time_base_).ceil();
-        const std::int64_t ideal_dts = first_min_pts - offset;
-        prev_dts_ = std::max(ideal_dts, prev_dts_ + 1);
+        const std::int64_t ideal_dts = saturating_sub(first_min_pts, offset);
+        prev_dts_ = std::max(ideal_dts, saturating_add(prev_dts_, 1));
         prev_duration_ = 0;
         dts_generation_initialized_ = true;
     }
     for (std::size_t i = 0; i < release_count; ++i) {
         AVPacket* p = packet_buffer_[i].get();
-        std::int64_t candidate = prev_dts_ + prev_duration_;
+        std::int64_t candidate = saturating_add(prev_dts_, prev_duration_);
         const std::int64_t future_min_pts = min_pts_from_here[i];
-        if (future_min_pts != INF && candidate > future_min_pts) candidate = prev_dts_ + 1;
+        if (future_min_pts != INF && candidate > future_min_pts) candidate = saturating_add(prev_dts_, 1);
         if (p->pts != AV_NOPTS_VALUE && candidate > p->pts) {
-            candidate = prev_dts_ + 1;
+            candidate = saturating_add(prev_dts_, 1);
             p->pts = std::max(p->pts, candidate);
         }
         p->dts = candidate;

@@ -18,8 +18,6 @@
 #include <string>
 #include <vector>
 
-struct AVBSFContext;
-
 namespace splicora {
 
 // The video part of an export job.
@@ -101,6 +99,7 @@ public:
     void init_encoder();
     PacketList flush_encoder();
     void fix_encoded_packet_durations(PacketList& packets) const;
+    void to_output_time_base(PacketList& packets) const;
     PacketList finalize_packets(PacketList packets, bool flush = false);
 
     // Source reading: each consumer returns false to stop the sequence early.
@@ -111,6 +110,7 @@ public:
 
 private:
     void ensure_enc_codec();
+    void apply_quality_without_crf(AVCodecContext* ctx) const;
     FramePtr scale_frame_if_needed(FramePtr frame);
     PacketList encode_frame(AVFrame* frame);
     PacketList remux_segment(const CutSegment& s);
@@ -151,7 +151,7 @@ private:
     AVCodecContext* enc_codec_ = nullptr;  // the segment encoder or the output stream's encoder
     CodecContextPtr segment_encoder_;      // owns enc_codec_ in the copy set-up
     std::int64_t enc_last_pts_ = -1;
-    AVBSFContext* remux_bitstream_filter_ = nullptr;
+    BsfContextPtr remux_bitstream_filter_;
     SwsContextPtr scaler_;
 
     std::int64_t typical_frame_duration_ = 1;

@@ -11,7 +11,9 @@
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <random>
 #include <sstream>
 #include <system_error>
@@ -87,6 +89,16 @@ fs::path shared_file(const std::string& relative) {
     fs::path p = dir / relative;
     std::error_code ec;
     return fs::exists(p, ec) ? p : fs::path{};
+}
+
+void write_text(const fs::path& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+}
+
+std::string read_text(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 fs::path scratch_dir(const std::string& name) {

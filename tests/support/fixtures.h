@@ -27,6 +27,11 @@ std::filesystem::path shared_file(const std::string& relative);
 // A new, empty folder for one test, below the build tree; removed and recreated on every call.
 std::filesystem::path scratch_dir(const std::string& name);
 
+// Writes `text` to the file as it is (binary), replacing what was there.
+void write_text(const std::filesystem::path& path, const std::string& text);
+// The bytes of the file; empty when it cannot be read.
+std::string read_text(const std::filesystem::path& path);
+
 // The built program and the source tree.
 std::filesystem::path source_dir();
 std::filesystem::path binary_dir();

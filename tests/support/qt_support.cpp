@@ -18,4 +18,11 @@ bool spin_until(const std::function<bool()>& done, int timeout_ms) {
     return true;
 }
 
+QStringList strings(const QVariantList& list) {
+    QStringList out;
+    for (const auto& v : list)
+        out << v.toString();
+    return out;
+}
+
 }  // namespace vlr::test

@@ -1,9 +1,14 @@
 #include "vlr/controllers/main_controller.h"
 
 #include "vlr/controllers/export_form_controller.h"
+#include "vlr/controllers/update_controller.h"
 #include "vlr/core/formatting.h"
+#include "vlr/core/version.h"
 #include "vlr/models/export/export_configuration_model.h"
 #include "vlr/models/export/export_form_model.h"
+#include "vlr/models/hints/feedback_service.h"
+#include "vlr/models/hints/hint_manager.h"
+#include "vlr/models/hints/telemetry_service.h"
 #include "vlr/models/tasks/app_model.h"
 #include "vlr/models/settings/settings_model.h"
 
@@ -27,6 +32,8 @@ constexpr char QML_FOLDER[] = "qml";
 constexpr char LOAD_FAILED[] = "Failed to load AppRoot.qml: ";
 constexpr char CREATE_FAILED[] = "Failed to create AppRoot instance: ";
 constexpr char SETTINGS_MODEL_NAME[] = "settingsModel";
+constexpr char UPDATE_CONTROLLER_NAME[] = "updateController";
+constexpr char FEEDBACK_SERVICE_NAME[] = "feedbackService";
 constexpr char GEOMETRY_MAXIMIZED[] = "maximized";
 constexpr char GEOMETRY_WINDOWED[] = "windowed";
 
@@ -59,26 +66,37 @@ MainController::MainController(QGuiApplication* app, Options options)
         engine_ = own_engine_.get();
     }
 
-    qml_path_ = options.qml_path.value_or(
-        QDir(QCoreApplication::applicationDirPath()).filePath(QML_FOLDER));
-    engine_->addImportPath(qml_path_);
-    engine_->setBaseUrl(QUrl::fromLocalFile(QDir(qml_path_).absolutePath() + QLatin1Char('/')));
-
     if (options.settings) {
         settings_ = options.settings;
     } else {
         own_settings_ = std::make_unique<models::SettingsModel>();
         settings_ = own_settings_.get();
     }
+    telemetry_ = std::make_unique<models::TelemetryService>(settings_);
+    feedback_ = std::make_unique<models::FeedbackService>();
+
+    qml_path_ = options.qml_path.value_or(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QML_FOLDER));
+    engine_->addImportPath(qml_path_);
+    engine_->setBaseUrl(QUrl::fromLocalFile(QDir(qml_path_).absolutePath() + QLatin1Char('/')));
+
     engine_->rootContext()->setContextProperty(SETTINGS_MODEL_NAME, settings_);
-    if (!options.root_properties.contains(SETTINGS_MODEL_NAME))
-        options.root_properties.insert(SETTINGS_MODEL_NAME, QVariant::fromValue<QObject*>(settings_));
 
     models::register_app_model_qml_types();
     models::register_settings_model_qml_type();
     models::register_export_configuration_model_qml_type();
     models::register_export_form_model_qml_type();
     register_export_form_controller_qml_type();
+    models::register_hint_manager_qml_type();
+
+    update_controller_ = std::make_unique<UpdateController>();
+    using Property = std::pair<const char*, QObject*>;
+    for (const auto& [name, object] : {Property{SETTINGS_MODEL_NAME, settings_},
+                                       Property{UPDATE_CONTROLLER_NAME, update_controller_.get()},
+                                       Property{FEEDBACK_SERVICE_NAME, feedback_.get()}}) {
+        if (!options.root_properties.contains(name))
+            options.root_properties.insert(name, QVariant::fromValue(object));
+    }
 
     workspace_ = options.workspace ? std::move(options.workspace)
                                    : std::make_unique<LoggingStartupWorkspace>();
@@ -111,7 +129,10 @@ int MainController::exec() {
         initial_file_.reset();
         QTimer::singleShot(0, this, [this, path] { open_startup_file(path); });
     }
-    if (announce_start_) announce_start_();
+    if (announce_start_)
+        announce_start_();
+    else
+        telemetry_->send_app_start(QString::fromLatin1(APP_VERSION));
     return app_ ? app_->exec() : QCoreApplication::exec();
 }
 

@@ -28,10 +28,14 @@ class QQmlApplicationEngine;
 class QQmlError;
 
 namespace vlr::models {
+class FeedbackService;
 class SettingsModel;
+class TelemetryService;
 }
 
 namespace vlr::controllers {
+
+class UpdateController;
 
 // What the shell is built with.
 struct MainControllerOptions {
@@ -52,7 +56,7 @@ struct MainControllerOptions {
     QVariantMap root_properties;
     // Called by exec() before the loop runs: restores the saved window geometry on the root
     // object and shows it (default: the geometry kept by the settings), then announces the start
-    // (the telemetry start event).
+    // (default: the telemetry start event, sent only when the user allowed telemetry).
     std::function<void(QObject* root)> restore_window_geometry;
     std::function<void()> announce_start;
 };
@@ -78,6 +82,9 @@ public:
     QObject* root_object() const { return root_.get(); }
     StartupWorkspace* workspace() const { return workspace_.get(); }
     models::SettingsModel* settings() const { return settings_; }
+    models::TelemetryService* telemetry() const { return telemetry_.get(); }
+    models::FeedbackService* feedback() const { return feedback_.get(); }
+    UpdateController* update_controller() const { return update_controller_.get(); }
     const QString& qml_path() const { return qml_path_; }
     // The start-up file still waiting for exec().
     const std::optional<QString>& initial_file() const { return initial_file_; }
@@ -104,6 +111,9 @@ private:
     std::unique_ptr<StartupWorkspace> workspace_;
     std::unique_ptr<models::SettingsModel> own_settings_;
     models::SettingsModel* settings_ = nullptr;
+    std::unique_ptr<models::TelemetryService> telemetry_;
+    std::unique_ptr<models::FeedbackService> feedback_;
+    std::unique_ptr<UpdateController> update_controller_;
     std::unique_ptr<QObject> root_;
     // The root after the shutdown handed it to deferred deletion.
     QPointer<QObject> released_root_;

@@ -14,6 +14,7 @@
 #include <limits>
 #include <locale.h>
 #include <sstream>
+#include <unordered_map>
 #include <vector>
 
 namespace vlr {
@@ -23,6 +24,7 @@ namespace {
 constexpr char HEX_DIGITS[] = "0123456789abcdef";
 constexpr char32_t REPLACEMENT_CHARACTER = 0xFFFD;
 constexpr int MAX_NESTING_DEPTH = 512;
+constexpr std::size_t INDEXED_OBJECT_SIZE = 32;  // members from which an object indexes its keys
 constexpr char NOT_SERIALIZABLE[] = "Object of this type is not JSON serializable";
 
 // Decodes one UTF-8 sequence at s[i]; returns the code point and sets `length` to the bytes used.
@@ -477,6 +479,11 @@ private:
             ++pos_;
             return object;
         }
+        // Members keep their first position and take the last value of a repeated key. The
+        // object's own lookup is a linear scan, so large objects index their keys here instead:
+        // a file with a million keys in one object loads in linear time.
+        auto& members = object.get_ref<Json::object_t&>();
+        std::unordered_map<std::string, std::size_t> index;
         while (true) {
             skip_space();
             if (pos_ >= text_.size() || text_[pos_] != '"')
@@ -487,7 +494,17 @@ private:
                 fail("Expecting ':' delimiter", pos_);
             ++pos_;
             skip_space();
-            object[key] = parse_value(depth);
+            Json value = parse_value(depth);
+            if (members.size() < INDEXED_OBJECT_SIZE) {
+                object[key] = std::move(value);
+                if (members.size() == INDEXED_OBJECT_SIZE)
+                    for (std::size_t i = 0; i < members.size(); ++i) index.emplace((members.begin() + i)->first, i);
+            } else if (const auto it = index.find(key); it != index.end()) {
+                (members.begin() + it->second)->second = std::move(value);
+            } else {
+                index.emplace(key, members.size());
+                members.emplace_back(std::move(key), std::move(value));
+            }
             skip_space();
             if (pos_ < text_.size() && text_[pos_] == '}') {
                 ++pos_;

@@ -33,6 +33,20 @@ AudioReader::AudioReader(const splicora::AudioTrack& t)
       expected_channels_(t.av_stream->codecpar->ch_layout.nb_channels),
       codec_(open_track_decoder(t, SkippedSampleTimestamps::MOVE_PTS)) {
     pts_to_samples_.reserve(t.packets.size());
+    // Matroska takes a codec delay (Opus pre-skip) off the time stamps and says so only in the stream
+    // parameters, not in skip-samples side data: the first packet starts before zero by the delay and
+    // the file's start offset takes it in. The ffmpeg tool starts such audio at time stamp zero, the
+    // delay taken off, and joins the frames on by their sample counts (the next time stamps are
+    // rounded to the container's milliseconds); so does this reader.
+    if (!t.packets.empty() && t.av_stream->codecpar->initial_padding > 0) {
+        const AVPacket* first = t.packets.front().get();
+        std::size_t size = 0;
+        if (first->pts != AV_NOPTS_VALUE && first->pts < 0 &&
+            !av_packet_get_side_data(first, AV_PKT_DATA_SKIP_SAMPLES, &size)) {
+            delay_taken_off_pts_ = true;
+            delay_offset_seconds_ = -static_cast<double>(first->pts) * time_base_seconds_;
+        }
+    }
 }
 
 bool AudioReader::is_frame_valid(const AVFrame* frame) const {
@@ -46,7 +60,8 @@ SampleMatrix AudioReader::read(double start, double end) {
 }
 
 void AudioReader::read_into(SampleMatrix& result, double start, double end) {
-    const double offset = track.media_container ? track.media_container->start_time.to_double() : 0.0;
+    const double offset = (track.media_container ? track.media_container->start_time.to_double() : 0.0) +
+                          delay_offset_seconds_;
     start += offset;
     end += offset;
     const double length = std::nearbyint(static_cast<double>(rate) * (end - start));
@@ -87,10 +102,15 @@ void AudioReader::read_into(SampleMatrix& result, double start, double end) {
     };
     bool done = false;
 
-    auto place = [&](const AVFrame* frame) {
+    // A first packet that gives no audio (Vorbis starts with half a block) and marks no skipped
+    // samples: the first audio decoded after it starts at that packet's time, as the ffmpeg tool puts
+    // it, whatever its own (rounded) time stamp says.
+    std::optional<std::int64_t> empty_first_packet_pts;
+    auto place = [&](const AVFrame* frame, bool first_of_track) {
         if (!is_frame_valid(frame)) return;
         if (frame->pts == AV_NOPTS_VALUE) throw std::runtime_error("Decoded audio frame has no pts");
-        const std::int64_t pts = frame->pts;
+        const std::int64_t pts = first && empty_first_packet_pts ? *empty_first_packet_pts : frame->pts;
+        empty_first_packet_pts.reset();
         const std::int64_t count = frame->nb_samples;
         const double f_start_approx = static_cast<double>(pts) * time_base_seconds_;
         auto f_start = [&] { return splicora::Fraction(pts) * time_base; };
@@ -100,7 +120,10 @@ void AudioReader::read_into(SampleMatrix& result, double start, double end) {
         };
         if (first) {
             rebase();
-            first = pts < 0;  // encoder priming: each such frame goes by its own time stamp
+            // Encoder priming: each such frame goes by its own time stamp. A first frame before zero
+            // only because the demuxer took the codec delay off is the start of the audio instead:
+            // what follows it joins on by the sample count.
+            first = pts < 0 && !(first_of_track && delay_taken_off_pts_);
         } else {
             const double jump = std::fabs(last.end - f_start_approx);
             const bool gap = std::fabs(jump - AUDIO_PTS_GAP_THRESHOLD) > 1e-6
@@ -171,7 +194,11 @@ void AudioReader::read_into(SampleMatrix& result, double start, double end) {
             print_line(SKIPPING_CORRUPTED_PACKET_TEXT + std::to_string(packet_index) + ": " +
                        splicora::av_error_text(err));
         } else {
-            for (std::size_t i = 0; i < frames.size() && !done; ++i) place(frames[i]);
+            std::size_t skip_size = 0;
+            if (packet_index == 0 && frames.size() == 0 && packet->pts != AV_NOPTS_VALUE &&
+                !av_packet_get_side_data(packet, AV_PKT_DATA_SKIP_SAMPLES, &skip_size))
+                empty_first_packet_pts = packet->pts;
+            for (std::size_t i = 0; i < frames.size() && !done; ++i) place(frames[i], packet_index == 0 && i == 0);
         }
         ++packet_index;
     }
@@ -179,7 +206,7 @@ void AudioReader::read_into(SampleMatrix& result, double start, double end) {
         frames.clear();
         const int err = decode_into(codec_.get(), nullptr, frames);
         if (err < 0) throw splicora::AvError(err, track.path, "Cannot drain the audio decoder");
-        for (std::size_t i = 0; i < frames.size() && !done; ++i) place(frames[i]);
+        for (std::size_t i = 0; i < frames.size() && !done; ++i) place(frames[i], false);
     }
 }
 

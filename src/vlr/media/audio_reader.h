@@ -9,7 +9,8 @@
 // exactly the requested length. Consecutive reads of one reader place shared frames identically, so
 // chunked reads join without gaps or overlaps. Samples that skip-samples side data marks as encoder
 // delay are dropped by the decoder, which also moves the frame's time stamp to its first kept
-// sample, so the frame is placed where that sample belongs. A reader is used by one thread at a
+// sample, so the frame is placed where that sample belongs; a codec delay that the demuxer took off
+// the time stamps instead (Opus in Matroska) is not counted a second time. A reader is used by one thread at a
 // time; readers on different threads may decode the same track at once (they only read its packets).
 #pragma once
 
@@ -60,6 +61,9 @@ private:
     FltpConverter resampler_;
     DecodedFrames frames_;
     std::unordered_map<std::int64_t, std::int64_t> pts_to_samples_;
+    // The demuxer took a codec delay off the time stamps (see the constructor).
+    bool delay_taken_off_pts_ = false;
+    double delay_offset_seconds_ = 0.0;  // the delay, added to the start offset
 };
 
 }  // namespace vlr::media

@@ -10,7 +10,9 @@ extern "C" {
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <regex>
+#include <set>
 #include <sstream>
 
 namespace splicora::cut_test {
@@ -74,6 +76,15 @@ std::string vcl_hash(const AVPacket* p, bool hevc) {
 
 }  // namespace
 
+std::string mode_name(VideoExportMode m) {
+    switch (m) {
+        case VideoExportMode::SPLICORA: return "SPLICORA";
+        case VideoExportMode::KEYFRAMES: return "KEYFRAMES";
+        case VideoExportMode::RECODE: return "RECODE";
+    }
+    return "unknown";
+}
+
 std::string decode_errors(const std::filesystem::path& file) {
     return run_tool({"ffmpeg", "-nostdin", "-v", "error", "-i", file.string(), "-f", "null", "-"});
 }
@@ -101,7 +112,9 @@ std::optional<double> stream_span(const std::filesystem::path& file, const std::
         const double tb = av_q2d(ctx->streams[index]->time_base);
         AVPacket* p = av_packet_alloc();
         while (av_read_frame(ctx, p) >= 0) {
-            if (p->stream_index == index && p->pts != AV_NOPTS_VALUE) packets.emplace_back(p->pts * tb, p->duration * tb);
+            // AVI gives some packets a decoding time only.
+            const std::int64_t t = p->pts != AV_NOPTS_VALUE ? p->pts : p->dts;
+            if (p->stream_index == index && t != AV_NOPTS_VALUE) packets.emplace_back(t * tb, p->duration * tb);
             av_packet_unref(p);
         }
         av_packet_free(&p);
@@ -243,8 +256,9 @@ std::vector<Picture> decode_pictures(const std::filesystem::path& file) {
 
 }  // namespace
 
-std::optional<double> min_psnr(const std::filesystem::path& output, const std::filesystem::path& source,
-                               const std::vector<std::pair<double, double>>& ranges) {
+std::optional<std::vector<FrameMatch>> compare_frames(const std::filesystem::path& output,
+                                                      const std::filesystem::path& source,
+                                                      const std::vector<std::pair<double, double>>& ranges) {
     const auto out = decode_pictures(output);
     const auto src = decode_pictures(source);
     std::vector<const Picture*> ref;
@@ -252,7 +266,7 @@ std::optional<double> min_psnr(const std::filesystem::path& output, const std::f
         for (const auto& pic : src)
             if (pic.time >= s - 1e-6 && pic.time < e - 1e-6) ref.push_back(&pic);
     if (ref.size() != out.size() || out.empty()) return std::nullopt;
-    double lowest = 1000.0;
+    std::vector<FrameMatch> matches;
     for (std::size_t i = 0; i < out.size(); ++i) {
         const auto& a = out[i].planes;
         const auto& b = ref[i]->planes;
@@ -262,11 +276,57 @@ std::optional<double> min_psnr(const std::filesystem::path& output, const std::f
             const double d = double(a[k]) - double(b[k]);
             sse += d * d;
         }
-        if (sse == 0) continue;
-        const double psnr = 10.0 * std::log10(255.0 * 255.0 * double(a.size()) / sse);
-        lowest = std::min(lowest, psnr);
+        const double psnr = sse == 0 ? std::numeric_limits<double>::infinity()
+                                     : 10.0 * std::log10(255.0 * 255.0 * double(a.size()) / sse);
+        matches.push_back({ref[i]->time, psnr});
     }
+    return matches;
+}
+
+std::optional<double> min_psnr(const std::filesystem::path& output, const std::filesystem::path& source,
+                               const std::vector<std::pair<double, double>>& ranges) {
+    const auto matches = compare_frames(output, source, ranges);
+    if (!matches) return std::nullopt;
+    double lowest = 1000.0;
+    for (const auto& m : *matches)
+        if (std::isfinite(m.psnr)) lowest = std::min(lowest, m.psnr);
     return lowest;
+}
+
+std::string video_timestamp_faults(const std::filesystem::path& file) {
+    AVFormatContext* ctx = nullptr;
+    if (avformat_open_input(&ctx, file.c_str(), nullptr, nullptr) < 0) return "cannot open";
+    avformat_find_stream_info(ctx, nullptr);
+    std::string faults;
+    const int vi = av_find_best_stream(ctx, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    // AVI stores no presentation times; Matroska no decoding times (what FFmpeg guesses for them
+    // is no property of the file), so there every picture must have a time of its own.
+    const std::string format = ctx->iformat->name;
+    const bool has_pts = format.find("avi") == std::string::npos;
+    const bool has_dts = format.find("matroska") == std::string::npos;
+    if (vi < 0) faults = "no video";
+    AVPacket* p = av_packet_alloc();
+    std::int64_t last_dts = AV_NOPTS_VALUE;
+    std::set<std::int64_t> seen_pts;
+    int n = 0;
+    while (vi >= 0 && av_read_frame(ctx, p) >= 0 && faults.size() < 400) {
+        if (p->stream_index == vi) {
+            const std::string at = " at packet " + std::to_string(n);
+            if (has_dts) {
+                if (p->dts == AV_NOPTS_VALUE) faults += "no dts" + at + "; ";
+                else if (last_dts != AV_NOPTS_VALUE && p->dts <= last_dts) faults += "dts not rising" + at + "; ";
+            }
+            if (has_pts && p->pts == AV_NOPTS_VALUE) faults += "no pts" + at + "; ";
+            if (has_pts && p->pts != AV_NOPTS_VALUE && !seen_pts.insert(p->pts).second)
+                faults += "pts repeated" + at + "; ";
+            if (p->dts != AV_NOPTS_VALUE) last_dts = p->dts;
+            ++n;
+        }
+        av_packet_unref(p);
+    }
+    av_packet_free(&p);
+    avformat_close_input(&ctx);
+    return faults;
 }
 
 }  // namespace splicora::cut_test

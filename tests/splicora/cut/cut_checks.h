@@ -1,6 +1,8 @@
 // Checks on written media files, through the ffmpeg tools and libavformat.
 #pragma once
 
+#include "splicora/media_utils.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -8,6 +10,9 @@
 #include <vector>
 
 namespace splicora::cut_test {
+
+// The mode's name for test names ("SPLICORA", "KEYFRAMES", "RECODE").
+std::string mode_name(VideoExportMode mode);
 
 // What `ffmpeg -v error -i FILE -f null -` prints (empty when the file decodes cleanly).
 std::string decode_errors(const std::filesystem::path& file);
@@ -43,5 +48,20 @@ bool contains_run(const std::vector<VideoPacket>& packets, const std::vector<Vid
 // frame-aligned), or absent when it cannot be measured.
 std::optional<double> min_psnr(const std::filesystem::path& output, const std::filesystem::path& source,
                                const std::vector<std::pair<double, double>>& ranges);
+
+// The output's decoded pictures beside the source's pictures of the kept ranges (file-local
+// seconds), in order: the source picture's time and the PSNR between the two (infinite when
+// identical). Absent when the picture counts differ or a picture cannot be compared.
+struct FrameMatch {
+    double source_time = 0;
+    double psnr = 0;
+};
+std::optional<std::vector<FrameMatch>> compare_frames(const std::filesystem::path& output,
+                                                      const std::filesystem::path& source,
+                                                      const std::vector<std::pair<double, double>>& ranges);
+
+// Empty when the video packets' decoding timestamps rise strictly and every packet has one (and
+// a presentation timestamp, where the container stores them); else what is wrong.
+std::string video_timestamp_faults(const std::filesystem::path& file);
 
 }  // namespace splicora::cut_test

@@ -66,8 +66,8 @@ TEST(EngineRun, SegmentModeWritesOneFilePerRange) {
     Recorder progress;
     std::map<std::string, long long> stats;
     const std::vector<TimeRange> ranges = {{F(1, 2), F(17, 5)}, {F(21, 5), mc.duration}};
-    splicora_cut(mc, ranges, (dir / "part_#.mp4").string(), &audio, std::nullopt, &progress,
-                 VideoSettings{VideoExportMode::SPLICORA, VideoExportQuality::NORMAL}, true, nullptr, nullptr, &stats);
+    splicora_cut(mc, ranges, (dir / "part_#.mp4").string(),
+                 {.audio_export_info = &audio, .progress = &progress, .segment_mode = true, .stats_out = &stats});
     ASSERT_EQ(files_in(dir), 2u);
     const std::vector<std::pair<fs::path, long long>> want = {{dir / "part_1.mp4", 87}, {dir / "part_2.mp4", 54}};
     for (const auto& [file, frames] : want) {
@@ -95,8 +95,9 @@ TEST(EngineRun, KeyframeModeSegmentWritesSharedGroupOnce) {
     const fs::path dir = vlr::test::scratch_dir("cut_keyframes_segments");
     // Both ranges touch group 2 (2-3 s): it goes only into the first file.
     const std::vector<TimeRange> ranges = {{F(1, 2), F(21, 10)}, {F(27, 10), F(4)}};
-    splicora_cut(mc, ranges, (dir / "clip.mkv").string(), nullptr, std::nullopt, nullptr,
-                 VideoSettings{VideoExportMode::KEYFRAMES, VideoExportQuality::NORMAL}, true);
+    splicora_cut(mc, ranges, (dir / "clip.mkv").string(),
+                 {.video_settings = VideoSettings{VideoExportMode::KEYFRAMES, VideoExportQuality::NORMAL},
+                  .segment_mode = true});
     ASSERT_TRUE(fs::exists(dir / "clip1.mkv"));
     ASSERT_TRUE(fs::exists(dir / "clip2.mkv"));
     EXPECT_EQ(decoded_frame_count(dir / "clip1.mkv", "v"), 90);
@@ -115,8 +116,7 @@ TEST(EngineRun, AudioOnlySourceAndAudioOnlyOutputs) {
     const AudioExportInfo audio = passthru_all(mc);
     const std::vector<TimeRange> ranges = {{F(1, 2), F(11, 5)}, {F(3), mc.duration}};
     std::map<std::string, long long> stats = {{"untouched", 1}};
-    splicora_cut(mc, ranges, (dir / "out.m4a").string(), &audio, std::nullopt, nullptr, std::nullopt, false, nullptr,
-                 nullptr, &stats);
+    splicora_cut(mc, ranges, (dir / "out.m4a").string(), {.audio_export_info = &audio, .stats_out = &stats});
     const fs::path out = dir / "out.m4a";
     EXPECT_EQ(decode_errors(out), "");
     const auto a = stream_span(out, "a");
@@ -128,8 +128,8 @@ TEST(EngineRun, AudioOnlySourceAndAudioOnlyOutputs) {
     // A video source written to an audio-only container: no video stream, stats untouched.
     MediaContainer video(h264_source().string());
     const AudioExportInfo video_audio = passthru_all(video);
-    splicora_cut(video, {{F(1), F(2)}}, (dir / "audio.m4a").string(), &video_audio, std::nullopt, nullptr,
-                 std::nullopt, false, nullptr, nullptr, &stats);
+    splicora_cut(video, {{F(1), F(2)}}, (dir / "audio.m4a").string(),
+                 {.audio_export_info = &video_audio, .stats_out = &stats});
     EXPECT_EQ(stream_count(dir / "audio.m4a", "v"), 0);
     EXPECT_EQ(stream_count(dir / "audio.m4a", "a"), 1);
     EXPECT_EQ(stats.size(), 1u);
@@ -152,7 +152,7 @@ TEST(EngineRun, SubtitlesAreCutAndLeftOutWhereTheyCannotGo) {
     const AudioExportInfo audio = passthru_all(mc);
     // Cue 2 (2.5 s) lies in the cut-out part; cues 1 and 3 are kept.
     const std::vector<TimeRange> ranges = {{F(0), F(2)}, {F(4), mc.duration}};
-    splicora_cut(mc, ranges, (dir / "out.mp4").string(), &audio);
+    splicora_cut(mc, ranges, (dir / "out.mp4").string(), {.audio_export_info = &audio});
     const fs::path out = dir / "out.mp4";
     EXPECT_EQ(decode_errors(out), "");
     EXPECT_EQ(stream_count(out, "s"), 1);
@@ -171,7 +171,7 @@ TEST(EngineRun, SubtitlesAreCutAndLeftOutWhereTheyCannotGo) {
     EXPECT_NEAR(cues[1], 2.5, 0.01);  // cue 3 at 4.5 s moves to 2.5 s; cue 2 is cut out
 
     // Matroska cannot hold mov_text and mp3 no subtitles at all: left out, the export goes on.
-    splicora_cut(mc, ranges, (dir / "out.mkv").string(), &audio);
+    splicora_cut(mc, ranges, (dir / "out.mkv").string(), {.audio_export_info = &audio});
     EXPECT_EQ(stream_count(dir / "out.mkv", "s"), 0);
     EXPECT_EQ(stream_count(dir / "out.mkv", "v"), 1);
 }
@@ -181,7 +181,7 @@ TEST(EngineRun, ProgramStreamOutputsUseTheMpegMuxer) {
     const fs::path dir = vlr::test::scratch_dir("cut_program_stream");
     const AudioExportInfo audio = passthru_all(mc);
     // MPEG program streams cannot carry AAC: the audio track is left out, the video is written.
-    splicora_cut(mc, {{F(1, 2), F(5, 2)}}, (dir / "out.ps").string(), &audio);
+    splicora_cut(mc, {{F(1, 2), F(5, 2)}}, (dir / "out.ps").string(), {.audio_export_info = &audio});
     const auto r = vlr::test::run_process({"ffprobe", "-v", "error", "-show_entries", "format=format_name", "-of",
                                            "csv=p=0", (dir / "out.ps").string()});
     EXPECT_EQ(r.out, "mpeg\n");
@@ -189,7 +189,8 @@ TEST(EngineRun, ProgramStreamOutputsUseTheMpegMuxer) {
     EXPECT_EQ(stream_count(dir / "out.ps", "a"), 0);
     EXPECT_NEAR(decoded_frame_count(dir / "out.ps", "v"), 60, 1);
     // Nothing at all can go into an mp3 file from this source: a clear error and no file.
-    EXPECT_THROW(splicora_cut(mc, {{F(1, 2), F(5, 2)}}, (dir / "out.mp3").string(), &audio), std::runtime_error);
+    EXPECT_THROW(splicora_cut(mc, {{F(1, 2), F(5, 2)}}, (dir / "out.mp3").string(), {.audio_export_info = &audio}),
+                 std::runtime_error);
     EXPECT_FALSE(fs::exists(dir / "out.mp3"));
 }
 
@@ -227,8 +228,8 @@ TEST(EngineRun, FullRecodeToAnotherCodecKeepsThatCodecsTag) {
                                "-pix_fmt", "yuv420p", "-x265-params", "log-level=error"});
     MediaContainer mc(src.string());
     const fs::path out = vlr::test::scratch_dir("cut_recode_other_codec") / "out.mp4";
-    splicora_cut(mc, {{F(1, 2), F(3, 2)}}, out.string(), nullptr, std::nullopt, nullptr,
-                 VideoSettings{VideoExportMode::RECODE, VideoExportQuality::NORMAL, "libx264"});
+    splicora_cut(mc, {{F(1, 2), F(3, 2)}}, out.string(),
+                 {.video_settings = VideoSettings{VideoExportMode::RECODE, VideoExportQuality::NORMAL, "libx264"}});
     const auto r = vlr::test::run_process({"ffprobe", "-v", "error", "-select_streams", "v", "-show_entries",
                                            "stream=codec_name,codec_tag_string", "-of", "csv=p=0", out.string()});
     EXPECT_EQ(r.out, "h264,avc1\n");
@@ -260,8 +261,8 @@ TEST(EngineRun, CancellationLeavesNoFile) {
         if (progress.values.size() == 3) cancel.cancelled = true;  // after the second segment started
     };
     std::map<std::string, long long> stats;
-    splicora_cut(mc, {{F(1, 2), F(17, 5)}, {F(21, 5), mc.duration}}, (dir / "out.mp4").string(), &audio,
-                 std::nullopt, &progress, std::nullopt, false, &cancel, nullptr, &stats);
+    splicora_cut(mc, {{F(1, 2), F(17, 5)}, {F(21, 5), mc.duration}}, (dir / "out.mp4").string(),
+                 {.audio_export_info = &audio, .progress = &progress, .cancel_object = &cancel, .stats_out = &stats});
     EXPECT_EQ(files_in(dir), 0u);
     const std::vector<long long> want = {6, 0, 1, 2};
     EXPECT_EQ(progress.values, want);
@@ -269,8 +270,8 @@ TEST(EngineRun, CancellationLeavesNoFile) {
 
     // Cancelled before the start: nothing is opened or emitted.
     Recorder none;
-    splicora_cut(mc, {{F(1), F(2)}}, (dir / "out.mp4").string(), &audio, std::nullopt, &none, std::nullopt, false,
-                 &cancel);
+    splicora_cut(mc, {{F(1), F(2)}}, (dir / "out.mp4").string(),
+                 {.audio_export_info = &audio, .progress = &none, .cancel_object = &cancel});
     EXPECT_TRUE(none.values.empty());
     EXPECT_EQ(files_in(dir), 0u);
 }
@@ -285,7 +286,7 @@ TEST(EngineRun, FailuresLeaveNoFileAndTheSourceIsNeverOverwritten) {
     EXPECT_EQ(fs::file_size(source), size);
 
     VideoSettings bad{VideoExportMode::RECODE, VideoExportQuality::NORMAL, "no_such_encoder"};
-    EXPECT_THROW(splicora_cut(mc, {{F(1), F(2)}}, (dir / "out.mp4").string(), nullptr, std::nullopt, nullptr, bad),
+    EXPECT_THROW(splicora_cut(mc, {{F(1), F(2)}}, (dir / "out.mp4").string(), {.video_settings = bad}),
                  std::runtime_error);
     EXPECT_FALSE(fs::exists(dir / "out.mp4"));
     EXPECT_EQ(files_in(dir), 1u);  // only the source: no temporary file either

@@ -125,8 +125,12 @@ TEST_P(EngineModes, WritesKeptRanges) {
     const AudioExportInfo audio = passthru_all(mc);
     Recorder progress;
     std::map<std::string, long long> stats;
-    splicora_cut(mc, kept_ranges(mc), out.string(), &audio, std::string("error"), &progress,
-                 VideoSettings{mode, VideoExportQuality::NORMAL}, false, nullptr, nullptr, &stats);
+    splicora_cut(mc, kept_ranges(mc), out.string(),
+                 {.audio_export_info = &audio,
+                  .log_level = "error",
+                  .progress = &progress,
+                  .video_settings = VideoSettings{mode, VideoExportQuality::NORMAL},
+                  .stats_out = &stats});
 
     check_output(fx, source, out, mode, expected_frames(mode), 2);
     // Progress: the total, one value per segment, the final count.
@@ -175,15 +179,6 @@ TEST_P(EngineModes, WritesKeptRanges) {
         EXPECT_EQ(stats["remuxed_packets"], 0);
         EXPECT_EQ(stats["recoded_frames"], expected_frames(mode));
     }
-}
-
-std::string mode_name(VideoExportMode m) {
-    switch (m) {
-        case VideoExportMode::SPLICORA: return "SPLICORA";
-        case VideoExportMode::KEYFRAMES: return "KEYFRAMES";
-        case VideoExportMode::RECODE: return "RECODE";
-    }
-    return "unknown";
 }
 
 std::string case_name(const ::testing::TestParamInfo<std::tuple<int, VideoExportMode>>& info) {

@@ -3,7 +3,14 @@
 #include "vlr/models/tasks/app_model.h"
 #include "vlr/models/settings/settings_model.h"
 
+#include "vlr/core/json_io.h"
+#include "vlr/core/version.h"
+#include "vlr/controllers/update_controller.h"
+#include "vlr/models/hints/feedback_service.h"
+#include "vlr/models/hints/telemetry_service.h"
+
 #include "support/fixtures.h"
+#include "support/local_http_server.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +20,10 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -114,8 +123,12 @@ TEST(MainController, BuildsTheSceneFromTheQmlFolderWithItsInitialProperties) {
         root = window;
         EXPECT_EQ(window->title(), "Vellaro");
         EXPECT_EQ(window->property("settingsModel").value<QObject*>(), &settings);
+        EXPECT_EQ(window->property("updateController").value<QObject*>(), controller.update_controller());
+        EXPECT_EQ(window->property("feedbackService").value<QObject*>(), controller.feedback());
+        EXPECT_NE(controller.update_controller(), nullptr);
+        EXPECT_NE(controller.feedback(), nullptr);
         for (const char* name : {"appWorkspaceController", "transcriptionController", "themeController",
-                                 "updateController", "languageController", "feedbackService"}) {
+                                 "languageController"}) {
             SCOPED_TRACE(name);
             const QVariant value = window->property(name);
             EXPECT_TRUE(value.isValid());
@@ -126,6 +139,31 @@ TEST(MainController, BuildsTheSceneFromTheQmlFolderWithItsInitialProperties) {
     }
     EXPECT_EQ(journal->events, (Strings{"shutdown"}));  // destroyed without running the loop
     EXPECT_TRUE(root.isNull());  // the root goes with the controller, not after its engine
+}
+
+TEST(MainController, TheStartIsAnnouncedToTelemetryOnlyWhenTheUserAllowedIt) {
+    test::LocalHttpServer server;
+    server.route("/api/v1/telemetry/event", test::LocalHttpServer::answer(204, ""));
+    setenv("VLR_API_URL", server.base_url().c_str(), 1);
+    for (const bool allowed : {false, true}) {
+        SCOPED_TRACE(allowed);
+        const fs::path dir = test::scratch_dir("telemetry_start");
+        models::SettingsModel settings(dir / "settings.conf", dir / "keysets");
+        if (allowed) settings.set_allow_telemetry(true);
+        auto options = options_with(std::make_shared<Journal>());
+        options.settings = &settings;
+        MainController controller(qGuiApp, std::move(options));
+        ASSERT_NE(controller.telemetry(), nullptr);
+        QTimer::singleShot(0, qGuiApp, [] { QCoreApplication::quit(); });
+        EXPECT_EQ(controller.exec(), 0);
+        QThreadPool::globalInstance()->waitForDone();
+    }
+    unsetenv("VLR_API_URL");
+    const auto requests = server.received();
+    ASSERT_EQ(requests.size(), 1u);
+    const Json body = json_loads(requests[0].body);
+    EXPECT_EQ(body["event_type"], "app_start");
+    EXPECT_EQ(body["data"], APP_VERSION);
 }
 
 TEST(MainController, AQmlFolderGivenRelativeToTheWorkingDirectoryIsFound) {

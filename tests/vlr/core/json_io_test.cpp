@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -149,6 +150,24 @@ TEST(JsonLoads, StringsEscapesAndDuplicateKeys) {
     // A repeated key keeps its first position and takes the last value.
     EXPECT_EQ(json_dumps(v), R"({"b": 2, "a": 1, "lone": "\ufffdx", "raw": "\u00e9"})");
     EXPECT_EQ(json_loads(R"("\u00e9\ud83d\ude00\n\/")").get<std::string>(), "\xc3\xa9\xf0\x9f\x98\x80\n/");
+}
+
+TEST(JsonLoads, LargeObjectsKeepFirstPositionAndLastValue) {
+    // Enough members that the parser indexes the keys; every key appears twice, the second time
+    // with another value, and a quarter of a million members must load promptly.
+    constexpr int n = 250000;
+    std::string text = "{";
+    for (int pass = 0; pass < 2; ++pass)
+        for (int i = n - 1; i >= 0; --i) text += "\"k" + std::to_string(i) + "\": " + std::to_string(i * 2 + pass) + ",";
+    text += "\"k7\": -1}";
+    const Json v = json_loads(text);
+    ASSERT_EQ(v.size(), static_cast<std::size_t>(n));
+    auto it = v.begin();
+    EXPECT_EQ(it.key(), "k" + std::to_string(n - 1));
+    EXPECT_EQ(it.value(), (n - 1) * 2 + 1);
+    EXPECT_EQ(v.at("k7"), -1);
+    EXPECT_EQ(v.at("k0"), 1);
+    EXPECT_EQ(std::prev(v.end()).key(), "k0");
 }
 
 TEST(JsonLoads, ErrorMessagesNameTheProblemAndPlace) {

@@ -143,7 +143,6 @@ bool is_dark(const std::uint8_t* data, int stride, int row0, int row1, int col0,
 
 BlackFrameInput black_frame_input(const splicora::MediaContainer& media_container) {
     BlackFrameInput in;
-    in.format = media_container.av_container.get();
     in.video_stream_index = media_container.video_stream ? media_container.video_stream->index : -1;
     in.frame_count = static_cast<std::int64_t>(media_container.video_frame_times.size());
     in.duration = media_container.duration.to_double();
@@ -268,9 +267,9 @@ TimeRanges AnalysisModel::apply_padding(const TimeRanges& cut_segments, double e
 
 TimeRanges AnalysisModel::detect_silent_segments(const AnalyzedAudioTrack& analyzed_track,
                                                  const std::optional<SilenceDetectionParams>& params) {
-    // Holding the buffers keeps them intact for the whole detection.
-    const SampleBuffer audio = analyzed_track.audio_16k();
-    const SampleBuffer tree = analyzed_track.max_tree();
+    // One read of the pair: the tree belongs to that audio. Holding the buffers keeps them intact for
+    // the whole detection.
+    const auto [audio, tree] = analyzed_track.analysis_audio();
     const bool loaded = audio && tree;
     return run_silence_detection(loaded, loaded ? static_cast<std::int64_t>(audio->size()) : 0,
                                  loaded ? std::span<const float>(*tree) : std::span<const float>(),
@@ -360,13 +359,39 @@ TimeRanges AnalysisModel::detect_speechless_segments(const TimeRanges& vad_segme
     return gaps;
 }
 
-TimeRanges AnalysisModel::detect_black_frames(const splicora::MediaContainer& media_container,
+TimeRanges AnalysisModel::detect_black_frames(std::shared_ptr<const splicora::MediaContainer> media_container,
                                               const std::optional<BlackDetectionParams>& params,
                                               const std::optional<BlackDetectionArea>& detection_area,
                                               const std::function<void(int)>& progress_callback,
                                               const std::optional<TimeRange>& time_range) {
-    return detect_black_frames(black_frame_input(media_container), params, detection_area, progress_callback,
-                               time_range);
+    // `media_container` is held until the run ends. Its stream descriptions stay valid while it lives
+    // (closing it only releases the file), so reading them here is safe; its input is never read.
+    if (!media_container) {
+        if (params) set_black_params(*params);
+        emit analysis_error(QString::fromUtf8(MSG_NO_VIDEO_STREAM));
+        return {};
+    }
+    BlackFrameInput input = black_frame_input(*media_container);
+    splicora::FormatContextPtr own;
+    if (input.video_stream_index >= 0) {
+        AVFormatContext* raw = nullptr;
+        const int e = avformat_open_input(&raw, media_container->path.c_str(), nullptr, nullptr);
+        if (e < 0) {
+            if (params) set_black_params(*params);
+            begin(AnalysisType::BLACK);
+            emit analysis_error(QString::fromStdString("Cannot open '" + media_container->path +
+                                                       "': " + splicora::av_error_text(e)));
+            finish();
+            return {};
+        }
+        own.reset(raw);
+        // The container's probed stream parameters, so no probing is needed here.
+        const AVStream* indexed = media_container->video_stream;
+        if (input.video_stream_index < static_cast<int>(raw->nb_streams) && indexed)
+            avcodec_parameters_copy(raw->streams[input.video_stream_index]->codecpar, indexed->codecpar);
+        input.format = raw;
+    }
+    return detect_black_frames(input, params, detection_area, progress_callback, time_range);
 }
 
 TimeRanges AnalysisModel::detect_black_frames(const BlackFrameInput& media,

@@ -114,7 +114,8 @@ struct BlackFrameInput {
     double start_time = 0.0;            // seconds
 };
 
-// The input of black-frame detection for an opened media container.
+// The facts of black-frame detection for an opened media container, with `format` left empty: each
+// run opens its own input of the file.
 BlackFrameInput black_frame_input(const splicora::MediaContainer& media_container);
 
 // Model for media analysis operations
@@ -146,8 +147,10 @@ public:
                                       const std::optional<SilenceDetectionParams>& params = std::nullopt);
 
     // Black stretches of the file's video, in seconds from the start of the file. Emits
-    // analysis_progress after every analysed frame; cancel_analysis stops the decoding.
-    TimeRanges detect_black_frames(const splicora::MediaContainer& media_container,
+    // analysis_progress after every analysed frame; cancel_analysis stops the decoding. The
+    // detection reads the file through an input of its own (the container's input may be in use by
+    // an export or the join list meanwhile) and holds the container for the whole run.
+    TimeRanges detect_black_frames(std::shared_ptr<const splicora::MediaContainer> media_container,
                                    const std::optional<BlackDetectionParams>& params = std::nullopt,
                                    const std::optional<BlackDetectionArea>& detection_area = std::nullopt,
                                    const std::function<void(int)>& progress_callback = {},

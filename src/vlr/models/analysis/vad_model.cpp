@@ -137,16 +137,12 @@ bool VADModel::is_using_default_threshold() const {
 }
 
 std::string VADModel::ensure_vad_model() {
-    const auto path = whisper_backend::vad_model_path(models_root_);
-    std::error_code ec;
-    if (std::filesystem::exists(path, ec)) return path.string();
     whisper_backend::DownloadSources sources;
     {
         std::lock_guard lock(sources_mutex_);
         sources = sources_;
     }
-    whisper_backend::download_vad_model(models_root_, {}, {}, sources);
-    return path.string();
+    return whisper_backend::ensure_vad_model(models_root_, sources);
 }
 
 std::unique_ptr<VadEngine::Session> VADModel::create_vad_context() {

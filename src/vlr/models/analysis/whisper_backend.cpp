@@ -1,6 +1,11 @@
 #include "vlr/models/analysis/whisper_backend.h"
 
+#include "vlr/core/curl_transfer.h"
+
 #include <curl/curl.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <array>
 #include <cctype>
@@ -9,7 +14,6 @@
 #include <chrono>
 #include <cstdio>
 #include <deque>
-#include <mutex>
 #include <string_view>
 #include <system_error>
 
@@ -35,11 +39,6 @@ void print_line(const char* prefix, const std::string& url) {
     std::string line = std::string(prefix) + url + "\n";
     std::fwrite(line.data(), 1, line.size(), stdout);
     std::fflush(stdout);
-}
-
-void ensure_curl_global() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
 // Removes the temporary file; a missing file is fine. With `ignore_permission`, a refusal of
@@ -369,11 +368,70 @@ std::string download_vad_model_with_fallback(const std::filesystem::path& models
                                   MSG_SWITCH_FALLBACK_VAD);
 }
 
+namespace {
+
+// One mutex per model file of this program (by absolute path); never freed.
+std::shared_ptr<std::mutex> file_mutex(const std::filesystem::path& file) {
+    static std::mutex registry_mutex;
+    static std::map<std::string, std::shared_ptr<std::mutex>> registry;
+    std::error_code ec;
+    std::filesystem::path key = std::filesystem::absolute(file, ec);
+    if (ec) key = file;
+    std::lock_guard lock(registry_mutex);
+    auto& entry = registry[key.lexically_normal().string()];
+    if (!entry) entry = std::make_shared<std::mutex>();
+    return entry;
+}
+
+void download_file_unlocked(const std::string& url, const std::filesystem::path& destination,
+                            const ProgressCallback& progress, const CancelCallback& should_cancel,
+                            std::int64_t min_speed_bytes, double speed_check_window);
+
+}  // namespace
+
+ModelFileLock::ModelFileLock(const std::filesystem::path& file) : mutex_(file_mutex(file)) {
+    mutex_->lock();
+    std::filesystem::path folder = file.parent_path();
+    if (folder.empty()) folder = ".";
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    folder_fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder_fd_ >= 0) {
+        while (::flock(folder_fd_, LOCK_EX) != 0 && errno == EINTR) {
+        }
+    }
+}
+
+ModelFileLock::~ModelFileLock() {
+    if (folder_fd_ >= 0) ::close(folder_fd_);  // releases the folder lock
+    mutex_->unlock();
+}
+
+std::string ensure_vad_model(const std::filesystem::path& models_root, const DownloadSources& sources) {
+    const auto target = vad_model_path(models_root);
+    if (!needs_vad_model_download(models_root)) return target.string();
+    const ModelFileLock lock(target);
+    // Another run may have finished the download while this one waited.
+    if (needs_vad_model_download(models_root))
+        download_file_unlocked(sources.vad_model_url, target, {}, {}, DEFAULT_MIN_SPEED_BYTES,
+                               DEFAULT_SPEED_CHECK_WINDOW);
+    return target.string();
+}
+
 void download_file(const std::string& url, const std::filesystem::path& destination,
                    const ProgressCallback& progress, const CancelCallback& should_cancel,
                    std::int64_t min_speed_bytes, double speed_check_window) {
+    const ModelFileLock lock(destination);
+    download_file_unlocked(url, destination, progress, should_cancel, min_speed_bytes, speed_check_window);
+}
+
+namespace {
+
+void download_file_unlocked(const std::string& url, const std::filesystem::path& destination,
+                            const ProgressCallback& progress, const CancelCallback& should_cancel,
+                            std::int64_t min_speed_bytes, double speed_check_window) {
     if (destination.has_parent_path()) std::filesystem::create_directories(destination.parent_path());
-    ensure_curl_global();
+    ensure_curl_initialised();
 
     Transfer t;
     t.tmp = destination;
@@ -389,21 +447,13 @@ void download_file(const std::string& url, const std::filesystem::path& destinat
     std::array<char, CURL_ERROR_SIZE> errbuf{};
 
     CURL* c = curl.get();
-    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
+    apply_transfer_defaults(c, url, errbuf.data());
     curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(c, CURLOPT_MAXREDIRS, 20L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, CONNECT_TIMEOUT_S);
     // The wait for data: abort when less than one byte arrives within the time-out.
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, READ_TIMEOUT_S);
     curl_easy_setopt(c, CURLOPT_BUFFERSIZE, static_cast<long>(CHUNK_SIZE));
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errbuf.data());
-    // Through an HTTPS proxy, the proxy's own CONNECT reply must not pass for the server's response.
-    curl_easy_setopt(c, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
     curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &header_callback);
     curl_easy_setopt(c, CURLOPT_HEADERDATA, &t);
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &write_callback);
@@ -459,5 +509,7 @@ void download_file(const std::string& url, const std::filesystem::path& destinat
     remove_tmp(t.tmp, true);
     throw_download_error(url, failure);
 }
+
+}  // namespace
 
 }  // namespace vlr::whisper_backend

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -127,6 +129,28 @@ std::string download_vad_model_with_fallback(const std::filesystem::path& models
                                              const CancelCallback& should_cancel = {},
                                              const FallbackCallback& on_fallback = {},
                                              const DownloadSources& sources = default_download_sources());
+
+// Holds the lock of one model file while it lives: a presence check and the download that follows
+// it run under it, so two runs never write the same ".tmp" file. Threads of this program wait for the
+// same file; other programs wait while one of them downloads into the same folder (a lock on the
+// folder). Every download function below takes it for its target.
+class ModelFileLock {
+public:
+    explicit ModelFileLock(const std::filesystem::path& file);
+    ~ModelFileLock();
+    ModelFileLock(const ModelFileLock&) = delete;
+    ModelFileLock& operator=(const ModelFileLock&) = delete;
+
+private:
+    std::shared_ptr<std::mutex> mutex_;
+    int folder_fd_ = -1;
+};
+
+// The voice-activity model file of the folder, downloaded from `sources.vad_model_url` first when it
+// is missing. A download of the same file already under way is waited for and its file used. A
+// failed download throws (DownloadError, DownloadTooSlowError). Returns the path.
+std::string ensure_vad_model(const std::filesystem::path& models_root,
+                             const DownloadSources& sources = default_download_sources());
 
 // The download engine: streams `url` into destination + ".tmp" and renames it into place only
 // when the body is complete. The speed guard abandons a source slower than `min_speed_bytes`

@@ -54,6 +54,71 @@ std::optional<int> parse_file_key(const std::string& text) {
     return static_cast<int>(*value);
 }
 
+// The stored form of a saved cut snapshot; throws std::invalid_argument for anything else.
+CutsByFile cuts_from_snapshot_json(const Json& snapshot) {
+    if (!snapshot.is_object()) {
+        throw std::invalid_argument("cut snapshot is not a map: " + json_dumps(snapshot));
+    }
+    CutsByFile restored;
+    for (const auto& [key, list] : snapshot.items()) {
+        const auto idx = parse_file_key(key);
+        if (!idx) {
+            throw std::invalid_argument("cut snapshot key is not a file index: " + key);
+        }
+        if (!list.is_array()) {
+            throw std::invalid_argument("cut snapshot entry is not a list: " + json_dumps(list));
+        }
+        std::vector<CutRange> cuts;
+        cuts.reserve(list.size());
+        for (const auto& pair : list) {
+            if (!pair.is_array() || pair.size() != 2) {
+                throw std::invalid_argument("cut is not a [start, end] pair: " + json_dumps(pair));
+            }
+            cuts.push_back(CutRange{cut_value_from_json(pair[0]), cut_value_from_json(pair[1])});
+        }
+        auto it = std::find_if(restored.begin(), restored.end(), [i = *idx](const auto& e) { return e.first == i; });
+        if (it != restored.end()) {
+            it->second = CutSequence::from_vector(cuts);  // "1" and "01": the later one wins
+        } else {
+            restored.emplace_back(*idx, CutSequence::from_vector(cuts));
+        }
+    }
+    return restored;
+}
+
+// Cut lists moved with their files: an old index missing from the map loses its cuts; two old indices
+// sent to one new index leave the later list there (one list per file).
+CutsByFile reorder_file_cuts(CutsByFile files, const std::map<int, int>& old_to_new) {
+    CutsByFile moved;
+    moved.reserve(files.size());
+    for (auto& [old_idx, seq] : files) {
+        const auto it = old_to_new.find(old_idx);
+        if (it == old_to_new.end()) {
+            continue;
+        }
+        const auto same = std::find_if(moved.begin(), moved.end(), [i = it->second](const auto& e) { return e.first == i; });
+        if (same != moved.end()) {
+            same->second = std::move(seq);
+        } else {
+            moved.emplace_back(it->second, std::move(seq));
+        }
+    }
+    return moved;
+}
+
+// The file at `index` left the list: its cuts go, the files after it move down by one index.
+CutsByFile remove_file_cuts(CutsByFile files, int index) {
+    CutsByFile kept;
+    kept.reserve(files.size());
+    for (auto& [idx, seq] : files) {
+        if (idx == index) {
+            continue;
+        }
+        kept.emplace_back(idx > index ? idx - 1 : idx, std::move(seq));
+    }
+    return kept;
+}
+
 // ---------------------------------------------------------------------------------------------
 // The global view.
 
@@ -856,34 +921,7 @@ void CutsModel::restore_snapshot(const CutSnapshot& snapshot) {
 }
 
 void CutsModel::restore_snapshot(const Json& snapshot) {
-    if (!snapshot.is_object()) {
-        throw std::invalid_argument("cut snapshot is not a map: " + json_dumps(snapshot));
-    }
-    CutsByFile restored;
-    for (const auto& [key, list] : snapshot.items()) {
-        const auto idx = parse_file_key(key);
-        if (!idx) {
-            throw std::invalid_argument("cut snapshot key is not a file index: " + key);
-        }
-        if (!list.is_array()) {
-            throw std::invalid_argument("cut snapshot entry is not a list: " + json_dumps(list));
-        }
-        std::vector<CutRange> cuts;
-        cuts.reserve(list.size());
-        for (const auto& pair : list) {
-            if (!pair.is_array() || pair.size() != 2) {
-                throw std::invalid_argument("cut is not a [start, end] pair: " + json_dumps(pair));
-            }
-            cuts.push_back(CutRange{cut_value_from_json(pair[0]), cut_value_from_json(pair[1])});
-        }
-        auto it = std::find_if(restored.begin(), restored.end(), [i = *idx](const auto& e) { return e.first == i; });
-        if (it != restored.end()) {
-            it->second = CutSequence::from_vector(cuts);  // "1" and "01": the later one wins
-        } else {
-            restored.emplace_back(*idx, CutSequence::from_vector(cuts));
-        }
-    }
-    cuts_by_file_ = std::move(restored);
+    cuts_by_file_ = cuts_from_snapshot_json(snapshot);
     announce();
 }
 
@@ -916,6 +954,9 @@ void CutsModel::undoable(const std::string& label, UndoManager* undo_manager, co
     if (!undo_manager) {
         block();
         return;
+    }
+    if (!undo_manager_) {
+        undo_manager_ = undo_manager;
     }
     const CutSnapshotPtr before = build_snapshot();
     block();
@@ -979,36 +1020,39 @@ void CutsModel::set_media_container(std::shared_ptr<splicora::MediaContainer> co
 }
 
 void CutsModel::on_files_reordered(const std::map<int, int>& old_to_new) {
-    CutsByFile moved;
-    moved.reserve(cuts_by_file_.size());
-    for (auto& [old_idx, seq] : cuts_by_file_) {
-        const auto it = old_to_new.find(old_idx);
-        if (it == old_to_new.end()) {
-            continue;
-        }
-        // Two old indices sent to one new index: the later list wins that index (one list per file).
-        const auto same = std::find_if(moved.begin(), moved.end(), [i = it->second](const auto& e) { return e.first == i; });
-        if (same != moved.end()) {
-            same->second = std::move(seq);
-        } else {
-            moved.emplace_back(it->second, std::move(seq));
-        }
-    }
-    cuts_by_file_ = std::move(moved);
+    cuts_by_file_ = reorder_file_cuts(std::move(cuts_by_file_), old_to_new);
+    rekey_history([&](CutsByFile files) { return reorder_file_cuts(std::move(files), old_to_new); });
     announce();
 }
 
 void CutsModel::on_file_removed(int index) {
-    CutsByFile kept;
-    kept.reserve(cuts_by_file_.size());
-    for (auto& [idx, seq] : cuts_by_file_) {
-        if (idx == index) {
-            continue;
-        }
-        kept.emplace_back(idx > index ? idx - 1 : idx, std::move(seq));
-    }
-    cuts_by_file_ = std::move(kept);
+    cuts_by_file_ = remove_file_cuts(std::move(cuts_by_file_), index);
+    rekey_history([index](CutsByFile files) { return remove_file_cuts(std::move(files), index); });
 }
+
+void CutsModel::rekey_history(const std::function<CutsByFile(CutsByFile)>& rekey) {
+    if (!undo_manager_) {
+        return;
+    }
+    undo_manager_->remap_states(UNDO_TARGET_CUTS, [&](const UndoStatePtr& state) -> UndoStatePtr {
+        if (!state) {
+            return state;  // a value saved as null stays null (its undo fails as before)
+        }
+        CutsByFile files;
+        if (const auto* snapshot = dynamic_cast<const CutSnapshot*>(state.get())) {
+            files = snapshot->files();
+        } else {
+            try {
+                files = cuts_from_snapshot_json(state->to_json());
+            } catch (const std::invalid_argument&) {
+                return state;  // a damaged saved value keeps failing when it is applied
+            }
+        }
+        return std::make_shared<const CutSnapshot>(rekey(std::move(files)));
+    });
+}
+
+void CutsModel::set_undo_manager(UndoManager* undo_manager) { undo_manager_ = undo_manager; }
 
 void CutsModel::on_files_changed() {
     if (!join_model_) {

@@ -210,8 +210,14 @@ public:
     UndoApplier snapshot_applier();
 
     // Runs `block`; when `undo_manager` is given and the cut list changed, records one undo step
-    // of target "cuts" labelled `label`. A block that throws records nothing and rethrows.
+    // of target "cuts" labelled `label`. A block that throws records nothing and rethrows. The first
+    // manager given becomes this model's history (set_undo_manager) unless one is set.
     void undoable(const std::string& label, UndoManager* undo_manager, const std::function<void()>& block);
+    // The history that holds this model's snapshots: when files move or leave the join list, its
+    // snapshots of target "cuts" are re-keyed like the live cut list, so that undo and redo put every
+    // file's cuts back on that file (and the saved undo section follows). None: no history.
+    void set_undo_manager(UndoManager* undo_manager);
+    UndoManager* undo_manager() const { return undo_manager_.data(); }
 
     // The ranges that survive the cuts, in global time.
     std::vector<KeptSegment> get_positive_segments() const;
@@ -226,10 +232,12 @@ public:
     void set_media_container(std::shared_ptr<splicora::MediaContainer> container);
     const std::shared_ptr<splicora::MediaContainer>& media_container() const { return media_container_; }
 
-    // Cut lists move with their files (an old index missing from the map loses its cuts).
+    // Cut lists move with their files (an old index missing from the map loses its cuts), in the
+    // live list and in the history's snapshots.
     void on_files_reordered(const std::map<int, int>& old_to_new);
     // A file left the list: its cuts go and the cuts of the files after it move down by one index,
-    // so they stay with their files. Emits nothing (files_changed follows).
+    // so they stay with their files, in the live list and in the history's snapshots. Emits nothing
+    // (files_changed follows).
     void on_file_removed(int index);
     // Drops the cut lists of indices the join list no longer has; announces the result.
     void on_files_changed();
@@ -245,6 +253,8 @@ signals:
     void export_duration_changed(const splicora::Fraction& duration);
 
 private:
+    // Re-keys the history's cut snapshots the way the live list was re-keyed.
+    void rekey_history(const std::function<CutsByFile(CutsByFile)>& rekey);
     GlobalCutList to_global_cuts() const;
     GlobalCutList empty_cut_list() const;
     bool has_join_files() const;
@@ -274,6 +284,7 @@ private:
     CutsByFile cuts_by_file_;
     std::shared_ptr<splicora::MediaContainer> media_container_;
     QPointer<JoinModel> join_model_;
+    QPointer<UndoManager> undo_manager_;
     std::vector<QMetaObject::Connection> join_connections_;
     splicora::Fraction export_duration_;
 };

@@ -98,20 +98,42 @@ void UndoManager::push(UndoCommand cmd) {
     emit contentModified();
 }
 
+std::shared_ptr<const UndoCommand> UndoManager::state_command(const UndoStateRecord& record) {
+    UndoCommand cmd;
+    cmd.label = record.label;
+    cmd.undo = [apply = record.apply, before = record.before] { (*apply)(before); };
+    cmd.redo = [apply = record.apply, after = record.after] { (*apply)(after); };
+    return std::make_shared<const UndoCommand>(std::move(cmd));
+}
+
 void UndoManager::push_state(const std::string& label, UndoApplier apply, UndoStatePtr before,
                              UndoStatePtr after, const std::string& target) {
-    auto shared_apply = std::make_shared<const UndoApplier>(std::move(apply));
-    UndoCommand cmd;
-    cmd.label = label;
-    cmd.undo = [shared_apply, before] { (*shared_apply)(before); };
-    cmd.redo = [shared_apply, after] { (*shared_apply)(after); };
-    push(std::move(cmd));
     UndoStateRecord record;
     record.target = target;
     record.label = label;
     record.before = std::move(before);
     record.after = std::move(after);
+    record.apply = std::make_shared<const UndoApplier>(std::move(apply));
+    auto cmd = state_command(record);
+    push(UndoCommand(*cmd));
     meta_[static_cast<std::size_t>(index_ - 1)] = std::move(record);
+}
+
+void UndoManager::remap_states(const std::string& target, const UndoStateMap& map) {
+    // Old value (kept alive, so no address is reused while mapping) -> new value.
+    std::map<const UndoState*, std::pair<UndoStatePtr, UndoStatePtr>> mapped;
+    const auto remap = [&](const UndoStatePtr& value) {
+        const auto [it, added] = mapped.try_emplace(value.get());
+        if (added) it->second = {value, map(value)};
+        return it->second.second;
+    };
+    for (std::size_t i = 0; i < meta_.size(); ++i) {
+        auto& record = meta_[i];
+        if (!record || record->target != target || !record->apply) continue;
+        record->before = remap(record->before);
+        record->after = remap(record->after);
+        stack_[i] = state_command(*record);
+    }
 }
 
 bool UndoManager::undo() {

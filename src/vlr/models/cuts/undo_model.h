@@ -48,6 +48,8 @@ private:
 
 // Puts one state value in place. A value that the project file stored as null arrives as nullptr.
 using UndoApplier = std::function<void(const UndoStatePtr&)>;
+// Gives the value that replaces a stored state value (see UndoManager::remap_states).
+using UndoStateMap = std::function<UndoStatePtr(const UndoStatePtr&)>;
 
 inline constexpr const char* UNDO_KIND_UNDO = "undo";
 inline constexpr const char* UNDO_KIND_REDO = "redo";
@@ -80,6 +82,8 @@ struct UndoStateRecord {
     std::string label;
     UndoStatePtr before;
     UndoStatePtr after;
+    // What undo and redo hand the values to (not part of the saved form).
+    std::shared_ptr<const UndoApplier> apply;
 
     // {"kind", "target", "label", "before", "after"}, in this order; a missing value is null.
     Json to_json() const;
@@ -132,6 +136,12 @@ public:
     // that is the current position.
     bool jump_to_index(int target_index);
 
+    // Replaces every state value of the commands of `target` by `map(value)`, so that undo, redo and
+    // the saved section use the new values (for example cut lists whose files got new indices). A
+    // value shared by two commands is mapped once and stays shared. The position and the labels stay;
+    // emits nothing.
+    void remap_states(const std::string& target, const UndoStateMap& map);
+
     // The state record of the command at a stack position (absent for plain commands).
     const std::optional<UndoStateRecord>& state_record(int position) const { return meta_.at(position); }
 
@@ -152,6 +162,7 @@ signals:
 
 private:
     void append_placeholder(const std::string& label);
+    static std::shared_ptr<const UndoCommand> state_command(const UndoStateRecord& record);
 
     std::vector<std::shared_ptr<const UndoCommand>> stack_;
     std::vector<std::optional<UndoStateRecord>> meta_;

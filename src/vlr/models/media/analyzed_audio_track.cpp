@@ -33,18 +33,14 @@ SampleBuffer AnalyzedAudioTrack::audio_16k() const {
     std::lock_guard lock(mutex_);
     return audio_16k_;
 }
-void AnalyzedAudioTrack::set_audio_16k(SampleBuffer audio) {
+AnalysisAudio AnalyzedAudioTrack::analysis_audio() const {
     std::lock_guard lock(mutex_);
-    audio_16k_ = std::move(audio);
+    return {audio_16k_, max_tree_};
 }
-
-SampleBuffer AnalyzedAudioTrack::max_tree() const {
+void AnalyzedAudioTrack::set_analysis_audio(SampleBuffer audio_16k, SampleBuffer max_tree) {
     std::lock_guard lock(mutex_);
-    return max_tree_;
-}
-void AnalyzedAudioTrack::set_max_tree(SampleBuffer tree) {
-    std::lock_guard lock(mutex_);
-    max_tree_ = std::move(tree);
+    audio_16k_ = std::move(audio_16k);
+    max_tree_ = std::move(max_tree);
 }
 
 std::optional<std::string> AnalyzedAudioTrack::error_msg() const {

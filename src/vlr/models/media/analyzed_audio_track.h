@@ -5,7 +5,9 @@
 // A passive, shared record (std::shared_ptr) written on the GUI thread and read by background work
 // (silence detection, voice activity detection). Every field is replaced as a whole under the
 // record's own mutex, and the sample buffers are immutable shared buffers, so a reader that took a
-// buffer keeps it intact whatever happens to the record afterwards.
+// buffer keeps it intact whatever happens to the record afterwards. The analysis audio and its
+// maximum tree are one pair: set together and read together, so no reader sees new audio with an
+// old tree.
 #pragma once
 
 #include <memory>
@@ -30,6 +32,13 @@ using AudioTrackRef = std::shared_ptr<const splicora::AudioTrack>;
 // The track at `position` in the container's audio_tracks, sharing ownership of the container.
 AudioTrackRef audio_track_ref(const std::shared_ptr<splicora::MediaContainer>& container, std::size_t position);
 
+// The analysis audio of a track and the waveform maximum tree built from that very audio (both
+// none, or both set from one preparation).
+struct AnalysisAudio {
+    SampleBuffer audio_16k;
+    SampleBuffer max_tree;
+};
+
 // Optional constructor values; designated initialisers name them.
 struct AnalyzedAudioTrackInit {
     SampleBuffer audio_16k;
@@ -51,10 +60,10 @@ public:
 
     // The whole track mixed to one channel at 16000 samples per second (file-local 0 to duration).
     SampleBuffer audio_16k() const;
-    void set_audio_16k(SampleBuffer audio);
-    // The waveform maximum tree of audio_16k.
-    SampleBuffer max_tree() const;
-    void set_max_tree(SampleBuffer tree);
+    // The audio and its waveform maximum tree, read in one step.
+    AnalysisAudio analysis_audio() const;
+    // Replaces the audio and its tree in one step (pass none for both to clear them).
+    void set_analysis_audio(SampleBuffer audio_16k, SampleBuffer max_tree);
     // The message of a failed preparation.
     std::optional<std::string> error_msg() const;
     void set_error_msg(std::optional<std::string> message);

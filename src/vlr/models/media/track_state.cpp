@@ -1,13 +1,17 @@
 #include "vlr/models/media/track_state.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace vlr::models {
 
 namespace {
 
-// max(0.0, min(8.0, volume)) with 8.0 as the first operand of the minimum, so NaN gives 8.0.
-double clamp_volume(double volume) {
-    const double upper = volume < TRACK_VOLUME_MAX ? volume : TRACK_VOLUME_MAX;
-    return upper > TRACK_VOLUME_MIN ? upper : TRACK_VOLUME_MIN;
+// A finite volume clamped to TRACK_VOLUME_MIN .. TRACK_VOLUME_MAX; a value that is not a finite number
+// (a slider glitch, a damaged project value) gives `current`, so it never turns into full gain.
+double clamp_volume(double volume, double current) {
+    if (!std::isfinite(volume)) return current;
+    return std::clamp(volume, TRACK_VOLUME_MIN, TRACK_VOLUME_MAX);
 }
 
 }  // namespace
@@ -18,14 +22,14 @@ TrackState::TrackState(int index, const TrackStateInit& init, QObject* parent)
     : QObject(parent),
       index_(index),
       muted_(init.muted),
-      volume_(init.volume),
+      volume_(std::isfinite(init.volume) ? init.volume : 1.0),
       color_(init.color),
       selected_for_transcript_(init.selected_for_transcript),
       label_(init.label.isEmpty() ? default_track_label(index) : init.label),
       collapsed_(init.collapsed) {}
 
 void TrackState::_set_volume(double volume) {
-    const double clamped = clamp_volume(volume);
+    const double clamped = clamp_volume(volume, volume_);
     if (clamped == volume_) return;
     volume_ = clamped;
     emit volumeChanged();

@@ -21,7 +21,7 @@ inline constexpr double TRACK_VOLUME_MAX = 8.0;
 // Constructor values other than the index; designated initialisers name them.
 struct TrackStateInit {
     bool muted = false;
-    double volume = 1.0;
+    double volume = 1.0;  // a value that is not a finite number gives 1.0
     std::optional<QColor> color;
     bool selected_for_transcript = true;
     QString label;  // empty: "Track " followed by index + 1
@@ -54,7 +54,7 @@ public:
     QString _get_label() const { return label_; }
     bool _get_collapsed() const { return collapsed_; }
 
-    // Clamped to 0.0 .. 8.0; a value that is not a number becomes 8.0.
+    // Clamped to 0.0 .. 8.0; a value that is not a finite number leaves the volume unchanged.
     void _set_volume(double volume);
     void _set_muted(bool muted);
     // None and an invalid colour are different stored values (as given); both read back invalid.

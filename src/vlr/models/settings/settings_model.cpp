@@ -185,7 +185,7 @@ SettingsModel::SettingsModel(std::optional<std::filesystem::path> settings_path,
     load(false);
     const bool added = ensure_default_shortcuts();
     if (existed && added)
-        save();
+        save_after_load();
 }
 
 SettingsModel::~SettingsModel() = default;
@@ -204,6 +204,7 @@ std::filesystem::path SettingsModel::keysets_dir() const {
 
 void SettingsModel::load(bool emit_signals) {
     Json data = Json::object();
+    unreadable_file_unsaved_ = false;
     std::error_code ec;
     if (std::filesystem::exists(settings_path_, ec)) {
         const auto bytes = read_file(settings_path_);
@@ -213,17 +214,7 @@ void SettingsModel::load(bool emit_signals) {
         if (parsed && parsed->is_object()) {
             data = std::move(*parsed);
         } else {
-            std::filesystem::path aside = settings_path_;
-            aside += BAD_FILE_SUFFIX;
-            std::error_code copy_ec;
-            std::filesystem::copy_file(settings_path_, aside, std::filesystem::copy_options::overwrite_existing,
-                                       copy_ec);
-            if (copy_ec)
-                log.warning("Settings file %s could not be read and could not be kept aside (%s); using defaults",
-                            settings_path_.string().c_str(), copy_ec.message().c_str());
-            else
-                log.warning("Settings file %s could not be read; kept a copy as %s and using defaults",
-                            settings_path_.string().c_str(), aside.string().c_str());
+            unreadable_file_unsaved_ = !keep_unreadable_file_aside();
         }
     }
     const auto get = [&](const char* key) -> Json {
@@ -401,8 +392,43 @@ void SettingsModel::load(bool emit_signals) {
     changed |= update_margin_mode(coerce_string(get("margin_mode"), d.margin_mode), e);
 
     if (changed)
-        save();
+        save_after_load();
     emit settings_loaded(to_dict());
+}
+
+bool SettingsModel::keep_unreadable_file_aside() {
+    constexpr int MAX_COPIES = 1000;
+    std::string reason = "no free name";
+    for (int n = 0; n < MAX_COPIES; ++n) {
+        std::filesystem::path aside = settings_path_;
+        aside += BAD_FILE_SUFFIX;
+        if (n > 0)
+            aside += "." + std::to_string(n);
+        std::error_code ec;
+        if (std::filesystem::exists(std::filesystem::symlink_status(aside, ec)))
+            continue;
+        // Never overwrites: a name taken meanwhile fails and the next one is tried.
+        if (std::filesystem::copy_file(settings_path_, aside, std::filesystem::copy_options::none, ec) && !ec) {
+            log.warning("Settings file %s could not be read; kept a copy as %s and using defaults",
+                        settings_path_.string().c_str(), aside.string().c_str());
+            return true;
+        }
+        reason = ec.message();
+        if (ec == std::errc::file_exists)
+            continue;
+        std::error_code remove_ec;  // a partial copy is no copy
+        std::filesystem::remove(aside, remove_ec);
+        break;
+    }
+    log.warning("Settings file %s could not be read and could not be kept aside (%s); using defaults and "
+                "leaving the file as it is until a setting is changed",
+                settings_path_.string().c_str(), reason.c_str());
+    return false;
+}
+
+void SettingsModel::save_after_load() {
+    if (!unreadable_file_unsaved_)
+        save();
 }
 
 void SettingsModel::save() {
@@ -421,6 +447,7 @@ void SettingsModel::save() {
         log.warning("Could not write the settings file %s", settings_path_.string().c_str());
         return;
     }
+    unreadable_file_unsaved_ = false;
     emit settings_saved(json_to_variant_map(mapping));
 }
 

@@ -13,7 +13,9 @@
 // For one setter call the order is: the change signal, then the file write, then settings_saved.
 // The file is written through a temporary file and an atomic rename; a failed write is logged as a
 // warning, leaves the new value in memory and emits no settings_saved. An unreadable or invalid
-// settings file is copied aside as "settings.conf.bad" before the defaults replace it.
+// settings file is copied aside to the first free name of "settings.conf.bad", "settings.conf.bad.1",
+// ... before the defaults replace it; when no copy can be made the store runs on the defaults and
+// leaves the file as it is until the user changes a setting.
 //
 // The class has no Qt properties: QML calls the getter slots and follows the change signals.
 // Everything runs on the GUI thread, without locks.
@@ -39,7 +41,8 @@ class SettingsModel : public QObject {
 public:
     static constexpr int MAX_RECENT_PROJECTS = 8;
     static constexpr int MAX_RECENT_TRANSCRIPTION_LANGUAGES = 10;
-    // Appended to the path of a settings file that could not be read before it is replaced.
+    // Appended to the path of a settings file that could not be read before it is replaced (then
+    // ".1", ".2", ... when that name is taken).
     static constexpr char BAD_FILE_SUFFIX[] = ".bad";
     static constexpr char MODIFIED_SUFFIX[] = " (modified)";
 
@@ -295,6 +298,11 @@ signals:
 
 private:
     static std::filesystem::path resolve_path(const std::optional<std::filesystem::path>& override_path);
+    // Copies an unreadable settings file to the first free ".bad" name; false (logged) when no copy
+    // could be made.
+    bool keep_unreadable_file_aside();
+    // The save that loading makes on its own: skipped while an unreadable file has no copy.
+    void save_after_load();
 
     // Update operations: normalise, compare, store, signal when asked; report a change; never save.
     bool update_language(const std::string& value, bool emit_signal);
@@ -364,6 +372,9 @@ private:
     SettingsState state_;
     std::filesystem::path settings_path_;
     std::optional<std::filesystem::path> keysets_dir_;
+    // The settings file could not be read and no copy of it could be made: only a save the user
+    // asks for (a change) may write over it.
+    bool unreadable_file_unsaved_ = false;
 };
 
 // The type QML creates as "SettingsModel" (module "VLR.Models", version 1); it adds nothing and

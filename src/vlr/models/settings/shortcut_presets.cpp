@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <initializer_list>
 #include <system_error>
 
@@ -109,6 +110,34 @@ bool names_keyset(const Json& doc, std::string_view name) {
     return it != doc.end() && it->is_string() && it->get_ref<const std::string&>() == name;
 }
 
+// The file of the keyset `name` that loading reads, if any.
+std::optional<std::filesystem::path> find_keyset_file(const std::filesystem::path& dir, std::string_view name) {
+    for (const auto& file : keyset_files(dir)) {
+        const auto doc = read_keyset_document(file);
+        if (doc && names_keyset(*doc, name))
+            return file;
+    }
+    return std::nullopt;
+}
+
+// Where a save of `name` writes: the file that already holds that keyset, else its own file name when
+// nothing is there, else that name with the first free numeric suffix ("a_b_2.json", "a_b_3.json", ...).
+// Two names that map to one file name ("a/b" and "a_b") so never write over each other, and a file
+// that cannot be read is never taken for a free one.
+std::filesystem::path keyset_file_for_save(const std::filesystem::path& dir, std::string_view name) {
+    if (auto existing = find_keyset_file(dir, name))
+        return *existing;
+    const std::string file_name = keyset_filename(name);
+    const std::string stem = file_name.substr(0, file_name.size() - std::strlen(KEYSET_FILE_EXTENSION));
+    std::filesystem::path candidate = dir / file_name;
+    for (int suffix = 2;; ++suffix) {
+        std::error_code ec;  // a name that cannot be looked at counts as taken only when it exists
+        if (!std::filesystem::exists(std::filesystem::symlink_status(candidate, ec)))
+            return candidate;
+        candidate = dir / (stem + "_" + std::to_string(suffix) + KEYSET_FILE_EXTENSION);
+    }
+}
+
 template <typename Fn>
 auto with_default_dir(Fn fn, decltype(fn(std::filesystem::path())) fallback) {
     std::filesystem::path dir;
@@ -183,7 +212,13 @@ std::filesystem::path get_user_keysets_dir() { return paths::get_app_data_dir() 
 
 std::string keyset_filename(std::string_view name) {
     std::string out(name);
-    std::replace_if(out.begin(), out.end(), [](char c) { return c == '/' || c == '\\' || c == ':'; }, '_');
+    std::replace_if(
+        out.begin(), out.end(),
+        [](char c) {
+            const auto byte = static_cast<unsigned char>(c);
+            return c == '/' || c == '\\' || c == ':' || byte < 0x20 || byte == 0x7F;
+        },
+        '_');
     return out + KEYSET_FILE_EXTENSION;
 }
 
@@ -238,7 +273,7 @@ bool save_user_keyset(const std::filesystem::path& dir, std::string_view name, c
     Json doc = Json::object();
     doc[KEYSET_NAME_KEY] = std::string(name);
     doc[KEYSET_SHORTCUTS_KEY] = keyset_to_json(shortcuts);
-    const std::filesystem::path file = dir / keyset_filename(name);
+    const std::filesystem::path file = keyset_file_for_save(dir, name);
     if (!write_file_atomic(file, json_dumps_indented(doc, 2, true))) {
         log.warning("Could not write the keyset file %s", file.string().c_str());
         return false;
@@ -256,14 +291,11 @@ bool save_user_keyset(std::string_view name, const Keyset& shortcuts) {
 bool delete_user_keyset(const std::filesystem::path& dir, std::string_view name) {
     if (is_builtin_keyset(name))
         return false;
-    for (const auto& file : keyset_files(dir)) {
-        const auto doc = read_keyset_document(file);
-        if (!doc || !names_keyset(*doc, name))
-            continue;
-        std::error_code ec;
-        return std::filesystem::remove(file, ec) && !ec;
-    }
-    return false;
+    const auto file = find_keyset_file(dir, name);
+    if (!file)
+        return false;
+    std::error_code ec;
+    return std::filesystem::remove(*file, ec) && !ec;
 }
 
 bool delete_user_keyset(std::string_view name) {

@@ -45,7 +45,8 @@ Json keyset_to_json(const Keyset& keyset);
 // vlr::paths::get_app_data_dir when there is no usable data directory.
 std::filesystem::path get_user_keysets_dir();
 
-// The file name of a keyset: "/", "\" and ":" replaced by "_", then ".json".
+// The file name of a keyset: "/", "\", ":" and control characters (NUL included) replaced by "_",
+// then ".json".
 std::string keyset_filename(std::string_view name);
 
 // Names of all readable user keyset files, sorted by code point, duplicates kept.
@@ -57,8 +58,10 @@ std::vector<std::string> list_user_keysets();
 std::optional<Keyset> load_user_keyset(const std::filesystem::path& dir, std::string_view name);
 std::optional<Keyset> load_user_keyset(std::string_view name);
 
-// Writes the keyset file (through a temporary file and a rename). False for an empty or blank
-// name, a built-in name, or a file-system failure.
+// Writes the keyset file (through a temporary file and a rename): the file that already holds the
+// keyset `name`, else keyset_filename(name), or, when another file is in that place, that name with
+// the first free numeric suffix ("a_b_2.json"). False for an empty or blank name, a built-in name, or a
+// file-system failure.
 bool save_user_keyset(const std::filesystem::path& dir, std::string_view name, const Keyset& shortcuts);
 bool save_user_keyset(std::string_view name, const Keyset& shortcuts);
 

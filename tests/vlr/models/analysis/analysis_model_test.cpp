@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <atomic>
 #include <thread>
 
 using vlr::models::AnalysisModel;
@@ -255,6 +256,52 @@ TEST(SilenceDetection, GeneratedToneSilenceToneClip) {
     vlr::models::AnalyzedAudioTrack unprepared(vlr::models::audio_track_ref(container, 0));
     EXPECT_TRUE(m.detect_silent_segments(unprepared).empty());
     EXPECT_EQ(s.errors, std::vector<QString>{"Audio track not loaded"});
+    container->close();
+}
+
+TEST(SilenceDetection, ReadsTheAudioAndItsTreeAsOnePair) {
+    // Two pairs of different lengths; a detection that paired one's audio with the other's tree
+    // would see the longer tree cut short at the shorter audio's length.
+    const auto clip = vlr::test::ffmpeg_fixture("silence_pair_6s.wav",
+                                                {"-f", "lavfi", "-i", "anullsrc=r=16000:cl=mono", "-t", "6", "-c:a", "pcm_s16le"});
+    ASSERT_FALSE(clip.empty());
+    auto container = std::make_shared<splicora::MediaContainer>(clip.string());
+    const Track long_track = make_track(6.0, {{2.0, 3.5}});
+    const Track short_track = make_track(3.0, {{0.5, 1.5}});
+    struct Pair {
+        vlr::models::SampleBuffer audio, tree;
+        TimeRanges expected;
+    };
+    std::vector<Pair> pairs;
+    for (const Track* t : {&long_track, &short_track}) {
+        AnalysisModel reference;
+        Track at_clip = *t;
+        at_clip.duration = 6.0;
+        pairs.push_back({std::make_shared<const std::vector<float>>(t->audio),
+                         std::make_shared<const std::vector<float>>(t->tree),
+                         reference.detect_silent_segments(at_clip.input())});
+    }
+    ASSERT_NE(pairs[0].expected, pairs[1].expected);
+
+    vlr::models::AnalyzedAudioTrack record(vlr::models::audio_track_ref(container, 0));
+    record.set_analysis_audio(pairs[0].audio, pairs[0].tree);
+    std::atomic<bool> stop{false};
+    std::atomic<int> runs{0}, mismatches{0};
+    std::thread worker([&] {
+        AnalysisModel m;
+        while (!stop.load()) {
+            const TimeRanges got = m.detect_silent_segments(record);
+            if (got != pairs[0].expected && got != pairs[1].expected) ++mismatches;
+            ++runs;
+        }
+    });
+    for (int i = 0; runs.load() < 200 || i < 20000; ++i) {
+        const Pair& p = pairs[static_cast<std::size_t>(i % 2)];
+        record.set_analysis_audio(p.audio, p.tree);
+    }
+    stop = true;
+    worker.join();
+    EXPECT_EQ(mismatches.load(), 0) << "of " << runs.load() << " runs";
     container->close();
 }
 

@@ -2,12 +2,17 @@
 #include "splicora/ffmpeg_raii.h"
 #include "splicora/media_container.h"
 #include "support/fixtures.h"
+#include "splicora/splicora_cut.h"
 #include "vlr/models/analysis/analysis_model.h"
+#include "vlr/models/cuts/join_model.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 using vlr::models::AnalysisModel;
 using vlr::models::AnalysisType;
@@ -182,12 +187,53 @@ TEST(BlackFrames, TransportStreamWithStartOffsetGivesFileLocalTimes) {
     expect_ranges_near(m.detect_black_frames(file.input, {}, {}, {}, std::make_pair(1.4, 2.5)), {{1.4, 2.0}}, "ts late");
 
     // The same through the indexed media container of the file.
-    splicora::MediaContainer container(path.string());
-    ASSERT_GT(container.start_time.to_double(), 6.9);
+    auto container = std::make_shared<splicora::MediaContainer>(path.string());
+    ASSERT_GT(container->start_time.to_double(), 6.9);
     expect_ranges_near(m.detect_black_frames(container), {{1.0, 2.0}}, "container");
     expect_ranges_near(m.detect_black_frames(container, {}, {}, {}, std::make_pair(1.4, 2.5)), {{1.4, 2.0}},
                        "container late");
-    container.close();
+    container->close();
+}
+
+TEST(BlackFrames, RunsBesideAnExportAndARemovalFromTheJoinList) {
+    // 6 s: black from 2 to 4 s. The detection runs on a worker while the GUI thread removes the file
+    // from the join list, or while an export of the same file runs; it must finish with the whole
+    // result or report an error, and never read the container's own input.
+    const auto path = vlr::test::ffmpeg_fixture("wbw_6s.mp4", color_clip({{"white", 2}, {"black", 2}, {"yellow", 2}}, {}));
+    ASSERT_FALSE(path.empty());
+    for (const bool export_meanwhile : {false, true}) {
+        SCOPED_TRACE(export_meanwhile ? "export" : "removal");
+        vlr::models::JoinModel join;
+        ASSERT_TRUE(join.add_container(std::make_shared<splicora::MediaContainer>(path.string())));
+        std::shared_ptr<const splicora::MediaContainer> held = join.get_file(0)->media_container;
+        const splicora::MediaContainer& container = *held;
+
+        AnalysisModel m;
+        std::vector<QString> errors;
+        QObject::connect(&m, &AnalysisModel::analysis_error, [&](QString e) { errors.push_back(e); });
+        std::atomic<bool> running{false};
+        TimeRanges found;
+        std::thread worker([&, held = std::move(held)]() mutable {
+            found = m.detect_black_frames(std::move(held), {}, {}, [&](int) {
+                running = true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));  // keep the run going meanwhile
+            });
+        });
+        while (!running.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (export_meanwhile) {
+            const auto out = vlr::test::scratch_dir("black_beside_export") / "out.mp4";
+            splicora::splicora_cut(container, {{splicora::Fraction(1), splicora::Fraction(5)}}, out.string());
+            EXPECT_TRUE(std::filesystem::exists(out));
+        } else {
+            EXPECT_TRUE(join.remove_file(0));
+        }
+        worker.join();
+        if (errors.empty())
+            expect_ranges_near(found, {{2.0, 4.0}}, "beside");
+        else
+            EXPECT_TRUE(found.empty());
+        EXPECT_TRUE(errors.empty()) << errors.front().toStdString();
+    }
 }
 
 TEST(BlackFrames, BrightnessThresholdsAndRunLength) {

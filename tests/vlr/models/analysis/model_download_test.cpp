@@ -1,31 +1,19 @@
 // Model file names, presence checks and downloads against a local HTTP server.
-#include "local_http_server.h"
+#include "support/local_http_server.h"
 #include "support/fixtures.h"
 #include "vlr/models/analysis/whisper_backend.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <regex>
-#include <sstream>
 
 namespace wb = vlr::whisper_backend;
 using vlr::test::LocalHttpServer;
+using vlr::test::read_text;
+using vlr::test::write_text;
 using namespace std::chrono_literals;
 
 namespace {
-
-std::string read_file(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void write_file(const std::filesystem::path& p, const std::string& content) {
-    std::ofstream out(p, std::ios::binary);
-    out << content;
-}
 
 std::string payload(std::size_t n) {
     std::string s(n, '\0');
@@ -83,12 +71,12 @@ TEST(ModelFiles, DefaultSources) {
 TEST(ModelFiles, PresenceChecks) {
     const auto root = vlr::test::scratch_dir("model_presence");
     EXPECT_TRUE(wb::needs_model_download(root, "tiny"));
-    write_file(root / "ggml-tiny.bin.tmp", "partial");
+    write_text(root / "ggml-tiny.bin.tmp", "partial");
     EXPECT_TRUE(wb::needs_model_download(root, "tiny"));  // a leftover download does not count
     std::filesystem::create_directories(root / "ggml-tiny.bin");
     EXPECT_FALSE(wb::needs_model_download(root, "tiny"));  // any entry counts
     EXPECT_TRUE(wb::needs_vad_model_download(root));
-    write_file(root / wb::VAD_MODEL_FILENAME, "");
+    write_text(root / wb::VAD_MODEL_FILENAME, "");
     EXPECT_FALSE(wb::needs_vad_model_download(root));
 }
 
@@ -117,11 +105,11 @@ TEST_F(DownloadTest, WithAndWithoutLengthReportsProgressAndRenames) {
     server.route("/nolen", LocalHttpServer::body(data, false));
     for (const bool with_length : {true, false}) {
         std::vector<std::pair<std::int64_t, std::optional<std::int64_t>>> calls;
-        write_file(root / "old", "");
+        write_text(root / "old", "");
         wb::download_file(url(with_length ? "/len" : "/nolen"), target,
                           [&](std::int64_t done, std::optional<std::int64_t> total) { calls.emplace_back(done, total); },
                           {});
-        EXPECT_EQ(read_file(target), data);
+        EXPECT_EQ(read_text(target), data);
         EXPECT_FALSE(std::filesystem::exists(tmp));
         ASSERT_FALSE(calls.empty());
         EXPECT_EQ(calls.back().first, 50000);
@@ -141,10 +129,10 @@ TEST_F(DownloadTest, RedirectIsFollowedAndExistingFileReplaced) {
     server.route("/moved", LocalHttpServer::redirect("/real"));
     server.route("/real", LocalHttpServer::body("new content"));
     std::filesystem::create_directories(target.parent_path());
-    write_file(target, "old content");
-    write_file(tmp, "leftover of an interrupted download that was longer");
+    write_text(target, "old content");
+    write_text(tmp, "leftover of an interrupted download that was longer");
     wb::download_file(url("/moved"), target, {}, {});
-    EXPECT_EQ(read_file(target), "new content");
+    EXPECT_EQ(read_text(target), "new content");
     EXPECT_FALSE(std::filesystem::exists(tmp));
 }
 
@@ -154,7 +142,7 @@ TEST_F(DownloadTest, FailuresLeaveNothingAndKeepExistingFile) {
         c.send("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: abc\r\n\r\nxyz");
     });
     std::filesystem::create_directories(target.parent_path());
-    write_file(target, "keep me");
+    write_text(target, "keep me");
 
     EXPECT_EQ(message_of<wb::DownloadError>([&] { wb::download_file(url("/missing"), target, {}, {}); }),
               "Failed to download " + url("/missing") + ": HTTP error status 404");
@@ -164,7 +152,7 @@ TEST_F(DownloadTest, FailuresLeaveNothingAndKeepExistingFile) {
     EXPECT_EQ(bad.rfind("Failed to download " + url("/badlen") + ": ", 0), 0u) << bad;
     EXPECT_NE(bad.find("Content-Length"), std::string::npos) << bad;
 
-    EXPECT_EQ(read_file(target), "keep me");
+    EXPECT_EQ(read_text(target), "keep me");
     EXPECT_FALSE(std::filesystem::exists(tmp));
 }
 
@@ -234,7 +222,7 @@ TEST_F(DownloadTest, PrimaryFailsThenFallbackSucceeds) {
         [&](const std::string& key) { fallbacks.push_back(key); }, sources);
     const std::string out = ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(path, (root / "ggml-tiny.bin").string());
-    EXPECT_EQ(read_file(path), data);
+    EXPECT_EQ(read_text(path), data);
     EXPECT_EQ(fallbacks, std::vector<std::string>{"vlr_production"});
     EXPECT_EQ(out, "[Download] Attempting primary: " + server.base_url() +
                        "/hf-models/resolve/main/ggml-tiny.bin\n"
@@ -248,7 +236,7 @@ TEST_F(DownloadTest, VadFallbackLinesAndUnknownPrimaryKey) {
     ::testing::internal::CaptureStdout();
     const std::string path = wb::download_vad_model_with_fallback(root, "no-such-key", "vlr_staging", {}, {}, {}, sources);
     const std::string out = ::testing::internal::GetCapturedStdout();
-    EXPECT_EQ(read_file(path), "vad");
+    EXPECT_EQ(read_text(path), "vad");
     EXPECT_EQ(out, "[Download] Attempting primary VAD: " + sources.vad_model_url +
                        "\n[Download] Switching to fallback VAD: " + server.base_url() +
                        "/staging/models/ggml-silero-v6.2.0.bin\n");
@@ -289,7 +277,7 @@ TEST_F(DownloadTest, PlainDownloadsUseDefaultLocations) {
     server.route("/hf-models/resolve/main/ggml-base.en.bin", LocalHttpServer::body("model"));
     server.route("/hf-vad/resolve/main/ggml-silero-v6.2.0.bin", LocalHttpServer::body("vad"));
     ::testing::internal::CaptureStdout();
-    EXPECT_EQ(read_file(wb::download_model("base.en", root, {}, {}, sources)), "model");
-    EXPECT_EQ(read_file(wb::download_vad_model(root, {}, {}, sources)), "vad");
+    EXPECT_EQ(read_text(wb::download_model("base.en", root, {}, {}, sources)), "model");
+    EXPECT_EQ(read_text(wb::download_vad_model(root, {}, {}, sources)), "vad");
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
 }

@@ -1,6 +1,6 @@
 // Voice activity detection through a scripted engine and through whisper.cpp with the real model,
 // and the operations on speech segment lists.
-#include "local_http_server.h"
+#include "support/local_http_server.h"
 #include "support/fixtures.h"
 #include "vlr/models/analysis/analysis_model.h"
 #include "vlr/models/analysis/vad_model.h"
@@ -358,6 +358,45 @@ TEST(VadModelSeam, MissingModelIsDownloadedFirst) {
               "VAD error: Failed to download " + server.base_url() +
                   "/nowhere/hf-vad/resolve/main/ggml-silero-v6.2.0.bin: HTTP error status 404");
     EXPECT_EQ(log.events, (std::vector<std::string>{"started 0", "error"}));
+}
+
+TEST(VadModelSeam, TwoRunsWhileTheModelIsMissingShareOneDownload) {
+    // A slow server: about 1.2 s for the model file, so the second run starts during the download.
+    std::string bytes(300 * 1024, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 131 + i / 977) & 0xFF);
+    vlr::test::LocalHttpServer server;
+    server.route("/hf-vad/resolve/main/ggml-silero-v6.2.0.bin", [bytes](vlr::test::LocalHttpServer::Connection& c) {
+        if (!c.send("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: " + std::to_string(bytes.size()) +
+                    "\r\n\r\n"))
+            return;
+        constexpr std::size_t chunk = 25 * 1024;
+        for (std::size_t at = 0; at < bytes.size(); at += chunk)
+            if (!c.send(bytes.substr(at, chunk)) || !c.sleep_for(std::chrono::milliseconds(100))) return;
+    });
+    auto engine = std::make_shared<ScriptedEngine>();
+    engine->script = {{0.0f, 10.0f}};
+    const auto root = vlr::test::scratch_dir("vad_two_downloads");
+    VADModel model(root.string(), engine);
+    model.set_download_sources(vlr::whisper_backend::download_sources_below(server.base_url()));
+    SignalLog log(model);
+
+    std::vector<SpeechSegment> first, second;
+    std::thread a([&] { first = model.detect_speech_segments(std::vector<float>(1600), 1); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    std::thread b([&] { second = model.detect_speech_segments(std::vector<float>(1600), 2); });
+    a.join();
+    b.join();
+
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front().toStdString();
+    EXPECT_EQ(first.size(), 1u);
+    EXPECT_EQ(second.size(), 1u);
+    EXPECT_EQ(server.requests().size(), 1u);
+    EXPECT_TRUE(vlr::test::read_text(root / "ggml-silero-v6.2.0.bin") == bytes);
+    EXPECT_FALSE(std::filesystem::exists(root / "ggml-silero-v6.2.0.bin.tmp"));
+    const auto seen = engine->seen();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].path, (root / "ggml-silero-v6.2.0.bin").string());
+    EXPECT_EQ(seen[1].path, seen[0].path);
 }
 
 class RealVad : public ::testing::Test {

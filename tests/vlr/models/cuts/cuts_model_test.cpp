@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "media_fixtures.h"
+#include "support/signal_recorder.h"
 #include "vlr/models/cuts/join_model.h"
 
 namespace vlr::models {
@@ -18,19 +19,17 @@ using Events = std::vector<std::string>;
 // Hundredths of a second.
 Fraction h(std::int64_t hundredths) { return Fraction(hundredths, 100); }
 
-struct CutsRecorder {
+struct CutsRecorder : test::SignalRecorder {
     explicit CutsRecorder(CutsModel& c) {
-        QObject::connect(&c, &CutsModel::cuts_changed, [this](const GlobalCutList& l) {
-            events.push_back("cuts_changed");
+        on(&c, &CutsModel::cuts_changed, [this](const GlobalCutList& l) {
             last = l.ranges();
+            return std::string("cuts_changed");
         });
-        QObject::connect(&c, &CutsModel::export_duration_changed, [this](const Fraction& d) {
-            events.push_back("export_duration_changed");
+        on(&c, &CutsModel::export_duration_changed, [this](const Fraction& d) {
             duration = d;
+            return std::string("export_duration_changed");
         });
     }
-    Events take() { return std::exchange(events, {}); }
-    Events events;
     Cuts last;
     Fraction duration;
 };
@@ -524,6 +523,91 @@ TEST(CutsModel, ProjectRoundTripOfTheUndoHistory) {
         // The history still works on the reopened cuts.
         undo.jump_to_index(undo.count());
         EXPECT_EQ(t.cuts.get_cuts().size(), std::min<std::size_t>(15, static_cast<std::size_t>(c.position) + c.window - c.index));
+    }
+}
+
+TEST(CutsModel, UndoAfterAFileMovesOrLeavesPutsEveryFilesCutsBackOnThatFile) {
+    // Three 10 s files; one undoable cut [1, 2] (file-local) in each, in the given order; then a file
+    // moves or leaves; then undo and redo, on the live history or on the one saved and read back.
+    // Each file must end with the cuts the user had for it before the undone steps.
+    using PerFile = std::map<std::string, Cuts>;  // file path -> its cuts
+    struct FileOp {
+        const char* name;
+        std::function<void(JoinModel&)> apply;
+    };
+    const FileOp ops[] = {
+        {"move 0>2", [](JoinModel& j) { j.move_file(0, 2); }},
+        {"move 2>0", [](JoinModel& j) { j.move_file(2, 0); }},
+        {"remove 0", [](JoinModel& j) { j.remove_file(0); }},
+        {"remove 1", [](JoinModel& j) { j.remove_file(1); }},
+    };
+    struct Steps {
+        const char* name;
+        std::function<void(UndoManager&)> run;
+        int had;  // how many of the three cuts the user had afterwards
+    };
+    const Steps step_kinds[] = {
+        {"undo", [](UndoManager& u) { u.undo(); }, 2},
+        {"undo twice", [](UndoManager& u) {
+             u.undo();
+             u.undo();
+         }, 1},
+        {"undo, redo", [](UndoManager& u) {
+             u.undo();
+             u.redo();
+         }, 3},
+    };
+    const std::vector<int> orders[] = {{0, 1, 2}, {2, 1, 0}};
+    for (const auto& order : orders) {
+        for (const auto& op : ops) {
+            for (const auto& steps : step_kinds) {
+                for (const bool reopened : {false, true}) {
+                    std::vector<std::shared_ptr<splicora::MediaContainer>> files;
+                    for (const int f : {0, 1, 2}) {
+                        files.push_back(media::open("undo_file_" + std::to_string(f) + ".wav",
+                                                    {"-f", "lavfi", "-i", "sine=frequency=" + std::to_string(300 + 100 * f) +
+                                                                              ":sample_rate=16000:duration=10",
+                                                     "-c:a", "pcm_s16le"}));
+                        ASSERT_NE(files.back(), nullptr);
+                    }
+                    Timeline t(files);
+                    UndoManager undo;
+                    t.cuts.set_undo_manager(&undo);
+                    const std::vector<std::string> paths = t.join.get_file_paths();
+                    std::vector<PerFile> had{{}};
+                    for (const int f : order) {
+                        t.cuts.undoable("cut in " + std::to_string(f), &undo,
+                                        [&] { t.cuts.add_cut(10 * f + 1, 10 * f + 2); });
+                        had.push_back(had.back());
+                        had.back()[paths[static_cast<std::size_t>(f)]] = Cuts{{1, 2}};
+                    }
+                    op.apply(t.join);
+                    t.cuts.set_media_container(t.join.primary_container());
+                    UndoManager saved;
+                    if (reopened) {
+                        saved.import_state(json_loads(json_dumps(undo.export_state())),
+                                           {{UNDO_TARGET_CUTS, t.cuts.snapshot_applier()}});
+                    }
+                    steps.run(reopened ? saved : undo);
+
+                    const std::string what = std::string("order ") + std::to_string(order[0]) + ", " + op.name + ", " +
+                                             steps.name + (reopened ? ", reopened" : "");
+                    const PerFile& expected = had[static_cast<std::size_t>(steps.had)];
+                    const std::vector<std::string> now = t.join.get_file_paths();
+                    Fraction kept(0);
+                    std::size_t cut_count = 0;
+                    for (std::size_t i = 0; i < now.size(); ++i) {
+                        const auto it = expected.find(now[i]);
+                        const Cuts want = it == expected.end() ? Cuts{} : it->second;
+                        EXPECT_EQ(t.cuts.file_cuts(static_cast<int>(i)), want) << what << ", file " << now[i];
+                        kept += Fraction(10) - Fraction(static_cast<std::int64_t>(want.size()));
+                        cut_count += want.size();
+                    }
+                    EXPECT_EQ(t.cuts.get_cuts().size(), cut_count) << what;
+                    EXPECT_EQ(t.cuts.get_export_duration(), kept) << what;
+                }
+            }
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "media_fixtures.h"
+#include "support/signal_recorder.h"
 #include "vlr/models/cuts/cuts_model.h"
 
 namespace vlr::models {
@@ -16,28 +17,24 @@ using splicora::Fraction;
 namespace media = test_media;
 
 // Records the join list's signals and the cut list's, in emission order.
-struct JoinRecorder {
+struct JoinRecorder : test::SignalRecorder {
     explicit JoinRecorder(JoinModel& j) {
-        QObject::connect(&j, &JoinModel::files_changed, [this] { events.push_back("files_changed"); });
-        QObject::connect(&j, &JoinModel::total_duration_changed, [this] { events.push_back("total_duration_changed"); });
-        QObject::connect(&j, &JoinModel::hero_index_changed, [this] { events.push_back("hero_index_changed"); });
-        QObject::connect(&j, &JoinModel::file_removed,
-                         [this](int i) { events.push_back("file_removed " + std::to_string(i)); });
-        QObject::connect(&j, &JoinModel::files_reordered, [this](const std::map<int, int>& m) {
+        on(&j, &JoinModel::files_changed, "files_changed");
+        on(&j, &JoinModel::total_duration_changed, "total_duration_changed");
+        on(&j, &JoinModel::hero_index_changed, "hero_index_changed");
+        on(&j, &JoinModel::file_removed, [](int i) { return "file_removed " + std::to_string(i); });
+        on(&j, &JoinModel::files_reordered, [](const std::map<int, int>& m) {
             std::string text = "files_reordered";
             for (const auto& [a, b] : m) {
                 text += " " + std::to_string(a) + ">" + std::to_string(b);
             }
-            events.push_back(text);
+            return text;
         });
     }
     void watch(CutsModel& c) {
-        QObject::connect(&c, &CutsModel::cuts_changed, [this](const GlobalCutList&) { events.push_back("cuts_changed"); });
-        QObject::connect(&c, &CutsModel::export_duration_changed,
-                         [this](const Fraction&) { events.push_back("export_duration_changed"); });
+        on(&c, &CutsModel::cuts_changed, "cuts_changed");
+        on(&c, &CutsModel::export_duration_changed, "export_duration_changed");
     }
-    std::vector<std::string> take() { return std::exchange(events, {}); }
-    std::vector<std::string> events;
 };
 
 using Events = std::vector<std::string>;

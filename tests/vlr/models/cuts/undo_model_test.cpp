@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/signal_recorder.h"
+
 #include <string>
 #include <vector>
 
@@ -9,16 +11,13 @@ namespace vlr::models {
 namespace {
 
 // Records every signal of a manager as text: "stack", "content", "undo:<label>", "redo:<label>".
-struct UndoRecorder {
+struct UndoRecorder : test::SignalRecorder {
     explicit UndoRecorder(UndoManager& m) {
-        QObject::connect(&m, &UndoManager::stackChanged, [this] { events.push_back("stack"); });
-        QObject::connect(&m, &UndoManager::contentModified, [this] { events.push_back("content"); });
-        QObject::connect(&m, &UndoManager::actionPerformed, [this](const QString& kind, const QString& label) {
-            events.push_back(kind.toStdString() + ":" + label.toStdString());
-        });
+        on(&m, &UndoManager::stackChanged, "stack");
+        on(&m, &UndoManager::contentModified, "content");
+        on(&m, &UndoManager::actionPerformed,
+           [](const QString& kind, const QString& label) { return kind.toStdString() + ":" + label.toStdString(); });
     }
-    std::vector<std::string> take() { return std::exchange(events, {}); }
-    std::vector<std::string> events;
 };
 
 // A state value that is just a number; the applier writes it into `current`.
@@ -102,6 +101,35 @@ TEST(UndoManager, PushStateRecordAndApplier) {
     m.undo();
     m.redo();
     EXPECT_EQ(t.applied, (std::vector<int>{1, 0, 1}));
+}
+
+TEST(UndoManager, RemapStatesReplacesTheValuesOfOneTarget) {
+    UndoManager m;
+    UndoRecorder rec(m);
+    IntTarget t;
+    const UndoStatePtr one = state(1);
+    m.push_state("a", t.applier(), state(0), one, "cuts");
+    m.push_state("b", t.applier(), one, state(2), "cuts");  // shares `one` with "a"
+    m.push_state("c", t.applier(), state(2), state(3));     // another target
+    m.push(plain("plain"));
+    m.undo();
+    rec.take();
+    int calls = 0;
+    m.remap_states("cuts", [&](const UndoStatePtr& s) {
+        ++calls;
+        return state(s->to_json().get<int>() + 10);
+    });
+    EXPECT_EQ(calls, 3);  // 0, 1 (once for both commands) and 2
+    EXPECT_TRUE(rec.take().empty());
+    EXPECT_EQ(m.current_index(), 3);
+    EXPECT_EQ(m.state_record(0)->after, m.state_record(1)->before);  // still one shared value
+    EXPECT_EQ(m.export_state()["entries"][1]["after"], 12);
+    EXPECT_EQ(m.export_state()["entries"][2]["before"], 2);  // "c" untouched
+    m.undo();
+    m.undo();
+    m.undo();
+    m.redo();
+    EXPECT_EQ(t.applied, (std::vector<int>{2, 11, 10, 11}));
 }
 
 TEST(UndoManager, HistoryEntries) {

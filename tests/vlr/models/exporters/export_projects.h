@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,12 +43,7 @@ inline fs::path clip(const std::string& rate, const std::string& seconds, int au
     return vlr::test::ffmpeg_fixture("interchange_" + tag + ".mov", args);
 }
 
-inline std::string read_text(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using vlr::test::read_text;
 
 struct Project {
     fs::path dir;  // the folder the sources were copied to

@@ -23,7 +23,7 @@ std::string dump(const Json& j) {
 
 TEST(AudioTracksModel, AddTrackColoursSelectionAndOrder) {
     AudioTracksModel model;
-    test::SignalRecorder rec;
+    test::MediaSignals rec;
     rec.watch(&model);
     auto s2 = model.add_track(2);
     auto s0 = model.add_track(0);
@@ -48,7 +48,7 @@ TEST(AudioTracksModel, AddTrackColoursSelectionAndOrder) {
     s2->_set_volume(2.0);
     s0->_set_volume(3.0);
     s1->_set_volume(4.0);
-    test::SignalRecorder state_rec;
+    test::MediaSignals state_rec;
     for (auto* s : {s0.get(), s1.get(), s2.get()}) state_rec.watch(s);
     model.reset_all_tracks();
     EXPECT_EQ(state_rec.take(), (Events{"state2.volumeChanged", "state0.volumeChanged", "state1.volumeChanged"}));
@@ -64,7 +64,7 @@ TEST(AudioTracksModel, MixLevelsAndTrackSetterSignals) {
     AudioTracksModel model;
     auto s0 = model.add_track(0);
     auto s1 = model.add_track(1);
-    test::SignalRecorder rec;
+    test::MediaSignals rec;
     rec.watch(&model);
     rec.watch(s0.get());
     rec.watch(s1.get());
@@ -101,7 +101,7 @@ TEST(AudioTracksModel, MixLevelsAndTrackSetterSignals) {
 
 TEST(AudioTracksModel, GlobalLevelClampAndClearAndReset) {
     AudioTracksModel model;
-    test::SignalRecorder rec;
+    test::MediaSignals rec;
     rec.watch(&model);
     const struct { double in, stored; } cases[] = {{5.0, 4.0}, {-1.0, 0.0}, {NAN, 4.0}, {4.0, 4.0}};
     for (const auto& c : cases) {
@@ -127,7 +127,7 @@ TEST(AudioTracksModel, GlobalLevelClampAndClearAndReset) {
 
 TEST(AudioTracksModel, MixOverridesNormaliseAndSignalOnChange) {
     AudioTracksModel model;
-    test::SignalRecorder rec;
+    test::MediaSignals rec;
     rec.watch(&model);
     model.set_mix_mode("Manual");
     model.set_mix_mode("manual");
@@ -209,7 +209,7 @@ TEST(TimelineSection, SaveAndApplyRoundTripsToIdenticalText) {
 TEST(TimelineSection, ApplySignalsThroughTheSetters) {
     AudioTracksModel model;
     auto s0 = model.add_track(0);
-    test::SignalRecorder rec;
+    test::MediaSignals rec;
     rec.watch(&model);
     rec.watch(s0.get());
 

@@ -8,6 +8,8 @@
 #include <QElapsedTimer>
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 
 #include "support/fixtures.h"
 #include "vlr/media/audio_reader.h"
@@ -63,6 +65,70 @@ TEST(LoadTrackAudio, LongStereoToneGivesTheProgressSequenceLengthLevelAndTree) {
     EXPECT_NEAR(peak, 0.125, 2e-3);
     EXPECT_EQ(tree[262144 + 251000], 0.0f);
     EXPECT_NEAR(tree[262144 + 1000], 0.125, 2e-3);
+}
+
+TEST(LoadTrackAudio, BurstsLandWhereTheFfmpegToolPutsThem) {
+    // Short 1 kHz bursts at known times, in every container and codec the program opens; the 16 kHz
+    // analysis audio must have each burst start on the very sample where `ffmpeg -ac 1 -ar 16000`
+    // has it, and hold nothing but silence after the end of the tool's audio.
+    struct Case {
+        std::string name;
+        std::vector<std::string> codec;
+        int rate;
+        bool video = false;
+    };
+    const Case cases[] = {
+        {"bursts_aac.m4a", {"-c:a", "aac"}, 44100},
+        {"bursts_aac_video.mp4", {"-c:a", "aac"}, 48000, true},
+        {"bursts.mp3", {"-c:a", "libmp3lame"}, 44100},
+        {"bursts_opus.ogg", {"-c:a", "libopus"}, 48000},
+        {"bursts_opus.mka", {"-c:a", "libopus"}, 48000},
+        {"bursts_opus.webm", {"-c:a", "libopus"}, 48000},
+        {"bursts.flac", {"-c:a", "flac"}, 44100},
+        {"bursts_vorbis.ogg", {"-c:a", "libvorbis"}, 44100},
+        {"bursts_vorbis.mka", {"-c:a", "libvorbis"}, 44100},
+        // Matroska keeps the AAC priming (as the tool does); at 16 kHz it is a whole number of samples.
+        {"bursts_aac.mkv", {"-c:a", "aac"}, 16000, true},
+        {"bursts.wav", {"-c:a", "pcm_s16le"}, 22050},
+    };
+    const double burst_times[] = {0.5, 1.3, 2.1};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args;
+        if (c.video) args = {"-f", "lavfi", "-i", "testsrc2=size=64x48:rate=25:duration=3"};
+        args.insert(args.end(),
+                    {"-f", "lavfi", "-i",
+                     "aevalsrc=0.5*sin(2*PI*1000*t)*(between(t\\,0.5\\,0.52)+between(t\\,1.3\\,1.32)+"
+                     "between(t\\,2.1\\,2.12)):s=" + std::to_string(c.rate) + ":d=3",
+                     "-ac", "2"});
+        if (c.video) args.insert(args.end(), {"-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"});
+        args.insert(args.end(), c.codec.begin(), c.codec.end());
+        const auto path = test::ffmpeg_fixture(c.name, args);
+        ASSERT_FALSE(path.empty());
+        auto container = std::make_shared<splicora::MediaContainer>(path.string());
+        ASSERT_EQ(container->audio_tracks.size(), 1u);
+        const TrackAudioResult r = MediaModel::load_track_audio(audio_track_ref(container, 0));
+        ASSERT_FALSE(r.error.has_value()) << *r.error;
+        const std::vector<float>& ours = *r.audio_16k;
+
+        const auto decoded = test::run_process({"ffmpeg", "-hide_banner", "-v", "error", "-nostdin", "-i", path.string(),
+                                                "-map", "0:a:0", "-ac", "1", "-ar", "16000", "-f", "f32le", "-"});
+        ASSERT_EQ(decoded.exit_code, 0) << decoded.err;
+        std::vector<float> tool(decoded.out.size() / sizeof(float));
+        std::memcpy(tool.data(), decoded.out.data(), tool.size() * sizeof(float));
+
+        auto onset = [](const std::vector<float>& v, double after) -> long {
+            for (std::size_t i = static_cast<std::size_t>(after * 16000); i < v.size(); ++i)
+                if (std::fabs(v[i]) > 0.1f) return static_cast<long>(i);
+            return -1;
+        };
+        for (const double t : burst_times) EXPECT_EQ(onset(ours, t - 0.2), onset(tool, t - 0.2)) << "burst at " << t;
+        // What lies beyond the end of the tool's audio (up to the container's duration) is silence.
+        float beyond = 0.0f;
+        for (std::size_t i = tool.size(); i < ours.size(); ++i) beyond = std::max(beyond, std::fabs(ours[i]));
+        EXPECT_EQ(beyond, 0.0f);
+        container->close();
+    }
 }
 
 TEST(LoadTrackAudio, ChunksFollowTheDuration) {

@@ -8,6 +8,7 @@
 
 #include "vlr/models/media/audio_tracks_model.h"
 #include "vlr/models/media/track_state.h"
+#include "support/signal_recorder.h"
 
 namespace vlr::test {
 
@@ -17,44 +18,32 @@ inline std::string levels_text(const QList<double>& levels) {
     return s + "]";
 }
 
-class SignalRecorder {
+// Watches an AudioTracksModel and TrackStates.
+class MediaSignals : public SignalRecorder {
 public:
-    std::vector<std::string> events;
-
     void watch(models::TrackState* state) {
         const std::string p = "state" + std::to_string(state->_get_index()) + ".";
-        auto add = [this, p](const char* name) { return [this, p, name] { events.push_back(p + name); }; };
-        QObject::connect(state, &models::TrackState::volumeChanged, add("volumeChanged"));
-        QObject::connect(state, &models::TrackState::mutedChanged, add("mutedChanged"));
-        QObject::connect(state, &models::TrackState::colorChanged, add("colorChanged"));
-        QObject::connect(state, &models::TrackState::selectedForTranscriptChanged, add("selectedForTranscriptChanged"));
-        QObject::connect(state, &models::TrackState::labelChanged, add("labelChanged"));
-        QObject::connect(state, &models::TrackState::collapsedChanged, add("collapsedChanged"));
+        on(state, &models::TrackState::volumeChanged, p + "volumeChanged");
+        on(state, &models::TrackState::mutedChanged, p + "mutedChanged");
+        on(state, &models::TrackState::colorChanged, p + "colorChanged");
+        on(state, &models::TrackState::selectedForTranscriptChanged, p + "selectedForTranscriptChanged");
+        on(state, &models::TrackState::labelChanged, p + "labelChanged");
+        on(state, &models::TrackState::collapsedChanged, p + "collapsedChanged");
     }
 
     void watch(models::AudioTracksModel* model) {
-        QObject::connect(model, &models::AudioTracksModel::mix_changed, [this](const models::MixInfo& m) {
-            events.push_back("mix_changed" + levels_text(m.track_levels));
-        });
-        QObject::connect(model, &models::AudioTracksModel::mix_ready, [this](const models::MixInfo& m) {
-            events.push_back("mix_ready" + levels_text(m.track_levels));
-        });
-        QObject::connect(model, &models::AudioTracksModel::levels_changed,
-                         [this](const QList<double>& l) { events.push_back("levels_changed" + levels_text(l)); });
-        QObject::connect(model, &models::AudioTracksModel::tracks_changed, [this] { events.push_back("tracks_changed"); });
-        QObject::connect(model, &models::AudioTracksModel::track_updated,
-                         [this](int i) { events.push_back("track_updated(" + std::to_string(i) + ")"); });
-        QObject::connect(model, &models::AudioTracksModel::global_mix_changed, [this](double l) {
-            events.push_back("global_mix_changed(" + QString::number(l).toStdString() + ")");
-        });
-        QObject::connect(model, &models::AudioTracksModel::mix_settings_changed,
-                         [this] { events.push_back("mix_settings_changed"); });
-    }
-
-    std::vector<std::string> take() {
-        std::vector<std::string> out;
-        out.swap(events);
-        return out;
+        on(model, &models::AudioTracksModel::mix_changed,
+           [](const models::MixInfo& m) { return "mix_changed" + levels_text(m.track_levels); });
+        on(model, &models::AudioTracksModel::mix_ready,
+           [](const models::MixInfo& m) { return "mix_ready" + levels_text(m.track_levels); });
+        on(model, &models::AudioTracksModel::levels_changed,
+           [](const QList<double>& l) { return "levels_changed" + levels_text(l); });
+        on(model, &models::AudioTracksModel::tracks_changed, "tracks_changed");
+        on(model, &models::AudioTracksModel::track_updated,
+           [](int i) { return "track_updated(" + std::to_string(i) + ")"; });
+        on(model, &models::AudioTracksModel::global_mix_changed,
+           [](double l) { return "global_mix_changed(" + QString::number(l).toStdString() + ")"; });
+        on(model, &models::AudioTracksModel::mix_settings_changed, "mix_settings_changed");
     }
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "signal_recorder.h"
 
@@ -31,24 +32,40 @@ TEST(TrackState, ConstructionDefaultsAndLabelRule) {
     EXPECT_EQ(named._get_color(), QColor(1, 2, 3));
 }
 
-TEST(TrackState, VolumeIsClamped) {
-    const struct { double in, stored; } cases[] = {{12.5, 8.0}, {-1.0, 0.0}, {NAN, 8.0}, {3.25, 3.25}};
+TEST(TrackState, VolumeIsClampedAndNonFiniteValuesAreIgnored) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    // Each case starts from `before` (set first), then sets `in`.
+    const struct { double before, in, stored; } cases[] = {
+        {1.0, 12.5, 8.0}, {1.0, -1.0, 0.0}, {1.0, 3.25, 3.25}, {1.0, nan, 1.0}, {0.5, nan, 0.5},
+        {0.5, inf, 0.5},  {0.5, -inf, 0.5}, {8.0, -nan, 8.0},
+    };
     for (const auto& c : cases) {
         TrackState s(0);
+        s._set_volume(c.before);
+        test::MediaSignals rec;
+        rec.watch(&s);
         s._set_volume(c.in);
-        EXPECT_EQ(s._get_volume(), c.stored) << c.in;
+        EXPECT_EQ(s._get_volume(), c.stored) << c.before << " then " << c.in;
+        EXPECT_EQ(rec.take().size(), c.stored == c.before ? 0u : 1u) << c.before << " then " << c.in;
     }
     TrackState s(0);
-    test::SignalRecorder rec;
+    test::MediaSignals rec;
     rec.watch(&s);
     s._set_volume(12.5);
     s._set_volume(9.0);  // clamps to the stored 8.0: no signal
     EXPECT_EQ(rec.take(), Events{"state0.volumeChanged"});
+
+    // A new track given a volume that is not a number starts at the default 1.0.
+    EXPECT_EQ(TrackState(0, {.volume = nan})._get_volume(), 1.0);
+    EXPECT_EQ(TrackState(0, {.volume = inf})._get_volume(), 1.0);
+    EXPECT_TRUE(s.setProperty("volume", nan));
+    EXPECT_EQ(s._get_volume(), 8.0);
 }
 
 TEST(TrackState, SettersSignalOnlyOnChange) {
     TrackState s(0);
-    test::SignalRecorder rec;
+    test::MediaSignals rec;
     rec.watch(&s);
     s._set_muted(false);
     s._set_selected_for_transcript(true);

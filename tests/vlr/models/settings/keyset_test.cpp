@@ -4,6 +4,8 @@
 
 #include "splicora/logging.h"
 #include "support/fixtures.h"
+#include "support/qt_support.h"
+#include "support/settings_files.h"
 #include "vlr/core/json_io.h"
 
 #include <gtest/gtest.h>
@@ -11,34 +13,15 @@
 #include <QKeySequence>
 #include "settings_test_spy.h"
 
-#include <fstream>
-
 namespace fs = std::filesystem;
 using vlr::Json;
+using vlr::test::read_text;
+using vlr::test::strings;
+using vlr::test::write_text;
+using vlr::test::settings_scratch;
 using vlr::models::Keyset;
 using vlr::models::SequenceList;
 using vlr::models::SettingsModel;
-
-namespace {
-
-void write_text(const fs::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-}
-
-std::string read_text(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-QStringList strings(const QVariantList& list) {
-    QStringList out;
-    for (const auto& v : list)
-        out << v.toString();
-    return out;
-}
-
-}  // namespace
 
 TEST(BuiltinKeysets, TableNamesAndCopies) {
     EXPECT_EQ(vlr::models::list_builtin_keysets(),
@@ -88,8 +71,21 @@ TEST(UserKeysets, FileNamesListingAndLoading) {
               "      \"Ctrl+Shift+Z\"\n    ],\n    \"undo\": [\n      \"Ctrl+Z\"\n    ]\n  }\n}");
     EXPECT_TRUE(vlr::models::load_user_keyset(dir, "a/b:c")->same_entries(k));
 
-    // Same file name: the second save replaces the first.
-    ASSERT_TRUE(vlr::models::save_user_keyset(dir, "a_b_c", k));
+    // Same file name, other keyset: saved beside it under a free name; saving either again writes its
+    // own file.
+    Keyset other;
+    other.set("undo", {"F1"});
+    ASSERT_TRUE(vlr::models::save_user_keyset(dir, "a_b_c", other));
+    EXPECT_TRUE(fs::exists(dir / "a_b_c_2.json"));
+    EXPECT_EQ(vlr::models::list_user_keysets(dir), (std::vector<std::string>{"a/b:c", "a_b_c"}));
+    other.set("redo", {"F2"});
+    ASSERT_TRUE(vlr::models::save_user_keyset(dir, "a_b_c", other));
+    ASSERT_TRUE(vlr::models::save_user_keyset(dir, "a/b:c", k));
+    EXPECT_EQ(vlr::models::list_user_keysets(dir), (std::vector<std::string>{"a/b:c", "a_b_c"}));
+    EXPECT_TRUE(vlr::models::load_user_keyset(dir, "a/b:c")->same_entries(k));
+    EXPECT_TRUE(vlr::models::load_user_keyset(dir, "a_b_c")->same_entries(other));
+    EXPECT_TRUE(vlr::models::delete_user_keyset(dir, "a/b:c"));
+    EXPECT_FALSE(fs::exists(dir / "a_b_c.json"));
     EXPECT_EQ(vlr::models::list_user_keysets(dir), (std::vector<std::string>{"a_b_c"}));
 
     // Refused names write nothing; a lower-case built-in name is allowed; blanks stay.
@@ -111,6 +107,19 @@ TEST(UserKeysets, FileNamesListingAndLoading) {
         EXPECT_NE(lines[0].find("blocker"), std::string::npos);
     }
     EXPECT_FALSE(vlr::models::load_user_keyset(dir, "spaced").has_value());
+
+    // Control characters, NUL included, are replaced in the file name; a file that cannot be read
+    // is not taken for a free place.
+    const std::string with_nul("t\0a\tb\x7F", 6);
+    EXPECT_EQ(vlr::models::keyset_filename(with_nul), "t_a_b_.json");
+    ASSERT_TRUE(vlr::models::save_user_keyset(dir, with_nul, k));
+    EXPECT_TRUE(vlr::models::load_user_keyset(dir, with_nul)->same_entries(k));
+    write_text(dir / "damaged.json", "{\"name\": ");
+    ASSERT_TRUE(vlr::models::save_user_keyset(dir, "damaged", k));
+    EXPECT_EQ(read_text(dir / "damaged.json"), "{\"name\": ");
+    EXPECT_TRUE(vlr::models::load_user_keyset(dir, "damaged")->same_entries(k));
+    EXPECT_TRUE(vlr::models::delete_user_keyset(dir, with_nul));
+    EXPECT_TRUE(vlr::models::delete_user_keyset(dir, "damaged"));
     EXPECT_TRUE(vlr::models::load_user_keyset(dir, " spaced ").has_value());
 
     // Older and odd content, damaged neighbours, non-ASCII names.
@@ -153,8 +162,8 @@ TEST(SettingsShortcuts, NormalisationAndEncoding) {
     EXPECT_EQ(SettingsModel::normalize_shortcut("Ctrl+Shift+S"), "Ctrl+Shift+S");
     EXPECT_EQ(SettingsModel::normalize_shortcut("Escape"), "Esc");
     EXPECT_EQ(SettingsModel::normalize_shortcut("NoSuchKey"), "");
-    const fs::path dir = vlr::test::scratch_dir("encode");
-    SettingsModel model(dir / "settings.conf", dir / "keysets");
+    const auto p = settings_scratch("encode");
+    SettingsModel model(p.settings, p.keysets);
     for (int key : {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_Meta, Qt::Key_Super_L, Qt::Key_Super_R,
                     Qt::Key_Hyper_L, Qt::Key_Hyper_R, Qt::Key_unknown})
         EXPECT_EQ(model.encode_shortcut(key, Qt::ControlModifier), "") << key;
@@ -167,8 +176,8 @@ TEST(SettingsShortcuts, NormalisationAndEncoding) {
 }
 
 TEST(SettingsShortcuts, EditingSlots) {
-    const fs::path dir = vlr::test::scratch_dir("editing");
-    SettingsModel model(dir / "settings.conf", dir / "keysets");
+    const auto p = settings_scratch("editing");
+    SettingsModel model(p.settings, p.keysets);
     std::vector<std::string> events;
     QObject::connect(&model, &SettingsModel::shortcut_changed, [&](const QString& name, const QVariantList& list) {
         events.push_back("shortcut:" + name.toStdString() + ":" + strings(list).join(",").toStdString());
@@ -209,33 +218,33 @@ TEST(SettingsShortcuts, EditingSlots) {
     // Removing the last sequence removes the entry; the next start fills it in again.
     model.remove_shortcut("zoom_out", "-");
     EXPECT_FALSE(model.state().shortcuts.contains("zoom_out"));
-    SettingsModel restarted(dir / "settings.conf", dir / "keysets");
+    SettingsModel restarted(p.settings, p.keysets);
     EXPECT_EQ(restarted.shortcut("zoom_out"), "-");
 }
 
 TEST(SettingsShortcuts, OlderFileFormsAndDamagedValues) {
-    const fs::path dir = vlr::test::scratch_dir("older");
-    write_text(dir / "settings.conf", R"({"shortcuts": {"undo": "ctrl+z", "redo": "", "mark_in": ["I", 7]}})");
+    const auto p = settings_scratch("older");
+    write_text(p.settings, R"({"shortcuts": {"undo": "ctrl+z", "redo": "", "mark_in": ["I", 7]}})");
     {
-        SettingsModel model(dir / "settings.conf", dir / "keysets");
+        SettingsModel model(p.settings, p.keysets);
         EXPECT_EQ(strings(model.shortcuts("undo")), QStringList{"Ctrl+Z"});
         EXPECT_EQ(model.shortcuts("redo"), QVariantList{});  // an empty list survives and is not filled in
         EXPECT_EQ(strings(model.shortcuts("mark_in")), (QStringList{"I", "7"}));
         EXPECT_EQ(model.shortcut("select_all"), "Ctrl+A");  // filled in from the active keyset
     }
-    SettingsModel again(dir / "settings.conf", dir / "keysets");
+    SettingsModel again(p.settings, p.keysets);
     EXPECT_EQ(again.shortcuts("redo"), QVariantList{});
-    EXPECT_EQ(vlr::json_loads(read_text(dir / "settings.conf"))["shortcuts"]["undo"], Json::array({"Ctrl+Z"}));
+    EXPECT_EQ(vlr::json_loads(read_text(p.settings))["shortcuts"]["undo"], Json::array({"Ctrl+Z"}));
 
-    write_text(dir / "settings.conf", R"({"shortcuts": 12})");
-    SettingsModel numeric(dir / "settings.conf", dir / "keysets");
+    write_text(p.settings, R"({"shortcuts": 12})");
+    SettingsModel numeric(p.settings, p.keysets);
     EXPECT_EQ(numeric.state().shortcuts.size(), 31u);
     EXPECT_FALSE(numeric.is_keyset_modified());
 }
 
 TEST(SettingsShortcuts, KeysetSlots) {
-    const fs::path dir = vlr::test::scratch_dir("keyset_slots");
-    SettingsModel model(dir / "settings.conf", dir / "keysets");
+    const auto p = settings_scratch("keyset_slots");
+    SettingsModel model(p.settings, p.keysets);
     vlr::test::SignalSpy keysets(&model, &SettingsModel::keysets_changed);
     vlr::test::SignalSpy active(&model, &SettingsModel::active_keyset_changed);
     vlr::test::SignalSpy saved(&model, &SettingsModel::settings_saved);
@@ -270,11 +279,11 @@ TEST(SettingsShortcuts, KeysetSlots) {
     EXPECT_EQ(active.at(0).at(0).toString(), "Mine");
     EXPECT_EQ(model.active_keyset(), "Mine");
     EXPECT_FALSE(model.is_keyset_modified());
-    EXPECT_TRUE(fs::exists(dir / "keysets" / "Mine.json"));
+    EXPECT_TRUE(fs::exists(p.keysets / "Mine.json"));
 
-    ASSERT_TRUE(vlr::models::save_user_keyset(dir / "keysets", "b", Keyset{}));
-    ASSERT_TRUE(vlr::models::save_user_keyset(dir / "keysets", "B", Keyset{}));
-    ASSERT_TRUE(vlr::models::save_user_keyset(dir / "keysets", "a", Keyset{}));
+    ASSERT_TRUE(vlr::models::save_user_keyset(p.keysets, "b", Keyset{}));
+    ASSERT_TRUE(vlr::models::save_user_keyset(p.keysets, "B", Keyset{}));
+    ASSERT_TRUE(vlr::models::save_user_keyset(p.keysets, "a", Keyset{}));
     QStringList names;
     for (const auto& entry : model.available_keysets()) {
         const QVariantMap m = entry.toMap();

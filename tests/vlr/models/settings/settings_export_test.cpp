@@ -3,35 +3,22 @@
 #include "vlr/models/settings/settings_model.h"
 
 #include "support/fixtures.h"
+#include "support/settings_files.h"
 #include "vlr/core/json_io.h"
 
 #include <gtest/gtest.h>
 
 #include "settings_test_spy.h"
 
-#include <fstream>
 #include <limits>
 
 namespace fs = std::filesystem;
 using vlr::Json;
+using vlr::test::write_text;
+using vlr::test::settings_scratch;
 using vlr::models::SettingsModel;
 
 namespace {
-
-struct Paths {
-    fs::path settings;
-    fs::path keysets;
-};
-
-Paths scratch(const std::string& name) {
-    const fs::path dir = vlr::test::scratch_dir(name);
-    return {dir / "settings.conf", dir / "keysets"};
-}
-
-void write_text(const fs::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-}
 
 Json prefs_of(const SettingsModel& m) { return m.to_json()["export_preferences"]; }
 
@@ -42,7 +29,7 @@ const Json DEFAULT_PRESET = {{"segment_mode", false},        {"mix_enabled", fal
 }  // namespace
 
 TEST(SettingsExport, DefaultsHaveEightKeysInOrder) {
-    const Paths p = scratch("defaults");
+    const auto p = settings_scratch("defaults");
     SettingsModel model(p.settings, p.keysets);
     EXPECT_EQ(vlr::json_dumps(prefs_of(model)),
               R"({"segment_mode": false, "mix_enabled": false, "video_quality_index": 1, )"
@@ -98,7 +85,7 @@ TEST(SettingsExport, ValuesReadFromTheFile) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.member);
-        const Paths p = scratch("file");
+        const auto p = settings_scratch("file");
         write_text(p.settings, std::string(R"({"export_preferences": {)") + c.member + "}}");
         SettingsModel model(p.settings, p.keysets);
         const Json prefs = prefs_of(model);
@@ -110,7 +97,7 @@ TEST(SettingsExport, ValuesReadFromTheFile) {
 TEST(SettingsExport, MalformedMappingKeepsDefaultsAndReportsNoChange) {
     for (const char* value : {"[1, 2]", "\"text\"", "12"}) {
         SCOPED_TRACE(value);
-        const Paths p = scratch("malformed");
+        const auto p = settings_scratch("malformed");
         write_text(p.settings, std::string(R"({"export_preferences": )") + value +
                                    R"(, "shortcuts": {}, "active_keyset": "none"})");
         SettingsModel model(p.settings, p.keysets);
@@ -119,7 +106,7 @@ TEST(SettingsExport, MalformedMappingKeepsDefaultsAndReportsNoChange) {
 }
 
 TEST(SettingsExport, SinglePreferenceChanges) {
-    const Paths p = scratch("single");
+    const auto p = settings_scratch("single");
     SettingsModel model(p.settings, p.keysets);
     vlr::test::SignalSpy prefs(&model, &SettingsModel::export_preferences_changed);
     vlr::test::SignalSpy presets(&model, &SettingsModel::export_presets_changed);
@@ -160,7 +147,7 @@ TEST(SettingsExport, SinglePreferenceChanges) {
 }
 
 TEST(SettingsExport, PresetsSaveRemoveAndReset) {
-    const Paths p = scratch("presets");
+    const auto p = settings_scratch("presets");
     SettingsModel model(p.settings, p.keysets);
     std::vector<std::string> events;
     QObject::connect(&model, &SettingsModel::export_preferences_changed, [&](const QVariantMap&) { events.push_back("prefs"); });

@@ -2,6 +2,8 @@
 #include "vlr/models/settings/settings_model.h"
 
 #include "support/fixtures.h"
+#include "support/qt_support.h"
+#include "support/settings_files.h"
 #include "vlr/core/json_io.h"
 
 #include <gtest/gtest.h>
@@ -14,37 +16,13 @@
 
 namespace fs = std::filesystem;
 using vlr::Json;
+using vlr::test::strings;
+using vlr::test::write_text;
+using vlr::test::settings_scratch;
 using vlr::models::SettingsModel;
 
-namespace {
-
-struct Paths {
-    fs::path dir;
-    fs::path settings;
-    fs::path keysets;
-};
-
-Paths scratch(const std::string& name) {
-    const fs::path dir = vlr::test::scratch_dir(name);
-    return {dir, dir / "settings.conf", dir / "keysets"};
-}
-
-void write_text(const fs::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-}
-
-QStringList strings(const QVariantList& list) {
-    QStringList out;
-    for (const auto& v : list)
-        out << v.toString();
-    return out;
-}
-
-}  // namespace
-
 TEST(SettingsSeek, DefaultsAndPlainSteps) {
-    const Paths p = scratch("seek");
+    const auto p = settings_scratch("seek");
     SettingsModel model(p.settings, p.keysets);
     QVariantMap seek = model.seek_settings();
     EXPECT_EQ(seek.size(), 18);
@@ -78,7 +56,7 @@ TEST(SettingsSeek, DefaultsAndPlainSteps) {
 }
 
 TEST(SettingsSeek, ModifierVariants) {
-    const Paths p = scratch("modifier");
+    const auto p = settings_scratch("modifier");
     SettingsModel model(p.settings, p.keysets);
     vlr::test::SignalSpy changed(&model, &SettingsModel::seek_settings_changed);
     vlr::test::SignalSpy saved(&model, &SettingsModel::settings_saved);
@@ -113,7 +91,7 @@ TEST(SettingsSeek, ModifierVariants) {
 }
 
 TEST(SettingsSeek, LoadingModifierKeysOnlyWhenPresentAndSilently) {
-    const Paths p = scratch("modifier_load");
+    const auto p = settings_scratch("modifier_load");
     write_text(p.settings, R"({"seek_small_shift_amount": 4, "seek_small_shift_unit": "frames"})");
     SettingsModel model(p.settings, p.keysets);
     write_text(p.settings, R"({"seek_small_shift_unit": null})");
@@ -125,7 +103,7 @@ TEST(SettingsSeek, LoadingModifierKeysOnlyWhenPresentAndSilently) {
 }
 
 TEST(SettingsWorkspaceView, FlagsMergeAndSignalTheWholeWorkspace) {
-    const Paths p = scratch("workspace");
+    const auto p = settings_scratch("workspace");
     SettingsModel model(p.settings, p.keysets);
     EXPECT_TRUE(model.workspace_view("cut").isEmpty());
     EXPECT_TRUE(model.workspace_view("").isEmpty());
@@ -162,7 +140,7 @@ TEST(SettingsWorkspaceView, FlagsMergeAndSignalTheWholeWorkspace) {
 }
 
 TEST(SettingsRecentLists, LanguagesAndProjects) {
-    const Paths p = scratch("recent");
+    const auto p = settings_scratch("recent");
     SettingsModel model(p.settings, p.keysets);
     vlr::test::SignalSpy langs(&model, &SettingsModel::recent_transcription_languages_changed);
     vlr::test::SignalSpy saved(&model, &SettingsModel::settings_saved);
@@ -214,7 +192,7 @@ TEST(SettingsRecentLists, LanguagesAndProjects) {
 }
 
 TEST(SettingsMilestones, RecordedOnceWithUnixTime) {
-    const Paths p = scratch("milestones");
+    const auto p = settings_scratch("milestones");
     SettingsModel model(p.settings, p.keysets);
     vlr::test::SignalSpy achieved(&model, &SettingsModel::milestone_achieved);
     vlr::test::SignalSpy reset(&model, &SettingsModel::milestones_reset);
@@ -248,7 +226,7 @@ TEST(SettingsMilestones, RecordedOnceWithUnixTime) {
 }
 
 TEST(SettingsConsent, FirstBootAnswersAndDeviceId) {
-    const Paths p = scratch("consent");
+    const auto p = settings_scratch("consent");
     SettingsModel model(p.settings, p.keysets);
     vlr::test::SignalSpy telemetry(&model, &SettingsModel::allow_telemetry_changed);
     vlr::test::SignalSpy saved(&model, &SettingsModel::settings_saved);
@@ -280,7 +258,7 @@ TEST(SettingsConsent, FirstBootAnswersAndDeviceId) {
 }
 
 TEST(SettingsHints, FlagFollowsTheProtocol) {
-    const Paths p = scratch("hints");
+    const auto p = settings_scratch("hints");
     SettingsModel model(p.settings, p.keysets);
     vlr::test::SignalSpy hints(&model, &SettingsModel::hints_enabled_changed);
     model.set_hints_enabled(true);

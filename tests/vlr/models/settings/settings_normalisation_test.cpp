@@ -4,6 +4,7 @@
 #include "vlr/models/settings/system_theme.h"
 
 #include "support/fixtures.h"
+#include "support/settings_files.h"
 #include "vlr/core/json_io.h"
 
 #include <gtest/gtest.h>
@@ -17,26 +18,13 @@
 
 namespace fs = std::filesystem;
 using vlr::Json;
+using vlr::test::write_text;
+using vlr::test::settings_scratch;
 using vlr::models::SettingsModel;
 
 namespace {
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
-
-struct Paths {
-    fs::path settings;
-    fs::path keysets;
-};
-
-Paths scratch(const std::string& name) {
-    const fs::path dir = vlr::test::scratch_dir(name);
-    return {dir / "settings.conf", dir / "keysets"};
-}
-
-void write_text(const fs::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-}
 
 std::string describe(const Json& j) { return vlr::json_dumps(j); }
 
@@ -93,7 +81,7 @@ TEST(SettingsNormalisation, SetterTable) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        const Paths p = scratch("setter");
+        const auto p = settings_scratch("setter");
         SettingsModel model(p.settings, p.keysets);
         c.set(model);
         const Json actual = model.to_json()[c.key];
@@ -174,7 +162,7 @@ TEST(SettingsNormalisation, ReadFromFileTable) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.member);
-        const Paths p = scratch("file");
+        const auto p = settings_scratch("file");
         write_text(p.settings, std::string("{") + c.member + "}");
         SettingsModel model(p.settings, p.keysets);
         EXPECT_EQ(describe(model.to_json()[c.key]), describe(c.expected));
@@ -188,7 +176,7 @@ TEST(SettingsNormalisation, ReadFromFileTable) {
 }
 
 TEST(SettingsNormalisation, FileAndSetterTreatEmptyTextDifferently) {
-    const Paths p = scratch("empty_text");
+    const auto p = settings_scratch("empty_text");
     {
         SettingsModel model(p.settings, p.keysets);
         vlr::test::SignalSpy spy(&model, &SettingsModel::translation_target_language_changed);
@@ -201,7 +189,7 @@ TEST(SettingsNormalisation, FileAndSetterTreatEmptyTextDifferently) {
 }
 
 TEST(SettingsNormalisation, VolumeComparesWithinEpsilon) {
-    const Paths p = scratch("volume");
+    const auto p = settings_scratch("volume");
     SettingsModel model(p.settings, p.keysets);
     model.set_preview_master_volume(0.5);
     vlr::test::SignalSpy changed(&model, &SettingsModel::preview_master_volume_changed);
@@ -217,7 +205,7 @@ TEST(SettingsNormalisation, VolumeComparesWithinEpsilon) {
 }
 
 TEST(SettingsNormalisation, UnchangedValuesNeitherSignalNorSave) {
-    const Paths p = scratch("unchanged");
+    const auto p = settings_scratch("unchanged");
     SettingsModel model(p.settings, p.keysets);
     vlr::test::SignalSpy saved(&model, &SettingsModel::settings_saved);
     model.set_language("en");
@@ -246,7 +234,7 @@ TEST(SettingsNormalisation, UnchangedValuesNeitherSignalNorSave) {
 }
 
 TEST(SettingsNormalisation, HardwareDeviceChoicesStartWithOffAndAuto) {
-    const Paths p = scratch("hw");
+    const auto p = settings_scratch("hw");
     SettingsModel model(p.settings, p.keysets);
     const QVariantList choices = model.available_hardware_devices();
     ASSERT_GE(choices.size(), 2);

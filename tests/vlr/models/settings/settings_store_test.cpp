@@ -5,70 +5,70 @@
 
 #include "splicora/logging.h"
 #include "support/fixtures.h"
+#include "support/settings_files.h"
+#include "support/signal_recorder.h"
 #include "vlr/core/json_io.h"
 #include "vlr/core/version.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "settings_test_spy.h"
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 namespace fs = std::filesystem;
 using vlr::Json;
+using vlr::test::read_text;
+using vlr::test::write_text;
+using vlr::test::settings_scratch;
 using vlr::models::SettingsModel;
 
 namespace {
 
-void write_text(const fs::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-}
-
-std::string read_text(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-struct Store {
-    fs::path dir;
-    fs::path path;
-    fs::path keysets;
-};
-
-Store scratch_store(const std::string& name) {
-    Store s;
-    s.dir = vlr::test::scratch_dir(name);
-    s.path = s.dir / "settings.conf";
-    s.keysets = s.dir / "keysets";
-    return s;
-}
-
 Json read_json(const fs::path& path) { return vlr::json_loads(read_text(path)); }
 
+// Limits the size of the files this process writes while it lives (a full disk, as far as copies go).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, old_handler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit old_{};
+    void (*old_handler_)(int) = SIG_DFL;
+};
+
 // Records, in order, the names of the signals it listens to ("saved" for settings_saved).
-struct Recorder {
-    std::vector<std::string> events;
+struct Recorder : vlr::test::SignalRecorder {
     void attach(SettingsModel& m) {
-        QObject::connect(&m, &SettingsModel::transcript_font_size_changed,
-                         [this](int v) { events.push_back("transcript_font_size_changed:" + std::to_string(v)); });
-        QObject::connect(&m, &SettingsModel::language_changed,
-                         [this](const QString& v) { events.push_back("language_changed:" + v.toStdString()); });
-        QObject::connect(&m, &SettingsModel::model_source_changed, [this] { events.push_back("model_source_changed"); });
-        QObject::connect(&m, &SettingsModel::subtitle_settings_changed,
-                         [this] { events.push_back("subtitle_settings_changed"); });
-        QObject::connect(&m, &SettingsModel::settings_saved, [this](const QVariantMap&) { events.push_back("saved"); });
+        on(&m, &SettingsModel::transcript_font_size_changed,
+           [](int v) { return "transcript_font_size_changed:" + std::to_string(v); });
+        on(&m, &SettingsModel::language_changed, [](const QString& v) { return "language_changed:" + v.toStdString(); });
+        on(&m, &SettingsModel::model_source_changed, "model_source_changed");
+        on(&m, &SettingsModel::subtitle_settings_changed, "subtitle_settings_changed");
+        on(&m, &SettingsModel::settings_saved, "saved");
     }
 };
 
 }  // namespace
 
 TEST(SettingsStore, NoFileGivesDefaultsAndWritesNothingUntilAChange) {
-    const Store s = scratch_store("nofile");
+    const auto s = settings_scratch("nofile");
     const fs::path nested = s.dir / "a" / "b" / "settings.conf";
     SettingsModel model(nested, s.keysets);
     EXPECT_FALSE(fs::exists(nested));
@@ -94,10 +94,10 @@ TEST(SettingsStore, NoFileGivesDefaultsAndWritesNothingUntilAChange) {
 }
 
 TEST(SettingsStore, RoundTripMatchesGoldenFileByteForByte) {
-    const Store s = scratch_store("golden");
+    const auto s = settings_scratch("golden");
     // Unsorted, oddly laid out, with values that need normalising, an unknown member, an old
     // "app_version", non-ASCII text, integers for float keys and an old "export_defaults".
-    write_text(s.path, R"({"zzz_unknown": 1, "app_version": "0.0.1", "theme": "dark", "language": "fr",
+    write_text(s.settings, R"({"zzz_unknown": 1, "app_version": "0.0.1", "theme": "dark", "language": "fr",
       "window_state": "windowed", "window_width": 100, "window_height": "900",
       "preview_master_volume": 0.25, "transcript_font_size": 500, "seek_large_amount": 30,
       "seek_small_amount": 0.1, "seek_small_unit": "frames", "seek_medium_ctrl_amount": 1e-05,
@@ -112,28 +112,28 @@ TEST(SettingsStore, RoundTripMatchesGoldenFileByteForByte) {
                           "presets": {" Web ": {"xml_mode": 5, "xml_ripple_mode": true}}},
       "allow_telemetry": "yes", "check_updates_on_startup": false})");
 
-    SettingsModel first(s.path, s.keysets);
+    SettingsModel first(s.settings, s.keysets);
     const std::string golden =
         read_text(vlr::test::source_dir() / "tests/vlr/models/settings/golden/settings_roundtrip.conf");
     ASSERT_FALSE(golden.empty());
-    EXPECT_EQ(read_text(s.path), golden);
+    EXPECT_EQ(read_text(s.settings), golden);
 
     // Reading the written file back gives the same record, and the rewrite at start (its values
     // differ from the defaults) gives the same bytes.
-    SettingsModel second(s.path, s.keysets);
+    SettingsModel second(s.settings, s.keysets);
     vlr::test::SignalSpy saved(&second, &SettingsModel::settings_saved);
-    EXPECT_EQ(read_text(s.path), golden);
+    EXPECT_EQ(read_text(s.settings), golden);
     EXPECT_TRUE(second.state() == first.state());
     second.set_transcript_font_size(72);  // unchanged value
     EXPECT_EQ(saved.count(), 0);
 }
 
 TEST(SettingsStore, FileWithOnlyLanguageIsCompletedDuringConstruction) {
-    const Store s = scratch_store("language_only");
-    write_text(s.path, R"({"language": "de"})");
-    SettingsModel model(s.path, s.keysets);
+    const auto s = settings_scratch("language_only");
+    write_text(s.settings, R"({"language": "de"})");
+    SettingsModel model(s.settings, s.keysets);
     EXPECT_EQ(model.language(), "de");
-    const Json written = read_json(s.path);
+    const Json written = read_json(s.settings);
     EXPECT_EQ(written.size(), vlr::models::SETTINGS_KEY_COUNT + 1);
     EXPECT_EQ(written["shortcuts"]["undo"], Json::array({"Ctrl+Z"}));
 }
@@ -148,17 +148,17 @@ TEST(SettingsStore, DamagedFilesAreKeptAsideAndReplacedByDefaults) {
     };
     for (const auto& [name, content] : cases) {
         SCOPED_TRACE(name);
-        const Store s = scratch_store(name);
-        write_text(s.path, content);
+        const auto s = settings_scratch(name);
+        write_text(s.settings, content);
         std::vector<std::string> lines;
         splicora::logging::set_sink([&](const std::string& line) { lines.push_back(line); });
-        SettingsModel model(s.path, s.keysets);
+        SettingsModel model(s.settings, s.keysets);
         splicora::logging::set_sink(nullptr);
         EXPECT_EQ(model.language(), "en");
         ASSERT_TRUE(fs::exists(s.dir / "settings.conf.bad"));
         EXPECT_EQ(read_text(s.dir / "settings.conf.bad"), content);
         // Rewritten at once with the defaults and the filled-in shortcuts.
-        const Json written = read_json(s.path);
+        const Json written = read_json(s.settings);
         EXPECT_EQ(written["language"], "en");
         EXPECT_EQ(written["shortcuts"].size(), 31u);
         ASSERT_EQ(lines.size(), 1u);
@@ -166,17 +166,57 @@ TEST(SettingsStore, DamagedFilesAreKeptAsideAndReplacedByDefaults) {
     }
 }
 
+TEST(SettingsStore, DamagedFileTakesTheFirstFreeCopyName) {
+    const std::string content = R"({"language":"de",})";
+    const auto s = settings_scratch("taken");
+    write_text(s.settings, content);
+    fs::create_directory(s.dir / "settings.conf.bad");  // in the way
+    write_text(s.dir / "settings.conf.bad.1", "an older copy");
+    SettingsModel model(s.settings, s.keysets);
+    EXPECT_EQ(model.language(), "en");
+    EXPECT_EQ(read_text(s.dir / "settings.conf.bad.1"), "an older copy");
+    EXPECT_EQ(read_text(s.dir / "settings.conf.bad.2"), content);
+    EXPECT_EQ(read_json(s.settings)["language"], "en");
+}
+
+TEST(SettingsStore, DamagedFileWithoutACopyIsLeftUntilAChange) {
+    const std::string content = R"({"language":"de",})";
+    const auto s = settings_scratch("nocopy");
+    write_text(s.settings, content);
+    std::vector<std::string> lines;
+    splicora::logging::set_sink([&](const std::string& line) { lines.push_back(line); });
+    std::optional<SettingsModel> model;
+    {
+        // No file of this process may grow past a few bytes: the copy cannot be written.
+        const FileSizeLimit limit(4);
+        model.emplace(s.settings, s.keysets);
+        model->load();
+    }
+    splicora::logging::set_sink(nullptr);
+    EXPECT_EQ(model->language(), "en");
+    EXPECT_EQ(read_text(s.settings), content);
+    ASSERT_EQ(lines.size(), 2u);  // once per reading
+    EXPECT_NE(lines[0].find("could not be kept aside"), std::string::npos) << lines[0];
+    EXPECT_EQ(std::distance(fs::directory_iterator(s.dir), fs::directory_iterator()), 1);  // no partial copy
+
+    // The user's own change is saved.
+    vlr::test::SignalSpy saved(&*model, &SettingsModel::settings_saved);
+    model->set_language("fr");
+    EXPECT_EQ(saved.count(), 1);
+    EXPECT_EQ(read_json(s.settings)["language"], "fr");
+}
+
 TEST(SettingsStore, SetterEmitsChangeThenWritesThenReportsSaved) {
-    const Store s = scratch_store("order");
-    SettingsModel model(s.path, s.keysets);
+    const auto s = settings_scratch("order");
+    SettingsModel model(s.settings, s.keysets);
     Recorder rec;
     rec.attach(model);
     std::string file_at_signal = "unset";
     QObject::connect(&model, &SettingsModel::transcript_font_size_changed,
-                     [&](int) { file_at_signal = fs::exists(s.path) ? read_text(s.path) : ""; });
+                     [&](int) { file_at_signal = fs::exists(s.settings) ? read_text(s.settings) : ""; });
     Json file_at_saved;
     QObject::connect(&model, &SettingsModel::settings_saved, [&](const QVariantMap& m) {
-        file_at_saved = read_json(s.path);
+        file_at_saved = read_json(s.settings);
         EXPECT_EQ(m.value("app_version").toString(), vlr::APP_VERSION);
         EXPECT_EQ(m.value("transcript_font_size").toInt(), 72);
     });
@@ -188,11 +228,11 @@ TEST(SettingsStore, SetterEmitsChangeThenWritesThenReportsSaved) {
 
     // The same value again, and a value that normalises to it: no signal, no write.
     rec.events.clear();
-    const auto before = fs::last_write_time(s.path);
+    const auto before = fs::last_write_time(s.settings);
     model.set_transcript_font_size(72);
     model.set_transcript_font_size(90);
     EXPECT_TRUE(rec.events.empty());
-    EXPECT_EQ(fs::last_write_time(s.path), before);
+    EXPECT_EQ(fs::last_write_time(s.settings), before);
 
     // Shared signals: once per stored change.
     model.set_model_source_primary("mirror");
@@ -203,7 +243,7 @@ TEST(SettingsStore, SetterEmitsChangeThenWritesThenReportsSaved) {
 }
 
 TEST(SettingsStore, FailedSaveKeepsValueAnnouncesChangeAndLogsWarning) {
-    const Store s = scratch_store("readonly");
+    const auto s = settings_scratch("readonly");
     write_text(s.dir / "blocker", "not a folder");
     const fs::path path = s.dir / "blocker" / "settings.conf";
     SettingsModel model(path, s.keysets);
@@ -221,11 +261,11 @@ TEST(SettingsStore, FailedSaveKeepsValueAnnouncesChangeAndLogsWarning) {
 }
 
 TEST(SettingsStore, LoadEndsWithSettingsLoadedAndMigratesExportDefaults) {
-    const Store s = scratch_store("loaded");
-    write_text(s.path, R"({"export_defaults": {"mix_enabled": true}, "language": "de"})");
-    SettingsModel model(s.path, s.keysets);
+    const auto s = settings_scratch("loaded");
+    write_text(s.settings, R"({"export_defaults": {"mix_enabled": true}, "language": "de"})");
+    SettingsModel model(s.settings, s.keysets);
     EXPECT_TRUE(model.export_preferences().value("mix_enabled").toBool());
-    const Json written = read_json(s.path);
+    const Json written = read_json(s.settings);
     EXPECT_FALSE(written.contains("export_defaults"));
     EXPECT_EQ(written["export_preferences"]["mix_enabled"], true);
 
@@ -237,20 +277,20 @@ TEST(SettingsStore, LoadEndsWithSettingsLoadedAndMigratesExportDefaults) {
     EXPECT_EQ(language.count(), 0);
 
     // "export_preferences" wins over "export_defaults" unless it is null.
-    write_text(s.path, R"({"export_preferences": {"segment_mode": true}, "export_defaults": {"mix_enabled": false}})");
-    SettingsModel both(s.path, s.keysets);
+    write_text(s.settings, R"({"export_preferences": {"segment_mode": true}, "export_defaults": {"mix_enabled": false}})");
+    SettingsModel both(s.settings, s.keysets);
     EXPECT_TRUE(both.export_preferences().value("segment_mode").toBool());
     EXPECT_FALSE(both.export_preferences().value("mix_enabled").toBool());
-    write_text(s.path, R"({"export_preferences": null, "export_defaults": {"mix_enabled": true}})");
-    SettingsModel null_prefs(s.path, s.keysets);
+    write_text(s.settings, R"({"export_preferences": null, "export_defaults": {"mix_enabled": true}})");
+    SettingsModel null_prefs(s.settings, s.keysets);
     EXPECT_TRUE(null_prefs.export_preferences().value("mix_enabled").toBool());
 }
 
 TEST(SettingsStore, LoadWithSignalsAnnouncesChangedValuesOnly) {
-    const Store s = scratch_store("reload");
-    SettingsModel model(s.path, s.keysets);
+    const auto s = settings_scratch("reload");
+    SettingsModel model(s.settings, s.keysets);
     model.set_language("de");
-    write_text(s.path, R"({"language": "de", "transcript_font_size": 20, "allow_telemetry": true,
+    write_text(s.settings, R"({"language": "de", "transcript_font_size": 20, "allow_telemetry": true,
                           "check_updates_on_startup": "maybe", "workspace_view": {"a": {"x": true}, "b": {"y": false}}})");
     vlr::test::SignalSpy language(&model, &SettingsModel::language_changed);
     vlr::test::SignalSpy font(&model, &SettingsModel::transcript_font_size_changed);
@@ -267,8 +307,8 @@ TEST(SettingsStore, LoadWithSignalsAnnouncesChangedValuesOnly) {
 }
 
 TEST(SettingsStore, ServicesSpeedsAndAddress) {
-    const Store s = scratch_store("services");
-    SettingsModel model(s.path, s.keysets);
+    const auto s = settings_scratch("services");
+    SettingsModel model(s.settings, s.keysets);
     QVariantList speeds = model.playback_speeds();
     ASSERT_EQ(speeds.size(), 17);
     EXPECT_DOUBLE_EQ(speeds.at(0).toDouble(), 0.25);
@@ -306,8 +346,8 @@ TEST(SettingsStore, DefaultThemeFollowsTheProbe) {
         EXPECT_EQ(detect_default_theme(c.probe), c.expected);
     }
     // The store falls back to this run's default theme for anything but "dark" or "light".
-    const Store s = scratch_store("theme");
-    SettingsModel model(s.path, s.keysets);
+    const auto s = settings_scratch("theme");
+    SettingsModel model(s.settings, s.keysets);
     const QString fallback = QString::fromStdString(vlr::models::default_theme());
     EXPECT_EQ(model.theme(), fallback);
     model.set_theme("dark");

@@ -1,4 +1,4 @@
-#include "local_http_server.h"
+#include "support/local_http_server.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -6,10 +6,69 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <stdexcept>
 
 namespace vlr::test {
+namespace {
+
+std::string lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+std::string trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+const char* reason_phrase(int code) {
+    switch (code) {
+        case 200: return "OK";
+        case 201: return "Created";
+        case 204: return "No Content";
+        case 400: return "Bad Request";
+        case 401: return "Unauthorized";
+        case 404: return "Not Found";
+        case 500: return "Internal Server Error";
+        case 503: return "Service Unavailable";
+        default: return "Status";
+    }
+}
+
+// Method, target and headers of a request head (the text before the blank line).
+LocalHttpServer::Request parse_head(const std::string& head) {
+    LocalHttpServer::Request request;
+    std::size_t line_end = head.find("\r\n");
+    const std::string first = head.substr(0, line_end);
+    const auto sp1 = first.find(' ');
+    const auto sp2 = sp1 == std::string::npos ? sp1 : first.find(' ', sp1 + 1);
+    if (sp2 != std::string::npos) {
+        request.method = first.substr(0, sp1);
+        request.target = first.substr(sp1 + 1, sp2 - sp1 - 1);
+    }
+    while (line_end != std::string::npos) {
+        const std::size_t start = line_end + 2;
+        line_end = head.find("\r\n", start);
+        const std::string line = head.substr(start, line_end == std::string::npos ? std::string::npos : line_end - start);
+        const auto colon = line.find(':');
+        if (colon == std::string::npos) continue;
+        request.headers.emplace_back(lower(trimmed(line.substr(0, colon))), trimmed(line.substr(colon + 1)));
+    }
+    return request;
+}
+
+}  // namespace
+
+std::optional<std::string> LocalHttpServer::Request::header(const std::string& name) const {
+    const std::string key = lower(name);
+    for (const auto& [n, v] : headers)
+        if (n == key) return v;
+    return std::nullopt;
+}
 
 bool LocalHttpServer::Connection::send(const std::string& bytes) {
     std::size_t done = 0;
@@ -76,6 +135,13 @@ void LocalHttpServer::route(const std::string& path, Handler handler) {
 
 std::vector<std::string> LocalHttpServer::requests() const {
     std::lock_guard lock(mutex_);
+    std::vector<std::string> targets;
+    for (const Request& r : requests_) targets.push_back(r.target);
+    return targets;
+}
+
+std::vector<LocalHttpServer::Request> LocalHttpServer::received() const {
+    std::lock_guard lock(mutex_);
     return requests_;
 }
 
@@ -91,25 +157,37 @@ void LocalHttpServer::accept_loop() {
 }
 
 void LocalHttpServer::serve(int fd) {
-    std::string request;
+    std::string data;
     char buf[4096];
-    while (request.find("\r\n\r\n") == std::string::npos && !stopping_.load()) {
-        pollfd p{fd, POLLIN, 0};
-        if (::poll(&p, 1, 20) <= 0) continue;
-        const ssize_t n = ::recv(fd, buf, sizeof(buf), 0);
-        if (n <= 0) break;
-        request.append(buf, static_cast<std::size_t>(n));
+    auto read_more = [&] {
+        while (!stopping_.load()) {
+            pollfd p{fd, POLLIN, 0};
+            if (::poll(&p, 1, 20) <= 0) continue;
+            const ssize_t n = ::recv(fd, buf, sizeof(buf), 0);
+            if (n <= 0) return false;
+            data.append(buf, static_cast<std::size_t>(n));
+            return true;
+        }
+        return false;
+    };
+    while (data.find("\r\n\r\n") == std::string::npos)
+        if (!read_more()) break;
+    const std::size_t head_end = data.find("\r\n\r\n");
+    Request request = parse_head(data.substr(0, head_end));
+    if (head_end != std::string::npos) {
+        std::size_t length = 0;
+        if (const auto value = request.header("content-length")) length = std::stoul(*value);
+        while (data.size() - (head_end + 4) < length)
+            if (!read_more()) break;
+        request.body = data.substr(head_end + 4, length);
     }
-    std::string path;
-    const auto sp1 = request.find(' ');
-    const auto sp2 = sp1 == std::string::npos ? sp1 : request.find(' ', sp1 + 1);
-    if (sp2 != std::string::npos) path = request.substr(sp1 + 1, sp2 - sp1 - 1);
     Handler handler;
     {
         std::lock_guard lock(mutex_);
-        requests_.push_back(path);
-        auto it = routes_.find(path);
+        auto it = routes_.find(request.target);
+        if (it == routes_.end()) it = routes_.find(request.target.substr(0, request.target.find('?')));
         if (it != routes_.end()) handler = it->second;
+        requests_.push_back(std::move(request));
     }
     Connection conn(fd, stopping_);
     if (handler) {
@@ -140,6 +218,24 @@ LocalHttpServer::Handler LocalHttpServer::status(int code, const std::string& re
 LocalHttpServer::Handler LocalHttpServer::redirect(const std::string& location) {
     return [location](Connection& c) {
         c.send("HTTP/1.1 302 Found\r\nConnection: close\r\nLocation: " + location + "\r\nContent-Length: 0\r\n\r\n");
+    };
+}
+
+LocalHttpServer::Handler LocalHttpServer::answer(int code, std::string content, std::string content_type) {
+    return [code, content, content_type](Connection& c) {
+        std::string head = "HTTP/1.1 " + std::to_string(code) + " " + reason_phrase(code) + "\r\nConnection: close\r\n";
+        if (code == 204) {
+            c.send(head + "\r\n");
+            return;
+        }
+        c.send(head + "Content-Type: " + content_type + "\r\nContent-Length: " + std::to_string(content.size()) +
+               "\r\n\r\n" + content);
+    };
+}
+
+LocalHttpServer::Handler LocalHttpServer::delayed(std::chrono::milliseconds delay, Handler then) {
+    return [delay, then](Connection& c) {
+        if (c.sleep_for(delay)) then(c);
     };
 }
 

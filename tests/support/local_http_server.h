@@ -1,6 +1,8 @@
-// A small HTTP/1.1 server on 127.0.0.1 for download tests: each request is answered by a handler
-// that writes the raw response (status line, headers, body) itself, so tests can send short
-// bodies, trickle data or stall. One thread per connection; stop() ends them all.
+// A small HTTP/1.1 server on 127.0.0.1 for the tests of network clients: each request is answered
+// by a handler that writes the raw response (status line, headers, body) itself, so tests can send
+// short bodies, trickle data or stall. A route is found by the whole request target, else by its
+// path without the query. Every request is recorded with its method, headers and body. One thread
+// per connection; stop() ends them all.
 #pragma once
 
 #include <atomic>
@@ -8,8 +10,10 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace vlr::test {
@@ -31,6 +35,16 @@ public:
     };
     using Handler = std::function<void(Connection&)>;
 
+    // One received request.
+    struct Request {
+        std::string method;
+        std::string target;  // path and query, as sent
+        std::vector<std::pair<std::string, std::string>> headers;  // names in lower case, in order
+        std::string body;
+        // The value of the first header of that name (any case); absent when there is none.
+        std::optional<std::string> header(const std::string& name) const;
+    };
+
     LocalHttpServer();
     ~LocalHttpServer();
     LocalHttpServer(const LocalHttpServer&) = delete;
@@ -39,14 +53,20 @@ public:
     // "http://127.0.0.1:<port>"
     std::string base_url() const;
     void route(const std::string& path, Handler handler);
-    // Paths requested so far, in order.
+    // Request targets received so far, in order.
     std::vector<std::string> requests() const;
+    // The requests received so far, in order.
+    std::vector<Request> received() const;
     void stop();
 
     // Common answers.
     static Handler body(std::string content, bool with_length = true);
     static Handler status(int code, const std::string& reason);
     static Handler redirect(const std::string& location);
+    // An answer with that status and body (no body and no length for 204).
+    static Handler answer(int code, std::string content, std::string content_type = "application/json");
+    // Waits `delay` (or until the server stops), then runs `then`.
+    static Handler delayed(std::chrono::milliseconds delay, Handler then);
     // Announces `announced` bytes, sends `content` and closes the connection.
     static Handler short_body(std::string content, long long announced);
     // Sends `chunk_count` chunks of `chunk` bytes with `interval` between them, announcing
@@ -64,7 +84,7 @@ private:
     std::thread acceptor_;
     mutable std::mutex mutex_;
     std::map<std::string, Handler> routes_;
-    std::vector<std::string> requests_;
+    std::vector<Request> requests_;
     std::vector<std::thread> workers_;
 };
 

@@ -1,0 +1,71 @@
+#include "vlr/models/hints/feedback_service.h"
+
+#include "vlr/core/api_config.h"
+#include "vlr/core/http_client.h"
+#include "vlr/core/runtime.h"
+#include "vlr/core/version.h"
+#include "vlr/core/workers.h"
+
+#include <QThreadPool>
+
+#include <stdexcept>
+
+namespace vlr::models {
+namespace {
+
+constexpr char SERVER_RETURNED[] = "Server returned ";
+constexpr char TIMED_OUT[] = "Request timed out: ";
+constexpr char NETWORK_ERROR[] = "Network error: ";
+
+std::optional<std::string> unless_empty(const QString& text) {
+    if (text.isEmpty()) return std::nullopt;
+    return text.toStdString();
+}
+
+}  // namespace
+
+const char* get_platform() {
+    if constexpr (IS_WINDOWS) return "windows";
+    if constexpr (IS_MACOS) return "macos";
+    return "linux";
+}
+
+FeedbackService::FeedbackService(QObject* parent) : QObject(parent) {}
+
+void FeedbackService::send_feedback(const QString& topic, const QString& content, const QString& email,
+                                    const QString& cloud_token) {
+    auto* worker = new Worker(make_task_function([topic = topic.toStdString(), content = content.toStdString(),
+                                                  email = unless_empty(email), token = unless_empty(cloud_token)] {
+        do_send(topic, content, email, APP_VERSION, get_platform(), token);
+    }));
+    connect(worker->signals_object().get(), &WorkerSignals::result, this, [this] { emit feedbackSent(); });
+    connect(worker->signals_object().get(), &WorkerSignals::error, this,
+            [this](const QString& error) { emit feedbackFailed(error); });
+    QThreadPool::globalInstance()->start(worker);
+}
+
+void FeedbackService::do_send(const std::string& topic, const std::string& content,
+                              const std::optional<std::string>& email, const std::string& app_version,
+                              const std::string& platform, const std::optional<std::string>& cloud_token,
+                              std::chrono::milliseconds timeout) {
+    const std::string url = get_api_base_url() + FEEDBACK_ENDPOINT;
+    Json report = {{"topic", topic},
+                   {"content", content},
+                   {"email", email ? Json(*email) : Json(nullptr)},
+                   {"app_version", app_version},
+                   {"platform", platform}};
+    if (cloud_token) report["cloud_token"] = *cloud_token;
+
+    HttpResponse response;
+    try {
+        // The account token never travels over plain http.
+        response = http_post_json(url, report, timeout, /*https_only=*/cloud_token.has_value());
+    } catch (const HttpTimeoutError& e) {
+        throw std::runtime_error(TIMED_OUT + std::string(e.what()));
+    } catch (const HttpError& e) {
+        throw std::runtime_error(NETWORK_ERROR + std::string(e.what()));
+    }
+    if (response.status != 204) throw response.status_error(SERVER_RETURNED + std::to_string(response.status));
+}
+
+}  // namespace vlr::models

@@ -1,0 +1,549 @@
+#include "vlr/models/transcription/transcription_model.h"
+
+#include "vlr/models/analysis/vad_model.h"
+#include "vlr/models/transcription/whisper_words.h"
+
+#include "splicora/logging.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <stdexcept>
+#include <system_error>
+#include <thread>
+
+namespace vlr::models {
+
+namespace {
+
+const splicora::logging::Logger logger("vlr.models.transcription_model");
+
+const std::string DOWNLOAD_FAILED_PREFIX = "Failed to download model: ";
+const std::string DOWNLOAD_ERROR_PREFIX = "Error downloading model: ";
+const std::string MODEL_NOT_FOUND_PREFIX = "Model file not found: ";
+const std::string INIT_ERROR_PREFIX = "Error initializing model: ";
+const std::string SEGMENT_ERROR_PREFIX = "Transcription error for segment ";
+
+bool is_gpu_backend(const std::string& name) {
+    for (const char* gpu : GPU_BACKEND_NAMES)
+        if (name == gpu) return true;
+    return false;
+}
+
+bool is_gpu_device(const BackendDevice& device) {
+    return device.type == BACKEND_DEVICE_TYPE_GPU || device.type == BACKEND_DEVICE_TYPE_IGPU;
+}
+
+bool ends_with(const std::string& s, const std::string& suffix) {
+    return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+std::string format_seconds(double value) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.2f", value);
+    return buf;
+}
+
+// The text of the words in order, one blank between two, trimmed.
+std::string join_words(const std::vector<WordTiming>& words) {
+    std::string text;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (i) text += ' ';
+        text += words[i].word;
+    }
+    return strip_space(text);
+}
+
+// A failure that ends the run (download, model file, load).
+TranscriptionError fatal_error(std::string message) {
+    TranscriptionError error;
+    error.message = std::move(message);
+    return error;
+}
+
+}  // namespace
+
+// ---- GPU discovery -------------------------------------------------------------------------
+
+void ensure_backends_loaded(BackendRegistry& registry) {
+    if (registry.backends_loaded()) return;
+    try {
+        registry.load_all();
+        registry.mark_backends_loaded();
+    } catch (...) {
+        // The next call tries again.
+    }
+}
+
+bool gpu_backend_available(BackendRegistry& registry) {
+    try {
+        ensure_backends_loaded(registry);
+        for (const BackendRegistration& reg : registry.registrations())
+            if (is_gpu_backend(reg.name) && reg.device_count > 0) return true;
+        for (const BackendDevice& device : registry.devices())
+            if (is_gpu_device(device)) return true;
+    } catch (...) {
+    }
+    return false;
+}
+
+std::vector<std::string> get_gpu_device_names(BackendRegistry& registry) {
+    try {
+        ensure_backends_loaded(registry);
+        std::vector<std::string> labels;
+        for (const BackendRegistration& reg : registry.registrations()) {
+            if (!is_gpu_backend(reg.name) || reg.device_count == 0) continue;
+            labels.push_back(reg.name + " (" + std::to_string(reg.device_count) + " device" +
+                             (reg.device_count > 1 ? "s" : "") + ")");
+        }
+        return labels;
+    } catch (...) {
+        return {};
+    }
+}
+
+std::vector<GpuDevice> get_available_gpu_devices(BackendRegistry& registry) {
+    try {
+        ensure_backends_loaded(registry);
+        std::vector<GpuDevice> records;
+        for (const BackendDevice& device : registry.devices()) {
+            if (!is_gpu_device(device)) continue;
+            const int index = static_cast<int>(records.size());
+            std::string name = !device.description.empty() ? device.description
+                               : !device.name.empty()      ? device.name
+                                                           : "GPU " + std::to_string(index);
+            records.push_back({index, std::move(name), device.description});
+        }
+        return records;
+    } catch (...) {
+        return {};
+    }
+}
+
+// ---- Model object, settings and tables -------------------------------------------------------
+
+TranscriptionModel::TranscriptionModel(std::string model_base_path, std::shared_ptr<WhisperEngine> engine,
+                                       std::shared_ptr<BackendRegistry> registry)
+    : model_base_path_(std::move(model_base_path)), engine_(std::move(engine)), registry_(std::move(registry)) {}
+
+TranscriptionModel::~TranscriptionModel() = default;
+
+void TranscriptionModel::cleanup_model_locked() {
+    whisper_ctx_.reset();  // frees the context; whisper_free reports nothing
+    whisper_params_.reset();
+    loaded_model_size_.clear();
+    model_ready_flag_ = false;
+}
+
+void TranscriptionModel::unload_or_defer_locked() {
+    if (run_active_)
+        unload_pending_ = true;
+    else
+        cleanup_model_locked();
+}
+
+void TranscriptionModel::set_model_size(const std::string& size) {
+    if (!find_model_entry(MODEL_SIZES_TXT, size)) return;
+    std::lock_guard lock(model_lock_);
+    write_setting(current_model_size_, size);
+    unload_or_defer_locked();
+}
+
+void TranscriptionModel::set_gpu_mode(bool enabled) {
+    std::lock_guard lock(model_lock_);
+    use_gpu_ = enabled;
+    unload_or_defer_locked();
+}
+
+void TranscriptionModel::set_gpu_device(int device) {
+    std::lock_guard lock(model_lock_);
+    gpu_device_ = std::max(0, device);
+    unload_or_defer_locked();
+}
+
+void TranscriptionModel::write_setting(std::string& field, const std::string& value) {
+    std::lock_guard settings(settings_mutex_);
+    field = value;
+}
+
+std::string TranscriptionModel::read_setting(const std::string& field) const {
+    std::lock_guard settings(settings_mutex_);
+    return field;
+}
+
+void TranscriptionModel::set_language(const std::string& lang_code) { write_setting(current_language_, lang_code); }
+
+void TranscriptionModel::set_speaker_turns_enabled(bool enabled) {
+    std::lock_guard lock(model_lock_);
+    if (speaker_turns_enabled_ == enabled) return;
+    speaker_turns_enabled_ = enabled;
+    unload_or_defer_locked();
+}
+
+void TranscriptionModel::set_model_source_primary(const std::string& key) { write_setting(model_source_primary_, key); }
+
+void TranscriptionModel::set_model_source_fallback(const std::string& key) {
+    write_setting(model_source_fallback_, key);
+}
+
+void TranscriptionModel::set_download_sources(whisper_backend::DownloadSources sources) {
+    std::lock_guard settings(settings_mutex_);
+    download_sources_ = std::move(sources);
+}
+
+std::string TranscriptionModel::current_model_size() const { return read_setting(current_model_size_); }
+std::string TranscriptionModel::current_language() const { return read_setting(current_language_); }
+std::string TranscriptionModel::model_source_primary() const { return read_setting(model_source_primary_); }
+std::string TranscriptionModel::model_source_fallback() const { return read_setting(model_source_fallback_); }
+
+std::size_t TranscriptionModel::package_queue_size() const {
+    std::lock_guard lock(queue_mutex_);
+    return package_queue_.size();
+}
+
+std::string TranscriptionModel::effective_size_of(const std::string& chosen) const {
+    if (!speaker_turns_enabled_) return chosen;
+    const std::string* variant = find_model_entry(TDRZ_MODEL_MAP, chosen);
+    return variant ? *variant : chosen;
+}
+
+std::string TranscriptionModel::effective_model_size() const { return effective_size_of(current_model_size()); }
+
+whisper_alignment_heads_preset TranscriptionModel::effective_dtw_preset(const std::string& model_size) {
+    std::string base = model_size;
+    if (ends_with(base, "-tdrz")) base.resize(base.size() - 5);
+    const auto* preset = find_model_entry(DTW_AHEADS_PRESETS, base);
+    return preset ? *preset : WHISPER_AHEADS_BASE;
+}
+
+bool TranscriptionModel::needs_download() const {
+    return whisper_backend::needs_model_download(model_base_path_, effective_model_size());
+}
+
+std::string TranscriptionModel::get_model_size_text() const {
+    const std::string* text = find_model_entry(MODEL_SIZES_TXT, current_model_size());
+    return text ? *text : std::string();
+}
+
+// ---- Loading and lifecycle -----------------------------------------------------------------
+
+void TranscriptionModel::initialize_model(const whisper_backend::ProgressCallback& progress_callback) {
+    if (model_ready_flag_) {
+        std::lock_guard lock(model_lock_);
+        if (is_ready_locked()) return;
+    }
+    {
+        std::lock_guard lock(model_lock_);
+        if (is_ready_locked() || initializing_) return;
+        initializing_ = true;
+    }
+    struct InitializingGuard {
+        TranscriptionModel* self;
+        ~InitializingGuard() {
+            {
+                std::lock_guard lock(self->model_lock_);
+                self->initializing_ = false;
+            }
+            self->load_finished_.notify_all();
+        }
+    } guard{this};
+
+    const std::string chosen = current_model_size();
+    const std::string size = effective_size_of(chosen);
+    std::optional<std::int64_t> announced_length;
+    if (whisper_backend::needs_model_download(model_base_path_, size)) {
+        std::string primary, fallback;
+        whisper_backend::DownloadSources sources;
+        {
+            std::lock_guard settings(settings_mutex_);
+            primary = model_source_primary_;
+            fallback = model_source_fallback_;
+            sources = download_sources_;
+        }
+        auto on_progress = [this, &progress_callback, &announced_length](std::int64_t current,
+                                                                         std::optional<std::int64_t> total) {
+            if (total && *total != 0) {
+                announced_length = total;
+                const double ratio = static_cast<double>(current) / static_cast<double>(*total) * 100.0;
+                const double clamped = std::clamp(ratio, static_cast<double>(INT_MIN), 100.0);
+                emit model_downloading(std::min(static_cast<int>(clamped), 100));
+            }
+            if (progress_callback) progress_callback(current, total);
+        };
+        try {
+            whisper_backend::download_model_with_fallback(size, model_base_path_, primary, fallback, on_progress, {},
+                                                          {}, sources);
+            emit model_downloading(100);
+        } catch (const whisper_backend::DownloadError& e) {
+            emit model_error(fatal_error(DOWNLOAD_FAILED_PREFIX + e.what()));
+            return;
+        } catch (const whisper_backend::DownloadCancelledError& e) {
+            emit model_error(fatal_error(DOWNLOAD_FAILED_PREFIX + e.what()));
+            return;
+        } catch (const whisper_backend::DownloadTooSlowError& e) {
+            emit model_error(fatal_error(DOWNLOAD_FAILED_PREFIX + e.what()));
+            return;
+        } catch (const std::exception& e) {
+            emit model_error(fatal_error(DOWNLOAD_ERROR_PREFIX + e.what()));
+            return;
+        }
+    }
+
+    std::optional<std::string> error;
+    {
+        std::lock_guard lock(model_lock_);
+        error = load_model_locked(chosen, size, announced_length);
+    }
+    if (error) {
+        logger.error("%s", error->c_str());
+        emit model_error(fatal_error(*error));
+    } else {
+        logger.info("Speech model %s loaded", size.c_str());
+        emit model_ready();
+    }
+}
+
+std::optional<std::string> TranscriptionModel::load_model_locked(const std::string& chosen, const std::string& size,
+                                                                 std::optional<std::int64_t> expected_size) {
+    const std::filesystem::path path = whisper_backend::model_path(model_base_path_, size);
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return MODEL_NOT_FOUND_PREFIX + path.string();
+    try {
+        // A file that cannot be a model (a folder, an empty or cut-short download) never reaches whisper.cpp.
+        if (!std::filesystem::is_regular_file(path, ec))
+            throw std::runtime_error("model file " + path.string() + " is not a regular file");
+        const auto actual = std::filesystem::file_size(path, ec);
+        if (ec) throw std::runtime_error("cannot read the size of model file " + path.string());
+        if (actual == 0) throw std::runtime_error("model file " + path.string() + " is empty");
+        if (expected_size && static_cast<std::int64_t>(actual) != *expected_size)
+            throw std::runtime_error("model file " + path.string() + " has " + std::to_string(actual) +
+                                     " bytes, expected " + std::to_string(*expected_size));
+
+        cleanup_model_locked();
+        whisper_context_params cparams = engine_->context_default_params();
+        cparams.flash_attn = false;
+        cparams.dtw_token_timestamps = true;
+        cparams.use_gpu = use_gpu_;
+        const int devices = static_cast<int>(get_available_gpu_devices(*registry_).size());
+        cparams.gpu_device = gpu_device_ < devices ? gpu_device_.load() : 0;
+        cparams.dtw_aheads_preset = effective_dtw_preset(size);
+        whisper_ctx_ = engine_->init_from_file(path.string(), cparams);
+        whisper_params_ = engine_->full_default_params(WHISPER_SAMPLING_GREEDY);
+        loaded_model_size_ = chosen;
+        model_ready_flag_ = true;
+        return std::nullopt;
+    } catch (const std::exception& e) {
+        return INIT_ERROR_PREFIX + e.what();
+    }
+}
+
+void TranscriptionModel::clear_queue() {
+    std::lock_guard lock(queue_mutex_);
+    package_queue_.clear();
+}
+
+void TranscriptionModel::cancel_transcription() {
+    is_cancelled_ = true;
+    clear_queue();
+}
+
+void TranscriptionModel::reset() {
+    is_cancelled_ = false;
+    clear_queue();
+    total_duration_ = 0.0;
+    transcribed_duration_ = 0.0;
+}
+
+void TranscriptionModel::cleanup() {
+    std::lock_guard lock(model_lock_);
+    is_cancelled_ = true;
+    clear_queue();
+    unload_pending_ = false;
+    cleanup_model_locked();
+}
+
+// ---- Recognition of one chunk -------------------------------------------------------------
+
+std::optional<TranscriptionSegment> TranscriptionModel::transcribe_audio(std::span<const float> audio,
+                                                                         double start_time, double end_time,
+                                                                         std::optional<int> track_id,
+                                                                         double media_time_offset) {
+    if (is_cancelled_) return std::nullopt;
+    std::unique_lock lock(model_lock_);
+    if (!whisper_ctx_ || !whisper_params_) return std::nullopt;
+    try {
+        if (audio.size() > static_cast<std::size_t>(INT_MAX)) throw std::runtime_error("audio chunk too long");
+        const bool turns = speaker_turns_enabled_;
+        // Copied here so that it outlives whisper_full.
+        const std::string language = ends_with(loaded_model_size_, ".en") ? std::string("en") : current_language();
+
+        whisper_full_params& p = *whisper_params_;
+        p.n_threads = VADModel::vad_threads_for(std::thread::hardware_concurrency());
+        p.no_context = !turns;
+        p.single_segment = !turns;
+        p.print_progress = false;
+        p.print_realtime = false;
+        p.print_timestamps = false;
+        p.token_timestamps = true;
+        p.translate = false;
+        if (turns) p.tdrz_enable = true;
+        p.max_len = turns ? 60 : 0;
+        if (turns) p.split_on_word = true;
+        p.max_tokens = 0;
+        p.thold_pt = 0.01f;
+        p.thold_ptsum = 0.01f;
+        p.suppress_blank = true;
+        p.temperature = 0.0f;
+        p.temperature_inc = 0.2f;
+        p.entropy_thold = 2.4f;
+        p.logprob_thold = -1.0f;
+        p.no_speech_thold = 0.6f;
+        p.language = language.c_str();
+        p.beam_search.beam_size = 2;
+
+        const int rc = whisper_ctx_->full(p, audio.data(), static_cast<int>(audio.size()));
+        p.language = nullptr;
+        if (rc != 0) throw std::runtime_error("whisper_full failed with code " + std::to_string(rc));
+
+        const int n = whisper_ctx_->n_segments();
+        if (n <= 0) return std::nullopt;
+
+        std::vector<WhisperSegmentResult> segments;
+        segments.reserve(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            WhisperSegmentResult r;
+            r.text = strip_speaker_marker(strip_space(decode_utf8_lossy(whisper_ctx_->segment_text(i))));
+            r.start = static_cast<double>(whisper_ctx_->segment_t0(i)) / 100.0;
+            r.end = static_cast<double>(whisper_ctx_->segment_t1(i)) / 100.0;
+            r.words = extract_whisper_words(*whisper_ctx_, i, use_dtw_, turns);
+            r.speaker_turn_next = turns && whisper_ctx_->segment_speaker_turn_next(i);
+            segments.push_back(std::move(r));
+        }
+
+        std::vector<double> turn_times;
+        if (turns)
+            for (int i = 0; i < n; ++i) {
+                const auto times = extract_speaker_turn_times(*whisper_ctx_, i, use_dtw_);
+                turn_times.insert(turn_times.end(), times.begin(), times.end());
+            }
+        for (const WhisperSegmentResult& r : segments)
+            if (r.speaker_turn_next) turn_times.push_back(r.end);
+        for (double& t : turn_times) t += start_time;
+        std::sort(turn_times.begin(), turn_times.end());
+        turn_times.erase(std::unique(turn_times.begin(), turn_times.end()), turn_times.end());
+
+        std::string text;
+        std::vector<WordTiming> words;
+        for (std::size_t i = 0; i < segments.size(); ++i) {
+            if (i) text += ' ';
+            text += segments[i].text;
+            for (const WhisperWord& w : segments[i].words)
+                words.push_back({w.word, start_time + w.start, start_time + w.end});
+        }
+        repair_word_overlaps(words);
+
+        TranscriptionSegment result{start_time, end_time, strip_space(text), std::move(words), track_id,
+                                    std::move(turn_times)};
+        transcribed_duration_.fetch_add(end_time - start_time);
+        return result;
+    } catch (const std::exception& e) {
+        const double actual_start = start_time + media_time_offset;
+        const double actual_end = end_time + media_time_offset;
+        TranscriptionError error{SEGMENT_ERROR_PREFIX + format_seconds(actual_start) + "-" +
+                                     format_seconds(actual_end) + "s: " + e.what(),
+                                 actual_start, actual_end, true};
+        lock.unlock();
+        logger.error("%s", error.message.c_str());
+        emit model_error(error);
+        throw;
+    }
+}
+
+// ---- Package queue -------------------------------------------------------------------------
+
+void TranscriptionModel::queue_package(SegmentPackage package) {
+    const double duration = package.total_duration;
+    {
+        std::lock_guard lock(queue_mutex_);
+        package_queue_.push_back(std::move(package));
+    }
+    total_duration_.fetch_add(duration);
+}
+
+std::optional<SegmentPackage> TranscriptionModel::take_package() {
+    std::lock_guard lock(queue_mutex_);
+    if (package_queue_.empty()) return std::nullopt;
+    SegmentPackage package = std::move(package_queue_.front());
+    package_queue_.pop_front();
+    return package;
+}
+
+void TranscriptionModel::process_queue() {
+    {
+        std::lock_guard lock(model_lock_);
+        run_active_ = true;
+    }
+    struct RunGuard {
+        TranscriptionModel* self;
+        ~RunGuard() {
+            std::lock_guard lock(self->model_lock_);
+            self->run_active_ = false;
+            if (self->unload_pending_) {
+                self->unload_pending_ = false;
+                self->cleanup_model_locked();
+            }
+        }
+    };
+    bool complete = false;
+    {
+        RunGuard guard{this};
+        if (!model_ready_flag_) initialize_model();
+        bool ready;
+        {
+            // A load under way on another thread is waited for: no package is taken without a model.
+            std::unique_lock lock(model_lock_);
+            load_finished_.wait(lock, [this] { return !initializing_; });
+            ready = is_ready_locked();
+        }
+        if (!ready) {
+            logger.warning("No speech model loaded; %zu packages stay queued", package_queue_size());
+            return;
+        }
+
+        while (!is_cancelled_) {
+            std::optional<SegmentPackage> package = take_package();
+            if (!package) break;
+            for (const PackagedSegment& s : package->segments) emit segment_started(s.vad_index);
+            std::vector<TranscriptionSegment> results;
+            try {
+                const auto result = transcribe_audio(package->audio, 0.0, package->total_duration);
+                if (result) {
+                    const auto word_map = map_words_to_vad_segments(result->words, *package);
+                    const std::vector<double> no_turns;
+                    const auto turn_map =
+                        map_speaker_turns_to_vad_segments(result->speaker_turns.value_or(no_turns), *package);
+                    for (const PackagedSegment& s : package->segments) {
+                        TranscriptionSegment seg;
+                        seg.start = s.speech_start;
+                        seg.end = s.speech_end;
+                        seg.words = word_map.at(s.vad_index);
+                        seg.text = join_words(seg.words);
+                        seg.speaker_turns = turn_map.at(s.vad_index);
+                        results.push_back(std::move(seg));
+                    }
+                }
+            } catch (...) {
+                results.clear();  // a recognition failure was reported by transcribe_audio
+            }
+            for (std::size_t i = 0; i < package->segments.size(); ++i) {
+                const int vad_index = package->segments[i].vad_index;
+                if (i < results.size()) emit segment_progress(vad_index, results[i]);
+                emit segment_done(vad_index);
+            }
+        }
+        complete = !is_cancelled_;
+    }
+    if (complete) emit transcription_complete();
+}
+
+}  // namespace vlr::models

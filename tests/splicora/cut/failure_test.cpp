@@ -1,0 +1,106 @@
+// Exports that cannot succeed: an encoder that will not open, a source that shrank after it was
+// indexed, timestamps at the edge of the integer range. Each fails clearly and leaves no file.
+#include "cut_checks.h"
+
+#include "splicora/splicora_cut.h"
+#include "support/fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace splicora {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace cut_test;
+
+std::size_t files_in(const fs::path& dir) {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
+}
+
+// Runs the export and returns the error text ("" when it succeeded).
+std::string export_error(const MediaContainer& mc, const std::vector<TimeRange>& ranges, const fs::path& out,
+                         const CutOptions& options = {}) {
+    try {
+        splicora_cut(mc, ranges, out.string(), options);
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return "";
+}
+
+TEST(EngineFailure, EncoderThatCannotOpenFailsWithItsName) {
+    const fs::path src = vlr::test::ffmpeg_fixture(
+        "fail_h264.mp4", {"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=30:duration=2", "-c:v", "libx264",
+                          "-pix_fmt", "yuv420p", "-g", "15"});
+    MediaContainer mc(src.string());
+    const fs::path dir = vlr::test::scratch_dir("fail_encoder_open");
+    const fs::path out = dir / "out.mp4";
+    // H.261 only takes 176x144 and 352x288 pictures: its encoder refuses to open at header time.
+    const std::string error = export_error(
+        mc, {{Fraction(1, 2), Fraction(3, 2)}}, out,
+        {.video_settings = VideoSettings{VideoExportMode::RECODE, VideoExportQuality::NORMAL, "h261"}});
+    EXPECT_NE(error.find("Cannot open encoder 'h261'"), std::string::npos) << error;
+    EXPECT_EQ(files_in(dir), 0u);
+}
+
+TEST(EngineFailure, SourceThatShrankAfterIndexingFailsNamingFileAndTime) {
+    const fs::path ts = vlr::test::ffmpeg_fixture(
+        "fail_shrink.ts", {"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=30:duration=3", "-c:v", "libx264",
+                           "-pix_fmt", "yuv420p", "-bf", "2", "-g", "15"});
+    const fs::path dir = vlr::test::scratch_dir("fail_shrink");
+    const fs::path source = dir / "source.ts";
+    fs::copy_file(ts, source);
+    MediaContainer mc(source.string());
+    fs::resize_file(source, fs::file_size(source) / 2 / 188 * 188);
+    for (const auto mode : {VideoExportMode::SPLICORA, VideoExportMode::KEYFRAMES, VideoExportMode::RECODE}) {
+        const fs::path out = dir / ("out" + std::to_string(static_cast<int>(mode)) + ".mp4");
+        const std::string error = export_error(mc, {{Fraction(1, 5), Fraction(14, 5)}}, out,
+                                               {.video_settings = VideoSettings{mode, VideoExportQuality::NORMAL}});
+        SCOPED_TRACE(static_cast<int>(mode));
+        EXPECT_NE(error.find("Cannot read '" + source.string() + "' at "), std::string::npos) << error;
+        EXPECT_NE(error.find("the file ends early or is damaged"), std::string::npos) << error;
+        EXPECT_FALSE(fs::exists(out));
+    }
+    EXPECT_EQ(files_in(dir), 1u);  // the source only
+}
+
+TEST(EngineFailure, TimestampsAtTheEdgeOfTheIntegerRange) {
+    // Nanosecond ticks nine billion seconds in: presentation times near the largest int64.
+    const fs::path nut = vlr::test::ffmpeg_fixture(
+        "fail_extreme.nut", {"-f", "lavfi", "-i", "testsrc2=size=64x48:rate=30:duration=2", "-c:v", "libx264",
+                             "-pix_fmt", "yuv420p", "-bf", "2", "-g", "15", "-enc_time_base", "1:1000000000",
+                             "-output_ts_offset", "9223372030"});
+    ASSERT_FALSE(nut.empty());
+    const fs::path dir = vlr::test::scratch_dir("fail_extreme");
+    // The file as written, and with bytes of its timestamps pushed further (every 97th byte after
+    // the header set): either the export works or it fails with an error; it never crashes.
+    std::ifstream in(nut, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (int variant = 0; variant < 3; ++variant) {
+        std::string data = bytes;
+        if (variant > 0) {
+            for (std::size_t i = 200 + static_cast<std::size_t>(variant); i < data.size(); i += 97) data[i] = '\x7f';
+        }
+        const fs::path source = dir / ("source" + std::to_string(variant) + ".nut");
+        std::ofstream(source, std::ios::binary) << data;
+        std::unique_ptr<MediaContainer> mc;
+        try {
+            mc = std::make_unique<MediaContainer>(source.string());
+        } catch (const std::exception&) {
+            continue;  // refused at opening: fine
+        }
+        if (!mc->video_stream) continue;
+        for (const auto mode : {VideoExportMode::SPLICORA, VideoExportMode::KEYFRAMES, VideoExportMode::RECODE}) {
+            const fs::path out = dir / ("out" + std::to_string(variant) + std::to_string(static_cast<int>(mode)) + ".mp4");
+            const std::string error =
+                export_error(*mc, {{Fraction(1, 3), Fraction(3, 2)}}, out,
+                             {.video_settings = VideoSettings{mode, VideoExportQuality::NORMAL}});
+            if (!error.empty()) EXPECT_FALSE(fs::exists(out)) << error;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace splicora

@@ -1,0 +1,776 @@
+#include "vlr/models/transcription/transcription_model.h"
+
+#include "vlr/models/analysis/vad_model.h"
+
+#include "scripted_whisper.h"
+#include "support/fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <condition_variable>
+#include <fstream>
+#include <future>
+#include <thread>
+
+namespace vlr::models {
+namespace {
+
+using test::FakeRegistry;
+using test::ScriptedEngine;
+using test::ScriptSegment;
+using test::ScriptToken;
+using test::tok;
+
+// The model's signals as text, in emission order, from whatever thread emits them.
+class Recorder {
+public:
+    // Direct connections: the lambdas run on the emitting thread, guarded by the mutex.
+    explicit Recorder(TranscriptionModel& m) : model_(m) {
+        on(&TranscriptionModel::model_downloading, [this](int p) { add("downloading " + std::to_string(p)); });
+        on(&TranscriptionModel::model_ready, [this] { add("ready"); });
+        on(&TranscriptionModel::model_error, [this](const TranscriptionError& e) {
+            {
+                std::lock_guard lock(mutex_);
+                errors_.push_back(e);
+            }
+            add(e.is_segment_error ? "segment error" : "error");
+        });
+        on(&TranscriptionModel::segment_started, [this](int i) { add("started " + std::to_string(i)); });
+        on(&TranscriptionModel::segment_progress, [this](int i, const TranscriptionSegment& s) {
+            {
+                std::lock_guard lock(mutex_);
+                results_[i] = s;
+            }
+            add("progress " + std::to_string(i));
+        });
+        on(&TranscriptionModel::segment_done, [this](int i) { add("done " + std::to_string(i)); });
+        on(&TranscriptionModel::transcription_complete, [this] { add("complete"); });
+    }
+    ~Recorder() {
+        for (const auto& c : c_) QObject::disconnect(c);
+    }
+    std::vector<std::string> events() {
+        std::lock_guard lock(mutex_);
+        return events_;
+    }
+    std::vector<TranscriptionError> errors() {
+        std::lock_guard lock(mutex_);
+        return errors_;
+    }
+    TranscriptionSegment result(int i) {
+        std::lock_guard lock(mutex_);
+        return results_.at(i);
+    }
+
+private:
+    template <typename Signal, typename F>
+    void on(Signal signal, F f) {
+        c_.push_back(QObject::connect(&model_, signal, &model_, std::move(f), Qt::DirectConnection));
+    }
+    void add(std::string e) {
+        std::lock_guard lock(mutex_);
+        events_.push_back(std::move(e));
+    }
+
+    TranscriptionModel& model_;
+    std::mutex mutex_;
+    std::vector<std::string> events_;
+    std::vector<TranscriptionError> errors_;
+    std::map<int, TranscriptionSegment> results_;
+    std::vector<QMetaObject::Connection> c_;
+};
+
+// A one-shot gate between two threads.
+class Gate {
+public:
+    void open() {
+        std::lock_guard lock(m_);
+        open_ = true;
+        cv_.notify_all();
+    }
+    bool wait(int ms = 5000) {
+        std::unique_lock lock(m_);
+        return cv_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return open_; });
+    }
+
+private:
+    std::mutex m_;
+    std::condition_variable cv_;
+    bool open_ = false;
+};
+
+std::string test_name() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
+
+class TranscriptionModelTest : public ::testing::Test {
+protected:
+    void SetUp() override { root = test::scratch_dir("transcription_" + test_name()); }
+    // A file the scripted engine accepts as a model.
+    void place_model(const std::string& size) { std::ofstream(root / ("ggml-" + size + ".bin")) << "model"; }
+    std::unique_ptr<TranscriptionModel> make_model() {
+        return std::make_unique<TranscriptionModel>(root.string(), engine, registry);
+    }
+    std::unique_ptr<TranscriptionModel> loaded_model() {
+        place_model("base");
+        auto m = make_model();
+        m->initialize_model();
+        EXPECT_TRUE(m->model_ready_flag());
+        return m;
+    }
+    // A package of `n` speech segments of 1 s each, vad_index first, first+1, ...
+    static SegmentPackage package(int first, int n) {
+        SegmentPackage p;
+        for (int i = 0; i < n; ++i) {
+            PackagedSegment s{first + i, std::vector<float>(16000), 10.0 * (first + i), 0.0, 10.0 * (first + i) + 0.2,
+                              10.0 * (first + i) + 0.8};
+            s.package_offset = i * 2.0;
+            p.segments.push_back(s);
+        }
+        p.total_duration = n * 2.0 - 1.0;
+        p.audio.assign(static_cast<std::size_t>(p.total_duration * 16000), 0.0f);
+        return p;
+    }
+    void script(std::vector<std::vector<ScriptSegment>> decodes) {
+        std::lock_guard lock(engine->script->mutex);
+        engine->script->decodes = std::move(decodes);
+    }
+    // Decode number `which` (every decode when absent) opens `reached` and waits for `resume`.
+    void pause_decode(std::optional<int> which, Gate& reached, Gate& resume) {
+        std::lock_guard lock(engine->script->mutex);
+        engine->script->on_full = [which, &reached, &resume](int decode) {
+            if (which && decode != *which) return;
+            reached.open();
+            resume.wait();
+        };
+    }
+
+    std::filesystem::path root;
+    std::shared_ptr<ScriptedEngine> engine = std::make_shared<ScriptedEngine>();
+    std::shared_ptr<FakeRegistry> registry = std::make_shared<FakeRegistry>();
+};
+
+// One whisper.cpp segment with one word per (text, t0, t1) in centiseconds.
+ScriptSegment words_segment(std::vector<std::tuple<std::string, int, int>> words, std::string text = "") {
+    ScriptSegment s;
+    s.text = text;
+    for (const auto& [w, t0, t1] : words) s.tokens.push_back(tok(" " + w, t0, t1));
+    if (!words.empty()) {
+        s.t0 = std::get<1>(words.front());
+        s.t1 = std::get<2>(words.back());
+    }
+    return s;
+}
+
+TEST_F(TranscriptionModelTest, NewModelDefaults) {
+    auto m = make_model();
+    EXPECT_EQ(m->model_base_path(), root.string());
+    EXPECT_EQ(m->current_model_size(), "base");
+    EXPECT_EQ(m->current_language(), "");
+    EXPECT_FALSE(m->use_gpu());
+    EXPECT_EQ(m->gpu_device(), 0);
+    EXPECT_FALSE(m->speaker_turns_enabled());
+    EXPECT_FALSE(m->model_ready_flag());
+    EXPECT_EQ(m->package_queue_size(), 0u);
+    EXPECT_EQ(m->total_duration(), 0.0);
+    EXPECT_EQ(m->transcribed_duration(), 0.0);
+    EXPECT_FALSE(m->is_cancelled());
+    EXPECT_EQ(m->model_source_primary(), "huggingface");
+    EXPECT_EQ(m->model_source_fallback(), "vlr_production");
+    EXPECT_EQ(m->get_model_size_text(), "145MB");
+    EXPECT_EQ(engine->script->contexts_created, 0);
+    EXPECT_EQ(registry->load_calls, 0);
+}
+
+TEST(TranscriptionModelTables, SizesPresetsAndVariants) {
+    ASSERT_EQ(MODEL_SIZES_TXT.size(), 12u);
+    EXPECT_EQ(MODEL_SIZES_TXT.front().first, "tiny");
+    EXPECT_EQ(MODEL_SIZES_TXT.back().first, "large-v3");
+    EXPECT_EQ(*find_model_entry(MODEL_SIZES_BYTES, "large"), 3000000000LL);
+    struct Case {
+        const char* size;
+        whisper_alignment_heads_preset preset;
+    };
+    const Case cases[] = {
+        {"tiny", WHISPER_AHEADS_TINY},         {"tiny.en", WHISPER_AHEADS_TINY_EN},
+        {"small.en-tdrz", WHISPER_AHEADS_SMALL_EN}, {"large", WHISPER_AHEADS_LARGE_V3},
+        {"large-v1", WHISPER_AHEADS_LARGE_V1}, {"medium", WHISPER_AHEADS_MEDIUM},
+        {"unknown", WHISPER_AHEADS_BASE},      {"small.en-tdrz-tdrz", WHISPER_AHEADS_BASE},
+    };
+    for (const Case& c : cases) EXPECT_EQ(TranscriptionModel::effective_dtw_preset(c.size), c.preset) << c.size;
+}
+
+TEST_F(TranscriptionModelTest, SettersAndEffectiveSize) {
+    auto m = loaded_model();
+    m->set_model_size("large-v3-turbo");
+    m->set_model_size("");
+    EXPECT_EQ(m->current_model_size(), "base");
+    EXPECT_TRUE(m->model_ready_flag());  // refused sizes keep the model
+
+    m->set_speaker_turns_enabled(false);  // unchanged: stays loaded
+    EXPECT_TRUE(m->model_ready_flag());
+    m->set_language("es");
+    EXPECT_TRUE(m->model_ready_flag());
+    m->set_model_size("base");  // the same size still unloads
+    EXPECT_FALSE(m->model_ready_flag());
+    EXPECT_EQ(engine->script->contexts_freed, 1);
+
+    m->set_model_size("small.en");
+    m->set_speaker_turns_enabled(true);
+    EXPECT_EQ(m->effective_model_size(), "small.en-tdrz");
+    EXPECT_EQ(m->get_model_size_text(), "490MB");
+    place_model("small.en");
+    EXPECT_TRUE(m->needs_download());  // asks for the speaker-turn file
+    place_model("small.en-tdrz");
+    EXPECT_FALSE(m->needs_download());
+    m->set_model_size("medium");
+    EXPECT_EQ(m->effective_model_size(), "medium");
+
+    m->set_gpu_device(-2);
+    EXPECT_EQ(m->gpu_device(), 0);
+    m->set_gpu_device(7);
+    EXPECT_EQ(m->gpu_device(), 7);
+    EXPECT_EQ(engine->script->contexts_freed, 1);  // unloading an unloaded model frees nothing
+}
+
+TEST_F(TranscriptionModelTest, LoadParametersAndDevice) {
+    registry->devs.push_back({"Vulkan0", "Radeon", BACKEND_DEVICE_TYPE_GPU});
+    place_model("small.en-tdrz");
+    auto m = make_model();
+    m->set_model_size("small.en");
+    m->set_speaker_turns_enabled(true);
+    m->set_gpu_mode(true);
+    m->set_gpu_device(1);  // only one GPU: device 0 is used
+    Recorder rec(*m);
+    m->initialize_model();
+    EXPECT_EQ(rec.events(), (std::vector<std::string>{"ready"}));
+    const auto& p = engine->script->context_params;
+    EXPECT_FALSE(p.flash_attn);
+    EXPECT_TRUE(p.dtw_token_timestamps);
+    EXPECT_TRUE(p.use_gpu);
+    EXPECT_EQ(p.gpu_device, 0);
+    EXPECT_EQ(m->gpu_device(), 1);
+    EXPECT_EQ(p.dtw_aheads_preset, WHISPER_AHEADS_SMALL_EN);
+    EXPECT_EQ(engine->script->loaded_path, (root / "ggml-small.en-tdrz.bin").string());
+    EXPECT_EQ(registry->load_calls, 1);
+
+    // Ready: a second call emits nothing.
+    m->initialize_model();
+    EXPECT_EQ(rec.events().size(), 1u);
+    EXPECT_EQ(engine->script->contexts_created, 1);
+}
+
+TEST_F(TranscriptionModelTest, LoadFailures) {
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+        std::string want_prefix;
+    };
+    const Case cases[] = {
+        {"empty file", [&] { std::ofstream(root / "ggml-base.bin"); },
+         "Error initializing model: model file " + (root / "ggml-base.bin").string() + " is empty"},
+        {"a folder", [&] { std::filesystem::create_directory(root / "ggml-base.bin"); },
+         "Error initializing model: model file " + (root / "ggml-base.bin").string() + " is not a regular file"},
+        {"whisper.cpp refuses it",
+         [&] {
+             place_model("base");
+             engine->script->on_load = [] { throw std::runtime_error("bad magic"); };
+         },
+         "Error initializing model: bad magic"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root);
+        engine->script->on_load = nullptr;
+        c.prepare();
+        auto m = make_model();
+        Recorder rec(*m);
+        m->initialize_model();
+        EXPECT_EQ(rec.events(), (std::vector<std::string>{"error"})) << c.name;
+        ASSERT_EQ(rec.errors().size(), 1u);
+        EXPECT_EQ(rec.errors()[0].message, c.want_prefix) << c.name;
+        EXPECT_FALSE(rec.errors()[0].is_segment_error);
+        EXPECT_FALSE(m->model_ready_flag());
+    }
+}
+
+TEST_F(TranscriptionModelTest, DownloadFailureIsReported) {
+    auto m = make_model();
+    m->set_download_sources(whisper_backend::download_sources_below("http://127.0.0.1:1"));
+    m->set_model_source_fallback("");
+    Recorder rec(*m);
+    m->initialize_model();
+    ASSERT_EQ(rec.events(), (std::vector<std::string>{"error"}));
+    EXPECT_EQ(rec.errors()[0].message.rfind("Failed to download model: Failed to download http://127.0.0.1:1/", 0), 0u)
+        << rec.errors()[0].message;
+    EXPECT_FALSE(m->model_ready_flag());
+    // The failed load is over: the next call tries again.
+    m->initialize_model();
+    EXPECT_EQ(rec.events().size(), 2u);
+}
+
+TEST_F(TranscriptionModelTest, CancelResetCleanup) {
+    auto m = loaded_model();
+    m->queue_package(package(0, 1));
+    m->queue_package(package(1, 2));
+    EXPECT_EQ(m->package_queue_size(), 2u);
+    EXPECT_DOUBLE_EQ(m->total_duration(), 4.0);
+    m->cancel_transcription();
+    EXPECT_TRUE(m->is_cancelled());
+    EXPECT_EQ(m->package_queue_size(), 0u);
+    EXPECT_DOUBLE_EQ(m->total_duration(), 4.0);
+    EXPECT_TRUE(m->model_ready_flag());
+    m->initialize_model();  // the cancel concerns the queue only
+    EXPECT_TRUE(m->model_ready_flag());
+
+    // A cancelled model processes nothing and reports no completion.
+    Recorder rec(*m);
+    m->queue_package(package(0, 1));
+    m->process_queue();
+    EXPECT_TRUE(rec.events().empty());
+
+    m->reset();
+    EXPECT_FALSE(m->is_cancelled());
+    EXPECT_EQ(m->package_queue_size(), 0u);
+    EXPECT_EQ(m->total_duration(), 0.0);
+    EXPECT_EQ(m->transcribed_duration(), 0.0);
+    EXPECT_TRUE(m->model_ready_flag());
+
+    m->cleanup();
+    EXPECT_TRUE(m->is_cancelled());
+    EXPECT_FALSE(m->model_ready_flag());
+    EXPECT_EQ(engine->script->contexts_freed, 1);
+}
+
+TEST_F(TranscriptionModelTest, DecodingParameters) {
+    auto m = loaded_model();
+    script({{words_segment({{"hi", 0, 50}})}});
+    const std::vector<float> audio(16000);
+    ASSERT_TRUE(m->transcribe_audio(audio, 0.0, 1.0));
+    m->set_language("es");
+    ASSERT_TRUE(m->transcribe_audio(audio, 0.0, 1.0));
+    ASSERT_EQ(engine->script->params.size(), 2u);
+    const whisper_full_params& p = engine->script->params[0];
+    const int hw = static_cast<int>(std::thread::hardware_concurrency());
+    EXPECT_EQ(p.n_threads, hw == 0 ? 4 : std::min(4, std::max(2, hw / 2)));
+    EXPECT_TRUE(p.no_context);
+    EXPECT_TRUE(p.single_segment);
+    EXPECT_FALSE(p.print_progress);
+    EXPECT_FALSE(p.print_realtime);
+    EXPECT_FALSE(p.print_timestamps);
+    EXPECT_TRUE(p.token_timestamps);
+    EXPECT_FALSE(p.translate);
+    EXPECT_FALSE(p.tdrz_enable);
+    EXPECT_EQ(p.max_len, 0);
+    EXPECT_FALSE(p.split_on_word);
+    EXPECT_EQ(p.max_tokens, 0);
+    EXPECT_FLOAT_EQ(p.thold_pt, 0.01f);
+    EXPECT_FLOAT_EQ(p.thold_ptsum, 0.01f);
+    EXPECT_TRUE(p.suppress_blank);
+    EXPECT_FLOAT_EQ(p.temperature, 0.0f);
+    EXPECT_FLOAT_EQ(p.temperature_inc, 0.2f);
+    EXPECT_FLOAT_EQ(p.entropy_thold, 2.4f);
+    EXPECT_FLOAT_EQ(p.logprob_thold, -1.0f);
+    EXPECT_FLOAT_EQ(p.no_speech_thold, 0.6f);
+    EXPECT_EQ(p.beam_search.beam_size, 2);
+    EXPECT_EQ(p.strategy, WHISPER_SAMPLING_GREEDY);
+    EXPECT_EQ(engine->script->languages, (std::vector<std::string>{"", "es"}));
+    EXPECT_EQ(engine->script->sample_counts, (std::vector<int>{16000, 16000}));
+
+    // Speaker-turn mode and an English-only size.
+    place_model("small.en-tdrz");
+    m->set_model_size("small.en");
+    m->set_speaker_turns_enabled(true);
+    m->initialize_model();
+    ASSERT_TRUE(m->transcribe_audio(audio, 0.0, 1.0));
+    const whisper_full_params& t = engine->script->params[2];
+    EXPECT_FALSE(t.no_context);
+    EXPECT_FALSE(t.single_segment);
+    EXPECT_TRUE(t.tdrz_enable);
+    EXPECT_EQ(t.max_len, 60);
+    EXPECT_TRUE(t.split_on_word);
+    EXPECT_EQ(engine->script->languages[2], "en");
+}
+
+TEST_F(TranscriptionModelTest, ChunkResult) {
+    auto m = loaded_model();
+    const std::vector<float> audio(16000);
+    // No segment: none, nothing counted.
+    script({{}});
+    EXPECT_FALSE(m->transcribe_audio(audio, 0.0, 1.0));
+    EXPECT_EQ(m->transcribed_duration(), 0.0);
+
+    // Texts joined with single blanks (an empty one in the middle leaves two), words shifted and repaired.
+    script({{words_segment({{"Hello.", 0, 50}}, " Hello. "), words_segment({}, ""),
+             words_segment({{"World", 40, 80}}, "World [SPEAKER_TURN]")}});
+    auto r = m->transcribe_audio(audio, 10.0, 12.5, 3);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->text, "Hello.  World");
+    EXPECT_EQ(r->start, 10.0);
+    EXPECT_EQ(r->end, 12.5);
+    EXPECT_EQ(r->track_id, 3);
+    ASSERT_EQ(r->words.size(), 2u);
+    EXPECT_DOUBLE_EQ(r->words[0].start, 10.0);
+    EXPECT_DOUBLE_EQ(r->words[0].end, 10.5);
+    EXPECT_DOUBLE_EQ(r->words[1].start, 10.5);  // overlap repaired
+    EXPECT_DOUBLE_EQ(r->words[1].end, 10.8);
+    ASSERT_TRUE(r->speaker_turns.has_value());
+    EXPECT_TRUE(r->speaker_turns->empty());
+    EXPECT_DOUBLE_EQ(m->transcribed_duration(), 2.5);
+
+    // Segments without text or words still give a result; speaker-turn markers are plain words here.
+    script({{ScriptSegment{"", 0, 0, {}}, words_segment({{"[SPEAKER_TURN]", 0, 10}})}});
+    r = m->transcribe_audio(audio, 0.0, 1.0);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->text, "");
+    ASSERT_EQ(r->words.size(), 1u);
+    EXPECT_EQ(r->words[0].word, "[SPEAKER_TURN]");
+}
+
+TEST_F(TranscriptionModelTest, SpeakerTurnTimes) {
+    place_model("small.en-tdrz");
+    auto m = make_model();
+    m->set_model_size("small.en");
+    m->set_speaker_turns_enabled(true);
+    m->initialize_model();
+    const std::vector<float> audio(16000);
+    auto turn_script = [&](std::int64_t marker_dtw, std::int64_t segment_end) {
+        ScriptSegment s{"a [SPEAKER_TURN]", 0, segment_end,
+                        {tok(" a", 0, 100), ScriptToken{" [SPEAKER_TURN]", 300, 330, marker_dtw}}};
+        s.speaker_turn_next = true;
+        script({{s}});
+    };
+    turn_script(320, 320);
+    auto r = m->transcribe_audio(audio, 0.0, 4.0);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(*r->speaker_turns, (std::vector<double>{3.20}));
+    EXPECT_EQ(r->text, "a");
+    ASSERT_EQ(r->words.size(), 1u);
+    turn_script(320, 321);
+    r = m->transcribe_audio(audio, 10.0, 14.0);
+    ASSERT_TRUE(r);
+    ASSERT_EQ(r->speaker_turns->size(), 2u);
+    EXPECT_DOUBLE_EQ((*r->speaker_turns)[0], 13.20);
+    EXPECT_DOUBLE_EQ((*r->speaker_turns)[1], 13.21);
+}
+
+TEST_F(TranscriptionModelTest, ChunkFailureAndNoModel) {
+    auto m = make_model();
+    const std::vector<float> audio(16000);
+    Recorder rec(*m);
+    EXPECT_FALSE(m->transcribe_audio(audio, 0.0, 1.0));  // nothing loaded
+    place_model("base");
+    m->initialize_model();
+    engine->script->results = {3};
+    EXPECT_THROW(m->transcribe_audio(audio, 0.0, 12.5, std::nullopt, 100.0), std::runtime_error);
+    ASSERT_EQ(rec.errors().size(), 1u);
+    const TranscriptionError e = rec.errors()[0];
+    EXPECT_EQ(e.message, "Transcription error for segment 100.00-112.50s: whisper_full failed with code 3");
+    EXPECT_EQ(e.start_time, 100.0);
+    EXPECT_EQ(e.end_time, 112.5);
+    EXPECT_TRUE(e.is_segment_error);
+    EXPECT_EQ(m->transcribed_duration(), 0.0);
+
+    m->cancel_transcription();
+    EXPECT_FALSE(m->transcribe_audio(audio, 0.0, 1.0));
+    EXPECT_EQ(engine->script->decode_count, 1);
+}
+
+TEST_F(TranscriptionModelTest, QueueSignalOrderForTwoPackages) {
+    auto m = loaded_model();
+    // Package 0 (segments 0, 1): one word in each; package 1 (segment 2): no segment (silence).
+    script({{words_segment({{"one", 10, 40}, {"two", 220, 260}})}, {}});
+    m->queue_package(package(0, 2));
+    m->queue_package(package(2, 1));
+    Recorder rec(*m);
+    m->process_queue();
+    EXPECT_EQ(rec.events(), (std::vector<std::string>{"started 0", "started 1", "progress 0", "done 0", "progress 1",
+                                                     "done 1", "started 2", "done 2", "complete"}));
+    const TranscriptionSegment s0 = rec.result(0);
+    EXPECT_EQ(s0.text, "one");
+    EXPECT_DOUBLE_EQ(s0.start, 0.2);
+    EXPECT_DOUBLE_EQ(s0.end, 0.8);
+    ASSERT_EQ(s0.words.size(), 1u);
+    EXPECT_FALSE(s0.track_id.has_value());
+    ASSERT_TRUE(s0.speaker_turns.has_value());
+    EXPECT_TRUE(s0.speaker_turns->empty());
+    const TranscriptionSegment s1 = rec.result(1);
+    EXPECT_EQ(s1.text, "two");
+    EXPECT_DOUBLE_EQ(s1.words[0].start, 10.2);  // media time of segment 1
+    EXPECT_DOUBLE_EQ(m->transcribed_duration(), 3.0);
+    EXPECT_DOUBLE_EQ(m->total_duration(), 4.0);
+}
+
+TEST_F(TranscriptionModelTest, QueueEdgeCases) {
+    auto m = loaded_model();
+    {
+        // Empty queue: completion only. A segment without words still gets an empty result.
+        Recorder rec(*m);
+        m->process_queue();
+        EXPECT_EQ(rec.events(), (std::vector<std::string>{"complete"}));
+    }
+    {
+        script({{words_segment({{"a", 10, 40}, {"b", 410, 450}})}});
+        m->queue_package(package(0, 3));
+        Recorder rec(*m);
+        m->process_queue();
+        EXPECT_EQ(rec.result(1).text, "");
+        EXPECT_TRUE(rec.result(1).words.empty());
+        EXPECT_TRUE(rec.result(1).speaker_turns->empty());
+        EXPECT_EQ(rec.result(2).text, "b");
+    }
+    {
+        // A failure in the second of three packages: reported, its segments closed, the run goes on.
+        engine->script->results = {0, 5, 0};
+        script({{words_segment({{"a", 10, 40}})}});
+        engine->script->decode_count = 0;
+        m->reset();
+        for (int i = 0; i < 3; ++i) m->queue_package(package(i, 1));
+        Recorder rec(*m);
+        m->process_queue();
+        EXPECT_EQ(rec.events(), (std::vector<std::string>{"started 0", "progress 0", "done 0", "started 1",
+                                                         "segment error", "done 1", "started 2", "progress 2",
+                                                         "done 2", "complete"}));
+        EXPECT_DOUBLE_EQ(m->transcribed_duration(), 2.0);
+        EXPECT_DOUBLE_EQ(m->total_duration(), 3.0);
+    }
+}
+
+TEST_F(TranscriptionModelTest, FailedLoadEndsTheRunWithoutCompletion) {
+    auto m = make_model();  // no model file, downloads fail
+    m->set_download_sources(whisper_backend::download_sources_below("http://127.0.0.1:1"));
+    m->set_model_source_fallback("");
+    m->queue_package(package(0, 1));
+    Recorder rec(*m);
+    m->process_queue();
+    EXPECT_EQ(rec.events(), (std::vector<std::string>{"error"}));
+    EXPECT_EQ(m->package_queue_size(), 1u);  // kept for a retry
+
+    place_model("base");
+    m->process_queue();
+    EXPECT_EQ(rec.events(), (std::vector<std::string>{"error", "ready", "started 0", "done 0", "complete"}));
+}
+
+TEST_F(TranscriptionModelTest, CancelDuringPackageTwoOfFive) {
+    auto m = loaded_model();
+    script({{words_segment({{"w", 10, 40}})}});
+    Gate in_second, cancelled;
+    pause_decode(1, in_second, cancelled);
+    for (int i = 0; i < 5; ++i) m->queue_package(package(i, 1));
+    Recorder rec(*m);
+    std::thread worker([&] { m->process_queue(); });
+    ASSERT_TRUE(in_second.wait());
+    m->cancel_transcription();
+    cancelled.open();
+    worker.join();
+    EXPECT_EQ(rec.events(), (std::vector<std::string>{"started 0", "progress 0", "done 0", "started 1", "progress 1",
+                                                     "done 1"}));
+    EXPECT_EQ(m->package_queue_size(), 0u);
+}
+
+TEST_F(TranscriptionModelTest, CleanupWaitsForTheRunningChunk) {
+    auto m = loaded_model();
+    script({{words_segment({{"w", 10, 40}})}});
+    Gate decoding, release;
+    pause_decode(std::nullopt, decoding, release);
+    m->queue_package(package(0, 1));
+    Recorder rec(*m);
+    std::thread worker([&] { m->process_queue(); });
+    ASSERT_TRUE(decoding.wait());
+    auto cleaned = std::async(std::launch::async, [&] { m->cleanup(); });
+    EXPECT_EQ(cleaned.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);
+    EXPECT_EQ(engine->script->contexts_freed, 0);
+    release.open();
+    cleaned.get();
+    worker.join();
+    EXPECT_FALSE(m->model_ready_flag());
+    EXPECT_TRUE(m->is_cancelled());
+    EXPECT_EQ(engine->script->contexts_freed, 1);
+    auto events = rec.events();
+    // The cancel may come after the run has seen its queue empty.
+    if (events.size() == 4 && events.back() == "complete") events.pop_back();
+    EXPECT_EQ(events, (std::vector<std::string>{"started 0", "progress 0", "done 0"}));
+}
+
+TEST_F(TranscriptionModelTest, SetterDuringARunUnloadsAfterIt) {
+    auto m = loaded_model();
+    script({{words_segment({{"w", 10, 40}})}});
+    Gate decoding, release;
+    pause_decode(0, decoding, release);
+    m->queue_package(package(0, 1));
+    m->queue_package(package(1, 1));
+    Recorder rec(*m);
+    std::thread worker([&] { m->process_queue(); });
+    ASSERT_TRUE(decoding.wait());
+    auto set = std::async(std::launch::async, [&] { m->set_gpu_mode(true); });
+    EXPECT_EQ(set.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);  // waits for the chunk
+    release.open();
+    set.get();
+    worker.join();
+    EXPECT_EQ(rec.events(), (std::vector<std::string>{"started 0", "progress 0", "done 0", "started 1", "progress 1",
+                                                     "done 1", "complete"}));
+    EXPECT_TRUE(m->use_gpu());
+    EXPECT_FALSE(m->model_ready_flag());  // unloaded once the run ended
+    EXPECT_EQ(engine->script->contexts_freed, 1);
+}
+
+TEST_F(TranscriptionModelTest, RunWaitsForALoadUnderWay) {
+    place_model("base");
+    auto m = make_model();
+    script({{words_segment({{"w", 10, 40}})}});
+    Gate loading, release;
+    engine->script->on_load = [&] {
+        loading.open();
+        release.wait();
+    };
+    m->queue_package(package(0, 1));
+    Recorder rec(*m);
+    std::thread loader([&] { m->initialize_model(); });
+    ASSERT_TRUE(loading.wait());
+    std::thread runner([&] { m->process_queue(); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(rec.events().empty());  // no package taken while the model loads
+    release.open();
+    loader.join();
+    runner.join();
+    // "ready" comes from the loading thread, in any place relative to the run's signals.
+    auto events = rec.events();
+    const auto ready = std::find(events.begin(), events.end(), "ready");
+    ASSERT_NE(ready, events.end());
+    events.erase(ready);
+    EXPECT_EQ(events, (std::vector<std::string>{"started 0", "progress 0", "done 0", "complete"}));
+    EXPECT_EQ(engine->script->contexts_created, 1);
+}
+
+// ---- The real recogniser on the shared test model ----
+
+std::vector<float> decode_16k_mono(const std::filesystem::path& file) {
+    const auto r = test::run_process({"ffmpeg", "-v", "error", "-i", file.string(), "-f", "f32le", "-ac", "1", "-ar",
+                                      "16000", "pipe:1"});
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    std::vector<float> samples(r.out.size() / sizeof(float));
+    std::memcpy(samples.data(), r.out.data(), samples.size() * sizeof(float));
+    return samples;
+}
+
+TEST(RealWhisper, SpeechSampleThroughTheTestModel) {
+    const auto model_file = test::shared_file("models/for-tests-ggml-tiny.bin");
+    const auto vad_file = test::shared_file("models/ggml-silero-v6.2.0.bin");
+    const auto speech_file = test::shared_file("media/jfk.wav");
+    if (model_file.empty() || vad_file.empty() || speech_file.empty()) GTEST_SKIP() << "shared test data missing";
+    const auto root = test::scratch_dir("transcription_real_whisper");
+    std::filesystem::copy_file(model_file, root / "ggml-tiny.bin");
+    std::filesystem::copy_file(vad_file, root / "ggml-silero-v6.2.0.bin");
+
+    const auto audio = decode_16k_mono(speech_file);
+    ASSERT_GT(audio.size(), 160000u);
+    VADModel vad(root.string());
+    const auto speech = vad.detect_speech_segments(audio, 0);
+    ASSERT_FALSE(speech.empty());
+    auto packages = package_vad_segments(speech, audio, 0.0);
+    ASSERT_EQ(packages.size(), speech.size());  // one package per speech segment
+    // The test model decodes slowly (without trained weights every temperature fallback runs its
+    // full length), so the real run takes the first package; the scripted tests cover longer queues.
+    packages.resize(1);
+
+    TranscriptionModel m(root.string());
+    m.set_model_size("tiny");
+    Recorder rec(m);
+    ::testing::internal::CaptureStderr();
+    m.initialize_model();
+    ASSERT_EQ(rec.events(), (std::vector<std::string>{"ready"}));
+    m.reset();
+    for (const auto& p : packages) m.queue_package(p);
+    m.process_queue();
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");  // whisper.cpp's chatter goes to the log
+
+    // Per package: started, then a result when whisper.cpp gave a segment, then done; completion last.
+    const auto events = rec.events();
+    std::size_t at = 1;
+    for (std::size_t i = 0; i < packages.size(); ++i) {
+        const std::string n = std::to_string(i);
+        ASSERT_LT(at, events.size());
+        EXPECT_EQ(events[at++], "started " + n);
+        if (at < events.size() && events[at] == "progress " + n) ++at;
+        ASSERT_LT(at, events.size());
+        EXPECT_EQ(events[at++], "done " + n);
+    }
+    ASSERT_EQ(at + 1, events.size());
+    EXPECT_EQ(events[at], "complete");
+    EXPECT_TRUE(rec.errors().empty());
+    m.cleanup();
+    EXPECT_FALSE(m.model_ready_flag());
+}
+
+// ---- GPU discovery ----
+
+TEST(GpuDiscovery, FakeRegistry) {
+    struct Case {
+        const char* name;
+        std::vector<BackendRegistration> regs;
+        std::vector<BackendDevice> devs;
+        bool available;
+        std::vector<std::string> labels;
+        std::vector<GpuDevice> devices;
+    };
+    const BackendDevice cpu{"CPU", "Ryzen", BACKEND_DEVICE_TYPE_CPU};
+    const Case cases[] = {
+        {"CPU only", {{"CPU", 1}}, {cpu}, false, {}, {}},
+        {"Vulkan without devices", {{"CPU", 1}, {"Vulkan", 0}}, {cpu}, false, {}, {}},
+        {"Vulkan with two",
+         {{"CPU", 1}, {"Vulkan", 2}},
+         {cpu, {"Vulkan0", "Radeon", 1}, {"Vulkan1", "", 1}},
+         true,
+         {"Vulkan (2 devices)"},
+         {{0, "Radeon", "Radeon"}, {1, "Vulkan1", ""}}},
+        {"one CUDA device", {{"CUDA", 1}}, {{"", "", 1}}, true, {"CUDA (1 device)"}, {{0, "GPU 0", ""}}},
+        {"unknown GPU interface",
+         {{"OpenCL", 1}},
+         {{"CL0", "Adreno", 2}},
+         true,
+         {},
+         {{0, "Adreno", "Adreno"}}},
+        {"case matters", {{"vulkan", 1}}, {cpu}, false, {}, {}},
+        {"mixed types",
+         {{"CPU", 1}},
+         {cpu, {"G", "dGPU", 1}, {"A", "NPU", 3}, {"I", "iGPU", 2}},
+         true,
+         {},
+         {{0, "dGPU", "dGPU"}, {1, "iGPU", "iGPU"}}},
+    };
+    for (const Case& c : cases) {
+        test::FakeRegistry r;
+        r.regs = c.regs;
+        r.devs = c.devs;
+        EXPECT_EQ(gpu_backend_available(r), c.available) << c.name;
+        EXPECT_EQ(get_gpu_device_names(r), c.labels) << c.name;
+        EXPECT_EQ(get_available_gpu_devices(r), c.devices) << c.name;
+        EXPECT_EQ(r.load_calls, 1) << c.name;  // loaded once, then never again
+    }
+}
+
+TEST(GpuDiscovery, RegistryFailures) {
+    test::FakeRegistry r;
+    r.fail_load = true;
+    ensure_backends_loaded(r);
+    ensure_backends_loaded(r);
+    EXPECT_EQ(r.load_calls, 2);  // a failed load is tried again
+    EXPECT_FALSE(r.backends_loaded());
+    r.fail_load = false;
+    r.regs = {{"Vulkan", 0}};
+    r.devs = {{"G", "dGPU", 1}};
+    r.fail_devices = true;
+    EXPECT_FALSE(gpu_backend_available(r));
+    EXPECT_TRUE(get_available_gpu_devices(r).empty());
+    EXPECT_EQ(r.load_calls, 3);
+    EXPECT_TRUE(r.backends_loaded());
+}
+
+TEST(GpuDiscovery, RealCpuOnlyBuild) {
+    EXPECT_FALSE(gpu_backend_available());
+    EXPECT_TRUE(get_gpu_device_names().empty());
+    EXPECT_TRUE(get_available_gpu_devices().empty());
+}
+
+}  // namespace
+}  // namespace vlr::models
