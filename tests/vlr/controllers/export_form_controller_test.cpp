@@ -12,6 +12,7 @@
 
 #include "splicora/media_container.h"
 #include "support/fixtures.h"
+#include "support/signal_recorder.h"
 #include "vlr/controllers/project_io_controller.h"
 #include "vlr/models/cuts/media_fixtures.h"
 #include "vlr/models/cuts/undo_model.h"
@@ -42,14 +43,15 @@ struct Rig {
         : dir(vlr::test::scratch_dir(name)),
           settings(dir / "settings.conf", dir / "keysets"),
           controller(&form, &configuration, &settings) {
-        for (auto [signal, text] : {std::pair{&ExportFormController::form_state_changed, "form_state_changed"},
-                                    {&ExportFormController::validation_changed, "validation_changed"},
-                                    {&ExportFormController::track_labels_changed, "track_labels_changed"},
-                                    {&ExportFormController::preset_options_changed, "preset_options_changed"},
-                                    {&ExportFormController::export_duration_changed, "export_duration_changed"}})
-            QObject::connect(&controller, signal, [this, text = std::string(text)] { events.push_back(text); });
+        using C = ExportFormController;
+        for (auto [signal, text] : {std::pair{&C::form_state_changed, "form_state_changed"},
+                                    {&C::validation_changed, "validation_changed"},
+                                    {&C::track_labels_changed, "track_labels_changed"},
+                                    {&C::preset_options_changed, "preset_options_changed"},
+                                    {&C::export_duration_changed, "export_duration_changed"}})
+            recorder.on(&controller, signal, std::string(text));
     }
-    std::vector<std::string> take() { return std::exchange(events, {}); }
+    std::vector<std::string> take() { return recorder.take(); }
     std::vector<std::string> labels() const {
         std::vector<std::string> out;
         for (const auto& entry : controller._get_track_labels())
@@ -62,7 +64,7 @@ struct Rig {
     models::ExportConfigurationModel configuration;
     models::ExportFormModel form;
     ExportFormController controller;
-    std::vector<std::string> events;
+    vlr::test::SignalRecorder recorder;
 };
 
 std::vector<std::string> values_of(const QVariantList& options, const char* key = "value") {
