@@ -523,13 +523,13 @@ namespace {
 
 // One file's black stretches through the run's engine; the engine stops at the next frame once the
 // run is cancelled.
-TimeRanges detect_black_in(AnalysisController::Run& run, const splicora::MediaContainer& container,
+TimeRanges detect_black_in(AnalysisController::Run& run, std::shared_ptr<const splicora::MediaContainer> container,
                            const BlackDetectionParams& params, const std::optional<BlackDetectionArea>& area,
                            const std::optional<TimeRange>& time_range) {
     const auto on_frame = [&run](int) {
         if (run.stop_requested()) run.engine->cancel_analysis();
     };
-    return run.engine->detect_black_frames(container, params, area, on_frame, time_range);
+    return run.engine->detect_black_frames(std::move(container), params, area, on_frame, time_range);
 }
 
 void collect_black_segments(AnalysisController::Run& run, const BlackDetectionParams& params,
@@ -538,7 +538,7 @@ void collect_black_segments(AnalysisController::Run& run, const BlackDetectionPa
     if (!run.joined()) {
         const auto container = run.entries.empty() ? nullptr : run.entries.front()->media_container;
         if (!container || !container->video_stream) return;
-        run.ranges = detect_black_in(run, *container, params, area, time_range);
+        run.ranges = detect_black_in(run, container, params, area, time_range);
         return;
     }
     const std::size_t n = run.entries.size();
@@ -555,7 +555,7 @@ void collect_black_segments(AnalysisController::Run& run, const BlackDetectionPa
             if (e <= offset || s >= offset + d) continue;
             local = TimeRange{std::max(0.0, s - offset), std::min(d, e - offset)};
         }
-        for (const auto& [start, end] : detect_black_in(run, container, params, area, local)) {
+        for (const auto& [start, end] : detect_black_in(run, entry->media_container, params, area, local)) {
             run.ranges.emplace_back(start + offset, end + offset);
         }
         if (run.stop_requested()) break;

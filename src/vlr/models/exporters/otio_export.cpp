@@ -29,9 +29,6 @@ const ModeRow* row_of(XMLExportModes mode) {
     return nullptr;
 }
 
-constexpr char FCPX_NOT_SUPPORTED[] = "FCPXML export is not supported";
-constexpr char AAF_NOT_SUPPORTED[] = "AAF export is not supported";
-
 }  // namespace
 
 const std::vector<XMLExportModes>& all_xml_export_modes() {

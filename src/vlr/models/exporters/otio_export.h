@@ -42,6 +42,10 @@ enum class XMLExportModes : int {
     KDENLIVE_OTIO = 6,  // OpenTimelineIO for Kdenlive
 };
 
+// The refusals of the two formats without a writer.
+inline constexpr char FCPX_NOT_SUPPORTED[] = "FCPXML export is not supported";
+inline constexpr char AAF_NOT_SUPPORTED[] = "AAF export is not supported";
+
 // Every member, in declaration order.
 const std::vector<XMLExportModes>& all_xml_export_modes();
 // "OTIO", "FC7_XML", ...; the value 1 to 6.

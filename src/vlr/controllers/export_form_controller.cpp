@@ -1,0 +1,415 @@
+#include "vlr/controllers/export_form_controller.h"
+
+#include <QtQml/qqml.h>
+#include <QCoreApplication>
+
+#include <mutex>
+
+extern "C" {
+#include <libavformat/avformat.h>
+#include <libavutil/dict.h>
+}
+
+#include "splicora/media_container.h"
+#include "splicora/media_utils.h"
+#include "vlr/core/validation.h"
+#include "vlr/models/export/export_configuration_model.h"
+#include "vlr/models/export/export_form_model.h"
+#include "vlr/models/project/project_model.h"
+#include "vlr/models/settings/settings_model.h"
+#include "vlr/models/settings/settings_state.h"
+#include "vlr/models/timeline/timeline_track_names.h"
+
+namespace vlr::controllers {
+
+namespace {
+
+constexpr char QML_MODULE[] = "VLR.Controllers";
+constexpr char TR_CONTEXT[] = "ExportFormController";
+
+using models::XmlMode;
+using splicora::VideoCodec;
+using splicora::VideoExportMode;
+using splicora::VideoExportQuality;
+
+QString tr_text(const char* source) { return QCoreApplication::translate(TR_CONTEXT, source); }
+
+QString q(const std::string& text) { return QString::fromStdString(text); }
+
+QVariantMap option(const QVariant& value, const QString& label) {
+    QVariantMap out;
+    out["value"] = value;
+    out["label"] = label;
+    return out;
+}
+
+const char* video_mode_label(VideoExportMode mode) {
+    switch (mode) {
+        case VideoExportMode::SPLICORA: return QT_TRANSLATE_NOOP("ExportFormController", "Splicora (keep quality)");
+        case VideoExportMode::KEYFRAMES: return QT_TRANSLATE_NOOP("ExportFormController", "Keyframes only");
+        case VideoExportMode::RECODE: return QT_TRANSLATE_NOOP("ExportFormController", "Re-encode");
+    }
+    return "";
+}
+
+const char* quality_label(VideoExportQuality quality) {
+    switch (quality) {
+        case VideoExportQuality::LOW: return QT_TRANSLATE_NOOP("ExportFormController", "Low");
+        case VideoExportQuality::NORMAL: return QT_TRANSLATE_NOOP("ExportFormController", "Normal");
+        case VideoExportQuality::HIGH: return QT_TRANSLATE_NOOP("ExportFormController", "High");
+        case VideoExportQuality::INDISTINGUISHABLE:
+            return QT_TRANSLATE_NOOP("ExportFormController", "Indistinguishable");
+        case VideoExportQuality::NEAR_LOSSLESS: return QT_TRANSLATE_NOOP("ExportFormController", "Near lossless");
+        case VideoExportQuality::LOSSLESS: return QT_TRANSLATE_NOOP("ExportFormController", "Lossless");
+    }
+    return "";
+}
+
+// The interchange formats offered (KDENLIVE_OTIO is not).
+const char* xml_mode_label(XmlMode mode) {
+    switch (mode) {
+        case XmlMode::OTIO: return "OTIO (DaVinci Resolve)";
+        case XmlMode::FC7_XML: return "FCP7 XML (Premiere)";
+        case XmlMode::FCPX: return "FCPXML (Final Cut Pro)";
+        case XmlMode::AAF: return "AAF (Avid, Pro Tools)";
+        case XmlMode::MLT: return "MLT (Shotcut)";
+        case XmlMode::KDENLIVE_OTIO: return nullptr;
+    }
+    return nullptr;
+}
+
+const char* codec_label(VideoCodec codec) {
+    switch (codec) {
+        case VideoCodec::H264: return "H.264 / AVC";
+        case VideoCodec::HEVC: return "H.265 / HEVC";
+        case VideoCodec::VP9: return "VP9";
+        case VideoCodec::AV1: return "AV1";
+        case VideoCodec::COPY: return nullptr;
+    }
+    return nullptr;
+}
+
+constexpr char AUTO_CODEC_LABEL[] = QT_TRANSLATE_NOOP("ExportFormController", "Auto (match source)");
+constexpr char CUSTOM_SETTINGS_LABEL[] = QT_TRANSLATE_NOOP("ExportFormController", "Custom settings");
+constexpr char AUDIO_TRACK_LABEL[] = QT_TRANSLATE_NOOP("ExportFormController", "Audio Track %1");
+
+}  // namespace
+
+ExportFormController::ExportFormController(models::ExportFormModel* form_model,
+                                           models::ExportConfigurationModel* config_model,
+                                           models::SettingsModel* settings_model, QObject* parent)
+    : QObject(parent), form_model_(form_model), config_model_(config_model), settings_model_(settings_model) {
+    connect(form_model_, &models::ExportFormModel::form_state_changed, this,
+            &ExportFormController::handle_form_state_changed, Qt::DirectConnection);
+    connect(form_model_, &models::ExportFormModel::form_state_changed, this, &ExportFormController::form_state_changed,
+            Qt::DirectConnection);
+    load_preferences_from_settings();
+    rebuild_preset_options();
+}
+
+// ---- project and timeline -------------------------------------------------------------------------
+
+void ExportFormController::register_with_project(models::ProjectModel* project_model) {
+    project_model_ = project_model;
+    connect(project_model_, &models::ProjectModel::cuts_changed, this, &ExportFormController::on_cuts_changed,
+            Qt::DirectConnection);
+    connect(project_model_, &models::ProjectModel::media_changed, this, &ExportFormController::on_media_changed,
+            Qt::DirectConnection);
+    connect(
+        project_model_, &models::ProjectModel::export_duration_changed, this,
+        [this](const splicora::Fraction&) { update_export_duration_from_project(); }, Qt::DirectConnection);
+    update_export_duration_from_project();
+}
+
+void ExportFormController::set_timeline_backend(models::TimelineTrackNames* backend) {
+    if (timeline_backend_)
+        disconnect(timeline_backend_, &models::TimelineTrackNames::trackDataChanged, this,
+                   &ExportFormController::on_track_data_changed);
+    timeline_backend_ = backend;
+    if (timeline_backend_)
+        connect(timeline_backend_, &models::TimelineTrackNames::trackDataChanged, this,
+                &ExportFormController::on_track_data_changed, Qt::DirectConnection);
+}
+
+Json ExportFormController::save_state() const { return form_model_->to_dict(); }
+
+void ExportFormController::load_state(const Json& state) { form_model_->from_dict(state); }
+
+void ExportFormController::on_media_changed(const std::shared_ptr<splicora::MediaContainer>& container) {
+    if (!container) {
+        form_model_->reset_to_defaults(nullptr, export_preferences_);
+        form_model_->set_total_duration(std::nullopt);
+        form_model_->set_source_paths({});
+        handle_form_state_changed();  // without the joined duration the reset's verdict is stale
+        update_track_labels(nullptr);
+        export_duration_ = 0.0;
+        emit export_duration_changed();
+        return;
+    }
+    form_model_->reset_to_defaults(container, export_preferences_);
+    update_track_labels(container);
+    if (project_model_) {
+        form_model_->set_cuts(project_model_->cuts_model()->get_cuts());
+        const models::JoinModel* join = project_model_->join_model();
+        form_model_->set_total_duration(join->file_count() > 1 ? std::optional(join->total_duration()) : std::nullopt);
+        std::vector<std::string> sources;
+        for (const auto& entry : join->entries()) sources.push_back(entry->path);
+        form_model_->set_source_paths(std::move(sources));
+        // The reset was validated against the previous cut list; validate what the form holds now.
+        handle_form_state_changed();
+    }
+    update_export_duration_from_project();
+}
+
+void ExportFormController::on_cuts_changed(const models::GlobalCutList& cuts) {
+    form_model_->set_cuts(cuts);
+    handle_form_state_changed();
+}
+
+void ExportFormController::on_track_data_changed() {
+    if (project_model_) update_track_labels(project_model_->media_container());
+}
+
+void ExportFormController::update_track_labels(const std::shared_ptr<splicora::MediaContainer>& container) {
+    QVariantList labels;
+    if (container) {
+        for (std::size_t i = 0; i < container->audio_tracks.size(); ++i) {
+            const AVStream* stream = container->audio_tracks[i].av_stream;
+            std::optional<std::string> name;
+            if (timeline_backend_) name = timeline_backend_->get_track_name(static_cast<int>(i));
+            if ((!name || name->empty()) && stream) {
+                const AVDictionaryEntry* title = av_dict_get(stream->metadata, "title", nullptr, 0);
+                name = title ? std::optional<std::string>(title->value) : std::nullopt;
+            }
+            const int channels = stream ? stream->codecpar->ch_layout.nb_channels : 0;
+            QString label = name && !name->empty() ? q(*name) : tr_text(AUDIO_TRACK_LABEL).arg(i + 1);
+            if (channels != 0) label += QString(" (%1ch)").arg(channels);
+            QVariantMap entry;
+            entry["index"] = static_cast<int>(i);
+            entry["label"] = label;
+            labels.push_back(entry);
+        }
+    }
+    track_labels_ = labels;
+    emit track_labels_changed();
+}
+
+void ExportFormController::update_export_duration_from_project() {
+    double value = 0.0;
+    if (project_model_) {
+        const splicora::Fraction duration = project_model_->get_export_duration();
+        if (duration != 0) value = duration.to_double();
+    }
+    if (value != export_duration_) {
+        export_duration_ = value;
+        emit export_duration_changed();
+    }
+}
+
+// ---- validation -----------------------------------------------------------------------------------
+
+void ExportFormController::handle_form_state_changed() {
+    try {
+        const models::ExportConfig job = form_model_->build_export_config(nullptr, nullptr);
+        const models::ValidationResult result = config_model_->validate_config(job);
+        is_valid_ = result.is_valid;
+        validation_error_ = q(result.error_message);
+        validation_error_code_ = q(result.error_code);
+        validation_warnings_ = result.warnings;
+    } catch (const std::exception& e) {
+        is_valid_ = false;
+        validation_error_ = VALIDATION_ERROR_PREFIX + QString::fromUtf8(e.what());
+        validation_error_code_.clear();
+        validation_warnings_.clear();
+    }
+    emit validation_changed();
+}
+
+// ---- getters --------------------------------------------------------------------------------------
+
+QString ExportFormController::_get_output_path() const { return q(form_model_->output_path()); }
+bool ExportFormController::_get_segment_mode() const { return form_model_->segment_mode(); }
+
+QVariantList ExportFormController::_get_selected_tracks() const {
+    QVariantList out;
+    for (bool selected : form_model_->selected_tracks()) out.push_back(selected);
+    return out;
+}
+
+bool ExportFormController::_get_mix_enabled() const { return form_model_->mix_enabled(); }
+
+int ExportFormController::_get_video_mode() const {
+    const auto mode = form_model_->video_mode();
+    return mode ? splicora::to_value(*mode) : 0;
+}
+
+int ExportFormController::_get_video_quality() const { return form_model_->video_quality_index(); }
+QString ExportFormController::_get_video_encoder_override() const { return q(form_model_->video_encoder_override()); }
+QString ExportFormController::_get_xml_path() const { return q(form_model_->state.xml_output_path); }
+
+QString ExportFormController::_get_xml_path_with_extension() const {
+    const std::string& path = form_model_->state.xml_output_path;
+    return path.empty() ? QString() : q(path + models::exporters::xml_mode_to_extension(form_model_->state.xml_mode));
+}
+
+QString ExportFormController::_get_xml_timeline_name() const { return q(form_model_->xml_timeline_name()); }
+int ExportFormController::_get_xml_mode() const { return models::exporters::to_value(form_model_->xml_mode()); }
+bool ExportFormController::_get_xml_ripple_mode() const { return form_model_->xml_ripple_mode(); }
+
+QVariantList ExportFormController::_get_validation_warnings() const {
+    QVariantList out;
+    for (const auto& warning : validation_warnings_) out.push_back(q(warning));
+    return out;
+}
+
+QVariantList ExportFormController::_get_video_mode_options() const {
+    QVariantList out;
+    for (VideoExportMode mode : splicora::all_video_export_modes())
+        out.push_back(option(splicora::to_value(mode), tr_text(video_mode_label(mode))));
+    return out;
+}
+
+QVariantList ExportFormController::_get_video_quality_options() const {
+    QVariantList out;
+    for (VideoExportQuality quality : splicora::all_video_export_qualities())
+        out.push_back(option(splicora::to_value(quality) - 1, tr_text(quality_label(quality))));
+    return out;
+}
+
+QVariantList ExportFormController::_get_xml_mode_options() const {
+    QVariantList out;
+    for (XmlMode mode : models::exporters::all_xml_export_modes()) {
+        const char* label = xml_mode_label(mode);
+        if (!label) continue;
+        QVariantMap entry = option(models::exporters::to_value(mode), label);
+        entry["extension"] = q(models::exporters::xml_mode_to_extension(mode));
+        out.push_back(entry);
+    }
+    return out;
+}
+
+std::string ExportFormController::output_extension() const {
+    const std::string& path = form_model_->output_path();
+    const auto dot = path.rfind('.');
+    if (dot == std::string::npos) return "mp4";
+    return models::ascii_lower(path.substr(dot + 1));
+}
+
+QVariantList ExportFormController::_get_valid_video_codecs() const {
+    QVariantList out;
+    out.push_back(option(QString(""), tr_text(AUTO_CODEC_LABEL)));
+    for (VideoCodec codec : splicora::get_valid_video_codecs_for_container(output_extension()))
+        if (const char* label = codec_label(codec)) out.push_back(option(q(splicora::to_value(codec)), label));
+    return out;
+}
+
+// ---- setter slots ---------------------------------------------------------------------------------
+
+void ExportFormController::set_output_path(const QString& path) { form_model_->set_output_path(path.toStdString()); }
+void ExportFormController::set_segment_mode(bool enabled) { form_model_->toggle_segment_mode(enabled); }
+
+void ExportFormController::set_selected_tracks(const QVariantList& tracks) {
+    std::vector<bool> flags;
+    for (const QVariant& track : tracks) flags.push_back(json_truth(models::variant_to_json(track)));
+    form_model_->set_selected_tracks(flags);
+}
+
+void ExportFormController::set_mix_enabled(bool enabled) { form_model_->set_mix_enabled(enabled); }
+
+void ExportFormController::set_video_mode(int mode_value) {
+    if (const auto mode = splicora::video_export_mode_from_value(mode_value)) form_model_->set_video_mode(*mode);
+}
+
+void ExportFormController::set_video_quality(int quality_index) { form_model_->set_video_quality(quality_index); }
+
+void ExportFormController::set_video_encoder_override(const QString& encoder) {
+    form_model_->set_video_encoder_override(encoder.toStdString());
+}
+
+void ExportFormController::set_xml_path(const QString& path) { form_model_->set_xml_path(path.toStdString()); }
+
+void ExportFormController::set_xml_timeline_name(const QString& name) {
+    form_model_->set_xml_timeline_name(name.toStdString());
+}
+
+void ExportFormController::set_xml_mode(int mode_value) {
+    if (const auto mode = models::exporters::xml_export_mode_from_value(mode_value)) form_model_->set_xml_mode(*mode);
+}
+
+void ExportFormController::set_xml_ripple_mode(bool enabled) { form_model_->set_xml_ripple_mode(enabled); }
+
+void ExportFormController::reset_to_defaults() { form_model_->apply_defaults(export_preferences_); }
+
+// ---- presets and preferences ----------------------------------------------------------------------
+
+bool ExportFormController::save_preset(const QString& name) {
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty()) return false;
+    const QVariantMap payload = models::json_to_variant_map(form_model_->build_preset_payload());
+    const QVariantMap presets = settings_model_->save_export_preset(trimmed, payload);
+    rebuild_preset_options_from_dict(models::variant_to_json(presets));
+    return preset_payload_map_.count(trimmed.toStdString()) > 0;
+}
+
+bool ExportFormController::remove_preset(const QString& name) {
+    const std::string trimmed = name.trimmed().toStdString();
+    if (trimmed.empty() || !preset_payload_map_.count(trimmed)) return false;
+    const QVariantMap presets = settings_model_->remove_export_preset(q(trimmed));
+    rebuild_preset_options_from_dict(models::variant_to_json(presets));
+    return preset_payload_map_.count(trimmed) == 0;
+}
+
+void ExportFormController::apply_preset(const QString& name) {
+    const std::string trimmed = name.trimmed().toStdString();
+    if (trimmed.empty()) return;
+    const auto it = preset_payload_map_.find(trimmed);
+    if (it == preset_payload_map_.end() || it->second.empty()) return;
+    const Json preset = it->second;  // the form's reactions may rebuild the map
+    form_model_->apply_preset(preset);
+}
+
+void ExportFormController::load_preferences_from_settings() {
+    export_preferences_ = models::variant_to_json(settings_model_->export_preferences());
+    connect(settings_model_, &models::SettingsModel::export_preferences_changed, this,
+            &ExportFormController::handle_preferences_changed, Qt::DirectConnection);
+}
+
+void ExportFormController::handle_preferences_changed(const QVariantMap& values) {
+    export_preferences_ = models::variant_to_json(values);
+}
+
+void ExportFormController::rebuild_preset_options() {
+    rebuild_preset_options_from_dict(models::variant_to_json(settings_model_->export_presets()));
+    connect(
+        settings_model_, &models::SettingsModel::export_presets_changed, this,
+        [this](const QVariantMap& presets) { rebuild_preset_options_from_dict(models::variant_to_json(presets)); },
+        Qt::DirectConnection);
+}
+
+void ExportFormController::rebuild_preset_options_from_dict(const Json& presets) {
+    std::map<std::string, Json> names;
+    if (presets.is_object())
+        for (auto it = presets.begin(); it != presets.end(); ++it)
+            if (!it.key().empty() && it.value().is_object()) names[it.key()] = it.value();
+
+    // Names in ascending order of character codes (the map's byte order for UTF-8).
+    QVariantList options;
+    options.push_back(option(QString(""), tr_text(CUSTOM_SETTINGS_LABEL)));
+    for (const auto& [preset_name, values] : names) options.push_back(option(q(preset_name), q(preset_name)));
+
+    if (names != preset_payload_map_) preset_payload_map_ = std::move(names);
+    if (options != preset_option_items_) {
+        preset_option_items_ = options;
+        emit preset_options_changed();
+    }
+}
+
+void register_export_form_controller_qml_type() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        qmlRegisterUncreatableType<QmlExportFormController>(QML_MODULE, 1, 0, "ExportFormController",
+                                                            "ExportFormController is created by the workspace");
+    });
+}
+
+}  // namespace vlr::controllers

@@ -1,0 +1,442 @@
+#include "vlr/models/export/export_form_model.h"
+
+#include <QtQml/qqml.h>
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <mutex>
+#include <stdexcept>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+}
+
+#include "splicora/media_container.h"
+#include "vlr/core/validation.h"
+#include "vlr/models/settings/settings_model.h"
+
+namespace vlr::models {
+
+namespace {
+
+constexpr char QML_MODULE[] = "VLR.Models";
+namespace keys = export_form_keys;
+
+using splicora::Fraction;
+using splicora::VideoExportMode;
+
+QString q(const std::string& text) { return QString::fromStdString(text); }
+
+// The integer a stored value stands for: integers themselves, booleans 0/1, finite floats truncated,
+// texts holding a decimal integer; absent otherwise.
+std::optional<std::int64_t> integer_of(const Json& value) {
+    if (value.is_boolean()) return value.get<bool>() ? 1 : 0;
+    if (value.is_number_integer() || value.is_number_unsigned() || is_big_integer(value)) return coerce_int(value, 0);
+    if (value.is_number_float()) {
+        const double d = value.get<double>();
+        if (!std::isfinite(d)) return std::nullopt;
+        return coerce_int(value, 0);
+    }
+    if (value.is_string()) return parse_integer_text(value.get_ref<const std::string&>());
+    return std::nullopt;
+}
+
+int clamp_to_int(std::int64_t value) {
+    return static_cast<int>(
+        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+const Json* member(const Json& object, const char* key) {
+    if (!object.is_object()) return nullptr;
+    const auto it = object.find(key);
+    return it == object.end() ? nullptr : &*it;
+}
+
+// The interchange mode of a stored preference as a reset reads it: a name in upper case (not
+// trimmed), an integer value, else OTIO.
+XmlMode reset_xml_mode(const Json* value) {
+    if (!value) return XmlMode::OTIO;
+    if (value->is_string()) {
+        return exporters::xml_export_mode_from_name(ascii_upper(value->get<std::string>())).value_or(XmlMode::OTIO);
+    }
+    if (value->is_boolean())
+        return exporters::xml_export_mode_from_value(value->get<bool>() ? 1 : 0).value_or(XmlMode::OTIO);
+    if (value->is_number_integer() || value->is_number_unsigned())
+        return exporters::xml_export_mode_from_value(coerce_int(*value, 0)).value_or(XmlMode::OTIO);
+    return XmlMode::OTIO;
+}
+
+Fraction exact(const CutValue& value) {
+    if (const auto* f = std::get_if<Fraction>(&value)) return *f;
+    return Fraction::from_double(std::get<double>(value));
+}
+
+Fraction nearest(const CutValue& value) {
+    if (const auto* f = std::get_if<Fraction>(&value)) return *f;
+    return Fraction::from_seconds(std::get<double>(value));
+}
+
+// The cuts as exact ranges, clamped to [0, end], reversed ones dropped, sorted by start and merged
+// where one starts at or before the end of the previous one.
+std::vector<KeptSegment> normalised_cuts(const std::vector<CutPair>& cuts, const Fraction& end) {
+    std::vector<KeptSegment> ranges;
+    for (const auto& [first, second] : cuts) {
+        Fraction s = nearest(first);
+        Fraction e = nearest(second);
+        if (e < s) continue;
+        s = splicora::min(splicora::max(s, Fraction(0)), splicora::max(end, Fraction(0)));
+        e = splicora::min(splicora::max(e, Fraction(0)), splicora::max(end, Fraction(0)));
+        ranges.emplace_back(std::move(s), std::move(e));
+    }
+    std::stable_sort(ranges.begin(), ranges.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<KeptSegment> merged;
+    for (auto& range : ranges) {
+        if (!merged.empty() && range.first <= merged.back().second) {
+            merged.back().second = splicora::max(merged.back().second, range.second);
+        } else {
+            merged.push_back(std::move(range));
+        }
+    }
+    return merged;
+}
+
+}  // namespace
+
+std::pair<std::string, std::string> split_path_extension(const std::string& path) {
+    const auto slash = path.rfind('/');
+    const std::size_t component = slash == std::string::npos ? 0 : slash + 1;
+    const auto dot = path.rfind('.');
+    if (dot == std::string::npos || dot < component) return {path, ""};
+    // A dot counts only with something other than dots before it in the component.
+    const auto first_other = path.find_first_not_of('.', component);
+    if (first_other == std::string::npos || first_other >= dot) return {path, ""};
+    return {path.substr(0, dot), path.substr(dot)};
+}
+
+ExportFormModel::ExportFormModel(QObject* parent) : QObject(parent) {}
+
+std::string ExportFormModel::output_format() const {
+    const std::string ext = ascii_lower(split_path_extension(state.output_path).second);
+    const auto first = ext.find_first_not_of('.');
+    return first == std::string::npos ? std::string() : ext.substr(first);
+}
+
+// ---- setters ---------------------------------------------------------------------------------
+
+void ExportFormModel::set_output_path(const std::string& path) {
+    if (state.output_path == path) return;
+    state.output_path = path;
+    emit output_path_changed(q(path));
+    emit form_state_changed();
+}
+
+void ExportFormModel::toggle_segment_mode(bool enabled) {
+    if (state.segment_mode == enabled) return;
+    state.segment_mode = enabled;
+    const std::string find = enabled ? EDITED_MARKER : SEGMENT_MARKER;
+    const std::string put = enabled ? SEGMENT_MARKER : EDITED_MARKER;
+    if (const auto at = state.output_path.rfind(find); at != std::string::npos) {
+        state.output_path.replace(at, find.size(), put);
+        emit output_path_changed(q(state.output_path));
+    }
+    emit segment_mode_changed(enabled);
+    emit form_state_changed();
+}
+
+void ExportFormModel::set_selected_tracks(const std::vector<bool>& tracks) {
+    if (state.selected_tracks == tracks) return;
+    state.selected_tracks = tracks;
+    emit form_state_changed();
+}
+
+void ExportFormModel::set_mix_enabled(bool enabled) {
+    if (state.mix_enabled == enabled) return;
+    state.mix_enabled = enabled;
+    emit form_state_changed();
+}
+
+void ExportFormModel::set_video_mode(VideoExportMode mode) {
+    if (state.video_mode == mode) return;
+    state.video_mode = mode;
+    emit form_state_changed();
+}
+
+void ExportFormModel::set_video_quality(int quality_index) {
+    if (state.video_quality_index == quality_index) return;
+    state.video_quality_index = quality_index;
+    emit form_state_changed();
+}
+
+void ExportFormModel::set_video_encoder_override(const std::string& encoder) {
+    if (state.video_encoder_override == encoder) return;
+    state.video_encoder_override = encoder;
+    emit form_state_changed();
+}
+
+void ExportFormModel::set_xml_path(const std::string& path) {
+    const auto [base, extension] = split_path_extension(path);
+    const std::string ext = ascii_lower(extension);
+    bool known = false;
+    for (XmlMode mode : exporters::all_xml_export_modes())
+        known = known || ext == exporters::xml_mode_to_extension(mode);
+    const std::string stored = known ? base : path;
+    if (state.xml_output_path == stored) return;
+    state.xml_output_path = stored;
+    emit xml_path_changed(q(stored + exporters::xml_mode_to_extension(state.xml_mode)));
+    emit form_state_changed();
+}
+
+void ExportFormModel::set_xml_timeline_name(const std::string& name) {
+    if (state.xml_timeline_name == name) return;
+    state.xml_timeline_name = name;
+    emit form_state_changed();
+}
+
+void ExportFormModel::set_xml_mode(XmlMode mode) {
+    if (state.xml_mode == mode) return;
+    state.xml_mode = mode;
+    emit xml_path_changed(q(xml_path_for_mode(state.xml_output_path, mode)));
+    emit form_state_changed();
+}
+
+void ExportFormModel::set_xml_ripple_mode(bool enabled) {
+    if (state.xml_ripple_mode == enabled) return;
+    state.xml_ripple_mode = enabled;
+    emit form_state_changed();
+}
+
+void ExportFormModel::set_cuts(std::vector<CutPair> cuts) { cuts_ = std::move(cuts); }
+
+void ExportFormModel::set_cuts(const GlobalCutList& cuts) {
+    std::vector<CutPair> out;
+    for (const auto& range : cuts.ranges()) out.emplace_back(range.start, range.end);
+    cuts_ = std::move(out);
+}
+
+void ExportFormModel::set_cuts(const std::vector<std::pair<double, double>>& cuts) {
+    std::vector<CutPair> out;
+    for (const auto& [start, end] : cuts) out.emplace_back(start, end);
+    cuts_ = std::move(out);
+}
+
+void ExportFormModel::set_total_duration(std::optional<Fraction> duration) { total_duration_ = std::move(duration); }
+
+void ExportFormModel::set_positive_segments(std::vector<CutPair> segments) {
+    positive_segments_override_ = std::move(segments);
+}
+
+void ExportFormModel::set_source_paths(std::vector<std::string> paths) { source_paths_ = std::move(paths); }
+
+// ---- kept segments and the job ------------------------------------------------------------------
+
+std::vector<KeptSegment> ExportFormModel::calculate_positive_segments() const {
+    std::vector<KeptSegment> kept;
+    if (positive_segments_override_) {
+        for (const auto& [start, end] : *positive_segments_override_) kept.emplace_back(exact(start), exact(end));
+        return kept;
+    }
+    Fraction end_time;
+    if (total_duration_) {
+        end_time = *total_duration_;
+    } else if (media_container_) {
+        end_time = media_container_->duration;
+    } else {
+        return kept;
+    }
+    const Fraction margin = state.segment_mode ? segment_margin() : Fraction(0);
+    // Each cut splits the piece after all earlier cuts; once a cut has left no such piece, the
+    // later cuts have nothing to split.
+    std::optional<KeptSegment> tail = KeptSegment{Fraction(0), end_time};
+    for (const auto& [cut_start, cut_end] : normalised_cuts(cuts_, end_time)) {
+        if (!tail) break;
+        auto [piece_start, piece_end] = std::move(*tail);
+        tail.reset();
+        if (cut_start > piece_start + margin) kept.emplace_back(piece_start, cut_start);
+        if (cut_end < piece_end - margin) tail = KeptSegment{cut_end, piece_end};
+    }
+    if (tail) kept.push_back(std::move(*tail));
+    return kept;
+}
+
+ExportConfig ExportFormModel::build_export_config(
+    std::shared_ptr<const MixInfo> mix_info,
+    std::shared_ptr<const splicora::AudioExportSettings> mix_export_settings) const {
+    std::vector<KeptSegment> kept = calculate_positive_segments();
+    std::optional<VideoExportMode> video_mode;
+    std::vector<std::string> codecs;
+    std::vector<std::string> sources = source_paths_;
+    if (media_container_) {
+        if (media_container_->video_stream) video_mode = state.video_mode;
+        for (const auto& track : media_container_->audio_tracks) {
+            const AVCodec* decoder =
+                track.av_stream ? avcodec_find_decoder(track.av_stream->codecpar->codec_id) : nullptr;
+            codecs.emplace_back(decoder ? decoder->name : "");
+        }
+        if (sources.empty()) sources.push_back(media_container_->path);
+    }
+    return ExportConfig(state.output_path, state.selected_tracks, std::move(codecs), state.mix_enabled,
+                        std::move(mix_info), std::move(mix_export_settings), video_mode, state.video_quality_index,
+                        state.video_encoder_override, state.segment_mode, std::move(kept), std::move(sources));
+}
+
+std::string ExportFormModel::xml_path_for_mode(const std::string& stored, XmlMode mode) const {
+    return split_path_extension(stored).first + exporters::xml_mode_to_extension(mode);
+}
+
+std::string ExportFormModel::get_xml_export_path_with_extension() const {
+    return xml_path_for_mode(state.xml_output_path, state.xml_mode);
+}
+
+// ---- defaults, presets and the project section --------------------------------------------------
+
+void ExportFormModel::reset_to_defaults(std::shared_ptr<splicora::MediaContainer> media_container,
+                                        const Json& defaults) {
+    media_container_ = std::move(media_container);
+    const Json prefs = defaults.is_object() && json_truth(defaults) ? defaults : Json::object();
+    auto truth = [&](const char* key) {
+        const Json* v = member(prefs, key);
+        return v && json_truth(*v);
+    };
+
+    ExportFormState next;
+    next.segment_mode = truth(keys::SEGMENT_MODE);
+    next.mix_enabled = truth(keys::MIX_ENABLED);
+    std::int64_t quality = 1;
+    if (const Json* v = member(prefs, keys::VIDEO_QUALITY_INDEX)) quality = integer_of(*v).value_or(1);
+    next.video_quality_index = clamp_to_int(std::max<std::int64_t>(quality, 0));
+    next.video_encoder_override = "copy";
+    if (const Json* v = member(prefs, keys::VIDEO_ENCODER_OVERRIDE);
+        v && v->is_string() && !v->get<std::string>().empty())
+        next.video_encoder_override = v->get<std::string>();
+    next.xml_mode = reset_xml_mode(member(prefs, keys::XML_MODE));
+
+    if (!media_container_) {
+        state = std::move(next);
+        emit form_state_changed();
+        return;
+    }
+
+    std::error_code ec;
+    std::filesystem::path absolute = std::filesystem::absolute(media_container_->path, ec);
+    if (ec) absolute = media_container_->path;
+    const auto [base, ext] = split_path_extension(absolute.lexically_normal().string());
+    next.output_path = base + EDITED_MARKER + ext;
+    if (next.segment_mode) {
+        const std::string find = EDITED_MARKER;
+        next.output_path.replace(next.output_path.rfind(find), find.size(), SEGMENT_MARKER);
+    }
+    next.xml_output_path = base + EDITED_MARKER;
+    next.xml_timeline_name = std::filesystem::path(base).filename().string();
+    next.selected_tracks.assign(media_container_->audio_tracks.size(), true);
+
+    state = std::move(next);
+    emit form_state_changed();
+    emit output_path_changed(q(state.output_path));
+    emit xml_path_changed(q(state.xml_output_path + exporters::xml_mode_to_extension(state.xml_mode)));
+}
+
+void ExportFormModel::apply_config_mapping(const Json& values) {
+    if (!values.is_object()) return;
+    if (const Json* v = member(values, keys::SEGMENT_MODE)) toggle_segment_mode(json_truth(*v));
+    if (const Json* v = member(values, keys::MIX_ENABLED)) set_mix_enabled(json_truth(*v));
+    if (const Json* v = member(values, keys::VIDEO_QUALITY_INDEX)) {
+        const auto quality = integer_of(*v);
+        set_video_quality(quality ? clamp_to_int(*quality) : state.video_quality_index);
+    }
+    if (const Json* v = member(values, keys::VIDEO_ENCODER_OVERRIDE))
+        if (auto encoder = coerce_string_or_none(*v)) set_video_encoder_override(*encoder);
+    if (const Json* v = member(values, keys::VIDEO_MODE))
+        if (auto mode = normalize_video_mode(*v)) set_video_mode(*mode);
+    if (const Json* v = member(values, keys::XML_MODE))
+        if (auto mode = normalize_xml_mode(*v)) set_xml_mode(*mode);
+    if (const Json* v = member(values, keys::XML_RIPPLE_MODE)) set_xml_ripple_mode(json_truth(*v));
+}
+
+std::optional<VideoExportMode> ExportFormModel::normalize_video_mode(const Json& value) {
+    return splicora::video_export_mode_from_name(SettingsModel::normalize_video_mode(value, ""));
+}
+
+std::optional<XmlMode> ExportFormModel::normalize_xml_mode(const Json& value) {
+    return exporters::xml_export_mode_from_name(SettingsModel::normalize_xml_mode(value, ""));
+}
+
+Json ExportFormModel::build_preset_payload() const {
+    Json out = Json::object();
+    out[keys::SEGMENT_MODE] = state.segment_mode;
+    out[keys::MIX_ENABLED] = state.mix_enabled;
+    out[keys::VIDEO_QUALITY_INDEX] = state.video_quality_index;
+    out[keys::VIDEO_ENCODER_OVERRIDE] = state.video_encoder_override;
+    out[keys::VIDEO_MODE] = splicora::to_name(state.video_mode.value_or(VideoExportMode::SPLICORA));
+    out[keys::XML_MODE] = exporters::to_name(state.xml_mode);
+    out[keys::XML_RIPPLE_MODE] = state.xml_ripple_mode;
+    return out;
+}
+
+Json ExportFormModel::to_dict() const {
+    Json out = Json::object();
+    out[keys::OUTPUT_PATH] = state.output_path;
+    out[keys::SEGMENT_MODE] = state.segment_mode;
+    Json tracks = Json::array();
+    for (bool selected : state.selected_tracks) tracks.push_back(selected);
+    out[keys::SELECTED_TRACKS] = std::move(tracks);
+    out[keys::MIX_ENABLED] = state.mix_enabled;
+    out[keys::VIDEO_MODE] = state.video_mode ? Json(splicora::to_value(*state.video_mode)) : Json();
+    out[keys::VIDEO_QUALITY_INDEX] = state.video_quality_index;
+    out[keys::VIDEO_ENCODER_OVERRIDE] = state.video_encoder_override;
+    out[keys::XML_OUTPUT_PATH] = state.xml_output_path;
+    out[keys::XML_TIMELINE_NAME] = state.xml_timeline_name;
+    out[keys::XML_MODE] = exporters::to_value(state.xml_mode);
+    out[keys::XML_RIPPLE_MODE] = state.xml_ripple_mode;
+    return out;
+}
+
+void ExportFormModel::from_dict(const Json& data) {
+    auto text = [&](const char* key, std::string& field) {
+        // Paths and names are texts; a value of another kind is no path and is left out.
+        if (const Json* v = member(data, key); v && v->is_string()) field = v->get<std::string>();
+    };
+    auto truth = [&](const char* key, bool& field) {
+        if (const Json* v = member(data, key)) field = json_truth(*v);
+    };
+    auto mode_value = [&](const char* key, const Json& v) -> std::int64_t {
+        if (v.is_number_integer() || v.is_number_unsigned() || v.is_boolean()) return coerce_int(v, 0);
+        throw std::invalid_argument(std::string("Invalid ") + key + " value: " + json_dumps(v));
+    };
+
+    text(keys::OUTPUT_PATH, state.output_path);
+    truth(keys::SEGMENT_MODE, state.segment_mode);
+    if (const Json* v = member(data, keys::SELECTED_TRACKS)) {
+        if (!v->is_array()) throw std::invalid_argument("Invalid selected_tracks value: " + json_dumps(*v));
+        std::vector<bool> tracks;
+        for (const auto& element : *v) tracks.push_back(json_truth(element));
+        if (!state.selected_tracks.empty()) tracks.resize(state.selected_tracks.size(), true);
+        state.selected_tracks = std::move(tracks);
+    }
+    truth(keys::MIX_ENABLED, state.mix_enabled);
+    if (const Json* v = member(data, keys::VIDEO_MODE); v && !v->is_null()) {
+        const auto mode = splicora::video_export_mode_from_value(clamp_to_int(mode_value(keys::VIDEO_MODE, *v)));
+        if (!mode) throw std::invalid_argument("Invalid video_mode value: " + json_dumps(*v));
+        state.video_mode = mode;
+    }
+    if (const Json* v = member(data, keys::VIDEO_QUALITY_INDEX))
+        if (const auto quality = integer_of(*v))
+            state.video_quality_index = clamp_to_int(std::max<std::int64_t>(*quality, 0));
+    text(keys::VIDEO_ENCODER_OVERRIDE, state.video_encoder_override);
+    text(keys::XML_OUTPUT_PATH, state.xml_output_path);
+    text(keys::XML_TIMELINE_NAME, state.xml_timeline_name);
+    if (const Json* v = member(data, keys::XML_MODE); v && !v->is_null()) {
+        const auto mode = exporters::xml_export_mode_from_value(mode_value(keys::XML_MODE, *v));
+        if (!mode) throw std::invalid_argument("Invalid xml_mode value: " + json_dumps(*v));
+        state.xml_mode = *mode;
+    }
+    truth(keys::XML_RIPPLE_MODE, state.xml_ripple_mode);
+    emit form_state_changed();
+}
+
+void register_export_form_model_qml_type() {
+    static std::once_flag once;
+    std::call_once(once, [] { qmlRegisterType<QmlExportFormModel>(QML_MODULE, 1, 0, "ExportFormModel"); });
+}
+
+}  // namespace vlr::models

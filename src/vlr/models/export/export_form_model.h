@@ -1,0 +1,202 @@
+// The one export form of the workspace: what the user chose (output file, audio tracks, mixed audio,
+// video mode, quality and encoder, segment mode, and the interchange timeline file with its name,
+// format and ripple switch), the inputs of the kept segments, and the job built from them.
+//
+//     ExportFormModel form;
+//     form.reset_to_defaults(container, preferences);   // paths from the media, choices from prefs
+//     form.toggle_segment_mode(true);                   // "_edited" becomes "_segment_#"
+//     form.set_cuts(cuts_model.get_cuts());
+//     ExportConfig job = form.build_export_config(nullptr, nullptr);
+//
+// Setters compare before they write: an equal value writes and emits nothing; a change writes the
+// field, then emits its own signal (if any) and form_state_changed last. The cut list, the total
+// duration and the kept-segment override are stored without a signal.
+//
+// Paths: the extension of a path is the text from the last "." of its last "/"-separated component,
+// provided a character other than "." stands before that dot in the component.
+//
+// GUI thread only; signals reach listeners directly.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "splicora/fraction.h"
+#include "splicora/media_utils.h"
+#include "vlr/core/json_io.h"
+#include "vlr/models/export/export_configuration_model.h"
+#include "vlr/models/exporters/otio_export.h"
+
+namespace splicora {
+class MediaContainer;
+}
+
+namespace vlr::models {
+
+using XmlMode = exporters::XMLExportModes;
+
+// A cut bound as handed over: floating-point seconds (taken as the nearest rational with a
+// denominator of at most 1,000,000) or an exact rational (taken as it is).
+using CutValue = std::variant<double, splicora::Fraction>;
+using CutPair = std::pair<CutValue, CutValue>;
+
+// Output path markers.
+inline constexpr char EDITED_MARKER[] = "_edited";
+inline constexpr char SEGMENT_MARKER[] = "_segment_#";
+
+// Keys of the stored preferences, presets and the project section.
+namespace export_form_keys {
+inline constexpr char OUTPUT_PATH[] = "output_path";
+inline constexpr char SEGMENT_MODE[] = "segment_mode";
+inline constexpr char SELECTED_TRACKS[] = "selected_tracks";
+inline constexpr char MIX_ENABLED[] = "mix_enabled";
+inline constexpr char VIDEO_MODE[] = "video_mode";
+inline constexpr char VIDEO_QUALITY_INDEX[] = "video_quality_index";
+inline constexpr char VIDEO_ENCODER_OVERRIDE[] = "video_encoder_override";
+inline constexpr char XML_OUTPUT_PATH[] = "xml_output_path";
+inline constexpr char XML_TIMELINE_NAME[] = "xml_timeline_name";
+inline constexpr char XML_MODE[] = "xml_mode";
+inline constexpr char XML_RIPPLE_MODE[] = "xml_ripple_mode";
+}  // namespace export_form_keys
+
+struct ExportFormState {
+    std::string output_path{};
+    // Stored without its interchange extension; the extension of xml_mode is added when used.
+    std::string xml_output_path{};
+    std::string xml_timeline_name{};
+    // One flag per audio track of the opened media: true copies the track.
+    std::vector<bool> selected_tracks{};
+    bool mix_enabled = false;
+    std::optional<splicora::VideoExportMode> video_mode = splicora::VideoExportMode::SPLICORA;
+    // Zero-based: 0 is LOW, 1 NORMAL, ... 5 LOSSLESS.
+    int video_quality_index = 1;
+    // "copy" keeps the source's codec.
+    std::string video_encoder_override = "copy";
+    bool segment_mode = false;
+    XmlMode xml_mode = XmlMode::OTIO;
+    // True closes the gaps the cuts leave in the interchange timeline.
+    bool xml_ripple_mode = true;
+
+    friend bool operator==(const ExportFormState&, const ExportFormState&) = default;
+};
+
+// (base, extension) of a path; the extension keeps its dot and is empty when there is none.
+std::pair<std::string, std::string> split_path_extension(const std::string& path);
+
+class ExportFormModel : public QObject {
+    Q_OBJECT
+
+public:
+    // The minimum length of a piece beside a cut in segment mode: 1/10 s.
+    static splicora::Fraction segment_margin() { return splicora::Fraction(1, 10); }
+
+    explicit ExportFormModel(QObject* parent = nullptr);
+
+    // The form. Setters change it in place, reset_to_defaults replaces it whole.
+    ExportFormState state;
+
+    // --- read-only accessors ---
+    const std::string& output_path() const { return state.output_path; }
+    // The output container as lower-case text without a dot ("mkv"); empty without an extension.
+    std::string output_format() const;
+    bool segment_mode() const { return state.segment_mode; }
+    std::vector<bool> selected_tracks() const { return state.selected_tracks; }
+    bool mix_enabled() const { return state.mix_enabled; }
+    std::optional<splicora::VideoExportMode> video_mode() const { return state.video_mode; }
+    int video_quality_index() const { return state.video_quality_index; }
+    const std::string& video_encoder_override() const { return state.video_encoder_override; }
+    const std::string& xml_output_path() const { return state.xml_output_path; }
+    const std::string& xml_timeline_name() const { return state.xml_timeline_name; }
+    XmlMode xml_mode() const { return state.xml_mode; }
+    bool xml_ripple_mode() const { return state.xml_ripple_mode; }
+    const std::shared_ptr<splicora::MediaContainer>& media_container() const { return media_container_; }
+
+    // --- form setters ---
+    void set_output_path(const std::string& path);
+    // Switches segment mode and rewrites the last "_edited" / "_segment_#" of the output path.
+    void toggle_segment_mode(bool enabled);
+    void set_selected_tracks(const std::vector<bool>& tracks);
+    void set_mix_enabled(bool enabled);
+    void set_video_mode(splicora::VideoExportMode mode);
+    void set_video_quality(int quality_index);
+    void set_video_encoder_override(const std::string& encoder);
+    // Stores the path without a known interchange extension (any case).
+    void set_xml_path(const std::string& path);
+    void set_xml_timeline_name(const std::string& name);
+    void set_xml_mode(XmlMode mode);
+    void set_xml_ripple_mode(bool enabled);
+
+    // --- inputs of the kept segments (no comparison, no signal) ---
+    void set_cuts(std::vector<CutPair> cuts);
+    void set_cuts(const GlobalCutList& cuts);
+    void set_cuts(const std::vector<std::pair<double, double>>& cuts);
+    void set_total_duration(std::optional<splicora::Fraction> duration);
+    void set_positive_segments(std::vector<CutPair> segments);
+    // The files the export reads (all files of a join); the opened container's path when empty.
+    void set_source_paths(std::vector<std::string> paths);
+
+    // --- kept segments and the job ---
+    // The time from 0 to the end time minus the cuts, ascending, in exact seconds. In segment mode
+    // a piece beside a cut must be longer than 1/10 s. Cut lists out of order, overlapping or
+    // reaching outside the timeline are taken as the cuts they cover.
+    std::vector<KeptSegment> calculate_positive_segments() const;
+    // A new job from the form; checks nothing.
+    ExportConfig build_export_config(std::shared_ptr<const MixInfo> mix_info,
+                                     std::shared_ptr<const splicora::AudioExportSettings> mix_export_settings) const;
+    // The stored interchange path, its extension replaced by the one of the interchange mode.
+    std::string get_xml_export_path_with_extension() const;
+
+    // --- defaults, presets and the project section ---
+    // A fresh form for the media (or none): paths from the media's path, choices from `defaults`.
+    void reset_to_defaults(std::shared_ptr<splicora::MediaContainer> media_container = nullptr,
+                           const Json& defaults = Json());
+    // Lays the stored preferences / one preset over the form through the setters.
+    void apply_defaults(const Json& defaults) { apply_config_mapping(defaults); }
+    void apply_preset(const Json& preset) { apply_config_mapping(preset); }
+    // "segment_mode", "mix_enabled", "video_quality_index", "video_encoder_override", "video_mode",
+    // "xml_mode" (member names), "xml_ripple_mode".
+    Json build_preset_payload() const;
+    // The project file's "export_settings" section (modes as integer values).
+    Json to_dict() const;
+    // Restores such a section straight into the form, then form_state_changed once. Throws
+    // std::invalid_argument for a mode that is neither null nor a member's value, or a track
+    // selection that is no list; the keys before it stay applied and nothing is emitted.
+    void from_dict(const Json& data);
+
+    static std::optional<splicora::VideoExportMode> normalize_video_mode(const Json& value);
+    static std::optional<XmlMode> normalize_xml_mode(const Json& value);
+
+signals:
+    void form_state_changed();
+    void output_path_changed(const QString& path);
+    void segment_mode_changed(bool enabled);
+    void xml_path_changed(const QString& path);
+
+private:
+    void apply_config_mapping(const Json& values);
+    // The stored path with its extension (whatever it is) replaced by the mode's.
+    std::string xml_path_for_mode(const std::string& stored, XmlMode mode) const;
+
+    std::shared_ptr<splicora::MediaContainer> media_container_;
+    std::vector<CutPair> cuts_;
+    std::optional<std::vector<CutPair>> positive_segments_override_;
+    std::optional<splicora::Fraction> total_duration_;
+    std::vector<std::string> source_paths_;
+};
+
+// The QML element "ExportFormModel" of "VLR.Models" 1.
+class QmlExportFormModel : public ExportFormModel {
+    Q_OBJECT
+public:
+    using ExportFormModel::ExportFormModel;
+};
+void register_export_form_model_qml_type();
+
+}  // namespace vlr::models
