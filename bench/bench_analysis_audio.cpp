@@ -38,8 +38,9 @@ int main() {
     const fs::path file = media();
 
     // Ours and the tool in turn, three rounds; the best time of each counts (the machine is shared).
-    const std::vector<std::string> tool = {"ffmpeg", "-hide_banner", "-loglevel", "error", "-nostdin", "-i",
-                                           file.string(), "-ac", "1", "-ar", "16000", "-f", "f32le", "-"};
+    const std::vector<std::string> tool = {"ffmpeg", "-hide_banner", "-loglevel", "error", "-nostdin",
+                                           "-i",     file.string(),  "-ac",       "1",     "-ar",
+                                           "16000",  "-f",           "f32le",     "-"};
     double index_time = 1e300, analysis_time = 1e300, ours = 1e300, theirs = 1e300;
     for (int round = 0; round < 3; ++round) {
         auto t0 = std::chrono::steady_clock::now();

@@ -68,8 +68,7 @@ Result measure(const fs::path& source, int n) {
         std::exit(1);
     }
     r.undo_s = seconds([&] {
-        while (undo.undo()) {
-        }
+        while (undo.undo()) {}
     });
     if (!cuts.get_cuts().empty()) {
         std::cerr << "undo left cuts behind\n";
@@ -83,7 +82,8 @@ Result measure(const fs::path& source, int n) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const fs::path source = vlr::bench::cached_media(
-        "cuts_undo_audio_1s.wav", {"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=16000:duration=1", "-c:a", "pcm_s16le"});
+        "cuts_undo_audio_1s.wav",
+        {"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=16000:duration=1", "-c:a", "pcm_s16le"});
 
     measure(source, 1000);  // warm-up
     const int small = 10000;

@@ -4,8 +4,8 @@
 // maximum tree and the indexed file exist before a detection runs in the program.
 #include "bench_support.h"
 #include "splicora/ffmpeg_raii.h"
-#include "vlr/models/analysis/analysis_model.h"
 #include "vlr/core/utils.h"
+#include "vlr/models/analysis/analysis_model.h"
 
 #include <QCoreApplication>
 
@@ -30,7 +30,6 @@ using vlr::bench::seconds_since;
 
 constexpr int RATE = 16000;
 constexpr int AUDIO_SECONDS = 2 * 3600;
-
 
 // Speech-like level pattern: 8 s of a 220 Hz tone, then 2 s of silence, repeated.
 std::vector<float> make_audio() {
@@ -81,8 +80,6 @@ double time_command(const std::string& command, int runs) {
     return best;
 }
 
-
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -118,7 +115,8 @@ int main(int argc, char** argv) {
     if (!fs::exists(clip)) {
         const std::string make =
             "ffmpeg -y -hide_banner -loglevel error -f lavfi -i testsrc2=s=320x240:r=25:d=600 -vf "
-            "\"drawbox=c=black:t=fill:enable='lt(mod(t,30),3)'\" -c:v libx264 -preset veryfast -g 50 -pix_fmt yuv420p '" +
+            "\"drawbox=c=black:t=fill:enable='lt(mod(t,30),3)'\" -c:v libx264 -preset veryfast -g 50 -pix_fmt yuv420p "
+            "'" +
             clip.string() + ".part.mp4' && mv '" + clip.string() + ".part.mp4' '" + clip.string() + "'";
         if (std::system(make.c_str()) != 0) {
             std::fprintf(stderr, "cannot make the video clip\n");

@@ -15,18 +15,19 @@
 #include <string>
 #include <vector>
 
-
 namespace {
 
 namespace fs = std::filesystem;
 using vlr::bench::seconds_since;
 
 fs::path bench_media() {
-    return vlr::bench::cached_media(
-        "index_30min_320x240_h264_aac.mp4",
-        {"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=30", "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000",
-         "-t", "1800", "-c:v", "libx264", "-preset", "ultrafast", "-bf", "2", "-g", "60", "-pix_fmt", "yuv420p", "-c:a",
-         "aac", "-b:a", "96k"});
+    return vlr::bench::cached_media("index_30min_320x240_h264_aac.mp4",
+                                    {"-f",      "lavfi",     "-i",       "testsrc2=size=320x240:rate=30",
+                                     "-f",      "lavfi",     "-i",       "sine=frequency=440:sample_rate=48000",
+                                     "-t",      "1800",      "-c:v",     "libx264",
+                                     "-preset", "ultrafast", "-bf",      "2",
+                                     "-g",      "60",        "-pix_fmt", "yuv420p",
+                                     "-c:a",    "aac",       "-b:a",     "96k"});
 }
 
 long resident_kib() {

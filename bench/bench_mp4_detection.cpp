@@ -24,11 +24,13 @@ using namespace vlr::media;
 constexpr std::uint64_t IMAGE_BYTES = std::uint64_t{1} << 30;
 
 fs::path recording() {
-    return vlr::bench::cached_media(
-        "detection_60s_640x360_h264_aac.mp4",
-        {"-f", "lavfi", "-i", "testsrc2=size=640x360:rate=30", "-f", "lavfi", "-i",
-         "sine=frequency=440:sample_rate=48000", "-t", "60", "-c:v", "libx264", "-preset", "veryfast", "-bf", "2",
-         "-g", "60", "-pix_fmt", "yuv420p", "-c:a", "aac", "-b:a", "128k"});
+    return vlr::bench::cached_media("detection_60s_640x360_h264_aac.mp4",
+                                    {"-f",      "lavfi",    "-i",       "testsrc2=size=640x360:rate=30",
+                                     "-f",      "lavfi",    "-i",       "sine=frequency=440:sample_rate=48000",
+                                     "-t",      "60",       "-c:v",     "libx264",
+                                     "-preset", "veryfast", "-bf",      "2",
+                                     "-g",      "60",       "-pix_fmt", "yuv420p",
+                                     "-c:a",    "aac",      "-b:a",     "128k"});
 }
 
 ByteView mdat_payload(const MappedFile& file) {
@@ -37,7 +39,8 @@ ByteView mdat_payload(const MappedFile& file) {
         std::fprintf(stderr, "no mdat in the recording\n");
         std::exit(1);
     }
-    return file.view().subspan(mdat->data_offset, std::min<std::uint64_t>(mdat->data_size, file.size() - mdat->data_offset));
+    return file.view().subspan(mdat->data_offset,
+                               std::min<std::uint64_t>(mdat->data_size, file.size() - mdat->data_offset));
 }
 
 // The sample data repeated to 1 GB, written once beside the other benchmark media.

@@ -50,11 +50,11 @@ int main(int argc, char** argv) {
     double load_s = 1e300;
     for (int run = 0; run < 5; ++run) {
         save_s = std::min(save_s, bench::seconds([&] {
-            if (!io.save_to(target)) std::fprintf(stderr, "save failed\n");
-        }));
+                              if (!io.save_to(target)) std::fprintf(stderr, "save failed\n");
+                          }));
         load_s = std::min(load_s, bench::seconds([&] {
-            if (!io.load_from(target)) std::fprintf(stderr, "load failed\n");
-        }));
+                              if (!io.load_from(target)) std::fprintf(stderr, "load failed\n");
+                          }));
     }
     std::printf("cuts %zu, undo steps %d, file %.1f MB\n", project.get_cuts().size(), undo.count(),
                 static_cast<double>(fs::file_size(dir / "big.vlrproj")) / 1e6);

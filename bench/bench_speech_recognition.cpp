@@ -49,8 +49,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "shared test model or speech sample missing\n");
         return 1;
     }
-    const std::vector<std::string> loop = {"-stream_loop", "-1", "-i", speech.string(), "-t", "300", "-ar", "16000",
-                                           "-ac", "1"};
+    const std::vector<std::string> loop = {"-stream_loop", "-1",  "-i",    speech.string(), "-t",
+                                           "300",          "-ar", "16000", "-ac",           "1"};
     std::vector<std::string> wav_args = loop, raw_args = loop;
     wav_args.insert(wav_args.end(), {"-c:a", "pcm_s16le"});
     raw_args.insert(raw_args.end(), {"-f", "f32le"});
@@ -90,10 +90,10 @@ int main(int argc, char** argv) {
     }
     recogniser.cleanup();
 
-    const double theirs = best_run_seconds({VLR_WHISPER_CLI, "-m", (models / "ggml-tiny.bin").string(), "-f",
-                                            wav.string(), "-t", std::to_string(threads), "-l", "en", "-bs", "1",
-                                            "-mc", "0", "-dtw", "tiny", "-np"},
-                                           RUNS);
+    const double theirs =
+        best_run_seconds({VLR_WHISPER_CLI, "-m", (models / "ggml-tiny.bin").string(), "-f", wav.string(), "-t",
+                          std::to_string(threads), "-l", "en", "-bs", "1", "-mc", "0", "-dtw", "tiny", "-np"},
+                         RUNS);
     print_ratio("speech_recognition", ours, "whisper-cli", theirs);
     return 0;
 }

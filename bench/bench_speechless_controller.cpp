@@ -26,7 +26,8 @@ namespace fs = std::filesystem;
 namespace {
 
 fs::path shared_file(const std::string& relative) {
-    for (const fs::path base : {fs::path(__FILE__).parent_path().parent_path() / ".." / "shared", fs::path("/work/shared")}) {
+    for (const fs::path base :
+         {fs::path(__FILE__).parent_path().parent_path() / ".." / "shared", fs::path("/work/shared")}) {
         if (fs::exists(base / relative)) return base / relative;
     }
     return {};

@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -56,11 +56,32 @@ int main() {
     if (!fs::exists(source)) {
         std::cerr << "Generating " << source << " (once)...\n";
         const fs::path tmp = cache / "splicora_cut_720p30_10min.tmp.mp4";
-        const int rc = run({"ffmpeg", "-y", "-hide_banner", "-loglevel", "error", "-f", "lavfi", "-i",
-                            "testsrc2=size=1280x720:rate=30:duration=600", "-f", "lavfi", "-i",
-                            "sine=frequency=440:sample_rate=48000:duration=600", "-c:v", "libx264", "-preset",
-                            "veryfast", "-pix_fmt", "yuv420p", "-x264-params", "keyint=60:min-keyint=60:scenecut=0",
-                            "-c:a", "aac", "-b:a", "128k", tmp.string()});
+        const int rc = run({"ffmpeg",
+                            "-y",
+                            "-hide_banner",
+                            "-loglevel",
+                            "error",
+                            "-f",
+                            "lavfi",
+                            "-i",
+                            "testsrc2=size=1280x720:rate=30:duration=600",
+                            "-f",
+                            "lavfi",
+                            "-i",
+                            "sine=frequency=440:sample_rate=48000:duration=600",
+                            "-c:v",
+                            "libx264",
+                            "-preset",
+                            "veryfast",
+                            "-pix_fmt",
+                            "yuv420p",
+                            "-x264-params",
+                            "keyint=60:min-keyint=60:scenecut=0",
+                            "-c:a",
+                            "aac",
+                            "-b:a",
+                            "128k",
+                            tmp.string()});
         if (rc != 0) {
             std::cerr << "ffmpeg failed\n";
             return 1;
@@ -83,7 +104,8 @@ int main() {
 
     splicora::MediaContainer mc(source.string());
     splicora::AudioExportInfo audio;
-    for (std::size_t i = 0; i < mc.audio_tracks.size(); ++i) audio.output_tracks.push_back(splicora::AudioExportSettings{"passthru"});
+    for (std::size_t i = 0; i < mc.audio_tracks.size(); ++i)
+        audio.output_tracks.push_back(splicora::AudioExportSettings{"passthru"});
     std::map<std::string, long long> stats;
     const fs::path ours_out = work / "ours.mp4";
     auto run_ours = [&] {

@@ -34,7 +34,8 @@ std::vector<SegmentRecord> transcript() {
         Json words = Json::array();
         const double seg_start = t;
         for (int w = 0; w < WORDS_PER_SEGMENT; ++w) {
-            words.push_back(Json{{"word", "word" + std::to_string((s * 7 + w) % 1000)}, {"start", t}, {"end", t + 0.28}});
+            words.push_back(
+                Json{{"word", "word" + std::to_string((s * 7 + w) % 1000)}, {"start", t}, {"end", t + 0.28}});
             t += 0.34;
         }
         segments.push_back(make_segment_record(s + 1, seg_start, t, std::nullopt, STATUS_DONE, "", words, s % 9 == 0));
@@ -63,7 +64,8 @@ Run run_once(QQmlEngine& engine, const std::vector<SegmentRecord>& segments) {
     Run run;
     run.render_s = seconds([&] {
         for (std::size_t i = 0; i < segments.size(); i += BATCH)
-            manager.render_segments_batch(std::span(segments).subspan(i, std::min<std::size_t>(BATCH, segments.size() - i)));
+            manager.render_segments_batch(
+                std::span(segments).subspan(i, std::min<std::size_t>(BATCH, segments.size() - i)));
     });
     run.entries = manager.word_ranges().size();
 

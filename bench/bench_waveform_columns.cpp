@@ -1,8 +1,8 @@
 // Waveform drawing cost: building the maximum tree of one hour of 16 kHz analysis audio, and drawing
 // one 2000-column timeline row from it at several zoom levels (whole hour, one minute, ten seconds).
 // Last line: "waveform_columns: <microseconds per 2000-column row, whole hour> us".
-#include "vlr/fast_math/hot_code.h"
 #include "vlr/core/utils.h"
+#include "vlr/fast_math/hot_code.h"
 
 #include <benchmark/benchmark.h>
 
@@ -86,8 +86,7 @@ public:
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     one_hour_tree();  // built once before timing
     RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

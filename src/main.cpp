@@ -35,8 +35,7 @@ int main(int argc, char** argv) {
     // A closed pipe on standard output or error must not end the process.
     std::signal(SIGPIPE, SIG_IGN);
 
-    const vlr::ParsedArgs parsed =
-        vlr::parse_args(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+    const vlr::ParsedArgs parsed = vlr::parse_args(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
     write_to(stdout, parsed.out);
     write_to(stderr, parsed.err);
     if (!parsed.command_line) return parsed.exit_status;

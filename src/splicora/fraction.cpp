@@ -231,9 +231,7 @@ std::strong_ordering operator<=>(const Fraction& a, const Fraction& b) {
     return std::strong_ordering::equal;
 }
 
-bool operator==(const Fraction& a, double b) {
-    return (a <=> b) == std::partial_ordering::equivalent;
-}
+bool operator==(const Fraction& a, double b) { return (a <=> b) == std::partial_ordering::equivalent; }
 
 std::partial_ordering operator<=>(const Fraction& a, double b) {
     if (std::isnan(b)) {
@@ -262,8 +260,8 @@ std::size_t Fraction::hash() const {
         std::size_t h = static_cast<std::size_t>(sgn(z)) * 0x9e3779b97f4a7c15ULL;
         const std::size_t limbs = mpz_size(z.get_mpz_t());
         for (std::size_t i = 0; i < limbs; ++i) {
-            h ^= std::hash<mp_limb_t>{}(mpz_getlimbn(z.get_mpz_t(), static_cast<mp_size_t>(i))) + 0x9e3779b97f4a7c15ULL +
-                 (h << 6) + (h >> 2);
+            h ^= std::hash<mp_limb_t>{}(mpz_getlimbn(z.get_mpz_t(), static_cast<mp_size_t>(i))) +
+                 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
         }
         return h;
     };

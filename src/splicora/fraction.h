@@ -10,11 +10,11 @@
 
 #include <compare>
 #include <concepts>
-#include <type_traits>
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <string>
+#include <type_traits>
 
 static_assert(sizeof(long) == 8, "Fraction expects a 64-bit long");
 
@@ -22,11 +22,10 @@ namespace splicora {
 
 class Fraction {
 public:
-    Fraction();                                  // 0
+    Fraction();  // 0
     // Implicit from any integer type, like a number.
     template <typename T>
-        requires(std::integral<T> && !std::same_as<T, bool>)
-    Fraction(T value) : q_(to_mpz(value)) {}  // NOLINT
+    requires(std::integral<T> && !std::same_as<T, bool>) Fraction(T value) : q_(to_mpz(value)) {}  // NOLINT
     Fraction(std::int64_t numerator, std::int64_t denominator);  // throws std::domain_error on 0 denominator
     explicit Fraction(const mpq_class& value);
     // Numerator and denominator given as decimal text (arbitrary size).
@@ -51,12 +50,12 @@ public:
     std::string denominator_string() const;
     const mpq_class& value() const { return q_; }
 
-    double to_double() const;          // correctly rounded (nearest, ties to even); std::overflow_error
-                                       // when the value lies beyond the double range
-    std::int64_t floor() const;        // these three throw std::overflow_error beyond int64
+    double to_double() const;    // correctly rounded (nearest, ties to even); std::overflow_error
+                                 // when the value lies beyond the double range
+    std::int64_t floor() const;  // these three throw std::overflow_error beyond int64
     std::int64_t ceil() const;
-    std::int64_t round() const;        // half to even
-    std::int64_t trunc() const;        // toward zero
+    std::int64_t round() const;  // half to even
+    std::int64_t trunc() const;  // toward zero
 
     bool is_integer() const;
     int sign() const;
@@ -79,13 +78,12 @@ public:
     friend std::partial_ordering operator<=>(const Fraction& a, double b);
     // Exact comparison with integers of any width (preferred over the double overloads).
     template <typename T>
-        requires(std::integral<T> && !std::same_as<T, bool>)
-    friend bool operator==(const Fraction& a, T b) {
+    requires(std::integral<T> && !std::same_as<T, bool>) friend bool operator==(const Fraction& a, T b) {
         return a.q_.get_den() == 1 && a.q_.get_num() == to_mpz(b);
     }
     template <typename T>
-        requires(std::integral<T> && !std::same_as<T, bool>)
-    friend std::strong_ordering operator<=>(const Fraction& a, T b) {
+    requires(std::integral<T> && !std::same_as<T, bool>) friend std::strong_ordering operator<=>(const Fraction& a,
+                                                                                                 T b) {
         return a <=> Fraction(b);
     }
 

@@ -226,8 +226,7 @@ void H264GroupRestart::read_parameter_set(std::span<const std::uint8_t> nal) {
             if (id > 255) return;
             pps_[static_cast<int>(id)] = p;
         }
-    } catch (const Unsupported&) {
-    }
+    } catch (const Unsupported&) {}
 }
 
 std::optional<std::vector<std::uint8_t>> H264GroupRestart::rewrite_slice(std::span<const std::uint8_t> nal,
@@ -342,8 +341,7 @@ std::optional<std::vector<std::uint8_t>> H264GroupRestart::rewrite_slice(std::sp
                 if (op == 3 || op == 6) args.push_back(r.ue());
                 if (op == 4) args.push_back(r.ue());
                 if (op == 5) throw Unsupported{};
-                const bool before_group =
-                    op == 1 && static_cast<std::int64_t>(args[0]) + 1 > unwrapped_frame_num_;
+                const bool before_group = op == 1 && static_cast<std::int64_t>(args[0]) + 1 > unwrapped_frame_num_;
                 if (!before_group) ops.emplace_back(op, std::move(args));
             }
         }
@@ -360,7 +358,7 @@ std::optional<std::vector<std::uint8_t>> H264GroupRestart::rewrite_slice(std::sp
         }
     }
     if (pps.cabac && kind != 2 && kind != 4) w.ue(r.ue());  // cabac_init_idc
-    w.se(r.se());  // slice_qp_delta
+    w.se(r.se());                                           // slice_qp_delta
     if (kind == 3 || kind == 4) {
         if (kind == 3) w.u(1, r.u(1));
         w.se(r.se());

@@ -51,13 +51,14 @@ public:
 
 private:
     void read_parameter_set(std::span<const std::uint8_t> nal);
-    std::optional<std::vector<std::uint8_t>> rewrite_slice(std::span<const std::uint8_t> nal, bool first_picture, bool new_picture);
+    std::optional<std::vector<std::uint8_t>> rewrite_slice(std::span<const std::uint8_t> nal, bool first_picture,
+                                                           bool new_picture);
 
     std::map<int, Sps> sps_;
     std::map<int, Pps> pps_;
     std::optional<std::int64_t> frame_num_shift_;
-    std::int64_t last_frame_num_ = 0;        // rewritten frame number of the previous picture
-    std::int64_t unwrapped_frame_num_ = 0;   // the same, counted on from the IDR picture without wrapping
+    std::int64_t last_frame_num_ = 0;       // rewritten frame number of the previous picture
+    std::int64_t unwrapped_frame_num_ = 0;  // the same, counted on from the IDR picture without wrapping
     bool failed_ = false;
 };
 

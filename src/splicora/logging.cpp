@@ -101,12 +101,12 @@ void Logger::write(Level level, const std::string& message) const {
     std::fflush(stderr);
 }
 
-#define VLR_LOG_BODY(LEVEL)                         \
-    if (!is_enabled_for(LEVEL)) return;             \
-    va_list args;                                   \
-    va_start(args, fmt);                            \
-    std::string msg = vformat(fmt, args);           \
-    va_end(args);                                   \
+#define VLR_LOG_BODY(LEVEL)               \
+    if (!is_enabled_for(LEVEL)) return;   \
+    va_list args;                         \
+    va_start(args, fmt);                  \
+    std::string msg = vformat(fmt, args); \
+    va_end(args);                         \
     write(LEVEL, msg);
 
 void Logger::log(Level level, const char* fmt, ...) const { VLR_LOG_BODY(level) }

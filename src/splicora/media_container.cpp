@@ -252,8 +252,8 @@ void MediaContainer::close() {
     AVFormatContext* ctx = av_container.get();
     if (!ctx) return;
     // Release the file; the stream descriptions stay valid until the container is destroyed.
-    const bool own_io = ctx->pb && !(ctx->flags & AVFMT_FLAG_CUSTOM_IO) && ctx->iformat &&
-                        !(ctx->iformat->flags & AVFMT_NOFILE);
+    const bool own_io =
+        ctx->pb && !(ctx->flags & AVFMT_FLAG_CUSTOM_IO) && ctx->iformat && !(ctx->iformat->flags & AVFMT_NOFILE);
     if (own_io) check_av_error(avio_closep(&ctx->pb), path);
 }
 
@@ -386,9 +386,8 @@ void MediaContainer::index_file() {
                 info.pts = pts;
                 if (has_dts) info.dts = pkt->dts;
                 info.key = (pkt->flags & AV_PKT_FLAG_KEY) != 0;
-                const Bytes payload = pkt->data && pkt->size > 0
-                                          ? Bytes(pkt->data, static_cast<std::size_t>(pkt->size))
-                                          : Bytes();
+                const Bytes payload =
+                    pkt->data && pkt->size > 0 ? Bytes(pkt->data, static_cast<std::size_t>(pkt->size)) : Bytes();
                 if (rule == CodecRule::H265) {
                     info.nal_type = get_h265_nal_unit_type(payload);
                 } else if (rule == CodecRule::H264) {
@@ -417,11 +416,9 @@ void MediaContainer::index_file() {
                 pkt = make_packet();
                 break;
             }
-            case Kind::SKIP:
-                break;
+            case Kind::SKIP: break;
         }
     }
-
 
     // Decoding timestamps the file does not store (Matroska keeps none for the first pictures of
     // a stream with B-frames) are inferred before the groups of pictures are built from them.
@@ -582,13 +579,11 @@ void MediaContainer::index_file() {
             const Task& t = tasks[next + k];
             if (k + 1 == batch) {
                 // The last of a batch runs here.
-                futures.push_back(std::async(std::launch::deferred, [&t] {
-                    return multiply_array_by_fraction(*t.ticks, t.time_base);
-                }));
+                futures.push_back(std::async(std::launch::deferred,
+                                             [&t] { return multiply_array_by_fraction(*t.ticks, t.time_base); }));
             } else {
-                futures.push_back(std::async(std::launch::async, [&t] {
-                    return multiply_array_by_fraction(*t.ticks, t.time_base);
-                }));
+                futures.push_back(
+                    std::async(std::launch::async, [&t] { return multiply_array_by_fraction(*t.ticks, t.time_base); }));
             }
         }
         std::exception_ptr error;

@@ -25,14 +25,14 @@ class MediaContainer;
 
 // Metadata for a single GOP (Group of Pictures). Times are ticks of the video stream's time base.
 struct GOPMetadata {
-    std::int64_t start_dts = 0;           // DTS of the opening keyframe (inferred when the file has none)
-    std::int64_t end_dts = 0;             // largest video DTS up to the group's end
-    std::optional<int> start_nal_type{};    // NAL type of the opening keyframe (H.264/H.265 only)
-    std::int64_t keyframe_pts = 0;        // PTS of the opening keyframe
-    bool has_leading = false;             // an H.265 CRA group with RADL/RASL pictures
+    std::int64_t start_dts = 0;                     // DTS of the opening keyframe (inferred when the file has none)
+    std::int64_t end_dts = 0;                       // largest video DTS up to the group's end
+    std::optional<int> start_nal_type{};            // NAL type of the opening keyframe (H.264/H.265 only)
+    std::int64_t keyframe_pts = 0;                  // PTS of the opening keyframe
+    bool has_leading = false;                       // an H.265 CRA group with RADL/RASL pictures
     std::optional<std::int64_t> leading_end_dts{};  // DTS where the leading pictures end
-    bool has_rasl = false;                // leading pictures include RASL pictures
-    bool needs_priming = false;           // decoding must start in the previous group
+    bool has_rasl = false;                          // leading pictures include RASL pictures
+    bool needs_priming = false;                     // decoding must start in the previous group
 
     bool operator==(const GOPMetadata&) const = default;
 };

@@ -45,10 +45,14 @@ constexpr Entry<VideoCodec, const char*> kVideoCodecs[] = {
 };
 
 constexpr Entry<AudioCodec, const char*> kAudioCodecs[] = {
-    {AudioCodec::LIBOPUS, "LIBOPUS", "libopus"},       {AudioCodec::LIBVORBIS, "LIBVORBIS", "libvorbis"},
-    {AudioCodec::AAC, "AAC", "aac"},                   {AudioCodec::MP3, "MP3", "libmp3lame"},
-    {AudioCodec::FLAC, "FLAC", "flac"},                {AudioCodec::PCM_S16LE, "PCM_S16LE", "pcm_s16le"},
-    {AudioCodec::PCM_F32LE, "PCM_F32LE", "pcm_f32le"}, {AudioCodec::PASSTHRU, "PASSTHRU", "passthru"},
+    {AudioCodec::LIBOPUS, "LIBOPUS", "libopus"},
+    {AudioCodec::LIBVORBIS, "LIBVORBIS", "libvorbis"},
+    {AudioCodec::AAC, "AAC", "aac"},
+    {AudioCodec::MP3, "MP3", "libmp3lame"},
+    {AudioCodec::FLAC, "FLAC", "flac"},
+    {AudioCodec::PCM_S16LE, "PCM_S16LE", "pcm_s16le"},
+    {AudioCodec::PCM_F32LE, "PCM_F32LE", "pcm_f32le"},
+    {AudioCodec::PASSTHRU, "PASSTHRU", "passthru"},
 };
 
 constexpr Entry<AudioChannels, const char*> kChannels[] = {
@@ -140,7 +144,11 @@ const std::vector<VideoContainerRow>& video_container_rows() {
     static const std::vector<VideoContainerRow> rows = {
         {"mp4", {A::AAC, A::MP3}, A::AAC, {V::H264, V::HEVC, V::AV1}, V::H264},
         {"mov", {A::AAC, A::MP3}, A::AAC, {V::H264, V::HEVC}, V::H264},
-        {"mkv", {A::AAC, A::MP3, A::LIBOPUS, A::FLAC, A::PCM_S16LE}, A::AAC, {V::H264, V::HEVC, V::VP9, V::AV1}, V::H264},
+        {"mkv",
+         {A::AAC, A::MP3, A::LIBOPUS, A::FLAC, A::PCM_S16LE},
+         A::AAC,
+         {V::H264, V::HEVC, V::VP9, V::AV1},
+         V::H264},
         {"webm", {A::LIBOPUS, A::LIBVORBIS}, A::LIBOPUS, {V::VP9, V::AV1}, V::VP9},
         {"avi", {A::MP3, A::PCM_S16LE}, A::MP3, {V::H264}, V::H264},
     };
@@ -148,8 +156,11 @@ const std::vector<VideoContainerRow>& video_container_rows() {
 }
 
 const VideoContainerRow& fallback_row() {
-    static const VideoContainerRow row = {
-        "", {AudioCodec::AAC, AudioCodec::MP3}, AudioCodec::AAC, {VideoCodec::H264, VideoCodec::HEVC}, VideoCodec::H264};
+    static const VideoContainerRow row = {"",
+                                          {AudioCodec::AAC, AudioCodec::MP3},
+                                          AudioCodec::AAC,
+                                          {VideoCodec::H264, VideoCodec::HEVC},
+                                          VideoCodec::H264};
     return row;
 }
 
@@ -232,7 +243,8 @@ int get_crf_for_quality(int) { return kDefaultCrf; }
 
 std::string get_compatible_codec_for_format(AudioCodec user_codec, const std::string& file_extension) {
     static const std::map<std::string, std::string> encoders = {
-        {"mp3", "libmp3lame"}, {"flac", "flac"}, {"ogg", "libopus"}, {"wav", "pcm_s16le"}, {"m4a", "aac"}, {"ipod", "aac"},
+        {"mp3", "libmp3lame"}, {"flac", "flac"}, {"ogg", "libopus"},
+        {"wav", "pcm_s16le"},  {"m4a", "aac"},   {"ipod", "aac"},
     };
     const auto it = encoders.find(lower(file_extension));
     return it != encoders.end() ? it->second : to_value(user_codec);

@@ -23,7 +23,6 @@ struct AudioExportSettings {
     std::optional<int> sample_rate{};       // Hz; absent: the consumer's default
     int denoise = -1;
 
-
     bool operator==(const AudioExportSettings&) const = default;
 };
 
@@ -45,7 +44,6 @@ struct CutSegment {
     std::int64_t gop_start_dts = -1;
     std::int64_t gop_end_dts = -1;
     int gop_index = -1;
-
 
     bool operator==(const CutSegment&) const = default;
 };

@@ -50,11 +50,11 @@ NalType get_h265_nal_unit_type(const std::uint8_t* data, int size);
 H264KeyframeInfo get_h264_keyframe_info(const std::uint8_t* data, int size);
 NalType h265_nal_unit_type_from_types(const std::vector<int>& types);
 
-bool is_h265_cut_point_nal(NalType nal_type);    // absent, or 16..21, 32..34
-bool is_h265_clean_cut_point(NalType nal_type);  // absent, or 16..20
-bool is_h264_clean_cut_point(NalType nal_type);  // absent, or 5
-bool is_rasl_nal_type(NalType nal_type);         // 8, 9
-bool is_radl_nal_type(NalType nal_type);         // 6, 7
+bool is_h265_cut_point_nal(NalType nal_type);        // absent, or 16..21, 32..34
+bool is_h265_clean_cut_point(NalType nal_type);      // absent, or 16..20
+bool is_h264_clean_cut_point(NalType nal_type);      // absent, or 5
+bool is_rasl_nal_type(NalType nal_type);             // 8, 9
+bool is_radl_nal_type(NalType nal_type);             // 6, 7
 bool is_leading_picture_nal_type(NalType nal_type);  // 6..9
 
 }  // namespace splicora

@@ -208,8 +208,7 @@ void splicora_cut(const MediaContainer& media_container, const std::vector<TimeR
     auto cancelled = [&]() { return cancel_object && cancel_object->cancelled.load(); };
 
     const auto adjusted = make_adjusted_segment_times(positive_segments, media_container);
-    auto cut_segments =
-        make_cut_segments(media_container, adjusted, video_settings.mode == VideoExportMode::KEYFRAMES);
+    auto cut_segments = make_cut_segments(media_container, adjusted, video_settings.mode == VideoExportMode::KEYFRAMES);
     if (video_settings.mode == VideoExportMode::RECODE)
         for (auto& c : cut_segments) c.require_recode = true;
 
@@ -305,8 +304,8 @@ void splicora_cut(const MediaContainer& media_container, const std::vector<TimeR
                 if (progress) progress->emit(static_cast<long long>(previously_done_segments));
                 ++previously_done_segments;
                 if (!(c.start_time < c.end_time)) {
-                    log.warning("Skipping invalid segment: start_time %s >= end_time %s", c.start_time.to_string().c_str(),
-                                c.end_time.to_string().c_str());
+                    log.warning("Skipping invalid segment: start_time %s >= end_time %s",
+                                c.start_time.to_string().c_str(), c.end_time.to_string().c_str());
                     continue;
                 }
                 for (auto& g : generators) {

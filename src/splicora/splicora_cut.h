@@ -34,16 +34,15 @@ std::vector<TimeRange> make_adjusted_segment_times(const std::vector<TimeRange>&
 // Splits the (absolute) kept ranges along the groups of pictures; files without video are split
 // into chunks of about 20 s. Throws for a source with neither video nor audio frame times.
 std::vector<CutSegment> make_cut_segments(const MediaContainer& media_container,
-                                          const std::vector<TimeRange>& positive_segments,
-                                          bool keyframe_mode = false);
+                                          const std::vector<TimeRange>& positive_segments, bool keyframe_mode = false);
 
 // Plain data version of the planning, used by make_cut_segments and by the table tests.
 struct PlanningInput {
     bool has_video = false;
     Fraction start_time;
     Fraction duration;
-    std::vector<Fraction> gop_start_times;               // absolute seconds, per GOP
-    std::vector<std::pair<std::int64_t, std::int64_t>> gop_dts;  // (start_dts, end_dts), per GOP
+    std::vector<Fraction> gop_start_times;                          // absolute seconds, per GOP
+    std::vector<std::pair<std::int64_t, std::int64_t>> gop_dts;     // (start_dts, end_dts), per GOP
     std::optional<std::pair<Fraction, Fraction>> first_audio_span;  // first and last audio frame time
 };
 std::vector<TimeRange> make_adjusted_segment_times(const std::vector<TimeRange>& positive_segments,
@@ -62,12 +61,12 @@ struct CutOptions {
     const AudioExportInfo* audio_export_info = nullptr;  // none: no audio stream is written by the engine
     std::optional<std::string> log_level{};              // handed to the segment encoders
     ProgressCallback* progress = nullptr;
-    std::optional<VideoSettings> video_settings{};       // none: SPLICORA mode, NORMAL quality
-    bool segment_mode = false;                           // one file per kept range
+    std::optional<VideoSettings> video_settings{};  // none: SPLICORA mode, NORMAL quality
+    bool segment_mode = false;                      // one file per kept range
     const CancelObject* cancel_object = nullptr;
     const std::vector<StreamGeneratorFactory>* external_generator_factories = nullptr;
     std::map<std::string, long long>* stats_out = nullptr;  // the video cutter's counters of the last file
-    std::string encoded_by = DEFAULT_ENCODED_BY;         // container metadata "ENCODED_BY"
+    std::string encoded_by = DEFAULT_ENCODED_BY;            // container metadata "ENCODED_BY"
 };
 
 // Runs one export on the calling thread. Each output is written to a temporary file beside the

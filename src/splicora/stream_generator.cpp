@@ -26,7 +26,8 @@ OutputContainer::OutputContainer(const std::string& path, const std::string& for
                   "Cannot create output '" + guess_name + "'");
     ctx_.reset(raw);
     if (!(fmt->flags & AVFMT_NOFILE))
-        cut::check_av(avio_open(&ctx_->pb, path.c_str(), AVIO_FLAG_WRITE), "Cannot open '" + guess_name + "' for writing");
+        cut::check_av(avio_open(&ctx_->pb, path.c_str(), AVIO_FLAG_WRITE),
+                      "Cannot open '" + guess_name + "' for writing");
 }
 
 OutputContainer::~OutputContainer() {
@@ -125,7 +126,8 @@ void OutputContainer::mux(PacketPtr packet) {
         if (last != AV_NOPTS_VALUE && packet->dts <= last) packet->pts = packet->dts = last + 1;
         last = packet->dts;
     }
-    cut::check_av(av_interleaved_write_frame(ctx_.get(), packet.get()), "Cannot write packet to '" + display_name_ + "'");
+    cut::check_av(av_interleaved_write_frame(ctx_.get(), packet.get()),
+                  "Cannot write packet to '" + display_name_ + "'");
 }
 
 void OutputContainer::close() {

@@ -15,7 +15,8 @@ namespace splicora {
 namespace {
 
 constexpr const char* AUDIO_PTS_CORRECTION = "Correcting for too low pts in audio passthru";
-constexpr const char* SUBTITLE_PTS_CORRECTION = "Correcting for too low pts in subtitle passthru. This should not happen.";
+constexpr const char* SUBTITLE_PTS_CORRECTION =
+    "Correcting for too low pts in subtitle passthru. This should not happen.";
 
 void diagnostic(const char* line) { logging::print_diagnostic(line); }
 
@@ -62,8 +63,8 @@ PacketList PassthruAudioCutter::segment(const CutSegment& cut_segment) {
     std::size_t start_index = 0;
     if (cut_segment.start_time > Fraction(0)) {
         const std::int64_t start_pts = (cut_segment.start_time / in_tb).round();
-        start_index = static_cast<std::size_t>(
-            std::lower_bound(pts_list.begin(), pts_list.end(), start_pts) - pts_list.begin());
+        start_index =
+            static_cast<std::size_t>(std::lower_bound(pts_list.begin(), pts_list.end(), start_pts) - pts_list.begin());
     }
     const std::int64_t end_pts = (cut_segment.end_time / in_tb).round();
     const std::size_t end_index =

@@ -90,8 +90,8 @@ AVRational output_time_base(const MediaContainer& mc, const OutputContainer& out
 AVRational encoder_time_base(const MediaContainer& mc, const AVCodec* codec, AVRational stream_time_base) {
     const AVCodecID id = codec ? codec->id : AV_CODEC_ID_NONE;
     const bool frame_rate_only = id == AV_CODEC_ID_MPEG1VIDEO || id == AV_CODEC_ID_MPEG2VIDEO;
-    const bool short_denominator = id == AV_CODEC_ID_MPEG4 || id == AV_CODEC_ID_MSMPEG4V2 ||
-                                   id == AV_CODEC_ID_MSMPEG4V3 || id == AV_CODEC_ID_H263;
+    const bool short_denominator =
+        id == AV_CODEC_ID_MPEG4 || id == AV_CODEC_ID_MSMPEG4V2 || id == AV_CODEC_ID_MSMPEG4V3 || id == AV_CODEC_ID_H263;
     if (frame_rate_only || (short_denominator && stream_time_base.den > 65535)) {
         if (auto tb = frame_time_base(mc)) return *tb;
     }
@@ -137,17 +137,78 @@ PacketPtr copy_packet(const AVPacket* p) {
 }
 
 bool is_allowed_x265_source_param(const std::string& key_in) {
-    static const std::set<std::string> allowed = {
-        "wpp", "pmode", "pme", "deblock", "keyint", "min-keyint", "bframes", "b-adapt", "b-pyramid",
-        "bframe-bias", "ref", "rd", "rd-refine", "ctu", "min-cu-size", "max-tu-size", "tu-intra-depth",
-        "tu-inter-depth", "limit-tu", "me", "subme", "merange", "rect", "amp", "limit-modes", "max-merge",
-        "early-skip", "rskip", "fast-intra", "tskip", "tskip-fast", "cu-lossless", "signhide", "rdoq-level",
-        "psy-rd", "psy-rdoq", "aq-mode", "aq-strength", "cutree", "sao", "sao-non-deblock",
-        "strong-intra-smoothing", "constrained-intra", "open-gop", "scenecut", "scenecut-bias", "rc-lookahead",
-        "weightp", "weightb", "qcomp", "ipratio", "pbratio", "cbqpoffs", "crqpoffs", "radl", "temporal-mvp",
-        "limit-refs", "b-intra", "hevc-aq", "qg-size", "rc-grain", "splitrd-skip", "limit-sao", "selective-sao",
-        "dynamic-rd", "ssim-rd", "rdpenalty", "refine-intra", "refine-inter", "refine-mv", "fades",
-        "hist-scenecut"};
+    static const std::set<std::string> allowed = {"wpp",
+                                                  "pmode",
+                                                  "pme",
+                                                  "deblock",
+                                                  "keyint",
+                                                  "min-keyint",
+                                                  "bframes",
+                                                  "b-adapt",
+                                                  "b-pyramid",
+                                                  "bframe-bias",
+                                                  "ref",
+                                                  "rd",
+                                                  "rd-refine",
+                                                  "ctu",
+                                                  "min-cu-size",
+                                                  "max-tu-size",
+                                                  "tu-intra-depth",
+                                                  "tu-inter-depth",
+                                                  "limit-tu",
+                                                  "me",
+                                                  "subme",
+                                                  "merange",
+                                                  "rect",
+                                                  "amp",
+                                                  "limit-modes",
+                                                  "max-merge",
+                                                  "early-skip",
+                                                  "rskip",
+                                                  "fast-intra",
+                                                  "tskip",
+                                                  "tskip-fast",
+                                                  "cu-lossless",
+                                                  "signhide",
+                                                  "rdoq-level",
+                                                  "psy-rd",
+                                                  "psy-rdoq",
+                                                  "aq-mode",
+                                                  "aq-strength",
+                                                  "cutree",
+                                                  "sao",
+                                                  "sao-non-deblock",
+                                                  "strong-intra-smoothing",
+                                                  "constrained-intra",
+                                                  "open-gop",
+                                                  "scenecut",
+                                                  "scenecut-bias",
+                                                  "rc-lookahead",
+                                                  "weightp",
+                                                  "weightb",
+                                                  "qcomp",
+                                                  "ipratio",
+                                                  "pbratio",
+                                                  "cbqpoffs",
+                                                  "crqpoffs",
+                                                  "radl",
+                                                  "temporal-mvp",
+                                                  "limit-refs",
+                                                  "b-intra",
+                                                  "hevc-aq",
+                                                  "qg-size",
+                                                  "rc-grain",
+                                                  "splitrd-skip",
+                                                  "limit-sao",
+                                                  "selective-sao",
+                                                  "dynamic-rd",
+                                                  "ssim-rd",
+                                                  "rdpenalty",
+                                                  "refine-intra",
+                                                  "refine-inter",
+                                                  "refine-mv",
+                                                  "fades",
+                                                  "hist-scenecut"};
     std::string key = key_in;
     if (key.rfind("no-", 0) == 0) key = key.substr(3);
     return allowed.count(key) != 0;
@@ -218,7 +279,8 @@ VideoStreamSetup create_video_output_stream(const MediaContainer& media_containe
 
     VideoStreamSetup setup{nullptr, {}, false};
     if (video_settings.mode == VideoExportMode::RECODE) {
-        const std::string requested = video_settings.codec_override != "copy" ? video_settings.codec_override : source_name;
+        const std::string requested =
+            video_settings.codec_override != "copy" ? video_settings.codec_override : source_name;
         setup.codec_name = map_codec_name(requested);
         setup.out_stream = encoder_stream(setup.codec_name);
         setup.is_full_recode = true;
@@ -290,8 +352,10 @@ VideoCutter::VideoCutter(const MediaContainer& media_container, VideoStreamSetup
         const AVCodecParameters* par = in_stream_->codecpar;
         const bool annexb = is_annexb(par->extradata, par->extradata ? par->extradata_size : 0);
         std::string filter = "null";
-        if (in_codec_name_ == "h264" && !annexb) filter = "h264_mp4toannexb";
-        else if (in_codec_name_ == "hevc" && !annexb) filter = "hevc_mp4toannexb";
+        if (in_codec_name_ == "h264" && !annexb)
+            filter = "h264_mp4toannexb";
+        else if (in_codec_name_ == "hevc" && !annexb)
+            filter = "hevc_mp4toannexb";
         else if (in_codec_name_ == "mpeg4" || in_codec_name_ == "msmpeg4v1" || in_codec_name_ == "msmpeg4v2" ||
                  in_codec_name_ == "msmpeg4v3")
             filter = "dump_extra";
@@ -529,8 +593,8 @@ FramePtr VideoCutter::scale_frame_if_needed(FramePtr frame) {
     // unless the encoder cannot take it.
     const auto dst_fmt = same_format ? static_cast<AVPixelFormat>(frame->format) : enc_codec_->pix_fmt;
     scaler_.reset(sws_getCachedContext(scaler_.release(), frame->width, frame->height,
-                                       static_cast<AVPixelFormat>(frame->format), enc_codec_->width,
-                                       enc_codec_->height, dst_fmt, SWS_BILINEAR, nullptr, nullptr, nullptr));
+                                       static_cast<AVPixelFormat>(frame->format), enc_codec_->width, enc_codec_->height,
+                                       dst_fmt, SWS_BILINEAR, nullptr, nullptr, nullptr));
     if (!scaler_) throw std::runtime_error("Cannot create scaler");
     FramePtr out(av_frame_alloc());
     out->width = enc_codec_->width;
@@ -580,9 +644,9 @@ void VideoCutter::seek_source(std::int64_t dts) {
     // Demuxers that seek by searching the file (MPEG program streams) can land just past the
     // picture asked for: start a second early; the reader skips what comes before the target.
     const std::int64_t margin = (Fraction(1) / in_time_base_).ceil();
-    cut::check_av(av_seek_frame(input_av_container_.get(), in_stream_->index, saturating_sub(dts, margin),
-                                AVSEEK_FLAG_BACKWARD),
-                  "Seek failed");
+    cut::check_av(
+        av_seek_frame(input_av_container_.get(), in_stream_->index, saturating_sub(dts, margin), AVSEEK_FLAG_BACKWARD),
+        "Seek failed");
     demux_exhausted_ = false;
 }
 
@@ -621,14 +685,16 @@ void VideoCutter::fetch_packet(std::int64_t target_dts, std::int64_t end_dts,
             }
             return;
         }
-        std::int64_t in_dts = pkt->dts != AV_NOPTS_VALUE ? pkt->dts : (pkt->pts != AV_NOPTS_VALUE ? pkt->pts : NO_DTS_VALUE);
+        std::int64_t in_dts =
+            pkt->dts != AV_NOPTS_VALUE ? pkt->dts : (pkt->pts != AV_NOPTS_VALUE ? pkt->pts : NO_DTS_VALUE);
         if (pkt->duration <= 0 && pkt->pts != AV_NOPTS_VALUE) {
             const auto& durations = media_container_.video_pts_to_duration;
             auto it = durations.find(pkt->pts);
             if (it != durations.end()) pkt->duration = trunc_of(Fraction(it->second) * in_time_base_ / out_time_base_);
         }
         if (pkt->pts == AV_NOPTS_VALUE || in_dts < target_dts) {
-            if (in_dts > 0 && !catch_up_seek_done_ && Fraction(saturating_sub(target_dts, in_dts)) * in_time_base_ > Fraction(120)) {
+            if (in_dts > 0 && !catch_up_seek_done_ &&
+                Fraction(saturating_sub(target_dts, in_dts)) * in_time_base_ > Fraction(120)) {
                 // Far behind: jump to 30 s before the target, once per request.
                 catch_up_seek_done_ = true;
                 const std::int64_t seek_to = trunc_of(Fraction(target_dts) - Fraction(30) / in_time_base_);
@@ -855,7 +921,8 @@ PacketList VideoCutter::recode_segment(const CutSegment& s) {
         priming = gops[s.gop_index - 1].start_dts;
     fetch_frame(s.gop_start_dts, s.gop_end_dts, s.end_time, priming, nullptr, [&](FramePtr frame) {
         if (frame->pts == AV_NOPTS_VALUE) throw std::runtime_error(FRAME_PTS_NONE);
-        const Fraction in_tb = cut::has_time_base(frame->time_base) ? cut::to_fraction(frame->time_base) : in_time_base_;
+        const Fraction in_tb =
+            cut::has_time_base(frame->time_base) ? cut::to_fraction(frame->time_base) : in_time_base_;
         const Fraction t = Fraction(frame->pts) * in_tb;
         if (t < s.start_time) return true;
         if (t >= s.end_time) return false;
@@ -935,15 +1002,16 @@ PacketList VideoCutter::hybrid_recode_segment(const CutSegment& s) {
         const Fraction tb = cut::has_time_base(f->time_base) ? cut::to_fraction(f->time_base) : in_time_base_;
         if (Fraction(f->pts) * tb >= s.start_time && f->pts < keyframe_pts) leading.push_back(std::move(f));
     }
-    std::stable_sort(leading.begin(), leading.end(), [](const FramePtr& a, const FramePtr& b) { return a->pts < b->pts; });
+    std::stable_sort(leading.begin(), leading.end(),
+                     [](const FramePtr& a, const FramePtr& b) { return a->pts < b->pts; });
     const Fraction enc_tb = cut::to_fraction(enc_codec_->time_base);
     for (auto& f : leading) {
         const Fraction ft = Fraction(f->pts) * in_time_base_;
-        std::int64_t pts = enc_tb == out_time_base_
-                               ? trunc_of(Fraction(saturating_sub(f->pts, segment_start_pts)) * in_time_base_ / enc_tb +
-                                          segment_start_in_output / enc_tb)
-                               : ((ft - Fraction(segment_start_pts) * in_time_base_ + segment_start_in_output) / enc_tb)
-                                     .round();
+        std::int64_t pts =
+            enc_tb == out_time_base_
+                ? trunc_of(Fraction(saturating_sub(f->pts, segment_start_pts)) * in_time_base_ / enc_tb +
+                           segment_start_in_output / enc_tb)
+                : ((ft - Fraction(segment_start_pts) * in_time_base_ + segment_start_in_output) / enc_tb).round();
         f->time_base = enc_codec_->time_base;
         if (pts <= enc_last_pts_) pts = saturating_add(enc_last_pts_, 1);
         enc_last_pts_ = pts;
@@ -1018,8 +1086,8 @@ PacketList VideoCutter::finalize_packets(PacketList packets, bool flush) {
         packet_buffer_.clear();
         return released;
     }
-    std::size_t release_count = flush ? packet_buffer_.size()
-                                      : (packet_buffer_.size() > BUFFER_SIZE ? packet_buffer_.size() - BUFFER_SIZE : 0);
+    std::size_t release_count =
+        flush ? packet_buffer_.size() : (packet_buffer_.size() > BUFFER_SIZE ? packet_buffer_.size() - BUFFER_SIZE : 0);
     if (release_count == 0) return {};
     assign_monotonic_dts(release_count);
     PacketList released;

@@ -37,18 +37,9 @@ TEST(CommandLine, AcceptsAtMostOneFileAndTheEndOfOptionsMarker) {
         std::optional<std::string> file;
     };
     const std::vector<Case> cases = {
-        {{}, std::nullopt},
-        {{"clip.mp4"}, "clip.mp4"},
-        {{"--"}, std::nullopt},
-        {{"--", "-odd.mp4"}, "-odd.mp4"},
-        {{"--", "-h"}, "-h"},
-        {{"--", "--"}, "--"},
-        {{"a", "--"}, "a"},
-        {{"-"}, "-"},
-        {{"-5"}, "-5"},
-        {{"-1.5"}, "-1.5"},
-        {{"-.5"}, "-.5"},
-        {{"-odd name.mp4"}, "-odd name.mp4"},
+        {{}, std::nullopt},   {{"clip.mp4"}, "clip.mp4"}, {{"--"}, std::nullopt}, {{"--", "-odd.mp4"}, "-odd.mp4"},
+        {{"--", "-h"}, "-h"}, {{"--", "--"}, "--"},       {{"a", "--"}, "a"},     {{"-"}, "-"},
+        {{"-5"}, "-5"},       {{"-1.5"}, "-1.5"},         {{"-.5"}, "-.5"},       {{"-odd name.mp4"}, "-odd name.mp4"},
         {{""}, "."},
     };
     for (const Case& c : cases) {
@@ -111,10 +102,12 @@ TEST(CommandLine, UsageErrorsNameTheProblem) {
 TEST(CommandLine, LogLevelFromTheEnvironment) {
     using splicora::logging::Level;
     const std::vector<std::pair<const char*, Level>> cases = {
-        {nullptr, Level::INFO},    {"debug", Level::DEBUG},      {"Info", Level::INFO},
-        {"warn", Level::WARNING},  {"WARNING", Level::WARNING},  {"error", Level::ERROR},
-        {"fatal", Level::CRITICAL}, {"critical", Level::CRITICAL}, {"notset", Level::NOTSET},
-        {"verbose", Level::INFO},  {"", Level::INFO},
+        {nullptr, Level::INFO},      {"debug", Level::DEBUG},
+        {"Info", Level::INFO},       {"warn", Level::WARNING},
+        {"WARNING", Level::WARNING}, {"error", Level::ERROR},
+        {"fatal", Level::CRITICAL},  {"critical", Level::CRITICAL},
+        {"notset", Level::NOTSET},   {"verbose", Level::INFO},
+        {"", Level::INFO},
     };
     for (const auto& [value, level] : cases) {
         SCOPED_TRACE(value ? value : "(unset)");
@@ -154,8 +147,10 @@ std::map<std::string, std::optional<std::string>> quiet_env(const fs::path& scra
     const fs::path runtime = scratch / "runtime";
     fs::create_directories(runtime);
     ::chmod(runtime.c_str(), 0700);
-    return {{"QT_QPA_PLATFORM", "offscreen"}, {"XDG_RUNTIME_DIR", runtime.string()},
-            {"LOGLEVEL", std::nullopt}, {"VLR_AUDIO_DISABLE", "1"}};
+    return {{"QT_QPA_PLATFORM", "offscreen"},
+            {"XDG_RUNTIME_DIR", runtime.string()},
+            {"LOGLEVEL", std::nullopt},
+            {"VLR_AUDIO_DISABLE", "1"}};
 }
 
 test::ProcessResult run_vlr(const Args& args, const fs::path& cwd, const fs::path& exe = VLR_EXE) {
@@ -184,10 +179,12 @@ TEST(Program, HelpAndUsageErrors) {
 TEST(Program, AClosedOutputDoesNotFailTheHelp) {
     const fs::path scratch = test::scratch_dir("cli_closed_output");
     // The reader closes its end at once, so writing the help meets a broken pipe.
-    const auto piped = test::run_process(
-        {"bash", "-c", "set -o pipefail; \"$0\" --help | (exec 0<&-; sleep 0.2)", VLR_EXE}, quiet_env(scratch), scratch);
+    const auto piped =
+        test::run_process({"bash", "-c", "set -o pipefail; \"$0\" --help | (exec 0<&-; sleep 0.2)", VLR_EXE},
+                          quiet_env(scratch), scratch);
     EXPECT_EQ(piped.exit_code, 0) << piped.err;
-    const auto closed = test::run_process({"bash", "-c", "exec 1>&-; \"$0\" --help", VLR_EXE}, quiet_env(scratch), scratch);
+    const auto closed =
+        test::run_process({"bash", "-c", "exec 1>&-; \"$0\" --help", VLR_EXE}, quiet_env(scratch), scratch);
     EXPECT_EQ(closed.exit_code, 0) << closed.err;
 }
 
@@ -218,7 +215,8 @@ TEST(Program, AnExistingFolderIsHandedToTheWorkspace) {
     const auto r = test::run_process({"timeout", "-s", "TERM", "2", VLR_EXE, "link"}, env, scratch);
     EXPECT_EQ(r.exit_code, 124) << r.err;
     EXPECT_NE(r.err.find(" - vlr.controllers.startup_workspace - WARNING - "
-                         "No editing workspace available; media not opened: " + folder.string() + "\n"),
+                         "No editing workspace available; media not opened: " +
+                         folder.string() + "\n"),
               std::string::npos)
         << r.err;
 }
@@ -232,7 +230,8 @@ TEST(Program, ABrokenSceneEndsTheStartWithStatusOne) {
     std::ofstream(scratch / "bin" / "qml" / "AppRoot.qml") << "import QtQuick\nItem {\n";
     const auto r = run_vlr({}, scratch, exe);
     EXPECT_EQ(r.exit_code, 1);
-    const std::string prefix = "Failed to load AppRoot.qml: [\"file://" + (scratch / "bin" / "qml" / "AppRoot.qml").string();
+    const std::string prefix =
+        "Failed to load AppRoot.qml: [\"file://" + (scratch / "bin" / "qml" / "AppRoot.qml").string();
     EXPECT_EQ(r.err.substr(0, prefix.size()), prefix) << r.err;
     EXPECT_EQ(r.err.substr(r.err.size() - 2), "]\n") << r.err;
 }

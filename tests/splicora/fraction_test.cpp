@@ -116,9 +116,9 @@ TEST(Fraction, IntegerRounding) {
         std::int64_t floor, ceil, round, trunc;
     };
     const Case cases[] = {
-        {Fraction(5, 2), 2, 3, 2, 2},     {Fraction(7, 2), 3, 4, 4, 3},   {Fraction(-5, 2), -3, -2, -2, -2},
-        {Fraction(-7, 2), -4, -3, -4, -3}, {Fraction(7, 3), 2, 3, 2, 2},  {Fraction(-7, 3), -3, -2, -2, -2},
-        {Fraction(8, 3), 2, 3, 3, 2},     {Fraction(4), 4, 4, 4, 4},      {Fraction(0), 0, 0, 0, 0},
+        {Fraction(5, 2), 2, 3, 2, 2},      {Fraction(7, 2), 3, 4, 4, 3}, {Fraction(-5, 2), -3, -2, -2, -2},
+        {Fraction(-7, 2), -4, -3, -4, -3}, {Fraction(7, 3), 2, 3, 2, 2}, {Fraction(-7, 3), -3, -2, -2, -2},
+        {Fraction(8, 3), 2, 3, 3, 2},      {Fraction(4), 4, 4, 4, 4},    {Fraction(0), 0, 0, 0, 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.v.floor(), c.floor) << c.v;

@@ -16,16 +16,17 @@ using Unit = std::vector<std::uint8_t>;
 // The access units of a raw H.264 stream with one open group after the first: AUD-delimited.
 std::vector<Unit> open_gop_access_units() {
     const auto file = vlr::test::ffmpeg_fixture(
-        "restart_open.h264", {"-f", "lavfi", "-i", "testsrc2=size=64x48:rate=30:duration=1", "-c:v", "libx264",
-                              "-bf", "3", "-x264-params", "keyint=15:min-keyint=15:scenecut=0:open-gop=1:aud=1", "-f",
-                              "h264"});
+        "restart_open.h264",
+        {"-f", "lavfi", "-i", "testsrc2=size=64x48:rate=30:duration=1", "-c:v", "libx264", "-bf", "3", "-x264-params",
+         "keyint=15:min-keyint=15:scenecut=0:open-gop=1:aud=1", "-f", "h264"});
     std::ifstream in(file, std::ios::binary);
     const Unit data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::vector<Unit> units;
     std::size_t begin = 0;
     for (std::size_t i = 4; i + 4 < data.size(); ++i) {
         if (data[i] == 0 && data[i + 1] == 0 && data[i + 2] == 0 && data[i + 3] == 1 && (data[i + 4] & 0x1F) == 9) {
-            units.emplace_back(data.begin() + static_cast<std::ptrdiff_t>(begin), data.begin() + static_cast<std::ptrdiff_t>(i));
+            units.emplace_back(data.begin() + static_cast<std::ptrdiff_t>(begin),
+                               data.begin() + static_cast<std::ptrdiff_t>(i));
             begin = i;
         }
     }

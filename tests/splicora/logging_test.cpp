@@ -7,12 +7,14 @@
 using namespace splicora::logging;
 
 TEST(Logging, LevelNamesInAnyCaseWithSynonyms) {
-    struct Case { const char* text; std::optional<Level> level; };
+    struct Case {
+        const char* text;
+        std::optional<Level> level;
+    };
     const Case cases[] = {
-        {"debug", Level::DEBUG}, {"INFO", Level::INFO}, {"warn", Level::WARNING},
-        {"Warning", Level::WARNING}, {"error", Level::ERROR}, {"fatal", Level::CRITICAL},
-        {"CRITICAL", Level::CRITICAL}, {"notset", Level::NOTSET}, {"", std::nullopt},
-        {"verbose", std::nullopt},
+        {"debug", Level::DEBUG}, {"INFO", Level::INFO},      {"warn", Level::WARNING},      {"Warning", Level::WARNING},
+        {"error", Level::ERROR}, {"fatal", Level::CRITICAL}, {"CRITICAL", Level::CRITICAL}, {"notset", Level::NOTSET},
+        {"", std::nullopt},      {"verbose", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(level_from_name(c.text), c.level) << c.text;
 }
@@ -28,8 +30,9 @@ TEST(Logging, ConfiguredLineFormatAndFiltering) {
     log.debug("all");
     set_sink(nullptr);
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_TRUE(std::regex_match(lines[0], std::regex(
-        R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d,\d{3} - vlr\.models\.timeline_backend - WARNING - shown x 2)")))
+    EXPECT_TRUE(std::regex_match(
+        lines[0],
+        std::regex(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d,\d{3} - vlr\.models\.timeline_backend - WARNING - shown x 2)")))
         << lines[0];
     EXPECT_NE(lines[1].find(" - DEBUG - all"), std::string::npos);
 }

@@ -23,8 +23,9 @@ std::vector<std::string> with_source(std::vector<std::string> args) {
 
 // 4 s of H.264 at 25 fps with B-frames and closed GOPs of 25 frames.
 fs::path h264_closed_mp4() {
-    return ffmpeg_fixture("h264_closed.mp4", with_source({"-t", "4", "-c:v", "libx264", "-bf", "2", "-x264-params",
-                                                          "keyint=25:min-keyint=25:scenecut=0", "-pix_fmt", "yuv420p"}));
+    return ffmpeg_fixture("h264_closed.mp4",
+                          with_source({"-t", "4", "-c:v", "libx264", "-bf", "2", "-x264-params",
+                                       "keyint=25:min-keyint=25:scenecut=0", "-pix_fmt", "yuv420p"}));
 }
 
 // Open GOPs: the later keyframes are non-IDR I slices. In MPEG-TS each carries its SPS and PPS.
@@ -42,7 +43,8 @@ fs::path h265_open_gop_mp4() {
 
 // Three intra frames at 0, 40 and 80 ms in a time base of 1/1000.
 fs::path three_frame_mkv(const std::string& offset) {
-    std::vector<std::string> args = {"-f", "lavfi", "-i", "testsrc2=size=64x48:rate=25", "-frames:v", "3", "-c:v", "ffv1", "-g", "1"};
+    std::vector<std::string> args = {"-f",   "lavfi", "-i", "testsrc2=size=64x48:rate=25", "-frames:v", "3", "-c:v",
+                                     "ffv1", "-g",    "1"};
     if (!offset.empty()) args.insert(args.end(), {"-output_ts_offset", offset});
     return ffmpeg_fixture("three_frames" + offset + ".mkv", args);
 }
@@ -118,7 +120,7 @@ TEST(MediaContainer, H264MpegTsHasStartOffsetAndInbandParameterSets) {
     EXPECT_EQ(mc.gop_needs_priming, (std::vector<bool>{false, true, true, true}));
     EXPECT_EQ(mc.video_keyframe_indices, (std::vector<int>{0, 25, 50, 75}));
     EXPECT_EQ(mc.gop_start_times_pts_s.front(), F(37, 25));
-    EXPECT_EQ(mc.max_dts_offset, 14400);        // 4 frames of 3600 ticks (1/90000)
+    EXPECT_EQ(mc.max_dts_offset, 14400);  // 4 frames of 3600 ticks (1/90000)
     EXPECT_EQ(mc.median_frame_duration_pts, 3600);
     // A frame-local query adds and removes the offset.
     EXPECT_EQ(mc.get_frame_time_at_or_before(F(1, 25) + mc.video_frame_times.front() - mc.start_time),
@@ -136,9 +138,9 @@ TEST(MediaContainer, H264NonIdrKeyframesWithoutParameterSetsStartNoGop) {
 TEST(MediaContainer, FramesBeforeTheFirstKeyframeBelongToNoGroup) {
     // Copied from the middle of a group: ten frames (two of them without a DTS) precede the first
     // keyframe at 500 ms.
-    MediaContainer mc(ffmpeg_fixture("h264_mid_gop.mkv",
-                                     {"-i", h264_closed_mp4().string(), "-ss", "0.5", "-c", "copy", "-copyinkf"})
-                          .string());
+    MediaContainer mc(
+        ffmpeg_fixture("h264_mid_gop.mkv", {"-i", h264_closed_mp4().string(), "-ss", "0.5", "-c", "copy", "-copyinkf"})
+            .string());
     ASSERT_EQ(mc.video_frame_times_pts.size(), 85u);
     EXPECT_EQ(mc.video_frame_times_pts.front(), 60);
     EXPECT_EQ(mc.video_gop_indices, (std::vector<int>{10, 35, 60}));
@@ -211,11 +213,11 @@ TEST(MediaContainer, AudioOnlyFile) {
 
 TEST(MediaContainer, CoverArtIsNoVideoStream) {
     // An m4a with an attached picture (whose one packet carries no PTS): still an audio file.
-    MediaContainer mc(ffmpeg_fixture("tone_with_cover.m4a",
-                                     {"-f", "lavfi", "-i", "sine=frequency=440:duration=2", "-f", "lavfi", "-i",
-                                      "color=red:size=32x32:duration=0.04", "-map", "0", "-map", "1", "-c:a", "aac",
-                                      "-c:v", "mjpeg", "-disposition:v", "attached_pic"})
-                          .string());
+    MediaContainer mc(
+        ffmpeg_fixture("tone_with_cover.m4a", {"-f", "lavfi", "-i", "sine=frequency=440:duration=2", "-f", "lavfi",
+                                               "-i", "color=red:size=32x32:duration=0.04", "-map", "0", "-map", "1",
+                                               "-c:a", "aac", "-c:v", "mjpeg", "-disposition:v", "attached_pic"})
+            .string());
     EXPECT_EQ(mc.video_stream, nullptr);
     EXPECT_TRUE(mc.gops.empty());
     ASSERT_EQ(mc.audio_tracks.size(), 1u);
@@ -224,10 +226,13 @@ TEST(MediaContainer, CoverArtIsNoVideoStream) {
 }
 
 TEST(MediaContainer, MetadataDropsBytesThatAreNoUtf8) {
-    MediaContainer mc(ffmpeg_fixture("bad_tags.mkv", {"-f", "lavfi", "-i", "sine=duration=0.5", "-c:a", "flac", "-metadata",
-                                                      "title=ab\xFF" "c\xE2\x82" "d\xC3\xA9", "-metadata:s:a:0",
-                                                      "language=x\xC3"})
-                          .string());
+    MediaContainer mc(
+        ffmpeg_fixture("bad_tags.mkv", {"-f", "lavfi", "-i", "sine=duration=0.5", "-c:a", "flac", "-metadata",
+                                        "title=ab\xFF"
+                                        "c\xE2\x82"
+                                        "d\xC3\xA9",
+                                        "-metadata:s:a:0", "language=x\xC3"})
+            .string());
     const AVDictionaryEntry* title = av_dict_get(mc.av_container->metadata, "title", nullptr, 0);
     ASSERT_NE(title, nullptr);
     EXPECT_STREQ(title->value, "abcd\xC3\xA9");
@@ -248,17 +253,18 @@ TEST(MediaContainer, SnappingTable) {
     ASSERT_EQ(mc.duration, F(3, 25));
     ASSERT_EQ(mc.video_time_base(), F(1, 1000));
     const SnapCase next[] = {
-        {F(2, 100), 0},                   // halfway: the earlier frame
+        {F(2, 100), 0},  // halfway: the earlier frame
         {F(21, 1000), F(4, 100)},
-        {F(805, 10000), F(8, 100)},       // tick 80.5 rounds to the even 80
-        {F(815, 10000), F(12, 100)},      // tick 81.5 rounds to 82: past the last frame
+        {F(805, 10000), F(8, 100)},   // tick 80.5 rounds to the even 80
+        {F(815, 10000), F(12, 100)},  // tick 81.5 rounds to 82: past the last frame
         {F(9, 100), F(12, 100)},
         {F(-1), 0},
     };
     for (const auto& c : next) EXPECT_EQ(mc.get_next_frame_time(c.t), c.expected) << c.t;
     const SnapCase before[] = {{F(5, 100), F(4, 100)}, {F(396, 10000), F(4, 100)}, {F(-1), 0}, {F(1), F(8, 100)}};
     for (const auto& c : before) EXPECT_EQ(mc.get_frame_time_at_or_before(c.t), c.expected) << c.t;
-    const SnapCase after[] = {{F(5, 100), F(8, 100)}, {F(404, 10000), F(4, 100)}, {F(81, 1000), F(12, 100)}, {F(-1), 0}};
+    const SnapCase after[] = {
+        {F(5, 100), F(8, 100)}, {F(404, 10000), F(4, 100)}, {F(81, 1000), F(12, 100)}, {F(-1), 0}};
     for (const auto& c : after) EXPECT_EQ(mc.get_frame_time_at_or_after(c.t), c.expected) << c.t;
     // Codecs other than H.264 and H.265: every keyframe starts a group, no NAL types.
     EXPECT_EQ(mc.video_gop_indices, (std::vector<int>{0, 1, 2}));
@@ -320,8 +326,8 @@ TEST(MediaContainer, GopIndexAtFrame) {
 // Intra frames at the given presentation times in milliseconds (time base 1/1000).
 fs::path frames_at(const std::string& name, const std::string& pts_expr, int count) {
     return ffmpeg_fixture(name, {"-f", "lavfi", "-i", "testsrc2=size=64x48:rate=1", "-frames:v", std::to_string(count),
-                                 "-vf", "settb=1/1000,setpts=" + pts_expr, "-fps_mode", "passthrough",
-                                 "-enc_time_base", "1:1000", "-c:v", "ffv1", "-g", "1"});
+                                 "-vf", "settb=1/1000,setpts=" + pts_expr, "-fps_mode", "passthrough", "-enc_time_base",
+                                 "1:1000", "-c:v", "ffv1", "-g", "1"});
 }
 
 TEST(MediaContainer, FrameDurationsAndMedian) {
@@ -329,13 +335,15 @@ TEST(MediaContainer, FrameDurationsAndMedian) {
     MediaContainer mc(frames_at("uneven.mkv", "if(eq(N\\,2)\\,2001\\,N*1000)", 3).string());
     ASSERT_EQ(mc.video_frame_times_pts, (std::vector<std::int64_t>{0, 1000, 2001}));
     EXPECT_EQ(mc.median_frame_duration_pts, 1000);
-    EXPECT_EQ(mc.video_pts_to_duration, (std::unordered_map<std::int64_t, std::int64_t>{{0, 1000}, {1000, 1001}, {2001, 1000}}));
+    EXPECT_EQ(mc.video_pts_to_duration,
+              (std::unordered_map<std::int64_t, std::int64_t>{{0, 1000}, {1000, 1001}, {2001, 1000}}));
 
     // A repeated PTS is listed twice and keeps the distance to the next larger PTS.
     MediaContainer rep(frames_at("repeated.mkv", "if(eq(N\\,3)\\,2001\\,if(eq(N\\,2)\\,1000\\,N*1000))", 4).string());
     ASSERT_EQ(rep.video_frame_times_pts, (std::vector<std::int64_t>{0, 1000, 1000, 2001}));
     EXPECT_EQ(rep.median_frame_duration_pts, 1000);  // differences 1000, 0, 1001
-    EXPECT_EQ(rep.video_pts_to_duration, (std::unordered_map<std::int64_t, std::int64_t>{{0, 1000}, {1000, 1001}, {2001, 1000}}));
+    EXPECT_EQ(rep.video_pts_to_duration,
+              (std::unordered_map<std::int64_t, std::int64_t>{{0, 1000}, {1000, 1001}, {2001, 1000}}));
 
     // A single frame has no durations.
     MediaContainer one(frames_at("single.mkv", "N*1000", 1).string());
@@ -356,10 +364,14 @@ TEST(MediaContainer, DurationFromPacketsWhenTheContainerHasNone) {
 
 TEST(MediaContainer, AudioAndSubtitleTracks) {
     const fs::path srt = write_text("two_cues.srt", kSrt);
-    MediaContainer mc(ffmpeg_fixture("tracks.mkv", {"-f", "lavfi", "-i", "testsrc2=size=64x48:rate=10", "-f", "lavfi", "-i",
-                                                    "sine=frequency=300", "-f", "lavfi", "-i", "sine=frequency=600", "-i",
-                                                    srt.string(), "-map", "0", "-map", "1", "-map", "2", "-map", "3", "-t",
-                                                    "3", "-c:v", "ffv1", "-c:a", "flac", "-c:s", "srt"})
+    MediaContainer mc(ffmpeg_fixture("tracks.mkv", {"-f",   "lavfi",      "-i",   "testsrc2=size=64x48:rate=10",
+                                                    "-f",   "lavfi",      "-i",   "sine=frequency=300",
+                                                    "-f",   "lavfi",      "-i",   "sine=frequency=600",
+                                                    "-i",   srt.string(), "-map", "0",
+                                                    "-map", "1",          "-map", "2",
+                                                    "-map", "3",          "-t",   "3",
+                                                    "-c:v", "ffv1",       "-c:a", "flac",
+                                                    "-c:s", "srt"})
                           .string());
     ASSERT_NE(mc.video_stream, nullptr);
     ASSERT_EQ(mc.audio_tracks.size(), 2u);
@@ -420,8 +432,9 @@ TEST(MediaContainer, UnreadableFilesFailWithFfmpegsError) {
 
     // An MP4 with its index first, cut short: the index lists more than the file holds. Either
     // the opening fails cleanly or the frames that are there are indexed.
-    const fs::path faststart = ffmpeg_fixture(
-        "h264_faststart.mp4", with_source({"-t", "2", "-c:v", "libx264", "-pix_fmt", "yuv420p", "-movflags", "+faststart"}));
+    const fs::path faststart =
+        ffmpeg_fixture("h264_faststart.mp4",
+                       with_source({"-t", "2", "-c:v", "libx264", "-pix_fmt", "yuv420p", "-movflags", "+faststart"}));
     const fs::path cut = dir / "cut.mp4";
     {
         std::ifstream in(faststart, std::ios::binary);
@@ -432,8 +445,7 @@ TEST(MediaContainer, UnreadableFilesFailWithFfmpegsError) {
     try {
         MediaContainer mc(cut.string());
         EXPECT_LE(mc.video_frame_times_pts.size(), 50u);
-    } catch (const AvError&) {
-    }
+    } catch (const AvError&) {}
 }
 
 TEST(MediaContainer, ModuleFunctions) {

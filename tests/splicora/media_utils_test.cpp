@@ -38,8 +38,9 @@ TEST(MediaUtils, EnumsConvertBothWays) {
 
 TEST(MediaUtils, CrfTable) {
     const std::pair<VideoExportQuality, int> table[] = {
-        {VideoExportQuality::LOW, 23},           {VideoExportQuality::NORMAL, 18},       {VideoExportQuality::HIGH, 14},
-        {VideoExportQuality::INDISTINGUISHABLE, 8}, {VideoExportQuality::NEAR_LOSSLESS, 3}, {VideoExportQuality::LOSSLESS, 0},
+        {VideoExportQuality::LOW, 23},          {VideoExportQuality::NORMAL, 18},
+        {VideoExportQuality::HIGH, 14},         {VideoExportQuality::INDISTINGUISHABLE, 8},
+        {VideoExportQuality::NEAR_LOSSLESS, 3}, {VideoExportQuality::LOSSLESS, 0},
     };
     for (const auto& [q, crf] : table) EXPECT_EQ(get_crf_for_quality(q), crf);
     EXPECT_EQ(get_crf_for_quality(6), 18);
@@ -125,7 +126,11 @@ TEST(MediaUtils, ContainerCodecTables) {
         {"ipod", {A::AAC}, A::AAC, {V::H264, V::HEVC}, V::H264},
         {"mp4", {A::AAC, A::MP3}, A::AAC, {V::H264, V::HEVC, V::AV1}, V::H264},
         {"mov", {A::AAC, A::MP3}, A::AAC, {V::H264, V::HEVC}, V::H264},
-        {"mkv", {A::AAC, A::MP3, A::LIBOPUS, A::FLAC, A::PCM_S16LE}, A::AAC, {V::H264, V::HEVC, V::VP9, V::AV1}, V::H264},
+        {"mkv",
+         {A::AAC, A::MP3, A::LIBOPUS, A::FLAC, A::PCM_S16LE},
+         A::AAC,
+         {V::H264, V::HEVC, V::VP9, V::AV1},
+         V::H264},
         {".WEBM", {A::LIBOPUS, A::LIBVORBIS}, A::LIBOPUS, {V::VP9, V::AV1}, V::VP9},
         {"avi", {A::MP3, A::PCM_S16LE}, A::MP3, {V::H264}, V::H264},
         {"xyz", {A::AAC, A::MP3}, A::AAC, {V::H264, V::HEVC}, V::H264},

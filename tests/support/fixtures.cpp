@@ -119,8 +119,7 @@ fs::path scratch_dir(const std::string& name) {
 }
 
 ProcessResult run_process(const std::vector<std::string>& argv,
-                          const std::map<std::string, std::optional<std::string>>& env,
-                          const fs::path& cwd) {
+                          const std::map<std::string, std::optional<std::string>>& env, const fs::path& cwd) {
     ProcessResult result;
     // Environment: the current one with the requested changes.
     std::map<std::string, std::string> vars;
@@ -130,8 +129,10 @@ ProcessResult run_process(const std::vector<std::string>& argv,
         if (eq != std::string::npos) vars[kv.substr(0, eq)] = kv.substr(eq + 1);
     }
     for (const auto& [k, v] : env) {
-        if (v) vars[k] = *v;
-        else vars.erase(k);
+        if (v)
+            vars[k] = *v;
+        else
+            vars.erase(k);
     }
     std::vector<std::string> env_strings;
     for (const auto& [k, v] : vars) env_strings.push_back(k + "=" + v);
@@ -188,8 +189,10 @@ ProcessResult run_process(const std::vector<std::string>& argv,
     }
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
-    if (WIFEXITED(status)) result.exit_code = WEXITSTATUS(status);
-    else if (WIFSIGNALED(status)) result.exit_code = 128 + WTERMSIG(status);
+    if (WIFEXITED(status))
+        result.exit_code = WEXITSTATUS(status);
+    else if (WIFSIGNALED(status))
+        result.exit_code = 128 + WTERMSIG(status);
     return result;
 }
 

@@ -53,7 +53,8 @@ LocalHttpServer::Request parse_head(const std::string& head) {
     while (line_end != std::string::npos) {
         const std::size_t start = line_end + 2;
         line_end = head.find("\r\n", start);
-        const std::string line = head.substr(start, line_end == std::string::npos ? std::string::npos : line_end - start);
+        const std::string line =
+            head.substr(start, line_end == std::string::npos ? std::string::npos : line_end - start);
         const auto colon = line.find(':');
         if (colon == std::string::npos) continue;
         request.headers.emplace_back(lower(trimmed(line.substr(0, colon))), trimmed(line.substr(colon + 1)));
@@ -210,8 +211,8 @@ LocalHttpServer::Handler LocalHttpServer::body(std::string content, bool with_le
 LocalHttpServer::Handler LocalHttpServer::status(int code, const std::string& reason) {
     return [code, reason](Connection& c) {
         const std::string text = reason + "\n";
-        c.send("HTTP/1.1 " + std::to_string(code) + " " + reason + "\r\nConnection: close\r\nContent-Length: " +
-               std::to_string(text.size()) + "\r\n\r\n" + text);
+        c.send("HTTP/1.1 " + std::to_string(code) + " " + reason +
+               "\r\nConnection: close\r\nContent-Length: " + std::to_string(text.size()) + "\r\n\r\n" + text);
     };
 }
 

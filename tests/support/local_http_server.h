@@ -38,7 +38,7 @@ public:
     // One received request.
     struct Request {
         std::string method;
-        std::string target;  // path and query, as sent
+        std::string target;                                        // path and query, as sent
         std::vector<std::pair<std::string, std::string>> headers;  // names in lower case, in order
         std::string body;
         // The value of the first header of that name (any case); absent when there is none.

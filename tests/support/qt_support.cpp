@@ -20,8 +20,7 @@ bool spin_until(const std::function<bool()>& done, int timeout_ms) {
 
 QStringList strings(const QVariantList& list) {
     QStringList out;
-    for (const auto& v : list)
-        out << v.toString();
+    for (const auto& v : list) out << v.toString();
     return out;
 }
 

@@ -15,8 +15,7 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("VLR_AUDIO_DISABLE", "1", 0);
-    const auto home = std::filesystem::temp_directory_path() /
-                      ("vlr-test-home-" + std::to_string(getpid()));
+    const auto home = std::filesystem::temp_directory_path() / ("vlr-test-home-" + std::to_string(getpid()));
     std::filesystem::create_directories(home / "data");
     setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
     QGuiApplication app(argc, argv);

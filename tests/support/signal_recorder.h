@@ -24,8 +24,8 @@ public:
 
     // Records what `describe` makes of each emission's arguments.
     template <typename Obj, typename... Args, typename Describe>
-        requires std::is_invocable_r_v<std::string, Describe, const std::decay_t<Args>&...>
-    void on(Obj* sender, void (Obj::*signal)(Args...), Describe describe) {
+    requires std::is_invocable_r_v < std::string, Describe, const std::decay_t<Args>
+    &... > void on(Obj* sender, void (Obj::*signal)(Args...), Describe describe) {
         QObject::connect(sender, signal, &context_,
                          [this, describe](Args... args) { events.push_back(describe(args...)); });
     }

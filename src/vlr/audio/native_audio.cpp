@@ -74,8 +74,7 @@ std::size_t NativeRingBuffer::read(float* out, std::size_t frame_count) {
         }
         // Publishing the new read position fails only when a clear moved it meanwhile: what was
         // copied may then be stale or overwritten, so it is thrown away.
-        if (read_.compare_exchange_strong(r, r + n, std::memory_order_acq_rel, std::memory_order_acquire))
-            return n;
+        if (read_.compare_exchange_strong(r, r + n, std::memory_order_acq_rel, std::memory_order_acquire)) return n;
     }
     return 0;
 }

@@ -48,8 +48,15 @@ std::size_t capacity_frames(int samplerate, double buffer_seconds) {
 
 const PortAudioApi& portaudio_api() {
     static const PortAudioApi api{
-        &real_default_output_device, &real_device_info, &real_open_stream, &Pa_StartStream, &Pa_StopStream,
-        &Pa_AbortStream,             &Pa_CloseStream,   &Pa_GetStreamInfo, &Pa_GetErrorText,
+        &real_default_output_device,
+        &real_device_info,
+        &real_open_stream,
+        &Pa_StartStream,
+        &Pa_StopStream,
+        &Pa_AbortStream,
+        &Pa_CloseStream,
+        &Pa_GetStreamInfo,
+        &Pa_GetErrorText,
     };
     return api;
 }
@@ -91,7 +98,8 @@ NativeOutputStream::NativeOutputStream(const Options& options, const PortAudioAp
     PaStream* stream = nullptr;
     const PaError err = api_.open_stream(&stream, nullptr, &output, static_cast<double>(samplerate),
                                          paFramesPerBufferUnspecified, paNoFlag, callback, user_data);
-    if (err != PA_NO_ERROR) throw std::runtime_error(OPEN_STREAM_FAILED_MESSAGE + std::string(api_.get_error_text(err)));
+    if (err != PA_NO_ERROR)
+        throw std::runtime_error(OPEN_STREAM_FAILED_MESSAGE + std::string(api_.get_error_text(err)));
     stream_ = stream;
     // Registered only once the stream is open, so a failed open leaves no dangling registration.
     set_global_buffer(buffer_.get());
@@ -103,8 +111,7 @@ NativeOutputStream::NativeOutputStream(const Options& options, const PortAudioAp
 NativeOutputStream::~NativeOutputStream() {
     try {
         close();
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 double NativeOutputStream::latency() const {
@@ -117,7 +124,8 @@ void NativeOutputStream::start() {
     if (!stream_) throw std::runtime_error(STREAM_CLOSED_MESSAGE);
     if (active_) return;
     const PaError err = api_.start_stream(stream_);
-    if (err != PA_NO_ERROR) throw std::runtime_error(START_STREAM_FAILED_MESSAGE + std::string(api_.get_error_text(err)));
+    if (err != PA_NO_ERROR)
+        throw std::runtime_error(START_STREAM_FAILED_MESSAGE + std::string(api_.get_error_text(err)));
     active_ = true;
     log.debug("Native audio stream started");
 }

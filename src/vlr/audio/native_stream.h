@@ -47,9 +47,9 @@ const PortAudioApi& portaudio_api();
 struct NativeOutputStreamOptions {
     std::optional<int> samplerate;  // none: the device's default rate (44100 when it gives none)
     int channels = 2;
-    double buffer_seconds = 2.0;    // ring buffer capacity
-    std::optional<int> device;      // none: the default output device
-    double latency = 0.1;           // suggested output latency, seconds
+    double buffer_seconds = 2.0;  // ring buffer capacity
+    std::optional<int> device;    // none: the default output device
+    double latency = 0.1;         // suggested output latency, seconds
 };
 
 class NativeOutputStream {
@@ -72,10 +72,10 @@ public:
     // The output latency PortAudio reports for the open stream; 0.0 when closed or unknown.
     double latency() const;
 
-    void start();   // throws "Stream is closed" after close(); nothing when already active
-    void stop();    // lets PortAudio play out what it holds; nothing when closed or not active
-    void abort();   // drops what PortAudio holds; nothing when closed
-    void close();   // releases the stream and this stream's registration; nothing when closed
+    void start();  // throws "Stream is closed" after close(); nothing when already active
+    void stop();   // lets PortAudio play out what it holds; nothing when closed or not active
+    void abort();  // drops what PortAudio holds; nothing when closed
+    void close();  // releases the stream and this stream's registration; nothing when closed
 
     // The process-wide output gain, clamped to 0.0 .. 1.0; works in any state.
     void set_volume(double volume);

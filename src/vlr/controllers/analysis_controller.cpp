@@ -204,7 +204,8 @@ QVariantList threshold_picker_columns(const std::vector<float>& levels, int widt
                 out.append(static_cast<double>(levels[n - 1]));
                 continue;
             }
-            const double p = w == 1 ? 0.0 : static_cast<double>(k) * static_cast<double>(n - 1) / static_cast<double>(w - 1);
+            const double p =
+                w == 1 ? 0.0 : static_cast<double>(k) * static_cast<double>(n - 1) / static_cast<double>(w - 1);
             const auto j = static_cast<std::int64_t>(std::floor(p));
             const double a = levels[j];
             const double b = j + 1 < n ? levels[j + 1] : a;
@@ -251,8 +252,7 @@ std::optional<BlackDetectionCache> black_detection_from_json(const Json& section
 }
 
 AnalysisController::AnalysisController(models::ProjectModel* project_model, models::TaskManager* task_manager,
-                                       models::VADModel* vad_model, models::UndoManager* undo_manager,
-                                       QObject* parent)
+                                       models::VADModel* vad_model, models::UndoManager* undo_manager, QObject* parent)
     : QObject(parent),
       model_(std::make_unique<AnalysisModel>()),
       project_model_(project_model),
@@ -321,11 +321,12 @@ void AnalysisController::submit_task(const std::shared_ptr<Run>& run, std::funct
     run_ = run;
     const std::uint64_t generation = run->generation;
     Run* raw = run.get();
-    connect(run->engine.get(), &AnalysisModel::analysis_progress, this,
-            [this, generation](int percent) {
-                if (run_ && run_->generation == generation && !run_->cancelled) on_analysis_progress(percent);
-            },
-            Qt::QueuedConnection);
+    connect(
+        run->engine.get(), &AnalysisModel::analysis_progress, this,
+        [this, generation](int percent) {
+            if (run_ && run_->generation == generation && !run_->cancelled) on_analysis_progress(percent);
+        },
+        Qt::QueuedConnection);
     connect(
         run->engine.get(), &AnalysisModel::analysis_error, run->engine.get(),
         [raw](const QString& message) { raw->add_error(message.isEmpty() ? texts::BLACK_FAILED : message); },
@@ -533,8 +534,7 @@ TimeRanges detect_black_in(AnalysisController::Run& run, std::shared_ptr<const s
 }
 
 void collect_black_segments(AnalysisController::Run& run, const BlackDetectionParams& params,
-                            const std::optional<BlackDetectionArea>& area,
-                            const std::optional<TimeRange>& time_range) {
+                            const std::optional<BlackDetectionArea>& area, const std::optional<TimeRange>& time_range) {
     if (!run.joined()) {
         const auto container = run.entries.empty() ? nullptr : run.entries.front()->media_container;
         if (!container || !container->video_stream) return;
@@ -583,8 +583,7 @@ void AnalysisController::start_black_run(const BlackDetectionParams& params,
         [this, params, full_frame, kind](Run& r) { black_result(r, params, full_frame, kind); });
 }
 
-void AnalysisController::black_result(Run& run, const BlackDetectionParams& params, bool full_frame,
-                                      BlackResult kind) {
+void AnalysisController::black_result(Run& run, const BlackDetectionParams& params, bool full_frame, BlackResult kind) {
     store_black_cache(run.ranges, params, full_frame ? BlackDetectionArea{} : detection_area_);
     if (full_frame) cache_uses_area_ = false;
     set_busy(false);
@@ -786,8 +785,8 @@ void collect_vad_segments(AnalysisController::Run& run, models::ProjectModel* pr
         std::string list = "[";
         for (std::size_t i = 0; i < not_loaded.size(); ++i) list += (i ? ", " : "") + std::to_string(not_loaded[i]);
         list += "]";
-        return run.add_error(QString::fromStdString(texts::TRACKS_NOT_LOADED_PREFIX + list +
-                                                    texts::TRACKS_NOT_LOADED_SUFFIX));
+        return run.add_error(
+            QString::fromStdString(texts::TRACKS_NOT_LOADED_PREFIX + list + texts::TRACKS_NOT_LOADED_SUFFIX));
     }
     const double threshold = vad->threshold();
     const bool cache_usable = vad->is_using_default_threshold() && !shifted;
@@ -823,7 +822,8 @@ void AnalysisController::runSpeechlessDetection(double threshold, double min_spe
 }
 
 void AnalysisController::detect_speechless_segments(std::optional<models::SpeechlessDetectionParams> params,
-                                                    bool clear_existing, std::optional<std::vector<int>> track_indices) {
+                                                    bool clear_existing,
+                                                    std::optional<std::vector<int>> track_indices) {
     if (run_in_flight()) return;
     if (!vad_model_) return report(texts::VAD_NOT_AVAILABLE);
     const models::SpeechlessDetectionParams p = params.value_or(models::SpeechlessDetectionParams{});
@@ -837,7 +837,8 @@ void AnalysisController::detect_speechless_segments(std::optional<models::Speech
     // The tracks to listen to, in the container's order, with their analysis records.
     std::vector<std::pair<int, std::shared_ptr<models::AnalyzedAudioTrack>>> tracks;
     for (const auto& track : container->audio_tracks) {
-        if (track_indices && std::find(track_indices->begin(), track_indices->end(), track.index) == track_indices->end())
+        if (track_indices &&
+            std::find(track_indices->begin(), track_indices->end(), track.index) == track_indices->end())
             continue;
         tracks.emplace_back(track.index, project_model_->get_analyzed_track(track.index));
     }

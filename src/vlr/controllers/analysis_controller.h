@@ -28,16 +28,16 @@
 #include <QVariantList>
 
 #include <cstdint>
-#include <memory>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "vlr/core/json_io.h"
 #include "vlr/models/analysis/analysis_model.h"
-#include "vlr/models/cuts/join_model.h"  // before cuts_model.h, which needs it complete
 #include "vlr/models/cuts/cuts_model.h"
+#include "vlr/models/cuts/join_model.h"  // before cuts_model.h, which needs it complete
 
 namespace splicora {
 class MediaContainer;
@@ -96,8 +96,7 @@ class AnalysisController : public QObject {
     Q_PROPERTY(int progress READ progress NOTIFY progressChanged)
     Q_PROPERTY(QVariantList tracks READ tracks NOTIFY tracksChanged)
     Q_PROPERTY(double detectionAreaTop READ detectionAreaTop WRITE setDetectionAreaTop NOTIFY detectionAreaChanged)
-    Q_PROPERTY(
-        double detectionAreaLeft READ detectionAreaLeft WRITE setDetectionAreaLeft NOTIFY detectionAreaChanged)
+    Q_PROPERTY(double detectionAreaLeft READ detectionAreaLeft WRITE setDetectionAreaLeft NOTIFY detectionAreaChanged)
     Q_PROPERTY(
         double detectionAreaRight READ detectionAreaRight WRITE setDetectionAreaRight NOTIFY detectionAreaChanged)
     Q_PROPERTY(
@@ -187,8 +186,8 @@ public:
         runBlackDetection(min_black_frames, black_pixel_threshold, black_pixel_ratio, false);
     }
     Q_INVOKABLE void showBlackWhiteSections(int avg_brightness, int max_brightness, int min_frames);
-    Q_INVOKABLE void showBlackWhiteSections(int avg_brightness, int max_brightness, int min_frames,
-                                            double range_start, double range_end);
+    Q_INVOKABLE void showBlackWhiteSections(int avg_brightness, int max_brightness, int min_frames, double range_start,
+                                            double range_end);
     Q_INVOKABLE void applyBlackDetectionCuts(bool clear_existing);
     void applyBlackDetectionCuts() { applyBlackDetectionCuts(false); }
     Q_INVOKABLE void runBlackDetectionAndCut(int avg_brightness, int max_brightness, int min_frames,

@@ -9,8 +9,8 @@
 #include "vlr/models/hints/feedback_service.h"
 #include "vlr/models/hints/hint_manager.h"
 #include "vlr/models/hints/telemetry_service.h"
-#include "vlr/models/tasks/app_model.h"
 #include "vlr/models/settings/settings_model.h"
+#include "vlr/models/tasks/app_model.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,9 +19,9 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlError>
-#include <QWindow>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 #include <stdexcept>
 
@@ -75,8 +75,7 @@ MainController::MainController(QGuiApplication* app, Options options)
     telemetry_ = std::make_unique<models::TelemetryService>(settings_);
     feedback_ = std::make_unique<models::FeedbackService>();
 
-    qml_path_ = options.qml_path.value_or(
-        QDir(QCoreApplication::applicationDirPath()).filePath(QML_FOLDER));
+    qml_path_ = options.qml_path.value_or(QDir(QCoreApplication::applicationDirPath()).filePath(QML_FOLDER));
     engine_->addImportPath(qml_path_);
     engine_->setBaseUrl(QUrl::fromLocalFile(QDir(qml_path_).absolutePath() + QLatin1Char('/')));
 
@@ -91,15 +90,13 @@ MainController::MainController(QGuiApplication* app, Options options)
 
     update_controller_ = std::make_unique<UpdateController>();
     using Property = std::pair<const char*, QObject*>;
-    for (const auto& [name, object] : {Property{SETTINGS_MODEL_NAME, settings_},
-                                       Property{UPDATE_CONTROLLER_NAME, update_controller_.get()},
-                                       Property{FEEDBACK_SERVICE_NAME, feedback_.get()}}) {
-        if (!options.root_properties.contains(name))
-            options.root_properties.insert(name, QVariant::fromValue(object));
+    for (const auto& [name, object] :
+         {Property{SETTINGS_MODEL_NAME, settings_}, Property{UPDATE_CONTROLLER_NAME, update_controller_.get()},
+          Property{FEEDBACK_SERVICE_NAME, feedback_.get()}}) {
+        if (!options.root_properties.contains(name)) options.root_properties.insert(name, QVariant::fromValue(object));
     }
 
-    workspace_ = options.workspace ? std::move(options.workspace)
-                                   : std::make_unique<LoggingStartupWorkspace>();
+    workspace_ = options.workspace ? std::move(options.workspace) : std::make_unique<LoggingStartupWorkspace>();
 
     QQmlComponent component(engine_, QUrl::fromLocalFile(QDir(qml_path_).absoluteFilePath(ROOT_QML_FILE)));
     if (!component.isReady())
@@ -108,8 +105,7 @@ MainController::MainController(QGuiApplication* app, Options options)
     if (!root_)
         throw std::runtime_error((QLatin1String(CREATE_FAILED) + format_errors(component.errors())).toStdString());
 
-    if (app_)
-        connect(app_, &QCoreApplication::aboutToQuit, this, [this] { shutdown_once(true); });
+    if (app_) connect(app_, &QCoreApplication::aboutToQuit, this, [this] { shutdown_once(true); });
 }
 
 MainController::~MainController() {
@@ -159,8 +155,8 @@ void MainController::save_window_geometry() {
     auto* window = qobject_cast<QWindow*>(root_.get());
     if (!window || !settings_) return;
     const bool maximized = window->visibility() == QWindow::Maximized;
-    settings_->set_window_geometry(QLatin1String(maximized ? GEOMETRY_MAXIMIZED : GEOMETRY_WINDOWED),
-                                   window->width(), window->height(), false);
+    settings_->set_window_geometry(QLatin1String(maximized ? GEOMETRY_MAXIMIZED : GEOMETRY_WINDOWED), window->width(),
+                                   window->height(), false);
 }
 
 void MainController::shutdown_once(bool save_geometry) {
@@ -168,8 +164,7 @@ void MainController::shutdown_once(bool save_geometry) {
     if (save_geometry) {
         try {
             save_window_geometry();
-        } catch (...) {
-        }
+        } catch (...) {}
     }
     if (shut_down_) return;
     shut_down_ = true;
@@ -180,8 +175,7 @@ void MainController::shutdown_once(bool save_geometry) {
     if (workspace_) {
         try {
             workspace_->shutdown();
-        } catch (...) {
-        }
+        } catch (...) {}
     }
 }
 

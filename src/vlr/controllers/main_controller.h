@@ -31,7 +31,7 @@ namespace vlr::models {
 class FeedbackService;
 class SettingsModel;
 class TelemetryService;
-}
+}  // namespace vlr::models
 
 namespace vlr::controllers {
 

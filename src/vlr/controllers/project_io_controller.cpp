@@ -27,9 +27,13 @@ const splicora::logging::Logger log("vlr.controllers.project_io_controller");
 
 constexpr char QML_MODULE[] = "VLR.Controllers";
 
-std::string path_text(const fs::path& path) { return QDir::toNativeSeparators(QString::fromStdString(path.string())).toStdString(); }
+std::string path_text(const fs::path& path) {
+    return QDir::toNativeSeparators(QString::fromStdString(path.string())).toStdString();
+}
 
-bool same_path(const std::optional<fs::path>& a, const fs::path& b) { return a && a->lexically_normal() == b.lexically_normal(); }
+bool same_path(const std::optional<fs::path>& a, const fs::path& b) {
+    return a && a->lexically_normal() == b.lexically_normal();
+}
 
 const Json* member(const Json& object, const char* key) {
     const auto it = object.find(key);

@@ -26,8 +26,8 @@ QVariantList changelogs_for_scene(const std::vector<updater::VersionChangelog>& 
         QVariantList changes;
         for (const updater::ChangelogEntry& change : version.changes)
             changes.append(QVariantMap{{"type", from_std(change.type)}, {"text", from_std(change.text)}});
-        out.append(QVariantMap{{"version", from_std(version.version)}, {"date", from_std(version.date)},
-                               {"changes", changes}});
+        out.append(QVariantMap{
+            {"version", from_std(version.version)}, {"date", from_std(version.date)}, {"changes", changes}});
     }
     return out;
 }

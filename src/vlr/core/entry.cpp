@@ -3,12 +3,12 @@
 #include "vlr/core/formatting.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <optional>
-#include <utility>
-#include <cstdio>
 #include <regex>
 #include <system_error>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -31,9 +31,7 @@ struct UsageError {
     std::string message;
 };
 
-bool starts_with(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
+bool starts_with(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
 // How one argument reads before anything is consumed.
 struct Token {
@@ -106,8 +104,7 @@ struct HelpRequested {};
 // option with glued text stands for several short options in a row ("-hh").
 void take_help(std::string option_string, std::optional<std::string> explicit_arg) {
     const auto ignored = [](const std::string& text) {
-        return UsageError{std::string("argument ") + HELP_ACTION_NAME + ": ignored explicit argument " +
-                          quoted(text)};
+        return UsageError{std::string("argument ") + HELP_ACTION_NAME + ": ignored explicit argument " + quoted(text)};
     };
     while (explicit_arg) {
         if (option_string[1] != '-' && !explicit_arg->empty()) {
@@ -124,8 +121,8 @@ void take_help(std::string option_string, std::optional<std::string> explicit_ar
 
 // The arguments of the positional `file`: consumes from `start` what "-*A?-*" matches in the
 // pattern and returns the new index; `file` gets the value (the first "--" dropped).
-std::size_t consume_file(const std::vector<std::string>& args, const std::string& pattern,
-                         std::size_t start, bool& file_pending, std::optional<std::string>& file) {
+std::size_t consume_file(const std::vector<std::string>& args, const std::string& pattern, std::size_t start,
+                         bool& file_pending, std::optional<std::string>& file) {
     if (!file_pending) return start;
     std::size_t i = start;
     while (i < pattern.size() && pattern[i] == '-') ++i;

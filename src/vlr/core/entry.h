@@ -24,8 +24,7 @@ inline constexpr char FILE_NOT_FOUND_MESSAGE[] = "Error: File not found: ";
 // Media file extensions (lower case, without the dot) and the project file extension. Start-up
 // itself looks at no extension.
 inline constexpr std::array<std::string_view, 15> MEDIA_EXTENSIONS = {
-    "aac", "avi", "flac", "flv", "m4a", "m4v", "mkv", "mov",
-    "mp3", "mp4", "ogg", "wav", "webm", "wma", "wmv"};
+    "aac", "avi", "flac", "flv", "m4a", "m4v", "mkv", "mov", "mp3", "mp4", "ogg", "wav", "webm", "wma", "wmv"};
 inline constexpr char PROJECT_EXTENSION[] = "vlrproj";
 
 // The parsed command line.

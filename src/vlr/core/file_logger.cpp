@@ -47,22 +47,19 @@ void log_at(const fs::path& logs_dir, const std::string& message, std::chrono::s
     const std::string line = "[" + strftime_text(tm, "%H:%M:%S") + "] " + message + "\n";
 
     const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0)
-        fail("cannot open the diagnostic log", file, errno);
+    if (fd < 0) fail("cannot open the diagnostic log", file, errno);
     std::size_t written = 0;
     while (written < line.size()) {
         const ssize_t n = ::write(fd, line.data() + written, line.size() - written);
         if (n < 0) {
-            if (errno == EINTR)
-                continue;
+            if (errno == EINTR) continue;
             const int error = errno;
             ::close(fd);
             fail("cannot write the diagnostic log", file, error);
         }
         written += static_cast<std::size_t>(n);
     }
-    if (::close(fd) != 0)
-        fail("cannot close the diagnostic log", file, errno);
+    if (::close(fd) != 0) fail("cannot close the diagnostic log", file, errno);
 }
 
 }  // namespace detail

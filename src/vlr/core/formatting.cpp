@@ -14,18 +14,15 @@ namespace vlr {
 namespace {
 
 void require_finite(double value) {
-    if (std::isnan(value))
-        throw std::invalid_argument("cannot convert float NaN to integer");
-    if (std::isinf(value))
-        throw std::invalid_argument("cannot convert float infinity to integer");
+    if (std::isnan(value)) throw std::invalid_argument("cannot convert float NaN to integer");
+    if (std::isinf(value)) throw std::invalid_argument("cannot convert float infinity to integer");
 }
 
 // x mod d for doubles with the sign of the divisor (d > 0 here).
 double float_mod(double x, double d) {
     double mod = std::fmod(x, d);
     if (mod != 0.0) {
-        if ((d < 0) != (mod < 0))
-            mod += d;
+        if ((d < 0) != (mod < 0)) mod += d;
     } else {
         mod = std::copysign(0.0, d);
     }
@@ -36,21 +33,17 @@ double float_mod(double x, double d) {
 double float_floordiv(double x, double d) {
     double mod = std::fmod(x, d);
     double div = (x - mod) / d;
-    if (mod != 0.0 && (d < 0) != (mod < 0))
-        div -= 1.0;
-    if (div == 0.0)
-        return std::copysign(0.0, x / d);
+    if (mod != 0.0 && (d < 0) != (mod < 0)) div -= 1.0;
+    if (div == 0.0) return std::copysign(0.0, x / d);
     double floordiv = std::floor(div);
-    if (div - floordiv > 0.5)
-        floordiv += 1.0;
+    if (div - floordiv > 0.5) floordiv += 1.0;
     return floordiv;
 }
 
 // Pads a decimal integer text with zeros to `width` characters, the sign counting toward the width
 // and the zeros going behind it.
 std::string zero_padded(std::string digits, std::size_t width) {
-    if (digits.size() >= width)
-        return digits;
+    if (digits.size() >= width) return digits;
     const bool negative = !digits.empty() && digits[0] == '-';
     digits.insert(negative ? 1 : 0, width - digits.size(), '0');
     return digits;
@@ -69,8 +62,7 @@ std::string truncated_text(double value, std::size_t width) {
 
 std::string timestamp_text(const std::string& h, bool has_hours, std::int64_t m, std::int64_t s, std::int64_t ms) {
     std::string out;
-    if (has_hours)
-        out = h + ":";
+    if (has_hours) out = h + ":";
     out += padded(m, 2) + ":" + padded(s, 2) + "." + padded(ms, 3);
     return out;
 }
@@ -124,8 +116,7 @@ std::string format_display_time(double seconds, bool subsec) {
     const double r = float_mod(seconds, 60.0);
     const std::string h = truncated_text(float_floordiv(q, 60.0), 2);
     const std::string m = truncated_text(float_mod(q, 60.0), 2);
-    if (!subsec)
-        return h + ":" + m + ":" + truncated_text(r, 2);
+    if (!subsec) return h + ":" + m + ":" + truncated_text(r, 2);
     // Fixed-point with three decimals, correctly rounded from the exact value (ties to even),
     // zero-padded to six characters.
     char buffer[64];
@@ -134,8 +125,7 @@ std::string format_display_time(double seconds, bool subsec) {
 }
 
 std::string quoted(const std::string& text) {
-    const char quote = (text.find('\'') != std::string::npos && text.find('"') == std::string::npos)
-                           ? '"' : '\'';
+    const char quote = (text.find('\'') != std::string::npos && text.find('"') == std::string::npos) ? '"' : '\'';
     std::string out(1, quote);
     for (const char ch : text) {
         const auto c = static_cast<unsigned char>(ch);

@@ -115,10 +115,8 @@ bool is_connection_failure(CURLcode code) {
         case CURLE_SSL_CONNECT_ERROR:
         case CURLE_PEER_FAILED_VERIFICATION:
         case CURLE_HTTP2:
-        case CURLE_HTTP2_STREAM:
-            return true;
-        default:
-            return false;
+        case CURLE_HTTP2_STREAM: return true;
+        default: return false;
     }
 }
 
@@ -219,8 +217,7 @@ HttpResponse http_send(const HttpRequest& request) {
     curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
 
     const std::optional<CURLcode> result = run_transfer(c, t, request.timeout);
-    if (!result)
-        throw HttpTimeoutError("no answer within " + duration_text(request.timeout) + " from " + request.url);
+    if (!result) throw HttpTimeoutError("no answer within " + duration_text(request.timeout) + " from " + request.url);
     if (*result != CURLE_OK) {
         if (t.too_large)
             throw HttpRequestError("the answer from " + request.url + " is larger than " +

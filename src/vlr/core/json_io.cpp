@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <locale.h>
 #include <algorithm>
 #include <charconv>
 #include <clocale>
@@ -12,7 +13,6 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
-#include <locale.h>
 #include <sstream>
 #include <unordered_map>
 #include <vector>
@@ -33,8 +33,7 @@ constexpr char NOT_SERIALIZABLE[] = "Object of this type is not JSON serializabl
 char32_t decode_utf8(std::string_view s, std::size_t i, std::size_t& length, bool* valid = nullptr) {
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
     const unsigned char b0 = byte(i);
-    if (valid)
-        *valid = true;
+    if (valid) *valid = true;
     if (b0 < 0x80) {
         length = 1;
         return b0;
@@ -66,11 +65,9 @@ char32_t decode_utf8(std::string_view s, std::size_t i, std::size_t& length, boo
             cp = (cp << 6) | (b & 0x3F);
         }
     }
-    if (ok && (cp < min_cp || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)))
-        ok = false;
+    if (ok && (cp < min_cp || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))) ok = false;
     if (!ok) {
-        if (valid)
-            *valid = false;
+        if (valid) *valid = false;
         length = 1;
         return REPLACEMENT_CHARACTER;
     }
@@ -162,12 +159,13 @@ struct Writer {
                 out += json_float_text(d);
                 break;
             }
-            case Json::value_t::string: append_string(out, value.get_ref<const std::string&>(), options.ensure_ascii); break;
+            case Json::value_t::string:
+                append_string(out, value.get_ref<const std::string&>(), options.ensure_ascii);
+                break;
             case Json::value_t::array: write_array(value, level); break;
             case Json::value_t::object: write_object(value, level); break;
             case Json::value_t::binary:
-                if (!is_big_integer(value))
-                    throw std::invalid_argument(NOT_SERIALIZABLE);
+                if (!is_big_integer(value)) throw std::invalid_argument(NOT_SERIALIZABLE);
                 out.append(value.get_binary().begin(), value.get_binary().end());
                 break;
             default: throw std::invalid_argument(NOT_SERIALIZABLE);
@@ -182,15 +180,12 @@ struct Writer {
         out += '[';
         bool first = true;
         for (const auto& element : value) {
-            if (!first)
-                out += item_separator;
+            if (!first) out += item_separator;
             first = false;
-            if (options.indent)
-                newline(level + 1);
+            if (options.indent) newline(level + 1);
             write(element, level + 1);
         }
-        if (options.indent)
-            newline(level);
+        if (options.indent) newline(level);
         out += ']';
     }
 
@@ -201,8 +196,7 @@ struct Writer {
         }
         std::vector<std::pair<const std::string*, const Json*>> members;
         members.reserve(value.size());
-        for (auto it = value.begin(); it != value.end(); ++it)
-            members.emplace_back(&it.key(), &it.value());
+        for (auto it = value.begin(); it != value.end(); ++it) members.emplace_back(&it.key(), &it.value());
         if (options.sort_keys) {
             // Byte order of UTF-8 is code-point order.
             std::stable_sort(members.begin(), members.end(),
@@ -211,17 +205,14 @@ struct Writer {
         out += '{';
         bool first = true;
         for (const auto& [key, member] : members) {
-            if (!first)
-                out += item_separator;
+            if (!first) out += item_separator;
             first = false;
-            if (options.indent)
-                newline(level + 1);
+            if (options.indent) newline(level + 1);
             append_string(out, *key, options.ensure_ascii);
             out += key_separator;
             write(*member, level + 1);
         }
-        if (options.indent)
-            newline(level);
+        if (options.indent) newline(level);
         out += '}';
     }
 };
@@ -234,12 +225,9 @@ locale_t c_locale() {
 bool is_json_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 int hex_value(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
 }
 
@@ -249,13 +237,11 @@ public:
 
     Json parse_document() {
         validate_utf8();
-        if (text_.substr(0, 3) == "\xEF\xBB\xBF")
-            fail("Unexpected UTF-8 BOM (decode using utf-8-sig)", 0);
+        if (text_.substr(0, 3) == "\xEF\xBB\xBF") fail("Unexpected UTF-8 BOM (decode using utf-8-sig)", 0);
         skip_space();
         Json value = parse_value(0);
         skip_space();
-        if (pos_ != text_.size())
-            fail("Extra data", pos_);
+        if (pos_ != text_.size()) fail("Extra data", pos_);
         return value;
     }
 
@@ -269,8 +255,7 @@ private:
         std::size_t chars_since_newline = 0;
         for (std::size_t i = 0; i < byte_pos && i < text_.size(); ++i) {
             const auto b = static_cast<unsigned char>(text_[i]);
-            if ((b & 0xC0) == 0x80)
-                continue;
+            if ((b & 0xC0) == 0x80) continue;
             ++chars;
             ++chars_since_newline;
             if (b == '\n') {
@@ -290,22 +275,19 @@ private:
             std::size_t length = 1;
             bool valid = true;
             decode_utf8(text_, i, length, &valid);
-            if (!valid)
-                fail("Invalid UTF-8 data", i);
+            if (!valid) fail("Invalid UTF-8 data", i);
             i += length;
         }
     }
 
     void skip_space() {
-        while (pos_ < text_.size() && is_json_space(text_[pos_]))
-            ++pos_;
+        while (pos_ < text_.size() && is_json_space(text_[pos_])) ++pos_;
     }
 
     bool starts_with(std::string_view word) const { return text_.substr(pos_, word.size()) == word; }
 
     Json parse_value(int depth) {
-        if (pos_ >= text_.size())
-            fail("Expecting value", pos_);
+        if (pos_ >= text_.size()) fail("Expecting value", pos_);
         const char c = text_[pos_];
         switch (c) {
             case '"': return Json(parse_string());
@@ -344,13 +326,11 @@ private:
         const std::size_t start = pos_;
         std::size_t i = pos_;
         const auto digit_at = [&](std::size_t k) { return k < text_.size() && text_[k] >= '0' && text_[k] <= '9'; };
-        if (i < text_.size() && text_[i] == '-')
-            ++i;
+        if (i < text_.size() && text_[i] == '-') ++i;
         if (i < text_.size() && text_[i] == '0') {
             ++i;
         } else if (digit_at(i) && text_[i] != '0') {
-            while (digit_at(i))
-                ++i;
+            while (digit_at(i)) ++i;
         } else {
             fail("Expecting value", start);
         }
@@ -358,36 +338,30 @@ private:
         if (i < text_.size() && text_[i] == '.' && digit_at(i + 1)) {
             is_float = true;
             i += 1;
-            while (digit_at(i))
-                ++i;
+            while (digit_at(i)) ++i;
         }
         if (i < text_.size() && (text_[i] == 'e' || text_[i] == 'E')) {
             std::size_t k = i + 1;
-            if (k < text_.size() && (text_[k] == '+' || text_[k] == '-'))
-                ++k;
+            if (k < text_.size() && (text_[k] == '+' || text_[k] == '-')) ++k;
             if (digit_at(k)) {
                 is_float = true;
-                while (digit_at(k))
-                    ++k;
+                while (digit_at(k)) ++k;
                 i = k;
             }
         }
         pos_ = i;
         const std::string number(text_.substr(start, i - start));
-        if (!is_float)
-            return make_big_integer(number);  // exact at any size
+        if (!is_float) return make_big_integer(number);  // exact at any size
         // Correctly rounded; beyond the range an infinity, below it zero (with its sign).
         return Json(strtod_l(number.c_str(), nullptr, c_locale()));
     }
 
     unsigned read_hex4(std::size_t at) const {
-        if (at + 4 > text_.size())
-            fail("Invalid \\uXXXX escape", at - 1);
+        if (at + 4 > text_.size()) fail("Invalid \\uXXXX escape", at - 1);
         unsigned value = 0;
         for (std::size_t k = 0; k < 4; ++k) {
             const int h = hex_value(text_[at + k]);
-            if (h < 0)
-                fail("Invalid \\uXXXX escape", at - 1);
+            if (h < 0) fail("Invalid \\uXXXX escape", at - 1);
             value = (value << 4) | static_cast<unsigned>(h);
         }
         return value;
@@ -398,22 +372,19 @@ private:
         ++pos_;  // opening quote
         std::string out;
         while (true) {
-            if (pos_ >= text_.size())
-                fail("Unterminated string starting at", begin);
+            if (pos_ >= text_.size()) fail("Unterminated string starting at", begin);
             const char c = text_[pos_];
             if (c == '"') {
                 ++pos_;
                 return out;
             }
-            if (static_cast<unsigned char>(c) < 0x20)
-                fail("Invalid control character at", pos_);
+            if (static_cast<unsigned char>(c) < 0x20) fail("Invalid control character at", pos_);
             if (c != '\\') {
                 out += c;
                 ++pos_;
                 continue;
             }
-            if (pos_ + 1 >= text_.size())
-                fail("Unterminated string starting at", begin);
+            if (pos_ + 1 >= text_.size()) fail("Unterminated string starting at", begin);
             const char e = text_[pos_ + 1];
             switch (e) {
                 case '"': out += '"'; break;
@@ -434,8 +405,7 @@ private:
                             pos_ += 6;
                         }
                     }
-                    if (cp >= 0xD800 && cp <= 0xDFFF)
-                        cp = REPLACEMENT_CHARACTER;
+                    if (cp >= 0xD800 && cp <= 0xDFFF) cp = REPLACEMENT_CHARACTER;
                     append_utf8(out, cp);
                     continue;
                 }
@@ -446,8 +416,7 @@ private:
     }
 
     Json parse_array(int depth) {
-        if (depth > MAX_NESTING_DEPTH)
-            fail("Maximum nesting depth exceeded", pos_);
+        if (depth > MAX_NESTING_DEPTH) fail("Maximum nesting depth exceeded", pos_);
         ++pos_;  // [
         Json array = Json::array();
         skip_space();
@@ -463,15 +432,13 @@ private:
                 ++pos_;
                 return array;
             }
-            if (pos_ >= text_.size() || text_[pos_] != ',')
-                fail("Expecting ',' delimiter", pos_);
+            if (pos_ >= text_.size() || text_[pos_] != ',') fail("Expecting ',' delimiter", pos_);
             ++pos_;
         }
     }
 
     Json parse_object(int depth) {
-        if (depth > MAX_NESTING_DEPTH)
-            fail("Maximum nesting depth exceeded", pos_);
+        if (depth > MAX_NESTING_DEPTH) fail("Maximum nesting depth exceeded", pos_);
         ++pos_;  // {
         Json object = Json::object();
         skip_space();
@@ -490,8 +457,7 @@ private:
                 fail("Expecting property name enclosed in double quotes", pos_);
             std::string key = parse_string();
             skip_space();
-            if (pos_ >= text_.size() || text_[pos_] != ':')
-                fail("Expecting ':' delimiter", pos_);
+            if (pos_ >= text_.size() || text_[pos_] != ':') fail("Expecting ':' delimiter", pos_);
             ++pos_;
             skip_space();
             Json value = parse_value(depth);
@@ -510,8 +476,7 @@ private:
                 ++pos_;
                 return object;
             }
-            if (pos_ >= text_.size() || text_[pos_] != ',')
-                fail("Expecting ',' delimiter", pos_);
+            if (pos_ >= text_.size() || text_[pos_] != ',') fail("Expecting ',' delimiter", pos_);
             ++pos_;
         }
     }
@@ -522,15 +487,12 @@ private:
 Json make_big_integer(std::string digits) {
     const bool negative = !digits.empty() && digits.front() == '-';
     const std::size_t begin = negative ? 1 : 0;
-    if (begin == digits.size() ||
-        !std::all_of(digits.begin() + static_cast<std::ptrdiff_t>(begin), digits.end(),
-                     [](char c) { return c >= '0' && c <= '9'; }))
+    if (begin == digits.size() || !std::all_of(digits.begin() + static_cast<std::ptrdiff_t>(begin), digits.end(),
+                                               [](char c) { return c >= '0' && c <= '9'; }))
         throw std::invalid_argument("not a decimal integer: " + digits);
     const std::size_t first = digits.find_first_not_of('0', begin);
-    if (first == std::string::npos)
-        return Json(std::int64_t{0});
-    if (first > begin)
-        digits.erase(begin, first - begin);
+    if (first == std::string::npos) return Json(std::int64_t{0});
+    if (first > begin) digits.erase(begin, first - begin);
     const char* const end = digits.data() + digits.size();
     std::int64_t signed_value = 0;
     if (const auto [p, ec] = std::from_chars(digits.data(), end, signed_value); ec == std::errc() && p == end)
@@ -544,45 +506,36 @@ Json make_big_integer(std::string digits) {
 }
 
 bool is_big_integer(const Json& value) {
-    if (!value.is_binary())
-        return false;
+    if (!value.is_binary()) return false;
     const auto& bytes = value.get_binary();
     return bytes.has_subtype() && bytes.subtype() == BIG_INTEGER_SUBTYPE;
 }
 
 std::string big_integer_digits(const Json& value) {
-    if (!is_big_integer(value))
-        throw std::invalid_argument("not a big integer");
+    if (!is_big_integer(value)) throw std::invalid_argument("not a big integer");
     const auto& bytes = value.get_binary();
     return std::string(bytes.begin(), bytes.end());
 }
 
 std::optional<std::string> json_integer_digits(const Json& value) {
-    if (value.is_number_unsigned())
-        return std::to_string(value.get<std::uint64_t>());
-    if (value.is_number_integer())
-        return std::to_string(value.get<std::int64_t>());
-    if (is_big_integer(value))
-        return big_integer_digits(value);
+    if (value.is_number_unsigned()) return std::to_string(value.get<std::uint64_t>());
+    if (value.is_number_integer()) return std::to_string(value.get<std::int64_t>());
+    if (is_big_integer(value)) return big_integer_digits(value);
     return std::nullopt;
 }
 
 std::optional<double> big_integer_to_double(const Json& value) {
-    if (!is_big_integer(value))
-        return std::nullopt;
+    if (!is_big_integer(value)) return std::nullopt;
     // Decimal integer text converts correctly rounded; it overflows exactly when the rounded value
     // lies beyond the double range.
     const double d = strtod_l(big_integer_digits(value).c_str(), nullptr, c_locale());
-    if (std::isinf(d))
-        return std::nullopt;
+    if (std::isinf(d)) return std::nullopt;
     return d;
 }
 
 std::string float_repr(double value) {
-    if (std::isnan(value))
-        return "nan";
-    if (std::isinf(value))
-        return value > 0 ? "inf" : "-inf";
+    if (std::isnan(value)) return "nan";
+    if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
     const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
@@ -591,8 +544,7 @@ std::string float_repr(double value) {
     const std::size_t e_pos = text.find('e');
     std::string digits;
     for (char c : text.substr(negative ? 1 : 0, e_pos - (negative ? 1 : 0)))
-        if (c != '.')
-            digits += c;
+        if (c != '.') digits += c;
     int exponent = 0;
     std::from_chars(text.data() + e_pos + (text[e_pos + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
     const int decpt = exponent + 1;  // digits before the decimal point in fixed notation
@@ -622,18 +574,15 @@ std::string float_repr(double value) {
         out += 'e';
         out += exponent < 0 ? '-' : '+';
         const int magnitude = std::abs(exponent);
-        if (magnitude < 10)
-            out += '0';
+        if (magnitude < 10) out += '0';
         out += std::to_string(magnitude);
     }
     return out;
 }
 
 std::string json_float_text(double value) {
-    if (std::isnan(value))
-        return "NaN";
-    if (std::isinf(value))
-        return value > 0 ? "Infinity" : "-Infinity";
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     return float_repr(value);
 }
 
@@ -663,19 +612,16 @@ std::optional<Json> try_json_loads(std::string_view text) {
 bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
     QSaveFile file(QFile::decodeName(QByteArray::fromStdString(path.native())));
     auto failed = [&] {
-        if (error)
-            *error = path.string() + ": " + file.errorString().toStdString();
+        if (error) *error = path.string() + ": " + file.errorString().toStdString();
         return false;
     };
-    if (!file.open(QIODevice::WriteOnly))
-        return failed();
+    if (!file.open(QIODevice::WriteOnly)) return failed();
     if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
         failed();
         file.cancelWriting();
         return false;
     }
-    if (!file.commit())
-        return failed();
+    if (!file.commit()) return failed();
     return true;
 }
 
@@ -688,52 +634,39 @@ Json fraction_to_json(const splicora::Fraction& value) {
 }
 
 std::optional<splicora::Fraction> fraction_from_json(const Json& value) {
-    if (!value.is_object())
-        return std::nullopt;
+    if (!value.is_object()) return std::nullopt;
     const auto type = value.find(FRACTION_TYPE_KEY);
     if (type == value.end() || !type->is_string() || type->get_ref<const std::string&>() != FRACTION_TYPE_NAME)
         return std::nullopt;
     const auto num = value.find(FRACTION_NUM_KEY);
     const auto den = value.find(FRACTION_DEN_KEY);
-    if (num == value.end() || den == value.end())
-        return std::nullopt;
+    if (num == value.end() || den == value.end()) return std::nullopt;
     const auto num_text = json_integer_digits(*num);
     const auto den_text = json_integer_digits(*den);
-    if (!num_text || !den_text || *den_text == "0")
-        return std::nullopt;
+    if (!num_text || !den_text || *den_text == "0") return std::nullopt;
     return splicora::Fraction::from_strings(*num_text, *den_text);
 }
 
 std::optional<std::string> read_file(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
+    if (!in) return std::nullopt;
     std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return std::nullopt;
+    if (in.bad()) return std::nullopt;
     return content;
 }
 
 bool json_truth(const Json& value) {
     switch (value.type()) {
         case Json::value_t::null:
-        case Json::value_t::discarded:
-            return false;
-        case Json::value_t::boolean:
-            return value.get<bool>();
-        case Json::value_t::number_integer:
-            return value.get<std::int64_t>() != 0;
-        case Json::value_t::number_unsigned:
-            return value.get<std::uint64_t>() != 0;
-        case Json::value_t::number_float:
-            return value.get<double>() != 0.0;  // NaN is true
-        case Json::value_t::string:
-            return !value.get_ref<const std::string&>().empty();
+        case Json::value_t::discarded: return false;
+        case Json::value_t::boolean: return value.get<bool>();
+        case Json::value_t::number_integer: return value.get<std::int64_t>() != 0;
+        case Json::value_t::number_unsigned: return value.get<std::uint64_t>() != 0;
+        case Json::value_t::number_float: return value.get<double>() != 0.0;  // NaN is true
+        case Json::value_t::string: return !value.get_ref<const std::string&>().empty();
         case Json::value_t::array:
-        case Json::value_t::object:
-            return !value.empty();
-        case Json::value_t::binary:
-            return true;  // only big integers, never zero
+        case Json::value_t::object: return !value.empty();
+        case Json::value_t::binary: return true;  // only big integers, never zero
     }
     return false;
 }

@@ -25,8 +25,7 @@ fs::path to_path(const QString& text) { return fs::path(QFile::encodeName(text).
 // The path without trailing separators (keeping a lone root), so its last component is its name.
 fs::path without_trailing_separators(fs::path p) {
     std::string s = p.native();
-    while (s.size() > 1 && s.back() == '/')
-        s.pop_back();
+    while (s.size() > 1 && s.back() == '/') s.pop_back();
     return fs::path(s);
 }
 
@@ -67,8 +66,7 @@ fs::path private_temp_dir() {
                                    std::error_code(errno, std::generic_category()));
     if (S_ISLNK(info.st_mode))
         fail("the private temporary folder is a symbolic link", dir, std::errc::operation_not_permitted);
-    if (!S_ISDIR(info.st_mode))
-        fail("the private temporary folder is not a folder", dir, std::errc::not_a_directory);
+    if (!S_ISDIR(info.st_mode)) fail("the private temporary folder is not a folder", dir, std::errc::not_a_directory);
     if (info.st_uid != geteuid())
         fail("the private temporary folder belongs to another user", dir, std::errc::permission_denied);
     if ((info.st_mode & 07777) != 0700 && ::chmod(dir.c_str(), 0700) != 0)
@@ -81,21 +79,18 @@ fs::path app_data_dir_for(const QString& location) {
     fs::path dir;
     if (!location.isEmpty()) {
         dir = without_trailing_separators(to_path(location));
-        if (dir.filename() != APP_NAME)
-            dir /= APP_NAME;
+        if (dir.filename() != APP_NAME) dir /= APP_NAME;
     } else {
         dir = dot_folder();
     }
     std::error_code error;
     fs::create_directories(dir, error);
-    if (error)
-        return private_temp_dir();
+    if (error) return private_temp_dir();
     return dir;
 }
 
 fs::path legacy_whisper_models_dir_for(const QString& location) {
-    if (location.isEmpty())
-        return dot_folder() / LEGACY_WHISPER_MODELS_DIR_NAME;
+    if (location.isEmpty()) return dot_folder() / LEGACY_WHISPER_MODELS_DIR_NAME;
     return to_path(location) / LEGACY_WHISPER_MODELS_DIR_NAME;
 }
 

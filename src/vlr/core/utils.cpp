@@ -1,7 +1,7 @@
 #include "vlr/core/utils.h"
 
-#include "vlr/fast_math/hot_code.h"
 #include "vlr/core/formatting.h"
+#include "vlr/fast_math/hot_code.h"
 
 #include <algorithm>
 #include <bit>
@@ -29,7 +29,8 @@ void write_block_maxima(std::span<const T> data, std::size_t m, T* out) {
             const __m128 sign_mask = _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF));
             for (; b < full; ++b) {
                 const float* q = p + b * 8;
-                __m128 v = _mm_max_ps(_mm_and_ps(_mm_loadu_ps(q), sign_mask), _mm_and_ps(_mm_loadu_ps(q + 4), sign_mask));
+                __m128 v =
+                    _mm_max_ps(_mm_and_ps(_mm_loadu_ps(q), sign_mask), _mm_and_ps(_mm_loadu_ps(q + 4), sign_mask));
                 v = _mm_max_ps(v, _mm_shuffle_ps(v, v, _MM_SHUFFLE(2, 3, 0, 1)));
                 v = _mm_max_ps(v, _mm_shuffle_ps(v, v, _MM_SHUFFLE(1, 0, 3, 2)));
                 out[b] = _mm_cvtss_f32(v);
@@ -39,22 +40,19 @@ void write_block_maxima(std::span<const T> data, std::size_t m, T* out) {
 #endif
     for (; b < full; ++b) {
         T peak = 0;
-        for (std::size_t k = 0; k < m; ++k)
-            peak = std::max(peak, std::abs(p[b * m + k]));
+        for (std::size_t k = 0; k < m; ++k) peak = std::max(peak, std::abs(p[b * m + k]));
         out[b] = peak;
     }
     if (full * m < data.size()) {  // the last, partial block
         T peak = 0;
-        for (std::size_t k = full * m; k < data.size(); ++k)
-            peak = std::max(peak, std::abs(p[k]));
+        for (std::size_t k = full * m; k < data.size(); ++k) peak = std::max(peak, std::abs(p[k]));
         out[full] = peak;
     }
 }
 
 template <typename T>
 std::vector<T> block_maxima(std::span<const T> data, std::int64_t block_size) {
-    if (block_size < 1)
-        throw std::invalid_argument("downsample_with_max: the block size must be at least 1");
+    if (block_size < 1) throw std::invalid_argument("downsample_with_max: the block size must be at least 1");
     const auto m = static_cast<std::size_t>(block_size);
     std::vector<T> out((data.size() + m - 1) / m);
     write_block_maxima(data, m, out.data());
@@ -83,8 +81,7 @@ TrueRuns runs(std::size_t size, Get get) {
             continue;
         }
         const std::size_t start = i;
-        while (i < size && get(i))
-            ++i;
+        while (i < size && get(i)) ++i;
         out.starts.push_back(static_cast<std::int64_t>(start));
         out.lengths.push_back(static_cast<std::int64_t>(i - start));
     }
@@ -94,8 +91,7 @@ TrueRuns runs(std::size_t size, Get get) {
 }  // namespace
 
 std::int64_t next_power_of_2(std::int64_t x) {
-    if (x <= 1)
-        return 1;
+    if (x <= 1) return 1;
     return static_cast<std::int64_t>(std::bit_ceil(static_cast<std::uint64_t>(x)));
 }
 

@@ -2,11 +2,11 @@
 
 #include <QChar>
 
+#include <locale.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
-#include <locale.h>
 #include <string_view>
 
 namespace vlr {
@@ -53,8 +53,7 @@ std::vector<CodePoint> decode(std::string_view text) {
             else
                 cp = (cp << 6) | (b & 0x3F);
         }
-        if (ok && need > 0 && (cp < min_cp || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)))
-            ok = false;
+        if (ok && need > 0 && (cp < min_cp || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))) ok = false;
         if (!ok) {
             out.push_back({0xFFFD, i, i + 1});
             ++i;
@@ -77,26 +76,21 @@ std::vector<CodePoint> trimmed_code_points(std::string_view text) {
     std::vector<CodePoint> cps = decode(text);
     auto first = std::find_if(cps.begin(), cps.end(), [](const CodePoint& c) { return !is_space(c.value); });
     auto last = std::find_if(cps.rbegin(), cps.rend(), [](const CodePoint& c) { return !is_space(c.value); }).base();
-    if (first >= last)
-        return {};
+    if (first >= last) return {};
     return {first, last};
 }
 
 std::string trimmed(std::string_view text) {
     const auto cps = trimmed_code_points(text);
-    if (cps.empty())
-        return {};
+    if (cps.empty()) return {};
     return std::string(text.substr(cps.front().begin, cps.back().end - cps.front().begin));
 }
 
 // The value of a decimal digit (any script's decimal digits count, as for Python's int()); -1 else.
 int decimal_value(char32_t c) {
-    if (c >= '0' && c <= '9')
-        return static_cast<int>(c - '0');
-    if (c < 0x80 || c > 0x10FFFF)
-        return -1;
-    if (QChar::category(c) != QChar::Number_DecimalDigit)
-        return -1;
+    if (c >= '0' && c <= '9') return static_cast<int>(c - '0');
+    if (c < 0x80 || c > 0x10FFFF) return -1;
+    if (QChar::category(c) != QChar::Number_DecimalDigit) return -1;
     return QChar::digitValue(c);
 }
 
@@ -129,8 +123,7 @@ std::optional<std::int64_t> parse_int_text(std::string_view text) {
     }
     std::string digits;
     const std::size_t end = scan_digits(cps, i, digits);
-    if (digits.empty() || end != cps.size())
-        return std::nullopt;
+    if (digits.empty() || end != cps.size()) return std::nullopt;
     // Accumulate as a negative number so INT64_MIN is reachable.
     std::int64_t value = 0;
     bool overflow = false;
@@ -142,22 +135,17 @@ std::optional<std::int64_t> parse_int_text(std::string_view text) {
         }
         value = value * 10 - d;
     }
-    if (overflow)
-        return negative ? INT64_MIN_VALUE : INT64_MAX_VALUE;
-    if (negative)
-        return value;
+    if (overflow) return negative ? INT64_MIN_VALUE : INT64_MAX_VALUE;
+    if (negative) return value;
     return value == INT64_MIN_VALUE ? INT64_MAX_VALUE : -value;
 }
 
 bool equals_ignoring_ascii_case(const std::vector<CodePoint>& cps, std::size_t from, std::string_view word) {
-    if (cps.size() - from != word.size())
-        return false;
+    if (cps.size() - from != word.size()) return false;
     for (std::size_t k = 0; k < word.size(); ++k) {
         char32_t c = cps[from + k].value;
-        if (c >= 'A' && c <= 'Z')
-            c = c - 'A' + 'a';
-        if (c != static_cast<char32_t>(word[k]))
-            return false;
+        if (c >= 'A' && c <= 'Z') c = c - 'A' + 'a';
+        if (c != static_cast<char32_t>(word[k])) return false;
     }
     return true;
 }
@@ -180,8 +168,7 @@ std::optional<double> parse_float_text(std::string_view text) {
     const bool negative = !ascii.empty() && ascii[0] == '-';
     if (equals_ignoring_ascii_case(cps, i, "inf") || equals_ignoring_ascii_case(cps, i, "infinity"))
         return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
-    if (equals_ignoring_ascii_case(cps, i, "nan"))
-        return std::numeric_limits<double>::quiet_NaN();
+    if (equals_ignoring_ascii_case(cps, i, "nan")) return std::numeric_limits<double>::quiet_NaN();
 
     std::size_t k = scan_digits(cps, i, ascii);
     bool have_digits = k > i;
@@ -191,8 +178,7 @@ std::optional<double> parse_float_text(std::string_view text) {
         k = scan_digits(cps, after_point, ascii);
         have_digits = have_digits || k > after_point;
     }
-    if (!have_digits)
-        return std::nullopt;
+    if (!have_digits) return std::nullopt;
     if (k < cps.size() && (cps[k].value == 'e' || cps[k].value == 'E')) {
         ascii += 'e';
         ++k;
@@ -202,20 +188,16 @@ std::optional<double> parse_float_text(std::string_view text) {
         }
         const std::size_t exponent_start = k;
         k = scan_digits(cps, exponent_start, ascii);
-        if (k == exponent_start)
-            return std::nullopt;
+        if (k == exponent_start) return std::nullopt;
     }
-    if (k != cps.size())
-        return std::nullopt;
+    if (k != cps.size()) return std::nullopt;
     // Correctly rounded; beyond the double range an infinity.
     return strtod_l(ascii.c_str(), nullptr, c_locale());
 }
 
 std::int64_t saturating_trunc(double d) {
-    if (d >= 9223372036854775808.0)
-        return INT64_MAX_VALUE;
-    if (d < -9223372036854775808.0)
-        return INT64_MIN_VALUE;
+    if (d >= 9223372036854775808.0) return INT64_MAX_VALUE;
+    if (d < -9223372036854775808.0) return INT64_MIN_VALUE;
     return static_cast<std::int64_t>(d);
 }
 
@@ -227,19 +209,16 @@ std::optional<bool> bool_from(const Json& value) {
         case Json::value_t::number_float: return value.get<double>() != 0.0;  // NaN is true
         case Json::value_t::binary:
             // A big integer lies beyond 64 bits, so it is never zero.
-            if (is_big_integer(value))
-                return true;
+            if (is_big_integer(value)) return true;
             return std::nullopt;
         case Json::value_t::string: {
             // Plain ASCII lower-casing decides the same as full Unicode lower-casing here: no
             // other character lower-cases to a text made of these words' letters.
             const auto cps = decode(value.get_ref<const std::string&>());
             for (const char* word : {"1", "true", "yes", "on"})
-                if (equals_ignoring_ascii_case(cps, 0, word))
-                    return true;
+                if (equals_ignoring_ascii_case(cps, 0, word)) return true;
             for (const char* word : {"0", "false", "no", "off"})
-                if (equals_ignoring_ascii_case(cps, 0, word))
-                    return false;
+                if (equals_ignoring_ascii_case(cps, 0, word)) return false;
             return std::nullopt;
         }
         default: return std::nullopt;
@@ -249,8 +228,7 @@ std::optional<bool> bool_from(const Json& value) {
 }  // namespace
 
 std::string coerce_string(const Json& value, const std::string& default_value) {
-    if (value.is_string() && !value.get_ref<const std::string&>().empty())
-        return value.get<std::string>();
+    if (value.is_string() && !value.get_ref<const std::string&>().empty()) return value.get<std::string>();
     return default_value;
 }
 
@@ -267,29 +245,24 @@ std::int64_t coerce_int(const Json& value, std::int64_t default_value, std::opti
         }
         case Json::value_t::number_float: {
             const double d = value.get<double>();
-            if (!std::isfinite(d))
-                return default_value;
+            if (!std::isfinite(d)) return default_value;
             result = saturating_trunc(d);
             break;
         }
         case Json::value_t::binary:
-            if (!is_big_integer(value))
-                return default_value;
+            if (!is_big_integer(value)) return default_value;
             result = big_integer_digits(value).front() == '-' ? INT64_MIN_VALUE : INT64_MAX_VALUE;
             break;
         case Json::value_t::string: {
             const auto parsed = parse_int_text(value.get_ref<const std::string&>());
-            if (!parsed)
-                return default_value;
+            if (!parsed) return default_value;
             result = *parsed;
             break;
         }
         default: return default_value;
     }
-    if (min_val)
-        result = std::max(*min_val, result);
-    if (max_val)
-        result = std::min(*max_val, result);
+    if (min_val) result = std::max(*min_val, result);
+    if (max_val) result = std::min(*max_val, result);
     return result;
 }
 
@@ -305,33 +278,27 @@ double coerce_float(const Json& value, double default_value, std::optional<doubl
         case Json::value_t::number_float: result = value.get<double>(); break;
         case Json::value_t::binary: {
             const auto converted = big_integer_to_double(value);  // absent beyond the double range
-            if (!converted)
-                return default_value;
+            if (!converted) return default_value;
             result = *converted;
             break;
         }
         case Json::value_t::string: {
             const auto parsed = parse_float_text(value.get_ref<const std::string&>());
-            if (!parsed)
-                return default_value;
+            if (!parsed) return default_value;
             result = *parsed;
             break;
         }
         default: return default_value;
     }
-    if (std::isnan(result))
-        return default_value;
-    if (min_val)
-        result = std::max(*min_val, result);
-    if (max_val)
-        result = std::min(*max_val, result);
+    if (std::isnan(result)) return default_value;
+    if (min_val) result = std::max(*min_val, result);
+    if (max_val) result = std::min(*max_val, result);
     return result;
 }
 
 std::vector<std::string> coerce_string_list(const Json& value) {
     std::vector<std::string> out;
-    if (!value.is_array())
-        return out;
+    if (!value.is_array()) return out;
     for (const auto& element : value) {
         if (element.is_string() && !trimmed_code_points(element.get_ref<const std::string&>()).empty())
             out.push_back(element.get<std::string>());
@@ -344,11 +311,9 @@ std::optional<bool> coerce_bool_or_none(const Json& value) { return bool_from(va
 std::optional<std::int64_t> parse_integer_text(std::string_view text) { return parse_int_text(text); }
 
 std::optional<std::string> coerce_string_or_none(const Json& value) {
-    if (!value.is_string())
-        return std::nullopt;
+    if (!value.is_string()) return std::nullopt;
     std::string text = trimmed(value.get_ref<const std::string&>());
-    if (text.empty())
-        return std::nullopt;
+    if (text.empty()) return std::nullopt;
     return text;
 }
 

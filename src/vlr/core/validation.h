@@ -23,8 +23,8 @@ std::string coerce_string(const Json& value, const std::string& default_value);
 // texts convert when they are an optional sign and decimal digits after trimming. Then the lower
 // bound, then the upper bound. The default itself is never clamped. Values beyond the 64-bit range
 // (big integers, floats, texts) saturate (a bound on that side then applies).
-std::int64_t coerce_int(const Json& value, std::int64_t default_value,
-                        std::optional<std::int64_t> min_val = {}, std::optional<std::int64_t> max_val = {});
+std::int64_t coerce_int(const Json& value, std::int64_t default_value, std::optional<std::int64_t> min_val = {},
+                        std::optional<std::int64_t> max_val = {});
 
 // Booleans themselves; texts "1", "true", "yes", "on" / "0", "false", "no", "off" in any case (not
 // trimmed); numbers by their truth (non-zero, NaN included, is true); anything else the default.
@@ -34,8 +34,8 @@ bool coerce_bool(const Json& value, bool default_value);
 // texts a decimal number (exponent allowed, beyond the range an infinity) or
 // "inf"/"infinity"/"nan" in any case with an optional sign; NaN gives the default; then clamped
 // like coerce_int.
-double coerce_float(const Json& value, double default_value,
-                    std::optional<double> min_val = {}, std::optional<double> max_val = {});
+double coerce_float(const Json& value, double default_value, std::optional<double> min_val = {},
+                    std::optional<double> max_val = {});
 
 // For a list: its elements that are texts and not blank, unchanged and in order. Otherwise empty.
 std::vector<std::string> coerce_string_list(const Json& value);

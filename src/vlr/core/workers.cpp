@@ -40,8 +40,8 @@ void log_failure(const std::string& message) {
 
 }  // namespace
 
-Worker::Worker(TaskFunction fn, QVariantList args, bool provide_progress,
-               CancelChecker cancel_checker, QVariantMap named_args)
+Worker::Worker(TaskFunction fn, QVariantList args, bool provide_progress, CancelChecker cancel_checker,
+               QVariantMap named_args)
     : fn_(std::move(fn)),
       args_(std::move(args)),
       named_args_(std::move(named_args)),
@@ -65,11 +65,11 @@ void Worker::run() {
 
     TaskContext context;
     context.args = args_;
-    if (const auto it = named.constFind(PROGRESS_ARG); it != named.constEnd() &&
-                                                       it->metaType() == QMetaType::fromType<ProgressReporter>())
+    if (const auto it = named.constFind(PROGRESS_ARG);
+        it != named.constEnd() && it->metaType() == QMetaType::fromType<ProgressReporter>())
         context.progress = it->value<ProgressReporter>();
-    if (const auto it = named.constFind(IS_CANCELLED_ARG); it != named.constEnd() &&
-                                                           it->metaType() == QMetaType::fromType<CancelChecker>())
+    if (const auto it = named.constFind(IS_CANCELLED_ARG);
+        it != named.constEnd() && it->metaType() == QMetaType::fromType<CancelChecker>())
         context.is_cancelled = it->value<CancelChecker>();
     context.named_args = std::move(named);
 
@@ -90,8 +90,8 @@ void Worker::run() {
     emit signals_->result(value);
 }
 
-WorkerWithProgress::WorkerWithProgress(TaskFunction fn, QVariantList args,
-                                       CancelChecker cancel_checker, QVariantMap named_args)
+WorkerWithProgress::WorkerWithProgress(TaskFunction fn, QVariantList args, CancelChecker cancel_checker,
+                                       QVariantMap named_args)
     : Worker(std::move(fn), std::move(args), true, std::move(cancel_checker), std::move(named_args)) {}
 
 }  // namespace vlr

@@ -122,8 +122,8 @@ signals:
 // run() returns.
 class Worker : public QRunnable {
 public:
-    Worker(TaskFunction fn, QVariantList args = {}, bool provide_progress = false,
-           CancelChecker cancel_checker = {}, QVariantMap named_args = {});
+    Worker(TaskFunction fn, QVariantList args = {}, bool provide_progress = false, CancelChecker cancel_checker = {},
+           QVariantMap named_args = {});
     ~Worker() override;
 
     // The signals object (created by the constructor, on the constructing thread). Connect to it

@@ -41,8 +41,7 @@ std::optional<std::uint64_t> first_channel_element(ByteView frame) {
                 return id;
             }
         }
-    } catch (const BitstreamError&) {
-    }
+    } catch (const BitstreamError&) {}
     return std::nullopt;
 }
 

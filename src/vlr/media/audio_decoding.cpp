@@ -92,9 +92,10 @@ std::optional<SampleMatrix> FltpConverter::convert(const AVFrame* frame) {
     std::vector<float> planes(static_cast<std::size_t>(channels) * static_cast<std::size_t>(room));
     std::vector<uint8_t*> out(static_cast<std::size_t>(channels));
     for (int c = 0; c < channels; ++c)
-        out[static_cast<std::size_t>(c)] = reinterpret_cast<uint8_t*>(planes.data() + static_cast<std::size_t>(c) * room);
-    const int got = swr_convert(resampler_.get(), out.data(), room,
-                                const_cast<const uint8_t**>(frame->extended_data), n);
+        out[static_cast<std::size_t>(c)] =
+            reinterpret_cast<uint8_t*>(planes.data() + static_cast<std::size_t>(c) * room);
+    const int got =
+        swr_convert(resampler_.get(), out.data(), room, const_cast<const uint8_t**>(frame->extended_data), n);
     if (got < 0) throw std::runtime_error(splicora::av_error_text(got));
     if (got == 0) return std::nullopt;
     SampleMatrix block(channels, static_cast<std::size_t>(got));

@@ -62,8 +62,8 @@ SampleMatrix AudioReader::read(double start, double end) {
 }
 
 void AudioReader::read_into(SampleMatrix& result, double start, double end) {
-    const double offset = (track.media_container ? track.media_container->start_time.to_double() : 0.0) +
-                          delay_offset_seconds_;
+    const double offset =
+        (track.media_container ? track.media_container->start_time.to_double() : 0.0) + delay_offset_seconds_;
     start += offset;
     end += offset;
     const double length = std::nearbyint(static_cast<double>(rate) * (end - start));
@@ -80,10 +80,10 @@ void AudioReader::read_into(SampleMatrix& result, double start, double end) {
     // One second of pre-roll: the first packet at or after start - 1.
     const double pre_roll = start - PRE_ROLL_SECONDS;
     const auto& times = track.frame_times;
-    std::size_t packet_index = static_cast<std::size_t>(
-        std::lower_bound(times.begin(), times.end(), pre_roll,
-                         [](const splicora::Fraction& t, double v) { return t < v; }) -
-        times.begin());
+    std::size_t packet_index =
+        static_cast<std::size_t>(std::lower_bound(times.begin(), times.end(), pre_roll,
+                                                  [](const splicora::Fraction& t, double v) { return t < v; }) -
+                                 times.begin());
 
     avcodec_flush_buffers(codec_.get());
 
@@ -132,9 +132,9 @@ void AudioReader::read_into(SampleMatrix& result, double start, double end) {
                                  ? jump > AUDIO_PTS_GAP_THRESHOLD
                                  : (exact_time_pos() - f_start()).abs() > AUDIO_PTS_GAP_THRESHOLD;
             if (gap) {
-                splicora::logging::print_diagnostic(AUDIO_PTS_GAP_TEXT + std::to_string(track.index) + ", t:" +
-                           one_decimal(exact_time_pos().to_double()) + ", t based on pts: " +
-                           one_decimal(f_start().to_double()));
+                splicora::logging::print_diagnostic(AUDIO_PTS_GAP_TEXT + std::to_string(track.index) +
+                                                    ", t:" + one_decimal(exact_time_pos().to_double()) +
+                                                    ", t based on pts: " + one_decimal(f_start().to_double()));
                 rebase();
             }
         }
@@ -155,7 +155,8 @@ void AudioReader::read_into(SampleMatrix& result, double start, double end) {
                 try {
                     block = resampler_.convert(frame);
                 } catch (const std::exception& e) {
-                    splicora::logging::print_diagnostic(SKIPPING_CORRUPTED_FRAME_TEXT + std::to_string(pts) + ": " + e.what());
+                    splicora::logging::print_diagnostic(SKIPPING_CORRUPTED_FRAME_TEXT + std::to_string(pts) + ": " +
+                                                        e.what());
                     sample_pos += count;
                     return;
                 }
@@ -177,7 +178,8 @@ void AudioReader::read_into(SampleMatrix& result, double start, double end) {
             const std::size_t column = static_cast<std::size_t>(sample_pos - start_in_samples);
             if (copy > 0)
                 for (int c = 0; c < result.channels; ++c)
-                    std::memcpy(result.row(c) + column, planes[c] + skip, sizeof(float) * static_cast<std::size_t>(copy));
+                    std::memcpy(result.row(c) + column, planes[c] + skip,
+                                sizeof(float) * static_cast<std::size_t>(copy));
             sample_pos += block_length;
         } else {
             sample_pos += count;
@@ -194,7 +196,7 @@ void AudioReader::read_into(SampleMatrix& result, double start, double end) {
         const int err = decode_into(codec_.get(), packet, frames);
         if (err < 0) {
             splicora::logging::print_diagnostic(SKIPPING_CORRUPTED_PACKET_TEXT + std::to_string(packet_index) + ": " +
-                       splicora::av_error_text(err));
+                                                splicora::av_error_text(err));
         } else {
             std::size_t skip_size = 0;
             if (packet_index == 0 && frames.size() == 0 && packet->pts != AV_NOPTS_VALUE &&

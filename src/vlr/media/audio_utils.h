@@ -27,7 +27,8 @@ struct SampleMatrix {
     SampleMatrix() = default;
     // A zero-filled matrix of the given shape.
     SampleMatrix(int channel_count, std::size_t sample_count)
-        : channels(channel_count), samples(sample_count),
+        : channels(channel_count),
+          samples(sample_count),
           data(static_cast<std::size_t>(channel_count < 0 ? 0 : channel_count) * sample_count, 0.0f) {}
 
     float* row(int channel) { return data.data() + static_cast<std::size_t>(channel) * samples; }

@@ -48,8 +48,10 @@ std::string codec_id_of_first_entry(ByteView stsd) {
     std::string id;
     for (std::uint64_t i = 12; i < 16; ++i) {
         const std::uint8_t b = stsd[i];
-        if (b < 0x80) id.push_back(static_cast<char>(b));
-        else id += "\xEF\xBF\xBD";  // U+FFFD
+        if (b < 0x80)
+            id.push_back(static_cast<char>(b));
+        else
+            id += "\xEF\xBF\xBD";  // U+FFFD
     }
     return id;
 }
@@ -75,8 +77,10 @@ SampleEntryConfigs<First, Second> read_first_sample_entry(
     result.codec_id = codec_id_of_first_entry(stsd);
     for (const AtomEntry& child : iter_atoms(stsd, children_start, entry_end)) {
         const std::uint64_t payload_offset = child.offset + child.header_size;
-        if (child.type == first_type) result.first = parse_first(stsd, payload_offset);
-        else if (child.type == second_type) result.second = parse_second(stsd, payload_offset);
+        if (child.type == first_type)
+            result.first = parse_first(stsd, payload_offset);
+        else if (child.type == second_type)
+            result.second = parse_second(stsd, payload_offset);
     }
     return result;
 }
@@ -259,9 +263,12 @@ std::optional<TrackInfo> parse_track(ByteView data, std::uint64_t trak_offset, s
     if (remaining_bytes(media, handler_at) < 4) return std::nullopt;
     const std::string_view handler(reinterpret_cast<const char*>(media.data() + handler_at), 4);
     std::string track_type;
-    if (handler == "vide") track_type = TRACK_TYPE_VIDEO;
-    else if (handler == "soun") track_type = TRACK_TYPE_AUDIO;
-    else return std::nullopt;
+    if (handler == "vide")
+        track_type = TRACK_TYPE_VIDEO;
+    else if (handler == "soun")
+        track_type = TRACK_TYPE_AUDIO;
+    else
+        return std::nullopt;
 
     const auto minf = find_atom(media, "minf");
     if (!minf) return std::nullopt;
@@ -290,8 +297,10 @@ std::optional<TrackInfo> parse_track(ByteView data, std::uint64_t trak_offset, s
         }
     }
     if (const auto stsz = find_atom(table, "stsz")) info.sample_sizes = parse_stsz(table, stsz->data_offset);
-    if (const auto stco = find_atom(table, "stco")) info.chunk_offsets = parse_stco(table, stco->data_offset);
-    else if (const auto co64 = find_atom(table, "co64")) info.chunk_offsets = parse_co64(table, co64->data_offset);
+    if (const auto stco = find_atom(table, "stco"))
+        info.chunk_offsets = parse_stco(table, stco->data_offset);
+    else if (const auto co64 = find_atom(table, "co64"))
+        info.chunk_offsets = parse_co64(table, co64->data_offset);
     if (const auto stsc = find_atom(table, "stsc")) info.samples_per_chunk = parse_stsc(table, stsc->data_offset);
     if (const auto stts = find_atom(table, "stts")) info.sample_durations = parse_stts(table, stts->data_offset);
     return info;

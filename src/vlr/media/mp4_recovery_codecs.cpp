@@ -44,19 +44,19 @@ void skip_scaling_list(BitReader& reader, int size) {
 
 bool is_high_profile(std::uint64_t profile_idc) {
     switch (profile_idc) {
-    case 100:
-    case 110:
-    case 122:
-    case 244:
-    case 44:
-    case 83:
-    case 86:
-    case 118:
-    case 128:
-    case 138:
-    case 139:
-    case 134: return true;
-    default: return false;
+        case 100:
+        case 110:
+        case 122:
+        case 244:
+        case 44:
+        case 83:
+        case 86:
+        case 118:
+        case 128:
+        case 138:
+        case 139:
+        case 134: return true;
+        default: return false;
     }
 }
 
@@ -99,18 +99,18 @@ constexpr std::size_t OGG_MAX_LACING_VALUES = 255;
 
 std::string_view to_string(VideoCodec codec) {
     switch (codec) {
-    case VideoCodec::H264: return "h264";
-    case VideoCodec::H265: return "h265";
-    case VideoCodec::UNKNOWN: break;
+        case VideoCodec::H264: return "h264";
+        case VideoCodec::H265: return "h265";
+        case VideoCodec::UNKNOWN: break;
     }
     return "unknown";
 }
 
 std::string_view to_string(AudioCodec codec) {
     switch (codec) {
-    case AudioCodec::AAC: return "aac";
-    case AudioCodec::OPUS: return "opus";
-    case AudioCodec::UNKNOWN: break;
+        case AudioCodec::AAC: return "aac";
+        case AudioCodec::OPUS: return "opus";
+        case AudioCodec::UNKNOWN: break;
     }
     return "unknown";
 }
@@ -251,9 +251,12 @@ OpusToc parse_opus_toc(std::uint8_t toc) {
     static constexpr int SILK[] = {480, 960, 1920, 2880};
     static constexpr int HYBRID[] = {480, 960};
     static constexpr int CELT[] = {120, 240, 480, 960};
-    if (config < 12) result.samples_per_frame = SILK[config % 4];
-    else if (config < 16) result.samples_per_frame = HYBRID[config % 2];
-    else result.samples_per_frame = CELT[config % 4];
+    if (config < 12)
+        result.samples_per_frame = SILK[config % 4];
+    else if (config < 16)
+        result.samples_per_frame = HYBRID[config % 2];
+    else
+        result.samples_per_frame = CELT[config % 4];
     return result;
 }
 

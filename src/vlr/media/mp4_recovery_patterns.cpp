@@ -14,7 +14,8 @@ constexpr double SMOOTHING = 0.1;
 
 // The candidates of `state`: its transitions sorted by probability (stable), or, from a state the
 // reference never showed, every pattern in model order with a uniform probability.
-std::vector<std::pair<const Pattern*, double>> candidate_patterns(const AudioPatternInfo& info, const PatternState& state) {
+std::vector<std::pair<const Pattern*, double>> candidate_patterns(const AudioPatternInfo& info,
+                                                                  const PatternState& state) {
     std::vector<std::pair<const Pattern*, double>> out;
     if (const auto* entries = info.transitions_from(state)) {
         out.reserve(entries->size());
@@ -159,7 +160,8 @@ std::vector<ExpectedTrack> GapPatternTracker::get_expected_tracks() const {
         if (static_cast<std::int64_t>(pattern->size()) <= gap_position_) continue;
         const TrackId t = (*pattern)[static_cast<std::size_t>(gap_position_)];
         if (t == END_OF_GAP) continue;
-        if (std::any_of(result.begin(), result.end(), [&](const ExpectedTrack& e) { return e.track_id == t; })) continue;
+        if (std::any_of(result.begin(), result.end(), [&](const ExpectedTrack& e) { return e.track_id == t; }))
+            continue;
         result.push_back({t, probability});
     }
     return result;

@@ -66,7 +66,7 @@ struct GapPatternHash {
 struct AudioTrackInfo {
     TrackId track_id = 0;
     AudioCodec codec = AudioCodec::UNKNOWN;
-    std::string codec_id;                    // the sample entry's four-character type
+    std::string codec_id;  // the sample entry's four-character type
     std::int64_t timescale = 0;
     std::optional<AACConfig> aac_config;
     std::optional<OpusConfig> opus_config;
@@ -86,8 +86,8 @@ struct PatternProbability {
 
 // The whole model.
 struct AudioPatternInfo {
-    std::vector<AudioTrackInfo> audio_tracks;            // in the reference's track order, ids unique
-    std::vector<GapPattern> patterns;                    // by count, highest first; ties by first occurrence
+    std::vector<AudioTrackInfo> audio_tracks;              // in the reference's track order, ids unique
+    std::vector<GapPattern> patterns;                      // by count, highest first; ties by first occurrence
     std::map<TrackId, SampleSizeStats> track_frame_stats;  // per track of audio_tracks
     // From each state the reference left: every pattern of `patterns`, in that order, with its
     // smoothed probability (c + 0.1) / (C + 0.1 N).
@@ -103,8 +103,8 @@ struct AudioPatternInfo {
 // One sample of the reference in file order: a video sample, or an audio sample of a track.
 struct InterleavedSample {
     bool is_video = false;
-    TrackId track_id = 0;    // audio only
-    std::int64_t size = 0;   // audio only: bytes
+    TrackId track_id = 0;   // audio only
+    std::int64_t size = 0;  // audio only: bytes
 };
 
 // The model of a reference whose samples, in file order, are `samples` (video samples of its first

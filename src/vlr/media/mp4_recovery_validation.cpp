@@ -55,7 +55,8 @@ constexpr double WIDE_LOWER_FRACTION = 0.8;
 constexpr int LOWER_BOUND_2_SHIFT = 5;
 
 bool takes_wide_branch(double z_score, double rel_dev, std::int64_t n) {
-    return (z_score > WIDE_Z_SCORE && rel_dev > WIDE_REL_DEV) || (z_score > SMALL_POPULATION_Z_SCORE && n < SMALL_POPULATION);
+    return (z_score > WIDE_Z_SCORE && rel_dev > WIDE_REL_DEV) ||
+           (z_score > SMALL_POPULATION_Z_SCORE && n < SMALL_POPULATION);
 }
 
 double bound_z(double z_score) { return std::max({MIN_Z, z_score + 1.0, z_score * Z_FACTOR}); }
@@ -127,7 +128,8 @@ std::int64_t size_aac_frame(ByteView data, std::uint64_t pos, AacRawDecoder& dec
                             SizeOk size_ok) {
     const std::uint64_t remaining = remaining_bytes(data, pos);
     if (remaining < AAC_MIN_REMAINING) return 0;
-    const std::uint64_t max_to_try = std::min<std::uint64_t>(static_cast<std::uint64_t>(std::max<std::int64_t>(window, 0)), remaining);
+    const std::uint64_t max_to_try =
+        std::min<std::uint64_t>(static_cast<std::uint64_t>(std::max<std::int64_t>(window, 0)), remaining);
     const ByteView raw_data = data.subspan(pos, max_to_try);
     AacDecodeResult r;
     try {
@@ -181,7 +183,8 @@ void SampleSizeStats::finalize() {
     const double z_score_max = dev > 0 ? (static_cast<double>(max_size) - avg) / dev : 0.0;
     const double z_score_min = dev > 0 ? (avg - static_cast<double>(min_size)) / dev : 0.0;
     if (takes_wide_branch(z_score_max, rel_dev, n)) {
-        upper_bound = truncate_to_int64(avg + WIDE_RANGE_FACTOR * (static_cast<double>(max_size) - static_cast<double>(min_size)));
+        upper_bound = truncate_to_int64(avg + WIDE_RANGE_FACTOR *
+                                                  (static_cast<double>(max_size) - static_cast<double>(min_size)));
     } else {
         upper_bound = ceil_to_int64(avg + dev * bound_z(z_score_max));
     }
@@ -303,7 +306,8 @@ std::pair<std::int64_t, int> decode_exp_golomb(std::uint64_t bits, int bit_pos) 
     --bit_pos;  // the terminating 1 bit
     if (leading_zeros == 0) return {0, bit_pos};
     if (bit_pos < leading_zeros - 1) return {-1, bit_pos};
-    const std::uint64_t value_bits = (bits >> (bit_pos - leading_zeros + 1)) & ((std::uint64_t{1} << leading_zeros) - 1);
+    const std::uint64_t value_bits =
+        (bits >> (bit_pos - leading_zeros + 1)) & ((std::uint64_t{1} << leading_zeros) - 1);
     bit_pos -= leading_zeros;
     return {static_cast<std::int64_t>((std::uint64_t{1} << leading_zeros) - 1 + value_bits), bit_pos};
 }
@@ -321,8 +325,7 @@ std::optional<SliceHeaderStart> parse_slice_header(ByteView data, std::uint64_t 
 }
 
 bool validate_slice_header_strict(ByteView data, std::uint64_t pos, int nal_type, std::int64_t max_pps_id,
-                                  const std::map<int, std::set<std::int64_t>>& valid_slice_types,
-                                  int nal_length_size) {
+                                  const std::map<int, std::set<std::int64_t>>& valid_slice_types, int nal_length_size) {
     if (nal_length_size < 0) return false;
     // header_start + 7 must lie inside the data: one byte more than the window uses.
     if (!has_bytes(data, pos, static_cast<std::uint64_t>(nal_length_size) + 8)) return false;
@@ -333,7 +336,8 @@ bool validate_slice_header_strict(ByteView data, std::uint64_t pos, int nal_type
     auto [slice_type, p2] = decode_exp_golomb(bits, p1);
     if (slice_type < 0 || slice_type > MAX_SLICE_TYPE) return false;
     if (nal_type == NAL_IDR_SLICE && !is_i_slice(slice_type)) return false;
-    if (const auto it = valid_slice_types.find(nal_type); it != valid_slice_types.end() && !it->second.count(slice_type)) {
+    if (const auto it = valid_slice_types.find(nal_type);
+        it != valid_slice_types.end() && !it->second.count(slice_type)) {
         return false;
     }
     auto [pps_id, p3] = decode_exp_golomb(bits, p2);
@@ -354,7 +358,7 @@ std::optional<std::int64_t> validate_slice_header_deep(ByteView data, std::uint6
     if (rbsp.size() < 4) return std::nullopt;
     try {
         BitReader reader(rbsp);
-        reader.read_bits(8);  // the NAL header byte
+        reader.read_bits(8);                             // the NAL header byte
         if (reader.read_ue() != 0) return std::nullopt;  // first_mb_in_slice
         const std::uint64_t slice_type = reader.read_ue();
         if (slice_type > static_cast<std::uint64_t>(MAX_SLICE_TYPE)) return std::nullopt;
@@ -437,10 +441,10 @@ NalCheck is_valid_video_nal(ByteView data, std::uint64_t pos, const VideoNALInfo
     }
     if (nal_type == NAL_PPS && nal_info.ref_pps_list) {
         const ByteView candidate = data.subspan(header_pos, static_cast<std::size_t>(nal_len));
-        const bool known = std::any_of(nal_info.ref_pps_list->begin(), nal_info.ref_pps_list->end(),
-                                       [&](const ByteString& pps) {
-                                           return std::equal(candidate.begin(), candidate.end(), pps.begin(), pps.end());
-                                       });
+        const bool known =
+            std::any_of(nal_info.ref_pps_list->begin(), nal_info.ref_pps_list->end(), [&](const ByteString& pps) {
+                return std::equal(candidate.begin(), candidate.end(), pps.begin(), pps.end());
+            });
         if (!known) return reject;
     }
     if (is_slice(nal_type)) {
@@ -516,7 +520,8 @@ std::vector<NalPosition> scan_for_likely_nal_positions(ByteView mdat_data, const
     if (mdat_data.size() < 5 || !valid_length_size(nal_length_size)) return validated;
     const NalHeaderMask mask = build_nal_header_mask(nal_info);
     // A reference SPS with field widths beyond the standard's is no fact to check slices against.
-    const SPSPOCInfo* sps_info = nal_info.sps_info && sps_widths_supported(*nal_info.sps_info) ? &*nal_info.sps_info : nullptr;
+    const SPSPOCInfo* sps_info =
+        nal_info.sps_info && sps_widths_supported(*nal_info.sps_info) ? &*nal_info.sps_info : nullptr;
     std::optional<FrameNumTracker> frame_tracker;
     if (sps_info) frame_tracker = FrameNumTracker::from_sps(*sps_info);
 

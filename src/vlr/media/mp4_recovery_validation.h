@@ -38,12 +38,12 @@ struct SampleSizeStats {
     std::int64_t min_size = 0;
     std::int64_t max_size = 0;
     double avg = 0.0;
-    double m2 = 0.0;             // sum of squared deviations from the running mean
-    double dev = 0.0;            // population standard deviation
-    double rel_dev = 0.0;        // dev / avg (0 when avg <= 0)
-    std::int64_t upper_bound = 0;   // largest acceptable size; 0: no upper bound
+    double m2 = 0.0;               // sum of squared deviations from the running mean
+    double dev = 0.0;              // population standard deviation
+    double rel_dev = 0.0;          // dev / avg (0 when avg <= 0)
+    std::int64_t upper_bound = 0;  // largest acceptable size; 0: no upper bound
     std::int64_t lower_bound = 0;
-    std::int64_t lower_bound_2 = 0; // lower_bound / 32: the too-small threshold
+    std::int64_t lower_bound_2 = 0;  // lower_bound / 32: the too-small threshold
 
     void update(std::int64_t size);
     // Derives dev, rel_dev and the bounds from n, min, max, avg and m2; an empty population stays 0.
@@ -62,15 +62,15 @@ struct SampleSizeStats {
 
 // NAL type information extracted from reference file.
 struct VideoNALInfo {
-    std::set<int> valid_nal_types;                     // every nal_unit_type seen in the packets
-    std::map<int, SampleSizeStats> nal_type_stats;     // unit lengths per type, finalized
-    std::set<int> valid_ref_idcs;                      // nal_ref_idc values of slices (types 1, 5)
-    std::map<int, std::set<int>> ref_idcs_per_type;    // nal_ref_idc values seen per type
-    std::int64_t max_pps_id = 0;                       // largest pic_parameter_set_id of a slice
+    std::set<int> valid_nal_types;                            // every nal_unit_type seen in the packets
+    std::map<int, SampleSizeStats> nal_type_stats;            // unit lengths per type, finalized
+    std::set<int> valid_ref_idcs;                             // nal_ref_idc values of slices (types 1, 5)
+    std::map<int, std::set<int>> ref_idcs_per_type;           // nal_ref_idc values seen per type
+    std::int64_t max_pps_id = 0;                              // largest pic_parameter_set_id of a slice
     std::map<int, std::set<std::int64_t>> valid_slice_types;  // slice_type values of types 1 and 5
-    std::optional<SPSPOCInfo> sps_info;                // the first SPS of the avcC, parsed
-    std::optional<ByteString> ref_sps_bytes;           // that SPS NAL unit, header byte included
-    std::optional<std::vector<ByteString>> ref_pps_list;  // every PPS NAL unit of the avcC
+    std::optional<SPSPOCInfo> sps_info;                       // the first SPS of the avcC, parsed
+    std::optional<ByteString> ref_sps_bytes;                  // that SPS NAL unit, header byte included
+    std::optional<std::vector<ByteString>> ref_pps_list;      // every PPS NAL unit of the avcC
 
     bool operator==(const VideoNALInfo&) const = default;
 };
@@ -101,8 +101,7 @@ std::optional<SliceHeaderStart> parse_slice_header(ByteView data, std::uint64_t 
 // prefix is at `pos`: the first slice of a picture, a slice type the reference used for this NAL
 // type (I for IDR), and a PPS id up to the reference's largest.
 bool validate_slice_header_strict(ByteView data, std::uint64_t pos, int nal_type, std::int64_t max_pps_id,
-                                  const std::map<int, std::set<std::int64_t>>& valid_slice_types,
-                                  int nal_length_size);
+                                  const std::map<int, std::set<std::int64_t>>& valid_slice_types, int nal_length_size);
 
 // The slice header through its picture order fields, read as RBSP with the field widths of the
 // reference's SPS, from at most the first 50 bytes of the unit: its frame_num, or absent when it is
@@ -167,8 +166,8 @@ inline constexpr std::uint64_t NO_NAL_CANDIDATE = ~std::uint64_t{0};
 std::uint64_t next_nal_candidate(ByteView data, std::uint64_t from, const NalHeaderMask& mask, int nal_length_size);
 
 struct NalPosition {
-    std::uint64_t pos = 0;      // the length prefix
-    std::int64_t nal_len = 0;   // header byte included, prefix excluded
+    std::uint64_t pos = 0;     // the length prefix
+    std::int64_t nal_len = 0;  // header byte included, prefix excluded
     bool operator==(const NalPosition&) const = default;
 };
 

@@ -41,8 +41,7 @@ void resample_mono_append(const float* samples, std::size_t count, int in_rate, 
 
     AVChannelLayout mono = AV_CHANNEL_LAYOUT_MONO;
     SwrContext* raw = nullptr;
-    check(swr_alloc_set_opts2(&raw, &mono, AV_SAMPLE_FMT_FLT, out_rate, &mono, AV_SAMPLE_FMT_FLT, in_rate, 0,
-                              nullptr),
+    check(swr_alloc_set_opts2(&raw, &mono, AV_SAMPLE_FMT_FLT, out_rate, &mono, AV_SAMPLE_FMT_FLT, in_rate, 0, nullptr),
           "Could not create the audio resampler");
     splicora::SwrContextPtr swr(raw);
     check(swr_init(swr.get()), "Could not initialise the audio resampler");

@@ -53,10 +53,10 @@ void StreamingAudioReader::flush_and_seek(double time_abs) {
     has_pending_ = false;
     const double seek_time = std::max(0.0, time_abs - STREAMING_SEEK_PRE_ROLL);
     const auto& times = track.frame_times;
-    current_packet_index_ = static_cast<std::size_t>(
-        std::lower_bound(times.begin(), times.end(), seek_time,
-                         [](const splicora::Fraction& t, double v) { return t < v; }) -
-        times.begin());
+    current_packet_index_ =
+        static_cast<std::size_t>(std::lower_bound(times.begin(), times.end(), seek_time,
+                                                  [](const splicora::Fraction& t, double v) { return t < v; }) -
+                                 times.begin());
 }
 
 std::optional<StreamedFrame> StreamingAudioReader::read_next_frame() {
@@ -93,8 +93,9 @@ std::optional<StreamedFrame> StreamingAudioReader::decode_next_frame() {
             pending_skip_samples_ = skip_samples_of(packet);
             const int err = decode_into(codec_.get(), packet, pending_frames_);
             if (err < 0) {
-                splicora::logging::print_diagnostic(SKIPPING_CORRUPTED_PACKET_TEXT + std::to_string(current_packet_index_) + ": " +
-                           splicora::av_error_text(err));
+                splicora::logging::print_diagnostic(SKIPPING_CORRUPTED_PACKET_TEXT +
+                                                    std::to_string(current_packet_index_) + ": " +
+                                                    splicora::av_error_text(err));
                 pending_frames_.clear();
                 ++current_packet_index_;
                 continue;

@@ -37,8 +37,8 @@ std::vector<const Json*> object_elements(const Json& object, const char* key) {
 
 std::optional<UpdateInfo> parse_update_response(const Json& data, const std::string& current_version) {
     try {
-        if (!data.is_object()) throw std::invalid_argument("the answer is " + std::string(data.type_name()) +
-                                                           ", not an object");
+        if (!data.is_object())
+            throw std::invalid_argument("the answer is " + std::string(data.type_name()) + ", not an object");
         UpdateInfo info;
         const auto flag = data.find("updateAvailable");
         info.update_available = flag != data.end() && json_truth(*flag);

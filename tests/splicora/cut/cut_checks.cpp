@@ -56,8 +56,8 @@ std::string vcl_hash(const AVPacket* p, bool hevc) {
     } else {
         std::size_t i = 0;
         while (i + 4 <= n) {
-            const std::size_t len = (std::size_t(d[i]) << 24) | (std::size_t(d[i + 1]) << 16) |
-                                    (std::size_t(d[i + 2]) << 8) | d[i + 3];
+            const std::size_t len =
+                (std::size_t(d[i]) << 24) | (std::size_t(d[i + 1]) << 16) | (std::size_t(d[i + 2]) << 8) | d[i + 3];
             i += 4;
             if (i + len > n) break;
             nals.emplace_back(i, len);
@@ -149,8 +149,8 @@ int stream_count(const std::filesystem::path& file, const std::string& type) {
 }
 
 std::string format_tag(const std::filesystem::path& file, const std::string& key) {
-    std::string out = run_tool({"ffprobe", "-v", "error", "-show_entries", "format_tags=" + key, "-of",
-                                "default=nw=1:nk=1", file.string()});
+    std::string out = run_tool(
+        {"ffprobe", "-v", "error", "-show_entries", "format_tags=" + key, "-of", "default=nw=1:nk=1", file.string()});
     while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
     return out;
 }
@@ -313,8 +313,10 @@ std::string video_timestamp_faults(const std::filesystem::path& file) {
         if (p->stream_index == vi) {
             const std::string at = " at packet " + std::to_string(n);
             if (has_dts) {
-                if (p->dts == AV_NOPTS_VALUE) faults += "no dts" + at + "; ";
-                else if (last_dts != AV_NOPTS_VALUE && p->dts <= last_dts) faults += "dts not rising" + at + "; ";
+                if (p->dts == AV_NOPTS_VALUE)
+                    faults += "no dts" + at + "; ";
+                else if (last_dts != AV_NOPTS_VALUE && p->dts <= last_dts)
+                    faults += "dts not rising" + at + "; ";
             }
             if (has_pts && p->pts == AV_NOPTS_VALUE) faults += "no pts" + at + "; ";
             if (has_pts && p->pts != AV_NOPTS_VALUE && !seen_pts.insert(p->pts).second)

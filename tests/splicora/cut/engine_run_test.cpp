@@ -31,15 +31,18 @@ const int quiet_ffmpeg = [] {
 Fraction F(std::int64_t n, std::int64_t d = 1) { return Fraction(n, d); }
 
 const std::vector<std::string> H264_AAC_MP4 = {
-    "-f", "lavfi", "-i", "testsrc2=size=320x240:rate=30:duration=6", "-f", "lavfi", "-i",
-    "sine=frequency=440:sample_rate=48000:duration=6", "-c:v", "libx264", "-pix_fmt", "yuv420p", "-bf", "2",
-    "-x264-params", "keyint=30:min-keyint=30:scenecut=0", "-c:a", "aac", "-b:a", "96k"};
+    "-f",   "lavfi",   "-i",           "testsrc2=size=320x240:rate=30:duration=6",
+    "-f",   "lavfi",   "-i",           "sine=frequency=440:sample_rate=48000:duration=6",
+    "-c:v", "libx264", "-pix_fmt",     "yuv420p",
+    "-bf",  "2",       "-x264-params", "keyint=30:min-keyint=30:scenecut=0",
+    "-c:a", "aac",     "-b:a",         "96k"};
 
 fs::path h264_source() { return vlr::test::ffmpeg_fixture("cut_h264_aac.mp4", H264_AAC_MP4); }
 
 AudioExportInfo passthru_all(const MediaContainer& mc) {
     AudioExportInfo info;
-    for (std::size_t i = 0; i < mc.audio_tracks.size(); ++i) info.output_tracks.push_back(AudioExportSettings{"passthru"});
+    for (std::size_t i = 0; i < mc.audio_tracks.size(); ++i)
+        info.output_tracks.push_back(AudioExportSettings{"passthru"});
     return info;
 }
 
@@ -141,9 +144,12 @@ TEST(EngineRun, SubtitlesAreCutAndLeftOutWhereTheyCannotGo) {
     std::ofstream(srt) << "1\n00:00:00,500 --> 00:00:01,500\nfirst\n\n2\n00:00:02,500 --> 00:00:03,000\nsecond\n\n"
                           "3\n00:00:04,500 --> 00:00:05,500\nthird\n\n";
     const fs::path source = vlr::test::ffmpeg_fixture(
-        "cut_mov_text.mp4", {"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=30:duration=6", "-f", "lavfi", "-i",
-                             "sine=sample_rate=48000:duration=6", "-i", srt.string(), "-map", "0:v", "-map", "1:a",
-                             "-map", "2:s", "-c:v", "libx264", "-pix_fmt", "yuv420p", "-g", "30", "-c:a", "aac",
+        "cut_mov_text.mp4", {"-f",   "lavfi",      "-i",       "testsrc2=size=320x240:rate=30:duration=6",
+                             "-f",   "lavfi",      "-i",       "sine=sample_rate=48000:duration=6",
+                             "-i",   srt.string(), "-map",     "0:v",
+                             "-map", "1:a",        "-map",     "2:s",
+                             "-c:v", "libx264",    "-pix_fmt", "yuv420p",
+                             "-g",   "30",         "-c:a",     "aac",
                              "-c:s", "mov_text"});
     ASSERT_FALSE(source.empty());
     MediaContainer mc(source.string());
@@ -182,8 +188,8 @@ TEST(EngineRun, ProgramStreamOutputsUseTheMpegMuxer) {
     const AudioExportInfo audio = passthru_all(mc);
     // MPEG program streams cannot carry AAC: the audio track is left out, the video is written.
     splicora_cut(mc, {{F(1, 2), F(5, 2)}}, (dir / "out.ps").string(), {.audio_export_info = &audio});
-    const auto r = vlr::test::run_process({"ffprobe", "-v", "error", "-show_entries", "format=format_name", "-of",
-                                           "csv=p=0", (dir / "out.ps").string()});
+    const auto r = vlr::test::run_process(
+        {"ffprobe", "-v", "error", "-show_entries", "format=format_name", "-of", "csv=p=0", (dir / "out.ps").string()});
     EXPECT_EQ(r.out, "mpeg\n");
     EXPECT_EQ(stream_count(dir / "out.ps", "v"), 1);
     EXPECT_EQ(stream_count(dir / "out.ps", "a"), 0);

@@ -49,8 +49,8 @@ struct Fixture {
     bool check_gops = true;
 };
 
-const std::vector<std::string> X264 = {"-c:v", "libx264", "-pix_fmt", "yuv420p", "-bf", "2",
-                                       "-x264-params", "keyint=30:min-keyint=30:scenecut=0"};
+const std::vector<std::string> X264 = {"-c:v", "libx264", "-pix_fmt",     "yuv420p",
+                                       "-bf",  "2",       "-x264-params", "keyint=30:min-keyint=30:scenecut=0"};
 
 std::vector<Fixture> fixtures() {
     return {
@@ -58,12 +58,14 @@ std::vector<Fixture> fixtures() {
          join({video_input(6), audio_input(6), X264, {"-c:a", "aac", "-b:a", "96k"}}), ".mp4", true, true},
         // The slower encoders get smaller pictures.
         {"hevc_open_gop", "cut_hevc_open_gop.mp4",
-         join({video_input(6, "160x120"), audio_input(6),
+         join({video_input(6, "160x120"),
+               audio_input(6),
                {"-c:v", "libx265", "-pix_fmt", "yuv420p", "-x265-params",
                 "keyint=30:min-keyint=30:scenecut=0:open-gop=1:bframes=3:log-level=error", "-c:a", "aac"}}),
          ".mp4", true, true},
         {"vp9_opus_webm", "cut_vp9_opus.webm",
-         join({video_input(6, "160x120"), audio_input(6),
+         join({video_input(6, "160x120"),
+               audio_input(6),
                {"-c:v", "libvpx-vp9", "-g", "30", "-keyint_min", "30", "-deadline", "realtime", "-cpu-used", "8",
                 "-b:v", "400k", "-c:a", "libopus"}}),
          ".webm"},
@@ -86,7 +88,8 @@ public:
 
 AudioExportInfo passthru_all(const MediaContainer& mc) {
     AudioExportInfo info;
-    for (std::size_t i = 0; i < mc.audio_tracks.size(); ++i) info.output_tracks.push_back(AudioExportSettings{"passthru", std::nullopt, std::nullopt, std::nullopt});
+    for (std::size_t i = 0; i < mc.audio_tracks.size(); ++i)
+        info.output_tracks.push_back(AudioExportSettings{"passthru", std::nullopt, std::nullopt, std::nullopt});
     return info;
 }
 

@@ -31,24 +31,24 @@ std::string export_error(const MediaContainer& mc, const std::vector<TimeRange>&
 }
 
 TEST(EngineFailure, EncoderThatCannotOpenFailsWithItsName) {
-    const fs::path src = vlr::test::ffmpeg_fixture(
-        "fail_h264.mp4", {"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=30:duration=2", "-c:v", "libx264",
-                          "-pix_fmt", "yuv420p", "-g", "15"});
+    const fs::path src =
+        vlr::test::ffmpeg_fixture("fail_h264.mp4", {"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=30:duration=2",
+                                                    "-c:v", "libx264", "-pix_fmt", "yuv420p", "-g", "15"});
     MediaContainer mc(src.string());
     const fs::path dir = vlr::test::scratch_dir("fail_encoder_open");
     const fs::path out = dir / "out.mp4";
     // H.261 only takes 176x144 and 352x288 pictures: its encoder refuses to open at header time.
-    const std::string error = export_error(
-        mc, {{Fraction(1, 2), Fraction(3, 2)}}, out,
-        {.video_settings = VideoSettings{VideoExportMode::RECODE, VideoExportQuality::NORMAL, "h261"}});
+    const std::string error =
+        export_error(mc, {{Fraction(1, 2), Fraction(3, 2)}}, out,
+                     {.video_settings = VideoSettings{VideoExportMode::RECODE, VideoExportQuality::NORMAL, "h261"}});
     EXPECT_NE(error.find("Cannot open encoder 'h261'"), std::string::npos) << error;
     EXPECT_EQ(files_in(dir), 0u);
 }
 
 TEST(EngineFailure, SourceThatShrankAfterIndexingFailsNamingFileAndTime) {
-    const fs::path ts = vlr::test::ffmpeg_fixture(
-        "fail_shrink.ts", {"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=30:duration=3", "-c:v", "libx264",
-                           "-pix_fmt", "yuv420p", "-bf", "2", "-g", "15"});
+    const fs::path ts =
+        vlr::test::ffmpeg_fixture("fail_shrink.ts", {"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=30:duration=3",
+                                                     "-c:v", "libx264", "-pix_fmt", "yuv420p", "-bf", "2", "-g", "15"});
     const fs::path dir = vlr::test::scratch_dir("fail_shrink");
     const fs::path source = dir / "source.ts";
     fs::copy_file(ts, source);
@@ -69,9 +69,9 @@ TEST(EngineFailure, SourceThatShrankAfterIndexingFailsNamingFileAndTime) {
 TEST(EngineFailure, TimestampsAtTheEdgeOfTheIntegerRange) {
     // Nanosecond ticks nine billion seconds in: presentation times near the largest int64.
     const fs::path nut = vlr::test::ffmpeg_fixture(
-        "fail_extreme.nut", {"-f", "lavfi", "-i", "testsrc2=size=64x48:rate=30:duration=2", "-c:v", "libx264",
-                             "-pix_fmt", "yuv420p", "-bf", "2", "-g", "15", "-enc_time_base", "1:1000000000",
-                             "-output_ts_offset", "9223372030"});
+        "fail_extreme.nut",
+        {"-f", "lavfi", "-i", "testsrc2=size=64x48:rate=30:duration=2", "-c:v", "libx264", "-pix_fmt", "yuv420p", "-bf",
+         "2", "-g", "15", "-enc_time_base", "1:1000000000", "-output_ts_offset", "9223372030"});
     ASSERT_FALSE(nut.empty());
     const fs::path dir = vlr::test::scratch_dir("fail_extreme");
     // The file as written, and with bytes of its timestamps pushed further (every 97th byte after
@@ -93,10 +93,10 @@ TEST(EngineFailure, TimestampsAtTheEdgeOfTheIntegerRange) {
         }
         if (!mc->video_stream) continue;
         for (const auto mode : {VideoExportMode::SPLICORA, VideoExportMode::KEYFRAMES, VideoExportMode::RECODE}) {
-            const fs::path out = dir / ("out" + std::to_string(variant) + std::to_string(static_cast<int>(mode)) + ".mp4");
-            const std::string error =
-                export_error(*mc, {{Fraction(1, 3), Fraction(3, 2)}}, out,
-                             {.video_settings = VideoSettings{mode, VideoExportQuality::NORMAL}});
+            const fs::path out =
+                dir / ("out" + std::to_string(variant) + std::to_string(static_cast<int>(mode)) + ".mp4");
+            const std::string error = export_error(*mc, {{Fraction(1, 3), Fraction(3, 2)}}, out,
+                                                   {.video_settings = VideoSettings{mode, VideoExportQuality::NORMAL}});
             if (!error.empty()) EXPECT_FALSE(fs::exists(out)) << error;
         }
     }

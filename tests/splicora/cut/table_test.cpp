@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include <iterator>
 #include <cmath>
+#include <iterator>
 #include <ostream>
 
 extern "C" {
@@ -39,13 +39,19 @@ const std::vector<std::string> VIDEO = {"-f", "lavfi", "-i", "testsrc2=size=160x
 const std::vector<std::string> AUDIO = {"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000:duration=3"};
 std::vector<std::string> x264(bool open_gop, int keyint = 15) {
     const std::string k = std::to_string(keyint);
-    return {"-c:v", "libx264", "-pix_fmt", "yuv420p", "-bf", "3", "-x264-params",
-            "keyint=" + k + ":min-keyint=" + k + ":scenecut=0" + (open_gop ? ":open-gop=1" : "")};
+    return {"-c:v",         "libx264",
+            "-pix_fmt",     "yuv420p",
+            "-bf",          "3",
+            "-x264-params", "keyint=" + k + ":min-keyint=" + k + ":scenecut=0" + (open_gop ? ":open-gop=1" : "")};
 }
 std::vector<std::string> x265(bool open_gop) {
-    return {"-c:v", "libx265", "-pix_fmt", "yuv420p", "-x265-params",
-            std::string("keyint=15:min-keyint=15:scenecut=0:bframes=3:log-level=error:open-gop=") +
-                (open_gop ? "1" : "0")};
+    return {
+        "-c:v",
+        "libx265",
+        "-pix_fmt",
+        "yuv420p",
+        "-x265-params",
+        std::string("keyint=15:min-keyint=15:scenecut=0:bframes=3:log-level=error:open-gop=") + (open_gop ? "1" : "0")};
 }
 const std::vector<std::string> MPEG2 = {"-c:v", "mpeg2video", "-g", "15", "-bf", "2", "-b:v", "600k", "-c:a", "mp2"};
 const std::vector<std::string> AAC = {"-c:a", "aac"};
@@ -73,9 +79,10 @@ const std::vector<Source>& sources() {
         {"h264_flv", "table_h264.flv", join({VIDEO, AUDIO, x264(false), AAC})},
         // The AV1 encoder is the slowest by far: the smallest pictures.
         {"av1_mkv", "table_av1.mkv",
-         join({{"-f", "lavfi", "-i", "testsrc2=size=64x48:rate=30:duration=3"}, AUDIO,
-               {"-c:v", "libaom-av1", "-cpu-used", "8", "-row-mt", "1", "-g", "15", "-keyint_min", "15", "-b:v",
-                "200k", "-pix_fmt", "yuv420p", "-c:a", "libopus"}})},
+         join({{"-f", "lavfi", "-i", "testsrc2=size=64x48:rate=30:duration=3"},
+               AUDIO,
+               {"-c:v", "libaom-av1", "-cpu-used", "8", "-row-mt", "1", "-g", "15", "-keyint_min", "15", "-b:v", "200k",
+                "-pix_fmt", "yuv420p", "-c:a", "libopus"}})},
     };
     return all;
 }
@@ -92,10 +99,18 @@ void PrintTo(const Case& c, std::ostream* os) {
 
 std::vector<Case> cases() {
     const std::vector<std::pair<std::string, std::vector<std::string>>> outputs = {
-        {"h264_mp4", {".mp4", ".avi"}},     {"h264_mkv", {".mkv", ".mp4"}},   {"h264_vfr_mkv", {".mkv"}},
-        {"h264_ts", {".ts"}},               {"h264_open_ts", {".ts", ".mp4"}}, {"hevc_mp4", {".mp4"}},
-        {"hevc_open_mp4", {".mp4", ".mkv"}}, {"hevc_mkv", {".mkv"}},           {"hevc_open_mkv", {".mkv"}},
-        {"mpeg2_open_ts", {".ts"}},         {"h264_flv", {".mp4"}},            {"av1_mkv", {".mkv"}},
+        {"h264_mp4", {".mp4", ".avi"}},
+        {"h264_mkv", {".mkv", ".mp4"}},
+        {"h264_vfr_mkv", {".mkv"}},
+        {"h264_ts", {".ts"}},
+        {"h264_open_ts", {".ts", ".mp4"}},
+        {"hevc_mp4", {".mp4"}},
+        {"hevc_open_mp4", {".mp4", ".mkv"}},
+        {"hevc_mkv", {".mkv"}},
+        {"hevc_open_mkv", {".mkv"}},
+        {"mpeg2_open_ts", {".ts"}},
+        {"h264_flv", {".mp4"}},
+        {"av1_mkv", {".mkv"}},
     };
     std::vector<Case> out;
     for (const auto& [name, exts] : outputs) {
@@ -182,7 +197,8 @@ TEST_P(EngineTable, KeepsEveryFrameOfTheRanges) {
     ASSERT_TRUE(matches.has_value()) << "pictures do not line up with the source's";
     for (const auto& m : *matches) {
         bool copied = false;
-        for (const auto& [s, e] : want.copied) copied = copied || (m.source_time >= s - 1e-6 && m.source_time < e - 1e-6);
+        for (const auto& [s, e] : want.copied)
+            copied = copied || (m.source_time >= s - 1e-6 && m.source_time < e - 1e-6);
         if (copied) {
             EXPECT_TRUE(std::isinf(m.psnr)) << "copied picture at " << m.source_time << " differs: " << m.psnr << " dB";
         } else {

@@ -30,7 +30,7 @@ TEST(PassthruAudioCutter, SelectsAndRetimesByPacketTime) {
 
     const PacketList first = cutter.segment(piece(F(10), F(20)));
     ASSERT_FALSE(first.empty());
-    EXPECT_EQ(first.front()->pts, 256);  // source 480256, the first not below 480000
+    EXPECT_EQ(first.front()->pts, 256);             // source 480256, the first not below 480000
     EXPECT_EQ(first.back()->pts, 959488 - 480000);  // the last below 960000
     EXPECT_EQ(first.front()->stream_index, st->index);
     EXPECT_EQ(first.front()->dts, AV_NOPTS_VALUE);
@@ -40,8 +40,8 @@ TEST(PassthruAudioCutter, SelectsAndRetimesByPacketTime) {
     PassthruAudioCutter seeded(mc, st, 0, F(0), 1000);
     const PacketList second = seeded.segment(piece(F(10), F(11)));
     ASSERT_GE(second.size(), 3u);
-    EXPECT_EQ(second[0]->pts, 1001);   // 256 would not advance
-    EXPECT_EQ(second[1]->pts, 1280);   // 1280 does
+    EXPECT_EQ(second[0]->pts, 1001);  // 256 would not advance
+    EXPECT_EQ(second[1]->pts, 1280);  // 1280 does
     EXPECT_EQ(seeded.prev_pts, second.back()->pts);
     EXPECT_TRUE(cutter.finish().empty());
 

@@ -12,9 +12,11 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::vector<std::string> H264_ARGS = {
-    "-f", "lavfi", "-i", "testsrc2=size=320x240:rate=30:duration=6", "-f", "lavfi", "-i",
-    "sine=frequency=440:sample_rate=48000:duration=6", "-c:v", "libx264", "-pix_fmt", "yuv420p", "-bf", "2",
-    "-x264-params", "keyint=30:min-keyint=30:scenecut=0", "-c:a", "aac", "-b:a", "96k"};
+    "-f",   "lavfi",   "-i",           "testsrc2=size=320x240:rate=30:duration=6",
+    "-f",   "lavfi",   "-i",           "sine=frequency=440:sample_rate=48000:duration=6",
+    "-c:v", "libx264", "-pix_fmt",     "yuv420p",
+    "-bf",  "2",       "-x264-params", "keyint=30:min-keyint=30:scenecut=0",
+    "-c:a", "aac",     "-b:a",         "96k"};
 
 struct CutterRig {
     explicit CutterRig(const fs::path& source, VideoSettings settings, const std::string& out_name = "out.mp4",
@@ -83,17 +85,16 @@ TEST(VideoCutterSetup, SourceX265ParametersPassOnlyCodingTools) {
 TEST(VideoCutterSetup, X265SourceParameterAllowList) {
     for (const char* ok : {"wpp", "no-pmode", "deblock", "keyint", "bframes", "open-gop", "no-open-gop"})
         EXPECT_TRUE(is_allowed_x265_source_param(ok)) << ok;
-    for (const char* no : {"csv", "analysis-save", "analysis-load", "pools", "numa-pools", "frame-threads",
-                           "stats", "dolby-vision-rpu", "crf", "bitrate", "qp", "lossless", "", "zones", "intra-refresh",
-                           "frame-dup", "lookahead-slices"})
+    for (const char* no :
+         {"csv", "analysis-save", "analysis-load", "pools", "numa-pools", "frame-threads", "stats", "dolby-vision-rpu",
+          "crf", "bitrate", "qp", "lossless", "", "zones", "intra-refresh", "frame-dup", "lookahead-slices"})
         EXPECT_FALSE(is_allowed_x265_source_param(no)) << no;
 }
 
 TEST(VideoCutterSetup, Vp9HighBitDepthNeedsKeyframeMode) {
     const fs::path src = vlr::test::ffmpeg_fixture(
-        "cut_vp9_profile2.webm", {"-f", "lavfi", "-i", "testsrc2=size=160x120:rate=30:duration=2", "-c:v",
-                                  "libvpx-vp9", "-pix_fmt", "yuv420p10le", "-g", "30", "-deadline", "realtime",
-                                  "-cpu-used", "8"});
+        "cut_vp9_profile2.webm", {"-f", "lavfi", "-i", "testsrc2=size=160x120:rate=30:duration=2", "-c:v", "libvpx-vp9",
+                                  "-pix_fmt", "yuv420p10le", "-g", "30", "-deadline", "realtime", "-cpu-used", "8"});
     CutterRig rig(src, VideoSettings{VideoExportMode::SPLICORA, VideoExportQuality::NORMAL}, "out.webm");
     try {
         rig.cutter.init_encoder();

@@ -51,10 +51,22 @@ const PortAudioApi fake_api{
         if (fake.open_result == paNoError) *s = &fake_stream_handle;
         return fake.open_result;
     },
-    [](PaStream*) { fake.calls.push_back("start"); return fake.start_result; },
-    [](PaStream*) { fake.calls.push_back("stop"); return fake.stop_result; },
-    [](PaStream*) -> PaError { fake.calls.push_back("abort"); return paNoError; },
-    [](PaStream*) { fake.calls.push_back("close"); return fake.close_result; },
+    [](PaStream*) {
+        fake.calls.push_back("start");
+        return fake.start_result;
+    },
+    [](PaStream*) {
+        fake.calls.push_back("stop");
+        return fake.stop_result;
+    },
+    [](PaStream*) -> PaError {
+        fake.calls.push_back("abort");
+        return paNoError;
+    },
+    [](PaStream*) {
+        fake.calls.push_back("close");
+        return fake.close_result;
+    },
     [](PaStream*) -> const PaStreamInfo* { return fake.has_stream_info ? &fake.stream_info : nullptr; },
     [](PaError e) -> const char* { return e == paInvalidDevice ? "Invalid device" : "Unanticipated host error"; },
 };
@@ -107,10 +119,8 @@ TEST_F(NativeOutputStreamTest, SampleRateAndBufferCapacity) {
         int rate;
         std::size_t capacity;
     } cases[] = {
-        {0.0, std::nullopt, 2.0, 44100, 88200},
-        {-1.0, std::nullopt, 2.0, 44100, 88200},
-        {48000.0, std::nullopt, 2.0, 48000, 96000},
-        {44100.9, std::nullopt, 0.5, 44100, 22050},
+        {0.0, std::nullopt, 2.0, 44100, 88200},     {-1.0, std::nullopt, 2.0, 44100, 88200},
+        {48000.0, std::nullopt, 2.0, 48000, 96000}, {44100.9, std::nullopt, 0.5, 44100, 22050},
         {48000.0, 22050, 1.0, 22050, 22050},
     };
     for (const auto& c : cases) {
@@ -215,7 +225,10 @@ TEST_F(NativeOutputStreamTest, ClosingAnOlderStreamKeepsTheNewerRegistration) {
 
 TEST_F(NativeOutputStreamTest, VolumeIsClampedInAnyState) {
     NativeOutputStream stream({}, fake_api);
-    const struct { double in; float stored; } cases[] = {{1.5, 1.0f}, {-0.2, 0.0f}, {0.5, 0.5f}};
+    const struct {
+        double in;
+        float stored;
+    } cases[] = {{1.5, 1.0f}, {-0.2, 0.0f}, {0.5, 0.5f}};
     for (const auto& c : cases) {
         stream.set_volume(c.in);
         EXPECT_EQ(volume(), c.stored);

@@ -14,11 +14,11 @@
 namespace vlr::test {
 
 struct RingStressResult {
-    std::size_t written = 0;   // frames accepted by write()
-    std::size_t read = 0;      // frames handed to the reader
-    std::size_t cleared = 0;   // frames dropped by clear()
-    std::size_t clears = 0;    // clear() calls
-    std::string error;         // first broken invariant, empty when all held
+    std::size_t written = 0;  // frames accepted by write()
+    std::size_t read = 0;     // frames handed to the reader
+    std::size_t cleared = 0;  // frames dropped by clear()
+    std::size_t clears = 0;   // clear() calls
+    std::string error;        // first broken invariant, empty when all held
 };
 
 // Frame k carries (k, -k) in a two-channel buffer; the reader checks that every frame is intact and

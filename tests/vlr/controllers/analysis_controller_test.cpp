@@ -21,14 +21,14 @@
 
 namespace {
 
-using vlr::controllers::AnalysisController;
 using vlr::controllers::analysis_undo_label;
+using vlr::controllers::AnalysisController;
 using vlr::models::TimeRange;
 using vlr::models::TimeRanges;
 namespace texts = vlr::controllers::analysis_texts;
 
-const std::vector<std::string> H264 = {"-c:v", "libx264", "-preset", "ultrafast", "-bf", "0", "-g", "10",
-                                       "-pix_fmt", "yuv420p"};
+const std::vector<std::string> H264 = {"-c:v", "libx264", "-preset", "ultrafast", "-bf",
+                                       "0",    "-g",      "10",      "-pix_fmt",  "yuv420p"};
 
 std::vector<std::string> concat(std::vector<std::string> a, const std::vector<std::string>& b) {
     a.insert(a.end(), b.begin(), b.end());
@@ -137,7 +137,8 @@ TEST(AnalysisSections, PickerColumnsStretchOrTakeTheMaximum) {
         for (const auto& v : list) out.push_back(v.toDouble());
         return out;
     };
-    EXPECT_EQ(values(vlr::controllers::threshold_picker_columns({0.0f, 1.0f}, 3)), (std::vector<double>{0.0, 0.5, 1.0}));
+    EXPECT_EQ(values(vlr::controllers::threshold_picker_columns({0.0f, 1.0f}, 3)),
+              (std::vector<double>{0.0, 0.5, 1.0}));
     EXPECT_EQ(values(vlr::controllers::threshold_picker_columns({0.1f, 0.5f, 0.2f, 0.3f, 0.9f}, 3)),
               (std::vector<double>{0.1f, 0.5f, 0.9f}));
     EXPECT_EQ(values(vlr::controllers::threshold_picker_columns({0.25f}, 2)), (std::vector<double>{0.25, 0.25}));

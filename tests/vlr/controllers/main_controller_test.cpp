@@ -1,11 +1,11 @@
 #include "vlr/controllers/main_controller.h"
 
-#include "vlr/models/tasks/app_model.h"
 #include "vlr/models/settings/settings_model.h"
+#include "vlr/models/tasks/app_model.h"
 
+#include "vlr/controllers/update_controller.h"
 #include "vlr/core/json_io.h"
 #include "vlr/core/version.h"
-#include "vlr/controllers/update_controller.h"
 #include "vlr/models/hints/feedback_service.h"
 #include "vlr/models/hints/telemetry_service.h"
 
@@ -127,8 +127,8 @@ TEST(MainController, BuildsTheSceneFromTheQmlFolderWithItsInitialProperties) {
         EXPECT_EQ(window->property("feedbackService").value<QObject*>(), controller.feedback());
         EXPECT_NE(controller.update_controller(), nullptr);
         EXPECT_NE(controller.feedback(), nullptr);
-        for (const char* name : {"appWorkspaceController", "transcriptionController", "themeController",
-                                 "languageController"}) {
+        for (const char* name :
+             {"appWorkspaceController", "transcriptionController", "themeController", "languageController"}) {
             SCOPED_TRACE(name);
             const QVariant value = window->property(name);
             EXPECT_TRUE(value.isValid());
@@ -138,7 +138,7 @@ TEST(MainController, BuildsTheSceneFromTheQmlFolderWithItsInitialProperties) {
         EXPECT_TRUE(controller.engine()->importPathList().contains(scene_folder()));
     }
     EXPECT_EQ(journal->events, (Strings{"shutdown"}));  // destroyed without running the loop
-    EXPECT_TRUE(root.isNull());  // the root goes with the controller, not after its engine
+    EXPECT_TRUE(root.isNull());                         // the root goes with the controller, not after its engine
 }
 
 TEST(MainController, TheStartIsAnnouncedToTelemetryOnlyWhenTheUserAllowedIt) {
@@ -245,8 +245,7 @@ TEST(MainController, ASceneThatDoesNotLoadOrCannotBeCreatedFails) {
 
     const fs::path missing = test::scratch_dir("main_controller_missing");
     const std::string missing_error = construction_error(missing);
-    EXPECT_EQ(missing_error.rfind("Failed to load AppRoot.qml: ['file://" + (missing / "AppRoot.qml").string(), 0),
-              0u)
+    EXPECT_EQ(missing_error.rfind("Failed to load AppRoot.qml: ['file://" + (missing / "AppRoot.qml").string(), 0), 0u)
         << missing_error;
 
     const fs::path uncreatable = test::scratch_dir("main_controller_uncreatable");
@@ -267,17 +266,17 @@ TEST(MainController, TheSceneCanCreateTheRegisteredModelTypes) {
     ASSERT_NE(controller.root_object(), nullptr);
     EXPECT_NE(qobject_cast<models::TaskManager*>(controller.root_object()->property("manager").value<QObject*>()),
               nullptr);
-    EXPECT_NE(qobject_cast<models::AppModel*>(controller.root_object()->property("model").value<QObject*>()),
-              nullptr);
+    EXPECT_NE(qobject_cast<models::AppModel*>(controller.root_object()->property("model").value<QObject*>()), nullptr);
 }
 
 TEST(MainController, ProjectFilesAreRecognisedByTheirLastExtension) {
     const std::vector<std::pair<QString, bool>> cases = {
-        {"/a/b.vlrproj", true},     {"/a/b.VLRPROJ", true},     {"/a/b.mp4.vlrproj", true},
-        {"/a/b.vlrproj.mp4", false}, {"/a/.vlrproj", false},     {"/a/b.vlrproj/", true},
-        {"/a/vlrproj", false},       {"/a/b.", false},           {"/a.vlrproj/b", false},
+        {"/a/b.vlrproj", true},      {"/a/b.VLRPROJ", true}, {"/a/b.mp4.vlrproj", true},
+        {"/a/b.vlrproj.mp4", false}, {"/a/.vlrproj", false}, {"/a/b.vlrproj/", true},
+        {"/a/vlrproj", false},       {"/a/b.", false},       {"/a.vlrproj/b", false},
     };
-    for (const auto& [path, project] : cases) EXPECT_EQ(MainController::is_project_file(path), project) << path.toStdString();
+    for (const auto& [path, project] : cases)
+        EXPECT_EQ(MainController::is_project_file(path), project) << path.toStdString();
 }
 
 }  // namespace

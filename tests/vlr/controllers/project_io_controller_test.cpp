@@ -40,14 +40,16 @@ struct FakeTranscript : models::TranscriptSection {
 // A workspace around one controller, recording what it hands over.
 struct Workspace {
     explicit Workspace(const std::string& name)
-        : dir(vlr::test::scratch_dir(name)), settings(dir / "settings.json"),
+        : dir(vlr::test::scratch_dir(name)),
+          settings(dir / "settings.json"),
           io(&project, &export_form, nullptr, &undo, nullptr, &settings) {
         QObject::connect(&io, &ProjectIOController::project_path_changed, [this] { events.push_back("path"); });
         QObject::connect(&io, &ProjectIOController::project_save_error_changed, [this] { events.push_back("error"); });
         QObject::connect(&io, &ProjectIOController::project_dirty_changed, [this] { events.push_back("dirty"); });
         QObject::connect(&io, &ProjectIOController::project_saved,
                          [this](const QString& p) { events.push_back("saved " + p.toStdString()); });
-        QObject::connect(&io, &ProjectIOController::project_save_failed, [this](const QString&) { events.push_back("failed"); });
+        QObject::connect(&io, &ProjectIOController::project_save_failed,
+                         [this](const QString&) { events.push_back("failed"); });
         QObject::connect(&io, &ProjectIOController::timeline_state_loaded, [this](const Json& t) {
             events.push_back("timeline");
             timeline = t;
@@ -62,7 +64,9 @@ struct Workspace {
         const auto recent = settings.recent_projects();
         return recent.isEmpty() ? "" : recent.first().toString().toStdString();
     }
-    void write(const std::string& name, const std::string& text) { std::ofstream(dir / name, std::ios::binary) << text; }
+    void write(const std::string& name, const std::string& text) {
+        std::ofstream(dir / name, std::ios::binary) << text;
+    }
 
     fs::path dir;
     ProjectModel project;
@@ -142,7 +146,8 @@ TEST(ProjectIOController, LoadWithoutMediaResetsTheProject) {
     Workspace w("io_load_no_media");
     ASSERT_TRUE(w.project.open_media(media_copy(w.dir)));
     w.io.mark_dirty();
-    w.write("p.vlrproj", R"({"version": "1.0", "media_path": null, "timeline": {"global_mix_level": 0.5}, "cuts": [[1.0, 2.0]]})");
+    w.write("p.vlrproj",
+            R"({"version": "1.0", "media_path": null, "timeline": {"global_mix_level": 0.5}, "cuts": [[1.0, 2.0]]})");
     w.take();
     ASSERT_TRUE(w.io.load_from(QString::fromStdString((w.dir / "p.vlrproj").string())));
     EXPECT_EQ(w.take(), (std::vector<std::string>{"timeline", "dirty", "path"}));
@@ -153,7 +158,8 @@ TEST(ProjectIOController, LoadWithoutMediaResetsTheProject) {
 
 TEST(ProjectIOController, DeferredStateIsCheckedAndHandedOver) {
     Workspace w("io_deferred");
-    w.write("bare.vlrproj", R"({"version": "1.0", "media_path": "/m/a.mp4", "timeline": [1], "speechless_segments": []})");
+    w.write("bare.vlrproj",
+            R"({"version": "1.0", "media_path": "/m/a.mp4", "timeline": [1], "speechless_segments": []})");
     ASSERT_TRUE(w.io.load_from(QString::fromStdString((w.dir / "bare.vlrproj").string())));
     EXPECT_EQ(w.take(), (std::vector<std::string>{"media /m/a.mp4", "path"}));
     EXPECT_EQ(w.deferred, Json::parse(R"({"playback_position": 0.0, "selection": null, "cuts": []})"));
@@ -241,11 +247,18 @@ TEST(ProjectIOController, DamagedProjectFilesLoadOrFailWithAMessage) {
 
     std::mt19937 rng(20240613);
     auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng); };
-    const std::vector<Json> replacements = {nullptr, true, "text", -1, 1e308, Json::array(), Json::object(),
+    const std::vector<Json> replacements = {nullptr,
+                                            true,
+                                            "text",
+                                            -1,
+                                            1e308,
+                                            Json::array(),
+                                            Json::object(),
                                             make_big_integer(std::string(60, '9')),
                                             Json::parse(R"({"_type": "Fraction", "num": 1, "den": 0})"),
                                             Json::parse(R"({"_type": "Fraction", "num": 1, "den": 3})"),
-                                            Json::array({Json::array({1, "x"})}), std::nan("")};
+                                            Json::array({Json::array({1, "x"})}),
+                                            std::nan("")};
     // Replaces one randomly chosen value anywhere in the tree.
     std::function<void(Json&)> swap_type = [&](Json& node) {
         if ((node.is_object() || node.is_array()) && !node.empty() && pick(4) != 0) {
@@ -289,8 +302,7 @@ TEST(ProjectIOController, DamagedProjectFilesLoadOrFailWithAMessage) {
                 models::UndoManager undo;
                 try {
                     undo.import_state(*it, {{models::UNDO_TARGET_CUTS, model.cuts_model()->snapshot_applier()}});
-                } catch (const std::invalid_argument&) {
-                }
+                } catch (const std::invalid_argument&) {}
             }
         } else {
             ++failed;

@@ -79,8 +79,7 @@ TEST_F(UpdateControllerTest, AResultIsKeptWithTheReleaseNotesInTheServersOrder) 
     check(recorder, true);
     EXPECT_EQ(recorder.events, (Strings{"isCheckingChanged(true)", "isCheckingChanged(false)", "updateAvailableChanged",
                                         "updateCheckComplete(true,true)"}));
-    EXPECT_EQ(server.requests(),
-              (Strings{"/api/download/check-update?version=" + std::string(APP_VERSION)}));
+    EXPECT_EQ(server.requests(), (Strings{"/api/download/check-update?version=" + std::string(APP_VERSION)}));
     EXPECT_TRUE(controller.updateAvailable());
     EXPECT_EQ(controller.latestVersion(), "2.2.0");
     // The server's "currentVersion" never replaces the running version.
@@ -134,8 +133,8 @@ TEST_F(UpdateControllerTest, AnErrorOfTheWorkerEndsTheCheckLikeAFailure) {
     check(recorder, true);
     recorder.events.clear();
     controller.on_check_error("boom");
-    EXPECT_EQ(recorder.events, (Strings{"isCheckingChanged(false)", "updateAvailableChanged",
-                                        "updateCheckComplete(false,true)"}));
+    EXPECT_EQ(recorder.events,
+              (Strings{"isCheckingChanged(false)", "updateAvailableChanged", "updateCheckComplete(false,true)"}));
     EXPECT_FALSE(controller.updateAvailable());
     EXPECT_TRUE(controller.changelogs().isEmpty());
 }
@@ -148,10 +147,8 @@ TEST_F(UpdateControllerTest, DownloadPagesFollowTheServiceAddressAndTheLanguage)
         QString url;
     };
     const std::vector<Case> cases = {
-        {"", "https://example.test/downloads"},
-        {"en", "https://example.test/downloads"},
-        {"de", "https://example.test/de/downloads"},
-        {"pt-BR", "https://example.test/pt-BR/downloads"},
+        {"", "https://example.test/downloads"},      {"en", "https://example.test/downloads"},
+        {"de", "https://example.test/de/downloads"}, {"pt-BR", "https://example.test/pt-BR/downloads"},
         {"EN", "https://example.test/EN/downloads"},
     };
     for (const Case& c : cases) EXPECT_EQ(controller.localizedDownloadUrl(c.code), c.url) << c.code.toStdString();

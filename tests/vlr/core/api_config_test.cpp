@@ -12,8 +12,7 @@ namespace {
 class ApiBaseUrl : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (const char* old = std::getenv(API_URL_ENV_VAR))
-            saved_ = old;
+        if (const char* old = std::getenv(API_URL_ENV_VAR)) saved_ = old;
     }
     void TearDown() override {
         if (saved_)

@@ -143,10 +143,16 @@ TEST(HttpClient, RecognisesAddressesOfThisMachine) {
         bool loopback;
     };
     const std::vector<Case> cases = {
-        {"http://127.0.0.1:8080/x", true},   {"http://127.4.5.6/", true},        {"http://localhost/", true},
-        {"http://LOCALHOST:1/", true},       {"http://[::1]:9/", true},          {"https://127.0.0.1/", false},
-        {"http://128.0.0.1/", false},        {"http://127.0.0.1.example.com/", false},
-        {"http://example.com/127.0.0.1", false}, {"", false},
+        {"http://127.0.0.1:8080/x", true},
+        {"http://127.4.5.6/", true},
+        {"http://localhost/", true},
+        {"http://LOCALHOST:1/", true},
+        {"http://[::1]:9/", true},
+        {"https://127.0.0.1/", false},
+        {"http://128.0.0.1/", false},
+        {"http://127.0.0.1.example.com/", false},
+        {"http://example.com/127.0.0.1", false},
+        {"", false},
     };
     for (const Case& c : cases) EXPECT_EQ(is_loopback_http_url(c.url), c.loopback) << c.url;
 }

@@ -55,8 +55,8 @@ TEST(JsonDumps, CustomSeparators) {
 }
 
 TEST(JsonDumps, StringEscapes) {
-    const Json strings = Json::array({"\xc3\xa9", "\xf0\x9f\x98\x80", "\x7f", "\x01\x1f", "\n\t\"\\/\b\f\r",
-                                      "\xc3\xbc\xe2\x82\xac"});
+    const Json strings =
+        Json::array({"\xc3\xa9", "\xf0\x9f\x98\x80", "\x7f", "\x01\x1f", "\n\t\"\\/\b\f\r", "\xc3\xbc\xe2\x82\xac"});
     EXPECT_EQ(json_dumps(strings),
               R"(["\u00e9", "\ud83d\ude00", "\u007f", "\u0001\u001f", "\n\t\"\\/\b\f\r", "\u00fc\u20ac"])");
     JsonDumpOptions raw;
@@ -70,7 +70,9 @@ TEST(JsonDumps, StringEscapes) {
 }
 
 TEST(JsonDumps, InvalidUtf8BytesBecomeReplacementCharacters) {
-    EXPECT_EQ(json_dumps(Json("a\xff" "b\xc3")), R"("a\ufffdb\ufffd")");
+    EXPECT_EQ(json_dumps(Json("a\xff"
+                              "b\xc3")),
+              R"("a\ufffdb\ufffd")");
     EXPECT_EQ(json_dumps(Json("\xed\xa0\x80")), R"("\ufffd\ufffd\ufffd")");  // an encoded surrogate
 }
 
@@ -105,8 +107,7 @@ TEST(JsonDumps, FloatsAsPythonReprAndBareNonFinite) {
         {std::numeric_limits<double>::infinity(), "Infinity"},
         {-std::numeric_limits<double>::infinity(), "-Infinity"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(json_dumps(Json(c.value)), c.text) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(json_dumps(Json(c.value)), c.text) << c.text;
     EXPECT_EQ(float_repr(std::numeric_limits<double>::quiet_NaN()), "nan");
     EXPECT_EQ(float_repr(-std::numeric_limits<double>::infinity()), "-inf");
     EXPECT_EQ(json_dumps(Json::array({1, -7, std::uint64_t{18446744073709551615ULL}})),
@@ -121,8 +122,9 @@ TEST(JsonDumps, NonFiniteRejectedWhenNotAllowed) {
 }
 
 TEST(JsonLoads, AcceptsNonFiniteNumbersAndKeepsNumberKinds) {
-    const Json v = json_loads(" [NaN, Infinity, -Infinity, 1, -0, 2.5, 1e3, 1E400, -1e400, 1e-400, -0.0,"
-                              " 18446744073709551615, 18446744073709551616, -9223372036854775809] ");
+    const Json v = json_loads(
+        " [NaN, Infinity, -Infinity, 1, -0, 2.5, 1e3, 1E400, -1e400, 1e-400, -0.0,"
+        " 18446744073709551615, 18446744073709551616, -9223372036854775809] ");
     ASSERT_EQ(v.size(), 14u);
     EXPECT_TRUE(std::isnan(v[0].get<double>()));
     EXPECT_EQ(v[1].get<double>(), std::numeric_limits<double>::infinity());
@@ -158,7 +160,8 @@ TEST(JsonLoads, LargeObjectsKeepFirstPositionAndLastValue) {
     constexpr int n = 250000;
     std::string text = "{";
     for (int pass = 0; pass < 2; ++pass)
-        for (int i = n - 1; i >= 0; --i) text += "\"k" + std::to_string(i) + "\": " + std::to_string(i * 2 + pass) + ",";
+        for (int i = n - 1; i >= 0; --i)
+            text += "\"k" + std::to_string(i) + "\": " + std::to_string(i * 2 + pass) + ",";
     text += "\"k7\": -1}";
     const Json v = json_loads(text);
     ASSERT_EQ(v.size(), static_cast<std::size_t>(n));
@@ -199,7 +202,7 @@ TEST(JsonLoads, ErrorMessagesNameTheProblemAndPlace) {
             EXPECT_STREQ(e.what(), c.message) << c.text;
         }
     }
-    EXPECT_FALSE(try_json_loads("[\"\xff\"]").has_value());  // not UTF-8
+    EXPECT_FALSE(try_json_loads("[\"\xff\"]").has_value());              // not UTF-8
     EXPECT_FALSE(try_json_loads(std::string(100000, '[')).has_value());  // nesting is bounded
     EXPECT_TRUE(try_json_loads(std::string(100, '[') + std::string(100, ']')).has_value());
 }
@@ -210,8 +213,7 @@ TEST(JsonLoads, ReadsBackWhatTheWriterWrites) {
                                   {"t", "\xe2\x82\xac \"q\" \\"}});
     for (int indent : {-1, 0, 4}) {
         JsonDumpOptions options;
-        if (indent >= 0)
-            options.indent = indent;
+        if (indent >= 0) options.indent = indent;
         options.sort_keys = indent == 4;
         options.ensure_ascii = indent != 0;
         const std::string text = json_dumps(doc, options);
@@ -243,8 +245,7 @@ TEST(JsonBigInteger, MakeChoosesTheSmallestExactForm) {
         EXPECT_EQ(json_dumps(value), c.text) << c.digits;
         EXPECT_EQ(json_integer_digits(value), std::optional<std::string>(c.text)) << c.digits;
     }
-    EXPECT_EQ(make_big_integer("-000123456789012345678901234567890"),
-              json_loads("-123456789012345678901234567890"));
+    EXPECT_EQ(make_big_integer("-000123456789012345678901234567890"), json_loads("-123456789012345678901234567890"));
     for (const char* bad : {"", "-", "+1", "1.0", " 1", "1 ", "1a", "--1", "0x10", "\xd9\xa3"})
         EXPECT_THROW(make_big_integer(bad), std::invalid_argument) << bad;
     EXPECT_THROW(big_integer_digits(Json(5)), std::invalid_argument);
@@ -262,9 +263,9 @@ TEST(JsonBigInteger, SurviveReadAndWriteUnchanged) {
     const Json doc = json_loads(text);
     EXPECT_TRUE(is_big_integer(doc["b"]));
     EXPECT_EQ(json_dumps(doc), text);
-    EXPECT_EQ(json_dumps_indented(doc, 1, true),
-              "{\n \"a\": [\n  18446744073709551616,\n  -9223372036854775809,\n  5,\n  2.5\n ],\n \"b\": " + huge +
-                  "\n}");
+    EXPECT_EQ(
+        json_dumps_indented(doc, 1, true),
+        "{\n \"a\": [\n  18446744073709551616,\n  -9223372036854775809,\n  5,\n  2.5\n ],\n \"b\": " + huge + "\n}");
     EXPECT_EQ(json_loads(json_dumps(doc)), doc);
     EXPECT_EQ(big_integer_to_double(doc["a"][0]), 18446744073709551616.0);
     EXPECT_FALSE(big_integer_to_double(doc["b"]).has_value());  // beyond the double range
@@ -278,8 +279,7 @@ TEST(JsonFiles, AtomicWriteReplacesTheWholeFileAndLeavesNothingElse) {
     ASSERT_TRUE(write_file_atomic(file, "second"));
     EXPECT_EQ(read_file(file).value_or(""), "second");
     int entries = 0;
-    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir))
-        ++entries;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir)) ++entries;
     EXPECT_EQ(entries, 1);
     EXPECT_FALSE(write_file_atomic(dir / "missing" / "out.json", "x"));
     EXPECT_FALSE(read_file(dir / "missing.json").has_value());
@@ -297,14 +297,17 @@ TEST(JsonFraction, FileForm) {
     EXPECT_EQ(fraction_from_json(json_loads(R"({"_type": "Fraction", "num": -2, "den": 36893488147419103232})")),
               splicora::Fraction::from_strings("-1", "18446744073709551616"));
     const char* not_fractions[] = {
-        R"({"_type": "Fraction", "num": 1, "den": 0})",   R"({"_type": "Fraction", "num": 1.5, "den": 2})",
-        R"({"_type": "Fraction", "num": "1", "den": 2})", R"({"_type": "Fraction", "num": 1})",
-        R"({"_type": "fraction", "num": 1, "den": 2})",   R"({"num": 1, "den": 2})",
-        R"([1, 2])",                                      R"(0.5)",
+        R"({"_type": "Fraction", "num": 1, "den": 0})",
+        R"({"_type": "Fraction", "num": 1.5, "den": 2})",
+        R"({"_type": "Fraction", "num": "1", "den": 2})",
+        R"({"_type": "Fraction", "num": 1})",
+        R"({"_type": "fraction", "num": 1, "den": 2})",
+        R"({"num": 1, "den": 2})",
+        R"([1, 2])",
+        R"(0.5)",
         R"(null)",
     };
-    for (const char* text : not_fractions)
-        EXPECT_FALSE(fraction_from_json(json_loads(text)).has_value()) << text;
+    for (const char* text : not_fractions) EXPECT_FALSE(fraction_from_json(json_loads(text)).has_value()) << text;
 }
 
 TEST(JsonFraction, PartsBeyondSixtyFourBitsAreExact) {

@@ -68,8 +68,7 @@ TEST(AppDataDir, PlatformLocationWithTheFoldersBelowIt) {
     EXPECT_EQ(get_models_dir(), expected / "models");
     EXPECT_EQ(get_keysets_dir(), expected / "keysets");
     EXPECT_EQ(get_logs_dir(), expected / "logs");
-    for (const char* name : {"models", "keysets", "logs"})
-        EXPECT_TRUE(fs::is_directory(expected / name)) << name;
+    for (const char* name : {"models", "keysets", "logs"}) EXPECT_TRUE(fs::is_directory(expected / name)) << name;
     // Nothing is cached: the next call follows the environment.
     env.set("XDG_DATA_HOME", (root / "other").string());
     EXPECT_EQ(get_app_data_dir(), root / "other" / "vellaro");

@@ -10,11 +10,9 @@ namespace {
 using Floats = std::vector<float>;
 
 TEST(NextPowerOf2, Table) {
-    const std::pair<std::int64_t, std::int64_t> cases[] = {{0, 1},       {1, 1},       {2, 2},
-                                                           {3, 4},       {5, 8},       {1024, 1024},
-                                                           {1025, 2048}, {7200000, 8388608}};
-    for (const auto& [x, expected] : cases)
-        EXPECT_EQ(next_power_of_2(x), expected) << x;
+    const std::pair<std::int64_t, std::int64_t> cases[] = {{0, 1}, {1, 1},       {2, 2},       {3, 4},
+                                                           {5, 8}, {1024, 1024}, {1025, 2048}, {7200000, 8388608}};
+    for (const auto& [x, expected] : cases) EXPECT_EQ(next_power_of_2(x), expected) << x;
 }
 
 TEST(DownsampleWithMax, BlockMaximaOfAbsoluteValues) {
@@ -49,22 +47,19 @@ TEST(MaxTree, SeventeenSamplesGiveThreeLeavesAndOnePaddingLeaf) {
 
 TEST(MaxTree, PaddingLeavesAndTheNodesAboveThemStayZero) {
     Floats samples(65, 0.0f);
-    for (int k = 0; k < 9; ++k)
-        samples[static_cast<std::size_t>(8 * k)] = 0.1f * static_cast<float>(k + 1);
+    for (int k = 0; k < 9; ++k) samples[static_cast<std::size_t>(8 * k)] = 0.1f * static_cast<float>(k + 1);
     samples[64] = -1.0f;  // leaf 8, the ninth and last
     const Floats tree = build_max_tree(samples);
     ASSERT_EQ(tree.size(), 32u);
     EXPECT_EQ(tree[0], 0.0f);
-    for (int leaf = 9; leaf < 16; ++leaf)
-        EXPECT_EQ(tree[static_cast<std::size_t>(16 + leaf)], 0.0f) << leaf;
+    for (int leaf = 9; leaf < 16; ++leaf) EXPECT_EQ(tree[static_cast<std::size_t>(16 + leaf)], 0.0f) << leaf;
     EXPECT_EQ(tree[16 + 8], 1.0f);
     EXPECT_EQ(tree[7], 0.0f);   // leaves 12..15
     EXPECT_EQ(tree[13], 0.0f);  // leaves 10..11
     EXPECT_EQ(tree[12], 1.0f);  // leaves 8..9
     EXPECT_EQ(tree[2], 0.8f);   // leaves 0..7
     EXPECT_EQ(tree[1], 1.0f);
-    for (std::size_t i = 1; i < 16; ++i)
-        EXPECT_EQ(tree[i], std::max(tree[2 * i], tree[2 * i + 1])) << i;
+    for (std::size_t i = 1; i < 16; ++i) EXPECT_EQ(tree[i], std::max(tree[2 * i], tree[2 * i + 1])) << i;
 }
 
 TEST(DecibelToDecimal, Table) {

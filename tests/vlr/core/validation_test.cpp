@@ -52,8 +52,13 @@ TEST(CoerceInt, Table) {
         {Json(""), 5, {}, {}, 5},
         {Json("   "), 5, {}, {}, 5},
         {Json("- 5"), 5, {}, {}, 5},
-        {Json("\xd9\xa3"), 0, {}, {}, 3},                // ARABIC-INDIC DIGIT THREE
-        {Json("\xe2\x80\x83" "12\xe3\x80\x80"), 0, {}, {}, 12},  // em space and ideographic space
+        {Json("\xd9\xa3"), 0, {}, {}, 3},  // ARABIC-INDIC DIGIT THREE
+        {Json("\xe2\x80\x83"
+              "12\xe3\x80\x80"),
+         0,
+         {},
+         {},
+         12},  // em space and ideographic space
         {Json(NaN), 5, {}, {}, 5},
         {Json(INF), 5, {}, {}, 5},
         {Json(-INF), 5, 0, {}, 5},
@@ -82,17 +87,16 @@ TEST(CoerceBool, Table) {
         bool default_value;
         bool expected;
     } cases[] = {
-        {Json("TRUE"), false, true},   {Json("Off"), true, false},  {Json(" true"), false, false},
-        {Json("2"), false, false},     {Json("yes"), false, true},  {Json("On"), false, true},
-        {Json("1"), false, true},      {Json("0"), true, false},    {Json("No"), true, false},
-        {Json("FALSE"), true, false},  {Json(""), true, true},      {Json(2), false, true},
-        {Json(0.0), true, false},      {Json(-0.0), true, false},   {Json(0), true, false},
-        {Json(NaN), false, true},      {Json(-INF), false, true},   {Json(), true, true},
-        {Json(true), false, true},     {Json(false), true, false},  {Json::array(), true, true},
+        {Json("TRUE"), false, true},    {Json("Off"), true, false}, {Json(" true"), false, false},
+        {Json("2"), false, false},      {Json("yes"), false, true}, {Json("On"), false, true},
+        {Json("1"), false, true},       {Json("0"), true, false},   {Json("No"), true, false},
+        {Json("FALSE"), true, false},   {Json(""), true, true},     {Json(2), false, true},
+        {Json(0.0), true, false},       {Json(-0.0), true, false},  {Json(0), true, false},
+        {Json(NaN), false, true},       {Json(-INF), false, true},  {Json(), true, true},
+        {Json(true), false, true},      {Json(false), true, false}, {Json::array(), true, true},
         {Json::object(), false, false},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(coerce_bool(c.value, c.default_value), c.expected) << c.value.dump();
+    for (const auto& c : cases) EXPECT_EQ(coerce_bool(c.value, c.default_value), c.expected) << c.value.dump();
 }
 
 TEST(CoerceFloat, Table) {
@@ -175,11 +179,15 @@ TEST(CoerceBigInteger, ActsLikeAnExactInteger) {
         {"17976931348623158079372897140530341507993413271003782693617377898044496829276475094664901797758720709633"
          "02864166928879109465555478519404026306574886715058206819089020007083836762738548458177115317644757302700"
          "69855571366959622842914819860834936475292719074168444365510704342711559699508093042880177904174497791",
-         0.0, {}, 1.7976931348623157e308},
+         0.0,
+         {},
+         1.7976931348623157e308},
         {"17976931348623158079372897140530341507993413271003782693617377898044496829276475094664901797758720709633"
          "02864166928879109465555478519404026306574886715058206819089020007083836762738548458177115317644757302700"
          "69855571366959622842914819860834936475292719074168444365510704342711559699508093042880177904174497792",
-         7.0, {}, 7.0},
+         7.0,
+         {},
+         7.0},
         {"-1" + std::string(400, '0'), 7.0, {}, 7.0},
     };
     for (const auto& c : floats)
@@ -187,8 +195,9 @@ TEST(CoerceBigInteger, ActsLikeAnExactInteger) {
 }
 
 TEST(CoerceStringList, KeepsNonBlankTextsUnchanged) {
-    EXPECT_EQ(coerce_string_list(Json::array({"a", " ", "", 3, " b ", nullptr, true, Json::array({"c"}), "\xe3\x80\x80"})),
-              (std::vector<std::string>{"a", " b "}));
+    EXPECT_EQ(
+        coerce_string_list(Json::array({"a", " ", "", 3, " b ", nullptr, true, Json::array({"c"}), "\xe3\x80\x80"})),
+        (std::vector<std::string>{"a", " b "}));
     EXPECT_TRUE(coerce_string_list(Json("a")).empty());
     EXPECT_TRUE(coerce_string_list(Json()).empty());
     EXPECT_TRUE(coerce_string_list(Json::object({{"a", "b"}})).empty());

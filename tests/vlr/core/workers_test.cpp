@@ -98,8 +98,7 @@ TEST_F(WorkerTest, RunsOnAPoolThreadAndDeliversProgressThenResultOnTheGuiThread)
     const Outcome outcome = run(worker, pool_);
     EXPECT_NE(ran_on.load(), QThread::currentThread());
     EXPECT_TRUE(outcome.all_on_gui_thread);
-    EXPECT_EQ(outcome.events,
-              (std::vector<std::string>{"progress:1", "progress:2", "progress:3", "result"}));
+    EXPECT_EQ(outcome.events, (std::vector<std::string>{"progress:1", "progress:2", "progress:3", "result"}));
     ASSERT_TRUE(outcome.result);
     EXPECT_EQ(outcome.result->toInt(), 42);
 }
@@ -148,9 +147,7 @@ struct Seen {
 
 TEST_F(WorkerTest, AddsProgressAndTheCancellationCheckOnlyWhereTheCallerGaveNone) {
     auto caller_reported = std::make_shared<std::vector<QVariant>>();
-    const ProgressReporter callers_reporter = [caller_reported](const QVariant& v) {
-        caller_reported->push_back(v);
-    };
+    const ProgressReporter callers_reporter = [caller_reported](const QVariant& v) { caller_reported->push_back(v); };
     struct Case {
         const char* name;
         bool provide_progress;
@@ -166,10 +163,14 @@ TEST_F(WorkerTest, AddsProgressAndTheCancellationCheckOnlyWhereTheCallerGaveNone
         {"checker", false, true, {}, false, true, {"is_cancelled"}},
         {"both", true, true, {{"x", 1}}, true, true, {"is_cancelled", "progress", "x"}},
         {"callers progress value", true, false, {{"progress", 5}}, false, false, {"progress"}},
-        {"callers is_cancelled value", false, true, {{"is_cancelled", "mine"}}, false, false,
-         {"is_cancelled"}},
-        {"callers reporter", true, false, {{"progress", QVariant::fromValue(callers_reporter)}}, true,
-         false, {"progress"}},
+        {"callers is_cancelled value", false, true, {{"is_cancelled", "mine"}}, false, false, {"is_cancelled"}},
+        {"callers reporter",
+         true,
+         false,
+         {{"progress", QVariant::fromValue(callers_reporter)}},
+         true,
+         false,
+         {"progress"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -177,17 +178,16 @@ TEST_F(WorkerTest, AddsProgressAndTheCancellationCheckOnlyWhereTheCallerGaveNone
         auto seen = std::make_shared<Seen>();
         CancelChecker checker;
         if (c.with_checker) checker = [] { return true; };
-        auto* worker = new Worker(
-            make_task_function([seen](const TaskContext& context) {
-                seen->has_progress = static_cast<bool>(context.progress);
-                seen->has_is_cancelled = static_cast<bool>(context.is_cancelled);
-                seen->named_keys = context.named_args.keys();
-                seen->named_progress = context.named_args.value("progress");
-                seen->named_is_cancelled = context.named_args.value("is_cancelled");
-                seen->cancelled = context.cancelled();
-                context.report_progress(7);
-            }),
-            {}, c.provide_progress, checker, c.named);
+        auto* worker = new Worker(make_task_function([seen](const TaskContext& context) {
+                                      seen->has_progress = static_cast<bool>(context.progress);
+                                      seen->has_is_cancelled = static_cast<bool>(context.is_cancelled);
+                                      seen->named_keys = context.named_args.keys();
+                                      seen->named_progress = context.named_args.value("progress");
+                                      seen->named_is_cancelled = context.named_args.value("is_cancelled");
+                                      seen->cancelled = context.cancelled();
+                                      context.report_progress(7);
+                                  }),
+                                  {}, c.provide_progress, checker, c.named);
         const Outcome outcome = run(worker, pool_);
         EXPECT_EQ(seen->has_progress, c.has_progress);
         EXPECT_EQ(seen->has_is_cancelled, c.has_is_cancelled);
@@ -195,8 +195,7 @@ TEST_F(WorkerTest, AddsProgressAndTheCancellationCheckOnlyWhereTheCallerGaveNone
         EXPECT_EQ(seen->named_keys, c.keys);
         if (c.named.contains("progress") && c.named["progress"].metaType().id() == QMetaType::Int)
             EXPECT_EQ(seen->named_progress.toInt(), 5);
-        if (c.named.contains("is_cancelled"))
-            EXPECT_EQ(seen->named_is_cancelled.toString(), "mine");
+        if (c.named.contains("is_cancelled")) EXPECT_EQ(seen->named_is_cancelled.toString(), "mine");
         // Only the worker's own reporter emits on its signals object.
         const bool own_reporter = c.has_progress && !c.named.contains("progress");
         EXPECT_EQ(outcome.progress.size(), own_reporter ? 1u : 0u);

@@ -11,8 +11,7 @@ namespace {
 // A tree of 13 leaves (n = 16): every element holds its own index, so a read tells which one it was.
 std::vector<float> indexed_tree() {
     std::vector<float> tree(32);
-    for (std::size_t i = 0; i < tree.size(); ++i)
-        tree[i] = static_cast<float>(i);
+    for (std::size_t i = 0; i < tree.size(); ++i) tree[i] = static_cast<float>(i);
     return tree;
 }
 
@@ -30,7 +29,7 @@ TEST(CalcWaveformAt, ReadsOneNodePerColumn) {
     const struct {
         double time, zoom, expected;
     } cases[] = {
-        {0.0, 0.0005, 16},   // a single leaf
+        {0.0, 0.0005, 16},    // a single leaf
         {0.001, 0.0005, 18},  // leaf 2
         {0.0, 0.001, 4},      // span 2: middle leaf 17 climbs two levels
         {0.0, 1.0, 1},        // the climb passes the root

@@ -18,8 +18,8 @@ inline std::filesystem::path sine_fixture(const std::string& name, const std::st
     std::string graph;
     for (int c = 0; c < channels; ++c) {
         args.insert(args.end(), {"-f", "lavfi", "-i",
-                                 "sine=frequency=" + std::to_string(440 + 220 * c) + ":sample_rate=" +
-                                     std::to_string(rate) + ":duration=" + std::to_string(seconds)});
+                                 "sine=frequency=" + std::to_string(440 + 220 * c) +
+                                     ":sample_rate=" + std::to_string(rate) + ":duration=" + std::to_string(seconds)});
         graph += "[" + std::to_string(c) + ":a]";
     }
     if (channels > 1) {
@@ -34,8 +34,8 @@ inline std::filesystem::path sine_fixture(const std::string& name, const std::st
 
 // The file decoded by the ffmpeg tool: interleaved float32 at the stream's own rate and layout.
 inline std::vector<float> ffmpeg_decode(const std::filesystem::path& file) {
-    const ProcessResult r =
-        run_process({"ffmpeg", "-hide_banner", "-loglevel", "error", "-nostdin", "-i", file.string(), "-f", "f32le", "-"});
+    const ProcessResult r = run_process(
+        {"ffmpeg", "-hide_banner", "-loglevel", "error", "-nostdin", "-i", file.string(), "-f", "f32le", "-"});
     std::vector<float> out(r.out.size() / sizeof(float));
     std::memcpy(out.data(), r.out.data(), out.size() * sizeof(float));
     return out;

@@ -73,7 +73,8 @@ TEST(AudioReader, DecodesEveryFormatLikeTheFfmpegTool) {
         EXPECT_GT(n, static_cast<std::size_t>(2.9 * f.rate));
         const std::vector<float> ours = interleave(whole, n);
         double worst = 0;
-        for (std::size_t i = 0; i < ours.size(); ++i) worst = std::max(worst, double(std::fabs(ours[i] - reference[i])));
+        for (std::size_t i = 0; i < ours.size(); ++i)
+            worst = std::max(worst, double(std::fabs(ours[i] - reference[i])));
         EXPECT_LT(worst, 1e-6);
 
         // The tone of channel 0 sits at 440 Hz: about 2 * 440 zero crossings per second.
@@ -129,7 +130,8 @@ TEST(AudioReader, RangesAtAndBeyondTheEnds) {
 
 TEST(AudioReader, FileLocalTimesSkipTheContainerStartOffset) {
     const auto plain = test::sine_fixture("sine_flac_plain.mka", "flac", 44100, 2, 4.0);
-    const auto shifted = test::sine_fixture("sine_flac_offset.mka", "flac", 44100, 2, 4.0, {"-output_ts_offset", "2.5"});
+    const auto shifted =
+        test::sine_fixture("sine_flac_offset.mka", "flac", 44100, 2, 4.0, {"-output_ts_offset", "2.5"});
     auto a = std::make_shared<splicora::MediaContainer>(plain.string());
     auto b = std::make_shared<splicora::MediaContainer>(shifted.string());
     EXPECT_EQ(b->start_time, splicora::Fraction(5, 2));
@@ -142,8 +144,8 @@ TEST(AudioReader, FileLocalTimesSkipTheContainerStartOffset) {
 
 TEST(AudioReader, ADroppedPacketPrintsTheGapLineAndCarriesOn) {
     // FLAC frames of 4608 samples (0.104 s): one dropped packet leaves a time stamp gap.
-    const auto path = test::sine_fixture("sine_flac_dropped.mka", "flac", 44100, 1, 3.0,
-                                         {"-bsf:a", "noise=drop=eq(n\\,10)"});
+    const auto path =
+        test::sine_fixture("sine_flac_dropped.mka", "flac", 44100, 1, 3.0, {"-bsf:a", "noise=drop=eq(n\\,10)"});
     auto mc = std::make_shared<splicora::MediaContainer>(path.string());
     AudioReader reader(mc->audio_tracks[0]);
     testing::internal::CaptureStdout();
@@ -182,7 +184,10 @@ TEST(AudioReader, TimeStampJumpsAbove40MillisecondsRebaseAndSmallerOnesFollowThe
     const auto plain_path = test::sine_fixture("sine_flac_mono.mka", "flac", 44100, 1, 3.0);
     auto plain = std::make_shared<splicora::MediaContainer>(plain_path.string());
     const SampleMatrix reference = AudioReader(plain->audio_tracks[0]).read(0.0, 3.0);
-    const struct { int jump_ms; const char* line; } cases[] = {
+    const struct {
+        int jump_ms;
+        const char* line;
+    } cases[] = {
         {30, ""},
         {50, "Skipping a gap in audio pts track: 0, t:1.0, t based on pts: 1.1\n"},
     };

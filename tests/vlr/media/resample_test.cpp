@@ -22,7 +22,11 @@ double rms(const float* p, std::size_t n) {
 }
 
 TEST(ResampleMono, LengthIsTheCeilingOfTheRateRatio) {
-    const struct { std::size_t n; int in, out; std::size_t expected; } cases[] = {
+    const struct {
+        std::size_t n;
+        int in, out;
+        std::size_t expected;
+    } cases[] = {
         {44100, 44100, 16000, 16000}, {1, 44100, 16000, 1}, {44101, 44100, 16000, 16001},
         {0, 48000, 16000, 0},         {3, 8000, 16000, 6},  {2646000, 44100, 16000, 960000},
     };

@@ -31,16 +31,21 @@ std::uint32_t first_skip_samples(const splicora::AudioTrack& track) {
 }
 
 TEST(StreamingAudioReader, DecodesTheWholeTrackLikeTheFfmpegTool) {
-    const struct { const char* name; const char* codec; int rate, channels; } cases[] = {
-        {"sine_aac_stereo.m4a", "aac", 44100, 2},     {"sine_opus_stereo.opus", "libopus", 48000, 2},
+    const struct {
+        const char* name;
+        const char* codec;
+        int rate, channels;
+    } cases[] = {
+        {"sine_aac_stereo.m4a", "aac", 44100, 2},        {"sine_opus_stereo.opus", "libopus", 48000, 2},
         {"sine_mp3_stereo.mp3", "libmp3lame", 44100, 2}, {"sine_flac_stereo.flac", "flac", 44100, 2},
-        {"sine_pcm_mono.wav", "pcm_s16le", 16000, 1},  {"sine_pcm_51.wav", "pcm_s16le", 48000, 6},
+        {"sine_pcm_mono.wav", "pcm_s16le", 16000, 1},    {"sine_pcm_51.wav", "pcm_s16le", 48000, 6},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto path = test::sine_fixture(c.name, c.codec, c.rate, c.channels, 3.0,
-                                             std::string(c.codec) == "aac" ? std::vector<std::string>{"-b:a", "128k", "-aac_pns", "0"}
-                                                                           : std::vector<std::string>{});
+        const auto path =
+            test::sine_fixture(c.name, c.codec, c.rate, c.channels, 3.0,
+                               std::string(c.codec) == "aac" ? std::vector<std::string>{"-b:a", "128k", "-aac_pns", "0"}
+                                                             : std::vector<std::string>{});
         auto mc = open(path);
         StreamingAudioReader reader(mc->audio_tracks[0]);
         const auto frames = read_all(reader);
@@ -72,7 +77,8 @@ TEST(StreamingAudioReader, SeekLandsOnTheFirstFrameStartingAtOrAfterTheTarget) {
         reader.seek(t);
         const auto first = reader.read_next_frame();
         ASSERT_TRUE(first) << t;
-        const auto expected = std::find_if(frames.begin(), frames.end(), [&](const auto& f) { return f.start_time >= t; });
+        const auto expected =
+            std::find_if(frames.begin(), frames.end(), [&](const auto& f) { return f.start_time >= t; });
         ASSERT_NE(expected, frames.end());
         EXPECT_EQ(first->start_time, expected->start_time) << t;
         // Decoded after a flush with 0.05 s of pre-roll: the same audio up to the codec's overlap.
@@ -94,8 +100,7 @@ TEST(StreamingAudioReader, SeekLandsOnTheFirstFrameStartingAtOrAfterTheTarget) {
 }
 
 TEST(StreamingAudioReader, SeekTimesAreFileLocal) {
-    const auto path =
-        test::sine_fixture("sine_flac_offset.mka", "flac", 44100, 2, 4.0, {"-output_ts_offset", "2.5"});
+    const auto path = test::sine_fixture("sine_flac_offset.mka", "flac", 44100, 2, 4.0, {"-output_ts_offset", "2.5"});
     auto mc = open(path);
     StreamingAudioReader reader(mc->audio_tracks[0]);
     reader.seek(1.0);

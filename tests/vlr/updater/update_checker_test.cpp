@@ -29,7 +29,7 @@ TEST(UpdateResponse, TheFlagIsTheTruthOfWhateverStandsThere) {
         bool available;
     };
     const std::vector<Case> cases = {
-        {"true", true},  {"false", false}, {"null", false},    {"0", false},  {"1", true},
+        {"true", true},  {"false", false},    {"null", false}, {"0", false},  {"1", true},
         {"\"\"", false}, {"\"false\"", true}, {"[]", false},   {"[0]", true}, {"{}", false},
     };
     for (const Case& c : cases) {
@@ -106,7 +106,8 @@ protected:
 };
 
 TEST_F(UpdateCheckExchange, SendsOneGetWithTheVersionAndItsOwnTwoHeaders) {
-    server.route(UPDATE_CHECK_ENDPOINT, LocalHttpServer::answer(200, R"({"updateAvailable": true, "latestVersion": "2.1.0"})"));
+    server.route(UPDATE_CHECK_ENDPOINT,
+                 LocalHttpServer::answer(200, R"({"updateAvailable": true, "latestVersion": "2.1.0"})"));
     const auto info = check_for_update(VERSION);
     ASSERT_TRUE(info);
     EXPECT_TRUE(info->update_available);

@@ -2,8 +2,8 @@
 
 #include "splicora/ffmpeg_raii.h"
 #include "splicora/media_container.h"
-#include "vlr/models/media/analyzed_audio_track.h"
 #include "vlr/core/utils.h"
+#include "vlr/models/media/analyzed_audio_track.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -60,7 +60,8 @@ using GreyTable = std::array<std::uint8_t, 256>;
 // through this table measures exactly the converted image without converting every frame.
 std::optional<GreyTable> grey_table_for(AVPixelFormat format) {
     const AVPixFmtDescriptor* d = av_pix_fmt_desc_get(format);
-    if (!d || (d->flags & (AV_PIX_FMT_FLAG_RGB | AV_PIX_FMT_FLAG_PAL | AV_PIX_FMT_FLAG_HWACCEL | AV_PIX_FMT_FLAG_BAYER)) ||
+    if (!d ||
+        (d->flags & (AV_PIX_FMT_FLAG_RGB | AV_PIX_FMT_FLAG_PAL | AV_PIX_FMT_FLAG_HWACCEL | AV_PIX_FMT_FLAG_BAYER)) ||
         d->nb_components < 1 || d->comp[0].plane != 0 || d->comp[0].depth != 8 || d->comp[0].step != 1 ||
         d->comp[0].shift != 0 || d->comp[0].offset != 0)
         return std::nullopt;
@@ -88,8 +89,7 @@ std::optional<GreyTable> grey_table_for(AVPixelFormat format) {
     }
     splicora::SwsContextPtr sws(
         sws_getContext(W, H, format, W, H, AV_PIX_FMT_GRAY8, SWS_POINT, nullptr, nullptr, nullptr));
-    if (!sws || sws_scale(sws.get(), src->data, src->linesize, 0, H, dst->data, dst->linesize) < 0)
-        return std::nullopt;
+    if (!sws || sws_scale(sws.get(), src->data, src->linesize, 0, H, dst->data, dst->linesize) < 0) return std::nullopt;
     GreyTable table{};
     for (int x = 0; x < W; ++x) table[static_cast<std::size_t>(x)] = dst->data[0][x];
     // Every row must agree, or the conversion depends on more than the luma value.
@@ -133,8 +133,7 @@ bool is_dark_mapped(const std::uint8_t* data, int stride, int row0, int row1, in
 }
 
 // The same over grey values as they stand.
-bool is_dark(const std::uint8_t* data, int stride, int row0, int row1, int col0, int col1, int avg_max,
-             int max_max) {
+bool is_dark(const std::uint8_t* data, int stride, int row0, int row1, int col0, int col1, int avg_max, int max_max) {
     return region_is_dark(data, stride, row0, row1, col0, col1, avg_max, max_max,
                           [](std::uint8_t v) -> unsigned { return v; });
 }
@@ -213,9 +212,7 @@ void AnalysisModel::finish() {
     current_analysis_ = -1;
 }
 
-void AnalysisModel::cancel_analysis() {
-    cancel_requested_ = true;
-}
+void AnalysisModel::cancel_analysis() { cancel_requested_ = true; }
 
 void AnalysisModel::reset() {
     cancel_requested_ = false;
@@ -271,19 +268,20 @@ TimeRanges AnalysisModel::detect_silent_segments(const AnalyzedAudioTrack& analy
     // the whole detection.
     const auto [audio, tree] = analyzed_track.analysis_audio();
     const bool loaded = audio && tree;
-    return run_silence_detection(loaded, loaded ? static_cast<std::int64_t>(audio->size()) : 0,
-                                 loaded ? std::span<const float>(*tree) : std::span<const float>(),
-                                 [&] { return analyzed_track.duration().to_double(); }, params);
+    return run_silence_detection(
+        loaded, loaded ? static_cast<std::int64_t>(audio->size()) : 0,
+        loaded ? std::span<const float>(*tree) : std::span<const float>(),
+        [&] { return analyzed_track.duration().to_double(); }, params);
 }
 
 TimeRanges AnalysisModel::detect_silent_segments(const SilenceTrackInput& analyzed_track,
                                                  const std::optional<SilenceDetectionParams>& params) {
-    return run_silence_detection(analyzed_track.loaded, analyzed_track.sample_count, analyzed_track.max_tree,
-                                 [&] { return analyzed_track.duration; }, params);
+    return run_silence_detection(
+        analyzed_track.loaded, analyzed_track.sample_count, analyzed_track.max_tree,
+        [&] { return analyzed_track.duration; }, params);
 }
 
-TimeRanges AnalysisModel::run_silence_detection(bool loaded, std::int64_t sample_count,
-                                                std::span<const float> max_tree,
+TimeRanges AnalysisModel::run_silence_detection(bool loaded, std::int64_t sample_count, std::span<const float> max_tree,
                                                 const std::function<double()>& duration,
                                                 const std::optional<SilenceDetectionParams>& params) {
     if (params) set_silence_params(*params);
@@ -300,8 +298,8 @@ TimeRanges AnalysisModel::run_silence_detection(bool loaded, std::int64_t sample
         const std::span<const float> tree = max_tree;
         const std::size_t offset = tree.size() / 2;
         const std::size_t available = tree.size() - offset;
-        const std::size_t n_leaves = std::min<std::size_t>(static_cast<std::size_t>(std::max<std::int64_t>(leaf_count, 0)),
-                                                           available);
+        const std::size_t n_leaves =
+            std::min<std::size_t>(static_cast<std::size_t>(std::max<std::int64_t>(leaf_count, 0)), available);
         const float* leaves = tree.data() + offset;
         // The leaves are single-precision values: the threshold is compared at their precision,
         // so a leaf that equals the threshold as stored is not silent.
@@ -379,8 +377,8 @@ TimeRanges AnalysisModel::detect_black_frames(std::shared_ptr<const splicora::Me
         if (e < 0) {
             if (params) set_black_params(*params);
             begin(AnalysisType::BLACK);
-            emit analysis_error(QString::fromStdString("Cannot open '" + media_container->path +
-                                                       "': " + splicora::av_error_text(e)));
+            emit analysis_error(
+                QString::fromStdString("Cannot open '" + media_container->path + "': " + splicora::av_error_text(e)));
             finish();
             return {};
         }
@@ -435,8 +433,8 @@ TimeRanges AnalysisModel::run_black_detection(const BlackFrameInput& media, cons
     const double range_end = time_range ? time_range->second : media.duration;
     std::int64_t frames_in_range = total_frames;
     if (time_range && media.duration > 0)
-        frames_in_range = trunc_to_int64(static_cast<double>(total_frames) * ((range_end - range_start) / media.duration),
-                                         "frame estimate");
+        frames_in_range = trunc_to_int64(
+            static_cast<double>(total_frames) * ((range_end - range_start) / media.duration), "frame estimate");
 
     AVFormatContext* fmt = media.format;
     const std::string file_name = fmt->url ? fmt->url : "";
@@ -528,11 +526,11 @@ TimeRanges AnalysisModel::run_black_detection(const BlackFrameInput& media, cons
                 col1 = std::min(crop->right, w);
             }
         }
-        const bool dark =
-            table ? is_dark_mapped(f->data[0], f->linesize[0], row0, row1, col0, col1,
-                                   params.avg_brightness_threshold, params.max_brightness_threshold, *table)
-                  : is_dark(grey->data[0], grey->linesize[0], row0, row1, col0, col1,
-                            params.avg_brightness_threshold, params.max_brightness_threshold);
+        const bool dark = table
+                              ? is_dark_mapped(f->data[0], f->linesize[0], row0, row1, col0, col1,
+                                               params.avg_brightness_threshold, params.max_brightness_threshold, *table)
+                              : is_dark(grey->data[0], grey->linesize[0], row0, row1, col0, col1,
+                                        params.avg_brightness_threshold, params.max_brightness_threshold);
         if (dark) {
             if (current_black_frames == 0) current_black_start_time = frame_time;
             ++current_black_frames;

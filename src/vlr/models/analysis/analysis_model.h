@@ -201,4 +201,3 @@ private:
 };
 
 }  // namespace vlr::models
-

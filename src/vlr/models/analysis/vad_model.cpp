@@ -132,9 +132,7 @@ void VADModel::set_parameters(std::optional<double> threshold, std::optional<int
     if (speech_pad_ms) speech_pad_ms_ = *speech_pad_ms;
 }
 
-bool VADModel::is_using_default_threshold() const {
-    return threshold_.load() == DEFAULT_THRESHOLD;
-}
+bool VADModel::is_using_default_threshold() const { return threshold_.load() == DEFAULT_THRESHOLD; }
 
 std::string VADModel::ensure_vad_model() {
     whisper_backend::DownloadSources sources;

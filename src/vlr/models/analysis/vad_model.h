@@ -54,8 +54,7 @@ public:
 
     virtual ~VadEngine() = default;
     // Loads the model file; throws when it cannot be loaded.
-    virtual std::unique_ptr<Session> load(const std::string& model_path,
-                                          const whisper_vad_context_params& params) = 0;
+    virtual std::unique_ptr<Session> load(const std::string& model_path, const whisper_vad_context_params& params) = 0;
 };
 
 // The engine that drives whisper.cpp's voice-activity interface.
@@ -143,4 +142,3 @@ private:
 };
 
 }  // namespace vlr::models
-

@@ -23,7 +23,6 @@ namespace vlr::whisper_backend {
 
 namespace {
 
-
 constexpr std::size_t CHUNK_SIZE = 8192;
 constexpr long CONNECT_TIMEOUT_S = 30;
 constexpr long READ_TIMEOUT_S = 30;
@@ -47,8 +46,7 @@ void remove_tmp(const std::filesystem::path& tmp, bool ignore_permission) {
     std::error_code ec;
     std::filesystem::remove(tmp, ec);
     if (!ec || ec == std::errc::no_such_file_or_directory) return;
-    if (ignore_permission && (ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted))
-        return;
+    if (ignore_permission && (ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted)) return;
     throw std::filesystem::filesystem_error("cannot remove temporary file", tmp, ec);
 }
 
@@ -93,8 +91,7 @@ struct Transfer {
     void begin_response() {
         response_started = true;
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-        if (status >= 400 && status <= 599)
-            throw std::runtime_error("HTTP error status " + std::to_string(status));
+        if (status >= 400 && status <= 599) throw std::runtime_error("HTTP error status " + std::to_string(status));
         if (content_length_text) {
             std::string_view text = *content_length_text;
             while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
@@ -199,9 +196,7 @@ std::size_t write_callback(char* data, std::size_t size, std::size_t count, void
     throw DownloadError(url, text, cause);
 }
 
-bool contains_tdrz(const std::string& model_size) {
-    return model_size.find(TDRZ_MARK) != std::string::npos;
-}
+bool contains_tdrz(const std::string& model_size) { return model_size.find(TDRZ_MARK) != std::string::npos; }
 
 }  // namespace
 
@@ -222,12 +217,10 @@ const DownloadSources& default_download_sources() {
         const std::string vad_hf = "https://huggingface.co/ggml-org/whisper-vad/resolve/main";
         const std::string staging = "https://models-staging.vellaro.app/models";
         const std::string production = "https://models.vellaro.app/models";
-        s.model_sources = {{SOURCE_HUGGINGFACE, models_hf},
-                           {SOURCE_VLR_STAGING, staging},
-                           {SOURCE_VLR_PRODUCTION, production}};
-        s.vad_sources = {{SOURCE_HUGGINGFACE, vad_hf},
-                         {SOURCE_VLR_STAGING, staging},
-                         {SOURCE_VLR_PRODUCTION, production}};
+        s.model_sources = {
+            {SOURCE_HUGGINGFACE, models_hf}, {SOURCE_VLR_STAGING, staging}, {SOURCE_VLR_PRODUCTION, production}};
+        s.vad_sources = {
+            {SOURCE_HUGGINGFACE, vad_hf}, {SOURCE_VLR_STAGING, staging}, {SOURCE_VLR_PRODUCTION, production}};
         s.tdrz_model_source = "https://huggingface.co/akashmjn/tinydiarize-whisper.cpp/resolve/main";
         s.default_model_base = models_hf;
         s.vad_model_url = vad_hf + "/" + VAD_MODEL_FILENAME;
@@ -309,10 +302,10 @@ namespace {
 // The shared steps of both fallback operations once the primary URL is known.
 std::string download_with_fallback(const std::string& primary_url, const std::filesystem::path& target,
                                    const std::string& file_name, bool single_source,
-                                   const std::map<std::string, std::string>& table,
-                                   const std::string& fallback_source, const ProgressCallback& progress,
-                                   const CancelCallback& should_cancel, const FallbackCallback& on_fallback,
-                                   const char* primary_line, const char* fallback_line) {
+                                   const std::map<std::string, std::string>& table, const std::string& fallback_source,
+                                   const ProgressCallback& progress, const CancelCallback& should_cancel,
+                                   const FallbackCallback& on_fallback, const char* primary_line,
+                                   const char* fallback_line) {
     print_line(primary_line, primary_url);
     try {
         download_file(primary_url, target, progress, should_cancel);
@@ -397,8 +390,7 @@ ModelFileLock::ModelFileLock(const std::filesystem::path& file) : mutex_(file_mu
     std::filesystem::create_directories(folder, ec);
     folder_fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder_fd_ >= 0) {
-        while (::flock(folder_fd_, LOCK_EX) != 0 && errno == EINTR) {
-        }
+        while (::flock(folder_fd_, LOCK_EX) != 0 && errno == EINTR) {}
     }
 }
 
@@ -418,9 +410,8 @@ std::string ensure_vad_model(const std::filesystem::path& models_root, const Dow
     return target.string();
 }
 
-void download_file(const std::string& url, const std::filesystem::path& destination,
-                   const ProgressCallback& progress, const CancelCallback& should_cancel,
-                   std::int64_t min_speed_bytes, double speed_check_window) {
+void download_file(const std::string& url, const std::filesystem::path& destination, const ProgressCallback& progress,
+                   const CancelCallback& should_cancel, std::int64_t min_speed_bytes, double speed_check_window) {
     const ModelFileLock lock(destination);
     download_file_unlocked(url, destination, progress, should_cancel, min_speed_bytes, speed_check_window);
 }
@@ -504,8 +495,7 @@ void download_file_unlocked(const std::string& url, const std::filesystem::path&
     } catch (const DownloadCancelledError&) {
         remove_tmp(t.tmp, false);
         throw;
-    } catch (...) {
-    }
+    } catch (...) {}
     remove_tmp(t.tmp, true);
     throw_download_error(url, failure);
 }

@@ -40,10 +40,10 @@ inline constexpr double DEFAULT_SPEED_CHECK_WINDOW = 10.0;
 // Where files are downloaded from. A file's URL is a base, "/", and the file name.
 struct DownloadSources {
     std::map<std::string, std::string> model_sources;  // MODEL_SOURCES: key -> base
-    std::map<std::string, std::string> vad_sources;     // VAD_SOURCES: key -> base
-    std::string tdrz_model_source;                      // TDRZ_MODEL_SOURCE
-    std::string default_model_base;                     // base of the default model location
-    std::string vad_model_url;                          // VAD_MODEL_URL (full URL of the file)
+    std::map<std::string, std::string> vad_sources;    // VAD_SOURCES: key -> base
+    std::string tdrz_model_source;                     // TDRZ_MODEL_SOURCE
+    std::string default_model_base;                    // base of the default model location
+    std::string vad_model_url;                         // VAD_MODEL_URL (full URL of the file)
 };
 
 // The program's sources: the public model repositories and the vendor's model servers.
@@ -156,9 +156,8 @@ std::string ensure_vad_model(const std::filesystem::path& models_root,
 // when the body is complete. The speed guard abandons a source slower than `min_speed_bytes`
 // (bytes per second) over the last `speed_check_window` seconds while less than half of an
 // announced length has arrived.
-void download_file(const std::string& url, const std::filesystem::path& destination,
-                   const ProgressCallback& progress, const CancelCallback& should_cancel,
-                   std::int64_t min_speed_bytes = DEFAULT_MIN_SPEED_BYTES,
+void download_file(const std::string& url, const std::filesystem::path& destination, const ProgressCallback& progress,
+                   const CancelCallback& should_cancel, std::int64_t min_speed_bytes = DEFAULT_MIN_SPEED_BYTES,
                    double speed_check_window = DEFAULT_SPEED_CHECK_WINDOW);
 
 }  // namespace vlr::whisper_backend

@@ -96,7 +96,8 @@ CutsByFile reorder_file_cuts(CutsByFile files, const std::map<int, int>& old_to_
         if (it == old_to_new.end()) {
             continue;
         }
-        const auto same = std::find_if(moved.begin(), moved.end(), [i = it->second](const auto& e) { return e.first == i; });
+        const auto same =
+            std::find_if(moved.begin(), moved.end(), [i = it->second](const auto& e) { return e.first == i; });
         if (same != moved.end()) {
             same->second = std::move(seq);
         } else {
@@ -196,9 +197,7 @@ std::string selection_label(const char* prefix, const char* fallback,
     return std::string(prefix) + format_timestamp(selection->first) + "-" + format_timestamp(selection->second);
 }
 
-std::string count_of_cuts(std::size_t count) {
-    return std::to_string(count) + (count == 1 ? " cut" : " cuts");
-}
+std::string count_of_cuts(std::size_t count) { return std::to_string(count) + (count == 1 ? " cut" : " cuts"); }
 
 }  // namespace
 
@@ -446,7 +445,8 @@ bool operator==(const CutSnapshot& a, const CutSnapshot& b) {
         return false;
     }
     for (const auto& [idx, seq] : a.files_) {
-        const auto it = std::find_if(b.files_.begin(), b.files_.end(), [i = idx](const auto& e) { return e.first == i; });
+        const auto it =
+            std::find_if(b.files_.begin(), b.files_.end(), [i = idx](const auto& e) { return e.first == i; });
         if (it == b.files_.end() || !(seq == it->second)) {
             return false;
         }
@@ -569,7 +569,8 @@ bool CutsModel::is_frame_index_cut(std::int64_t frame_index) const {
         if (local_frame < 0 || static_cast<std::size_t>(local_frame) >= mc.video_frame_times.size()) {
             return false;
         }
-        frame_time = entry->cumulative_offset + (mc.video_frame_times[static_cast<std::size_t>(local_frame)] - mc.start_time);
+        frame_time =
+            entry->cumulative_offset + (mc.video_frame_times[static_cast<std::size_t>(local_frame)] - mc.start_time);
     } else {
         if (!media_container_ || !media_container_->video_stream) {
             return false;

@@ -486,8 +486,8 @@ Fraction JoinModel::frame_index_to_global_time(int file_index, std::int64_t loca
     const auto entry = entry_at(*files, file_index);
     if (entry && has_video(*entry) && local_frame >= 0 && local_frame < frame_count(*entry)) {
         const auto& mc = *entry->media_container;
-        const Fraction local =
-            (mc.video_frame_times[static_cast<std::size_t>(local_frame)] - mc.start_time).limit_denominator(MAX_DENOMINATOR);
+        const Fraction local = (mc.video_frame_times[static_cast<std::size_t>(local_frame)] - mc.start_time)
+                                   .limit_denominator(MAX_DENOMINATOR);
         return entry->cumulative_offset + local;
     }
     return local_to_global_time(file_index, Fraction(0));
@@ -620,11 +620,13 @@ CompatibilityRecord JoinModel::compute_compatibility(const JoinFileEntry& entry)
             COMPAT_LEVEL_YELLOW);
     }
     if (entry.audio_track_count != hero->audio_track_count) {
-        add("Audio tracks: " + std::to_string(entry.audio_track_count) + " vs " + std::to_string(hero->audio_track_count),
+        add("Audio tracks: " + std::to_string(entry.audio_track_count) + " vs " +
+                std::to_string(hero->audio_track_count),
             COMPAT_LEVEL_YELLOW);
     }
     if (entry.audio_codec != hero->audio_codec) {
-        add("Audio codec: " + value_text(entry.audio_codec) + " vs " + value_text(hero->audio_codec), COMPAT_LEVEL_YELLOW);
+        add("Audio codec: " + value_text(entry.audio_codec) + " vs " + value_text(hero->audio_codec),
+            COMPAT_LEVEL_YELLOW);
     }
     if (entry.audio_sample_rate != hero->audio_sample_rate) {
         add("Sample rate: " + value_text(entry.audio_sample_rate) + " vs " + value_text(hero->audio_sample_rate),

@@ -72,9 +72,9 @@ std::string display_name_of(const std::string& path);
 // A time handed to a conversion: a double becomes the nearest rational with a denominator of at
 // most 1,000,000 (not finite: std::invalid_argument), an integer or a rational stays as it is.
 struct TimelineTime {
-    TimelineTime(double seconds);               // NOLINT
-    TimelineTime(int seconds) : value(seconds) {}  // NOLINT
-    TimelineTime(std::int64_t seconds) : value(seconds) {}  // NOLINT
+    TimelineTime(double seconds);                                            // NOLINT
+    TimelineTime(int seconds) : value(seconds) {}                            // NOLINT
+    TimelineTime(std::int64_t seconds) : value(seconds) {}                   // NOLINT
     TimelineTime(splicora::Fraction seconds) : value(std::move(seconds)) {}  // NOLINT
     splicora::Fraction value;
 };

@@ -26,49 +26,46 @@ std::string text_of(const Json& value) {
 // booleans as 1 and 0, decimal integer text.
 std::int64_t saved_index(const Json& value) {
     switch (value.type()) {
-    case Json::value_t::boolean:
-        return value.get<bool>() ? 1 : 0;
-    case Json::value_t::number_integer:
-        return value.get<std::int64_t>();
-    case Json::value_t::number_unsigned: {
-        const auto u = value.get<std::uint64_t>();
-        return u > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())
-                   ? std::numeric_limits<std::int64_t>::max()
-                   : static_cast<std::int64_t>(u);
-    }
-    case Json::value_t::number_float: {
-        const double d = value.get<double>();
-        if (std::isnan(d)) {
-            throw std::invalid_argument("undo index is not a number: NaN");
+        case Json::value_t::boolean: return value.get<bool>() ? 1 : 0;
+        case Json::value_t::number_integer: return value.get<std::int64_t>();
+        case Json::value_t::number_unsigned: {
+            const auto u = value.get<std::uint64_t>();
+            return u > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())
+                       ? std::numeric_limits<std::int64_t>::max()
+                       : static_cast<std::int64_t>(u);
         }
-        if (std::isinf(d)) {
-            throw std::invalid_argument("undo index is infinite");
+        case Json::value_t::number_float: {
+            const double d = value.get<double>();
+            if (std::isnan(d)) {
+                throw std::invalid_argument("undo index is not a number: NaN");
+            }
+            if (std::isinf(d)) {
+                throw std::invalid_argument("undo index is infinite");
+            }
+            const double t = std::trunc(d);
+            if (t >= 9.2e18) {
+                return std::numeric_limits<std::int64_t>::max();
+            }
+            if (t <= -9.2e18) {
+                return std::numeric_limits<std::int64_t>::min();
+            }
+            return static_cast<std::int64_t>(t);
         }
-        const double t = std::trunc(d);
-        if (t >= 9.2e18) {
-            return std::numeric_limits<std::int64_t>::max();
+        case Json::value_t::string: {
+            const auto& text = value.get_ref<const std::string&>();
+            if (auto parsed = parse_integer_text(text)) {
+                return *parsed;
+            }
+            throw std::invalid_argument("undo index is not a whole number: " + json_dumps(value));
         }
-        if (t <= -9.2e18) {
-            return std::numeric_limits<std::int64_t>::min();
-        }
-        return static_cast<std::int64_t>(t);
-    }
-    case Json::value_t::string: {
-        const auto& text = value.get_ref<const std::string&>();
-        if (auto parsed = parse_integer_text(text)) {
-            return *parsed;
-        }
-        throw std::invalid_argument("undo index is not a whole number: " + json_dumps(value));
-    }
-    case Json::value_t::binary:
-        if (const auto digits = json_integer_digits(value)) {  // an integer beyond 64 bits
-            return digits->front() == '-' ? std::numeric_limits<std::int64_t>::min()
-                                          : std::numeric_limits<std::int64_t>::max();
-        }
-        [[fallthrough]];
-    default:
-        throw std::invalid_argument(std::string("undo index must be a number or a text, not ") +
-                                    value.type_name());
+        case Json::value_t::binary:
+            if (const auto digits = json_integer_digits(value)) {  // an integer beyond 64 bits
+                return digits->front() == '-' ? std::numeric_limits<std::int64_t>::min()
+                                              : std::numeric_limits<std::int64_t>::max();
+            }
+            [[fallthrough]];
+        default:
+            throw std::invalid_argument(std::string("undo index must be a number or a text, not ") + value.type_name());
     }
 }
 
@@ -106,8 +103,8 @@ std::shared_ptr<const UndoCommand> UndoManager::state_command(const UndoStateRec
     return std::make_shared<const UndoCommand>(std::move(cmd));
 }
 
-void UndoManager::push_state(const std::string& label, UndoApplier apply, UndoStatePtr before,
-                             UndoStatePtr after, const std::string& target) {
+void UndoManager::push_state(const std::string& label, UndoApplier apply, UndoStatePtr before, UndoStatePtr after,
+                             const std::string& target) {
     UndoStateRecord record;
     record.target = target;
     record.label = label;
@@ -271,8 +268,7 @@ void UndoManager::import_state(const Json& data, const std::map<std::string, Und
     }
     const Json& raw = *raw_it;
     const auto index_it = data.find(UNDO_KEY_INDEX);
-    const std::int64_t saved =
-        index_it == data.end() ? static_cast<std::int64_t>(raw.size()) : saved_index(*index_it);
+    const std::int64_t saved = index_it == data.end() ? static_cast<std::int64_t>(raw.size()) : saved_index(*index_it);
 
     clear();
     for (const Json& element : raw) {

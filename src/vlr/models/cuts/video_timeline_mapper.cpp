@@ -95,7 +95,8 @@ double VideoTimelineMapper::time_for_index(std::int64_t index) const {
     return frame_times_[static_cast<std::size_t>(i)];
 }
 
-std::int64_t VideoTimelineMapper::index_for_pts(std::optional<std::int64_t> pts, std::optional<std::int64_t> dts) const {
+std::int64_t VideoTimelineMapper::index_for_pts(std::optional<std::int64_t> pts,
+                                                std::optional<std::int64_t> dts) const {
     const auto ts = pts ? pts : dts;
     if (!ts || frame_times_.empty()) {
         return -1;
@@ -125,9 +126,10 @@ std::int64_t VideoTimelineMapper::nearest_keyframe_index(std::int64_t target_ind
     if (key_indices_.empty()) {
         return 0;
     }
-    const auto pos = static_cast<std::int64_t>(std::upper_bound(key_indices_.begin(), key_indices_.end(), target_index) -
-                                               key_indices_.begin()) -
-                     1;
+    const auto pos =
+        static_cast<std::int64_t>(std::upper_bound(key_indices_.begin(), key_indices_.end(), target_index) -
+                                  key_indices_.begin()) -
+        1;
     return std::max<std::int64_t>(0, pos);
 }
 

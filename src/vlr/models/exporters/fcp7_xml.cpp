@@ -42,8 +42,7 @@ void add_rate(XmlElement& parent, const FileDefinitionConfig& config) {
 void place(std::vector<ClipItem>& items, bool ripple) {
     std::int64_t running_total = 0;
     for (auto& item : items) {
-        if (!ripple)
-            continue;
+        if (!ripple) continue;
         item.start = running_total;
         running_total += item.out - item.in;
         item.end = running_total;
@@ -118,8 +117,7 @@ void build_video_clips(XmlElement& video_track, const std::vector<ClipItem>& ite
         XmlElement& clip = video_track.add("clipitem", {{"id", id}});
         add_times(clip, item);
         XmlElement& file = clip.add("file", {{"id", item.file_id}});
-        if (item.definition)
-            add_file_definition(file, *item.definition, config);
+        if (item.definition) add_file_definition(file, *item.definition, config);
         clip.add_text("compositemode", "normal");
         add_link(clip, id, "video", 1, j);
         for (int i = 0; i < std::min(MAX_AUDIO_TRACKS, item.audio_track_count); ++i)
@@ -151,12 +149,9 @@ void build_audio_clips(XmlElement& audio, const std::vector<ClipItem>& items) {
 }  // namespace
 
 std::pair<int, std::string> set_tb_ntsc(const Fraction& tb) {
-    if (tb == Fraction(24000, 1001))
-        return {24, TRUE_TEXT};
-    if (tb == Fraction(30000, 1001))
-        return {30, TRUE_TEXT};
-    if (tb == Fraction(60000, 1001))
-        return {60, TRUE_TEXT};
+    if (tb == Fraction(24000, 1001)) return {24, TRUE_TEXT};
+    if (tb == Fraction(30000, 1001)) return {30, TRUE_TEXT};
+    if (tb == Fraction(60000, 1001)) return {60, TRUE_TEXT};
     const std::int64_t ctb = tb.ceil();
     if (ctb != 24 && ctb != 30 && ctb != 60 && Fraction(ctb) * Fraction(999, 1000) == tb)
         return {static_cast<int>(ctb), TRUE_TEXT};
@@ -191,8 +186,7 @@ void write_xml_file(const std::string& file_path, const std::string& timeline_na
 
     std::int64_t out_length = 0;
     if (ripple) {
-        for (const auto& [start, end] : positive_segments)
-            out_length += ((end - start) * fps).round();
+        for (const auto& [start, end] : positive_segments) out_length += ((end - start) * fps).round();
     } else if (!positive_segments.empty()) {
         out_length = (positive_segments.back().second * fps).round();
     }
@@ -223,8 +217,7 @@ void write_xml_file(const std::string& file_path, const std::string& timeline_na
     XmlElement& audio_format = audio.add("format").add("samplecharacteristics");
     audio_format.add_text("depth", DEPTH);
     audio_format.add_text("samplerate", OUTPUT_SAMPLE_RATE);
-    if (multi ? !items.empty() : !media.audio_tracks.empty())
-        build_audio_clips(audio, items);
+    if (multi ? !items.empty() : !media.audio_tracks.empty()) build_audio_clips(audio, items);
 
     write_timeline_bytes(file_path, serialize_xml(root, "  "));
 }

@@ -20,8 +20,7 @@ namespace vlr::models::exporters {
 
 std::string path_final_component(const std::string& path) {
     std::string name = display_name_of(path);
-    if (name.size() >= 2 && name[1] == ':' && std::isalpha(static_cast<unsigned char>(name[0])))
-        name = name.substr(2);
+    if (name.size() >= 2 && name[1] == ':' && std::isalpha(static_cast<unsigned char>(name[0]))) name = name.substr(2);
     return name;
 }
 
@@ -32,30 +31,24 @@ std::string normalised_absolute_path(const std::string& path) {
     std::filesystem::path p(path.empty() ? std::string(".") : path);
     if (p.is_relative()) {
         const auto cwd = std::filesystem::current_path(ec);
-        if (!ec)
-            p = cwd / p;
+        if (!ec) p = cwd / p;
     }
     std::string text = p.lexically_normal().string();
-    if (text.size() > 1 && text.back() == '/')
-        text.pop_back();
+    if (text.size() > 1 && text.back() == '/') text.pop_back();
     return text;
 }
 
 std::optional<splicora::Fraction> guessed_rate(const splicora::MediaContainer& media) {
-    if (!media.video_stream || !media.av_container)
-        return std::nullopt;
+    if (!media.video_stream || !media.av_container) return std::nullopt;
     const AVRational r = av_guess_frame_rate(media.av_container.get(), media.video_stream, nullptr);
-    if (r.num <= 0 || r.den <= 0)
-        return std::nullopt;
+    if (r.num <= 0 || r.den <= 0) return std::nullopt;
     return splicora::Fraction(r.num, r.den);
 }
 
 VideoFormat video_format(const splicora::MediaContainer& media, const char* no_video_message) {
-    if (!media.video_stream)
-        throw std::runtime_error(no_video_message);
+    if (!media.video_stream) throw std::runtime_error(no_video_message);
     const auto rate = guessed_rate(media);
-    if (!rate)
-        throw std::runtime_error(FRAME_RATE_REQUIRED);
+    if (!rate) throw std::runtime_error(FRAME_RATE_REQUIRED);
     return {media.video_stream->codecpar->width, media.video_stream->codecpar->height, *rate};
 }
 
@@ -65,8 +58,7 @@ int channel_count(const splicora::AudioTrack& track) { return track.av_stream->c
 
 std::string channel_layout_name(const splicora::AudioTrack& track) {
     char buf[128] = {};
-    if (av_channel_layout_describe(&track.av_stream->codecpar->ch_layout, buf, sizeof buf) < 0)
-        return {};
+    if (av_channel_layout_describe(&track.av_stream->codecpar->ch_layout, buf, sizeof buf) < 0) return {};
     return buf;
 }
 
@@ -80,8 +72,7 @@ splicora::Fraction get_global_position(const FileSegment& seg, const JoinEntryLi
 
 int max_audio_track_count(const JoinEntryList& file_entries) {
     int most = 0;
-    for (const auto& entry : file_entries)
-        most = std::max(most, entry->audio_track_count);
+    for (const auto& entry : file_entries) most = std::max(most, entry->audio_track_count);
     return most;
 }
 
@@ -91,15 +82,13 @@ bool any_file_has_video(const JoinEntryList& file_entries) {
 
 splicora::Fraction kept_duration(const std::vector<KeptSegment>& segments) {
     splicora::Fraction total;
-    for (const auto& [start, end] : segments)
-        total += end - start;
+    for (const auto& [start, end] : segments) total += end - start;
     return total;
 }
 
 splicora::Fraction pieces_duration(const std::vector<FileSegment>& pieces) {
     splicora::Fraction total;
-    for (const auto& piece : pieces)
-        total += piece.local_end - piece.local_start;
+    for (const auto& piece : pieces) total += piece.local_end - piece.local_start;
     return total;
 }
 
@@ -121,18 +110,15 @@ std::vector<std::string> unique_reference_targets(const JoinEntryList& file_entr
         names.push_back(path_final_component(entry->path));
         resolved.push_back(resolved_absolute_path(entry->path));
         auto& paths = paths_by_name[names.back()];
-        if (std::find(paths.begin(), paths.end(), resolved.back()) == paths.end())
-            paths.push_back(resolved.back());
+        if (std::find(paths.begin(), paths.end(), resolved.back()) == paths.end()) paths.push_back(resolved.back());
     }
     for (std::size_t i = 0; i < names.size(); ++i)
-        if (paths_by_name[names[i]].size() > 1)
-            names[i] = resolved[i];
+        if (paths_by_name[names[i]].size() > 1) names[i] = resolved[i];
     return names;
 }
 
 void write_timeline_bytes(const std::string& file_path, std::string_view bytes) {
-    if (!write_file_atomic(file_path, bytes))
-        throw std::runtime_error("Could not write timeline file: " + file_path);
+    if (!write_file_atomic(file_path, bytes)) throw std::runtime_error("Could not write timeline file: " + file_path);
 }
 
 }  // namespace vlr::models::exporters

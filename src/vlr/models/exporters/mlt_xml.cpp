@@ -34,7 +34,7 @@ struct AudioChain {
 struct Clip {
     std::string resource;
     std::string caption;
-    std::string length;  // clock text of the file's duration
+    std::string length;             // clock text of the file's duration
     std::vector<AudioChain> audio;  // one per audio track, with separate audio tracks only
     Fraction local_start, local_end;
     Fraction global_start;  // timeline position when the gaps are kept
@@ -63,8 +63,7 @@ std::vector<Clip> joined_clips(const std::vector<KeptSegment>& segments, const J
     for (const auto& piece : split_segments_by_file(segments, entries)) {
         const JoinFileEntry& entry = *entries.at(static_cast<std::size_t>(piece.file_index));
         std::vector<AudioChain> audio;
-        if (separate_audio_tracks && entry.media_container)
-            audio = audio_chains(*entry.media_container);
+        if (separate_audio_tracks && entry.media_container) audio = audio_chains(*entry.media_container);
         clips.push_back({normalised_absolute_path(entry.path), path_final_component(entry.path),
                          mlt_timecode(entry.duration), std::move(audio), piece.local_start, piece.local_end,
                          entry.cumulative_offset + piece.local_start});
@@ -117,13 +116,12 @@ void build_playlist(XmlElement& mlt, const std::vector<Clip>& clips, std::option
             continue;
         }
         std::string producer = "chain" + num(static_cast<std::int64_t>(i));
-        if (!video)
-            producer += "-" + num(*audio_track);
+        if (!video) producer += "-" + num(*audio_track);
         const Fraction last_frame = splicora::max(clip.local_start, clip.local_end - frame_duration);
         XmlElement& entry = playlist.add(
-            "entry", {{"producer", producer}, {"in", mlt_timecode(clip.local_start)}, {"out", mlt_timecode(last_frame)}});
-        if (separate_audio_tracks)
-            add_property(entry, "shotcut:group", num(static_cast<std::int64_t>(i)));
+            "entry",
+            {{"producer", producer}, {"in", mlt_timecode(clip.local_start)}, {"out", mlt_timecode(last_frame)}});
+        if (separate_audio_tracks) add_property(entry, "shotcut:group", num(static_cast<std::int64_t>(i)));
     }
 }
 
@@ -162,11 +160,9 @@ void build_tractor(XmlElement& mlt, const std::string& global_out, bool separate
 }  // namespace
 
 std::pair<std::int64_t, std::int64_t> aspect_ratio(std::int64_t width, std::int64_t height) {
-    if (height == 0)
-        return {0, 0};
+    if (height == 0) return {0, 0};
     std::int64_t a = width, b = height;
-    while (b != 0)
-        a = std::exchange(b, a % b);
+    while (b != 0) a = std::exchange(b, a % b);
     return {width / a, height / a};
 }
 
@@ -176,10 +172,9 @@ void write_mlt_file(const std::string& file_path, const std::string& /*timeline_
                     const splicora::MediaContainer& media, const std::vector<KeptSegment>& positive_segments,
                     bool ripple, const std::optional<JoinEntryList>& file_entries) {
     const auto [width, height, tb] = video_format(media, MLT_VIDEO_REQUIRED);
-    XmlElement mlt("mlt", {{"LC_NUMERIC", "C"},
-                           {"version", "7.9.0"},
-                           {"title", "Shotcut version 22.09.23"},
-                           {"producer", "main_bin"}});
+    XmlElement mlt(
+        "mlt",
+        {{"LC_NUMERIC", "C"}, {"version", "7.9.0"}, {"title", "Shotcut version 22.09.23"}, {"producer", "main_bin"}});
     const auto [aspect_num, aspect_den] = aspect_ratio(width, height);
     mlt.add("profile", {{"description", "automatic"},
                         {"width", num(width)},
@@ -208,11 +203,11 @@ void write_mlt_file(const std::string& file_path, const std::string& /*timeline_
     add_property(background, "mlt_service", "color");
     add_property(background, "mlt_image_format", "rgba");
     add_property(background, "aspect_ratio", "1");
-    mlt.add("playlist", {{"id", "background"}}).add("entry", {{"producer", "bg"}, {"in", ZERO_TIME}, {"out", global_out}}, "1");
+    mlt.add("playlist", {{"id", "background"}})
+        .add("entry", {{"producer", "bg"}, {"in", ZERO_TIME}, {"out", global_out}}, "1");
 
     const bool multi = is_multi_file(file_entries);
-    const int audio_tracks =
-        multi ? max_audio_track_count(*file_entries) : static_cast<int>(media.audio_tracks.size());
+    const int audio_tracks = multi ? max_audio_track_count(*file_entries) : static_cast<int>(media.audio_tracks.size());
     const bool separate_audio_tracks = audio_tracks > 1;
     const std::vector<Clip> clips = multi ? joined_clips(positive_segments, *file_entries, separate_audio_tracks)
                                           : single_file_clips(positive_segments, media, separate_audio_tracks);

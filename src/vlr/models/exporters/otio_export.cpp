@@ -17,15 +17,14 @@ struct ModeRow {
 };
 
 constexpr ModeRow MODES[] = {
-    {XMLExportModes::OTIO, "OTIO", ".otio"},          {XMLExportModes::FC7_XML, "FC7_XML", ".xml"},
-    {XMLExportModes::FCPX, "FCPX", ".fcpxml"},        {XMLExportModes::AAF, "AAF", ".aaf"},
-    {XMLExportModes::MLT, "MLT", ".mlt"},             {XMLExportModes::KDENLIVE_OTIO, "KDENLIVE_OTIO", ".otio"},
+    {XMLExportModes::OTIO, "OTIO", ".otio"},   {XMLExportModes::FC7_XML, "FC7_XML", ".xml"},
+    {XMLExportModes::FCPX, "FCPX", ".fcpxml"}, {XMLExportModes::AAF, "AAF", ".aaf"},
+    {XMLExportModes::MLT, "MLT", ".mlt"},      {XMLExportModes::KDENLIVE_OTIO, "KDENLIVE_OTIO", ".otio"},
 };
 
 const ModeRow* row_of(XMLExportModes mode) {
     for (const auto& row : MODES)
-        if (row.mode == mode)
-            return &row;
+        if (row.mode == mode) return &row;
     return nullptr;
 }
 
@@ -34,8 +33,7 @@ const ModeRow* row_of(XMLExportModes mode) {
 const std::vector<XMLExportModes>& all_xml_export_modes() {
     static const std::vector<XMLExportModes> modes = [] {
         std::vector<XMLExportModes> out;
-        for (const auto& row : MODES)
-            out.push_back(row.mode);
+        for (const auto& row : MODES) out.push_back(row.mode);
         return out;
     }();
     return modes;
@@ -50,41 +48,34 @@ int to_value(XMLExportModes mode) { return static_cast<int>(mode); }
 
 std::optional<XMLExportModes> xml_export_mode_from_name(std::string_view name) {
     for (const auto& row : MODES)
-        if (name == row.name)
-            return row.mode;
+        if (name == row.name) return row.mode;
     return std::nullopt;
 }
 
 std::optional<XMLExportModes> xml_export_mode_from_value(std::int64_t value) {
     for (const auto& row : MODES)
-        if (static_cast<int>(row.mode) == value)
-            return row.mode;
+        if (static_cast<int>(row.mode) == value) return row.mode;
     return std::nullopt;
 }
 
 std::string xml_mode_to_extension(XMLExportModes mode) {
     const ModeRow* row = row_of(mode);
-    if (!row)
-        throw std::invalid_argument("Unknown XMLExportMode: " + std::to_string(static_cast<int>(mode)));
+    if (!row) throw std::invalid_argument("Unknown XMLExportMode: " + std::to_string(static_cast<int>(mode)));
     return row->extension;
 }
 
 std::vector<FileSegment> split_segments_by_file(const std::vector<KeptSegment>& segments,
                                                 const std::optional<JoinEntryList>& file_entries) {
     std::vector<FileSegment> pieces;
-    if (!file_entries || file_entries->empty())
-        return pieces;
+    if (!file_entries || file_entries->empty()) return pieces;
     for (const auto& [start, end] : segments) {
-        if (start >= end)
-            continue;
+        if (start >= end) continue;
         for (std::size_t index = 0; index < file_entries->size(); ++index) {
             const JoinFileEntry& entry = *(*file_entries)[index];
             const splicora::Fraction& file_start = entry.cumulative_offset;
             const splicora::Fraction file_end = file_start + entry.duration;
-            if (file_end <= start)
-                continue;
-            if (file_start >= end)
-                break;
+            if (file_end <= start) continue;
+            if (file_start >= end) break;
             const splicora::Fraction& overlap_start = splicora::max(start, file_start);
             const splicora::Fraction& overlap_end = splicora::min(end, file_end);
             if (overlap_start < overlap_end)
@@ -106,10 +97,8 @@ void write_timeline_file(const std::string& file_path, const std::string& timeli
             return write_xml_file(file_path, timeline_name, media, positive_segments, ripple, file_entries);
         case XMLExportModes::MLT:
             return write_mlt_file(file_path, timeline_name, media, positive_segments, ripple, file_entries);
-        case XMLExportModes::FCPX:
-            throw std::runtime_error(FCPX_NOT_SUPPORTED);
-        case XMLExportModes::AAF:
-            throw std::runtime_error(AAF_NOT_SUPPORTED);
+        case XMLExportModes::FCPX: throw std::runtime_error(FCPX_NOT_SUPPORTED);
+        case XMLExportModes::AAF: throw std::runtime_error(AAF_NOT_SUPPORTED);
     }
     throw std::invalid_argument("Unknown XMLExportMode: " + std::to_string(static_cast<int>(mode)));
 }

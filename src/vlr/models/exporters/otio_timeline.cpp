@@ -72,8 +72,7 @@ Source single_source(const splicora::MediaContainer& media, const Flavour& flavo
     Source source;
     source.has_video = media.video_stream != nullptr;
     source.video_target = target(media.path);
-    for (const auto& track : media.audio_tracks)
-        source.audio.push_back(audio_source(track, target(track.path)));
+    for (const auto& track : media.audio_tracks) source.audio.push_back(audio_source(track, target(track.path)));
     source.duration = media.duration;
     return source;
 }
@@ -148,13 +147,16 @@ void build_tracks(Json& timeline, const std::vector<Source>& sources, const std:
     if (with_video) {
         std::vector<std::optional<Json>> references;
         for (const auto& s : sources)
-            references.push_back(s.has_video ? std::optional<Json>(otio::external_reference(s.video_target, file_range(s)))
-                                             : std::nullopt);
+            references.push_back(s.has_video
+                                     ? std::optional<Json>(otio::external_reference(s.video_target, file_range(s)))
+                                     : std::nullopt);
         Json track = otio::track(VIDEO_TRACK_NAME, otio::TRACK_KIND_VIDEO, track_range());
         fill_track(
             track, VIDEO_CLIP_PREFIX, pieces, sources, ripple, false, flavour,
             [&](const FileSegment& p) { return references.at(p.file_index) ? &*references.at(p.file_index) : nullptr; },
-            [](const FileSegment&, int number) { return resolve_metadata({{"Link Group ID", number}}); });
+            [](const FileSegment&, int number) {
+                return resolve_metadata({{"Link Group ID", number}});
+            });
         otio::append_child(stack, std::move(track));
     }
 
@@ -192,8 +194,7 @@ void build_tracks(Json& timeline, const std::vector<Source>& sources, const std:
 
 std::vector<FileSegment> segments_as_pieces(const std::vector<KeptSegment>& segments) {
     std::vector<FileSegment> pieces;
-    for (const auto& [start, end] : segments)
-        pieces.push_back({0, start, end});
+    for (const auto& [start, end] : segments) pieces.push_back({0, start, end});
     return pieces;
 }
 
@@ -205,8 +206,7 @@ std::string title_case(const std::string& text) {
     for (char& ch : out) {
         const auto c = static_cast<unsigned char>(ch);
         const bool letter = std::isalpha(c) != 0;
-        if (letter)
-            ch = static_cast<char>(after_letter ? std::tolower(c) : std::toupper(c));
+        if (letter) ch = static_cast<char>(after_letter ? std::tolower(c) : std::toupper(c));
         after_letter = letter;
     }
     return out;
@@ -231,9 +231,8 @@ void write_otio_file(const std::string& file_path, const std::string& timeline_n
 }
 
 void write_kdenlive_otio_file(const std::string& file_path, const std::string& timeline_name,
-                              const splicora::MediaContainer& media,
-                              const std::vector<KeptSegment>& positive_segments, bool ripple,
-                              const std::optional<JoinEntryList>& file_entries) {
+                              const splicora::MediaContainer& media, const std::vector<KeptSegment>& positive_segments,
+                              bool ripple, const std::optional<JoinEntryList>& file_entries) {
     const Flavour flavour{false, TimeForm{true, video_format(media, KDENLIVE_VIDEO_REQUIRED).rate.to_double()}};
     Json metadata = Json::object();
     metadata[KDENLIVE_KEY] = {{"version", KDENLIVE_VERSION}};

@@ -35,8 +35,7 @@ void write_otio_file(const std::string& file_path, const std::string& timeline_n
 // Kdenlive flavour. `media` must have a video stream with a frame rate (its rate counts the frames
 // of every file of a join).
 void write_kdenlive_otio_file(const std::string& file_path, const std::string& timeline_name,
-                              const splicora::MediaContainer& media,
-                              const std::vector<KeptSegment>& positive_segments, bool ripple = true,
-                              const std::optional<JoinEntryList>& file_entries = std::nullopt);
+                              const splicora::MediaContainer& media, const std::vector<KeptSegment>& positive_segments,
+                              bool ripple = true, const std::optional<JoinEntryList>& file_entries = std::nullopt);
 
 }  // namespace vlr::models::exporters

@@ -20,8 +20,7 @@ void escape_into(std::string& out, std::string_view text, bool attribute) {
 }
 
 void write_element(std::string& out, const XmlElement& element, std::string_view unit, int level) {
-    for (int i = 0; i < level; ++i)
-        out += unit;
+    for (int i = 0; i < level; ++i) out += unit;
     out += '<';
     out += element.tag;
     for (const auto& [name, value] : element.attributes) {
@@ -43,8 +42,7 @@ void write_element(std::string& out, const XmlElement& element, std::string_view
             write_element(out, child, unit, level + 1);
         }
         out += '\n';
-        for (int i = 0; i < level; ++i)
-            out += unit;
+        for (int i = 0; i < level; ++i) out += unit;
     }
     out += "</";
     out += element.tag;
@@ -64,8 +62,7 @@ XmlElement& XmlElement::add(std::string tag_name, std::vector<std::pair<std::str
 
 const XmlElement* XmlElement::find(std::string_view tag_name) const {
     for (const auto& child : children)
-        if (child.tag == tag_name)
-            return &child;
+        if (child.tag == tag_name) return &child;
     return nullptr;
 }
 

@@ -34,10 +34,9 @@ FeedbackService::FeedbackService(QObject* parent) : QObject(parent) {}
 
 void FeedbackService::send_feedback(const QString& topic, const QString& content, const QString& email,
                                     const QString& cloud_token) {
-    auto* worker = new Worker(make_task_function([topic = topic.toStdString(), content = content.toStdString(),
-                                                  email = unless_empty(email), token = unless_empty(cloud_token)] {
-        do_send(topic, content, email, APP_VERSION, get_platform(), token);
-    }));
+    auto* worker = new Worker(make_task_function(
+        [topic = topic.toStdString(), content = content.toStdString(), email = unless_empty(email),
+         token = unless_empty(cloud_token)] { do_send(topic, content, email, APP_VERSION, get_platform(), token); }));
     connect(worker->signals_object().get(), &WorkerSignals::result, this, [this] { emit feedbackSent(); });
     connect(worker->signals_object().get(), &WorkerSignals::error, this,
             [this](const QString& error) { emit feedbackFailed(error); });

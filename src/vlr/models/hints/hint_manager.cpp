@@ -21,8 +21,7 @@ QString tr_hint(const char* source) { return QCoreApplication::translate(HintMan
 
 }  // namespace
 
-HintManager::HintManager(SettingsModel* settings_model, QObject* parent)
-    : QObject(parent), settings_(settings_model) {
+HintManager::HintManager(SettingsModel* settings_model, QObject* parent) : QObject(parent), settings_(settings_model) {
     connect(settings_, &SettingsModel::hints_enabled_changed, this, [this] { evaluate_hints(); });
     connect(settings_, &SettingsModel::milestone_achieved, this, [this] { on_milestone_achieved(); });
     connect(settings_, &SettingsModel::milestones_reset, this, [this] { on_milestones_reset(); });
@@ -45,7 +44,8 @@ void HintManager::register_hints() {
          .condition = [this] { return cut_workspace() && timeline_ready_; },
          .position = below});
     add({.hint_id = "made_cut",
-         .message = tr_hint(QT_TRANSLATE_NOOP("HintManager", "Click Cut to remove the selected region from the output")),
+         .message =
+             tr_hint(QT_TRANSLATE_NOOP("HintManager", "Click Cut to remove the selected region from the output")),
          .target_object_name = "cutActionButton",
          .condition = [this] { return cut_workspace() && has_selection_ && !has_cuts_; }});
     add({.hint_id = "uncut_selection",
@@ -53,12 +53,13 @@ void HintManager::register_hints() {
          .target_object_name = "uncutActionButton",
          .condition = [this] { return cut_workspace() && has_cuts_; }});
     add({.hint_id = "black_white_pills",
-         .message = tr_hint(
-             QT_TRANSLATE_NOOP("HintManager", "Click and drag on the black or white sections to select them.")),
+         .message =
+             tr_hint(QT_TRANSLATE_NOOP("HintManager", "Click and drag on the black or white sections to select them.")),
          .target_object_name = "pillsContentArea",
          .condition = [this] { return cut_workspace() && black_visualization_visible_; }});
     add({.hint_id = "speechless_tool",
-         .message = tr_hint(QT_TRANSLATE_NOOP("HintManager", "Try Speechless Detection to automatically cut silent parts")),
+         .message =
+             tr_hint(QT_TRANSLATE_NOOP("HintManager", "Try Speechless Detection to automatically cut silent parts")),
          .target_object_name = "speechlessToolItem",
          .condition = [this] {
              return cut_workspace() && !speechless_panel_open_ && !silence_panel_open_ && !black_frame_panel_open_;
@@ -82,8 +83,8 @@ void HintManager::register_hints() {
          .target_object_name = "skipCutsToggle",
          .condition = [this] { return cut_workspace() && has_cuts_; }});
     add({.hint_id = "play_with_skip_cuts",
-         .message = tr_hint(
-             QT_TRANSLATE_NOOP("HintManager", "Press play to preview how your video will look after export")),
+         .message =
+             tr_hint(QT_TRANSLATE_NOOP("HintManager", "Press play to preview how your video will look after export")),
          .target_object_name = "playButton",
          .condition = [this] { return cut_workspace() && skip_cuts_enabled_ && !is_playing_; }});
     add({.hint_id = "undo_history",
@@ -155,7 +156,8 @@ void HintManager::register_hints() {
          .target_object_name = "startTranscriptionButton",
          .condition = [this] { return transcribe_workspace() && model_downloaded_; }});
     add({.hint_id = "transcript_selection",
-         .message = tr_hint(QT_TRANSLATE_NOOP("HintManager", "Select words in the transcript to mark regions for cutting")),
+         .message =
+             tr_hint(QT_TRANSLATE_NOOP("HintManager", "Select words in the transcript to mark regions for cutting")),
          .target_object_name = "transcriptSurface",
          .condition = [this] { return transcribe_workspace() && has_transcript_; },
          .target_anchor = "left"});
@@ -204,7 +206,8 @@ void HintManager::evaluate_hints() {
         set_current_hint(nullptr);
         return;
     }
-    while (first_uncompleted_idx_ < hints_.size() && is_milestone_achieved(hints_[first_uncompleted_idx_]->milestone_id))
+    while (first_uncompleted_idx_ < hints_.size() &&
+           is_milestone_achieved(hints_[first_uncompleted_idx_]->milestone_id))
         ++first_uncompleted_idx_;
     HintPtr found;
     for (std::size_t i = first_uncompleted_idx_; i < hints_.size(); ++i) {
@@ -300,9 +303,7 @@ void HintManager::set_is_playing(bool value) { set_bool_state(&HintManager::is_p
 void HintManager::set_is_zoomed_in(bool value) { set_bool_state(&HintManager::is_zoomed_in_, value); }
 void HintManager::set_model_downloaded(bool value) { set_bool_state(&HintManager::model_downloaded_, value); }
 void HintManager::set_needs_download(bool value) { set_bool_state(&HintManager::needs_download_, value); }
-void HintManager::set_multilingual_selected(bool value) {
-    set_bool_state(&HintManager::multilingual_selected_, value);
-}
+void HintManager::set_multilingual_selected(bool value) { set_bool_state(&HintManager::multilingual_selected_, value); }
 void HintManager::set_frame_strip_visible(bool value) { set_bool_state(&HintManager::frame_strip_visible_, value); }
 void HintManager::set_has_video(bool value) { set_bool_state(&HintManager::has_video_, value); }
 void HintManager::set_loop_enabled(bool value) { set_bool_state(&HintManager::loop_enabled_, value); }
@@ -329,7 +330,8 @@ void HintManager::set_current_workspace(const QString& workspace) {
 void register_hint_manager_qml_type() {
     static std::once_flag once;
     std::call_once(once, [] {
-        qmlRegisterUncreatableType<QmlHintManager>(QML_MODULE, 1, 0, QML_NAME, QString::fromLatin1(QML_UNCREATABLE_REASON));
+        qmlRegisterUncreatableType<QmlHintManager>(QML_MODULE, 1, 0, QML_NAME,
+                                                   QString::fromLatin1(QML_UNCREATABLE_REASON));
     });
 }
 

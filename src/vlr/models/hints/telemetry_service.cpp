@@ -32,7 +32,8 @@ TelemetryService::TelemetryService(SettingsModel* settings_model, QObject* paren
     : QObject(parent), settings_(settings_model) {
     connect(settings_, &SettingsModel::milestone_achieved, this,
             [this](const QString& milestone_id, qint64) { on_milestone(milestone_id); });
-    connect(settings_, &SettingsModel::allow_telemetry_changed, this, [this](bool enabled) { consent_->store(enabled); });
+    connect(settings_, &SettingsModel::allow_telemetry_changed, this,
+            [this](bool enabled) { consent_->store(enabled); });
 }
 
 bool TelemetryService::telemetry_allowed() {
@@ -64,14 +65,11 @@ QString TelemetryService::get_device_id() {
 }
 
 void TelemetryService::send_event(const QString& event_type, const QString& data) {
-    auto* worker = new Worker(make_task_function([device_id = get_device_id().toStdString(),
-                                                  event_type = event_type.toStdString(), data = data.toStdString(),
-                                                  consent = consent_] {
-        do_send(device_id, event_type, data, *consent);
-    }));
-    connect(worker->signals_object().get(), &WorkerSignals::error, this, [](const QString& error) {
-        log.debug("Telemetry send failed (ignored): %s", error.toUtf8().constData());
-    });
+    auto* worker = new Worker(make_task_function(
+        [device_id = get_device_id().toStdString(), event_type = event_type.toStdString(), data = data.toStdString(),
+         consent = consent_] { do_send(device_id, event_type, data, *consent); }));
+    connect(worker->signals_object().get(), &WorkerSignals::error, this,
+            [](const QString& error) { log.debug("Telemetry send failed (ignored): %s", error.toUtf8().constData()); });
     QThreadPool::globalInstance()->start(worker);
 }
 

@@ -42,8 +42,7 @@ public:
     // The pool-thread half: one POST to the service, unless `consent` has been withdrawn
     // meanwhile. Failures of the exchange are logged; anything else is thrown.
     static void do_send(const std::string& device_id, const std::string& event_type, const std::string& data,
-                        const std::atomic<bool>& consent,
-                        std::chrono::milliseconds timeout = REQUEST_TIMEOUT_SECONDS);
+                        const std::atomic<bool>& consent, std::chrono::milliseconds timeout = REQUEST_TIMEOUT_SECONDS);
 
 private:
     void on_milestone(const QString& milestone_id);

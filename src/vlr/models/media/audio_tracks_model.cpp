@@ -43,7 +43,8 @@ bool take_digits(std::string_view s, std::size_t& i, std::string& out) {
 bool iequals(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
     return true;
 }
 
@@ -141,7 +142,7 @@ const Json* non_empty_text(const Json* v) {
 }  // namespace
 
 const std::array<QColor, 7> AudioTracksModel::DEFAULT_COLORS = {
-    QColor(230, 159, 0), QColor(86, 180, 233), QColor(0, 158, 115), QColor(240, 228, 66),
+    QColor(230, 159, 0), QColor(86, 180, 233), QColor(0, 158, 115),   QColor(240, 228, 66),
     QColor(0, 114, 178), QColor(213, 94, 0),   QColor(204, 121, 167),
 };
 
@@ -167,10 +168,14 @@ QVariantList AudioTracksModel::tracks() const {
 
 std::shared_ptr<TrackState> AudioTracksModel::add_track(int index) {
     if (auto existing = get_track_state(index)) return existing;
-    const std::size_t colour = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(DEFAULT_COLORS.size()) - 1));
-    auto state = std::make_shared<TrackState>(
-        index, TrackStateInit{.muted = false, .volume = 1.0, .color = DEFAULT_COLORS[colour],
-                              .selected_for_transcript = index == 0, .label = {}, .collapsed = false});
+    const std::size_t colour =
+        static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(DEFAULT_COLORS.size()) - 1));
+    auto state = std::make_shared<TrackState>(index, TrackStateInit{.muted = false,
+                                                                    .volume = 1.0,
+                                                                    .color = DEFAULT_COLORS[colour],
+                                                                    .selected_for_transcript = index == 0,
+                                                                    .label = {},
+                                                                    .collapsed = false});
     // The scene reaches the states through `tracks`; it must never take them over.
     QQmlEngine::setObjectOwnership(state.get(), QQmlEngine::CppOwnership);
     track_states_.emplace_back(index, state);

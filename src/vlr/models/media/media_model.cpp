@@ -6,10 +6,10 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "vlr/core/utils.h"
 #include "vlr/media/audio_reader.h"
 #include "vlr/media/audio_utils.h"
 #include "vlr/media/resample.h"
-#include "vlr/core/utils.h"
 
 namespace vlr::models {
 

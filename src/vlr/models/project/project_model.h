@@ -104,7 +104,7 @@ struct MediaInfo {
     bool has_video = false;
     bool has_audio = false;
     int audio_tracks = 0;
-    std::optional<int> width;   // none without a video stream
+    std::optional<int> width;  // none without a video stream
     std::optional<int> height;
 
     friend bool operator==(const MediaInfo&, const MediaInfo&) = default;

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <limits>
 #include <filesystem>
+#include <limits>
 #include <numeric>
 #include <stdexcept>
 #include <string_view>
@@ -109,7 +109,8 @@ void check_token_limits(std::string_view text) {
                 ++i;
             }
             if (i - start > MAX_PROJECT_NUMBER_CHARS) {
-                throw std::runtime_error("Number of " + std::to_string(i - start) + " characters exceeds the limit of " +
+                throw std::runtime_error("Number of " + std::to_string(i - start) +
+                                         " characters exceeds the limit of " +
                                          std::to_string(MAX_PROJECT_NUMBER_CHARS) + " characters");
             }
         } else {
@@ -161,7 +162,9 @@ Json ProjectSerializer::restore_from_json(Json data) {
 }
 
 bool ProjectSerializer::is_version_compatible(const std::string& version) {
-    auto major = [](const std::string& text) { return parse_integer_text(std::string_view(text).substr(0, text.find('.'))); };
+    auto major = [](const std::string& text) {
+        return parse_integer_text(std::string_view(text).substr(0, text.find('.')));
+    };
     const auto ours = major(VERSION);
     const auto theirs = major(version);
     return ours && theirs && *ours == *theirs;

@@ -44,8 +44,8 @@ inline constexpr const char* PROJECT_MISSING_VERSION = "0.0";
 
 // Limits on what a project file may hold.
 inline constexpr std::size_t MAX_PROJECT_FILE_BYTES = std::size_t{512} << 20;
-inline constexpr std::size_t MAX_PROJECT_TEXT_BYTES = std::size_t{1} << 20;   // one text value or key
-inline constexpr std::size_t MAX_PROJECT_NUMBER_CHARS = 4096;                 // one number literal
+inline constexpr std::size_t MAX_PROJECT_TEXT_BYTES = std::size_t{1} << 20;  // one text value or key
+inline constexpr std::size_t MAX_PROJECT_NUMBER_CHARS = 4096;                // one number literal
 
 class ProjectSerializer : public QObject {
     Q_OBJECT

@@ -3,14 +3,14 @@
 #include "splicora/logging.h"
 #include "splicora/media_utils.h"
 #include "vlr/core/api_config.h"
-#include "vlr/models/exporters/otio_export.h"
-#include "vlr/models/settings/shortcut_presets.h"
 #include "vlr/core/paths.h"
 #include "vlr/core/validation.h"
 #include "vlr/core/version.h"
+#include "vlr/models/exporters/otio_export.h"
+#include "vlr/models/settings/shortcut_presets.h"
 
-#include <QKeySequence>
 #include <QtQml/qqml.h>
+#include <QKeySequence>
 
 extern "C" {
 #include <libavutil/hwcontext.h>
@@ -49,12 +49,18 @@ struct DeviceLabel {
     const char* label;
 };
 constexpr DeviceLabel DEVICE_LABELS[] = {
-    {"vaapi", "VAAPI (Linux/Intel/AMD)"},   {"vdpau", "VDPAU (Linux/NVIDIA)"},
-    {"cuda", "CUDA (NVIDIA)"},              {"vulkan", "Vulkan"},
-    {"d3d11va", "Direct3D 11 (Windows)"},   {"d3d12va", "Direct3D 12 (Windows)"},
-    {"dxva2", "DXVA2 (Windows)"},           {"videotoolbox", "VideoToolbox (macOS)"},
-    {"qsv", "Intel Quick Sync"},            {"opencl", "OpenCL"},
-    {"drm", "DRM"},                         {"amf", "AMD AMF"},
+    {"vaapi", "VAAPI (Linux/Intel/AMD)"},
+    {"vdpau", "VDPAU (Linux/NVIDIA)"},
+    {"cuda", "CUDA (NVIDIA)"},
+    {"vulkan", "Vulkan"},
+    {"d3d11va", "Direct3D 11 (Windows)"},
+    {"d3d12va", "Direct3D 12 (Windows)"},
+    {"dxva2", "DXVA2 (Windows)"},
+    {"videotoolbox", "VideoToolbox (macOS)"},
+    {"qsv", "Intel Quick Sync"},
+    {"opencl", "OpenCL"},
+    {"drm", "DRM"},
+    {"amf", "AMD AMF"},
     {"mediacodec", "MediaCodec (Android)"},
 };
 
@@ -67,15 +73,15 @@ std::string to_std(const QString& s) { return s.toStdString(); }
 QString to_q(const std::string& s) { return QString::fromStdString(s); }
 
 int saturate_int(std::int64_t v) {
-    return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 std::int64_t clamp_int(std::int64_t v, std::int64_t lo, std::int64_t hi) { return std::max(lo, std::min(v, hi)); }
 
 template <typename T>
 bool assign(T& field, const T& value) {
-    if (field == value)
-        return false;
+    if (field == value) return false;
     field = value;
     return true;
 }
@@ -87,19 +93,16 @@ struct ModeTable {
 };
 
 std::optional<std::string> video_mode_name(std::int64_t value) {
-    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
-        return std::nullopt;
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return std::nullopt;
     const auto mode = splicora::video_export_mode_from_value(static_cast<int>(value));
-    if (!mode)
-        return std::nullopt;
+    if (!mode) return std::nullopt;
     return splicora::to_name(*mode);
 }
 bool is_video_mode_name(std::string_view name) { return splicora::video_export_mode_from_name(name).has_value(); }
 
 std::optional<std::string> xml_mode_name(std::int64_t value) {
     const auto mode = exporters::xml_export_mode_from_value(value);
-    if (!mode)
-        return std::nullopt;
+    if (!mode) return std::nullopt;
     return exporters::to_name(*mode);
 }
 bool is_xml_mode_name(std::string_view name) { return exporters::xml_export_mode_from_name(name).has_value(); }
@@ -108,32 +111,25 @@ std::string normalize_mode(const Json& value, const std::string& fallback, const
     constexpr std::int64_t NOT_A_NUMBER = std::numeric_limits<std::int64_t>::min();
     if (value.is_string()) {
         const auto& text = value.get_ref<const std::string&>();
-        if (text.empty())
-            return fallback;
+        if (text.empty()) return fallback;
         std::string upper = to_std(to_q(strip_text(text)).toUpper());
-        if (table.is_name(upper))
-            return upper;
+        if (table.is_name(upper)) return upper;
         const std::int64_t number = coerce_int(Json(upper), NOT_A_NUMBER);
         if (number != NOT_A_NUMBER)
-            if (auto name = table.name_for_value(number))
-                return *name;
+            if (auto name = table.name_for_value(number)) return *name;
         return fallback;
     }
-    if (value.is_boolean())
-        return table.name_for_value(value.get<bool>() ? 1 : 0).value_or(fallback);
+    if (value.is_boolean()) return table.name_for_value(value.get<bool>() ? 1 : 0).value_or(fallback);
     if (value.is_number_integer() || value.is_number_unsigned()) {
         const std::int64_t number = coerce_int(value, NOT_A_NUMBER);
-        if (number == NOT_A_NUMBER)
-            return fallback;
+        if (number == NOT_A_NUMBER) return fallback;
         return table.name_for_value(number).value_or(fallback);
     }
     if (value.is_number_float()) {
         const double d = value.get<double>();
-        if (!std::isfinite(d))
-            return fallback;
+        if (!std::isfinite(d)) return fallback;
         const double t = std::trunc(d);
-        if (t < -9.2e18 || t > 9.2e18)
-            return fallback;
+        if (t < -9.2e18 || t > 9.2e18) return fallback;
         return table.name_for_value(static_cast<std::int64_t>(t)).value_or(fallback);
     }
     return fallback;
@@ -145,22 +141,18 @@ bool has_bom(std::string_view bytes) { return bytes.size() >= 3 && bytes.substr(
 SequenceList normalized_list(const SequenceList& sequences) {
     SequenceList out;
     for (const auto& seq : sequences) {
-        if (seq.empty())
-            continue;
+        if (seq.empty()) continue;
         std::string norm = SettingsModel::normalize_shortcut(seq);
-        if (!norm.empty())
-            out.push_back(std::move(norm));
+        if (!norm.empty()) out.push_back(std::move(norm));
     }
     return out;
 }
 
 bool workspace_views_equal(const WorkspaceViewMap& a, const WorkspaceViewMap& b) {
-    if (a.size() != b.size())
-        return false;
+    if (a.size() != b.size()) return false;
     for (const auto& [key, flags] : a) {
         const FlagMap* theirs = b.get(key);
-        if (!theirs || !flags.same_entries(*theirs))
-            return false;
+        if (!theirs || !flags.same_entries(*theirs)) return false;
     }
     return true;
 }
@@ -169,9 +161,7 @@ std::vector<std::string> first_n(const std::vector<std::string>& items, std::siz
     return {items.begin(), items.begin() + static_cast<std::ptrdiff_t>(std::min(n, items.size()))};
 }
 
-std::int64_t quality_default(const Json& current, std::int64_t fallback) {
-    return coerce_int(current, fallback);
-}
+std::int64_t quality_default(const Json& current, std::int64_t fallback) { return coerce_int(current, fallback); }
 
 }  // namespace
 
@@ -184,21 +174,18 @@ SettingsModel::SettingsModel(std::optional<std::filesystem::path> settings_path,
     const bool existed = std::filesystem::exists(settings_path_, ec);
     load(false);
     const bool added = ensure_default_shortcuts();
-    if (existed && added)
-        save_after_load();
+    if (existed && added) save_after_load();
 }
 
 SettingsModel::~SettingsModel() = default;
 
 std::filesystem::path SettingsModel::resolve_path(const std::optional<std::filesystem::path>& override_path) {
-    if (override_path)
-        return *override_path;
+    if (override_path) return *override_path;
     return paths::get_settings_path();
 }
 
 std::filesystem::path SettingsModel::keysets_dir() const {
-    if (keysets_dir_)
-        return *keysets_dir_;
+    if (keysets_dir_) return *keysets_dir_;
     return get_user_keysets_dir();
 }
 
@@ -209,8 +196,7 @@ void SettingsModel::load(bool emit_signals) {
     if (std::filesystem::exists(settings_path_, ec)) {
         const auto bytes = read_file(settings_path_);
         std::optional<Json> parsed;
-        if (bytes && !has_bom(*bytes) && is_valid_utf8(*bytes))
-            parsed = try_json_loads(*bytes);
+        if (bytes && !has_bom(*bytes) && is_valid_utf8(*bytes)) parsed = try_json_loads(*bytes);
         if (parsed && parsed->is_object()) {
             data = std::move(*parsed);
         } else {
@@ -231,9 +217,11 @@ void SettingsModel::load(bool emit_signals) {
                                       coerce_int(get("window_width"), d.window_width),
                                       coerce_int(get("window_height"), d.window_height), e);
     changed |= update_shortcuts(coerce_shortcuts(get("shortcuts")), e);
-    changed |= update_transcription_model_size(coerce_string(get("transcription_model_size"), d.transcription_model_size), e);
+    changed |=
+        update_transcription_model_size(coerce_string(get("transcription_model_size"), d.transcription_model_size), e);
     changed |= update_transcription_use_gpu(coerce_bool(get("transcription_use_gpu"), d.transcription_use_gpu), e);
-    changed |= update_transcription_gpu_device(coerce_int(get("transcription_gpu_device"), d.transcription_gpu_device, 0), e);
+    changed |=
+        update_transcription_gpu_device(coerce_int(get("transcription_gpu_device"), d.transcription_gpu_device, 0), e);
     changed |= update_transcription_use_tinydiarize(
         coerce_bool(get("transcription_use_tinydiarize"), d.transcription_use_tinydiarize), e);
     changed |= update_default_transcription_language(
@@ -244,21 +232,20 @@ void SettingsModel::load(bool emit_signals) {
         if (langs != state_.recent_transcription_languages) {
             state_.recent_transcription_languages = first_n(langs, MAX_RECENT_TRANSCRIPTION_LANGUAGES);
             changed = true;
-            if (e)
-                emit recent_transcription_languages_changed(to_variant_list(state_.recent_transcription_languages));
+            if (e) emit recent_transcription_languages_changed(to_variant_list(state_.recent_transcription_languages));
         }
     }
 
     changed |= update_transcription_backend(coerce_string(get("transcription_backend"), d.transcription_backend), e);
     changed |= update_transcription_cloud_provider(
         coerce_string(get("transcription_cloud_provider"), d.transcription_cloud_provider), e);
-    changed |= update_preview_master_volume(coerce_float(get("preview_master_volume"), d.preview_master_volume, 0.0, 1.0), e);
+    changed |=
+        update_preview_master_volume(coerce_float(get("preview_master_volume"), d.preview_master_volume, 0.0, 1.0), e);
     changed |= update_preview_muted(coerce_bool(get("preview_muted"), d.preview_muted), e);
 
     {
         Json prefs = get(EXPORT_PREFERENCES_KEY);
-        if (prefs.is_null())
-            prefs = get(EXPORT_DEFAULTS_KEY);
+        if (prefs.is_null()) prefs = get(EXPORT_DEFAULTS_KEY);
         changed |= update_export_preferences(coerce_export_preferences(prefs), e);
     }
     changed |= update_workspace_view(coerce_workspace_view(get("workspace_view")), e);
@@ -277,8 +264,7 @@ void SettingsModel::load(bool emit_signals) {
                 std::optional<double> amount;
                 if (!it->is_null()) {
                     const double v = coerce_float(*it, std::numeric_limits<double>::quiet_NaN());
-                    if (!std::isnan(v))
-                        amount = v;
+                    if (!std::isnan(v)) amount = v;
                 }
                 std::optional<double>* field = state_.seek_modifier_amount(size, modifier);
                 if (*field != amount) {
@@ -288,8 +274,7 @@ void SettingsModel::load(bool emit_signals) {
             }
             if (auto it = data.find(base + "_unit"); it != data.end()) {
                 std::optional<std::string> unit;
-                if (!it->is_null())
-                    unit = json_text(*it);
+                if (!it->is_null()) unit = json_text(*it);
                 std::optional<std::string>* field = state_.seek_modifier_unit(size, modifier);
                 if (*field != unit) {
                     *field = unit;
@@ -300,10 +285,13 @@ void SettingsModel::load(bool emit_signals) {
     }
 
     changed |= update_transcript_font_size(coerce_int(get("transcript_font_size"), d.transcript_font_size), e);
-    changed |= update_transcript_show_timestamps(coerce_bool(get("transcript_show_timestamps"), d.transcript_show_timestamps), e);
-    changed |= update_transcript_sync_timeline(coerce_bool(get("transcript_sync_timeline"), d.transcript_sync_timeline), e);
+    changed |= update_transcript_show_timestamps(
+        coerce_bool(get("transcript_show_timestamps"), d.transcript_show_timestamps), e);
+    changed |=
+        update_transcript_sync_timeline(coerce_bool(get("transcript_sync_timeline"), d.transcript_sync_timeline), e);
     changed |= update_transcript_show_popup(coerce_bool(get("transcript_show_popup"), d.transcript_show_popup), e);
-    changed |= update_transcript_select_pauses(coerce_bool(get("transcript_select_pauses"), d.transcript_select_pauses), e);
+    changed |=
+        update_transcript_select_pauses(coerce_bool(get("transcript_select_pauses"), d.transcript_select_pauses), e);
     changed |= update_transcript_show_speaker_turns(
         coerce_bool(get("transcript_show_speaker_turns"), d.transcript_show_speaker_turns), e);
     changed |= update_default_track_mode(coerce_string(get("default_track_mode"), d.default_track_mode), e);
@@ -318,8 +306,7 @@ void SettingsModel::load(bool emit_signals) {
         if (projects != state_.recent_projects) {
             state_.recent_projects = first_n(projects, MAX_RECENT_PROJECTS);
             changed = true;
-            if (e)
-                emit recent_projects_changed(to_variant_list(state_.recent_projects));
+            if (e) emit recent_projects_changed(to_variant_list(state_.recent_projects));
         }
     }
     {
@@ -327,15 +314,13 @@ void SettingsModel::load(bool emit_signals) {
         if (updates != state_.check_updates_on_startup) {
             state_.check_updates_on_startup = updates;
             changed = true;
-            if (e && updates)
-                emit check_updates_on_startup_changed(*updates);
+            if (e && updates) emit check_updates_on_startup_changed(*updates);
         }
         const auto telemetry = coerce_bool_or_none(get("allow_telemetry"));
         if (telemetry != state_.allow_telemetry) {
             state_.allow_telemetry = telemetry;
             changed = true;
-            if (e && telemetry)
-                emit allow_telemetry_changed(*telemetry);
+            if (e && telemetry) emit allow_telemetry_changed(*telemetry);
         }
     }
     {
@@ -351,12 +336,12 @@ void SettingsModel::load(bool emit_signals) {
         if (name != state_.active_keyset) {
             state_.active_keyset = name;
             changed = true;
-            if (e)
-                emit active_keyset_changed(to_q(name), is_keyset_modified());
+            if (e) emit active_keyset_changed(to_q(name), is_keyset_modified());
         }
     }
 
-    changed |= update_subtitle_max_chars_per_line(coerce_int(get("subtitle_max_chars_per_line"), d.subtitle_max_chars_per_line), e);
+    changed |= update_subtitle_max_chars_per_line(
+        coerce_int(get("subtitle_max_chars_per_line"), d.subtitle_max_chars_per_line), e);
     changed |= update_subtitle_max_lines(coerce_int(get("subtitle_max_lines"), d.subtitle_max_lines), e);
     changed |= update_subtitle_max_duration(coerce_float(get("subtitle_max_duration"), d.subtitle_max_duration), e);
     changed |= update_hardware_decoding(coerce_string(get("hardware_decoding"), d.hardware_decoding), e);
@@ -384,15 +369,16 @@ void SettingsModel::load(bool emit_signals) {
     changed |= update_hints_enabled(coerce_bool(get("hints_enabled"), d.hints_enabled), e);
     changed |= update_frame_strip_show_frame_types(
         coerce_bool(get("frame_strip_show_frame_types"), d.frame_strip_show_frame_types), e);
-    changed |= update_timecode_show_frame_types(coerce_bool(get("timecode_show_frame_types"), d.timecode_show_frame_types), e);
+    changed |=
+        update_timecode_show_frame_types(coerce_bool(get("timecode_show_frame_types"), d.timecode_show_frame_types), e);
     changed |= update_show_export_stats(coerce_bool(get("show_export_stats"), d.show_export_stats), e);
-    changed |= update_frame_strip_context_frames(coerce_int(get("frame_strip_context_frames"), d.frame_strip_context_frames), e);
+    changed |= update_frame_strip_context_frames(
+        coerce_int(get("frame_strip_context_frames"), d.frame_strip_context_frames), e);
     changed |= update_ignored_update_version(coerce_string(get("ignored_update_version"), d.ignored_update_version), e);
     changed |= update_default_open_folder(coerce_string(get("default_open_folder"), d.default_open_folder), e);
     changed |= update_margin_mode(coerce_string(get("margin_mode"), d.margin_mode), e);
 
-    if (changed)
-        save_after_load();
+    if (changed) save_after_load();
     emit settings_loaded(to_dict());
 }
 
@@ -402,11 +388,9 @@ bool SettingsModel::keep_unreadable_file_aside() {
     for (int n = 0; n < MAX_COPIES; ++n) {
         std::filesystem::path aside = settings_path_;
         aside += BAD_FILE_SUFFIX;
-        if (n > 0)
-            aside += "." + std::to_string(n);
+        if (n > 0) aside += "." + std::to_string(n);
         std::error_code ec;
-        if (std::filesystem::exists(std::filesystem::symlink_status(aside, ec)))
-            continue;
+        if (std::filesystem::exists(std::filesystem::symlink_status(aside, ec))) continue;
         // Never overwrites: a name taken meanwhile fails and the next one is tried.
         if (std::filesystem::copy_file(settings_path_, aside, std::filesystem::copy_options::none, ec) && !ec) {
             log.warning("Settings file %s could not be read; kept a copy as %s and using defaults",
@@ -414,21 +398,20 @@ bool SettingsModel::keep_unreadable_file_aside() {
             return true;
         }
         reason = ec.message();
-        if (ec == std::errc::file_exists)
-            continue;
+        if (ec == std::errc::file_exists) continue;
         std::error_code remove_ec;  // a partial copy is no copy
         std::filesystem::remove(aside, remove_ec);
         break;
     }
-    log.warning("Settings file %s could not be read and could not be kept aside (%s); using defaults and "
-                "leaving the file as it is until a setting is changed",
-                settings_path_.string().c_str(), reason.c_str());
+    log.warning(
+        "Settings file %s could not be read and could not be kept aside (%s); using defaults and "
+        "leaving the file as it is until a setting is changed",
+        settings_path_.string().c_str(), reason.c_str());
     return false;
 }
 
 void SettingsModel::save_after_load() {
-    if (!unreadable_file_unsaved_)
-        save();
+    if (!unreadable_file_unsaved_) save();
 }
 
 void SettingsModel::save() {
@@ -436,8 +419,7 @@ void SettingsModel::save() {
     mapping[APP_VERSION_KEY] = APP_VERSION;
     std::error_code ec;
     const auto folder = settings_path_.parent_path();
-    if (!folder.empty())
-        std::filesystem::create_directories(folder, ec);
+    if (!folder.empty()) std::filesystem::create_directories(folder, ec);
     if (ec) {
         log.warning("Could not create the folder of the settings file %s: %s", settings_path_.string().c_str(),
                     ec.message().c_str());
@@ -459,54 +441,43 @@ QString SettingsModel::theme() const { return to_q(state_.theme); }
 // ---- interface and window -------------------------------------------------------------------------
 
 bool SettingsModel::update_language(const std::string& value, bool emit_signal) {
-    if (!assign(state_.language, value))
-        return false;
-    if (emit_signal)
-        emit language_changed(to_q(value));
+    if (!assign(state_.language, value)) return false;
+    if (emit_signal) emit language_changed(to_q(value));
     return true;
 }
 
 void SettingsModel::set_language(const QString& value) {
-    if (update_language(to_std(value), true))
-        save();
+    if (update_language(to_std(value), true)) save();
 }
 
 bool SettingsModel::update_theme(const std::string& value, bool emit_signal) {
     const std::string theme = one_of(ALLOWED_THEMES, value) ? value : defaults_.theme;
-    if (!assign(state_.theme, theme))
-        return false;
-    if (emit_signal)
-        emit theme_changed(to_q(theme));
+    if (!assign(state_.theme, theme)) return false;
+    if (emit_signal) emit theme_changed(to_q(theme));
     return true;
 }
 
 void SettingsModel::set_theme(const QString& value) {
-    if (update_theme(to_std(value), true))
-        save();
+    if (update_theme(to_std(value), true)) save();
 }
 
 QString SettingsModel::margin_mode() const { return to_q(state_.margin_mode); }
 
 bool SettingsModel::update_margin_mode(const std::string& value, bool emit_signal) {
     std::string mode = strip_lower_text(value);
-    if (!one_of(MARGIN_MODES, mode))
-        mode = DEFAULT_MARGIN_MODE;
-    if (!assign(state_.margin_mode, mode))
-        return false;
-    if (emit_signal)
-        emit margin_mode_changed(to_q(mode));
+    if (!one_of(MARGIN_MODES, mode)) mode = DEFAULT_MARGIN_MODE;
+    if (!assign(state_.margin_mode, mode)) return false;
+    if (emit_signal) emit margin_mode_changed(to_q(mode));
     return true;
 }
 
 void SettingsModel::set_margin_mode(const QString& mode) {
-    if (update_margin_mode(to_std(mode), true))
-        save();
+    if (update_margin_mode(to_std(mode), true)) save();
 }
 
 QVariantMap SettingsModel::window_geometry() const {
-    return QVariantMap{{"state", to_q(state_.window_state)},
-                       {"width", state_.window_width},
-                       {"height", state_.window_height}};
+    return QVariantMap{
+        {"state", to_q(state_.window_state)}, {"width", state_.window_width}, {"height", state_.window_height}};
 }
 
 bool SettingsModel::update_window_geometry(const std::string& state, std::int64_t width, std::int64_t height,
@@ -514,42 +485,34 @@ bool SettingsModel::update_window_geometry(const std::string& state, std::int64_
     bool changed = assign(state_.window_state, state);
     changed |= assign(state_.window_width, saturate_int(std::max<std::int64_t>(width, MIN_WINDOW_WIDTH)));
     changed |= assign(state_.window_height, saturate_int(std::max<std::int64_t>(height, MIN_WINDOW_HEIGHT)));
-    if (changed && emit_signal)
-        emit window_geometry_changed(window_geometry());
+    if (changed && emit_signal) emit window_geometry_changed(window_geometry());
     return changed;
 }
 
 void SettingsModel::set_window_geometry(const QString& state, int width, int height, bool emit_signal) {
-    if (update_window_geometry(to_std(state), width, height, emit_signal))
-        save();
+    if (update_window_geometry(to_std(state), width, height, emit_signal)) save();
 }
 
 // ---- shortcuts and keysets ------------------------------------------------------------------------
 
 std::string SettingsModel::normalize_shortcut(const std::string& sequence) {
-    if (sequence.empty())
-        return {};
+    if (sequence.empty()) return {};
     const QKeySequence parsed(QString::fromStdString(sequence), QKeySequence::NativeText);
-    if (parsed.isEmpty())
-        return {};
+    if (parsed.isEmpty()) return {};
     return parsed.toString(QKeySequence::NativeText).toStdString();
 }
 
 Keyset SettingsModel::coerce_shortcuts(const Json& value) { return keyset_from_json(value); }
 
 std::optional<Keyset> SettingsModel::find_keyset(const std::string& name) const {
-    if (auto builtin = get_builtin_keyset(name))
-        return builtin;
-    if (keysets_dir_)
-        return load_user_keyset(*keysets_dir_, name);
+    if (auto builtin = get_builtin_keyset(name)) return builtin;
+    if (keysets_dir_) return load_user_keyset(*keysets_dir_, name);
     return load_user_keyset(name);
 }
 
 SequenceList SettingsModel::stored_or_default_list(const std::string& name) const {
-    if (const SequenceList* stored = state_.shortcuts.get(name); stored && !stored->empty())
-        return *stored;
-    if (const SequenceList* fallback = defaults_.shortcuts.get(name))
-        return *fallback;
+    if (const SequenceList* stored = state_.shortcuts.get(name); stored && !stored->empty()) return *stored;
+    if (const SequenceList* fallback = defaults_.shortcuts.get(name)) return *fallback;
     return {};
 }
 
@@ -560,17 +523,14 @@ QString SettingsModel::shortcut(const QString& name) const {
 
 QVariantList SettingsModel::shortcuts(const QString& name) const {
     const std::string key = to_std(name);
-    if (const SequenceList* stored = state_.shortcuts.get(key))
-        return to_variant_list(*stored);
-    if (const SequenceList* fallback = defaults_.shortcuts.get(key))
-        return to_variant_list(*fallback);
+    if (const SequenceList* stored = state_.shortcuts.get(key)) return to_variant_list(*stored);
+    if (const SequenceList* fallback = defaults_.shortcuts.get(key)) return to_variant_list(*fallback);
     return {};
 }
 
 bool SettingsModel::update_shortcut(const std::string& name, const SequenceList& sequences, bool emit_signal) {
     const SequenceList* current = state_.shortcuts.get(name);
-    if (current && *current == sequences)
-        return false;
+    if (current && *current == sequences) return false;
     if (!sequences.empty())
         state_.shortcuts.set(name, sequences);
     else
@@ -584,17 +544,14 @@ bool SettingsModel::update_shortcut(const std::string& name, const SequenceList&
 
 bool SettingsModel::update_shortcuts(const Keyset& values, bool emit_signal) {
     Keyset next;
-    for (const auto& [action, sequences] : values)
-        next.set(action, normalized_list(sequences));
-    if (next.same_entries(state_.shortcuts))
-        return false;
+    for (const auto& [action, sequences] : values) next.set(action, normalized_list(sequences));
+    if (next.same_entries(state_.shortcuts)) return false;
     Keyset previous = std::move(state_.shortcuts);
     state_.shortcuts = next;
     if (emit_signal) {
         for (const auto& [action, list] : next) {
             const SequenceList* before = previous.get(action);
-            if (!before || *before != list)
-                emit shortcut_changed(to_q(action), to_variant_list(list));
+            if (!before || *before != list) emit shortcut_changed(to_q(action), to_variant_list(list));
         }
     }
     return true;
@@ -602,15 +559,12 @@ bool SettingsModel::update_shortcuts(const Keyset& values, bool emit_signal) {
 
 bool SettingsModel::ensure_default_shortcuts() {
     const auto keyset = find_keyset(state_.active_keyset);
-    if (!keyset)
-        return false;
+    if (!keyset) return false;
     bool added = false;
     for (const auto& [action, sequences] : *keyset) {
-        if (state_.shortcuts.contains(action) || sequences.empty())
-            continue;
+        if (state_.shortcuts.contains(action) || sequences.empty()) continue;
         SequenceList list = normalized_list(sequences);
-        if (list.empty())
-            continue;
+        if (list.empty()) continue;
         state_.shortcuts.set(action, list);
         emit shortcut_changed(to_q(action), to_variant_list(list));
         added = true;
@@ -621,8 +575,7 @@ bool SettingsModel::ensure_default_shortcuts() {
 QVariantList SettingsModel::set_shortcut(const QString& name, const QString& sequence) {
     const std::string norm = normalize_shortcut(to_std(sequence));
     const SequenceList list = norm.empty() ? SequenceList{} : SequenceList{norm};
-    if (update_shortcut(to_std(name), list, true))
-        save();
+    if (update_shortcut(to_std(name), list, true)) save();
     return shortcuts(name);
 }
 
@@ -630,14 +583,11 @@ QVariantList SettingsModel::set_shortcuts(const QString& name, const QVariantLis
     SequenceList list;
     for (const QVariant& item : sequences) {
         const Json value = variant_to_json(item);
-        if (!json_truth(value))
-            continue;
+        if (!json_truth(value)) continue;
         std::string norm = normalize_shortcut(json_text(value));
-        if (!norm.empty())
-            list.push_back(std::move(norm));
+        if (!norm.empty()) list.push_back(std::move(norm));
     }
-    if (update_shortcut(to_std(name), list, true))
-        save();
+    if (update_shortcut(to_std(name), list, true)) save();
     return shortcuts(name);
 }
 
@@ -647,8 +597,7 @@ QVariantList SettingsModel::add_shortcut(const QString& name, const QString& seq
         SequenceList list = stored_or_default_list(to_std(name));
         if (std::find(list.begin(), list.end(), norm) == list.end()) {
             list.push_back(norm);
-            if (update_shortcut(to_std(name), list, true))
-                save();
+            if (update_shortcut(to_std(name), list, true)) save();
         }
     }
     return shortcuts(name);
@@ -660,8 +609,7 @@ QVariantList SettingsModel::remove_shortcut(const QString& name, const QString& 
         SequenceList list = stored_or_default_list(to_std(name));
         if (auto it = std::find(list.begin(), list.end(), norm); it != list.end()) {
             list.erase(it);
-            if (update_shortcut(to_std(name), list, true))
-                save();
+            if (update_shortcut(to_std(name), list, true)) save();
         }
     }
     return shortcuts(name);
@@ -677,10 +625,8 @@ QString SettingsModel::encode_shortcut(int key, int modifiers) const {
         case Qt::Key_Super_R:
         case Qt::Key_Hyper_L:
         case Qt::Key_Hyper_R:
-        case Qt::Key_unknown:
-            return {};
-        default:
-            break;
+        case Qt::Key_unknown: return {};
+        default: break;
     }
     const QKeySequence sequence(key | modifiers);
     return to_q(normalize_shortcut(sequence.toString(QKeySequence::PortableText).toStdString()));
@@ -688,18 +634,15 @@ QString SettingsModel::encode_shortcut(int key, int modifiers) const {
 
 QVariantList SettingsModel::available_keysets() const {
     QVariantList out;
-    for (const auto& name : list_builtin_keysets())
-        out.append(QVariantMap{{"name", to_q(name)}, {"builtin", true}});
+    for (const auto& name : list_builtin_keysets()) out.append(QVariantMap{{"name", to_q(name)}, {"builtin", true}});
     const std::vector<std::string> user = keysets_dir_ ? list_user_keysets(*keysets_dir_) : list_user_keysets();
-    for (const auto& name : user)
-        out.append(QVariantMap{{"name", to_q(name)}, {"builtin", false}});
+    for (const auto& name : user) out.append(QVariantMap{{"name", to_q(name)}, {"builtin", false}});
     return out;
 }
 
 bool SettingsModel::apply_keyset(const QString& name) {
     const auto keyset = find_keyset(to_std(name));
-    if (!keyset)
-        return false;
+    if (!keyset) return false;
     update_shortcuts(*keyset, true);
     state_.active_keyset = to_std(name);
     save();
@@ -710,41 +653,33 @@ bool SettingsModel::apply_keyset(const QString& name) {
 QString SettingsModel::active_keyset() const { return to_q(state_.active_keyset); }
 
 bool SettingsModel::is_keyset_modified() const {
-    if (state_.active_keyset.empty())
-        return false;
+    if (state_.active_keyset.empty()) return false;
     const auto keyset = find_keyset(state_.active_keyset);
-    if (!keyset)
-        return false;
+    if (!keyset) return false;
     static const SequenceList empty;
     for (const auto& [action, sequences] : *keyset) {
         const SequenceList* current = state_.shortcuts.get(action);
-        if ((current ? *current : empty) != normalized_list(sequences))
-            return true;
+        if ((current ? *current : empty) != normalized_list(sequences)) return true;
     }
     for (const auto& [action, list] : state_.shortcuts)
-        if (!keyset->contains(action) && !list.empty())
-            return true;
+        if (!keyset->contains(action) && !list.empty()) return true;
     return false;
 }
 
 QString SettingsModel::active_keyset_display_name() const {
-    if (state_.active_keyset.empty())
-        return {};
+    if (state_.active_keyset.empty()) return {};
     QString name = to_q(state_.active_keyset);
-    if (is_keyset_modified())
-        name += QLatin1String(MODIFIED_SUFFIX);
+    if (is_keyset_modified()) name += QLatin1String(MODIFIED_SUFFIX);
     return name;
 }
 
 bool SettingsModel::save_current_as_keyset(const QString& name) {
     const std::string raw = to_std(name);
     const std::string stripped = strip_text(raw);
-    if (stripped.empty() || vlr::models::is_builtin_keyset(raw))
-        return false;
+    if (stripped.empty() || vlr::models::is_builtin_keyset(raw)) return false;
     const bool written = keysets_dir_ ? save_user_keyset(*keysets_dir_, stripped, state_.shortcuts)
                                       : save_user_keyset(stripped, state_.shortcuts);
-    if (!written)
-        return false;
+    if (!written) return false;
     state_.active_keyset = stripped;
     save();
     emit keysets_changed();
@@ -755,28 +690,26 @@ bool SettingsModel::save_current_as_keyset(const QString& name) {
 bool SettingsModel::delete_keyset(const QString& name) {
     const bool deleted =
         keysets_dir_ ? delete_user_keyset(*keysets_dir_, to_std(name)) : delete_user_keyset(to_std(name));
-    if (!deleted)
-        return false;
+    if (!deleted) return false;
     emit keysets_changed();
     return true;
 }
 
-bool SettingsModel::is_builtin_keyset(const QString& name) const { return vlr::models::is_builtin_keyset(to_std(name)); }
+bool SettingsModel::is_builtin_keyset(const QString& name) const {
+    return vlr::models::is_builtin_keyset(to_std(name));
+}
 
 // ---- transcription, preview, transcript and timeline ----------------------------------------------
 
-#define VLR_BOOL_SETTING(key)                                      \
-    bool SettingsModel::key() const { return state_.key; }         \
+#define VLR_BOOL_SETTING(key)                                        \
+    bool SettingsModel::key() const { return state_.key; }           \
     bool SettingsModel::update_##key(bool value, bool emit_signal) { \
-        if (!assign(state_.key, value))                            \
-            return false;                                          \
-        if (emit_signal)                                           \
-            emit key##_changed(value);                             \
-        return true;                                               \
-    }                                                              \
-    void SettingsModel::set_##key(bool value) {                    \
-        if (update_##key(value, true))                             \
-            save();                                                \
+        if (!assign(state_.key, value)) return false;                \
+        if (emit_signal) emit key##_changed(value);                  \
+        return true;                                                 \
+    }                                                                \
+    void SettingsModel::set_##key(bool value) {                      \
+        if (update_##key(value, true)) save();                       \
     }
 
 VLR_BOOL_SETTING(transcription_use_gpu)
@@ -795,15 +728,13 @@ VLR_BOOL_SETTING(show_export_stats)
 #undef VLR_BOOL_SETTING
 
 // A text setting: getter, setter, and an update operation that stores `normalise(value)`.
-#define VLR_TEXT_SETTING(key, signal, normalise)                                  \
-    QString SettingsModel::key() const { return to_q(state_.key); }               \
+#define VLR_TEXT_SETTING(key, signal, normalise)                                   \
+    QString SettingsModel::key() const { return to_q(state_.key); }                \
     bool SettingsModel::update_##key(const std::string& value, bool emit_signal) { \
-        const std::string normalised = normalise;                                 \
-        if (!assign(state_.key, normalised))                                      \
-            return false;                                                         \
-        if (emit_signal)                                                          \
-            signal;                                                               \
-        return true;                                                              \
+        const std::string normalised = normalise;                                  \
+        if (!assign(state_.key, normalised)) return false;                         \
+        if (emit_signal) signal;                                                   \
+        return true;                                                               \
     }
 
 VLR_TEXT_SETTING(transcription_model_size, emit transcription_model_size_changed(to_q(normalised)),
@@ -811,7 +742,8 @@ VLR_TEXT_SETTING(transcription_model_size, emit transcription_model_size_changed
 VLR_TEXT_SETTING(default_transcription_language, emit default_transcription_language_changed(to_q(normalised)),
                  strip_text(value))
 VLR_TEXT_SETTING(transcription_backend, emit transcription_backend_changed(to_q(normalised)),
-                 one_of(TRANSCRIPTION_BACKENDS, strip_text(value)) ? strip_text(value) : defaults_.transcription_backend)
+                 one_of(TRANSCRIPTION_BACKENDS, strip_text(value)) ? strip_text(value)
+                                                                   : defaults_.transcription_backend)
 VLR_TEXT_SETTING(transcription_cloud_provider, emit transcription_cloud_provider_changed(to_q(normalised)),
                  one_of(CLOUD_PROVIDERS, strip_text(value)) ? strip_text(value)
                                                             : defaults_.transcription_cloud_provider)
@@ -828,10 +760,9 @@ VLR_TEXT_SETTING(default_open_folder, emit default_open_folder_changed(to_q(norm
 
 #undef VLR_TEXT_SETTING
 
-#define VLR_TEXT_SETTER(key, arg)                     \
+#define VLR_TEXT_SETTER(key, arg)                       \
     void SettingsModel::set_##key(const QString& arg) { \
-        if (update_##key(to_std(arg), true))          \
-            save();                                   \
+        if (update_##key(to_std(arg), true)) save();    \
     }
 
 VLR_TEXT_SETTER(transcription_model_size, value)
@@ -849,15 +780,13 @@ VLR_TEXT_SETTER(default_open_folder, folder)
 #undef VLR_TEXT_SETTER
 
 // An integer setting clamped into [lo, hi] (no upper bound: hi = INT_MAX).
-#define VLR_INT_SETTING(key, lo, hi, signal)                                       \
-    int SettingsModel::key() const { return state_.key; }                          \
-    bool SettingsModel::update_##key(std::int64_t value, bool emit_signal) {        \
-        const int normalised = saturate_int(clamp_int(value, lo, hi));             \
-        if (!assign(state_.key, normalised))                                       \
-            return false;                                                          \
-        if (emit_signal)                                                           \
-            signal;                                                                \
-        return true;                                                               \
+#define VLR_INT_SETTING(key, lo, hi, signal)                                 \
+    int SettingsModel::key() const { return state_.key; }                    \
+    bool SettingsModel::update_##key(std::int64_t value, bool emit_signal) { \
+        const int normalised = saturate_int(clamp_int(value, lo, hi));       \
+        if (!assign(state_.key, normalised)) return false;                   \
+        if (emit_signal) signal;                                             \
+        return true;                                                         \
     }
 
 VLR_INT_SETTING(transcription_gpu_device, 0, std::numeric_limits<int>::max(),
@@ -872,8 +801,7 @@ VLR_INT_SETTING(frame_strip_context_frames, 1, 10, emit frame_strip_context_fram
 
 #define VLR_INT_SETTER(key, arg)             \
     void SettingsModel::set_##key(int arg) { \
-        if (update_##key(arg, true))         \
-            save();                          \
+        if (update_##key(arg, true)) save(); \
     }
 
 VLR_INT_SETTER(transcription_gpu_device, device)
@@ -890,17 +818,14 @@ double SettingsModel::preview_master_volume() const { return state_.preview_mast
 bool SettingsModel::update_preview_master_volume(double value, bool emit_signal) {
     double v = std::isnan(value) ? defaults_.preview_master_volume : value;
     v = std::max(0.0, std::min(v, 1.0));
-    if (std::abs(v - state_.preview_master_volume) < VOLUME_EPSILON)
-        return false;
+    if (std::abs(v - state_.preview_master_volume) < VOLUME_EPSILON) return false;
     state_.preview_master_volume = v;
-    if (emit_signal)
-        emit preview_master_volume_changed(v);
+    if (emit_signal) emit preview_master_volume_changed(v);
     return true;
 }
 
 void SettingsModel::set_preview_master_volume(double value) {
-    if (update_preview_master_volume(value, true))
-        save();
+    if (update_preview_master_volume(value, true)) save();
 }
 
 double SettingsModel::subtitle_max_duration() const { return state_.subtitle_max_duration; }
@@ -908,16 +833,13 @@ double SettingsModel::subtitle_max_duration() const { return state_.subtitle_max
 bool SettingsModel::update_subtitle_max_duration(double value, bool emit_signal) {
     double v = std::isnan(value) ? defaults_.subtitle_max_duration : value;
     v = std::max(2.0, std::min(v, 30.0));
-    if (!assign(state_.subtitle_max_duration, v))
-        return false;
-    if (emit_signal)
-        emit subtitle_settings_changed();
+    if (!assign(state_.subtitle_max_duration, v)) return false;
+    if (emit_signal) emit subtitle_settings_changed();
     return true;
 }
 
 void SettingsModel::set_subtitle_max_duration(double value) {
-    if (update_subtitle_max_duration(value, true))
-        save();
+    if (update_subtitle_max_duration(value, true)) save();
 }
 
 QVariantList SettingsModel::available_hardware_devices() const {
@@ -927,12 +849,10 @@ QVariantList SettingsModel::available_hardware_devices() const {
     AVHWDeviceType type = AV_HWDEVICE_TYPE_NONE;
     while ((type = av_hwdevice_iterate_types(type)) != AV_HWDEVICE_TYPE_NONE) {
         const char* name = av_hwdevice_get_type_name(type);
-        if (!name)
-            break;
+        if (!name) break;
         QString label = QString::fromUtf8(name).toUpper();
         for (const auto& row : DEVICE_LABELS)
-            if (std::string_view(row.type) == name)
-                label = QString::fromUtf8(row.label);
+            if (std::string_view(row.type) == name) label = QString::fromUtf8(row.label);
         out.append(QVariantMap{{"value", QString::fromUtf8(name)}, {"label", label}});
     }
     return out;
@@ -946,23 +866,19 @@ QVariantList SettingsModel::recent_transcription_languages() const {
 
 void SettingsModel::add_recent_transcription_language(const QString& lang_code) {
     const std::string code = strip_text(to_std(lang_code));
-    if (code.empty())
-        return;
+    if (code.empty()) return;
     std::vector<std::string> list = state_.recent_transcription_languages;
-    if (auto it = std::find(list.begin(), list.end(), code); it != list.end())
-        list.erase(it);
+    if (auto it = std::find(list.begin(), list.end(), code); it != list.end()) list.erase(it);
     list.insert(list.begin(), code);
     list = first_n(list, MAX_RECENT_TRANSCRIPTION_LANGUAGES);
-    if (list == state_.recent_transcription_languages)
-        return;
+    if (list == state_.recent_transcription_languages) return;
     state_.recent_transcription_languages = list;
     emit recent_transcription_languages_changed(to_variant_list(list));
     save();
 }
 
 void SettingsModel::clear_recent_transcription_languages() {
-    if (state_.recent_transcription_languages.empty())
-        return;
+    if (state_.recent_transcription_languages.empty()) return;
     state_.recent_transcription_languages.clear();
     emit recent_transcription_languages_changed({});
     save();
@@ -972,8 +888,7 @@ QVariantList SettingsModel::recent_projects() {
     std::vector<std::string> kept;
     for (const auto& path : state_.recent_projects) {
         std::error_code ec;
-        if (std::filesystem::exists(std::filesystem::path(path), ec))
-            kept.push_back(path);
+        if (std::filesystem::exists(std::filesystem::path(path), ec)) kept.push_back(path);
     }
     if (kept.size() < state_.recent_projects.size()) {
         state_.recent_projects = kept;
@@ -985,35 +900,29 @@ QVariantList SettingsModel::recent_projects() {
 
 void SettingsModel::add_recent_project(const QString& path) {
     const std::string value = strip_text(to_std(path));
-    if (value.empty())
-        return;
+    if (value.empty()) return;
     std::vector<std::string> list = state_.recent_projects;
-    if (auto it = std::find(list.begin(), list.end(), value); it != list.end())
-        list.erase(it);
+    if (auto it = std::find(list.begin(), list.end(), value); it != list.end()) list.erase(it);
     list.insert(list.begin(), value);
     list = first_n(list, MAX_RECENT_PROJECTS);
-    if (list == state_.recent_projects)
-        return;
+    if (list == state_.recent_projects) return;
     state_.recent_projects = list;
     emit recent_projects_changed(to_variant_list(list));
     save();
 }
 
 void SettingsModel::remove_recent_project(const QString& path) {
-    if (path.isEmpty())
-        return;
+    if (path.isEmpty()) return;
     const std::string value = strip_text(to_std(path));
     auto it = std::find(state_.recent_projects.begin(), state_.recent_projects.end(), value);
-    if (it == state_.recent_projects.end())
-        return;
+    if (it == state_.recent_projects.end()) return;
     state_.recent_projects.erase(it);
     emit recent_projects_changed(to_variant_list(state_.recent_projects));
     save();
 }
 
 void SettingsModel::clear_recent_projects() {
-    if (state_.recent_projects.empty())
-        return;
+    if (state_.recent_projects.empty()) return;
     state_.recent_projects.clear();
     emit recent_projects_changed({});
     save();
@@ -1028,16 +937,13 @@ QVariant SettingsModel::check_updates_on_startup() const {
 }
 
 bool SettingsModel::update_check_updates_on_startup(bool value, bool emit_signal) {
-    if (!assign(state_.check_updates_on_startup, std::optional<bool>(value)))
-        return false;
-    if (emit_signal)
-        emit check_updates_on_startup_changed(value);
+    if (!assign(state_.check_updates_on_startup, std::optional<bool>(value))) return false;
+    if (emit_signal) emit check_updates_on_startup_changed(value);
     return true;
 }
 
 void SettingsModel::set_check_updates_on_startup(bool enabled) {
-    if (update_check_updates_on_startup(enabled, true))
-        save();
+    if (update_check_updates_on_startup(enabled, true)) save();
 }
 
 QVariant SettingsModel::allow_telemetry() const {
@@ -1045,27 +951,22 @@ QVariant SettingsModel::allow_telemetry() const {
 }
 
 bool SettingsModel::update_allow_telemetry(bool value, bool emit_signal) {
-    if (!assign(state_.allow_telemetry, std::optional<bool>(value)))
-        return false;
-    if (emit_signal)
-        emit allow_telemetry_changed(value);
+    if (!assign(state_.allow_telemetry, std::optional<bool>(value))) return false;
+    if (emit_signal) emit allow_telemetry_changed(value);
     return true;
 }
 
 void SettingsModel::set_allow_telemetry(bool enabled) {
-    if (update_allow_telemetry(enabled, true))
-        save();
+    if (update_allow_telemetry(enabled, true)) save();
 }
 
 std::optional<QString> SettingsModel::telemetry_device_id() const {
-    if (!state_.telemetry_device_id)
-        return std::nullopt;
+    if (!state_.telemetry_device_id) return std::nullopt;
     return to_q(*state_.telemetry_device_id);
 }
 
 void SettingsModel::set_telemetry_device_id(const QString& device_id) {
-    if (assign(state_.telemetry_device_id, std::optional<std::string>(to_std(device_id))))
-        save();
+    if (assign(state_.telemetry_device_id, std::optional<std::string>(to_std(device_id)))) save();
 }
 
 bool SettingsModel::is_milestone_achieved(const QString& milestone_id) const {
@@ -1079,19 +980,16 @@ qint64 SettingsModel::milestone_timestamp(const QString& milestone_id) const {
 
 void SettingsModel::record_milestone(const QString& milestone_id) {
     const std::string id = to_std(milestone_id);
-    if (state_.milestones.contains(id))
-        return;
-    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
-                         std::chrono::system_clock::now().time_since_epoch())
-                         .count();
+    if (state_.milestones.contains(id)) return;
+    const auto now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     state_.milestones.set(id, static_cast<std::int64_t>(now));
     emit milestone_achieved(milestone_id, static_cast<qint64>(now));
     save();
 }
 
 void SettingsModel::reset_milestones() {
-    if (state_.milestones.empty())
-        return;
+    if (state_.milestones.empty()) return;
     state_.milestones.clear();
     emit milestones_reset();
     save();
@@ -1099,9 +997,7 @@ void SettingsModel::reset_milestones() {
 
 // ---- export preferences and presets ---------------------------------------------------------------
 
-Json SettingsModel::coerce_export_preferences(const Json& value) {
-    return value.is_object() ? value : Json::object();
-}
+Json SettingsModel::coerce_export_preferences(const Json& value) { return value.is_object() ? value : Json::object(); }
 
 std::string SettingsModel::normalize_preset_name(const Json& name) {
     return name.is_string() ? strip_text(name.get_ref<const std::string&>()) : std::string();
@@ -1119,14 +1015,15 @@ namespace {
 
 // The value of `key` in `object`, or no value (null) when absent.
 const Json* member(const Json& object, const char* key) {
-    if (!object.is_object())
-        return nullptr;
+    if (!object.is_object()) return nullptr;
     auto it = object.find(key);
     return it == object.end() ? nullptr : &*it;
 }
 
 // A stored encoder choice is a non-empty text; anything else counts as absent.
-bool usable_encoder(const Json& value) { return value.is_string() && !strip_text(value.get_ref<const std::string&>()).empty(); }
+bool usable_encoder(const Json& value) {
+    return value.is_string() && !strip_text(value.get_ref<const std::string&>()).empty();
+}
 
 std::string text_or(const Json* value, const std::string& fallback) {
     return value && value->is_string() ? value->get<std::string>() : fallback;
@@ -1145,9 +1042,10 @@ Json SettingsModel::normalize_single_preset(const Json& values, const Json* exis
         const Json* video = member(*existing, EXPORT_VIDEO_MODE);
         record[EXPORT_SEGMENT_MODE] = seg ? json_truth(*seg) : false;
         record[EXPORT_MIX_ENABLED] = mix ? json_truth(*mix) : false;
-        record[EXPORT_VIDEO_QUALITY_INDEX] =
-            std::max<std::int64_t>(0, quality ? coerce_int(*quality, DEFAULT_VIDEO_QUALITY_INDEX) : DEFAULT_VIDEO_QUALITY_INDEX);
-        record[EXPORT_VIDEO_ENCODER_OVERRIDE] = encoder && usable_encoder(*encoder) ? *encoder : Json(DEFAULT_VIDEO_ENCODER);
+        record[EXPORT_VIDEO_QUALITY_INDEX] = std::max<std::int64_t>(
+            0, quality ? coerce_int(*quality, DEFAULT_VIDEO_QUALITY_INDEX) : DEFAULT_VIDEO_QUALITY_INDEX);
+        record[EXPORT_VIDEO_ENCODER_OVERRIDE] =
+            encoder && usable_encoder(*encoder) ? *encoder : Json(DEFAULT_VIDEO_ENCODER);
         record[EXPORT_XML_MODE] = xml ? *xml : Json(DEFAULT_XML_MODE);
         record[EXPORT_VIDEO_MODE] = video ? *video : Json(DEFAULT_VIDEO_MODE);
     } else {
@@ -1158,13 +1056,11 @@ Json SettingsModel::normalize_single_preset(const Json& values, const Json* exis
         record[EXPORT_XML_MODE] = DEFAULT_XML_MODE;
         record[EXPORT_VIDEO_MODE] = DEFAULT_VIDEO_MODE;
     }
-    if (const Json* v = member(values, EXPORT_SEGMENT_MODE))
-        record[EXPORT_SEGMENT_MODE] = json_truth(*v);
-    if (const Json* v = member(values, EXPORT_MIX_ENABLED))
-        record[EXPORT_MIX_ENABLED] = json_truth(*v);
+    if (const Json* v = member(values, EXPORT_SEGMENT_MODE)) record[EXPORT_SEGMENT_MODE] = json_truth(*v);
+    if (const Json* v = member(values, EXPORT_MIX_ENABLED)) record[EXPORT_MIX_ENABLED] = json_truth(*v);
     if (const Json* v = member(values, EXPORT_VIDEO_QUALITY_INDEX))
-        record[EXPORT_VIDEO_QUALITY_INDEX] =
-            std::max<std::int64_t>(0, coerce_int(*v, quality_default(record[EXPORT_VIDEO_QUALITY_INDEX], DEFAULT_VIDEO_QUALITY_INDEX)));
+        record[EXPORT_VIDEO_QUALITY_INDEX] = std::max<std::int64_t>(
+            0, coerce_int(*v, quality_default(record[EXPORT_VIDEO_QUALITY_INDEX], DEFAULT_VIDEO_QUALITY_INDEX)));
     if (const Json* v = member(values, EXPORT_VIDEO_ENCODER_OVERRIDE); v && usable_encoder(*v))
         record[EXPORT_VIDEO_ENCODER_OVERRIDE] = strip_text(v->get_ref<const std::string&>());
     if (const Json* v = member(values, EXPORT_XML_MODE))
@@ -1176,13 +1072,11 @@ Json SettingsModel::normalize_single_preset(const Json& values, const Json* exis
 
 Json SettingsModel::normalize_presets(const Json& payload, const Json* existing) const {
     const bool has_existing = existing && existing->is_object() && !existing->empty();
-    if (!payload.is_object())
-        return has_existing ? *existing : Json::object();
+    if (!payload.is_object()) return has_existing ? *existing : Json::object();
     Json out = Json::object();
     for (auto it = payload.begin(); it != payload.end(); ++it) {
         const std::string name = normalize_preset_name(Json(it.key()));
-        if (name.empty() || !it.value().is_object())
-            continue;
+        if (name.empty() || !it.value().is_object()) continue;
         const Json* before = has_existing ? member(*existing, name.c_str()) : nullptr;
         out[name] = normalize_single_preset(it.value(), before);
     }
@@ -1193,14 +1087,11 @@ Json SettingsModel::normalize_export_preferences(const Json& values, const Json*
     Json result = defaults_.export_preferences;
     const bool has_existing = existing && existing->is_object() && !existing->empty();
     if (has_existing)
-        for (auto it = existing->begin(); it != existing->end(); ++it)
-            result[it.key()] = it.value();
+        for (auto it = existing->begin(); it != existing->end(); ++it) result[it.key()] = it.value();
     const Json payload = values.is_object() ? values : Json::object();
 
-    if (const Json* v = member(payload, EXPORT_SEGMENT_MODE))
-        result[EXPORT_SEGMENT_MODE] = json_truth(*v);
-    if (const Json* v = member(payload, EXPORT_MIX_ENABLED))
-        result[EXPORT_MIX_ENABLED] = json_truth(*v);
+    if (const Json* v = member(payload, EXPORT_SEGMENT_MODE)) result[EXPORT_SEGMENT_MODE] = json_truth(*v);
+    if (const Json* v = member(payload, EXPORT_MIX_ENABLED)) result[EXPORT_MIX_ENABLED] = json_truth(*v);
 
     const auto index_rule = [&](const char* key, std::int64_t fallback) {
         const std::int64_t current = quality_default(result[key], fallback);
@@ -1232,10 +1123,8 @@ Json SettingsModel::normalize_export_preferences(const Json& values, const Json*
 
     const Json* existing_presets = nullptr;
     const Json empty_presets = Json::object();
-    if (has_existing)
-        existing_presets = member(*existing, EXPORT_PRESETS);
-    if (!existing_presets)
-        existing_presets = &empty_presets;
+    if (has_existing) existing_presets = member(*existing, EXPORT_PRESETS);
+    if (!existing_presets) existing_presets = &empty_presets;
     const Json* payload_presets = member(payload, EXPORT_PRESETS);
     result[EXPORT_PRESETS] = normalize_presets(payload_presets ? *payload_presets : Json(nullptr), existing_presets);
     return result;
@@ -1248,29 +1137,25 @@ Json SettingsModel::stored_presets() const {
 
 Json SettingsModel::copy_export_preferences() const {
     Json copy = state_.export_preferences;
-    if (!copy.contains(EXPORT_PRESETS))
-        copy[EXPORT_PRESETS] = Json::object();
+    if (!copy.contains(EXPORT_PRESETS)) copy[EXPORT_PRESETS] = Json::object();
     return copy;
 }
 
 bool SettingsModel::update_export_preferences(const Json& values, bool emit_signal) {
     Json next = normalize_export_preferences(values, &state_.export_preferences);
-    if (json_equal(next, state_.export_preferences))
-        return false;
+    if (json_equal(next, state_.export_preferences)) return false;
     const Json old_presets = stored_presets();
     state_.export_preferences = std::move(next);
     if (emit_signal) {
         emit export_preferences_changed(json_to_variant_map(copy_export_preferences()));
         const Json new_presets = stored_presets();
-        if (!json_equal(old_presets, new_presets))
-            emit export_presets_changed(json_to_variant_map(new_presets));
+        if (!json_equal(old_presets, new_presets)) emit export_presets_changed(json_to_variant_map(new_presets));
     }
     return true;
 }
 
 bool SettingsModel::update_single_export_preference(const std::string& key, const Json& value, bool emit_signal) {
-    if (key == EXPORT_PRESETS || !state_.export_preferences.contains(key))
-        return false;
+    if (key == EXPORT_PRESETS || !state_.export_preferences.contains(key)) return false;
     const Json current = state_.export_preferences[key];
     Json next;
     if (key == EXPORT_SEGMENT_MODE || key == EXPORT_MIX_ENABLED) {
@@ -1288,11 +1173,9 @@ bool SettingsModel::update_single_export_preference(const std::string& key, cons
         const bool nan = value.is_number_float() && std::isnan(value.get<double>());
         next = nan ? defaults_.export_preferences[key] : value;
     }
-    if (json_equal(next, current))
-        return false;
+    if (json_equal(next, current)) return false;
     state_.export_preferences[key] = next;
-    if (emit_signal)
-        emit export_preferences_changed(json_to_variant_map(copy_export_preferences()));
+    if (emit_signal) emit export_preferences_changed(json_to_variant_map(copy_export_preferences()));
     return true;
 }
 
@@ -1304,24 +1187,20 @@ bool SettingsModel::reset_export_preferences_state(bool emit_signal) {
 
 bool SettingsModel::update_export_preset(const Json& name, const Json& values, bool emit_signal) {
     const std::string key = normalize_preset_name(name);
-    if (key.empty() || !values.is_object())
-        return false;
+    if (key.empty() || !values.is_object()) return false;
     Json presets = stored_presets();
     const Json* before = member(presets, key.c_str());
     Json record = normalize_single_preset(values, before);
-    if (before && json_equal(*before, record))
-        return false;
+    if (before && json_equal(*before, record)) return false;
     presets[key] = std::move(record);
     return update_export_preferences(Json{{EXPORT_PRESETS, std::move(presets)}}, emit_signal);
 }
 
 bool SettingsModel::remove_export_preset_state(const Json& name, bool emit_signal) {
     const std::string key = normalize_preset_name(name);
-    if (key.empty())
-        return false;
+    if (key.empty()) return false;
     Json presets = stored_presets();
-    if (!presets.contains(key))
-        return false;
+    if (!presets.contains(key)) return false;
     presets.erase(key);
     return update_export_preferences(Json{{EXPORT_PRESETS, std::move(presets)}}, emit_signal);
 }
@@ -1331,26 +1210,22 @@ QVariantMap SettingsModel::export_preferences() const { return json_to_variant_m
 QVariantMap SettingsModel::export_presets() const { return json_to_variant_map(stored_presets()); }
 
 QVariantMap SettingsModel::set_export_preference(const QString& key, const QVariant& value) {
-    if (update_single_export_preference(to_std(key), variant_to_json(value), true))
-        save();
+    if (update_single_export_preference(to_std(key), variant_to_json(value), true)) save();
     return export_preferences();
 }
 
 QVariantMap SettingsModel::reset_export_preferences() {
-    if (reset_export_preferences_state(true))
-        save();
+    if (reset_export_preferences_state(true)) save();
     return export_preferences();
 }
 
 QVariantMap SettingsModel::save_export_preset(const QString& name, const QVariantMap& values) {
-    if (update_export_preset(Json(to_std(name)), variant_to_json(QVariant(values)), true))
-        save();
+    if (update_export_preset(Json(to_std(name)), variant_to_json(QVariant(values)), true)) save();
     return export_presets();
 }
 
 QVariantMap SettingsModel::remove_export_preset(const QString& name) {
-    if (remove_export_preset_state(Json(to_std(name)), true))
-        save();
+    if (remove_export_preset_state(Json(to_std(name)), true)) save();
     return export_presets();
 }
 
@@ -1400,8 +1275,7 @@ bool SettingsModel::update_seek_settings(double small_amount, const std::string&
     unit(state_.seek_medium_unit, medium_unit);
     amount(state_.seek_large_amount, large_amount, defaults_.seek_large_amount);
     unit(state_.seek_large_unit, large_unit);
-    if (changed && emit_signal)
-        emit seek_settings_changed();
+    if (changed && emit_signal) emit seek_settings_changed();
     return changed;
 }
 
@@ -1419,15 +1293,13 @@ void SettingsModel::set_seek_modifier_settings(const QString& size, const QStrin
         const Json a = variant_to_json(amount);
         if (a.is_number()) {
             const double v = a.get<double>();
-            if (!std::isnan(v))
-                new_amount = v;
+            if (!std::isnan(v)) new_amount = v;
         }
     }
     std::optional<std::string> new_unit;
     {
         const Json u = variant_to_json(unit);
-        if (u.is_string() && !u.get_ref<const std::string&>().empty())
-            new_unit = u.get<std::string>();
+        if (u.is_string() && !u.get_ref<const std::string&>().empty()) new_unit = u.get<std::string>();
     }
     const std::string s = to_std(size);
     const std::string m = to_std(modifier);
@@ -1443,8 +1315,7 @@ void SettingsModel::set_seek_modifier_settings(const QString& size, const QStrin
             changed = true;
         }
     }
-    if (std::optional<std::string>* field = state_.seek_modifier_unit(s, m))
-        changed |= assign(*field, new_unit);
+    if (std::optional<std::string>* field = state_.seek_modifier_unit(s, m)) changed |= assign(*field, new_unit);
     if (changed) {
         emit seek_settings_changed();
         save();
@@ -1455,14 +1326,11 @@ void SettingsModel::set_seek_modifier_settings(const QString& size, const QStrin
 
 WorkspaceViewMap SettingsModel::coerce_workspace_view(const Json& payload) {
     WorkspaceViewMap out;
-    if (!payload.is_object())
-        return out;
+    if (!payload.is_object()) return out;
     for (auto it = payload.begin(); it != payload.end(); ++it) {
-        if (!it.value().is_object())
-            continue;
+        if (!it.value().is_object()) continue;
         FlagMap flags;
-        for (auto f = it.value().begin(); f != it.value().end(); ++f)
-            flags.set(f.key(), json_truth(f.value()));
+        for (auto f = it.value().begin(); f != it.value().end(); ++f) flags.set(f.key(), json_truth(f.value()));
         out.set(it.key(), std::move(flags));
     }
     return out;
@@ -1473,31 +1341,25 @@ bool SettingsModel::update_workspace_view(const WorkspaceViewMap& values, bool e
     for (const auto& [key, flags] : values) {
         FlagMap kept;
         for (const auto& [name, on] : flags)
-            if (!name.empty())
-                kept.set(name, on);
-        if (!kept.empty())
-            next.set(key, std::move(kept));
+            if (!name.empty()) kept.set(name, on);
+        if (!kept.empty()) next.set(key, std::move(kept));
     }
-    if (workspace_views_equal(next, state_.workspace_view))
-        return false;
+    if (workspace_views_equal(next, state_.workspace_view)) return false;
     state_.workspace_view = next;
     if (emit_signal)
-        for (const auto& [key, flags] : next)
-            emit workspace_view_changed(to_q(key), flags_to_variant_map(flags));
+        for (const auto& [key, flags] : next) emit workspace_view_changed(to_q(key), flags_to_variant_map(flags));
     return true;
 }
 
 bool SettingsModel::update_single_workspace_view(const std::string& workspace_key, const Json& values,
                                                  bool emit_signal) {
-    if (workspace_key.empty())
-        return false;
+    if (workspace_key.empty()) return false;
     const FlagMap* stored = state_.workspace_view.get(workspace_key);
     FlagMap copy = stored ? *stored : FlagMap{};
     bool changed = false;
     if (values.is_object()) {
         for (auto it = values.begin(); it != values.end(); ++it) {
-            if (it.key().empty())
-                continue;
+            if (it.key().empty()) continue;
             const bool on = json_truth(it.value());
             const bool* current = copy.get(it.key());
             if (!current || *current != on) {
@@ -1506,24 +1368,20 @@ bool SettingsModel::update_single_workspace_view(const std::string& workspace_ke
             }
         }
     }
-    if (!changed)
-        return false;
+    if (!changed) return false;
     state_.workspace_view.set(workspace_key, copy);
-    if (emit_signal)
-        emit workspace_view_changed(to_q(workspace_key), flags_to_variant_map(copy));
+    if (emit_signal) emit workspace_view_changed(to_q(workspace_key), flags_to_variant_map(copy));
     return true;
 }
 
 QVariantMap SettingsModel::workspace_view(const QString& workspace_key) const {
-    if (workspace_key.isEmpty())
-        return {};
+    if (workspace_key.isEmpty()) return {};
     const FlagMap* flags = state_.workspace_view.get(to_std(workspace_key));
     return flags ? flags_to_variant_map(*flags) : QVariantMap{};
 }
 
 QVariantMap SettingsModel::update_workspace_view(const QString& workspace_key, const QVariantMap& values) {
-    if (update_single_workspace_view(to_std(workspace_key), variant_to_json(QVariant(values)), true))
-        save();
+    if (update_single_workspace_view(to_std(workspace_key), variant_to_json(QVariant(values)), true)) save();
     return workspace_view(workspace_key);
 }
 
@@ -1531,8 +1389,7 @@ QVariantMap SettingsModel::set_workspace_view_flag(const QString& workspace_key,
     if (!flag.isEmpty()) {
         Json values = Json::object();
         values[to_std(flag)] = enabled;
-        if (update_single_workspace_view(to_std(workspace_key), values, true))
-            save();
+        if (update_single_workspace_view(to_std(workspace_key), values, true)) save();
     }
     return workspace_view(workspace_key);
 }
@@ -1541,8 +1398,7 @@ QVariantMap SettingsModel::set_workspace_view_flag(const QString& workspace_key,
 
 QVariantList SettingsModel::playback_speeds() const {
     QVariantList out;
-    for (double speed : PLAYBACK_SPEEDS)
-        out.append(speed);
+    for (double speed : PLAYBACK_SPEEDS) out.append(speed);
     return out;
 }
 
@@ -1550,9 +1406,8 @@ QString SettingsModel::api_base_url() const { return to_q(get_api_base_url()); }
 
 void register_settings_model_qml_type() {
     static std::once_flag once;
-    std::call_once(once, [] {
-        qmlRegisterType<QmlSettingsModel>(QML_IMPORT_NAME, QML_IMPORT_MAJOR_VERSION, 0, "SettingsModel");
-    });
+    std::call_once(
+        once, [] { qmlRegisterType<QmlSettingsModel>(QML_IMPORT_NAME, QML_IMPORT_MAJOR_VERSION, 0, "SettingsModel"); });
 }
 
 }  // namespace vlr::models

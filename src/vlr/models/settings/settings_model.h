@@ -307,8 +307,7 @@ private:
     // Update operations: normalise, compare, store, signal when asked; report a change; never save.
     bool update_language(const std::string& value, bool emit_signal);
     bool update_theme(const std::string& value, bool emit_signal);
-    bool update_window_geometry(const std::string& state, std::int64_t width, std::int64_t height,
-                                bool emit_signal);
+    bool update_window_geometry(const std::string& state, std::int64_t width, std::int64_t height, bool emit_signal);
     bool update_shortcuts(const Keyset& values, bool emit_signal);
     bool update_shortcut(const std::string& name, const SequenceList& sequences, bool emit_signal);
     bool ensure_default_shortcuts();

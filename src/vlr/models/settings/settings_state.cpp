@@ -33,8 +33,7 @@ Json optional_json(const std::optional<bool>& v) { return v ? Json(*v) : Json(nu
 
 Json list_json(const std::vector<std::string>& items) {
     Json out = Json::array();
-    for (const auto& item : items)
-        out.push_back(item);
+    for (const auto& item : items) out.push_back(item);
     return out;
 }
 
@@ -50,8 +49,7 @@ Json SettingsState::to_json() const {
     out["preview_master_volume"] = preview_master_volume;
     out["preview_muted"] = preview_muted;
     Json keys = Json::object();
-    for (const auto& [action, sequences] : shortcuts)
-        keys[action] = list_json(sequences);
+    for (const auto& [action, sequences] : shortcuts) keys[action] = list_json(sequences);
     out["shortcuts"] = std::move(keys);
     out["transcription_model_size"] = transcription_model_size;
     out["transcription_use_gpu"] = transcription_use_gpu;
@@ -83,8 +81,7 @@ Json SettingsState::to_json() const {
     Json views = Json::object();
     for (const auto& [workspace, flags] : workspace_view) {
         Json f = Json::object();
-        for (const auto& [name, on] : flags)
-            f[name] = on;
+        for (const auto& [name, on] : flags) f[name] = on;
         views[workspace] = std::move(f);
     }
     out["workspace_view"] = std::move(views);
@@ -109,8 +106,7 @@ Json SettingsState::to_json() const {
     out["subtitle_max_duration"] = subtitle_max_duration;
     out["hardware_decoding"] = hardware_decoding;
     Json ms = Json::object();
-    for (const auto& [id, time] : milestones)
-        ms[id] = time;
+    for (const auto& [id, time] : milestones) ms[id] = time;
     out["milestones"] = std::move(ms);
     out["hints_enabled"] = hints_enabled;
     out["frame_strip_show_frame_types"] = frame_strip_show_frame_types;
@@ -127,27 +123,19 @@ bool SettingsState::operator==(const SettingsState& other) const { return json_e
 
 std::optional<double>* SettingsState::seek_modifier_amount(std::string_view size, std::string_view modifier) {
     const bool shift = modifier == "shift";
-    if (!shift && modifier != "ctrl")
-        return nullptr;
-    if (size == "small")
-        return shift ? &seek_small_shift_amount : &seek_small_ctrl_amount;
-    if (size == "medium")
-        return shift ? &seek_medium_shift_amount : &seek_medium_ctrl_amount;
-    if (size == "large")
-        return shift ? &seek_large_shift_amount : &seek_large_ctrl_amount;
+    if (!shift && modifier != "ctrl") return nullptr;
+    if (size == "small") return shift ? &seek_small_shift_amount : &seek_small_ctrl_amount;
+    if (size == "medium") return shift ? &seek_medium_shift_amount : &seek_medium_ctrl_amount;
+    if (size == "large") return shift ? &seek_large_shift_amount : &seek_large_ctrl_amount;
     return nullptr;
 }
 
 std::optional<std::string>* SettingsState::seek_modifier_unit(std::string_view size, std::string_view modifier) {
     const bool shift = modifier == "shift";
-    if (!shift && modifier != "ctrl")
-        return nullptr;
-    if (size == "small")
-        return shift ? &seek_small_shift_unit : &seek_small_ctrl_unit;
-    if (size == "medium")
-        return shift ? &seek_medium_shift_unit : &seek_medium_ctrl_unit;
-    if (size == "large")
-        return shift ? &seek_large_shift_unit : &seek_large_ctrl_unit;
+    if (!shift && modifier != "ctrl") return nullptr;
+    if (size == "small") return shift ? &seek_small_shift_unit : &seek_small_ctrl_unit;
+    if (size == "medium") return shift ? &seek_medium_shift_unit : &seek_medium_ctrl_unit;
+    if (size == "large") return shift ? &seek_large_shift_unit : &seek_large_ctrl_unit;
     return nullptr;
 }
 
@@ -160,12 +148,9 @@ bool is_numeric(const Json& v) { return v.is_number() || v.is_boolean(); }
 // Numbers compare by value across integers, floats and booleans. long double holds every 64-bit
 // integer and every double exactly, so one comparison in it is exact.
 long double numeric_value(const Json& v) {
-    if (v.is_boolean())
-        return v.get<bool>() ? 1.0L : 0.0L;
-    if (v.is_number_unsigned())
-        return static_cast<long double>(v.get<std::uint64_t>());
-    if (v.is_number_integer())
-        return static_cast<long double>(v.get<std::int64_t>());
+    if (v.is_boolean()) return v.get<bool>() ? 1.0L : 0.0L;
+    if (v.is_number_unsigned()) return static_cast<long double>(v.get<std::uint64_t>());
+    if (v.is_number_integer()) return static_cast<long double>(v.get<std::int64_t>());
     return static_cast<long double>(v.get<double>());
 }
 
@@ -174,26 +159,20 @@ bool numbers_equal(const Json& a, const Json& b) { return numeric_value(a) == nu
 }  // namespace
 
 bool json_equal(const Json& a, const Json& b) {
-    if (is_numeric(a) && is_numeric(b))
-        return numbers_equal(a, b);
-    if (a.type() != b.type())
-        return false;
+    if (is_numeric(a) && is_numeric(b)) return numbers_equal(a, b);
+    if (a.type() != b.type()) return false;
     if (a.is_object()) {
-        if (a.size() != b.size())
-            return false;
+        if (a.size() != b.size()) return false;
         for (auto it = a.begin(); it != a.end(); ++it) {
             auto other = b.find(it.key());
-            if (other == b.end() || !json_equal(it.value(), *other))
-                return false;
+            if (other == b.end() || !json_equal(it.value(), *other)) return false;
         }
         return true;
     }
     if (a.is_array()) {
-        if (a.size() != b.size())
-            return false;
+        if (a.size() != b.size()) return false;
         for (std::size_t i = 0; i < a.size(); ++i)
-            if (!json_equal(a[i], b[i]))
-                return false;
+            if (!json_equal(a[i], b[i])) return false;
         return true;
     }
     return a == b;
@@ -248,14 +227,12 @@ std::string strip_text(std::string_view text) {
         std::size_t len = 1;
         const char32_t c = decode_at(text, i, len);
         if (!is_space(c)) {
-            if (begin == text.size())
-                begin = i;
+            if (begin == text.size()) begin = i;
             end = i + len;
         }
         i += len;
     }
-    if (begin >= end)
-        return {};
+    if (begin >= end) return {};
     return std::string(text.substr(begin, end - begin));
 }
 
@@ -282,12 +259,10 @@ bool is_valid_utf8(std::string_view s) {
         } else {
             return false;
         }
-        if (i + need >= s.size())
-            return false;
+        if (i + need >= s.size()) return false;
         for (std::size_t k = 1; k <= need; ++k) {
             const auto b = static_cast<unsigned char>(s[i + k]);
-            if ((b & 0xC0) != 0x80)
-                return false;
+            if ((b & 0xC0) != 0x80) return false;
             cp = (cp << 6) | (b & 0x3F);
         }
         if ((need == 2 && cp < 0x800) || (need == 3 && (cp < 0x10000 || cp > 0x10FFFF)) ||
@@ -299,8 +274,7 @@ bool is_valid_utf8(std::string_view s) {
 }
 
 std::string json_text(const Json& value) {
-    if (value.is_string())
-        return value.get<std::string>();
+    if (value.is_string()) return value.get<std::string>();
     return json_dumps(value);
 }
 
@@ -308,10 +282,8 @@ QVariant null_variant() { return QVariant::fromValue(nullptr); }
 
 QVariant json_to_variant(const Json& value) {
     switch (value.type()) {
-        case Json::value_t::null:
-            return null_variant();
-        case Json::value_t::boolean:
-            return QVariant(value.get<bool>());
+        case Json::value_t::null: return null_variant();
+        case Json::value_t::boolean: return QVariant(value.get<bool>());
         case Json::value_t::number_integer: {
             const auto v = value.get<std::int64_t>();
             if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
@@ -320,67 +292,52 @@ QVariant json_to_variant(const Json& value) {
         }
         case Json::value_t::number_unsigned: {
             const auto v = value.get<std::uint64_t>();
-            if (v <= static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
-                return QVariant(static_cast<int>(v));
+            if (v <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return QVariant(static_cast<int>(v));
             return QVariant(static_cast<qulonglong>(v));
         }
-        case Json::value_t::number_float:
-            return QVariant(value.get<double>());
-        case Json::value_t::string:
-            return QVariant(QString::fromStdString(value.get<std::string>()));
+        case Json::value_t::number_float: return QVariant(value.get<double>());
+        case Json::value_t::string: return QVariant(QString::fromStdString(value.get<std::string>()));
         case Json::value_t::array: {
             QVariantList list;
-            for (const auto& item : value)
-                list.append(json_to_variant(item));
+            for (const auto& item : value) list.append(json_to_variant(item));
             return list;
         }
-        case Json::value_t::object:
-            return json_to_variant_map(value);
-        default:
-            return null_variant();
+        case Json::value_t::object: return json_to_variant_map(value);
+        default: return null_variant();
     }
 }
 
 QVariantMap json_to_variant_map(const Json& object) {
     QVariantMap map;
-    if (!object.is_object())
-        return map;
+    if (!object.is_object()) return map;
     for (auto it = object.begin(); it != object.end(); ++it)
         map.insert(QString::fromStdString(it.key()), json_to_variant(it.value()));
     return map;
 }
 
 Json variant_to_json(const QVariant& value) {
-    if (!value.isValid() || value.isNull())
-        return nullptr;
+    if (!value.isValid() || value.isNull()) return nullptr;
     switch (value.typeId()) {
-        case QMetaType::Bool:
-            return value.toBool();
+        case QMetaType::Bool: return value.toBool();
         case QMetaType::Int:
         case QMetaType::Short:
         case QMetaType::Long:
         case QMetaType::LongLong:
         case QMetaType::Char:
-        case QMetaType::SChar:
-            return static_cast<std::int64_t>(value.toLongLong());
+        case QMetaType::SChar: return static_cast<std::int64_t>(value.toLongLong());
         case QMetaType::UInt:
         case QMetaType::UShort:
         case QMetaType::ULong:
         case QMetaType::ULongLong:
-        case QMetaType::UChar:
-            return static_cast<std::uint64_t>(value.toULongLong());
+        case QMetaType::UChar: return static_cast<std::uint64_t>(value.toULongLong());
         case QMetaType::Double:
-        case QMetaType::Float:
-            return value.toDouble();
-        case QMetaType::QString:
-            return value.toString().toStdString();
-        case QMetaType::QByteArray:
-            return value.toByteArray().toStdString();
+        case QMetaType::Float: return value.toDouble();
+        case QMetaType::QString: return value.toString().toStdString();
+        case QMetaType::QByteArray: return value.toByteArray().toStdString();
         case QMetaType::QVariantList:
         case QMetaType::QStringList: {
             Json out = Json::array();
-            for (const QVariant& item : value.toList())
-                out.push_back(variant_to_json(item));
+            for (const QVariant& item : value.toList()) out.push_back(variant_to_json(item));
             return out;
         }
         case QMetaType::QVariantMap: {
@@ -397,50 +354,41 @@ Json variant_to_json(const QVariant& value) {
                 out[it.key().toStdString()] = variant_to_json(it.value());
             return out;
         }
-        default:
-            break;
+        default: break;
     }
     // Anything else (QJSValue from QML among others) through its JSON form when it has one.
     if (value.canConvert<QVariantMap>() && value.typeId() != QMetaType::QString) {
         const QVariant as_map = value.toMap();
-        if (!as_map.toMap().isEmpty())
-            return variant_to_json(as_map);
+        if (!as_map.toMap().isEmpty()) return variant_to_json(as_map);
     }
     if (value.canConvert<QVariantList>() && value.typeId() != QMetaType::QString) {
         const QVariantList list = value.toList();
-        if (!list.isEmpty())
-            return variant_to_json(QVariant(list));
+        if (!list.isEmpty()) return variant_to_json(QVariant(list));
     }
     const QJsonValue jv = QJsonValue::fromVariant(value);
     switch (jv.type()) {
-        case QJsonValue::Bool:
-            return jv.toBool();
+        case QJsonValue::Bool: return jv.toBool();
         case QJsonValue::Double: {
             const double d = jv.toDouble();
             return d;
         }
-        case QJsonValue::String:
-            return jv.toString().toStdString();
+        case QJsonValue::String: return jv.toString().toStdString();
         case QJsonValue::Null:
-        case QJsonValue::Undefined:
-            return nullptr;
-        default:
-            break;
+        case QJsonValue::Undefined: return nullptr;
+        default: break;
     }
     return value.toString().toStdString();
 }
 
 QVariantList to_variant_list(const std::vector<std::string>& items) {
     QVariantList list;
-    for (const auto& item : items)
-        list.append(QString::fromStdString(item));
+    for (const auto& item : items) list.append(QString::fromStdString(item));
     return list;
 }
 
 QVariantMap flags_to_variant_map(const FlagMap& flags) {
     QVariantMap map;
-    for (const auto& [name, on] : flags)
-        map.insert(QString::fromStdString(name), on);
+    for (const auto& [name, on] : flags) map.insert(QString::fromStdString(name), on);
     return map;
 }
 

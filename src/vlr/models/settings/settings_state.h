@@ -36,8 +36,7 @@ public:
 
     OrderedMap() = default;
     OrderedMap(std::initializer_list<value_type> items) {
-        for (const auto& item : items)
-            set(item.first, item.second);
+        for (const auto& item : items) set(item.first, item.second);
     }
 
     iterator begin() { return items_.begin(); }
@@ -75,20 +74,17 @@ public:
 
     bool erase(std::string_view key) {
         auto it = find(key);
-        if (it == items_.end())
-            return false;
+        if (it == items_.end()) return false;
         items_.erase(it);
         return true;
     }
 
     // Equal as mappings: the same keys with equal values, whatever their order.
     bool same_entries(const OrderedMap& other) const {
-        if (size() != other.size())
-            return false;
+        if (size() != other.size()) return false;
         for (const auto& [key, value] : items_) {
             const V* theirs = other.get(key);
-            if (!theirs || !(*theirs == value))
-                return false;
+            if (!theirs || !(*theirs == value)) return false;
         }
         return true;
     }
@@ -99,7 +95,6 @@ public:
 private:
     std::vector<value_type> items_;
 };
-
 
 // Key sequences of one action, the first being the primary one.
 using SequenceList = std::vector<std::string>;

@@ -72,8 +72,7 @@ const std::vector<ActionRow>& builtin_table() {
 
 std::optional<std::size_t> builtin_index(std::string_view name) {
     for (std::size_t i = 0; i < BUILTIN_NAMES.size(); ++i)
-        if (name == BUILTIN_NAMES[i])
-            return i;
+        if (name == BUILTIN_NAMES[i]) return i;
     return std::nullopt;
 }
 
@@ -83,13 +82,11 @@ bool blank(std::string_view name) { return strip_text(name).empty(); }
 std::vector<std::filesystem::path> keyset_files(const std::filesystem::path& dir) {
     std::vector<std::filesystem::path> files;
     std::error_code ec;
-    if (!std::filesystem::is_directory(dir, ec))
-        return files;
+    if (!std::filesystem::is_directory(dir, ec)) return files;
     std::filesystem::directory_iterator it(dir, ec), end;
     for (; !ec && it != end; it.increment(ec)) {
         const std::string file_name = it->path().filename().string();
-        if (file_name.size() >= 5 && file_name.ends_with(KEYSET_FILE_EXTENSION))
-            files.push_back(it->path());
+        if (file_name.size() >= 5 && file_name.ends_with(KEYSET_FILE_EXTENSION)) files.push_back(it->path());
     }
     return files;
 }
@@ -97,15 +94,13 @@ std::vector<std::filesystem::path> keyset_files(const std::filesystem::path& dir
 // The parsed document of a keyset file; no value when it cannot be read or is not UTF-8 JSON.
 std::optional<Json> read_keyset_document(const std::filesystem::path& file) {
     const auto bytes = read_file(file);
-    if (!bytes || !is_valid_utf8(*bytes))
-        return std::nullopt;
+    if (!bytes || !is_valid_utf8(*bytes)) return std::nullopt;
     return try_json_loads(*bytes);
 }
 
 // Whether a document is an object whose "name" equals `name`.
 bool names_keyset(const Json& doc, std::string_view name) {
-    if (!doc.is_object())
-        return false;
+    if (!doc.is_object()) return false;
     auto it = doc.find(KEYSET_NAME_KEY);
     return it != doc.end() && it->is_string() && it->get_ref<const std::string&>() == name;
 }
@@ -114,8 +109,7 @@ bool names_keyset(const Json& doc, std::string_view name) {
 std::optional<std::filesystem::path> find_keyset_file(const std::filesystem::path& dir, std::string_view name) {
     for (const auto& file : keyset_files(dir)) {
         const auto doc = read_keyset_document(file);
-        if (doc && names_keyset(*doc, name))
-            return file;
+        if (doc && names_keyset(*doc, name)) return file;
     }
     return std::nullopt;
 }
@@ -125,15 +119,13 @@ std::optional<std::filesystem::path> find_keyset_file(const std::filesystem::pat
 // Two names that map to one file name ("a/b" and "a_b") so never write over each other, and a file
 // that cannot be read is never taken for a free one.
 std::filesystem::path keyset_file_for_save(const std::filesystem::path& dir, std::string_view name) {
-    if (auto existing = find_keyset_file(dir, name))
-        return *existing;
+    if (auto existing = find_keyset_file(dir, name)) return *existing;
     const std::string file_name = keyset_filename(name);
     const std::string stem = file_name.substr(0, file_name.size() - std::strlen(KEYSET_FILE_EXTENSION));
     std::filesystem::path candidate = dir / file_name;
     for (int suffix = 2;; ++suffix) {
         std::error_code ec;  // a name that cannot be looked at counts as taken only when it exists
-        if (!std::filesystem::exists(std::filesystem::symlink_status(candidate, ec)))
-            return candidate;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(candidate, ec))) return candidate;
         candidate = dir / (stem + "_" + std::to_string(suffix) + KEYSET_FILE_EXTENSION);
     }
 }
@@ -154,8 +146,7 @@ auto with_default_dir(Fn fn, decltype(fn(std::filesystem::path())) fallback) {
 const std::vector<std::string>& builtin_action_ids() {
     static const std::vector<std::string> ids = [] {
         std::vector<std::string> out;
-        for (const auto& row : builtin_table())
-            out.emplace_back(row.action);
+        for (const auto& row : builtin_table()) out.emplace_back(row.action);
         return out;
     }();
     return ids;
@@ -167,8 +158,7 @@ bool is_builtin_keyset(std::string_view name) { return builtin_index(name).has_v
 
 std::optional<Keyset> get_builtin_keyset(std::string_view name) {
     const auto index = builtin_index(name);
-    if (!index)
-        return std::nullopt;
+    if (!index) return std::nullopt;
     Keyset keyset;
     for (const auto& row : builtin_table()) {
         const Seqs& seqs = row.sequences[*index];
@@ -179,15 +169,13 @@ std::optional<Keyset> get_builtin_keyset(std::string_view name) {
 
 Keyset keyset_from_json(const Json& shortcuts) {
     Keyset keyset;
-    if (!shortcuts.is_object())
-        return keyset;
+    if (!shortcuts.is_object()) return keyset;
     for (auto it = shortcuts.begin(); it != shortcuts.end(); ++it) {
         const Json& value = it.value();
         if (value.is_array()) {
             SequenceList list;
             for (const auto& item : value)
-                if (json_truth(item))
-                    list.push_back(json_text(item));
+                if (json_truth(item)) list.push_back(json_text(item));
             keyset.set(it.key(), std::move(list));
         } else if (value.is_string()) {
             const auto& text = value.get_ref<const std::string&>();
@@ -201,8 +189,7 @@ Json keyset_to_json(const Keyset& keyset) {
     Json out = Json::object();
     for (const auto& [action, sequences] : keyset) {
         Json list = Json::array();
-        for (const auto& seq : sequences)
-            list.push_back(seq);
+        for (const auto& seq : sequences) list.push_back(seq);
         out[action] = std::move(list);
     }
     return out;
@@ -226,11 +213,9 @@ std::vector<std::string> list_user_keysets(const std::filesystem::path& dir) {
     std::vector<std::string> names;
     for (const auto& file : keyset_files(dir)) {
         const auto doc = read_keyset_document(file);
-        if (!doc || !doc->is_object())
-            continue;
+        if (!doc || !doc->is_object()) continue;
         auto it = doc->find(KEYSET_NAME_KEY);
-        if (it != doc->end())
-            names.push_back(json_text(*it));
+        if (it != doc->end()) names.push_back(json_text(*it));
     }
     // std::string compares bytes; UTF-8 byte order is code-point order.
     std::sort(names.begin(), names.end());
@@ -245,12 +230,10 @@ std::vector<std::string> list_user_keysets() {
 std::optional<Keyset> load_user_keyset(const std::filesystem::path& dir, std::string_view name) {
     for (const auto& file : keyset_files(dir)) {
         const auto doc = read_keyset_document(file);
-        if (!doc || !names_keyset(*doc, name))
-            continue;
+        if (!doc || !names_keyset(*doc, name)) continue;
         auto it = doc->find(KEYSET_SHORTCUTS_KEY);
         const Json shortcuts = it == doc->end() ? Json::object() : *it;
-        if (!shortcuts.is_object())
-            continue;
+        if (!shortcuts.is_object()) continue;
         return keyset_from_json(shortcuts);
     }
     return std::nullopt;
@@ -262,8 +245,7 @@ std::optional<Keyset> load_user_keyset(std::string_view name) {
 }
 
 bool save_user_keyset(const std::filesystem::path& dir, std::string_view name, const Keyset& shortcuts) {
-    if (blank(name) || is_builtin_keyset(name))
-        return false;
+    if (blank(name) || is_builtin_keyset(name)) return false;
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     if (ec) {
@@ -282,27 +264,22 @@ bool save_user_keyset(const std::filesystem::path& dir, std::string_view name, c
 }
 
 bool save_user_keyset(std::string_view name, const Keyset& shortcuts) {
-    if (blank(name) || is_builtin_keyset(name))
-        return false;
-    return with_default_dir(
-        [&](const std::filesystem::path& dir) { return save_user_keyset(dir, name, shortcuts); }, false);
+    if (blank(name) || is_builtin_keyset(name)) return false;
+    return with_default_dir([&](const std::filesystem::path& dir) { return save_user_keyset(dir, name, shortcuts); },
+                            false);
 }
 
 bool delete_user_keyset(const std::filesystem::path& dir, std::string_view name) {
-    if (is_builtin_keyset(name))
-        return false;
+    if (is_builtin_keyset(name)) return false;
     const auto file = find_keyset_file(dir, name);
-    if (!file)
-        return false;
+    if (!file) return false;
     std::error_code ec;
     return std::filesystem::remove(*file, ec) && !ec;
 }
 
 bool delete_user_keyset(std::string_view name) {
-    if (is_builtin_keyset(name))
-        return false;
-    return with_default_dir([&](const std::filesystem::path& dir) { return delete_user_keyset(dir, name); },
-                            false);
+    if (is_builtin_keyset(name)) return false;
+    return with_default_dir([&](const std::filesystem::path& dir) { return delete_user_keyset(dir, name); }, false);
 }
 
 }  // namespace vlr::models

@@ -30,8 +30,7 @@ std::optional<bool> explicit_preference() {
         QStringLiteral("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize"),
         QSettings::NativeFormat);
     const QVariant light = personalize.value(QStringLiteral("AppsUseLightTheme"));
-    if (light.isValid())
-        return light.toInt() == 0;
+    if (light.isValid()) return light.toInt() == 0;
     return std::nullopt;
 #else
     // GTK_THEME names the theme and an optional variant ("Adwaita:dark").
@@ -39,30 +38,24 @@ std::optional<bool> explicit_preference() {
         return QString::fromUtf8(gtk_theme).contains(QLatin1String("dark"), Qt::CaseInsensitive);
 
     QString config_home = QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME"));
-    if (config_home.isEmpty())
-        config_home = QDir::homePath() + QStringLiteral("/.config");
+    if (config_home.isEmpty()) config_home = QDir::homePath() + QStringLiteral("/.config");
     const QString ini_path = config_home + QStringLiteral("/gtk-3.0/settings.ini");
-    if (!QFileInfo::exists(ini_path))
-        return std::nullopt;
+    if (!QFileInfo::exists(ini_path)) return std::nullopt;
     QSettings ini(ini_path, QSettings::IniFormat);
     ini.beginGroup(QStringLiteral("Settings"));
     const QVariant prefer_dark = ini.value(QStringLiteral("gtk-application-prefer-dark-theme"));
     const QVariant theme_name = ini.value(QStringLiteral("gtk-theme-name"));
     ini.endGroup();
-    if (!prefer_dark.isValid() && !theme_name.isValid())
-        return std::nullopt;
-    if (prefer_dark.isValid() && text_means_true(prefer_dark.toString()))
-        return true;
-    if (theme_name.isValid() && theme_name.toString().contains(QLatin1String("dark"), Qt::CaseInsensitive))
-        return true;
+    if (!prefer_dark.isValid() && !theme_name.isValid()) return std::nullopt;
+    if (prefer_dark.isValid() && text_means_true(prefer_dark.toString())) return true;
+    if (theme_name.isValid() && theme_name.toString().contains(QLatin1String("dark"), Qt::CaseInsensitive)) return true;
     return false;
 #endif
 }
 
 // Lightness (0 to 255) of the palette's window colour; no value without a GUI application.
 std::optional<int> palette_lightness() {
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        return std::nullopt;
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return std::nullopt;
     return QGuiApplication::palette().color(QPalette::Active, QPalette::Window).lightness();
 }
 
@@ -72,35 +65,28 @@ AppearanceProbe system_appearance_probe() {
     AppearanceProbe probe;
     probe.available = true;
     probe.is_dark = []() -> std::optional<bool> {
-        if (const auto stated = explicit_preference())
-            return *stated;
-        if (const auto lightness = palette_lightness())
-            return *lightness < 128;
+        if (const auto stated = explicit_preference()) return *stated;
+        if (const auto lightness = palette_lightness()) return *lightness < 128;
         return std::nullopt;
     };
     probe.is_light = []() -> std::optional<bool> {
-        if (const auto stated = explicit_preference())
-            return !*stated;
-        if (const auto lightness = palette_lightness())
-            return *lightness >= 128;
+        if (const auto stated = explicit_preference()) return !*stated;
+        if (const auto lightness = palette_lightness()) return *lightness >= 128;
         return std::nullopt;
     };
     return probe;
 }
 
 std::string detect_default_theme(const AppearanceProbe& probe) {
-    if (!probe.available)
-        return THEME_LIGHT;
+    if (!probe.available) return THEME_LIGHT;
     try {
         if (probe.is_dark) {
             const auto dark = probe.is_dark();
-            if (dark.value_or(false))
-                return THEME_DARK;
+            if (dark.value_or(false)) return THEME_DARK;
         }
         if (probe.is_light) {
             const auto light = probe.is_light();
-            if (light.value_or(false))
-                return THEME_LIGHT;
+            if (light.value_or(false)) return THEME_LIGHT;
         }
     } catch (...) {
         return THEME_LIGHT;

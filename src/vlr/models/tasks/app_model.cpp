@@ -2,8 +2,8 @@
 
 #include "splicora/logging.h"
 
-#include <QCoreApplication>
 #include <QtQml/qqml.h>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
@@ -52,10 +52,8 @@ bool truthy(const QVariant& value) {
 
 int clamp_to_int(double value) {
     if (std::isnan(value)) return 0;
-    if (value >= static_cast<double>(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    if (value <= static_cast<double>(std::numeric_limits<int>::min()))
-        return std::numeric_limits<int>::min();
+    if (value >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    if (value <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
     return static_cast<int>(value);
 }
 
@@ -156,9 +154,7 @@ QStringList TaskManager::active_task_ids() const {
     return ids;
 }
 
-std::shared_ptr<TaskHandle> TaskManager::active_task(const QString& task_id) const {
-    return find_task(task_id);
-}
+std::shared_ptr<TaskHandle> TaskManager::active_task(const QString& task_id) const { return find_task(task_id); }
 
 std::shared_ptr<TaskHandle> TaskManager::find_task(const QString& task_id) const {
     std::lock_guard lock(registry_->mutex);
@@ -180,12 +176,9 @@ std::shared_ptr<TaskHandle> TaskManager::take_task(const QString& task_id) {
     return nullptr;
 }
 
-bool TaskManager::accepts_parameter(const Task& task, const QString& name) {
-    return task.signature.accepts(name);
-}
+bool TaskManager::accepts_parameter(const Task& task, const QString& name) { return task.signature.accepts(name); }
 
-CancelChecker TaskManager::make_cancel_checker(const QString& task_id,
-                                               std::shared_ptr<std::atomic<bool>> flag) const {
+CancelChecker TaskManager::make_cancel_checker(const QString& task_id, std::shared_ptr<std::atomic<bool>> flag) const {
     std::weak_ptr<Registry> weak = registry_;
     return [weak, task_id, flag = std::move(flag)]() -> bool {
         const auto registry = weak.lock();
@@ -206,11 +199,9 @@ std::shared_ptr<TaskHandle> TaskManager::submit(Task task, SubmitOptions options
     if (options.task_args && !options.task_args->isEmpty()) args = *options.task_args;
     QVariantMap named_args = options.task_named_args.value_or(QVariantMap());
 
-    const bool provide_progress =
-        accepts_parameter(task, PROGRESS_ARG) && !named_args.contains(PROGRESS_ARG);
+    const bool provide_progress = accepts_parameter(task, PROGRESS_ARG) && !named_args.contains(PROGRESS_ARG);
 
-    std::shared_ptr<TaskHandle> handle(
-        new TaskHandle(task_id, options.pool_name, options.priority, this));
+    std::shared_ptr<TaskHandle> handle(new TaskHandle(task_id, options.pool_name, options.priority, this));
 
     CancelChecker checker;
     if (accepts_parameter(task, IS_CANCELLED_ARG) && !named_args.contains(IS_CANCELLED_ARG))
@@ -238,26 +229,24 @@ std::shared_ptr<TaskHandle> TaskManager::submit(Task task, SubmitOptions options
         return inner(context);
     };
 
-    auto* worker = new Worker(std::move(fn), std::move(args), provide_progress, std::move(checker),
-                              std::move(named_args));
+    auto* worker =
+        new Worker(std::move(fn), std::move(args), provide_progress, std::move(checker), std::move(named_args));
 
-    if (options.result_callback)
-        connect(handle.get(), &TaskHandle::result, handle.get(), options.result_callback);
-    if (options.error_callback)
-        connect(handle.get(), &TaskHandle::error, handle.get(), options.error_callback);
+    if (options.result_callback) connect(handle.get(), &TaskHandle::result, handle.get(), options.result_callback);
+    if (options.error_callback) connect(handle.get(), &TaskHandle::error, handle.get(), options.error_callback);
     if (options.progress_callback)
         connect(handle.get(), &TaskHandle::progress, handle.get(), options.progress_callback);
 
     WorkerSignals* outcome = worker->signals_object().get();
-    connect(outcome, &WorkerSignals::result, this,
-            [this, task_id](const QVariant& value) { on_task_complete(task_id, value); },
-            Qt::QueuedConnection);
-    connect(outcome, &WorkerSignals::error, this,
-            [this, task_id](const QString& message) { on_task_error(task_id, QVariant(message)); },
-            Qt::QueuedConnection);
-    connect(outcome, &WorkerSignals::progress, this,
-            [this, task_id](const QVariant& value) { on_task_progress(task_id, value); },
-            Qt::QueuedConnection);
+    connect(
+        outcome, &WorkerSignals::result, this,
+        [this, task_id](const QVariant& value) { on_task_complete(task_id, value); }, Qt::QueuedConnection);
+    connect(
+        outcome, &WorkerSignals::error, this,
+        [this, task_id](const QString& message) { on_task_error(task_id, QVariant(message)); }, Qt::QueuedConnection);
+    connect(
+        outcome, &WorkerSignals::progress, this,
+        [this, task_id](const QVariant& value) { on_task_progress(task_id, value); }, Qt::QueuedConnection);
 
     {
         std::lock_guard lock(registry_->mutex);
@@ -320,10 +309,8 @@ void TaskManager::shutdown() {
             for (const auto& [id, pool_name] : registry_->running)
                 if (pool_name == name) still_running << id;
         }
-        log.warning("Shutdown: pool '%s' still runs %s after %d ms; not waiting for it",
-                    qUtf8Printable(name),
-                    still_running.isEmpty() ? "tasks" : qUtf8Printable(still_running.join(", ")),
-                    SHUTDOWN_WAIT_MS);
+        log.warning("Shutdown: pool '%s' still runs %s after %d ms; not waiting for it", qUtf8Printable(name),
+                    still_running.isEmpty() ? "tasks" : qUtf8Printable(still_running.join(", ")), SHUTDOWN_WAIT_MS);
         // Deliberately leaked: destroying it would block until those tasks end. Its threads finish
         // their tasks and expire on their own.
         (void)pool.release();
@@ -377,8 +364,7 @@ AppModel::AppModel()
 AppModel::~AppModel() {
     try {
         shutdown();
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 QVariant AppModel::get_setting(const QString& key, const QVariant& default_value) const {
@@ -422,8 +408,8 @@ void AppModel::clear_recent_projects() {
     emit recent_projects_changed(recent_projects_);
 }
 
-std::shared_ptr<TaskHandle> AppModel::submit_task(Task task, const QString& pool,
-                                                  TaskPriority priority, TaskSubmission submission) {
+std::shared_ptr<TaskHandle> AppModel::submit_task(Task task, const QString& pool, TaskPriority priority,
+                                                  TaskSubmission submission) {
     SubmitOptions options;
     options.pool_name = pool;
     options.priority = priority;
@@ -445,8 +431,7 @@ void AppModel::wait_for_tasks() { task_manager_->wait_for_all(); }
 void AppModel::shutdown() {
     try {
         task_manager_->shutdown();
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 QVariantMap AppModel::save_state() const {

@@ -68,9 +68,7 @@ struct TaskSignature {
     bool accepts_any_named = false;
 
     // Whether a named argument of this name reaches the task.
-    bool accepts(const QString& name) const {
-        return accepts_any_named || named_parameters.contains(name);
-    }
+    bool accepts(const QString& name) const { return accepts_any_named || named_parameters.contains(name); }
 };
 
 // A task: the function to run and what it accepts.
@@ -152,8 +150,7 @@ private:
 class [[nodiscard]] PoolLimit {
 public:
     PoolLimit(QThreadPool* pool, int previous) : pool_(pool), previous_(previous) {}
-    PoolLimit(PoolLimit&& other) noexcept
-        : pool_(std::exchange(other.pool_, nullptr)), previous_(other.previous_) {}
+    PoolLimit(PoolLimit&& other) noexcept : pool_(std::exchange(other.pool_, nullptr)), previous_(other.previous_) {}
     PoolLimit(const PoolLimit&) = delete;
     PoolLimit& operator=(const PoolLimit&) = delete;
     PoolLimit& operator=(PoolLimit&&) = delete;
@@ -217,8 +214,7 @@ private:
     void create_pool(const QString& name, int max_threads);
     QThreadPool* ensure_pool(const QString& name, std::optional<int> default_threads = std::nullopt);
     static bool accepts_parameter(const Task& task, const QString& name);
-    CancelChecker make_cancel_checker(const QString& task_id,
-                                      std::shared_ptr<std::atomic<bool>> flag) const;
+    CancelChecker make_cancel_checker(const QString& task_id, std::shared_ptr<std::atomic<bool>> flag) const;
     std::shared_ptr<TaskHandle> find_task(const QString& task_id) const;
     std::shared_ptr<TaskHandle> take_task(const QString& task_id);
 

@@ -18,8 +18,7 @@ std::pair<std::vector<float>, double> extract_audio_with_padding(std::span<const
     const std::int64_t padded_end = std::min<std::int64_t>(n, chunk_end + PADDING_SAMPLES);
     const std::int64_t padding_before = chunk_start - padded_start;
     std::vector<float> audio;
-    if (padded_start < padded_end)
-        audio.assign(track_audio.begin() + padded_start, track_audio.begin() + padded_end);
+    if (padded_start < padded_end) audio.assign(track_audio.begin() + padded_start, track_audio.begin() + padded_end);
     return {std::move(audio), speech_start - static_cast<double>(padding_before) / SAMPLE_RATE};
 }
 

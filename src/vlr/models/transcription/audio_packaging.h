@@ -45,12 +45,12 @@ struct WordTiming {
 
 // A segment within a transcription package.
 struct PackagedSegment {
-    int vad_index = 0;             // position in the list given to package_vad_segments, skipped ones counted
-    std::vector<float> audio;      // the padded audio (a copy of the input samples)
-    double audio_start = 0.0;      // media time of the first sample of `audio`
-    double package_offset = 0.0;   // where `audio` begins in the package audio
-    double speech_start = 0.0;     // the speech segment's start, unchanged
-    double speech_end = 0.0;       // the speech segment's end, unchanged
+    int vad_index = 0;            // position in the list given to package_vad_segments, skipped ones counted
+    std::vector<float> audio;     // the padded audio (a copy of the input samples)
+    double audio_start = 0.0;     // media time of the first sample of `audio`
+    double package_offset = 0.0;  // where `audio` begins in the package audio
+    double speech_start = 0.0;    // the speech segment's start, unchanged
+    double speech_end = 0.0;      // the speech segment's end, unchanged
 
     double duration() const { return static_cast<double>(audio.size()) / SAMPLE_RATE; }
 };

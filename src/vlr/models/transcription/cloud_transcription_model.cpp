@@ -13,10 +13,10 @@ extern "C" {
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -85,8 +85,9 @@ AvioPtr open_memory_io(MemoryBuffer& buffer, bool writing) {
     constexpr int io_buffer_size = 32768;
     auto* io_buffer = static_cast<unsigned char*>(av_malloc(io_buffer_size));
     if (!io_buffer) throw std::bad_alloc();
-    AVIOContext* io = avio_alloc_context(io_buffer, io_buffer_size, writing ? 1 : 0, &buffer,
-                                         writing ? nullptr : memory_read, writing ? memory_write : nullptr, memory_seek);
+    AVIOContext* io =
+        avio_alloc_context(io_buffer, io_buffer_size, writing ? 1 : 0, &buffer, writing ? nullptr : memory_read,
+                           writing ? memory_write : nullptr, memory_seek);
     if (!io) {
         av_free(io_buffer);
         throw std::bad_alloc();
@@ -161,8 +162,8 @@ void encode_into(const EncodingFormat& format, std::span<const float> audio, Mem
 
     // Frames of the encoder's size; the last one may be shorter.
     const bool any_size = (codec->capabilities & AV_CODEC_CAP_VARIABLE_FRAME_SIZE) || encoder->frame_size <= 0;
-    const std::size_t frame_samples = any_size ? std::max<std::size_t>(audio.size(), 1)
-                                               : static_cast<std::size_t>(encoder->frame_size);
+    const std::size_t frame_samples =
+        any_size ? std::max<std::size_t>(audio.size(), 1) : static_cast<std::size_t>(encoder->frame_size);
     splicora::FramePtr frame = splicora::make_frame();
     splicora::PacketPtr packet = splicora::make_packet();
     for (std::size_t offset = 0; offset < audio.size(); offset += frame_samples) {
@@ -262,10 +263,11 @@ std::string encode_audio_as(const EncodingFormat& format, std::span<const float>
     const ReadBack check = read_back(buffer);
     const double decoded_duration =
         check.sample_rate > 0 ? static_cast<double>(check.decoded_samples) / check.sample_rate : 0.0;
-    logger.info("%s encode debug: input_samples=%d input_duration=%.2fs, decoded_samples=%d decoded_duration=%.2fs "
-                "rate=%d",
-                format.log_label, static_cast<int>(audio.size()), static_cast<double>(audio.size()) / SAMPLE_RATE,
-                static_cast<int>(check.decoded_samples), decoded_duration, check.sample_rate);
+    logger.info(
+        "%s encode debug: input_samples=%d input_duration=%.2fs, decoded_samples=%d decoded_duration=%.2fs "
+        "rate=%d",
+        format.log_label, static_cast<int>(audio.size()), static_cast<double>(audio.size()) / SAMPLE_RATE,
+        static_cast<int>(check.decoded_samples), decoded_duration, check.sample_rate);
     return base64_of(buffer.bytes);
 }
 
@@ -326,7 +328,6 @@ FailureKind kind_of(const std::exception_ptr& error) {
         return FailureKind::OTHER;
     }
 }
-
 
 }  // namespace
 
@@ -427,8 +428,8 @@ Json CloudTranscriptionModel::build_request_body(const std::string& audio_data) 
 }
 
 Json CloudTranscriptionModel::make_transcription_request(const std::string& audio_data) const {
-    Json answer = post_cloud_request(base_url_, TRANSCRIPTION_PATH, build_request_body(audio_data),
-                                     request_settings_.timeout());
+    Json answer =
+        post_cloud_request(base_url_, TRANSCRIPTION_PATH, build_request_body(audio_data), request_settings_.timeout());
     if (const auto failure = cloud_answer_failure(answer)) throw CloudTranscriptionError(*failure);
     return answer;
 }
@@ -506,7 +507,8 @@ std::optional<TranscriptionSegment> CloudTranscriptionModel::transcribe_audio(st
             error.message = "Cloud transcription timeout after " + attempts_phrase(attempts) + error_text(last_error);
             break;
         case FailureKind::REQUEST:
-            error.message = "Cloud transcription network error after " + attempts_phrase(attempts) + error_text(last_error);
+            error.message =
+                "Cloud transcription network error after " + attempts_phrase(attempts) + error_text(last_error);
             break;
         case FailureKind::SERVICE: error.message = error_text(last_error); break;
         case FailureKind::OTHER:

@@ -18,8 +18,8 @@ std::vector<std::string> translations_of(const Json& answer, std::size_t count) 
     const auto found = answer.find("translations");
     const Json translations = found == answer.end() ? Json::array() : *found;
     if (!translations.is_array())
-        throw CloudTranslationError(std::string("Cloud translation answer holds ") +
-                                    translations.type_name() + " instead of a list of translations");
+        throw CloudTranslationError(std::string("Cloud translation answer holds ") + translations.type_name() +
+                                    " instead of a list of translations");
     if (translations.size() != count)
         throw CloudTranslationError("Cloud translation returned " + std::to_string(translations.size()) +
                                     " translations for " + std::to_string(count) + " texts");
@@ -40,8 +40,8 @@ CloudTranslationModel::CloudTranslationModel(CloudTokenProvider* token_provider)
     : QObject(nullptr), token_provider_(token_provider), base_url_(get_api_base_url()) {}
 
 Json CloudTranslationModel::build_request_body(const std::vector<std::string>& texts,
-                                               const std::string& target_language,
-                                               const std::string& source_language, const std::string& cloud_token) {
+                                               const std::string& target_language, const std::string& source_language,
+                                               const std::string& cloud_token) {
     Json body = Json::object();
     body["texts"] = texts;
     body["target_language"] = target_language;
@@ -65,8 +65,8 @@ std::vector<std::string> CloudTranslationModel::translate_batch(const std::vecto
         const std::size_t last = std::min(texts.size(), first + TRANSLATION_BATCH_SIZE);
         const std::vector<std::string> chunk(texts.begin() + static_cast<std::ptrdiff_t>(first),
                                              texts.begin() + static_cast<std::ptrdiff_t>(last));
-        std::vector<std::string> translated = translate_chunk(chunk, target_language, source_language, token,
-                                                              max_retries);
+        std::vector<std::string> translated =
+            translate_chunk(chunk, target_language, source_language, token, max_retries);
         result.insert(result.end(), std::make_move_iterator(translated.begin()),
                       std::make_move_iterator(translated.end()));
         if (progress_callback) progress_callback(static_cast<int>(result.size()), total);
@@ -97,8 +97,8 @@ std::vector<std::string> CloudTranslationModel::translate_chunk(const std::vecto
         }
         if (!is_retryable_error(last_error) || attempt >= max_retries) break;
         const double delay = retry_delay(attempt);
-        logger.warning("Cloud translation attempt %d/%d failed: %s. Retrying in %.1fs...", attempt + 1,
-                       max_retries + 1, error_text(last_error).c_str(), delay);
+        logger.warning("Cloud translation attempt %d/%d failed: %s. Retrying in %.1fs...", attempt + 1, max_retries + 1,
+                       error_text(last_error).c_str(), delay);
         sleeper(delay, cancelled);
     }
     if (!last_error) return {};

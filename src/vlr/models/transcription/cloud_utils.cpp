@@ -44,7 +44,8 @@ double retry_delay(int attempt) {
 
 void sleep_unless_cancelled(double seconds, const CancelCheck& cancelled) {
     using Clock = std::chrono::steady_clock;
-    const auto until = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    const auto until =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     constexpr auto step = std::chrono::milliseconds(20);
     while (Clock::now() < until) {
         if (cancelled && cancelled()) return;

@@ -11,20 +11,19 @@ namespace vlr::models {
 
 namespace {
 
-constexpr char32_t SENTENCE_END_PUNCTUATION[] = {U'!', U'.', U'?', U'\u2047', U'\u2048',
+constexpr char32_t SENTENCE_END_PUNCTUATION[] = {U'!',      U'.',      U'?',      U'\u2047', U'\u2048',
                                                  U'\u2049', U'\u3002', U'\uFF01', U'\uFF1F'};
 constexpr char32_t CLAUSE_PUNCTUATION[] = {U',', U':', U';', U'\u060C', U'\u3001', U'\uFF1A', U'\uFF1B'};
-constexpr char32_t TRAILING_CLOSERS[] = {U'"', U'\'', U')', U']', U'}', U'\u00BB', U'\u2019',
-                                         U'\u201D', U'\u203A', U'\u300B', U'\u300D', U'\u300F',
-                                         U'\u3011', U'\uFF09'};
+constexpr char32_t TRAILING_CLOSERS[] = {U'"',      U'\'',     U')',      U']',      U'}',      U'\u00BB', U'\u2019',
+                                         U'\u201D', U'\u203A', U'\u300B', U'\u300D', U'\u300F', U'\u3011', U'\uFF09'};
 
 constexpr std::string_view ABBREVIATIONS[] = {
-    "adm", "approx", "apr", "aug", "avg", "ba", "bs", "capt", "ch", "cm", "cmdr", "co", "col", "corp",
-    "dec", "dept", "dr", "ed", "est", "etc", "feb", "fig", "figs", "fri", "ft", "gal", "gen", "gov",
-    "hr", "hrs", "in", "inc", "jan", "jr", "jul", "jun", "km", "lb", "lt", "ltd", "ma", "mar",
-    "max", "mi", "min", "mm", "mo", "mon", "mos", "mr", "mrs", "ms", "no", "nos", "nov", "oct",
-    "oz", "pg", "ph", "phd", "pp", "prof", "pt", "qt", "rev", "sat", "sec", "sep", "sgt", "sr",
-    "sun", "thu", "tue", "univ", "vol", "vols", "vs", "wed", "wk", "wks", "yr", "yrs"};
+    "adm", "approx", "apr", "aug",  "avg", "ba",   "bs",  "capt", "ch",   "cm",  "cmdr", "co",  "col", "corp",
+    "dec", "dept",   "dr",  "ed",   "est", "etc",  "feb", "fig",  "figs", "fri", "ft",   "gal", "gen", "gov",
+    "hr",  "hrs",    "in",  "inc",  "jan", "jr",   "jul", "jun",  "km",   "lb",  "lt",   "ltd", "ma",  "mar",
+    "max", "mi",     "min", "mm",   "mo",  "mon",  "mos", "mr",   "mrs",  "ms",  "no",   "nos", "nov", "oct",
+    "oz",  "pg",     "ph",  "phd",  "pp",  "prof", "pt",  "qt",   "rev",  "sat", "sec",  "sep", "sgt", "sr",
+    "sun", "thu",    "tue", "univ", "vol", "vols", "vs",  "wed",  "wk",   "wks", "yr",   "yrs"};
 static_assert(std::size(ABBREVIATIONS) == 82);
 
 const char* const EMPTY_WORD_LIST_ERROR = "Cannot create segment from empty word list";
@@ -40,9 +39,7 @@ bool is_punctuation_token_char(char32_t c) {
     return in_table(SENTENCE_END_PUNCTUATION, c) || in_table(CLAUSE_PUNCTUATION, c) || in_table(TRAILING_CLOSERS, c);
 }
 
-std::u32string code_points(const std::string& utf8) {
-    return QString::fromStdString(utf8).toStdU32String();
-}
+std::u32string code_points(const std::string& utf8) { return QString::fromStdString(utf8).toStdU32String(); }
 
 std::u32string strip_trailing_closers(std::u32string s) {
     while (!s.empty() && in_table(TRAILING_CLOSERS, s.back())) s.pop_back();

@@ -17,9 +17,9 @@
 namespace vlr::models {
 
 struct ChunkerConfig {
-    double pause_threshold = 0.7;             // a gap at least this long may end a segment
-    double speaker_turn_snap_threshold = 1.0; // largest distance at which a turn snaps to a segment start
-    int min_words_for_segment = 3;            // fewest tokens before a pause may end a segment
+    double pause_threshold = 0.7;              // a gap at least this long may end a segment
+    double speaker_turn_snap_threshold = 1.0;  // largest distance at which a turn snaps to a segment start
+    int min_words_for_segment = 3;             // fewest tokens before a pause may end a segment
 };
 
 struct LinguisticSegment {

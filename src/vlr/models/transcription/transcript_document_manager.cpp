@@ -121,8 +121,10 @@ int first_not(int lo, int n, Pred before) {
     int hi = n;
     while (lo < hi) {
         const int mid = lo + (hi - lo) / 2;
-        if (before(mid)) lo = mid + 1;
-        else hi = mid;
+        if (before(mid))
+            lo = mid + 1;
+        else
+            hi = mid;
     }
     return lo;
 }
@@ -130,8 +132,12 @@ int first_not(int lo, int n, Pred before) {
 }  // namespace
 
 QVariantMap WordRange::to_variant() const {
-    return {{"start", start}, {"end", end}, {"t0", t0}, {"t1", t1},
-            {"segId", seg_id ? QVariant(*seg_id) : QVariant::fromValue(nullptr)}, {"isPause", is_pause}};
+    return {{"start", start},
+            {"end", end},
+            {"t0", t0},
+            {"t1", t1},
+            {"segId", seg_id ? QVariant(*seg_id) : QVariant::fromValue(nullptr)},
+            {"isPause", is_pause}};
 }
 
 QString escape_html(const QString& value) {
@@ -505,8 +511,8 @@ void TranscriptDocumentManager::render_trailing_pause(double media_duration) {
     b.append_text(PAUSE_GLYPH + format_pause_short(gap));
     int doc_start_pos = 0;
     insert_at_end(b.parts.join(QString()), b.offset, doc_start_pos);
-    const WordRange range{start + doc_start_pos, b.offset + doc_start_pos, *_prev_word_end_time, media_duration,
-                          std::nullopt, true};
+    const WordRange range{
+        start + doc_start_pos, b.offset + doc_start_pos, *_prev_word_end_time, media_duration, std::nullopt, true};
     _word_ranges.push_back(range);
     _prev_word_end_time = media_duration;
     emit segment_rendered(0, doc_start_pos, QVariantList{range.to_variant()});
@@ -541,18 +547,18 @@ IndexPair find_overlapping(const std::vector<WordRange>& ranges, T from, T to, S
 }  // namespace
 
 IndexPair TranscriptDocumentManager::find_words_in_char_range(int start_char, int end_char) const {
-    return find_overlapping(_word_ranges, start_char, end_char, [](const WordRange& r) { return r.start; },
-                            [](const WordRange& r) { return r.end; });
+    return find_overlapping(
+        _word_ranges, start_char, end_char, [](const WordRange& r) { return r.start; },
+        [](const WordRange& r) { return r.end; });
 }
 
 IndexPair TranscriptDocumentManager::find_words_in_time_range(double t0, double t1) const {
-    return find_overlapping(_word_ranges, t0, t1, [](const WordRange& r) { return r.t0; },
-                            [](const WordRange& r) { return r.t1; });
+    return find_overlapping(
+        _word_ranges, t0, t1, [](const WordRange& r) { return r.t0; }, [](const WordRange& r) { return r.t1; });
 }
 
 std::vector<bool> TranscriptDocumentManager::compute_cut_status_for_range(int start_idx, int end_idx,
-                                                                          const CutList& cuts,
-                                                                          double threshold) const {
+                                                                          const CutList& cuts, double threshold) const {
     std::vector<bool> statuses;
     if (start_idx < 0 || end_idx < start_idx) return statuses;
     statuses.reserve(static_cast<std::size_t>(end_idx - start_idx + 1));

@@ -82,8 +82,7 @@ bool gpu_backend_available(BackendRegistry& registry) {
             if (is_gpu_backend(reg.name) && reg.device_count > 0) return true;
         for (const BackendDevice& device : registry.devices())
             if (is_gpu_device(device)) return true;
-    } catch (...) {
-    }
+    } catch (...) {}
     return false;
 }
 
@@ -442,16 +441,16 @@ std::optional<TranscriptionSegment> TranscriptionModel::transcribe_audio(std::sp
         }
         repair_word_overlaps(words);
 
-        TranscriptionSegment result{start_time, end_time, strip_space(text), std::move(words), track_id,
-                                    std::move(turn_times)};
+        TranscriptionSegment result{start_time,       end_time, strip_space(text),
+                                    std::move(words), track_id, std::move(turn_times)};
         transcribed_duration_.fetch_add(end_time - start_time);
         return result;
     } catch (const std::exception& e) {
         const double actual_start = start_time + media_time_offset;
         const double actual_end = end_time + media_time_offset;
-        TranscriptionError error{SEGMENT_ERROR_PREFIX + format_seconds(actual_start) + "-" +
-                                     format_seconds(actual_end) + "s: " + e.what(),
-                                 actual_start, actual_end, true};
+        TranscriptionError error{
+            SEGMENT_ERROR_PREFIX + format_seconds(actual_start) + "-" + format_seconds(actual_end) + "s: " + e.what(),
+            actual_start, actual_end, true};
         lock.unlock();
         logger.error("%s", error.message.c_str());
         emit model_error(error);

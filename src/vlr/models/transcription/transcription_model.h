@@ -66,21 +66,20 @@ struct TranscriptionError {
     friend bool operator==(const TranscriptionError&, const TranscriptionError&) = default;
 };
 
-
 // Model tables, one entry per model size in the order the model picker lists them.
 template <typename T>
 using ModelTable = std::vector<std::pair<std::string, T>>;
 
 inline const ModelTable<std::string> MODEL_SIZES_TXT{
-    {"tiny", "75MB"},    {"tiny.en", "75MB"},     {"base", "145MB"},  {"base.en", "145MB"},
-    {"small", "490MB"},  {"small.en", "490MB"},   {"medium", "1.5GB"}, {"medium.en", "1.5GB"},
-    {"large", "3GB"},    {"large-v1", "3GB"},     {"large-v2", "3GB"}, {"large-v3", "3GB"},
+    {"tiny", "75MB"},   {"tiny.en", "75MB"},   {"base", "145MB"},   {"base.en", "145MB"},
+    {"small", "490MB"}, {"small.en", "490MB"}, {"medium", "1.5GB"}, {"medium.en", "1.5GB"},
+    {"large", "3GB"},   {"large-v1", "3GB"},   {"large-v2", "3GB"}, {"large-v3", "3GB"},
 };
 // Approximate file sizes.
 inline const ModelTable<std::int64_t> MODEL_SIZES_BYTES{
-    {"tiny", 75000000},      {"tiny.en", 75000000},      {"base", 145000000},      {"base.en", 145000000},
-    {"small", 490000000},    {"small.en", 490000000},    {"medium", 1500000000},   {"medium.en", 1500000000},
-    {"large", 3000000000},   {"large-v1", 3000000000},   {"large-v2", 3000000000}, {"large-v3", 3000000000},
+    {"tiny", 75000000},    {"tiny.en", 75000000},    {"base", 145000000},      {"base.en", 145000000},
+    {"small", 490000000},  {"small.en", 490000000},  {"medium", 1500000000},   {"medium.en", 1500000000},
+    {"large", 3000000000}, {"large-v1", 3000000000}, {"large-v2", 3000000000}, {"large-v3", 3000000000},
 };
 // Alignment heads for DTW word timing ("large" is "large-v3").
 inline const ModelTable<whisper_alignment_heads_preset> DTW_AHEADS_PRESETS{
@@ -145,9 +144,9 @@ public:
     // model it started with and the new setting applies from the next load.
     void set_model_size(const std::string& size);  // a size outside MODEL_SIZES_TXT is ignored
     void set_gpu_mode(bool enabled);
-    void set_gpu_device(int device);                // negative becomes 0
+    void set_gpu_device(int device);                  // negative becomes 0
     void set_language(const std::string& lang_code);  // "" detects the language; no unload
-    void set_speaker_turns_enabled(bool enabled);   // unloads only when the value changes
+    void set_speaker_turns_enabled(bool enabled);     // unloads only when the value changes
     void set_model_source_primary(const std::string& key);
     void set_model_source_fallback(const std::string& key);  // "" for no second try
     // Where missing model files are downloaded from (the program's sources by default).

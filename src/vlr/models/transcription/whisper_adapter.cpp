@@ -33,9 +33,7 @@ public:
     }
     int n_tokens(int segment) override { return whisper_full_n_tokens(ctx_, segment); }
     whisper_token token_eot() override { return whisper_token_eot(ctx_); }
-    whisper_token token_id(int segment, int token) override {
-        return whisper_full_get_token_id(ctx_, segment, token);
-    }
+    whisper_token token_id(int segment, int token) override { return whisper_full_get_token_id(ctx_, segment, token); }
     whisper_token_data token_data(int segment, int token) override {
         return whisper_full_get_token_data(ctx_, segment, token);
     }

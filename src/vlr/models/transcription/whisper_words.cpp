@@ -112,9 +112,7 @@ std::string hex_bytes(std::string_view bytes) {
 
 constexpr char SPACE_MARK[] = "\xE2\x96\x81";  // U+2581, the tokenizer's word-start mark
 
-bool is_punctuation(std::string_view t) {
-    return t == "!" || t == "," || t == "." || t == ":" || t == ";" || t == "?";
-}
+bool is_punctuation(std::string_view t) { return t == "!" || t == "," || t == "." || t == ":" || t == ";" || t == "?"; }
 
 // Token bytes turned into text, with a character split across tokens held until it completes.
 class TokenDecoder {
@@ -125,12 +123,8 @@ public:
     Outcome feed(const std::string& bytes, std::string& text, std::string& error) {
         std::string combined = held_ + bytes;
         switch (check_utf8(combined, &error)) {
-            case Utf8State::VALID:
-                text = std::move(combined);
-                return Outcome::TEXT;
-            case Utf8State::INCOMPLETE:
-                held_ = std::move(combined);
-                return Outcome::HELD;
+            case Utf8State::VALID: text = std::move(combined); return Outcome::TEXT;
+            case Utf8State::INCOMPLETE: held_ = std::move(combined); return Outcome::HELD;
             case Utf8State::INVALID:
                 error_bytes_ = std::move(combined);
                 held_.clear();
@@ -271,8 +265,7 @@ std::vector<WhisperWord> extract_whisper_words(WhisperContext& ctx, int segment_
                             error.c_str(), hex_bytes(decoder.error_bytes()).c_str());
                 std::fflush(stdout);
                 continue;
-            case TokenDecoder::Outcome::TEXT:
-                break;
+            case TokenDecoder::Outcome::TEXT: break;
         }
         double start, end;
         if (use_dtw) {

@@ -10,8 +10,8 @@
 int main() {
     for (std::size_t capacity : {3u, 4096u}) {
         const auto r = vlr::test::run_ring_buffer_stress(1000000, capacity);
-        std::printf("capacity %zu: written %zu read %zu cleared %zu in %zu clears%s%s\n", capacity, r.written,
-                    r.read, r.cleared, r.clears, r.error.empty() ? "" : " ERROR: ", r.error.c_str());
+        std::printf("capacity %zu: written %zu read %zu cleared %zu in %zu clears%s%s\n", capacity, r.written, r.read,
+                    r.cleared, r.clears, r.error.empty() ? "" : " ERROR: ", r.error.c_str());
         if (!r.error.empty()) return 1;
     }
     return 0;

@@ -47,21 +47,21 @@ public:
         const int rounds = 1 + pick(3);
         for (int r = 0; r < rounds && !m.empty(); ++r) {
             switch (kind) {
-            case 0:  // flip a bit
-                m[pick(m.size())] ^= static_cast<std::uint8_t>(1u << pick(8));
-                break;
-            case 1:  // a lying size
-                put32(m, headers_.empty() ? pick(m.size()) : headers_[pick(headers_.size())], interesting());
-                break;
-            case 2:  // a lying count after version and flags
-                put32(m, (headers_.empty() ? pick(m.size()) : headers_[pick(headers_.size())]) + 12, interesting());
-                break;
-            case 3:  // a random byte
-                m[pick(m.size())] = static_cast<std::uint8_t>(pick(256));
-                break;
-            default:  // cut off
-                m.resize(pick(m.size()));
-                break;
+                case 0:  // flip a bit
+                    m[pick(m.size())] ^= static_cast<std::uint8_t>(1u << pick(8));
+                    break;
+                case 1:  // a lying size
+                    put32(m, headers_.empty() ? pick(m.size()) : headers_[pick(headers_.size())], interesting());
+                    break;
+                case 2:  // a lying count after version and flags
+                    put32(m, (headers_.empty() ? pick(m.size()) : headers_[pick(headers_.size())]) + 12, interesting());
+                    break;
+                case 3:  // a random byte
+                    m[pick(m.size())] = static_cast<std::uint8_t>(pick(256));
+                    break;
+                default:  // cut off
+                    m.resize(pick(m.size()));
+                    break;
             }
         }
         return m;

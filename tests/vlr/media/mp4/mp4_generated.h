@@ -24,24 +24,25 @@ struct GeneratedMp4 {
 // ffmpeg arguments for two seconds of a test picture and a sine tone, encoded as given.
 inline std::vector<std::string> clip_args(const std::string& size_and_rate, int sample_rate,
                                           const std::vector<std::string>& codecs) {
-    std::vector<std::string> args = {"-f", "lavfi", "-i", "testsrc2=size=" + size_and_rate, "-f", "lavfi", "-i",
-                                     "sine=frequency=440:sample_rate=" + std::to_string(sample_rate),
-                                     "-t", "2", "-pix_fmt", "yuv420p"};
+    std::vector<std::string> args = {
+        "-f", "lavfi", "-i",       "testsrc2=size=" + size_and_rate,
+        "-f", "lavfi", "-i",       "sine=frequency=440:sample_rate=" + std::to_string(sample_rate),
+        "-t", "2",     "-pix_fmt", "yuv420p"};
     args.insert(args.end(), codecs.begin(), codecs.end());
     return args;
 }
 
 inline const std::vector<GeneratedMp4>& generated_mp4s() {
     static const std::vector<GeneratedMp4> files = {
-        {"mp4r_h264_bframes_aac.mp4", clip_args("160x120:rate=25", 44100,
-                                                {"-c:v", "libx264", "-preset", "veryfast", "-bf", "2", "-c:a", "aac",
-                                                 "-b:a", "64k", "-ac", "2"})},
+        {"mp4r_h264_bframes_aac.mp4",
+         clip_args("160x120:rate=25", 44100,
+                   {"-c:v", "libx264", "-preset", "veryfast", "-bf", "2", "-c:a", "aac", "-b:a", "64k", "-ac", "2"})},
         {"mp4r_h264_baseline_aac.mp4", clip_args("160x120:rate=30", 48000,
                                                  {"-c:v", "libx264", "-preset", "veryfast", "-profile:v", "baseline",
                                                   "-c:a", "aac", "-b:a", "48k", "-ac", "1"})},
-        {"mp4r_h264_opus.mp4", clip_args("160x120:rate=25", 48000,
-                                         {"-c:v", "libx264", "-preset", "veryfast", "-c:a", "libopus", "-b:a", "64k",
-                                          "-ac", "2"})},
+        {"mp4r_h264_opus.mp4",
+         clip_args("160x120:rate=25", 48000,
+                   {"-c:v", "libx264", "-preset", "veryfast", "-c:a", "libopus", "-b:a", "64k", "-ac", "2"})},
         {"mp4r_h265_aac.mp4", clip_args("160x128:rate=25", 48000,
                                         {"-c:v", "libx265", "-preset", "ultrafast", "-x265-params", "log-level=error",
                                          "-tag:v", "hvc1", "-c:a", "aac", "-b:a", "48k", "-ac", "2"})},

@@ -44,54 +44,54 @@ TEST_P(Mp4GeneratedFile, ParseMoovAgreesWithLibavformat) {
         EXPECT_EQ(static_cast<long long>(stts_samples), s.nb_frames);
 
         switch (s.codec_id) {
-        case AV_CODEC_ID_H264:
-            EXPECT_EQ(t.codec_id, "avc1");
-            ASSERT_TRUE(t.avcc_config);
-            EXPECT_FALSE(t.hvcc_config);
-            EXPECT_EQ(parse_avcc(s.extradata), t.avcc_config);
-            EXPECT_EQ(t.avcc_config->profile, s.profile & 0xFF);  // without FFmpeg's constraint flags
-            EXPECT_EQ(t.avcc_config->level, s.level);
-            EXPECT_EQ(t.avcc_config->nal_length_size, 4);
-            EXPECT_EQ(t.avcc_config->sps_list.size(), 1u);
-            EXPECT_EQ(t.avcc_config->pps_list.size(), 1u);
-            // Rebuilt, the record is the file's own up to its profile-dependent extension.
-            {
-                const ByteString rebuilt = build_extradata_h264(*t.avcc_config);
-                ASSERT_LE(rebuilt.size(), s.extradata.size());
-                EXPECT_EQ(rebuilt, ByteString(s.extradata.begin(), s.extradata.begin() + rebuilt.size()));
-            }
-            break;
-        case AV_CODEC_ID_HEVC:
-            EXPECT_EQ(t.codec_id, "hvc1");
-            ASSERT_TRUE(t.hvcc_config);
-            EXPECT_FALSE(t.avcc_config);
-            EXPECT_EQ(parse_hvcc(s.extradata), t.hvcc_config);
-            EXPECT_EQ(t.hvcc_config->general_profile_idc, s.profile);
-            EXPECT_EQ(t.hvcc_config->general_level_idc, s.level);
-            EXPECT_EQ(t.hvcc_config->nal_length_size, 4);
-            EXPECT_EQ(t.hvcc_config->vps_list.size(), 1u);
-            EXPECT_EQ(t.hvcc_config->sps_list.size(), 1u);
-            EXPECT_EQ(t.hvcc_config->pps_list.size(), 1u);
-            EXPECT_EQ(t.hvcc_config->vps_list.at(0).at(0) >> 1, 32);
-            break;
-        case AV_CODEC_ID_AAC:
-            EXPECT_EQ(t.codec_id, "mp4a");
-            ASSERT_TRUE(t.aac_config);
-            EXPECT_EQ(t.aac_config->raw_asc, s.extradata);
-            EXPECT_EQ(build_extradata_aac(*t.aac_config), s.extradata);
-            EXPECT_EQ(t.aac_config->audio_object_type, s.profile + 1);  // FFmpeg's AAC profiles count from 0
-            EXPECT_EQ(t.aac_config->sampling_frequency, s.sample_rate);
-            EXPECT_EQ(t.aac_config->channel_configuration, s.channels);
-            break;
-        case AV_CODEC_ID_OPUS:
-            EXPECT_EQ(t.codec_id, "Opus");
-            ASSERT_TRUE(t.opus_config);
-            EXPECT_EQ(t.opus_config->output_channel_count, s.channels);
-            EXPECT_EQ(t.opus_config->input_sample_rate, 48000);
-            // The demuxer turns dOps into an OpusHead packet: the identification header we build.
-            EXPECT_EQ(create_ogg_opus_header(*t.opus_config).first, s.extradata);
-            break;
-        default: ADD_FAILURE() << "unexpected codec " << s.codec_id;
+            case AV_CODEC_ID_H264:
+                EXPECT_EQ(t.codec_id, "avc1");
+                ASSERT_TRUE(t.avcc_config);
+                EXPECT_FALSE(t.hvcc_config);
+                EXPECT_EQ(parse_avcc(s.extradata), t.avcc_config);
+                EXPECT_EQ(t.avcc_config->profile, s.profile & 0xFF);  // without FFmpeg's constraint flags
+                EXPECT_EQ(t.avcc_config->level, s.level);
+                EXPECT_EQ(t.avcc_config->nal_length_size, 4);
+                EXPECT_EQ(t.avcc_config->sps_list.size(), 1u);
+                EXPECT_EQ(t.avcc_config->pps_list.size(), 1u);
+                // Rebuilt, the record is the file's own up to its profile-dependent extension.
+                {
+                    const ByteString rebuilt = build_extradata_h264(*t.avcc_config);
+                    ASSERT_LE(rebuilt.size(), s.extradata.size());
+                    EXPECT_EQ(rebuilt, ByteString(s.extradata.begin(), s.extradata.begin() + rebuilt.size()));
+                }
+                break;
+            case AV_CODEC_ID_HEVC:
+                EXPECT_EQ(t.codec_id, "hvc1");
+                ASSERT_TRUE(t.hvcc_config);
+                EXPECT_FALSE(t.avcc_config);
+                EXPECT_EQ(parse_hvcc(s.extradata), t.hvcc_config);
+                EXPECT_EQ(t.hvcc_config->general_profile_idc, s.profile);
+                EXPECT_EQ(t.hvcc_config->general_level_idc, s.level);
+                EXPECT_EQ(t.hvcc_config->nal_length_size, 4);
+                EXPECT_EQ(t.hvcc_config->vps_list.size(), 1u);
+                EXPECT_EQ(t.hvcc_config->sps_list.size(), 1u);
+                EXPECT_EQ(t.hvcc_config->pps_list.size(), 1u);
+                EXPECT_EQ(t.hvcc_config->vps_list.at(0).at(0) >> 1, 32);
+                break;
+            case AV_CODEC_ID_AAC:
+                EXPECT_EQ(t.codec_id, "mp4a");
+                ASSERT_TRUE(t.aac_config);
+                EXPECT_EQ(t.aac_config->raw_asc, s.extradata);
+                EXPECT_EQ(build_extradata_aac(*t.aac_config), s.extradata);
+                EXPECT_EQ(t.aac_config->audio_object_type, s.profile + 1);  // FFmpeg's AAC profiles count from 0
+                EXPECT_EQ(t.aac_config->sampling_frequency, s.sample_rate);
+                EXPECT_EQ(t.aac_config->channel_configuration, s.channels);
+                break;
+            case AV_CODEC_ID_OPUS:
+                EXPECT_EQ(t.codec_id, "Opus");
+                ASSERT_TRUE(t.opus_config);
+                EXPECT_EQ(t.opus_config->output_channel_count, s.channels);
+                EXPECT_EQ(t.opus_config->input_sample_rate, 48000);
+                // The demuxer turns dOps into an OpusHead packet: the identification header we build.
+                EXPECT_EQ(create_ogg_opus_header(*t.opus_config).first, s.extradata);
+                break;
+            default: ADD_FAILURE() << "unexpected codec " << s.codec_id;
         }
     }
 }

@@ -51,12 +51,8 @@ struct WindowCase {
 
 TEST(AacFrameSizing, WindowTable) {
     const std::vector<WindowCase> cases = {
-        {50, 300, 50, 50},
-        {20000, 0, 100, 10000},
-        {20000, 300, 400, 10000},
-        {20000, 3000, 3100, 15000},
-        {12000, 3000, 3100, 12000},
-        {350, 300, 350, 350},
+        {50, 300, 50, 50},          {20000, 0, 100, 10000},     {20000, 300, 400, 10000},
+        {20000, 3000, 3100, 15000}, {12000, 3000, 3100, 12000}, {350, 300, 350, 350},
     };
     for (const auto& c : cases) {
         const ByteString data(c.remaining + 7, 0);
@@ -110,7 +106,8 @@ TEST(AacFrameSizing, LimitTable) {
         decoder.answer = c.answer;
         decoder.configured_channels = c.configured_channels;
         EXPECT_EQ(decode_aac_frame_size(data, 0, decoder, with_upper_bound(c.upper_bound)), c.strict) << c.name;
-        EXPECT_EQ(decode_aac_frame_size_no_bounds(data, 0, decoder, with_upper_bound(c.upper_bound)), c.relaxed) << c.name;
+        EXPECT_EQ(decode_aac_frame_size_no_bounds(data, 0, decoder, with_upper_bound(c.upper_bound)), c.relaxed)
+            << c.name;
     }
 }
 
@@ -150,8 +147,8 @@ struct AacTrack {
 AacTrack load_aac(const std::string& name, int channels) {
     const auto path = vlr::test::ffmpeg_fixture(
         name, {"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000,volume=0.5", "-f", "lavfi", "-i",
-               "anoisesrc=color=pink:sample_rate=48000:amplitude=0.2", "-filter_complex", "[0][1]amix=inputs=2",
-               "-t", "3", "-ac", std::to_string(channels), "-c:a", "aac", "-b:a", "96k"});
+               "anoisesrc=color=pink:sample_rate=48000:amplitude=0.2", "-filter_complex", "[0][1]amix=inputs=2", "-t",
+               "3", "-ac", std::to_string(channels), "-c:a", "aac", "-b:a", "96k"});
     AacTrack t{MappedFile(path), {}, {}};
     const auto tracks = parse_moov(t.file.view());
     EXPECT_EQ(tracks.size(), 1u);
@@ -212,11 +209,13 @@ TEST(RealAacFrames, ChannelCountMustMatchTheConfiguration) {
     const auto mono_decoder = make_aac_raw_decoder(*mono.track.aac_config);
     const SampleSizeStats none;
     for (std::size_t i = 0; i < 10; ++i) {
-        EXPECT_EQ(decode_aac_frame_size(stereo.file.view(), stereo.samples[i].sample_offset, *mono_decoder, none), 0) << i;
+        EXPECT_EQ(decode_aac_frame_size(stereo.file.view(), stereo.samples[i].sample_offset, *mono_decoder, none), 0)
+            << i;
     }
     const auto stereo_decoder = make_aac_raw_decoder(*stereo.track.aac_config);
     for (std::size_t i = 0; i < 10; ++i) {
-        EXPECT_EQ(decode_aac_frame_size(mono.file.view(), mono.samples[i].sample_offset, *stereo_decoder, none), 0) << i;
+        EXPECT_EQ(decode_aac_frame_size(mono.file.view(), mono.samples[i].sample_offset, *stereo_decoder, none), 0)
+            << i;
     }
 }
 

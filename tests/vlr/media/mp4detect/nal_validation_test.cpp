@@ -176,9 +176,9 @@ TEST(NalHeaderMask, OnlyTypesWithTheirReferenceIdcs) {
     EXPECT_FALSE(mask[0x61]);
     EXPECT_FALSE(mask[0xC1]);  // bit 7 set
     VideoNALInfo odd = reference();
-    odd.valid_nal_types.insert(40);          // not a NAL type
-    odd.ref_idcs_per_type[1].insert(7);      // not a nal_ref_idc
-    odd.valid_nal_types.insert(3);           // no nal_ref_idc entry
+    odd.valid_nal_types.insert(40);      // not a NAL type
+    odd.ref_idcs_per_type[1].insert(7);  // not a nal_ref_idc
+    odd.valid_nal_types.insert(3);       // no nal_ref_idc entry
     EXPECT_EQ(build_nal_header_mask(odd), mask);
 }
 
@@ -280,8 +280,8 @@ TEST(NalScan, FrameNumContinuity) {
     // An IDR slice needs frame_num 0 and sets the baseline to 0.
     {
         const VideoNALInfo info = with_sps(0);
-        const ByteString data = concat({p_slice_bits(9, 4), idr_slice(3), idr_slice(0), p_slice_bits(9, 4),
-                                        p_slice_bits(1, 4)});
+        const ByteString data =
+            concat({p_slice_bits(9, 4), idr_slice(3), idr_slice(0), p_slice_bits(9, 4), p_slice_bits(1, 4)});
         EXPECT_EQ(positions(scan(data, info)), (std::vector<std::uint64_t>{0, 68, 136}));
     }
     // Without an SPS the slices are taken on the header checks alone.

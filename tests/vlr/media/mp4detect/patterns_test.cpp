@@ -30,8 +30,10 @@ AudioTrackInfo track(TrackId id, AudioCodec codec = AudioCodec::AAC) {
 std::vector<InterleavedSample> layout(const std::string& order, std::int64_t size = 100) {
     std::vector<InterleavedSample> out;
     for (const char c : order) {
-        if (c == 'V') out.push_back({true, 0, 0});
-        else out.push_back({false, c - '0', size});
+        if (c == 'V')
+            out.push_back({true, 0, 0});
+        else
+            out.push_back({false, c - '0', size});
     }
     return out;
 }
@@ -100,7 +102,8 @@ TEST(AudioPatternModel, LongerChainsRememberSeveralGaps) {
     const Pattern two{2, E};
     EXPECT_EQ(info.transitions.size(), 5u);
     const double d = 1 + 0.1 * 3;
-    expect_transitions(info, {START_PATTERN, START_PATTERN, START_PATTERN}, {{two, 0.1 / d}, {four, 1.1 / d}, {{3, E}, 0.1 / d}});
+    expect_transitions(info, {START_PATTERN, START_PATTERN, START_PATTERN},
+                       {{two, 0.1 / d}, {four, 1.1 / d}, {{3, E}, 0.1 / d}});
     expect_transitions(info, {two, two, two}, {{two, 0.1 / d}, {four, 0.1 / d}, {{3, E}, 1.1 / d}});
 }
 
@@ -192,7 +195,8 @@ TEST(GapPatternTracker, HypothesisMovesToThePatternOfTheObservedTrack) {
 }
 
 TEST(GapPatternTracker, HypothesisStaysAtEndOfGapAndBeyondIt) {
-    auto info = std::make_shared<const AudioPatternInfo>(build_audio_pattern_info({track(2), track(3)}, layout("V2V2V"), 1));
+    auto info =
+        std::make_shared<const AudioPatternInfo>(build_audio_pattern_info({track(2), track(3)}, layout("V2V2V"), 1));
     ASSERT_EQ(sequences(info->patterns), (std::vector<Pattern>{Q}));
     GapPatternTracker tracker(info);
     tracker.on_audio_frame(2);
@@ -271,7 +275,8 @@ TEST(OpusPatternMatcher, ReferenceTocAndMissingTrack) {
 }
 
 TEST(OpusPatternMatcher, EmptyModelGivesNothing) {
-    const auto info = std::make_shared<const AudioPatternInfo>(build_audio_pattern_info({track(4, AudioCodec::OPUS)}, {}, 3));
+    const auto info =
+        std::make_shared<const AudioPatternInfo>(build_audio_pattern_info({track(4, AudioCodec::OPUS)}, {}, 3));
     OpusPatternMatcher matcher(info, 4);
     EXPECT_TRUE(matcher.get_expected_patterns().empty());
     matcher.advance_state({4, E});

@@ -23,7 +23,8 @@ namespace fs = std::filesystem;
 std::vector<std::string> video_args(int b_frames, bool with_audio, bool faststart = false) {
     std::vector<std::string> args = {"-f", "lavfi", "-i", "testsrc2=size=160x120:rate=25"};
     if (with_audio) {
-        args.insert(args.end(), {"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000", "-c:a", "aac", "-b:a", "64k"});
+        args.insert(args.end(),
+                    {"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000", "-c:a", "aac", "-b:a", "64k"});
     }
     args.insert(args.end(), {"-t", "2", "-c:v", "libx264", "-preset", "veryfast", "-bf", std::to_string(b_frames), "-g",
                              "12", "-pix_fmt", "yuv420p"});
@@ -148,8 +149,9 @@ TEST_P(X264Recording, ScanOfInterleavedAudioFindsEveryVideoUnit) {
     EXPECT_LE(found.size(), r.demuxed.size() + r.demuxed.size() / 10) << "false positives in the audio";
 }
 
-INSTANTIATE_TEST_SUITE_P(BFrames, X264Recording, ::testing::Values(0, 3),
-                         [](const auto& info) { return info.param == 0 ? std::string("NoBFrames") : std::string("BFrames"); });
+INSTANTIATE_TEST_SUITE_P(BFrames, X264Recording, ::testing::Values(0, 3), [](const auto& info) {
+    return info.param == 0 ? std::string("NoBFrames") : std::string("BFrames");
+});
 
 TEST(ReferenceNalStatistics, NothingToAnalyse) {
     EXPECT_FALSE(analyze_reference_nals(vlr::test::scratch_dir("nal_missing") / "missing.mp4"));

@@ -35,7 +35,8 @@ fs::path write_track(const std::string& name, const ByteString& extradata, const
     st->codecpar->height = 120;
     st->time_base = AVRational{1, 25};
     if (!extradata.empty()) {
-        st->codecpar->extradata = static_cast<std::uint8_t*>(av_mallocz(extradata.size() + AV_INPUT_BUFFER_PADDING_SIZE));
+        st->codecpar->extradata =
+            static_cast<std::uint8_t*>(av_mallocz(extradata.size() + AV_INPUT_BUFFER_PADDING_SIZE));
         std::memcpy(st->codecpar->extradata, extradata.data(), extradata.size());
         st->codecpar->extradata_size = static_cast<int>(extradata.size());
     }
@@ -139,7 +140,7 @@ TEST(ReferencePackets, ShortPacketsAndBrokenLengths) {
         {0x00, 0x00, 0x00, 0x01, 0x65, 0x88},  // six bytes: an IDR unit of length 1, header too short to parse
         {0x00, 0x00, 0x00, 0x01, 0x41},        // five bytes: nothing read
         concat({with_prefix({0x09, 0xF0}), ByteString{0, 0, 0, 0}, with_prefix({0x06, 1, 2, 3})}),  // zero length
-        concat({with_prefix({0x09, 0xF0}), ByteString{0, 0, 0, 9, 0x0C, 1, 2, 3, 4, 5, 6, 7}}),  // one byte short
+        concat({with_prefix({0x09, 0xF0}), ByteString{0, 0, 0, 9, 0x0C, 1, 2, 3, 4, 5, 6, 7}}),     // one byte short
         concat({with_prefix(ByteString{0x0C, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10})}),  // ends exactly at the end
     };
     const auto info = analyze_reference_nals(write_track("short", avcc({sps_nal()}, {PPS_A}), packets));
@@ -159,7 +160,8 @@ TEST(ReferencePackets, SlicesWhoseHeadersNeverParse) {
     ByteString broken(30, 0x00);
     broken[0] = 0x41;
     broken[29] = 0xFF;
-    const auto info = analyze_reference_nals(write_track("broken_slices", avcc({sps_nal()}, {PPS_A}), {with_prefix(broken), with_prefix(broken)}));
+    const auto info = analyze_reference_nals(
+        write_track("broken_slices", avcc({sps_nal()}, {PPS_A}), {with_prefix(broken), with_prefix(broken)}));
     ASSERT_TRUE(info);
     EXPECT_EQ(info->nal_type_stats.at(1).n, 2);
     EXPECT_EQ(info->ref_idcs_per_type.at(1), (std::set<int>{2}));
@@ -173,7 +175,8 @@ TEST(ReferencePackets, CodecConfigurationVariants) {
     other_sps[1] = 77;
     const std::vector<ByteString> packets = {with_prefix(idr(40))};
 
-    const auto two_sps = analyze_reference_nals(write_track("two_sps", avcc({sps, other_sps}, {PPS_A, PPS_B, PPS_C}), packets));
+    const auto two_sps =
+        analyze_reference_nals(write_track("two_sps", avcc({sps, other_sps}, {PPS_A, PPS_B, PPS_C}), packets));
     ASSERT_TRUE(two_sps);
     EXPECT_EQ(two_sps->ref_sps_bytes, sps);
     EXPECT_EQ(two_sps->ref_pps_list, (std::vector<ByteString>{PPS_A, PPS_B, PPS_C}));

@@ -39,15 +39,15 @@ std::vector<std::int64_t> forty_hundreds_and_a_thousand() {
     return v;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    WorkedExamples, SampleSizeStatsBounds,
-    ::testing::Values(BoundsCase{"constant", repeated(371, 5), 371, 371, 11},
-                      BoundsCase{"two_sizes", {100, 200}, 267, 34, 1},
-                      BoundsCase{"one_outlier_small_population", {100, 100, 100, 400}, 2275, 0, 0},
-                      BoundsCase{"close_sizes", {300, 310, 290, 305, 295, 300}, 440, 232, 7},
-                      BoundsCase{"outlier_large_population", forty_hundreds_and_a_thousand(), 6421, 0, 0},
-                      BoundsCase{"twenty_one_equal", repeated(1000, 21), 1000, 1000, 31}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(WorkedExamples, SampleSizeStatsBounds,
+                         ::testing::Values(BoundsCase{"constant", repeated(371, 5), 371, 371, 11},
+                                           BoundsCase{"two_sizes", {100, 200}, 267, 34, 1},
+                                           BoundsCase{"one_outlier_small_population", {100, 100, 100, 400}, 2275, 0, 0},
+                                           BoundsCase{"close_sizes", {300, 310, 290, 305, 295, 300}, 440, 232, 7},
+                                           BoundsCase{"outlier_large_population", forty_hundreds_and_a_thousand(), 6421,
+                                                      0, 0},
+                                           BoundsCase{"twenty_one_equal", repeated(1000, 21), 1000, 1000, 31}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SampleSizeStats, EmptyPopulationAcceptsEveryPositiveSize) {
     const SampleSizeStats s = SampleSizeStats::from_sizes({});

@@ -93,7 +93,8 @@ TEST(SliceHeaderStrict, Table) {
         f.slice_type = c.slice_type;
         f.pps_id = c.pps_id;
         const ByteString data = with_prefix(slice_nal(f, 20));
-        EXPECT_EQ(validate_slice_header_strict(data, 0, c.header & 0x1F, 2, c.valid_slice_types, 4), c.expected) << c.name;
+        EXPECT_EQ(validate_slice_header_strict(data, 0, c.header & 0x1F, 2, c.valid_slice_types, 4), c.expected)
+            << c.name;
     }
 }
 
@@ -124,8 +125,8 @@ SPSPOCInfo sps(std::int64_t log2_frame_num_minus4 = 0, std::int64_t poc_type = 0
 std::optional<std::int64_t> deep(const SliceFields& f, const SPSPOCInfo& s, std::size_t length = 40,
                                  std::int64_t nal_len = -1) {
     const ByteString data = with_prefix(slice_nal(f, length));
-    return validate_slice_header_deep(data, 0, f.header & 0x1F, nal_len < 0 ? static_cast<std::int64_t>(length) : nal_len,
-                                      s, 4);
+    return validate_slice_header_deep(data, 0, f.header & 0x1F,
+                                      nal_len < 0 ? static_cast<std::int64_t>(length) : nal_len, s, 4);
 }
 
 TEST(SliceHeaderDeep, Table) {
@@ -216,8 +217,10 @@ TEST(SliceHeaderDeep, RemovesEmulationPreventionFirst) {
         ASSERT_GT(raw.size(), rbsp.size());
         const auto got = validate_slice_header_deep(with_prefix(raw), 0, 5, static_cast<std::int64_t>(raw.size()),
                                                     sps(12, 0, 12), 4);
-        if (idr_pic_id == 65535) EXPECT_EQ(got, 0);
-        else EXPECT_FALSE(got);
+        if (idr_pic_id == 65535)
+            EXPECT_EQ(got, 0);
+        else
+            EXPECT_FALSE(got);
     }
 }
 
@@ -229,7 +232,8 @@ TEST(FrameNumTracker, FromSpsModulusAndJumps) {
         std::int64_t max_frame_num;
         std::int64_t backward;
     };
-    for (const Case c : {Case{0, 16, 1}, Case{1, 32, 2}, Case{2, 64, 4}, Case{3, 128, 8}, Case{8, 4096, 8}, Case{12, 65536, 8}}) {
+    for (const Case c :
+         {Case{0, 16, 1}, Case{1, 32, 2}, Case{2, 64, 4}, Case{3, 128, 8}, Case{8, 4096, 8}, Case{12, 65536, 8}}) {
         const FrameNumTracker t = FrameNumTracker::from_sps(sps(c.log2_minus4));
         EXPECT_EQ(t.max_frame_num, c.max_frame_num);
         EXPECT_EQ(t.max_forward_jump, 16);
@@ -246,11 +250,11 @@ TEST(FrameNumTracker, DistancesModuloTheFrameNumRange) {
         bool expected;
     };
     const std::vector<Case> cases = {
-        {15, 0, 1, true},          // forward 1 across the wrap
-        {3, 2, 1, true},           // backward 1
-        {3, 1, 1, false},          // backward 2
-        {0, 8, 1, true},           // a tie counts as forward
-        {7, 7, 1, true},           // a repeat
+        {15, 0, 1, true},  // forward 1 across the wrap
+        {3, 2, 1, true},   // backward 1
+        {3, 1, 1, false},  // backward 2
+        {0, 8, 1, true},   // a tie counts as forward
+        {7, 7, 1, true},   // a repeat
         {std::nullopt, 11, 1, true},
         {std::nullopt, 3, 5, false},
         {9, 0, 5, true},

@@ -1,17 +1,17 @@
 // Detection records, cut-range shaping, silence and speechless detection.
-#include "support/fixtures.h"
-#include "splicora/media_container.h"
 #include "vlr/models/analysis/analysis_model.h"
-#include "vlr/models/media/analyzed_audio_track.h"
+#include "splicora/media_container.h"
+#include "support/fixtures.h"
 #include "vlr/core/utils.h"
+#include "vlr/models/media/analyzed_audio_track.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
-#include <atomic>
 #include <thread>
 
 using vlr::models::AnalysisModel;
@@ -49,9 +49,7 @@ struct Track {
     std::vector<float> audio;
     std::vector<float> tree;
     double duration;
-    SilenceTrackInput input() const {
-        return {true, static_cast<std::int64_t>(audio.size()), tree, duration};
-    }
+    SilenceTrackInput input() const { return {true, static_cast<std::int64_t>(audio.size()), tree, duration}; }
 };
 
 Track make_track(double seconds, const TimeRanges& silences, float loud = 0.5f, double duration = -1) {
@@ -232,21 +230,20 @@ TEST(SilenceDetection, TrackNotLoaded) {
 TEST(SilenceDetection, GeneratedToneSilenceToneClip) {
     // 6 s: tone, silence from 2.0 to 3.5 s, tone, silence from 4.5 s to the end.
     const auto clip = vlr::test::ffmpeg_fixture(
-        "tone_gaps.wav", {"-f", "lavfi", "-i",
-                          "aevalsrc=if(between(t\\,2\\,3.5)+gte(t\\,4.5)\\,0\\,0.5*sin(2*PI*440*t)):s=44100:d=6",
-                          "-c:a", "pcm_s16le"});
+        "tone_gaps.wav",
+        {"-f", "lavfi", "-i", "aevalsrc=if(between(t\\,2\\,3.5)+gte(t\\,4.5)\\,0\\,0.5*sin(2*PI*440*t)):s=44100:d=6",
+         "-c:a", "pcm_s16le"});
     ASSERT_FALSE(clip.empty());
-    const auto decoded = vlr::test::run_process(
-        {"ffmpeg", "-hide_banner", "-loglevel", "error", "-i", clip.string(), "-f", "f32le", "-ac", "1", "-ar", "16000", "-"});
+    const auto decoded = vlr::test::run_process({"ffmpeg", "-hide_banner", "-loglevel", "error", "-i", clip.string(),
+                                                 "-f", "f32le", "-ac", "1", "-ar", "16000", "-"});
     ASSERT_EQ(decoded.exit_code, 0) << decoded.err;
     std::vector<float> audio(decoded.out.size() / sizeof(float));
     std::memcpy(audio.data(), decoded.out.data(), audio.size() * sizeof(float));
     auto tree = vlr::build_max_tree(audio);
     auto container = std::make_shared<splicora::MediaContainer>(clip.string());
-    vlr::models::AnalyzedAudioTrack track(
-        vlr::models::audio_track_ref(container, 0),
-        {.audio_16k = std::make_shared<const std::vector<float>>(std::move(audio)),
-         .max_tree = std::make_shared<const std::vector<float>>(std::move(tree))});
+    vlr::models::AnalyzedAudioTrack track(vlr::models::audio_track_ref(container, 0),
+                                          {.audio_16k = std::make_shared<const std::vector<float>>(std::move(audio)),
+                                           .max_tree = std::make_shared<const std::vector<float>>(std::move(tree))});
     ASSERT_DOUBLE_EQ(track.duration().to_double(), 6.0);
     AnalysisModel m;
     const auto cuts = m.detect_silent_segments(track);
@@ -262,8 +259,8 @@ TEST(SilenceDetection, GeneratedToneSilenceToneClip) {
 TEST(SilenceDetection, ReadsTheAudioAndItsTreeAsOnePair) {
     // Two pairs of different lengths; a detection that paired one's audio with the other's tree
     // would see the longer tree cut short at the shorter audio's length.
-    const auto clip = vlr::test::ffmpeg_fixture("silence_pair_6s.wav",
-                                                {"-f", "lavfi", "-i", "anullsrc=r=16000:cl=mono", "-t", "6", "-c:a", "pcm_s16le"});
+    const auto clip = vlr::test::ffmpeg_fixture(
+        "silence_pair_6s.wav", {"-f", "lavfi", "-i", "anullsrc=r=16000:cl=mono", "-t", "6", "-c:a", "pcm_s16le"});
     ASSERT_FALSE(clip.empty());
     auto container = std::make_shared<splicora::MediaContainer>(clip.string());
     const Track long_track = make_track(6.0, {{2.0, 3.5}});

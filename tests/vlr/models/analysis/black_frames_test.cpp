@@ -1,8 +1,8 @@
 // Black-frame detection on generated clips (25 fps, 64x48).
 #include "splicora/ffmpeg_raii.h"
 #include "splicora/media_container.h"
-#include "support/fixtures.h"
 #include "splicora/splicora_cut.h"
+#include "support/fixtures.h"
 #include "vlr/models/analysis/analysis_model.h"
 #include "vlr/models/cuts/join_model.h"
 
@@ -124,10 +124,25 @@ TEST(BlackFrames, FileEndingDarkAndLowFrameEstimate) {
 
 TEST(BlackFrames, DetectionAreaCropsRows) {
     // Black with a white bar over the top 8 of 48 rows, then white.
-    std::vector<std::string> args = {"-f", "lavfi", "-i", "color=c=black:s=64x48:r=25:d=2", "-f", "lavfi", "-i",
-                                     "color=c=white:s=64x48:r=25:d=1", "-filter_complex",
-                                     "[0:v]drawbox=x=0:y=0:w=64:h=8:color=white:t=fill[a];[a][1:v]concat=n=2:v=1:a=0[v]",
-                                     "-map", "[v]", "-c:v", "libx264", "-pix_fmt", "yuv420p", "-g", "12"};
+    std::vector<std::string> args = {
+        "-f",
+        "lavfi",
+        "-i",
+        "color=c=black:s=64x48:r=25:d=2",
+        "-f",
+        "lavfi",
+        "-i",
+        "color=c=white:s=64x48:r=25:d=1",
+        "-filter_complex",
+        "[0:v]drawbox=x=0:y=0:w=64:h=8:color=white:t=fill[a];[a][1:v]concat=n=2:v=1:a=0[v]",
+        "-map",
+        "[v]",
+        "-c:v",
+        "libx264",
+        "-pix_fmt",
+        "yuv420p",
+        "-g",
+        "12"};
     const auto path = vlr::test::ffmpeg_fixture("bar.mp4", args);
     ASSERT_FALSE(path.empty());
     OpenedFile file(path);
@@ -184,7 +199,8 @@ TEST(BlackFrames, TransportStreamWithStartOffsetGivesFileLocalTimes) {
     ASSERT_GT(file.input.start_time, 6.9);
     AnalysisModel m;
     expect_ranges_near(m.detect_black_frames(file.input), {{1.0, 2.0}}, "ts");
-    expect_ranges_near(m.detect_black_frames(file.input, {}, {}, {}, std::make_pair(1.4, 2.5)), {{1.4, 2.0}}, "ts late");
+    expect_ranges_near(m.detect_black_frames(file.input, {}, {}, {}, std::make_pair(1.4, 2.5)), {{1.4, 2.0}},
+                       "ts late");
 
     // The same through the indexed media container of the file.
     auto container = std::make_shared<splicora::MediaContainer>(path.string());
@@ -199,7 +215,8 @@ TEST(BlackFrames, RunsBesideAnExportAndARemovalFromTheJoinList) {
     // 6 s: black from 2 to 4 s. The detection runs on a worker while the GUI thread removes the file
     // from the join list, or while an export of the same file runs; it must finish with the whole
     // result or report an error, and never read the container's own input.
-    const auto path = vlr::test::ffmpeg_fixture("wbw_6s.mp4", color_clip({{"white", 2}, {"black", 2}, {"yellow", 2}}, {}));
+    const auto path =
+        vlr::test::ffmpeg_fixture("wbw_6s.mp4", color_clip({{"white", 2}, {"black", 2}, {"yellow", 2}}, {}));
     ASSERT_FALSE(path.empty());
     for (const bool export_meanwhile : {false, true}) {
         SCOPED_TRACE(export_meanwhile ? "export" : "removal");
@@ -240,11 +257,10 @@ TEST(BlackFrames, BrightnessThresholdsAndRunLength) {
     // Lossless grey frames: 25 frames all 30; 25 frames of 30 with one pixel of 31; 2 frames of 0;
     // the rest 200.
     const auto path = vlr::test::ffmpeg_fixture(
-        "grey_levels.mkv",
-        {"-f", "lavfi", "-i",
-         "color=c=black:s=64x48:r=25:d=3,format=gray,"
-         "geq=lum='if(lt(N,25),30,if(lt(N,50),if(eq(X,5)*eq(Y,5),31,30),if(lt(N,52),0,200)))'",
-         "-c:v", "ffv1", "-pix_fmt", "gray"});
+        "grey_levels.mkv", {"-f", "lavfi", "-i",
+                            "color=c=black:s=64x48:r=25:d=3,format=gray,"
+                            "geq=lum='if(lt(N,25),30,if(lt(N,50),if(eq(X,5)*eq(Y,5),31,30),if(lt(N,52),0,200)))'",
+                            "-c:v", "ffv1", "-pix_fmt", "gray"});
     ASSERT_FALSE(path.empty());
     OpenedFile file(path);
     AnalysisModel m;

@@ -1,6 +1,6 @@
 // Model file names, presence checks and downloads against a local HTTP server.
-#include "support/local_http_server.h"
 #include "support/fixtures.h"
+#include "support/local_http_server.h"
 #include "vlr/models/analysis/whisper_backend.h"
 
 #include <gtest/gtest.h>
@@ -106,9 +106,9 @@ TEST_F(DownloadTest, WithAndWithoutLengthReportsProgressAndRenames) {
     for (const bool with_length : {true, false}) {
         std::vector<std::pair<std::int64_t, std::optional<std::int64_t>>> calls;
         write_text(root / "old", "");
-        wb::download_file(url(with_length ? "/len" : "/nolen"), target,
-                          [&](std::int64_t done, std::optional<std::int64_t> total) { calls.emplace_back(done, total); },
-                          {});
+        wb::download_file(
+            url(with_length ? "/len" : "/nolen"), target,
+            [&](std::int64_t done, std::optional<std::int64_t> total) { calls.emplace_back(done, total); }, {});
         EXPECT_EQ(read_text(target), data);
         EXPECT_FALSE(std::filesystem::exists(tmp));
         ASSERT_FALSE(calls.empty());
@@ -180,8 +180,8 @@ TEST_F(DownloadTest, ConnectionFailureAndCallbackErrorsBecomeDownloadError) {
 
 TEST_F(DownloadTest, TrickleTripsSpeedGuard) {
     server.route("/slow", LocalHttpServer::trickle(1000000, 100, 20ms, 200));
-    const std::string msg = message_of<wb::DownloadTooSlowError>(
-        [&] { wb::download_file(url("/slow"), target, {}, {}, 50000, 0.3); });
+    const std::string msg =
+        message_of<wb::DownloadTooSlowError>([&] { wb::download_file(url("/slow"), target, {}, {}, 50000, 0.3); });
     EXPECT_TRUE(std::regex_match(msg, std::regex(R"(Download speed \d+\.\d KB/s below threshold 50\.0 KB/s)"))) << msg;
     EXPECT_FALSE(std::filesystem::exists(tmp));
     EXPECT_FALSE(std::filesystem::exists(target));
@@ -234,7 +234,8 @@ TEST_F(DownloadTest, VadFallbackLinesAndUnknownPrimaryKey) {
     const auto sources = wb::download_sources_below(server.base_url());
     server.route("/staging/models/ggml-silero-v6.2.0.bin", LocalHttpServer::body("vad"));
     ::testing::internal::CaptureStdout();
-    const std::string path = wb::download_vad_model_with_fallback(root, "no-such-key", "vlr_staging", {}, {}, {}, sources);
+    const std::string path =
+        wb::download_vad_model_with_fallback(root, "no-such-key", "vlr_staging", {}, {}, {}, sources);
     const std::string out = ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(read_text(path), "vad");
     EXPECT_EQ(out, "[Download] Attempting primary VAD: " + sources.vad_model_url +
@@ -255,14 +256,15 @@ TEST_F(DownloadTest, NoFallbackForTdrzEmptyOrUnknownKeyOrCancel) {
                   wb::download_model_with_fallback("small.en-tdrz", root, "vlr_production", "vlr_production", {}, {},
                                                    count, sources);
               }),
-              "Failed to download " + server.base_url() + "/hf-tdrz/resolve/main/ggml-small.en-tdrz.bin: HTTP error status 404");
+              "Failed to download " + server.base_url() +
+                  "/hf-tdrz/resolve/main/ggml-small.en-tdrz.bin: HTTP error status 404");
     EXPECT_THROW(wb::download_model_with_fallback("tiny", root, "huggingface", "", {}, {}, count, sources),
                  wb::DownloadError);
     EXPECT_THROW(wb::download_model_with_fallback("tiny", root, "huggingface", "elsewhere", {}, {}, count, sources),
                  wb::DownloadError);
     int asked = 0;
-    EXPECT_THROW(wb::download_model_with_fallback("base", root, "huggingface", "vlr_production", {},
-                                                  [&] { return ++asked > 3; }, count, sources),
+    EXPECT_THROW(wb::download_model_with_fallback(
+                     "base", root, "huggingface", "vlr_production", {}, [&] { return ++asked > 3; }, count, sources),
                  wb::DownloadCancelledError);
     const std::string out = ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(fallback_calls, 0);

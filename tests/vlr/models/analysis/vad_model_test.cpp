@@ -1,14 +1,14 @@
 // Voice activity detection through a scripted engine and through whisper.cpp with the real model,
 // and the operations on speech segment lists.
-#include "support/local_http_server.h"
-#include "support/fixtures.h"
-#include "vlr/models/analysis/analysis_model.h"
 #include "vlr/models/analysis/vad_model.h"
+#include "support/fixtures.h"
+#include "support/local_http_server.h"
+#include "vlr/models/analysis/analysis_model.h"
 
 #include <gtest/gtest.h>
 
-#include <condition_variable>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
 #include <fstream>
 #include <thread>
@@ -69,8 +69,7 @@ private:
     public:
         ScriptedSession(ScriptedEngine& e, std::string path, whisper_vad_context_params ctx)
             : e_(e), path_(std::move(path)), ctx_(ctx) {}
-        std::vector<std::pair<float, float>> detect(const whisper_vad_params& params, const float*,
-                                                    int n) override {
+        std::vector<std::pair<float, float>> detect(const whisper_vad_params& params, const float*, int n) override {
             std::unique_lock lock(e_.m);
             e_.seen_.push_back({path_, ctx_, params, n});
             ++e_.inside_;
@@ -245,7 +244,7 @@ TEST(VadModelSeam, ParametersThreadsAndModelPathReachTheEngine) {
 }
 
 TEST(VadModelSeam, ThreadCountRule) {
-    const std::vector<std::pair<unsigned, int>> table = {{1, 2}, {2, 2}, {4, 2}, {5, 2}, {6, 3},
+    const std::vector<std::pair<unsigned, int>> table = {{1, 2}, {2, 2}, {4, 2},  {5, 2}, {6, 3},
                                                          {7, 3}, {8, 4}, {32, 4}, {0, 2}};
     for (const auto& [cpus, threads] : table) EXPECT_EQ(VADModel::vad_threads_for(cpus), threads) << cpus;
 }
@@ -272,7 +271,8 @@ TEST(VadModelSeam, CancelDuringDetectionOnlyEmptiesThatRun) {
     SignalLog log(model);
     std::atomic<bool> cancel_a{false};
     std::vector<SpeechSegment> a, b;
-    std::thread ta([&] { a = model.detect_speech_segments(std::vector<float>(1600), 0, 0.0, [&] { return cancel_a.load(); }); });
+    std::thread ta(
+        [&] { a = model.detect_speech_segments(std::vector<float>(1600), 0, 0.0, [&] { return cancel_a.load(); }); });
     std::thread tb([&] { b = model.detect_speech_segments(std::vector<float>(3200), 0, 0.0, [] { return false; }); });
     engine->wait_until_inside(2);
     cancel_a = true;

@@ -156,7 +156,8 @@ TEST(CutsModel, FrameSnappingAtTwentyFive) {
         Fraction end;
         Fraction snapped;
     };
-    for (const auto& c : std::vector<Case>{{100, 10}, {h(997), 10}, {h(995), h(996)}, {h(731), h(732)}, {Fraction(251, 50), 5}}) {
+    for (const auto& c :
+         std::vector<Case>{{100, 10}, {h(997), 10}, {h(995), h(996)}, {h(731), h(732)}, {Fraction(251, 50), 5}}) {
         Timeline t({video});
         t.cuts.add_cut(0, c.end);
         EXPECT_EQ(t.cuts.file_cuts(0), (Cuts{{0, c.snapped}})) << c.end;
@@ -218,8 +219,8 @@ TEST(CutsModel, AcrossFileBoundariesAtNtscRate) {
     t.cuts.remove_cut(d0 - Fraction(1, 2), d0 + Fraction(1, 4));
     EXPECT_EQ(t.cuts.file_cuts(0), (Cuts{{Fraction(1001, 1000), Fraction(45045, 30000)}}));
     EXPECT_EQ(t.cuts.file_cuts(1), (Cuts{{Fraction(7007, 30000), Fraction(1001, 2000)}}));
-    EXPECT_EQ(t.cuts.get_export_duration(),
-              2 * d0 - (Fraction(45045, 30000) - Fraction(1001, 1000)) - (Fraction(1001, 2000) - Fraction(7007, 30000)));
+    EXPECT_EQ(t.cuts.get_export_duration(), 2 * d0 - (Fraction(45045, 30000) - Fraction(1001, 1000)) -
+                                                (Fraction(1001, 2000) - Fraction(7007, 30000)));
 }
 
 TEST(CutsModel, EndsPastTheTimelineStopAtItsEnd) {
@@ -254,7 +255,8 @@ TEST(CutsModel, GlobalViewQueries) {
         double at;
         P cut;
     };
-    for (const auto& c : std::vector<Next>{{1, P{{2, 4}}}, {3, P{{2, 4}}}, {4, P{{2, 4}}}, {4.5, P{{6, 8}}}, {8, P{{6, 8}}}, {8.5, P{}}}) {
+    for (const auto& c : std::vector<Next>{
+             {1, P{{2, 4}}}, {3, P{{2, 4}}}, {4, P{{2, 4}}}, {4.5, P{{6, 8}}}, {8, P{{6, 8}}}, {8.5, P{}}}) {
         EXPECT_EQ(t.cuts.current_or_next_cut(c.at), c.cut) << c.at;
     }
     EXPECT_TRUE(t.cuts.is_time_in_cut(2));
@@ -300,7 +302,8 @@ TEST(CutsModel, FrameIsCutInEveryFileOfAJoin) {
         std::int64_t frame;
         bool cut;
     };
-    for (const auto& c : std::vector<Case>{{10, false}, {59, false}, {60, true}, {64, true}, {65, false}, {100, false}, {-1, false}}) {
+    for (const auto& c :
+         std::vector<Case>{{10, false}, {59, false}, {60, true}, {64, true}, {65, false}, {100, false}, {-1, false}}) {
         EXPECT_EQ(t.cuts.is_frame_index_cut(c.frame), c.cut) << c.frame;
     }
 }
@@ -375,8 +378,7 @@ TEST(CutsModel, ExportDurationAndKeptSegments) {
     rec.take();
     t.cuts.update_export_duration();
     EXPECT_EQ(rec.take(), (Events{"export_duration_changed"}));  // also when unchanged
-    EXPECT_EQ(t.cuts.get_positive_segments(),
-              (std::vector<KeptSegment>{{0, 1}, {2, 5}, {Fraction(15, 2), 10}}));
+    EXPECT_EQ(t.cuts.get_positive_segments(), (std::vector<KeptSegment>{{0, 1}, {2, 5}, {Fraction(15, 2), 10}}));
     t.cuts.set_cuts({{0, 2}, {5, 7}});
     EXPECT_EQ(t.cuts.get_positive_segments(), (std::vector<KeptSegment>{{2, 5}, {7, 10}}));
     t.cuts.set_cuts({{8, 10}});
@@ -412,8 +414,9 @@ TEST(CutsModel, SnapshotsAndRestore) {
 
     // The project-file form reads back to the same storage, string keys included.
     const Json text_form = json_loads(json_dumps(before->to_json()));
-    EXPECT_EQ(text_form.dump(), R"({"0":[[{"_type":"Fraction","num":183,"den":25},{"_type":"Fraction","num":10,"den":1}]],)"
-                                R"("1":[[{"_type":"Fraction","num":0,"den":1},{"_type":"Fraction","num":63,"den":25}]]})");
+    EXPECT_EQ(text_form.dump(),
+              R"({"0":[[{"_type":"Fraction","num":183,"den":25},{"_type":"Fraction","num":10,"den":1}]],)"
+              R"("1":[[{"_type":"Fraction","num":0,"den":1},{"_type":"Fraction","num":63,"den":25}]]})");
     t.cuts.clear_cuts();
     t.cuts.restore_snapshot(text_form);
     EXPECT_TRUE(*t.cuts.build_snapshot() == *before);
@@ -522,7 +525,8 @@ TEST(CutsModel, ProjectRoundTripOfTheUndoHistory) {
         EXPECT_EQ(t.cuts.get_cuts(), saved_cuts) << c.position;
         // The history still works on the reopened cuts.
         undo.jump_to_index(undo.count());
-        EXPECT_EQ(t.cuts.get_cuts().size(), std::min<std::size_t>(15, static_cast<std::size_t>(c.position) + c.window - c.index));
+        EXPECT_EQ(t.cuts.get_cuts().size(),
+                  std::min<std::size_t>(15, static_cast<std::size_t>(c.position) + c.window - c.index));
     }
 }
 
@@ -548,14 +552,18 @@ TEST(CutsModel, UndoAfterAFileMovesOrLeavesPutsEveryFilesCutsBackOnThatFile) {
     };
     const Steps step_kinds[] = {
         {"undo", [](UndoManager& u) { u.undo(); }, 2},
-        {"undo twice", [](UndoManager& u) {
+        {"undo twice",
+         [](UndoManager& u) {
              u.undo();
              u.undo();
-         }, 1},
-        {"undo, redo", [](UndoManager& u) {
+         },
+         1},
+        {"undo, redo",
+         [](UndoManager& u) {
              u.undo();
              u.redo();
-         }, 3},
+         },
+         3},
     };
     const std::vector<int> orders[] = {{0, 1, 2}, {2, 1, 0}};
     for (const auto& order : orders) {
@@ -564,10 +572,11 @@ TEST(CutsModel, UndoAfterAFileMovesOrLeavesPutsEveryFilesCutsBackOnThatFile) {
                 for (const bool reopened : {false, true}) {
                     std::vector<std::shared_ptr<splicora::MediaContainer>> files;
                     for (const int f : {0, 1, 2}) {
-                        files.push_back(media::open("undo_file_" + std::to_string(f) + ".wav",
-                                                    {"-f", "lavfi", "-i", "sine=frequency=" + std::to_string(300 + 100 * f) +
-                                                                              ":sample_rate=16000:duration=10",
-                                                     "-c:a", "pcm_s16le"}));
+                        files.push_back(media::open(
+                            "undo_file_" + std::to_string(f) + ".wav",
+                            {"-f", "lavfi", "-i",
+                             "sine=frequency=" + std::to_string(300 + 100 * f) + ":sample_rate=16000:duration=10",
+                             "-c:a", "pcm_s16le"}));
                         ASSERT_NE(files.back(), nullptr);
                     }
                     Timeline t(files);
@@ -620,7 +629,8 @@ TEST(CutsModel, FileListReactions) {
         t.cuts.add_cuts_batch({{1, 2}, {11, 12}, {Fraction(31, 2), 16}});
         CutsRecorder rec(t.cuts);
         t.join.move_file(0, 2);  // the 10 s file goes last: its cuts follow it
-        EXPECT_EQ(rec.take(), (Events{"export_duration_changed", "cuts_changed", "export_duration_changed", "cuts_changed"}));
+        EXPECT_EQ(rec.take(),
+                  (Events{"export_duration_changed", "cuts_changed", "export_duration_changed", "cuts_changed"}));
         EXPECT_EQ(t.cuts.file_cuts(2), (Cuts{{1, 2}}));
         EXPECT_EQ(t.cuts.file_cuts(0), (Cuts{{1, 2}}));
         EXPECT_EQ(t.cuts.file_cuts(1), (Cuts{{Fraction(1, 2), 1}}));
@@ -635,8 +645,8 @@ TEST(CutsModel, FileListReactions) {
         t.cuts.add_cuts_batch({{1, 2}, {11, 12}, {Fraction(31, 2), 16}});
         t.join.remove_file(0);
         t.cuts.set_media_container(t.join.primary_container());
-        EXPECT_EQ(t.cuts.file_cuts(0), (Cuts{{1, 2}}));                // was file 1
-        EXPECT_EQ(t.cuts.file_cuts(1), (Cuts{{Fraction(1, 2), 1}}));   // was file 2
+        EXPECT_EQ(t.cuts.file_cuts(0), (Cuts{{1, 2}}));               // was file 1
+        EXPECT_EQ(t.cuts.file_cuts(1), (Cuts{{Fraction(1, 2), 1}}));  // was file 2
         EXPECT_EQ(t.cuts.get_cuts_fractions(), (Cuts{{1, 2}, {Fraction(11, 2), 6}}));
         EXPECT_EQ(t.cuts.get_export_duration(), Fraction(8) - Fraction(3, 2));
     }

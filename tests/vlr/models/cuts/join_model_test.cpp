@@ -107,7 +107,8 @@ TEST(JoinModel, TimeConversionsOverTenAndFiveSeconds) {
         TimelineTime local;
         Fraction global;
     };
-    for (const auto& c : std::vector<ToGlobal>{{1, 2, 12}, {1, 7, 17}, {2, 0, 15}, {-1, 4, 0}, {0, 0.25, Fraction(1, 4)}}) {
+    for (const auto& c :
+         std::vector<ToGlobal>{{1, 2, 12}, {1, 7, 17}, {2, 0, 15}, {-1, 4, 0}, {0, 0.25, Fraction(1, 4)}}) {
         EXPECT_EQ(j.local_to_global_time(c.file, c.local), c.global) << c.file << " " << c.local.value;
     }
     EXPECT_EQ(j.get_file_at_time(10), j.get_file(1));
@@ -138,7 +139,8 @@ TEST(JoinModel, GlobalFramesOverThreeHundredAndHundredFifty) {
         int file;
         std::int64_t local;
     };
-    for (const auto& c : std::vector<Case>{{299, 0, 299}, {300, 1, 0}, {449, 1, 149}, {450, 1, 149}, {10000, 1, 149}, {0, 0, 0}, {-4, 0, 0}}) {
+    for (const auto& c : std::vector<Case>{
+             {299, 0, 299}, {300, 1, 0}, {449, 1, 149}, {450, 1, 149}, {10000, 1, 149}, {0, 0, 0}, {-4, 0, 0}}) {
         EXPECT_EQ(j.global_frame_to_local(c.global), (std::pair<int, std::int64_t>{c.file, c.local})) << c.global;
     }
     EXPECT_EQ(j.get_cumulative_frame_count(1), 300);
@@ -268,7 +270,8 @@ TEST(JoinModel, SignalOrderOfChangesWithCutList) {
     rec.watch(cuts);
 
     ASSERT_TRUE(j.add_container(media::audio("2")));
-    EXPECT_EQ(rec.take(), (Events{"files_changed", "export_duration_changed", "cuts_changed", "total_duration_changed"}));
+    EXPECT_EQ(rec.take(),
+              (Events{"files_changed", "export_duration_changed", "cuts_changed", "total_duration_changed"}));
     ASSERT_TRUE(j.add_container(media::audio("3")));
     ASSERT_TRUE(j.add_container(media::audio("4")));
     rec.take();
@@ -285,7 +288,8 @@ TEST(JoinModel, SignalOrderOfChangesWithCutList) {
                                   "total_duration_changed"}));
 
     j.clear_files();
-    EXPECT_EQ(rec.take(), (Events{"files_changed", "export_duration_changed", "cuts_changed", "total_duration_changed"}));
+    EXPECT_EQ(rec.take(),
+              (Events{"files_changed", "export_duration_changed", "cuts_changed", "total_duration_changed"}));
     j.clear_files();
     EXPECT_TRUE(rec.events.empty());
     EXPECT_FALSE(j.remove_file(-1));
@@ -360,7 +364,7 @@ TEST(JoinModel, EntryFactsAndCompatibility) {
     const auto smaller = j.compute_compatibility(*j.get_file(1));
     EXPECT_EQ(smaller.level, "red");
     EXPECT_EQ(smaller.warnings, (std::vector<CompatibilityWarning>{{"Resolution: 1280x720 vs 1920x1080", "red"},
-                                                                 {"Sample rate: 44100 vs 48000", "yellow"}}));
+                                                                   {"Sample rate: 44100 vs 48000", "yellow"}}));
 
     const auto audio = j.compute_compatibility(*audio_only);
     EXPECT_EQ(audio.level, "red");
@@ -373,8 +377,9 @@ TEST(JoinModel, EntryFactsAndCompatibility) {
     profile_only.video_profile = "High";
     const auto p = j.compute_compatibility(profile_only);
     EXPECT_EQ(p.level, "yellow");
-    EXPECT_EQ(p.warnings, (std::vector<CompatibilityWarning>{
-                              {"Profile: High vs " + hero->video_profile.value_or("None"), "yellow"}}));
+    EXPECT_EQ(
+        p.warnings,
+        (std::vector<CompatibilityWarning>{{"Profile: High vs " + hero->video_profile.value_or("None"), "yellow"}}));
 
     const QVariantList files = j._get_files_qml();
     ASSERT_EQ(files.size(), 4);
@@ -388,11 +393,12 @@ TEST(JoinModel, EntryFactsAndCompatibility) {
 }
 
 TEST(JoinModel, ThreeAudioTracksReportTheFirst) {
-    const auto container = media::open(
-        "three_tracks.mkv",
-        {"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=22050:duration=1", "-f", "lavfi", "-i",
-         "sine=frequency=550:sample_rate=48000:duration=1", "-f", "lavfi", "-i",
-         "sine=frequency=660:sample_rate=44100:duration=1", "-map", "0", "-map", "1", "-map", "2", "-c:a", "flac"});
+    const auto container =
+        media::open("three_tracks.mkv", {"-f",   "lavfi", "-i",   "sine=frequency=440:sample_rate=22050:duration=1",
+                                         "-f",   "lavfi", "-i",   "sine=frequency=550:sample_rate=48000:duration=1",
+                                         "-f",   "lavfi", "-i",   "sine=frequency=660:sample_rate=44100:duration=1",
+                                         "-map", "0",     "-map", "1",
+                                         "-map", "2",     "-c:a", "flac"});
     JoinModel j;
     ASSERT_TRUE(j.add_container(container, std::string(R"(D:\takes\three.mkv)")));
     const auto e = j.get_file(0);
@@ -450,8 +456,8 @@ TEST(JoinModel, ConcurrentReadsDuringChanges) {
     constexpr int rounds = 20;
     std::vector<std::shared_ptr<splicora::MediaContainer>> pool;
     const auto path = vlr::test::ffmpeg_fixture(
-        "video_scout.mp4", {"-f", "lavfi", "-i", "testsrc2=size=64x48:rate=25:duration=1", "-c:v", "libx264",
-                            "-preset", "ultrafast", "-bf", "0", "-pix_fmt", "yuv420p"});
+        "video_scout.mp4", {"-f", "lavfi", "-i", "testsrc2=size=64x48:rate=25:duration=1", "-c:v", "libx264", "-preset",
+                            "ultrafast", "-bf", "0", "-pix_fmt", "yuv420p"});
     for (int i = 0; i < rounds * 3; ++i) pool.push_back(std::make_shared<splicora::MediaContainer>(path.string()));
     JoinModel j;
     std::atomic<bool> stop{false};

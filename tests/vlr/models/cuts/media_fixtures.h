@@ -42,9 +42,12 @@ inline std::shared_ptr<splicora::MediaContainer> video(const std::string& rate, 
 inline std::shared_ptr<splicora::MediaContainer> video_with_audio(const std::string& size, int sample_rate) {
     const std::string rate = std::to_string(sample_rate);
     return open("video_audio_" + size + "_" + rate + ".mp4",
-                {"-f", "lavfi", "-i", "testsrc2=size=" + size + ":rate=25:duration=1", "-f", "lavfi", "-i",
-                 "sine=frequency=440:sample_rate=" + rate + ":duration=1", "-ac", "2", "-c:v", "libx264", "-preset",
-                 "ultrafast", "-bf", "0", "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest"});
+                {"-f",       "lavfi",     "-i",   "testsrc2=size=" + size + ":rate=25:duration=1",
+                 "-f",       "lavfi",     "-i",   "sine=frequency=440:sample_rate=" + rate + ":duration=1",
+                 "-ac",      "2",         "-c:v", "libx264",
+                 "-preset",  "ultrafast", "-bf",  "0",
+                 "-pix_fmt", "yuv420p",   "-c:a", "aac",
+                 "-shortest"});
 }
 
 // Audio only: 16-bit PCM WAV, 16 kHz mono.

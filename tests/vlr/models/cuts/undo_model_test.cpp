@@ -43,8 +43,13 @@ struct IntTarget {
 };
 
 UndoCommand plain(const std::string& label, std::vector<std::string>* log = nullptr) {
-    return UndoCommand{label, [log, label] { if (log) log->push_back("u" + label); },
-                       [log, label] { if (log) log->push_back("r" + label); }};
+    return UndoCommand{label,
+                       [log, label] {
+                           if (log) log->push_back("u" + label);
+                       },
+                       [log, label] {
+                           if (log) log->push_back("r" + label);
+                       }};
 }
 
 TEST(UndoManager, PushUndoRedoAndRedoTail) {
@@ -178,7 +183,8 @@ TEST(UndoManager, JumpToIndex) {
 
 TEST(UndoManager, FailingActions) {
     UndoManager m;
-    m.push(UndoCommand{"bad", [] { throw std::runtime_error("undo failed"); }, [] { throw std::runtime_error("redo failed"); }});
+    m.push(UndoCommand{"bad", [] { throw std::runtime_error("undo failed"); },
+                       [] { throw std::runtime_error("redo failed"); }});
     UndoRecorder rec(m);
     EXPECT_THROW(m.undo(), std::runtime_error);
     EXPECT_EQ(m.current_index(), 0);  // the position had already moved back
@@ -242,7 +248,8 @@ TEST(UndoManager, ImportPlaceholdersAndOddValues) {
     const std::map<std::string, UndoApplier> appliers{{"cuts", t.applier()}};
     {
         UndoManager m;
-        m.import_state(json_loads(R"({"entries": [null, {"kind": "state", "target": "other", "label": "X"}]})"), appliers);
+        m.import_state(json_loads(R"({"entries": [null, {"kind": "state", "target": "other", "label": "X"}]})"),
+                       appliers);
         EXPECT_EQ(m.count(), 2);
         EXPECT_EQ(m.current_index(), 2);
         EXPECT_EQ(m.undo_label(), "X");
@@ -270,8 +277,13 @@ TEST(UndoManager, ImportPlaceholdersAndOddValues) {
         Json index;
         int position;
     };
-    for (const auto& c : std::vector<Case>{{99, 3}, {-1, 0}, {" 2 ", 2}, {1.9, 1}, {true, 1},
-                                           {"9223372036854775808", 3}, {"-9223372036854775809", 0},
+    for (const auto& c : std::vector<Case>{{99, 3},
+                                           {-1, 0},
+                                           {" 2 ", 2},
+                                           {1.9, 1},
+                                           {true, 1},
+                                           {"9223372036854775808", 3},
+                                           {"-9223372036854775809", 0},
                                            {make_big_integer("123456789012345678901234567890"), 3},
                                            {make_big_integer("-123456789012345678901234567890"), 0}}) {
         UndoManager m;
@@ -294,7 +306,8 @@ TEST(UndoManager, ImportPlaceholdersAndOddValues) {
         // A state without "before": undo hands the applier a missing value.
         UndoManager m;
         t.applied.clear();
-        m.import_state(json_loads(R"({"index": 0, "entries": [{"kind":"state","target":"cuts","after":6}]})"), appliers);
+        m.import_state(json_loads(R"({"index": 0, "entries": [{"kind":"state","target":"cuts","after":6}]})"),
+                       appliers);
         EXPECT_EQ(t.applied, (std::vector<int>{-1}));
     }
 }

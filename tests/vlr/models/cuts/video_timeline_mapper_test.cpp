@@ -43,7 +43,10 @@ TEST(VideoTimelineMapper, FrameRate) {
         std::vector<double> times;
         double fps;
     };
-    for (const auto& c : std::vector<Case>{{{0.5}, 30.0}, {{1.0, 1.0, 1.0}, 30.0}, {dense, 120.0}, {{0.0, 0.5, 1.0}, 5.0},
+    for (const auto& c : std::vector<Case>{{{0.5}, 30.0},
+                                           {{1.0, 1.0, 1.0}, 30.0},
+                                           {dense, 120.0},
+                                           {{0.0, 0.5, 1.0}, 5.0},
                                            {{0.0, 0.04, 0.08, 0.12}, 25.0}}) {
         const VideoTimelineMapper m(c.times, {}, 0.0, 1.0);
         EXPECT_DOUBLE_EQ(m.fps(), c.fps) << c.times.size();

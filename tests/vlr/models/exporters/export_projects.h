@@ -24,7 +24,8 @@ using splicora::Fraction;
 // H.264 video (160x120, no B-frames) with `audio_tracks` PCM tracks in MOV: the first stereo, the
 // others mono.
 inline fs::path clip(const std::string& rate, const std::string& seconds, int audio_tracks) {
-    std::vector<std::string> args = {"-f", "lavfi", "-i", "testsrc2=size=160x120:rate=" + rate + ":duration=" + seconds};
+    std::vector<std::string> args = {"-f", "lavfi", "-i",
+                                     "testsrc2=size=160x120:rate=" + rate + ":duration=" + seconds};
     for (int t = 0; t < audio_tracks; ++t) {
         const std::string f = std::to_string(440 + 110 * t);
         args.insert(args.end(), {"-f", "lavfi", "-i",
@@ -32,14 +33,12 @@ inline fs::path clip(const std::string& rate, const std::string& seconds, int au
                                         : "sine=frequency=" + f + ":sample_rate=48000:duration=" + seconds});
     }
     args.insert(args.end(), {"-map", "0:v"});
-    for (int t = 0; t < audio_tracks; ++t)
-        args.insert(args.end(), {"-map", std::to_string(t + 1) + ":a"});
+    for (int t = 0; t < audio_tracks; ++t) args.insert(args.end(), {"-map", std::to_string(t + 1) + ":a"});
     args.insert(args.end(), {"-c:v", "libx264", "-preset", "ultrafast", "-bf", "0", "-g", "25", "-pix_fmt", "yuv420p",
                              "-c:a", "pcm_s16le"});
     std::string tag = rate + "_" + seconds + "_" + std::to_string(audio_tracks);
     for (char& c : tag)
-        if (c == '/')
-            c = '-';
+        if (c == '/') c = '-';
     return vlr::test::ffmpeg_fixture("interchange_" + tag + ".mov", args);
 }
 
@@ -54,8 +53,7 @@ struct Project {
 
     // The join list as the export is given it: only for more than one file.
     std::optional<JoinEntryList> file_entries() const {
-        if (join->file_count() < 2)
-            return std::nullopt;
+        if (join->file_count() < 2) return std::nullopt;
         return join->entries();
     }
 };

@@ -36,9 +36,9 @@ TEST(XMLExportModes, NamesValuesAndExtensions) {
         const char* extension;
     };
     const std::vector<Case> cases = {
-        {XMLExportModes::OTIO, "OTIO", 1, ".otio"},  {XMLExportModes::FC7_XML, "FC7_XML", 2, ".xml"},
+        {XMLExportModes::OTIO, "OTIO", 1, ".otio"},   {XMLExportModes::FC7_XML, "FC7_XML", 2, ".xml"},
         {XMLExportModes::FCPX, "FCPX", 3, ".fcpxml"}, {XMLExportModes::AAF, "AAF", 4, ".aaf"},
-        {XMLExportModes::MLT, "MLT", 5, ".mlt"},     {XMLExportModes::KDENLIVE_OTIO, "KDENLIVE_OTIO", 6, ".otio"},
+        {XMLExportModes::MLT, "MLT", 5, ".mlt"},      {XMLExportModes::KDENLIVE_OTIO, "KDENLIVE_OTIO", 6, ".otio"},
     };
     ASSERT_EQ(all_xml_export_modes().size(), cases.size());
     for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -83,8 +83,7 @@ TEST(SplitSegmentsByFile, CutsAtFileBoundaries) {
         {"exact fractions", two, {{Fraction(9, 2), Fraction(16, 3)}}, {{0, Fraction(9, 2), 5}, {1, 0, Fraction(1, 3)}}},
         {"a file of no length", files_of({2, 0, 2}), {{0, 4}}, {{0, 0, 2}, {2, 0, 2}}},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(split_segments_by_file(c.segments, c.files), c.pieces) << c.what;
+    for (const auto& c : cases) EXPECT_EQ(split_segments_by_file(c.segments, c.files), c.pieces) << c.what;
     EXPECT_TRUE(split_segments_by_file({{0, 1}}, std::nullopt).empty());
     EXPECT_TRUE(split_segments_by_file({{0, 1}}, JoinEntryList{}).empty());
 }
@@ -108,8 +107,7 @@ TEST(InterchangeNames, FinalComponentsAndUniqueIds) {
 
     auto files = files_of({1, 1, 1, 1});
     const std::vector<std::string> paths = {"/x/take.mp4", "/y/take.mp4", "/z/other.mp4", "/x/take.mp4"};
-    for (std::size_t i = 0; i < files.size(); ++i)
-        std::const_pointer_cast<JoinFileEntry>(files[i])->path = paths[i];
+    for (std::size_t i = 0; i < files.size(); ++i) std::const_pointer_cast<JoinFileEntry>(files[i])->path = paths[i];
     EXPECT_EQ(unique_file_ids(files),
               (std::vector<std::string>{"take.mp4", "take.mp4 (2)", "other.mp4", "take.mp4 (3)"}));
     // A name shared by different files is no reference: those files are referenced by path.
@@ -124,11 +122,14 @@ TEST(Fcp7Xml, TimebaseAndNtsc) {
         const char* ntsc;
     };
     const std::vector<Case> cases = {
-        {{24000, 1001}, 24, "TRUE"}, {{30000, 1001}, 30, "TRUE"}, {{60000, 1001}, 60, "TRUE"},
-        {24, 24, "FALSE"},           {25, 25, "FALSE"},           {30, 30, "FALSE"},
-        {50, 50, "FALSE"},           {60, 60, "FALSE"},           {{2997, 100}, 29, "FALSE"},
-        {{2997, 125}, 23, "FALSE"},  {{5994, 125}, 48, "TRUE"},   {{999, 20}, 50, "TRUE"},
-        {{2997, 25}, 120, "TRUE"},   {{120000, 1001}, 119, "FALSE"}, {{25, 2}, 12, "FALSE"},
+        {{24000, 1001}, 24, "TRUE"}, {{30000, 1001}, 30, "TRUE"},
+        {{60000, 1001}, 60, "TRUE"}, {24, 24, "FALSE"},
+        {25, 25, "FALSE"},           {30, 30, "FALSE"},
+        {50, 50, "FALSE"},           {60, 60, "FALSE"},
+        {{2997, 100}, 29, "FALSE"},  {{2997, 125}, 23, "FALSE"},
+        {{5994, 125}, 48, "TRUE"},   {{999, 20}, 50, "TRUE"},
+        {{2997, 25}, 120, "TRUE"},   {{120000, 1001}, 119, "FALSE"},
+        {{25, 2}, 12, "FALSE"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(set_tb_ntsc(c.rate), (std::pair<int, std::string>{c.timebase, c.ntsc})) << c.rate;
@@ -138,9 +139,14 @@ TEST(MltXml, AspectRatioAndClockText) {
     struct Aspect {
         std::int64_t w, h, num, den;
     };
-    for (const auto& c : std::vector<Aspect>{{1920, 1080, 16, 9}, {1280, 720, 16, 9}, {1440, 1080, 4, 3},
-                                             {720, 576, 5, 4},    {720, 480, 3, 2},   {1080, 1920, 9, 16},
-                                             {0, 1080, 0, 1},     {1920, 0, 0, 0}})
+    for (const auto& c : std::vector<Aspect>{{1920, 1080, 16, 9},
+                                             {1280, 720, 16, 9},
+                                             {1440, 1080, 4, 3},
+                                             {720, 576, 5, 4},
+                                             {720, 480, 3, 2},
+                                             {1080, 1920, 9, 16},
+                                             {0, 1080, 0, 1},
+                                             {1920, 0, 0, 0}})
         EXPECT_EQ(aspect_ratio(c.w, c.h), (std::pair<std::int64_t, std::int64_t>{c.num, c.den})) << c.w << "x" << c.h;
 
     struct Clock {

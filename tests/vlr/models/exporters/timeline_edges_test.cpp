@@ -48,11 +48,12 @@ TEST(TimelineEdges, SourcesWithoutVideoAndModesWithoutWriter) {
         XMLExportModes mode;
         const char* message;
     };
-    for (const auto& c : std::vector<Case>{{XMLExportModes::FC7_XML, "Video stream required for XML export"},
-                                           {XMLExportModes::MLT, "Video stream required for MLT export"},
-                                           {XMLExportModes::KDENLIVE_OTIO, "Video stream required for Kdenlive OTIO export"},
-                                           {XMLExportModes::FCPX, "FCPXML export is not supported"},
-                                           {XMLExportModes::AAF, "AAF export is not supported"}}) {
+    for (const auto& c :
+         std::vector<Case>{{XMLExportModes::FC7_XML, "Video stream required for XML export"},
+                           {XMLExportModes::MLT, "Video stream required for MLT export"},
+                           {XMLExportModes::KDENLIVE_OTIO, "Video stream required for Kdenlive OTIO export"},
+                           {XMLExportModes::FCPX, "FCPXML export is not supported"},
+                           {XMLExportModes::AAF, "AAF export is not supported"}}) {
         const fs::path out = dir / ("out" + xml_mode_to_extension(c.mode));
         EXPECT_EQ(error_of([&] { write_timeline_file(out.string(), "t", c.mode, media, kept); }), c.message);
         EXPECT_FALSE(fs::exists(out)) << c.message;
@@ -112,8 +113,12 @@ TEST(TimelineEdges, Fcp7FramesRoundHalfToEven) {
          "30",
          "TRUE"},
         // Half a frame and one and a half frames at 25 fps.
-        {pal.get(), {{Fraction(1, 50), Fraction(3, 50)}, {Fraction(1, 3), Fraction(3, 2)}}, {"0", "8"}, {"2", "38"},
-         "25", "FALSE"},
+        {pal.get(),
+         {{Fraction(1, 50), Fraction(3, 50)}, {Fraction(1, 3), Fraction(3, 2)}},
+         {"0", "8"},
+         {"2", "38"},
+         "25",
+         "FALSE"},
     };
     for (const auto& c : cases) {
         const fs::path out = c.project->dir / "edit.xml";

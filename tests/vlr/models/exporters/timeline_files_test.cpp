@@ -77,9 +77,9 @@ TEST(TimelineFiles, MeltRendersTheKeptFrames) {
         for (const bool ripple : {true, false}) {
             const fs::path mlt = export_to(*project, XMLExportModes::MLT, ripple ? "ripple" : "gaps", ripple);
             const fs::path out = project->dir / (ripple ? "ripple.mp4" : "gaps.mp4");
-            const auto r = vlr::test::run_process(
-                {"melt", "-quiet", mlt.string(), "-consumer", "avformat:" + out.string(), "vcodec=libx264",
-                 "preset=ultrafast", "acodec=aac"});
+            const auto r =
+                vlr::test::run_process({"melt", "-quiet", mlt.string(), "-consumer", "avformat:" + out.string(),
+                                        "vcodec=libx264", "preset=ultrafast", "acodec=aac"});
             ASSERT_EQ(r.exit_code, 0) << r.err;
             EXPECT_EQ(video_frames(out), ripple ? project->kept_frames : last_end) << project->dir << " " << ripple;
         }
@@ -124,8 +124,7 @@ TEST(TimelineFiles, OtioExportsFollowTheSchemaAndStayInsideTheirMedia) {
     for (const auto& project : {test_projects::single_file_project(), test_projects::three_file_project()}) {
         ASSERT_TRUE(project->media);
         double kept = 0;
-        for (const auto& [start, end] : project->kept)
-            kept += (end - start).to_double();
+        for (const auto& [start, end] : project->kept) kept += (end - start).to_double();
         for (const auto mode : {XMLExportModes::OTIO, XMLExportModes::KDENLIVE_OTIO}) {
             const Json timeline = json_loads(read_text(export_to(*project, mode, "otio")));
             expect_schema(timeline, "Timeline.1");
@@ -139,8 +138,7 @@ TEST(TimelineFiles, OtioExportsFollowTheSchemaAndStayInsideTheirMedia) {
                 for (const Json& item : track.at("children")) {
                     const Json& range = item.at("source_range");
                     expect_schema(range, "TimeRange.1");
-                    if (item.at("OTIO_SCHEMA") == "Gap.1")
-                        continue;
+                    if (item.at("OTIO_SCHEMA") == "Gap.1") continue;
                     expect_schema(item, "Clip.2");
                     EXPECT_EQ(item.at("active_media_reference_key"), "DEFAULT_MEDIA");
                     const Json& reference = item.at("media_references").at("DEFAULT_MEDIA");

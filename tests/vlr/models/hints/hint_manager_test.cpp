@@ -23,12 +23,33 @@ namespace fs = std::filesystem;
 using Strings = std::vector<std::string>;
 
 const Strings TABLE_ORDER = {
-    "waveform_selection", "made_cut", "uncut_selection", "black_white_pills", "speechless_tool",
-    "silence_threshold_picker", "speechless_clear_checkbox", "speechless_apply", "skip_cuts_toggle",
-    "play_with_skip_cuts", "undo_history", "zoom_controls", "viewport_indicator", "loop_playback", "export_button",
-    "export_output_path", "start_export", "timeline_export_tab", "go_to_transcribe_tab", "transcription_engine",
-    "transcription_language", "download_model", "start_transcription", "transcript_selection",
-    "transcript_popup_toggle", "view_customization", "frame_strip",
+    "waveform_selection",
+    "made_cut",
+    "uncut_selection",
+    "black_white_pills",
+    "speechless_tool",
+    "silence_threshold_picker",
+    "speechless_clear_checkbox",
+    "speechless_apply",
+    "skip_cuts_toggle",
+    "play_with_skip_cuts",
+    "undo_history",
+    "zoom_controls",
+    "viewport_indicator",
+    "loop_playback",
+    "export_button",
+    "export_output_path",
+    "start_export",
+    "timeline_export_tab",
+    "go_to_transcribe_tab",
+    "transcription_engine",
+    "transcription_language",
+    "download_model",
+    "start_transcription",
+    "transcript_selection",
+    "transcript_popup_toggle",
+    "view_customization",
+    "frame_strip",
 };
 
 // Counts the emissions of one signal.
@@ -90,8 +111,10 @@ TEST_F(HintManagerTest, RegistersTheTwentySevenHintsInPriorityOrder) {
     Strings below, anchored, unhighlighted, two_lines;
     for (const HintPtr& hint : manager.hints()) {
         const std::string id = hint->hint_id.toStdString();
-        if (hint->position == "below") below.push_back(id);
-        else EXPECT_EQ(hint->position, "above") << id;
+        if (hint->position == "below")
+            below.push_back(id);
+        else
+            EXPECT_EQ(hint->position, "above") << id;
         if (hint->target_anchor != "center") anchored.push_back(id + ":" + hint->target_anchor.toStdString());
         if (!hint->highlight_enabled) unhighlighted.push_back(id);
         if (hint->message.count(u'\n') == 1) two_lines.push_back(id);
@@ -130,68 +153,149 @@ TEST_F(HintManagerTest, TheFirstEligibleHintInTableOrderShows) {
     const std::vector<Case> cases = {
         {"fresh start", {}, none, "speechless_tool"},
         {"media loaded", {}, [](HintManager& m) { m.set_timeline_ready(true); }, "waveform_selection"},
-        {"selection without cuts", {"waveform_selection"},
-         [](HintManager& m) { m.set_timeline_ready(true); m.set_has_selection(true); }, "made_cut"},
-        {"selection with cuts", {"waveform_selection"},
-         [](HintManager& m) { m.set_has_selection(true); m.set_has_cuts(true); }, "uncut_selection"},
+        {"selection without cuts",
+         {"waveform_selection"},
+         [](HintManager& m) {
+             m.set_timeline_ready(true);
+             m.set_has_selection(true);
+         },
+         "made_cut"},
+        {"selection with cuts",
+         {"waveform_selection"},
+         [](HintManager& m) {
+             m.set_has_selection(true);
+             m.set_has_cuts(true);
+         },
+         "uncut_selection"},
         {"black pills", {}, [](HintManager& m) { m.set_black_visualization_visible(true); }, "black_white_pills"},
-        {"speechless panel", {}, [](HintManager& m) { m.set_speechless_panel_open(true); },
+        {"speechless panel",
+         {},
+         [](HintManager& m) { m.set_speechless_panel_open(true); },
          "speechless_clear_checkbox"},
-        {"speechless panel, checkbox retired", {"speechless_clear_checkbox"},
-         [](HintManager& m) { m.set_speechless_panel_open(true); }, "speechless_apply"},
+        {"speechless panel, checkbox retired",
+         {"speechless_clear_checkbox"},
+         [](HintManager& m) { m.set_speechless_panel_open(true); },
+         "speechless_apply"},
         {"silence panel", {}, [](HintManager& m) { m.set_silence_panel_open(true); }, "silence_threshold_picker"},
-        {"black frame panel", {}, [](HintManager& m) { m.set_black_frame_panel_open(true); },
-         "go_to_transcribe_tab"},
-        {"cuts, uncut retired", {"uncut_selection", "speechless_tool"}, [](HintManager& m) { m.set_has_cuts(true); },
+        {"black frame panel", {}, [](HintManager& m) { m.set_black_frame_panel_open(true); }, "go_to_transcribe_tab"},
+        {"cuts, uncut retired",
+         {"uncut_selection", "speechless_tool"},
+         [](HintManager& m) { m.set_has_cuts(true); },
          "skip_cuts_toggle"},
-        {"cuts, uncut and skip retired", {"uncut_selection", "skip_cuts_toggle", "speechless_tool"},
-         [](HintManager& m) { m.set_has_cuts(true); }, "undo_history"},
-        {"skipping cuts", {"speechless_tool"}, [](HintManager& m) { m.set_skip_cuts_enabled(true); },
+        {"cuts, uncut and skip retired",
+         {"uncut_selection", "skip_cuts_toggle", "speechless_tool"},
+         [](HintManager& m) { m.set_has_cuts(true); },
+         "undo_history"},
+        {"skipping cuts",
+         {"speechless_tool"},
+         [](HintManager& m) { m.set_skip_cuts_enabled(true); },
          "play_with_skip_cuts"},
-        {"skipping cuts while playing", {"speechless_tool"},
-         [](HintManager& m) { m.set_skip_cuts_enabled(true); m.set_is_playing(true); }, "go_to_transcribe_tab"},
-        {"ready, speechless tool shown first", {"waveform_selection"},
-         [](HintManager& m) { m.set_timeline_ready(true); }, "speechless_tool"},
-        {"ready, selection retired", {"waveform_selection", "speechless_tool"},
-         [](HintManager& m) { m.set_timeline_ready(true); }, "zoom_controls"},
+        {"skipping cuts while playing",
+         {"speechless_tool"},
+         [](HintManager& m) {
+             m.set_skip_cuts_enabled(true);
+             m.set_is_playing(true);
+         },
+         "go_to_transcribe_tab"},
+        {"ready, speechless tool shown first",
+         {"waveform_selection"},
+         [](HintManager& m) { m.set_timeline_ready(true); },
+         "speechless_tool"},
+        {"ready, selection retired",
+         {"waveform_selection", "speechless_tool"},
+         [](HintManager& m) { m.set_timeline_ready(true); },
+         "zoom_controls"},
         {"zoomed in", {"speechless_tool"}, [](HintManager& m) { m.set_is_zoomed_in(true); }, "viewport_indicator"},
         {"loop set", {"speechless_tool"}, [](HintManager& m) { m.set_loop_enabled(true); }, "loop_playback"},
-        {"ready, cut hints retired", {"waveform_selection", "zoom_controls", "speechless_tool"},
-         [](HintManager& m) { m.set_timeline_ready(true); }, "export_button"},
-        {"export overlay", {"speechless_tool"}, [](HintManager& m) { m.set_export_overlay_open(true); },
-         "export_output_path"},
-        {"export overlay, path retired", {"speechless_tool", "export_output_path"},
-         [](HintManager& m) { m.set_export_overlay_open(true); }, "start_export"},
-        {"export overlay, second tab", {"speechless_tool"},
-         [](HintManager& m) { m.set_export_overlay_open(true); m.set_export_tab_index(1); }, "go_to_transcribe_tab"},
-        {"transcribe", {}, [](HintManager& m) { m.set_current_workspace("transcribe"); }, "transcription_engine"},
-        {"transcribe with media", {}, [](HintManager& m) { m.set_timeline_ready(true); m.set_current_workspace("transcribe"); },
+        {"ready, cut hints retired",
+         {"waveform_selection", "zoom_controls", "speechless_tool"},
+         [](HintManager& m) { m.set_timeline_ready(true); },
          "export_button"},
-        {"transcribe, multilingual", {"transcription_engine"},
-         [](HintManager& m) { m.set_current_workspace("transcribe"); m.set_multilingual_selected(true); },
+        {"export overlay",
+         {"speechless_tool"},
+         [](HintManager& m) { m.set_export_overlay_open(true); },
+         "export_output_path"},
+        {"export overlay, path retired",
+         {"speechless_tool", "export_output_path"},
+         [](HintManager& m) { m.set_export_overlay_open(true); },
+         "start_export"},
+        {"export overlay, second tab",
+         {"speechless_tool"},
+         [](HintManager& m) {
+             m.set_export_overlay_open(true);
+             m.set_export_tab_index(1);
+         },
+         "go_to_transcribe_tab"},
+        {"transcribe", {}, [](HintManager& m) { m.set_current_workspace("transcribe"); }, "transcription_engine"},
+        {"transcribe with media",
+         {},
+         [](HintManager& m) {
+             m.set_timeline_ready(true);
+             m.set_current_workspace("transcribe");
+         },
+         "export_button"},
+        {"transcribe, multilingual",
+         {"transcription_engine"},
+         [](HintManager& m) {
+             m.set_current_workspace("transcribe");
+             m.set_multilingual_selected(true);
+         },
          "transcription_language"},
-        {"transcribe, model missing", {"transcription_engine"},
-         [](HintManager& m) { m.set_current_workspace("transcribe"); m.set_needs_download(true); }, "download_model"},
-        {"transcribe, model ready", {"transcription_engine"},
-         [](HintManager& m) { m.set_current_workspace("transcribe"); m.set_model_downloaded(true); },
+        {"transcribe, model missing",
+         {"transcription_engine"},
+         [](HintManager& m) {
+             m.set_current_workspace("transcribe");
+             m.set_needs_download(true);
+         },
+         "download_model"},
+        {"transcribe, model ready",
+         {"transcription_engine"},
+         [](HintManager& m) {
+             m.set_current_workspace("transcribe");
+             m.set_model_downloaded(true);
+         },
          "start_transcription"},
-        {"transcript", {"transcription_engine"},
-         [](HintManager& m) { m.set_current_workspace("transcribe"); m.set_has_transcript(true); },
+        {"transcript",
+         {"transcription_engine"},
+         [](HintManager& m) {
+             m.set_current_workspace("transcribe");
+             m.set_has_transcript(true);
+         },
          "transcript_selection"},
-        {"transcript, selection retired", {"transcription_engine", "transcript_selection"},
-         [](HintManager& m) { m.set_current_workspace("transcribe"); m.set_has_transcript(true); },
+        {"transcript, selection retired",
+         {"transcription_engine", "transcript_selection"},
+         [](HintManager& m) {
+             m.set_current_workspace("transcribe");
+             m.set_has_transcript(true);
+         },
          "transcript_popup_toggle"},
-        {"cut panels in transcribe", {"transcription_engine", "view_customization"},
-         [](HintManager& m) { m.set_current_workspace("transcribe"); m.set_speechless_panel_open(true); m.set_has_cuts(true); },
+        {"cut panels in transcribe",
+         {"transcription_engine", "view_customization"},
+         [](HintManager& m) {
+             m.set_current_workspace("transcribe");
+             m.set_speechless_panel_open(true);
+             m.set_has_cuts(true);
+         },
          "none"},
-        {"back from transcribe", {"speechless_tool"},
-         [](HintManager& m) { m.set_current_workspace("transcribe"); m.set_current_workspace("cut"); },
+        {"back from transcribe",
+         {"speechless_tool"},
+         [](HintManager& m) {
+             m.set_current_workspace("transcribe");
+             m.set_current_workspace("cut");
+         },
          "view_customization"},
-        {"frame strip", {"transcription_engine", "view_customization"},
-         [](HintManager& m) { m.set_current_workspace("transcribe"); m.set_has_video(true); m.set_frame_strip_visible(true); },
+        {"frame strip",
+         {"transcription_engine", "view_customization"},
+         [](HintManager& m) {
+             m.set_current_workspace("transcribe");
+             m.set_has_video(true);
+             m.set_frame_strip_visible(true);
+         },
          "frame_strip"},
-        {"frame strip without video", {"speechless_tool", "go_to_transcribe_tab"},
-         [](HintManager& m) { m.set_frame_strip_visible(true); }, "none"},
+        {"frame strip without video",
+         {"speechless_tool", "go_to_transcribe_tab"},
+         [](HintManager& m) { m.set_frame_strip_visible(true); },
+         "none"},
         {"everything retired", TABLE_ORDER, [](HintManager& m) { m.set_timeline_ready(true); }, "none"},
     };
     for (const Case& c : cases) {
@@ -309,8 +413,11 @@ TEST_F(HintManagerTest, AMilestoneResetBringsEveryHintBack) {
 
 TEST_F(HintManagerTest, TheFactoryFallsBackToTheHintIdAndAsksTheMilestoneOnlyWhenTheConditionHolds) {
     bool own = false;
-    const HintPtr hint = manager.hint({.hint_id = "made_cut", .message = "m", .target_object_name = "t",
-                                       .condition = [&] { return own; }, .milestone_id = ""});
+    const HintPtr hint = manager.hint({.hint_id = "made_cut",
+                                       .message = "m",
+                                       .target_object_name = "t",
+                                       .condition = [&] { return own; },
+                                       .milestone_id = ""});
     EXPECT_EQ(hint->milestone_id, "made_cut");
     EXPECT_EQ(hint->position, "above");
     EXPECT_EQ(hint->target_anchor, "center");
@@ -321,8 +428,11 @@ TEST_F(HintManagerTest, TheFactoryFallsBackToTheHintIdAndAsksTheMilestoneOnlyWhe
     retire({"made_cut"});
     EXPECT_FALSE(hint->condition());
 
-    const HintPtr other = manager.hint({.hint_id = "a", .message = "m", .target_object_name = "t",
-                                        .condition = [] { return true; }, .milestone_id = "made_cut"});
+    const HintPtr other = manager.hint({.hint_id = "a",
+                                        .message = "m",
+                                        .target_object_name = "t",
+                                        .condition = [] { return true; },
+                                        .milestone_id = "made_cut"});
     EXPECT_EQ(other->milestone_id, "made_cut");
     EXPECT_FALSE(other->condition());
 }

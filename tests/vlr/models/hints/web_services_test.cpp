@@ -46,7 +46,8 @@ std::vector<LocalHttpServer::Request> settled(const LocalHttpServer& server) {
 class WebServiceTest : public ::testing::Test {
 protected:
     WebServiceTest()
-        : dir_(test::scratch_dir(std::string("web_") + ::testing::UnitTest::GetInstance()->current_test_info()->name())) {}
+        : dir_(test::scratch_dir(std::string("web_") +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name())) {}
     void SetUp() override {
         setenv("VLR_API_URL", server.base_url().c_str(), 1);
         server.route(TelemetryService::EVENT_ENDPOINT, LocalHttpServer::answer(204, ""));

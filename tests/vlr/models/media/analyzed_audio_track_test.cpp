@@ -8,8 +8,8 @@ namespace vlr::models {
 namespace {
 
 std::shared_ptr<splicora::MediaContainer> clip(const std::string& name, const std::string& seconds) {
-    const auto path = test::ffmpeg_fixture(name, {"-f", "lavfi", "-i", "sine=sample_rate=16000:duration=" + seconds,
-                                                  "-c:a", "pcm_s16le"});
+    const auto path = test::ffmpeg_fixture(
+        name, {"-f", "lavfi", "-i", "sine=sample_rate=16000:duration=" + seconds, "-c:a", "pcm_s16le"});
     return std::make_shared<splicora::MediaContainer>(path.string());
 }
 
@@ -32,7 +32,8 @@ TEST(AnalyzedAudioTrack, NewRecordAndLoadedRule) {
     record.set_error_msg(std::string());
     EXPECT_FALSE(record.is_loaded());  // an empty error text still counts
     record.set_error_msg(std::nullopt);
-    record.set_analysis_audio(std::make_shared<const std::vector<float>>(), std::make_shared<const std::vector<float>>());
+    record.set_analysis_audio(std::make_shared<const std::vector<float>>(),
+                              std::make_shared<const std::vector<float>>());
     EXPECT_TRUE(record.is_loaded());  // empty audio counts as present
 
     // A reader that took the buffer keeps it whole after the record's buffer is replaced.

@@ -28,8 +28,9 @@ TEST(AudioTracksModel, AddTrackColoursSelectionAndOrder) {
     auto s2 = model.add_track(2);
     auto s0 = model.add_track(0);
     auto s1 = model.add_track(1);
-    EXPECT_EQ(rec.take(), concat({{"tracks_changed"}, mix("[1]"), {"tracks_changed"}, mix("[1,1]"),
-                                  {"tracks_changed"}, mix("[1,1,1]")}));
+    EXPECT_EQ(
+        rec.take(),
+        concat({{"tracks_changed"}, mix("[1]"), {"tracks_changed"}, mix("[1,1]"), {"tracks_changed"}, mix("[1,1,1]")}));
     EXPECT_EQ(model.add_track(0), s0);  // existing: same state, no signal
     EXPECT_TRUE(rec.take().empty());
 
@@ -53,9 +54,9 @@ TEST(AudioTracksModel, AddTrackColoursSelectionAndOrder) {
     model.reset_all_tracks();
     EXPECT_EQ(state_rec.take(), (Events{"state2.volumeChanged", "state0.volumeChanged", "state1.volumeChanged"}));
 
-    const QColor expected[] = {QColor(230, 159, 0), QColor(86, 180, 233), QColor(0, 158, 115), QColor(240, 228, 66),
-                               QColor(0, 114, 178), QColor(213, 94, 0),   QColor(204, 121, 167), QColor(204, 121, 167),
-                               QColor(204, 121, 167)};
+    const QColor expected[] = {QColor(230, 159, 0),   QColor(86, 180, 233),  QColor(0, 158, 115),
+                               QColor(240, 228, 66),  QColor(0, 114, 178),   QColor(213, 94, 0),
+                               QColor(204, 121, 167), QColor(204, 121, 167), QColor(204, 121, 167)};
     AudioTracksModel many;
     for (int i = 0; i < 9; ++i) EXPECT_EQ(many.add_track(i)->_get_color(), expected[i]) << i;
 }
@@ -76,9 +77,16 @@ TEST(AudioTracksModel, MixLevelsAndTrackSetterSignals) {
     EXPECT_EQ(s1->level_ignoring_mute, 3.0);
     // The same value again still signals the model's mix, not the state.
     model.set_track_muted(1, true);
-    EXPECT_EQ(rec.take(), concat({{"global_mix_changed(1.5)"}, mix("[1.5,1.5]"), {"state1.volumeChanged"},
-                                  {"track_updated(1)"}, mix("[1.5,3]"), {"state1.mutedChanged"}, {"track_updated(1)"},
-                                  mix("[1.5,0]"), {"track_updated(1)"}, mix("[1.5,0]")}));
+    EXPECT_EQ(rec.take(), concat({{"global_mix_changed(1.5)"},
+                                  mix("[1.5,1.5]"),
+                                  {"state1.volumeChanged"},
+                                  {"track_updated(1)"},
+                                  mix("[1.5,3]"),
+                                  {"state1.mutedChanged"},
+                                  {"track_updated(1)"},
+                                  mix("[1.5,0]"),
+                                  {"track_updated(1)"},
+                                  mix("[1.5,0]")}));
 
     model.set_track_label(0, "Voice");
     model.set_track_collapsed(0, true);
@@ -107,7 +115,8 @@ TEST(AudioTracksModel, GlobalLevelClampAndClearAndReset) {
     for (const auto& c : cases) {
         model.set_global_mix_level(c.in);
         EXPECT_EQ(model.global_mix_level(), c.stored);
-        EXPECT_EQ(rec.take(), concat({{"global_mix_changed(" + QString::number(c.stored).toStdString() + ")"}, mix("[]")}));
+        EXPECT_EQ(rec.take(),
+                  concat({{"global_mix_changed(" + QString::number(c.stored).toStdString() + ")"}, mix("[]")}));
     }
     model.clear_tracks();
     EXPECT_EQ(rec.take(), concat({{"tracks_changed"}, mix("[]")}));
@@ -221,11 +230,15 @@ TEST(TimelineSection, ApplySignalsThroughTheSetters) {
 
     model.apply_state(json_loads(R"({"global_mix_level": 1, "tracks": {"0": {"muted": "false", "volume": null,
         "color": "#00ff00", "selected_for_transcript": 0, "label": "", "collapsed": [1]}}})"));
-    EXPECT_EQ(rec.take(),
-              concat({{"global_mix_changed(1)"}, mix("[1]"), {"state0.mutedChanged", "track_updated(0)"}, mix("[0]"),
-                      {"track_updated(0)"}, mix("[0]"), {"state0.colorChanged", "track_updated(0)"},
-                      {"state0.selectedForTranscriptChanged", "track_updated(0)"},
-                      {"state0.collapsedChanged", "track_updated(0)"}}));
+    EXPECT_EQ(rec.take(), concat({{"global_mix_changed(1)"},
+                                  mix("[1]"),
+                                  {"state0.mutedChanged", "track_updated(0)"},
+                                  mix("[0]"),
+                                  {"track_updated(0)"},
+                                  mix("[0]"),
+                                  {"state0.colorChanged", "track_updated(0)"},
+                                  {"state0.selectedForTranscriptChanged", "track_updated(0)"},
+                                  {"state0.collapsedChanged", "track_updated(0)"}}));
     EXPECT_TRUE(s0->_get_muted());
     EXPECT_EQ(s0->_get_color(), QColor(0, 255, 0));
     EXPECT_EQ(s0->_get_label(), "Track 1");

@@ -23,8 +23,8 @@ std::shared_ptr<splicora::MediaContainer> tone(const std::string& name, double s
                                                const std::string& codec) {
     std::string pan = channels == 1 ? "pan=mono|c0=c0" : "pan=stereo|c0=c0|c1=c0";
     const auto path = test::ffmpeg_fixture(
-        name, {"-f", "lavfi", "-i", "sine=frequency=1000:sample_rate=" + std::to_string(rate) +
-                                        ":duration=" + std::to_string(seconds),
+        name, {"-f", "lavfi", "-i",
+               "sine=frequency=1000:sample_rate=" + std::to_string(rate) + ":duration=" + std::to_string(seconds),
                "-af", pan, "-c:a", codec});
     return std::make_shared<splicora::MediaContainer>(path.string());
 }
@@ -43,7 +43,12 @@ TEST(LoadTrackAudio, LongStereoToneGivesTheProgressSequenceLengthLevelAndTree) {
     std::vector<double> reports;
     int polls = 0;
     const TrackAudioResult r = MediaModel::load_track_audio(
-        audio_track_ref(mc, 0), [&] { ++polls; return false; }, [&](double p) { reports.push_back(p); });
+        audio_track_ref(mc, 0),
+        [&] {
+            ++polls;
+            return false;
+        },
+        [&](double p) { reports.push_back(p); });
     ASSERT_TRUE(r.succeeded());
     EXPECT_EQ(r.track.get(), &mc->audio_tracks[0]);
     EXPECT_EQ(reports, (std::vector<double>{60 / 125.5, 120 / 125.5, 1.0}));
@@ -96,11 +101,11 @@ TEST(LoadTrackAudio, BurstsLandWhereTheFfmpegToolPutsThem) {
         SCOPED_TRACE(c.name);
         std::vector<std::string> args;
         if (c.video) args = {"-f", "lavfi", "-i", "testsrc2=size=64x48:rate=25:duration=3"};
-        args.insert(args.end(),
-                    {"-f", "lavfi", "-i",
-                     "aevalsrc=0.5*sin(2*PI*1000*t)*(between(t\\,0.5\\,0.52)+between(t\\,1.3\\,1.32)+"
-                     "between(t\\,2.1\\,2.12)):s=" + std::to_string(c.rate) + ":d=3",
-                     "-ac", "2"});
+        args.insert(args.end(), {"-f", "lavfi", "-i",
+                                 "aevalsrc=0.5*sin(2*PI*1000*t)*(between(t\\,0.5\\,0.52)+between(t\\,1.3\\,1.32)+"
+                                 "between(t\\,2.1\\,2.12)):s=" +
+                                     std::to_string(c.rate) + ":d=3",
+                                 "-ac", "2"});
         if (c.video) args.insert(args.end(), {"-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"});
         args.insert(args.end(), c.codec.begin(), c.codec.end());
         const auto path = test::ffmpeg_fixture(c.name, args);
@@ -111,8 +116,9 @@ TEST(LoadTrackAudio, BurstsLandWhereTheFfmpegToolPutsThem) {
         ASSERT_FALSE(r.error.has_value()) << *r.error;
         const std::vector<float>& ours = *r.audio_16k;
 
-        const auto decoded = test::run_process({"ffmpeg", "-hide_banner", "-v", "error", "-nostdin", "-i", path.string(),
-                                                "-map", "0:a:0", "-ac", "1", "-ar", "16000", "-f", "f32le", "-"});
+        const auto decoded =
+            test::run_process({"ffmpeg", "-hide_banner", "-v", "error", "-nostdin", "-i", path.string(), "-map",
+                               "0:a:0", "-ac", "1", "-ar", "16000", "-f", "f32le", "-"});
         ASSERT_EQ(decoded.exit_code, 0) << decoded.err;
         std::vector<float> tool(decoded.out.size() / sizeof(float));
         std::memcpy(tool.data(), decoded.out.data(), tool.size() * sizeof(float));
@@ -132,7 +138,10 @@ TEST(LoadTrackAudio, BurstsLandWhereTheFfmpegToolPutsThem) {
 }
 
 TEST(LoadTrackAudio, ChunksFollowTheDuration) {
-    const struct { double seconds; std::vector<double> reports; } cases[] = {
+    const struct {
+        double seconds;
+        std::vector<double> reports;
+    } cases[] = {
         {120.0, {0.5, 1.0}},
         {30.0, {1.0}},
     };
@@ -152,13 +161,18 @@ TEST(LoadTrackAudio, ChunksFollowTheDuration) {
 
 TEST(LoadTrackAudio, RefusalCancellationAndEmptyTracks) {
     // A 7.1 track is refused at once: no reading, no progress, the check is not asked.
-    const auto path71 = test::ffmpeg_fixture(
-        "tone_71.wav", {"-f", "lavfi", "-i", "sine=frequency=1000:duration=1", "-af", "aformat=channel_layouts=7.1",
-                        "-c:a", "pcm_s16le"});
+    const auto path71 =
+        test::ffmpeg_fixture("tone_71.wav", {"-f", "lavfi", "-i", "sine=frequency=1000:duration=1", "-af",
+                                             "aformat=channel_layouts=7.1", "-c:a", "pcm_s16le"});
     auto mc71 = std::make_shared<splicora::MediaContainer>(path71.string());
     int polls = 0, reports = 0;
     TrackAudioResult refused = MediaModel::load_track_audio(
-        audio_track_ref(mc71, 0), [&] { ++polls; return false; }, [&](double) { ++reports; });
+        audio_track_ref(mc71, 0),
+        [&] {
+            ++polls;
+            return false;
+        },
+        [&](double) { ++reports; });
     EXPECT_EQ(refused.error, std::optional<std::string>("Unsupported audio track. Functionality is limited."));
     EXPECT_EQ(refused.audio_16k, nullptr);
     EXPECT_EQ(polls + reports, 0);
@@ -170,8 +184,8 @@ TEST(LoadTrackAudio, RefusalCancellationAndEmptyTracks) {
     EXPECT_EQ(reports, 0);
 
     // Duration 0: nothing to join is an error.
-    const auto empty = test::ffmpeg_fixture("tone_empty.wav", {"-f", "lavfi", "-i", "sine=duration=1", "-t", "0",
-                                                               "-c:a", "pcm_s16le"});
+    const auto empty = test::ffmpeg_fixture("tone_empty.wav",
+                                            {"-f", "lavfi", "-i", "sine=duration=1", "-t", "0", "-c:a", "pcm_s16le"});
     auto mc0 = std::make_shared<splicora::MediaContainer>(empty.string());
     ASSERT_EQ(mc0->duration, splicora::Fraction(0));
     EXPECT_THROW(MediaModel::load_track_audio(audio_track_ref(mc0, 0)), std::runtime_error);
@@ -252,8 +266,8 @@ TEST_F(MediaModelTest, ACallerCheckIsPolledAndItsCancellationIsDelivered) {
 
 TEST_F(MediaModelTest, AFailedPreparationArrivesAsFailureAndChangingTheContainerCancels) {
     MediaModel model(&tasks);
-    const auto empty = test::ffmpeg_fixture("tone_empty.wav", {"-f", "lavfi", "-i", "sine=duration=1", "-t", "0",
-                                                               "-c:a", "pcm_s16le"});
+    const auto empty = test::ffmpeg_fixture("tone_empty.wav",
+                                            {"-f", "lavfi", "-i", "sine=duration=1", "-t", "0", "-c:a", "pcm_s16le"});
     model.set_media_container(std::make_shared<splicora::MediaContainer>(empty.string()));
     std::vector<std::pair<int, QString>> failed;
     QObject::connect(&model, &MediaModel::track_audio_failed,

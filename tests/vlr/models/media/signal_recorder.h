@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "support/signal_recorder.h"
 #include "vlr/models/media/audio_tracks_model.h"
 #include "vlr/models/media/track_state.h"
-#include "support/signal_recorder.h"
 
 namespace vlr::test {
 

@@ -36,9 +36,11 @@ TEST(TrackState, VolumeIsClampedAndNonFiniteValuesAreIgnored) {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
     // Each case starts from `before` (set first), then sets `in`.
-    const struct { double before, in, stored; } cases[] = {
-        {1.0, 12.5, 8.0}, {1.0, -1.0, 0.0}, {1.0, 3.25, 3.25}, {1.0, nan, 1.0}, {0.5, nan, 0.5},
-        {0.5, inf, 0.5},  {0.5, -inf, 0.5}, {8.0, -nan, 8.0},
+    const struct {
+        double before, in, stored;
+    } cases[] = {
+        {1.0, 12.5, 8.0}, {1.0, -1.0, 0.0}, {1.0, 3.25, 3.25}, {1.0, nan, 1.0},
+        {0.5, nan, 0.5},  {0.5, inf, 0.5},  {0.5, -inf, 0.5},  {8.0, -nan, 8.0},
     };
     for (const auto& c : cases) {
         TrackState s(0);
@@ -82,8 +84,9 @@ TEST(TrackState, SettersSignalOnlyOnChange) {
     s._set_color(QColor(10, 20, 30));
     s._set_color(std::nullopt);
     s._set_color(std::nullopt);
-    EXPECT_EQ(rec.take(), (Events{"state0.mutedChanged", "state0.selectedForTranscriptChanged", "state0.collapsedChanged",
-                                  "state0.labelChanged", "state0.colorChanged", "state0.colorChanged"}));
+    EXPECT_EQ(rec.take(),
+              (Events{"state0.mutedChanged", "state0.selectedForTranscriptChanged", "state0.collapsedChanged",
+                      "state0.labelChanged", "state0.colorChanged", "state0.colorChanged"}));
     EXPECT_EQ(s._get_label(), "");
     EXPECT_FALSE(s._get_color().isValid());
 

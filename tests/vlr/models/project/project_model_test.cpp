@@ -40,7 +40,8 @@ struct Recorder {
         QObject::connect(&m, &ProjectModel::export_duration_changed, [this](const Fraction& d) {
             events.push_back(d == 0 ? "export_duration_changed(0)" : "export_duration_changed");
         });
-        QObject::connect(&m, &ProjectModel::speech_segments_changed, [this] { events.push_back("speech_segments_changed"); });
+        QObject::connect(&m, &ProjectModel::speech_segments_changed,
+                         [this] { events.push_back("speech_segments_changed"); });
         QObject::connect(&m, &ProjectModel::speechless_segments_changed,
                          [this] { events.push_back("speechless_segments_changed"); });
         QObject::connect(&m, &ProjectModel::project_saved, [this] { events.push_back("project_saved"); });
@@ -50,7 +51,9 @@ struct Recorder {
     Events events;
 };
 
-std::shared_ptr<splicora::MediaContainer> video30(const std::string& seconds = "2") { return media::video("30", seconds); }
+std::shared_ptr<splicora::MediaContainer> video30(const std::string& seconds = "2") {
+    return media::video("30", seconds);
+}
 
 // --- media: signal order ---
 
@@ -59,8 +62,8 @@ TEST(ProjectModelMedia, AttachOnEmptyModelAnnouncesTheContainerOnce) {
     Recorder rec(model);
     auto c = video30();
     model.attach_media_container(c, "/clips/talk.mp4");
-    EXPECT_EQ(rec.take(), (Events{"export_duration_changed", "cuts_changed(empty)", "export_duration_changed",
-                                  "media_changed"}));
+    EXPECT_EQ(rec.take(),
+              (Events{"export_duration_changed", "cuts_changed(empty)", "export_duration_changed", "media_changed"}));
     EXPECT_EQ(model.media_path(), "/clips/talk.mp4");
     EXPECT_EQ(model.media_container().get(), c.get());
     EXPECT_TRUE(model.has_media());
@@ -328,13 +331,10 @@ TEST(ProjectModelSelection, FrameBoundsAt30Fps) {
     EXPECT_EQ(model.get_frame_bounds(1.5), (TimeRange{1.5, 1.5}));
     model.attach_media_container(video30());
     const std::vector<BoundsCase> cases = {
-        {0.03, 1.0 / 30, 2.0 / 30},  // nearest frame start is 1/30
-        {0.01, 0.0, 1.0 / 30},
-        {1.0 / 60, 0.0, 1.0 / 30},  // exactly halfway: the earlier frame
-        {1.0, 1.0, 31.0 / 30},
-        {1.99, 59.0 / 30, 2.0},  // beyond the last frame start: up to the end of the file
-        {5.0, 59.0 / 30, 2.0},
-        {-1.0, 0.0, 1.0 / 30},
+        {0.03, 1.0 / 30, 2.0 / 30},                             // nearest frame start is 1/30
+        {0.01, 0.0, 1.0 / 30},      {1.0 / 60, 0.0, 1.0 / 30},  // exactly halfway: the earlier frame
+        {1.0, 1.0, 31.0 / 30},      {1.99, 59.0 / 30, 2.0},  // beyond the last frame start: up to the end of the file
+        {5.0, 59.0 / 30, 2.0},      {-1.0, 0.0, 1.0 / 30},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.position);

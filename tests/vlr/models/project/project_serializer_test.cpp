@@ -101,7 +101,8 @@ TEST(ProjectSerializer, ReadsTheGoldenFileBack) {
     EXPECT_EQ((*loaded)["media_path"], "/media/Café – entretien.mp4");
     EXPECT_TRUE((*loaded)["playback_position"].is_number_float());
     const Json& after = (*loaded)["undo"]["entries"][0]["after"];
-    EXPECT_EQ(fraction_from_json(after["1"][0][1]), Fraction::from_strings("18446744073709551617", "18446744073709551616"));
+    EXPECT_EQ(fraction_from_json(after["1"][0][1]),
+              Fraction::from_strings("18446744073709551617", "18446744073709551616"));
     // The cut list restores from what was read.
     CutsModel cuts;
     EXPECT_NO_THROW(cuts.restore_snapshot(after));
@@ -122,25 +123,29 @@ TEST(ProjectSerializer, EncodingRules) {
     data["empty_map"] = Json::object();
     data["nan"] = std::numeric_limits<double>::quiet_NaN();
     const Json prepared = ProjectSerializer::prepare_for_json(data);
-    EXPECT_EQ(json_dumps(prepared), R"({"r": {"_type": "Fraction", "num": 1, "den": 2}, "m": {"_type": "Other", "num": 2, )"
-                                    R"("den": 4}, "empty_list": [], "empty_map": {}, "nan": NaN})");
+    EXPECT_EQ(json_dumps(prepared),
+              R"({"r": {"_type": "Fraction", "num": 1, "den": 2}, "m": {"_type": "Other", "num": 2, )"
+              R"("den": 4}, "empty_list": [], "empty_map": {}, "nan": NaN})");
     Json bad = Json::object();
     bad["b"] = Json::binary({1, 2, 3});
     EXPECT_THROW(ProjectSerializer::prepare_for_json(bad), std::invalid_argument);
 
-    const Json restored = ProjectSerializer::restore_from_json(
-        Json::parse(R"({"a": {"_type": "Fraction", "num": 1, "den": 3, "note": "x"}, "b": [{"_type": "Fraction", "num": -6, "den": -4}]})"));
-    EXPECT_EQ(json_dumps(restored), R"({"a": {"_type": "Fraction", "num": 1, "den": 3}, "b": [{"_type": "Fraction", "num": 3, "den": 2}]})");
-    for (const char* text : {R"({"_type": "Fraction", "num": 1, "den": 0})", R"({"_type": "Fraction", "num": 1.5, "den": 2})",
-                             R"({"_type": "Fraction", "num": 1})"}) {
+    const Json restored = ProjectSerializer::restore_from_json(Json::parse(
+        R"({"a": {"_type": "Fraction", "num": 1, "den": 3, "note": "x"}, "b": [{"_type": "Fraction", "num": -6, "den": -4}]})"));
+    EXPECT_EQ(json_dumps(restored),
+              R"({"a": {"_type": "Fraction", "num": 1, "den": 3}, "b": [{"_type": "Fraction", "num": 3, "den": 2}]})");
+    for (const char* text : {R"({"_type": "Fraction", "num": 1, "den": 0})",
+                             R"({"_type": "Fraction", "num": 1.5, "den": 2})", R"({"_type": "Fraction", "num": 1})"}) {
         SCOPED_TRACE(text);
         EXPECT_THROW(ProjectSerializer::restore_from_json(Json::array({json_loads(text)})), std::invalid_argument);
     }
 }
 
 TEST(ProjectSerializer, VersionAndExtensionRules) {
-    for (const char* v : {"1", "1.0", "1.9", " 1 .5", "+1.0"}) EXPECT_TRUE(ProjectSerializer::is_version_compatible(v)) << v;
-    for (const char* v : {"0.9", "2.0", "abc", "", ".1", "1x.0"}) EXPECT_FALSE(ProjectSerializer::is_version_compatible(v)) << v;
+    for (const char* v : {"1", "1.0", "1.9", " 1 .5", "+1.0"})
+        EXPECT_TRUE(ProjectSerializer::is_version_compatible(v)) << v;
+    for (const char* v : {"0.9", "2.0", "abc", "", ".1", "1x.0"})
+        EXPECT_FALSE(ProjectSerializer::is_version_compatible(v)) << v;
     EXPECT_EQ(ProjectSerializer::get_default_project_name("C:/media/interview.mov"), "interview.vlrproj");
     EXPECT_EQ(ProjectSerializer::get_default_project_name("/m/talk.final.mp4"), "talk.final.vlrproj");
     EXPECT_EQ(ProjectSerializer::get_default_project_name("/m/notes"), "notes.vlrproj");
@@ -180,7 +185,8 @@ TEST(ProjectSerializer, LoadFailures) {
          "Invalid Fraction: \"num\" and \"den\" must be integers and \"den\" not 0"},
         {"tagged_top.vlrproj", R"({"version": "1.0", "_type": "Fraction", "num": 1, "den": 2})",
          "Project file schema error: expected a dict"},
-        {"long_text.vlrproj", R"({"version": "1.0", "media_path": ")" + std::string(MAX_PROJECT_TEXT_BYTES + 1, 'a') + "\"}",
+        {"long_text.vlrproj",
+         R"({"version": "1.0", "media_path": ")" + std::string(MAX_PROJECT_TEXT_BYTES + 1, 'a') + "\"}",
          "Text value of 1048577 bytes exceeds the limit of 1048576 bytes"},
         {"long_number.vlrproj", R"({"version": "1.0", "n": )" + std::string(5000, '9') + "}",
          "Number of 5000 characters exceeds the limit of 4096 characters"},

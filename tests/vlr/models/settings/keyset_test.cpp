@@ -15,13 +15,13 @@
 
 namespace fs = std::filesystem;
 using vlr::Json;
-using vlr::test::read_text;
-using vlr::test::strings;
-using vlr::test::write_text;
-using vlr::test::settings_scratch;
 using vlr::models::Keyset;
 using vlr::models::SequenceList;
 using vlr::models::SettingsModel;
+using vlr::test::read_text;
+using vlr::test::settings_scratch;
+using vlr::test::strings;
+using vlr::test::write_text;
 
 TEST(BuiltinKeysets, TableNamesAndCopies) {
     EXPECT_EQ(vlr::models::list_builtin_keysets(),
@@ -89,8 +89,7 @@ TEST(UserKeysets, FileNamesListingAndLoading) {
     EXPECT_EQ(vlr::models::list_user_keysets(dir), (std::vector<std::string>{"a_b_c"}));
 
     // Refused names write nothing; a lower-case built-in name is allowed; blanks stay.
-    for (const char* bad : {"", "   ", "VLR Default"})
-        EXPECT_FALSE(vlr::models::save_user_keyset(dir, bad, k)) << bad;
+    for (const char* bad : {"", "   ", "VLR Default"}) EXPECT_FALSE(vlr::models::save_user_keyset(dir, bad, k)) << bad;
     EXPECT_TRUE(vlr::models::save_user_keyset(dir, "vlr default", k));
     EXPECT_TRUE(vlr::models::save_user_keyset(dir, " spaced ", k));
     EXPECT_TRUE(fs::exists(dir / " spaced .json"));
@@ -123,8 +122,9 @@ TEST(UserKeysets, FileNamesListingAndLoading) {
     EXPECT_TRUE(vlr::models::load_user_keyset(dir, " spaced ").has_value());
 
     // Older and odd content, damaged neighbours, non-ASCII names.
-    write_text(dir / "old.json",
-               R"({"name": "old", "shortcuts": {"undo": "Ctrl+Z", "redo": "", "zoom_in": 5, "x": [0, "", null, "A", 2]}})");
+    write_text(
+        dir / "old.json",
+        R"({"name": "old", "shortcuts": {"undo": "Ctrl+Z", "redo": "", "zoom_in": 5, "x": [0, "", null, "A", 2]}})");
     write_text(dir / "broken.json", "{not json");
     write_text(dir / "latin1.json", "{\"name\": \"caf\xE9\"}");
     write_text(dir / "array.json", "[1]");
@@ -196,7 +196,8 @@ TEST(SettingsShortcuts, EditingSlots) {
     EXPECT_EQ(model.shortcut("undo"), "");
 
     events.clear();
-    EXPECT_EQ(strings(model.set_shortcuts("undo", QVariantList{"Ctrl+Z", "", "ctrl+z"})), (QStringList{"Ctrl+Z", "Ctrl+Z"}));
+    EXPECT_EQ(strings(model.set_shortcuts("undo", QVariantList{"Ctrl+Z", "", "ctrl+z"})),
+              (QStringList{"Ctrl+Z", "Ctrl+Z"}));
     EXPECT_EQ(strings(model.remove_shortcut("undo", "Ctrl+Z")), (QStringList{"Ctrl+Z"}));
     EXPECT_FALSE(model.is_keyset_modified());
     EXPECT_EQ(model.active_keyset_display_name(), "VLR Default");

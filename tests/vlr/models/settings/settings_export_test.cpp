@@ -14,17 +14,17 @@
 
 namespace fs = std::filesystem;
 using vlr::Json;
-using vlr::test::write_text;
-using vlr::test::settings_scratch;
 using vlr::models::SettingsModel;
+using vlr::test::settings_scratch;
+using vlr::test::write_text;
 
 namespace {
 
 Json prefs_of(const SettingsModel& m) { return m.to_json()["export_preferences"]; }
 
-const Json DEFAULT_PRESET = {{"segment_mode", false},        {"mix_enabled", false},
-                             {"video_quality_index", 1},     {"video_encoder_override", "copy"},
-                             {"xml_mode", "OTIO"},           {"video_mode", "SPLICORA"}};
+const Json DEFAULT_PRESET = {{"segment_mode", false},    {"mix_enabled", false},
+                             {"video_quality_index", 1}, {"video_encoder_override", "copy"},
+                             {"xml_mode", "OTIO"},       {"video_mode", "SPLICORA"}};
 
 }  // namespace
 
@@ -150,14 +150,16 @@ TEST(SettingsExport, PresetsSaveRemoveAndReset) {
     const auto p = settings_scratch("presets");
     SettingsModel model(p.settings, p.keysets);
     std::vector<std::string> events;
-    QObject::connect(&model, &SettingsModel::export_preferences_changed, [&](const QVariantMap&) { events.push_back("prefs"); });
-    QObject::connect(&model, &SettingsModel::export_presets_changed, [&](const QVariantMap&) { events.push_back("presets"); });
+    QObject::connect(&model, &SettingsModel::export_preferences_changed,
+                     [&](const QVariantMap&) { events.push_back("prefs"); });
+    QObject::connect(&model, &SettingsModel::export_presets_changed,
+                     [&](const QVariantMap&) { events.push_back("presets"); });
     QObject::connect(&model, &SettingsModel::settings_saved, [&](const QVariantMap&) { events.push_back("saved"); });
 
     // The export form's payload: six keys kept, the ripple flag dropped, the name trimmed.
-    const QVariantMap payload{{"segment_mode", true},          {"mix_enabled", true},
-                              {"video_quality_index", 3},      {"video_encoder_override", "libx265"},
-                              {"xml_mode", "FCPX"},            {"video_mode", "KEYFRAMES"},
+    const QVariantMap payload{{"segment_mode", true},     {"mix_enabled", true},
+                              {"video_quality_index", 3}, {"video_encoder_override", "libx265"},
+                              {"xml_mode", "FCPX"},       {"video_mode", "KEYFRAMES"},
                               {"xml_ripple_mode", true}};
     QVariantMap presets = model.save_export_preset("  Web  ", payload);
     EXPECT_EQ(events, (std::vector<std::string>{"prefs", "presets", "saved"}));

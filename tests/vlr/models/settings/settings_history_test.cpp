@@ -16,10 +16,10 @@
 
 namespace fs = std::filesystem;
 using vlr::Json;
+using vlr::models::SettingsModel;
+using vlr::test::settings_scratch;
 using vlr::test::strings;
 using vlr::test::write_text;
-using vlr::test::settings_scratch;
-using vlr::models::SettingsModel;
 
 TEST(SettingsSeek, DefaultsAndPlainSteps) {
     const auto p = settings_scratch("seek");
@@ -197,11 +197,11 @@ TEST(SettingsMilestones, RecordedOnceWithUnixTime) {
     vlr::test::SignalSpy achieved(&model, &SettingsModel::milestone_achieved);
     vlr::test::SignalSpy reset(&model, &SettingsModel::milestones_reset);
     vlr::test::SignalSpy saved(&model, &SettingsModel::settings_saved);
-    const auto before = std::chrono::duration_cast<std::chrono::seconds>(
-                            std::chrono::system_clock::now().time_since_epoch()).count();
+    const auto before =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     model.record_milestone("made_cut");
-    const auto after = std::chrono::duration_cast<std::chrono::seconds>(
-                           std::chrono::system_clock::now().time_since_epoch()).count();
+    const auto after =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     ASSERT_EQ(achieved.count(), 1);
     const qint64 stamp = achieved.at(0).at(1).toLongLong();
     EXPECT_GE(stamp, before);

@@ -18,9 +18,9 @@
 
 namespace fs = std::filesystem;
 using vlr::Json;
-using vlr::test::write_text;
-using vlr::test::settings_scratch;
 using vlr::models::SettingsModel;
+using vlr::test::settings_scratch;
+using vlr::test::write_text;
 
 namespace {
 
@@ -38,40 +38,94 @@ TEST(SettingsNormalisation, SetterTable) {
         Json expected;
     };
     const std::vector<Case> cases = {
-        {"model size empty stays base", [](auto& m) { m.set_transcription_model_size(""); }, "transcription_model_size", "base"},
-        {"model size kept with blanks", [](auto& m) { m.set_transcription_model_size(" small "); }, "transcription_model_size", " small "},
-        {"model size empty restores base", [](auto& m) { m.set_transcription_model_size("small"); m.set_transcription_model_size(""); }, "transcription_model_size", "base"},
+        {"model size empty stays base", [](auto& m) { m.set_transcription_model_size(""); }, "transcription_model_size",
+         "base"},
+        {"model size kept with blanks", [](auto& m) { m.set_transcription_model_size(" small "); },
+         "transcription_model_size", " small "},
+        {"model size empty restores base",
+         [](auto& m) {
+             m.set_transcription_model_size("small");
+             m.set_transcription_model_size("");
+         },
+         "transcription_model_size", "base"},
         {"backend trimmed", [](auto& m) { m.set_transcription_backend(" cloud "); }, "transcription_backend", "cloud"},
-        {"backend case", [](auto& m) { m.set_transcription_backend("cloud"); m.set_transcription_backend("Cloud"); }, "transcription_backend", "local"},
-        {"provider known", [](auto& m) { m.set_transcription_cloud_provider(" assemblyai"); }, "transcription_cloud_provider", "assemblyai"},
-        {"provider unknown", [](auto& m) { m.set_transcription_cloud_provider("assemblyai"); m.set_transcription_cloud_provider("AssemblyAI"); }, "transcription_cloud_provider", "elevenlabs"},
-        {"track mode capitalised", [](auto& m) { m.set_default_track_mode("first"); m.set_default_track_mode("First"); }, "default_track_mode", "all"},
+        {"backend case",
+         [](auto& m) {
+             m.set_transcription_backend("cloud");
+             m.set_transcription_backend("Cloud");
+         },
+         "transcription_backend", "local"},
+        {"provider known", [](auto& m) { m.set_transcription_cloud_provider(" assemblyai"); },
+         "transcription_cloud_provider", "assemblyai"},
+        {"provider unknown",
+         [](auto& m) {
+             m.set_transcription_cloud_provider("assemblyai");
+             m.set_transcription_cloud_provider("AssemblyAI");
+         },
+         "transcription_cloud_provider", "elevenlabs"},
+        {"track mode capitalised",
+         [](auto& m) {
+             m.set_default_track_mode("first");
+             m.set_default_track_mode("First");
+         },
+         "default_track_mode", "all"},
         {"track mode trimmed", [](auto& m) { m.set_default_track_mode(" first "); }, "default_track_mode", "first"},
         {"font size high", [](auto& m) { m.set_transcript_font_size(100); }, "transcript_font_size", 72},
         {"font size low", [](auto& m) { m.set_transcript_font_size(3); }, "transcript_font_size", 8},
         {"track height low", [](auto& m) { m.set_timeline_track_height(10); }, "timeline_track_height", 24},
         {"track height high", [](auto& m) { m.set_timeline_track_height(500); }, "timeline_track_height", 200},
-        {"gpu negative", [](auto& m) { m.set_transcription_gpu_device(3); m.set_transcription_gpu_device(-2); }, "transcription_gpu_device", 0},
+        {"gpu negative",
+         [](auto& m) {
+             m.set_transcription_gpu_device(3);
+             m.set_transcription_gpu_device(-2);
+         },
+         "transcription_gpu_device", 0},
         {"gpu large", [](auto& m) { m.set_transcription_gpu_device(123456); }, "transcription_gpu_device", 123456},
         {"volume high", [](auto& m) { m.set_preview_master_volume(1.5); }, "preview_master_volume", 1.0},
         {"volume low", [](auto& m) { m.set_preview_master_volume(-0.2); }, "preview_master_volume", 0.0},
-        {"volume NaN is the default", [](auto& m) { m.set_preview_master_volume(0.5); m.set_preview_master_volume(NaN); }, "preview_master_volume", 1.0},
-        {"translation empty", [](auto& m) { m.set_translation_target_language(""); }, "translation_target_language", ""},
-        {"language code trimmed", [](auto& m) { m.set_default_transcription_language(" de "); }, "default_transcription_language", "de"},
-        {"model source trimmed", [](auto& m) { m.set_model_source_primary(" mirror "); }, "model_source_primary", "mirror"},
+        {"volume NaN is the default",
+         [](auto& m) {
+             m.set_preview_master_volume(0.5);
+             m.set_preview_master_volume(NaN);
+         },
+         "preview_master_volume", 1.0},
+        {"translation empty", [](auto& m) { m.set_translation_target_language(""); }, "translation_target_language",
+         ""},
+        {"language code trimmed", [](auto& m) { m.set_default_transcription_language(" de "); },
+         "default_transcription_language", "de"},
+        {"model source trimmed", [](auto& m) { m.set_model_source_primary(" mirror "); }, "model_source_primary",
+         "mirror"},
         {"margin case and blanks", [](auto& m) { m.set_margin_mode(" AIRY "); }, "margin_mode", "airy"},
-        {"margin unknown", [](auto& m) { m.set_margin_mode("tight"); m.set_margin_mode("wide"); }, "margin_mode", "normal"},
+        {"margin unknown",
+         [](auto& m) {
+             m.set_margin_mode("tight");
+             m.set_margin_mode("wide");
+         },
+         "margin_mode", "normal"},
         {"hardware case", [](auto& m) { m.set_hardware_decoding(" CUDA "); }, "hardware_decoding", "cuda"},
-        {"hardware blank", [](auto& m) { m.set_hardware_decoding("cuda"); m.set_hardware_decoding("   "); }, "hardware_decoding", "off"},
-        {"hardware unknown kept", [](auto& m) { m.set_hardware_decoding("NoSuchDevice"); }, "hardware_decoding", "nosuchdevice"},
+        {"hardware blank",
+         [](auto& m) {
+             m.set_hardware_decoding("cuda");
+             m.set_hardware_decoding("   ");
+         },
+         "hardware_decoding", "off"},
+        {"hardware unknown kept", [](auto& m) { m.set_hardware_decoding("NoSuchDevice"); }, "hardware_decoding",
+         "nosuchdevice"},
         {"context frames low", [](auto& m) { m.set_frame_strip_context_frames(0); }, "frame_strip_context_frames", 1},
-        {"context frames high", [](auto& m) { m.set_frame_strip_context_frames(25); }, "frame_strip_context_frames", 10},
+        {"context frames high", [](auto& m) { m.set_frame_strip_context_frames(25); }, "frame_strip_context_frames",
+         10},
         {"chars per line", [](auto& m) { m.set_subtitle_max_chars_per_line(5); }, "subtitle_max_chars_per_line", 20},
         {"lines", [](auto& m) { m.set_subtitle_max_lines(7); }, "subtitle_max_lines", 3},
         {"duration low", [](auto& m) { m.set_subtitle_max_duration(0.5); }, "subtitle_max_duration", 2.0},
         {"duration high", [](auto& m) { m.set_subtitle_max_duration(45.0); }, "subtitle_max_duration", 30.0},
-        {"duration NaN is the default", [](auto& m) { m.set_subtitle_max_duration(3.0); m.set_subtitle_max_duration(NaN); }, "subtitle_max_duration", 7.0},
-        {"ignored version trimmed", [](auto& m) { m.set_ignored_update_version(" 2.1.0 "); }, "ignored_update_version", "2.1.0"},
+        {"duration NaN is the default",
+         [](auto& m) {
+             m.set_subtitle_max_duration(3.0);
+             m.set_subtitle_max_duration(NaN);
+         },
+         "subtitle_max_duration", 7.0},
+        {"ignored version trimmed", [](auto& m) { m.set_ignored_update_version(" 2.1.0 "); }, "ignored_update_version",
+         "2.1.0"},
         {"open folder blank", [](auto& m) { m.set_default_open_folder("   "); }, "default_open_folder", ""},
         {"language unchecked", [](auto& m) { m.set_language(""); }, "language", ""},
         {"window width", [](auto& m) { m.set_window_geometry("windowed", 100, 50); }, "window_width", 320},
@@ -244,10 +298,8 @@ TEST(SettingsNormalisation, HardwareDeviceChoicesStartWithOffAndAuto) {
     EXPECT_EQ(choices.at(1).toMap().value("label").toString(), "Auto (prefer hardware)");
     for (int i = 2; i < choices.size(); ++i) {
         const QVariantMap c = choices.at(i).toMap();
-        if (c.value("value") == "vaapi")
-            EXPECT_EQ(c.value("label").toString(), "VAAPI (Linux/Intel/AMD)");
-        if (c.value("value") == "vdpau")
-            EXPECT_EQ(c.value("label").toString(), "VDPAU (Linux/NVIDIA)");
+        if (c.value("value") == "vaapi") EXPECT_EQ(c.value("label").toString(), "VAAPI (Linux/Intel/AMD)");
+        if (c.value("value") == "vdpau") EXPECT_EQ(c.value("label").toString(), "VDPAU (Linux/NVIDIA)");
         EXPECT_FALSE(c.value("label").toString().isEmpty());
     }
 }

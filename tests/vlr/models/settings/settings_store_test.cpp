@@ -22,10 +22,10 @@
 
 namespace fs = std::filesystem;
 using vlr::Json;
-using vlr::test::read_text;
-using vlr::test::write_text;
-using vlr::test::settings_scratch;
 using vlr::models::SettingsModel;
+using vlr::test::read_text;
+using vlr::test::settings_scratch;
+using vlr::test::write_text;
 
 namespace {
 
@@ -58,7 +58,8 @@ struct Recorder : vlr::test::SignalRecorder {
     void attach(SettingsModel& m) {
         on(&m, &SettingsModel::transcript_font_size_changed,
            [](int v) { return "transcript_font_size_changed:" + std::to_string(v); });
-        on(&m, &SettingsModel::language_changed, [](const QString& v) { return "language_changed:" + v.toStdString(); });
+        on(&m, &SettingsModel::language_changed,
+           [](const QString& v) { return "language_changed:" + v.toStdString(); });
         on(&m, &SettingsModel::model_source_changed, "model_source_changed");
         on(&m, &SettingsModel::subtitle_settings_changed, "subtitle_settings_changed");
         on(&m, &SettingsModel::settings_saved, "saved");
@@ -277,7 +278,8 @@ TEST(SettingsStore, LoadEndsWithSettingsLoadedAndMigratesExportDefaults) {
     EXPECT_EQ(language.count(), 0);
 
     // "export_preferences" wins over "export_defaults" unless it is null.
-    write_text(s.settings, R"({"export_preferences": {"segment_mode": true}, "export_defaults": {"mix_enabled": false}})");
+    write_text(s.settings,
+               R"({"export_preferences": {"segment_mode": true}, "export_defaults": {"mix_enabled": false}})");
     SettingsModel both(s.settings, s.keysets);
     EXPECT_TRUE(both.export_preferences().value("segment_mode").toBool());
     EXPECT_FALSE(both.export_preferences().value("mix_enabled").toBool());
@@ -333,7 +335,7 @@ TEST(SettingsStore, DefaultThemeFollowsTheProbe) {
         AppearanceProbe probe;
         const char* expected;
     };
-    AppearanceProbe failing{true, [] () -> std::optional<bool> { throw std::runtime_error("no"); }, answer(true)};
+    AppearanceProbe failing{true, []() -> std::optional<bool> { throw std::runtime_error("no"); }, answer(true)};
     const std::vector<Case> cases = {
         {"unavailable", AppearanceProbe{false, answer(true), answer(false)}, "light"},
         {"dark", AppearanceProbe{true, answer(true), answer(false)}, "dark"},

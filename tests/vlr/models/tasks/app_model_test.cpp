@@ -26,7 +26,9 @@ namespace {
 
 using vlr::test::spin_until;
 
-void spin_for(int ms) { spin_until([] { return false; }, ms); }
+void spin_for(int ms) {
+    spin_until([] { return false; }, ms);
+}
 
 // A gate that tasks wait on until the test opens it.
 class Gate {
@@ -48,14 +50,12 @@ struct ManagerLog {
                          [this](const QString& id, const QVariant& v) {
                              events.push_back("completed " + id.toStdString() + " " + v.toString().toStdString());
                          });
-        QObject::connect(&manager, &TaskManager::task_failed, &context,
-                         [this](const QString& id, const QVariant& e) {
-                             events.push_back("failed " + id.toStdString() + " " + e.toString().toStdString());
-                         });
-        QObject::connect(&manager, &TaskManager::task_progress, &context,
-                         [this](const QString& id, const QVariant& v) {
-                             events.push_back("progress " + id.toStdString() + " " + v.toString().toStdString());
-                         });
+        QObject::connect(&manager, &TaskManager::task_failed, &context, [this](const QString& id, const QVariant& e) {
+            events.push_back("failed " + id.toStdString() + " " + e.toString().toStdString());
+        });
+        QObject::connect(&manager, &TaskManager::task_progress, &context, [this](const QString& id, const QVariant& v) {
+            events.push_back("progress " + id.toStdString() + " " + v.toString().toStdString());
+        });
     }
     QObject context;
     std::vector<std::string> events;
@@ -107,8 +107,8 @@ TEST(TaskManager, CreatesTheFourConfiguredPoolsAndSizesNewOnesFromDefault) {
     manager.set_pool_size("video", 3);
     EXPECT_EQ(manager.pool("video")->maxThreadCount(), 3);
     EXPECT_EQ(manager.pool_default("video"), 3);
-    EXPECT_EQ(manager.pool_names(), (QStringList{"default", "audio", "transcription", "export",
-                                                 "analysis", "elsewhere", "video"}));
+    EXPECT_EQ(manager.pool_names(),
+              (QStringList{"default", "audio", "transcription", "export", "analysis", "elsewhere", "video"}));
     EXPECT_TRUE(spin_until([&] { return first->is_done() && second->is_done(); }));
 }
 
@@ -171,44 +171,43 @@ TEST(TaskManager, DeliversProgressThenResultOnTheGuiThreadCallbacksFirst) {
     std::atomic<QThread*> ran_on{nullptr};
     Strings order;
     bool callbacks_on_gui = true;
-    auto handle = manager.submit(
-        Task(
-            [&ran_on](const TaskContext& context) {
-                ran_on = QThread::currentThread();
-                context.report_progress(0.5);
-                context.report_progress(1);
-                return context.args.value(0).toString() + context.named_args.value("suffix").toString();
-            },
-            COOPERATIVE),
-        {.pool_name = "transcription",
-         .task_args = QVariantList{"take"},
-         .task_named_args = QVariantMap{{"suffix", "-two"}},
-         .result_callback =
-             [&](const QVariant& v) {
-                 callbacks_on_gui &= QThread::currentThread() == gui;
-                 order.push_back("callback result " + v.toString().toStdString());
-             },
-         .progress_callback =
-             [&](const QVariant& v) {
-                 callbacks_on_gui &= QThread::currentThread() == gui;
-                 order.push_back("callback progress " + v.toString().toStdString());
-             }});
+    auto handle =
+        manager.submit(Task(
+                           [&ran_on](const TaskContext& context) {
+                               ran_on = QThread::currentThread();
+                               context.report_progress(0.5);
+                               context.report_progress(1);
+                               return context.args.value(0).toString() + context.named_args.value("suffix").toString();
+                           },
+                           COOPERATIVE),
+                       {.pool_name = "transcription",
+                        .task_args = QVariantList{"take"},
+                        .task_named_args = QVariantMap{{"suffix", "-two"}},
+                        .result_callback =
+                            [&](const QVariant& v) {
+                                callbacks_on_gui &= QThread::currentThread() == gui;
+                                order.push_back("callback result " + v.toString().toStdString());
+                            },
+                        .progress_callback =
+                            [&](const QVariant& v) {
+                                callbacks_on_gui &= QThread::currentThread() == gui;
+                                order.push_back("callback progress " + v.toString().toStdString());
+                            }});
     EXPECT_EQ(manager_log.events, (Strings{"started task_1"}));
     EXPECT_EQ(manager.active_task_ids(), (QStringList{"task_1"}));
     EXPECT_FALSE(handle->is_done());
     QObject::connect(handle.get(), &TaskHandle::result, [&](const QVariant&) { order.push_back("late receiver"); });
     QObject::connect(handle.get(), &TaskHandle::finished, [&] { order.push_back("finished"); });
-    QObject::connect(&manager, &TaskManager::task_completed, [&](const QString&, const QVariant&) {
-        order.push_back("task_completed");
-    });
+    QObject::connect(&manager, &TaskManager::task_completed,
+                     [&](const QString&, const QVariant&) { order.push_back("task_completed"); });
 
     ASSERT_TRUE(spin_until([&] { return handle->is_done(); }));
     EXPECT_NE(ran_on.load(), gui);
     EXPECT_TRUE(callbacks_on_gui);
     EXPECT_EQ(order, (Strings{"callback progress 0.5", "callback progress 1", "callback result take-two",
                               "late receiver", "finished", "task_completed"}));
-    EXPECT_EQ(manager_log.events, (Strings{"started task_1", "progress task_1 0.5", "progress task_1 1",
-                                           "completed task_1 take-two"}));
+    EXPECT_EQ(manager_log.events,
+              (Strings{"started task_1", "progress task_1 0.5", "progress task_1 1", "completed task_1 take-two"}));
     EXPECT_EQ(handle->result_value().value_or(QVariant()).toString(), "take-two");
     EXPECT_FALSE(handle->error_value());
     EXPECT_FALSE(handle->is_cancelled());
@@ -253,15 +252,14 @@ TEST(TaskManager, OffersProgressAndCancellationAsTheTaskDeclares) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto seen = std::make_shared<QVariantMap>();
-        auto handle = manager.submit(
-            Task(
-                [seen](const TaskContext& context) {
-                    (*seen)["progress"] = static_cast<bool>(context.progress);
-                    (*seen)["is_cancelled"] = static_cast<bool>(context.is_cancelled);
-                    (*seen)["named"] = context.named_args;
-                },
-                c.signature),
-            {.task_named_args = c.named});
+        auto handle = manager.submit(Task(
+                                         [seen](const TaskContext& context) {
+                                             (*seen)["progress"] = static_cast<bool>(context.progress);
+                                             (*seen)["is_cancelled"] = static_cast<bool>(context.is_cancelled);
+                                             (*seen)["named"] = context.named_args;
+                                         },
+                                         c.signature),
+                                     {.task_named_args = c.named});
         if (!c.named.isEmpty()) handle->cancel();  // still marks the handle
         ASSERT_TRUE(spin_until([&] { return manager.active_task_ids().isEmpty(); }));
         EXPECT_EQ((*seen)["progress"].toBool(), c.has_progress);
@@ -305,16 +303,15 @@ TEST(TaskManager, CancellingAWaitingTaskEndsTheHandleAtOnceAndDropsItsResult) {
     auto blocker = manager.submit([&gate] { gate.wait(); }, {.pool_name = "export"});
     std::atomic<int> saw_cancelled{-1};
     int callbacks = 0;
-    auto handle = manager.submit(
-        Task(
-            [&saw_cancelled](const TaskContext& context) {
-                saw_cancelled = context.cancelled() ? 1 : 0;
-                return "ran anyway";
-            },
-            COOPERATIVE),
-        {.pool_name = "export",
-         .result_callback = [&](const QVariant&) { ++callbacks; },
-         .error_callback = [&](const QVariant&) { ++callbacks; }});
+    auto handle = manager.submit(Task(
+                                     [&saw_cancelled](const TaskContext& context) {
+                                         saw_cancelled = context.cancelled() ? 1 : 0;
+                                         return "ran anyway";
+                                     },
+                                     COOPERATIVE),
+                                 {.pool_name = "export",
+                                  .result_callback = [&](const QVariant&) { ++callbacks; },
+                                  .error_callback = [&](const QVariant&) { ++callbacks; }});
     HandleLog handle_log(handle.get());
 
     handle->cancel();
@@ -359,7 +356,8 @@ TEST(TaskManager, CancellingARunningTaskStillForwardsItsProgressButNotItsOutcome
             polling_task(fail),
             {.result_callback = [&](const QVariant& v) { callbacks.push_back("result " + v.toString().toStdString()); },
              .error_callback = [&](const QVariant& e) { callbacks.push_back("error " + e.toString().toStdString()); },
-             .progress_callback = [&](const QVariant& v) { callbacks.push_back("progress " + v.toString().toStdString()); }});
+             .progress_callback =
+                 [&](const QVariant& v) { callbacks.push_back("progress " + v.toString().toStdString()); }});
         HandleLog handle_log(handle.get());
         ASSERT_TRUE(spin_until([&] { return !handle_log.events.empty(); }));
         handle->cancel();
@@ -388,14 +386,14 @@ TEST(TaskManager, CancelAfterTheResultDoesNothing) {
 TEST(TaskManager, ShutdownCancelsWaitsAndDropsLateOutcomesAndCanBeRepeated) {
     TaskManager manager;
     ManagerLog manager_log(manager);
-    auto cooperative = manager.submit(
-        Task(
-            [](const TaskContext& context) {
-                while (!context.cancelled()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                return "late";
-            },
-            COOPERATIVE),
-        {.pool_name = "audio"});
+    auto cooperative = manager.submit(Task(
+                                          [](const TaskContext& context) {
+                                              while (!context.cancelled())
+                                                  std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                                              return "late";
+                                          },
+                                          COOPERATIVE),
+                                      {.pool_name = "audio"});
     auto quick = manager.submit([] { return "queued"; });
     ASSERT_TRUE(spin_until([&] { return quick->is_done(); }));
     auto finished_before = manager.submit([] { return "undelivered"; }, {.pool_name = "export"});
@@ -431,16 +429,15 @@ TEST(TaskManager, ShutdownLetsGoOfATaskThatNeverPollsAfterTheBoundedWait) {
     auto stubborn = std::make_shared<Stubborn>();
     {
         TaskManager manager;
-        auto handle = manager.submit(
-            Task(
-                [stubborn](const TaskContext& context) {
-                    stubborn->gate.wait();
-                    stubborn->saw_cancelled = context.cancelled();
-                    stubborn->done = true;
-                    return 1;
-                },
-                COOPERATIVE),
-            {.pool_name = "transcription"});
+        auto handle = manager.submit(Task(
+                                         [stubborn](const TaskContext& context) {
+                                             stubborn->gate.wait();
+                                             stubborn->saw_cancelled = context.cancelled();
+                                             stubborn->done = true;
+                                             return 1;
+                                         },
+                                         COOPERATIVE),
+                                     {.pool_name = "transcription"});
         auto export_blocker = manager.submit([stubborn] { stubborn->gate.wait(); }, {.pool_name = "export"});
         auto never_started = manager.submit([] { return 2; }, {.pool_name = "export"});
         manager.shutdown();  // returns after the bounded wait although the tasks still run
@@ -485,14 +482,10 @@ struct ModelLog {
 
 TEST(AppModel, StartsWithTheDefaultsAndTheAutoSaveTimer) {
     AppModel model;
-    const QVariantMap expected{{"theme", "auto"},
-                               {"language", "en"},
-                               {"auto_save", true},
-                               {"auto_save_interval", 300},
-                               {"max_recent_projects", 10},
-                               {"default_export_format", "mp4"},
-                               {"gpu_enabled", false},
-                               {"whisper_model_size", "base"}};
+    const QVariantMap expected{{"theme", "auto"},           {"language", "en"},
+                               {"auto_save", true},         {"auto_save_interval", 300},
+                               {"max_recent_projects", 10}, {"default_export_format", "mp4"},
+                               {"gpu_enabled", false},      {"whisper_model_size", "base"}};
     EXPECT_EQ(model.settings(), expected);
     EXPECT_TRUE(model.get_recent_projects().isEmpty());
     ASSERT_NE(model.task_manager(), nullptr);
@@ -536,8 +529,8 @@ TEST(AppModel, RecentProjectsMoveToTheFrontAndKeepTheLimit) {
     EXPECT_EQ(model.get_recent_projects(), (QStringList{"/a.vlrproj", "/b.vlrproj"}));
     model.add_recent_project("/A.vlrproj");  // exact texts: a different path
     EXPECT_EQ(model.get_recent_projects().size(), 3);
-    EXPECT_EQ(log.events, (Strings{"recent /a.vlrproj", "recent /b.vlrproj,/a.vlrproj",
-                                   "recent /a.vlrproj,/b.vlrproj", "recent /A.vlrproj,/a.vlrproj,/b.vlrproj"}));
+    EXPECT_EQ(log.events, (Strings{"recent /a.vlrproj", "recent /b.vlrproj,/a.vlrproj", "recent /a.vlrproj,/b.vlrproj",
+                                   "recent /A.vlrproj,/a.vlrproj,/b.vlrproj"}));
 
     model.clear_recent_projects();
     for (int i = 1; i <= 11; ++i) model.add_recent_project(QString("/p%1").arg(i));
@@ -607,15 +600,16 @@ TEST(AppModel, SubmitTaskForwardsAndShutdownCanBeRepeated) {
     auto model = std::make_unique<AppModel>();
     QVariant result;
     QVariant progress;
-    auto handle = model->submit_task(
-        Task([](const TaskContext& context) {
-            context.report_progress("half");
-            return context.args.value(0).toInt() * 2;
-        }, COOPERATIVE),
-        "audio", TaskPriority::LOW,
-        {.task_args = QVariantList{21},
-         .on_result = [&](const QVariant& v) { result = v; },
-         .on_progress = [&](const QVariant& v) { progress = v; }});
+    auto handle = model->submit_task(Task(
+                                         [](const TaskContext& context) {
+                                             context.report_progress("half");
+                                             return context.args.value(0).toInt() * 2;
+                                         },
+                                         COOPERATIVE),
+                                     "audio", TaskPriority::LOW,
+                                     {.task_args = QVariantList{21},
+                                      .on_result = [&](const QVariant& v) { result = v; },
+                                      .on_progress = [&](const QVariant& v) { progress = v; }});
     EXPECT_EQ(handle->pool_name(), "audio");
     EXPECT_EQ(handle->priority(), TaskPriority::LOW);
     ASSERT_TRUE(spin_until([&] { return handle->is_done(); }));

@@ -195,10 +195,8 @@ TEST(WordMapping, PlacementAndDrops) {
     const Case cases[] = {
         {"larger overlap wins", {"w", 1.0, 2.9}, 0},   // 0.5 s in segment 0, 0.4 s in segment 1
         {"larger overlap later", {"w", 1.4, 3.0}, 1},  // 0.1 s vs 0.5 s
-        {"tie goes to the earlier", {"w", 1.25, 2.75}, 0},
-        {"zero length", {"w", 0.5, 0.5}, -1},
-        {"end before start", {"w", 0.8, 0.5}, -1},
-        {"outside the package", {"w", 3.5, 4.0}, -1},
+        {"tie goes to the earlier", {"w", 1.25, 2.75}, 0}, {"zero length", {"w", 0.5, 0.5}, -1},
+        {"end before start", {"w", 0.8, 0.5}, -1},         {"outside the package", {"w", 3.5, 4.0}, -1},
     };
     for (const Case& c : cases) {
         const std::vector<WordTiming> words{c.word};

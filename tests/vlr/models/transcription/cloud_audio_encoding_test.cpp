@@ -20,14 +20,15 @@ namespace {
 
 std::vector<float> tone(std::size_t samples) {
     std::vector<float> audio(samples);
-    for (std::size_t i = 0; i < samples; ++i) audio[i] = 0.4f * static_cast<float>(std::sin(2 * M_PI * 440.0 * i / 16000.0));
+    for (std::size_t i = 0; i < samples; ++i)
+        audio[i] = 0.4f * static_cast<float>(std::sin(2 * M_PI * 440.0 * i / 16000.0));
     return audio;
 }
 
 std::string decode_base64(const std::string& text) {
     std::string bytes(text.size(), '\0');
-    const int size = av_base64_decode(reinterpret_cast<std::uint8_t*>(bytes.data()), text.c_str(),
-                                      static_cast<int>(bytes.size()));
+    const int size =
+        av_base64_decode(reinterpret_cast<std::uint8_t*>(bytes.data()), text.c_str(), static_cast<int>(bytes.size()));
     EXPECT_GE(size, 0);
     bytes.resize(static_cast<std::size_t>(std::max(size, 0)));
     return bytes;
@@ -37,10 +38,10 @@ struct Format {
     const char* name;
     std::string (*encode)(std::span<const float>);
     const char* extension;
-    const char* codec;       // as ffprobe names it
-    const char* format;      // as ffprobe names the container
+    const char* codec;   // as ffprobe names it
+    const char* format;  // as ffprobe names the container
     const char* log_prefix;
-    int frame_samples;       // the decoder's frame size: the tolerance of the decoded length
+    int frame_samples;  // the decoder's frame size: the tolerance of the decoded length
 };
 
 const Format FORMATS[] = {
@@ -87,9 +88,8 @@ TEST_P(CloudAudioEncoding, DecodesBackToThePackagedDuration) {
 
     const auto lines = log.messages("vlr.models.cloud_transcription_model");
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].rfind(std::string(f.log_prefix) + "input_samples=37000 input_duration=2.31s, decoded_samples=",
-                             0),
-              0u)
+    EXPECT_EQ(
+        lines[0].rfind(std::string(f.log_prefix) + "input_samples=37000 input_duration=2.31s, decoded_samples=", 0), 0u)
         << lines[0];
     EXPECT_NE(lines[0].find(" rate=16000"), std::string::npos) << lines[0];
 }

@@ -43,8 +43,10 @@ public:
         ::setenv(name, value.c_str(), 1);
     }
     ~EnvGuard() {
-        if (old_) ::setenv(name_, old_->c_str(), 1);
-        else ::unsetenv(name_);
+        if (old_)
+            ::setenv(name_, old_->c_str(), 1);
+        else
+            ::unsetenv(name_);
     }
 
 private:
@@ -82,14 +84,13 @@ protected:
             (*shared)[std::min(n, shared->size() - 1)](c);
         });
     }
+
 public:
     static Handler json_answer(const std::string& body) { return vlr::test::LocalHttpServer::answer(200, body); }
     static Handler status(int code) {
         return vlr::test::LocalHttpServer::answer(code, "{\"detail\": \"unavailable\"}");
     }
-    static Handler stall() {
-        return vlr::test::LocalHttpServer::delayed(std::chrono::milliseconds(3000), status(200));
-    }
+    static Handler stall() { return vlr::test::LocalHttpServer::delayed(std::chrono::milliseconds(3000), status(200)); }
 
 protected:
     std::size_t request_count(const std::string& path) const {

@@ -24,8 +24,10 @@ const char* const LOGGER = "vlr.models.cloud_transcription_model";
 class Recorder {
 public:
     explicit Recorder(CloudTranscriptionModel& m) {
-        QObject::connect(&m, &CloudTranscriptionModel::segment_started, [this](int i) { add("started " + std::to_string(i)); });
-        QObject::connect(&m, &CloudTranscriptionModel::segment_done, [this](int i) { add("done " + std::to_string(i)); });
+        QObject::connect(&m, &CloudTranscriptionModel::segment_started,
+                         [this](int i) { add("started " + std::to_string(i)); });
+        QObject::connect(&m, &CloudTranscriptionModel::segment_done,
+                         [this](int i) { add("done " + std::to_string(i)); });
         QObject::connect(&m, &CloudTranscriptionModel::segment_progress, [this](int i, const TranscriptionSegment& s) {
             {
                 std::lock_guard lock(mutex_);
@@ -198,15 +200,14 @@ TEST_P(CloudTranscriptionFailures, StatusTable) {
         // The package's own stretch, moved by the media offset; the run goes on to the next package.
         EXPECT_EQ(errors[0].start_time, 10.0);
         EXPECT_EQ(errors[0].end_time, 13.0);
-        EXPECT_EQ(rec.events(), (std::vector<std::string>{"started 0", "started 3", "segment error", "done 0",
-                                                          "done 3", "started 0", "started 3", "segment error",
-                                                          "done 0", "done 3", "complete"}));
+        EXPECT_EQ(rec.events(),
+                  (std::vector<std::string>{"started 0", "started 3", "segment error", "done 0", "done 3", "started 0",
+                                            "started 3", "segment error", "done 0", "done 3", "complete"}));
         EXPECT_EQ(model->package_queue_size(), 0u);
     } else {
         // A failure of the service ends the run: nothing more is uploaded and the run is not complete.
         EXPECT_FALSE(errors[0].start_time);
-        EXPECT_EQ(rec.events(),
-                  (std::vector<std::string>{"started 0", "started 3", "error", "done 0", "done 3"}));
+        EXPECT_EQ(rec.events(), (std::vector<std::string>{"started 0", "started 3", "error", "done 0", "done 3"}));
         EXPECT_EQ(model->package_queue_size(), 1u);
     }
     EXPECT_EQ(model->transcribed_duration(), 0.0);
@@ -217,8 +218,8 @@ TEST_P(CloudTranscriptionFailures, StatusTable) {
     for (const auto& line : warnings) {
         EXPECT_EQ(line.find(SECRET_TOKEN), std::string::npos) << line;
         if (line.rfind("Cloud transcription attempt ", 0) != 0) continue;
-        const std::string expected = "Cloud transcription attempt " + std::to_string(retries + 1) +
-                                     "/4 failed for segment 10.00-13.00s: ";
+        const std::string expected =
+            "Cloud transcription attempt " + std::to_string(retries + 1) + "/4 failed for segment 10.00-13.00s: ";
         EXPECT_EQ(line.rfind(expected, 0), 0u) << line;
         ++retries;
     }
@@ -232,42 +233,78 @@ const std::string NULL_START =
 INSTANTIATE_TEST_SUITE_P(
     Answers, CloudTranscriptionFailures,
     testing::Values(
-        FailureCase{"NotFoundIsNotRetried", [] { return std::vector<test::Handler>{CloudServiceTest::status(404)}; },
-                    1, {}, "Cloud transcription network error after 1 attempt: 404 error from {url}", false},
+        FailureCase{"NotFoundIsNotRetried",
+                    [] { return std::vector<test::Handler>{CloudServiceTest::status(404)}; },
+                    1,
+                    {},
+                    "Cloud transcription network error after 1 attempt: 404 error from {url}",
+                    false},
         FailureCase{"BadRequestIsNotRetried",
-                    [] { return std::vector<test::Handler>{CloudServiceTest::status(499)}; }, 1, {},
-                    "Cloud transcription network error after 1 attempt: 499 error from {url}", false},
+                    [] { return std::vector<test::Handler>{CloudServiceTest::status(499)}; },
+                    1,
+                    {},
+                    "Cloud transcription network error after 1 attempt: 499 error from {url}",
+                    false},
         FailureCase{"UnavailableEveryTime",
-                    [] { return std::vector<test::Handler>{CloudServiceTest::status(503)}; }, 4, {1.0, 2.0, 4.0},
-                    "Cloud transcription network error after 4 attempts: 503 error from {url}", false},
-        FailureCase{"TimeOutEveryTime", [] { return std::vector<test::Handler>{CloudServiceTest::stall()}; }, 4,
-                    {1.0, 2.0, 4.0}, "Cloud transcription timeout after 4 attempts: ", false},
-        FailureCase{"InvalidJson", [] { return std::vector<test::Handler>{CloudServiceTest::json_answer("{nope")}; },
-                    1, {}, "Cloud transcription network error after 1 attempt: the answer from {url} is not JSON", false},
+                    [] { return std::vector<test::Handler>{CloudServiceTest::status(503)}; },
+                    4,
+                    {1.0, 2.0, 4.0},
+                    "Cloud transcription network error after 4 attempts: 503 error from {url}",
+                    false},
+        FailureCase{"TimeOutEveryTime",
+                    [] { return std::vector<test::Handler>{CloudServiceTest::stall()}; },
+                    4,
+                    {1.0, 2.0, 4.0},
+                    "Cloud transcription timeout after 4 attempts: ",
+                    false},
+        FailureCase{"InvalidJson",
+                    [] { return std::vector<test::Handler>{CloudServiceTest::json_answer("{nope")}; },
+                    1,
+                    {},
+                    "Cloud transcription network error after 1 attempt: the answer from {url} is not JSON",
+                    false},
         FailureCase{"ServiceRefuses",
                     [] {
                         return std::vector<test::Handler>{
                             CloudServiceTest::json_answer(R"({"success": false, "error": "Quota exceeded"})")};
                     },
-                    1, {}, "Quota exceeded", false},
+                    1,
+                    {},
+                    "Quota exceeded",
+                    false},
         FailureCase{"ServiceFailsWithoutText",
                     [] { return std::vector<test::Handler>{CloudServiceTest::json_answer(R"({"success": "yes"})")}; },
-                    1, {}, "Unknown error from cloud API", false},
+                    1,
+                    {},
+                    "Unknown error from cloud API",
+                    false},
         FailureCase{"MissingWords",
                     [] { return std::vector<test::Handler>{CloudServiceTest::json_answer(R"({"success": true})")}; },
-                    1, {}, "No transcription words returned from API", false},
+                    1,
+                    {},
+                    "No transcription words returned from API",
+                    false},
         FailureCase{"EmptyWords",
                     [] {
                         return std::vector<test::Handler>{
                             CloudServiceTest::json_answer(R"({"success": true, "words": []})")};
                     },
-                    1, {}, "No transcription words returned from API", false},
+                    1,
+                    {},
+                    "No transcription words returned from API",
+                    false},
         FailureCase{"NullStartIsASegmentError",
-                    [] { return std::vector<test::Handler>{CloudServiceTest::json_answer(NULL_START)}; }, 2, {},
-                    "Cloud transcription error for segment 10.00-13.00s: ValueError: ", true},
+                    [] { return std::vector<test::Handler>{CloudServiceTest::json_answer(NULL_START)}; },
+                    2,
+                    {},
+                    "Cloud transcription error for segment 10.00-13.00s: ValueError: ",
+                    true},
         FailureCase{"AnswerIsNotAnObject",
-                    [] { return std::vector<test::Handler>{CloudServiceTest::json_answer("[1, 2]")}; }, 2, {},
-                    "Cloud transcription error for segment 10.00-13.00s: ValueError: the answer is array", true}),
+                    [] { return std::vector<test::Handler>{CloudServiceTest::json_answer("[1, 2]")}; },
+                    2,
+                    {},
+                    "Cloud transcription error for segment 10.00-13.00s: ValueError: the answer is array",
+                    true}),
     [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CloudTranscription, UnavailableThenSuccessRetriesWithGrowingWaits) {
@@ -301,7 +338,9 @@ TEST_F(CloudTranscription, OnlyWordItemsCountAndNoneIsNoError) {
 }
 
 TEST_F(CloudTranscription, SegmentWithoutWordsStillGetsProgress) {
-    script(PATH, {json_answer(R"({"success": true, "words": [{"type": "word", "text": " hi ", "start": 0.3, "end": 0.6}]})")});
+    script(
+        PATH,
+        {json_answer(R"({"success": true, "words": [{"type": "word", "text": " hi ", "start": 0.3, "end": 0.6}]})")});
     auto model = make_model();
     Recorder rec(*model);
     model->queue_package(two_segment_package());
@@ -374,8 +413,9 @@ TEST_F(CloudTranscription, UnusableAddressesAreRefusedWithoutARequest) {
     };
     const Case cases[] = {
         {"", "Cloud transcription network error after 1 attempt: no address for the cloud service is configured"},
-        {"http://example.com", "Cloud transcription network error after 1 attempt: the cloud service address must be "
-                               "an https address: http://example.com"},
+        {"http://example.com",
+         "Cloud transcription network error after 1 attempt: the cloud service address must be "
+         "an https address: http://example.com"},
     };
     for (const Case& c : cases) {
         test::EnvGuard env("VLR_API_URL", c.url);

@@ -39,8 +39,8 @@ protected:
             const auto received = server.received();
             const Json body = json_loads(received.back().body);
             Json out = Json::array();
-            for (const auto& t : body["texts"]) out.push_back(body["target_language"].get<std::string>() + ":" +
-                                                              t.get<std::string>());
+            for (const auto& t : body["texts"])
+                out.push_back(body["target_language"].get<std::string>() + ":" + t.get<std::string>());
             for (int i = 0; i < drop && !out.empty(); ++i) out.erase(out.size() - 1);
             Json answer = Json::object();
             answer["success"] = true;
@@ -68,9 +68,8 @@ TEST_F(CloudTranslation, ChunksOfTenWithProgressInInputOrder) {
     serve_translations();
     std::vector<std::pair<int, int>> progress;
     const auto texts = numbered(25);
-    const auto result = model.translate_batch(texts, "de", "auto", [&](int done, int total) {
-        progress.emplace_back(done, total);
-    });
+    const auto result =
+        model.translate_batch(texts, "de", "auto", [&](int done, int total) { progress.emplace_back(done, total); });
     ASSERT_EQ(result.size(), 25u);
     for (int i = 0; i < 25; ++i) EXPECT_EQ(result[i], "de:text " + std::to_string(i));
     EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{10, 25}, {20, 25}, {25, 25}}));
@@ -104,7 +103,8 @@ TEST_F(CloudTranslation, RequestBodyByteForByte) {
 TEST_F(CloudTranslation, MissingTokenSendsEmptyText) {
     serve_translations();
     FixedToken none(std::nullopt);
-    for (CloudTokenProvider* provider : {static_cast<CloudTokenProvider*>(&none), static_cast<CloudTokenProvider*>(nullptr)}) {
+    for (CloudTokenProvider* provider :
+         {static_cast<CloudTokenProvider*>(&none), static_cast<CloudTokenProvider*>(nullptr)}) {
         CloudTranslationModel m(provider);
         EXPECT_EQ(m.translate_batch({"a"}, "fr"), std::vector<std::string>{"fr:a"});
     }
@@ -139,14 +139,33 @@ TEST_F(CloudTranslation, FailureTable) {
         std::string prefix;  // "{url}" stands for the address
     };
     const Case cases[] = {
-        {"unavailable", status(503), 4, {1.0, 2.0, 4.0}, "Cloud translation network error after 4 attempts: 503 error from {url}"},
+        {"unavailable",
+         status(503),
+         4,
+         {1.0, 2.0, 4.0},
+         "Cloud translation network error after 4 attempts: 503 error from {url}"},
         {"not found", status(404), 1, {}, "Cloud translation network error after 1 attempt: 404 error from {url}"},
         {"time-out", stall(), 4, {1.0, 2.0, 4.0}, "Cloud translation timeout after 4 attempts: "},
-        {"not JSON", json_answer("<html>"), 1, {}, "Cloud translation network error after 1 attempt: the answer from {url} is not JSON"},
-        {"JSON list", json_answer("[]"), 1, {}, "Cloud translation error: ValueError: the answer is array, not an object"},
-        {"refused", json_answer(R"({"success": false, "error": "Unsupported language"})"), 1, {}, "Unsupported language"},
+        {"not JSON",
+         json_answer("<html>"),
+         1,
+         {},
+         "Cloud translation network error after 1 attempt: the answer from {url} is not JSON"},
+        {"JSON list",
+         json_answer("[]"),
+         1,
+         {},
+         "Cloud translation error: ValueError: the answer is array, not an object"},
+        {"refused",
+         json_answer(R"({"success": false, "error": "Unsupported language"})"),
+         1,
+         {},
+         "Unsupported language"},
         {"refused without text", json_answer(R"({"success": false})"), 1, {}, "Unknown error from cloud API"},
-        {"translation not text", json_answer(R"({"success": true, "translations": [3]})"), 1, {},
+        {"translation not text",
+         json_answer(R"({"success": true, "translations": [3]})"),
+         1,
+         {},
          "Cloud translation answer holds a number instead of a translated text"},
     };
     for (const Case& c : cases) {
@@ -172,7 +191,8 @@ TEST_F(CloudTranslation, FailureTable) {
             EXPECT_TRUE(e.cause());
         }
         std::string prefix = c.prefix;
-        if (const auto at = prefix.find("{url}"); at != std::string::npos) prefix.replace(at, 5, local.base_url() + PATH);
+        if (const auto at = prefix.find("{url}"); at != std::string::npos)
+            prefix.replace(at, 5, local.base_url() + PATH);
         EXPECT_EQ(message.rfind(prefix, 0), 0u) << message;
         EXPECT_EQ(errors, std::vector<std::string>{message});
         EXPECT_EQ(local.requests().size(), c.requests);
@@ -239,8 +259,9 @@ TEST_F(CloudTranslation, EmptyAddressIsRefused) {
         m.translate_batch({"a"}, "de");
         ADD_FAILURE() << "no error";
     } catch (const CloudTranslationError& e) {
-        EXPECT_STREQ(e.what(), "Cloud translation network error after 1 attempt: no address for the cloud service is "
-                               "configured (VLR_API_URL is empty)");
+        EXPECT_STREQ(e.what(),
+                     "Cloud translation network error after 1 attempt: no address for the cloud service is "
+                     "configured (VLR_API_URL is empty)");
     }
     EXPECT_TRUE(server.requests().empty());
 }

@@ -28,7 +28,8 @@ TEST(CloudRetry, RetryableFailures) {
         {std::make_exception_ptr(std::runtime_error("service said no")), false},
         {std::make_exception_ptr(42), false},
     };
-    for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(is_retryable_error(cases[i].error), cases[i].retryable) << i;
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(is_retryable_error(cases[i].error), cases[i].retryable) << i;
 }
 
 TEST(CloudRetry, DelaysDoubleUpToTheCap) {
@@ -58,16 +59,29 @@ TEST(CloudRetry, TimeOutEveryTimeRaisesTheLastFailure) {
 TEST(CloudRetry, OneAttemptAndNonRetryableFailuresEndAtOnce) {
     test::RecordedSleeps sleeps;
     int calls = 0;
-    EXPECT_THROW(retry_request([&]() -> int { ++calls; throw HttpConnectionError("down"); }, 0, {}, "x", sleeps.sleeper()),
+    EXPECT_THROW(retry_request(
+                     [&]() -> int {
+                         ++calls;
+                         throw HttpConnectionError("down");
+                     },
+                     0, {}, "x", sleeps.sleeper()),
                  HttpConnectionError);
-    EXPECT_THROW(retry_request([&]() -> int { ++calls; throw HttpStatusError("404", 404, std::string("x")); }, 3, {},
-                               "x", sleeps.sleeper()),
+    EXPECT_THROW(retry_request(
+                     [&]() -> int {
+                         ++calls;
+                         throw HttpStatusError("404", 404, std::string("x"));
+                     },
+                     3, {}, "x", sleeps.sleeper()),
                  HttpStatusError);
     EXPECT_EQ(calls, 2);
     EXPECT_TRUE(sleeps.taken().empty());
     int tries = 0;
-    EXPECT_EQ(retry_request([&] { if (++tries < 3) throw HttpConnectionError("down"); return tries; }, 3, {}, "x",
-                            sleeps.sleeper()),
+    EXPECT_EQ(retry_request(
+                  [&] {
+                      if (++tries < 3) throw HttpConnectionError("down");
+                      return tries;
+                  },
+                  3, {}, "x", sleeps.sleeper()),
               3);
 }
 
@@ -82,8 +96,12 @@ TEST(CloudRetry, CancellationBeforeAnAttempt) {
     cancelled = false;
     auto cancelling = [&](double, const CancelCheck&) { cancelled = true; };
     try {
-        retry_request([&]() -> int { ++calls; throw HttpTimeoutError("slow"); }, 3, [&] { return cancelled; }, "x",
-                      cancelling);
+        retry_request(
+            [&]() -> int {
+                ++calls;
+                throw HttpTimeoutError("slow");
+            },
+            3, [&] { return cancelled; }, "x", cancelling);
         ADD_FAILURE();
     } catch (const CloudCancelledError& e) {
         EXPECT_STREQ(e.what(), "Operation cancelled");

@@ -130,7 +130,7 @@ public:
         return whisper_full_default_params(strategy);
     }
     std::unique_ptr<models::WhisperContext> init_from_file(const std::string& path,
-                                                   const whisper_context_params& params) override {
+                                                           const whisper_context_params& params) override {
         std::function<void()> hook;
         {
             std::lock_guard lock(script->mutex);

@@ -69,10 +69,11 @@ struct Recorded {
     int contents_changed = 0;
 
     void attach(TranscriptDocumentManager& m) {
-        QObject::connect(&m, &TranscriptDocumentManager::segment_rendered, [this](int id, int pos, const QVariantList& r) {
-            rendered.push_back({id, pos, r});
-            order.push_back("segment");
-        });
+        QObject::connect(&m, &TranscriptDocumentManager::segment_rendered,
+                         [this](int id, int pos, const QVariantList& r) {
+                             rendered.push_back({id, pos, r});
+                             order.push_back("segment");
+                         });
         QObject::connect(&m, &TranscriptDocumentManager::timestamp_added, [this](double t, int pos) {
             stamps.emplace_back(t, pos);
             order.push_back("stamp");
@@ -81,8 +82,12 @@ struct Recorded {
 };
 
 std::vector<WordRange> worked_example_ranges() {
-    return {{0, 5, 0.2, 0.6, 1, false},  {6, 11, 0.7, 1.1, 1, false}, {12, 20, 1.1, 2.0, std::nullopt, true},
-            {22, 26, 2.0, 2.3, 2, false}, {27, 35, 2.3, 8.0, std::nullopt, true}, {36, 44, 8.0, 9.0, 3, false}};
+    return {{0, 5, 0.2, 0.6, 1, false},
+            {6, 11, 0.7, 1.1, 1, false},
+            {12, 20, 1.1, 2.0, std::nullopt, true},
+            {22, 26, 2.0, 2.3, 2, false},
+            {27, 35, 2.3, 8.0, std::nullopt, true},
+            {36, 44, 8.0, 9.0, 3, false}};
 }
 
 std::vector<SegmentRecord> worked_example() {
@@ -133,7 +138,8 @@ TEST(TranscriptDocumentManager, BatchRendersMarkersDashesAndPositions) {
 
 TEST(TranscriptDocumentManager, IncrementalRenderingMatchesTheBatch) {
     std::vector<SegmentRecord> segments = worked_example();
-    segments.push_back(seg(4, 9.2, 20.0, Json::array({word("a", 9.2, 9.4), word("b", 14.4, 14.6), word("c", 19.6, 20.0)})));
+    segments.push_back(
+        seg(4, 9.2, 20.0, Json::array({word("a", 9.2, 9.4), word("b", 14.4, 14.6), word("c", 19.6, 20.0)})));
     segments.push_back(seg(5, 50.0, 51.0, Json::array({word("", 50.0, 51.0)}), "ignored"));
     segments.push_back(seg(6, 50.1, 51.0, Json::array({word("z", 50.1, 51.0)}), "", true));
 
@@ -166,7 +172,6 @@ TEST(TranscriptDocumentManager, IncrementalRenderingMatchesTheBatch) {
     EXPECT_EQ(inc_rec.rendered.back().id, 0);
 }
 
-
 // Every range's text in the document is the counted text: a word's own (white space collapsed),
 // with the speaker-turn dash in front where one was drawn.
 void expect_ranges_hold(const TranscriptView& view, const TranscriptDocumentManager& m,
@@ -184,10 +189,10 @@ TEST(TranscriptDocumentManager, CountedPositionsEqualDocumentPositions) {
     TranscriptDocumentManager m;
     m.set_document(view.quick_doc);
     const std::vector<SegmentRecord> segments = {
-        seg(1, 0.0, 3.0, Json::array({word("tab\there", 0.0, 0.4), word("two  spaces", 0.5, 0.9),
-                                      word("line\nbreak", 1.0, 1.4), word("\u4f60\u597d\u4e16\u754c", 1.5, 1.9),
-                                      word("\xF0\x9F\x98\x80ok", 2.0, 2.4), word("a&<b>\"", 2.5, 2.7),
-                                      word(" lead", 2.7, 2.8), word("trail ", 2.8, 3.0)})),
+        seg(1, 0.0, 3.0,
+            Json::array({word("tab\there", 0.0, 0.4), word("two  spaces", 0.5, 0.9), word("line\nbreak", 1.0, 1.4),
+                         word("\u4f60\u597d\u4e16\u754c", 1.5, 1.9), word("\xF0\x9F\x98\x80ok", 2.0, 2.4),
+                         word("a&<b>\"", 2.5, 2.7), word(" lead", 2.7, 2.8), word("trail ", 2.8, 3.0)})),
         seg(2, 3.1, 4.0, Json::array(), "text\t \n only  here"),
         seg(3, 4.1, 4.5, Json::array({word("\xF0\x9F\x8E\x89", 4.1, 4.5)}), "", true),
     };
@@ -252,15 +257,18 @@ TEST(TranscriptDocumentManager, PauseTiersBetweenWordsAndAtTheEnd) {
         Recorded rec;
         rec.attach(m);
         m.set_document(view.quick_doc);
-        m.render_segment(seg(1, 0.0, 2.0 + c.gap, Json::array({word("a", 0.0, 1.0), word("b", 1.0 + c.gap, 2.0 + c.gap)})));
+        m.render_segment(
+            seg(1, 0.0, 2.0 + c.gap, Json::array({word("a", 0.0, 1.0), word("b", 1.0 + c.gap, 2.0 + c.gap)})));
         EXPECT_EQ(view.raw(), "a" + c.between + "b");
         const int b_pos = static_cast<int>(view.raw().size()) - 1;
-        EXPECT_EQ(rec.stamps, (std::vector<std::pair<double, int>>{
-                                  c.stamped ? std::pair{1.0 + c.gap, b_pos} : std::pair{0.0, 0}}));
+        EXPECT_EQ(rec.stamps,
+                  (std::vector<std::pair<double, int>>{c.stamped ? std::pair{1.0 + c.gap, b_pos} : std::pair{0.0, 0}}));
     }
-    const std::vector<std::pair<double, QString>> trailing = {
-        {0.4, ""}, {0.5, NB + label("0.5s")}, {4.0, NB + label("4.0s")}, {20.0, LS + label("20.0s")},
-        {20.5, LS + LS + label("20.5s")}};
+    const std::vector<std::pair<double, QString>> trailing = {{0.4, ""},
+                                                              {0.5, NB + label("0.5s")},
+                                                              {4.0, NB + label("4.0s")},
+                                                              {20.0, LS + label("20.0s")},
+                                                              {20.5, LS + LS + label("20.5s")}};
     for (const auto& [gap, tail] : trailing) {
         SCOPED_TRACE(gap);
         TranscriptView view;
@@ -277,8 +285,8 @@ TEST(TranscriptDocumentManager, PauseTiersBetweenWordsAndAtTheEnd) {
 
 TEST(TranscriptDocumentManager, MarkerTextsAndEscaping) {
     const std::vector<std::pair<double, QString>> labels = {
-        {0.5, "0.5s"}, {0.25, "0.2s"}, {4.04, "4.0s"}, {59.96, "60.0s"}, {60.0, "1m 0.0s"},
-        {125.04, "2m 5.0s"}, {3600.0, "60m 0.0s"}, {-1.0, "0.0s"}};
+        {0.5, "0.5s"},     {0.25, "0.2s"},      {4.04, "4.0s"},       {59.96, "60.0s"},
+        {60.0, "1m 0.0s"}, {125.04, "2m 5.0s"}, {3600.0, "60m 0.0s"}, {-1.0, "0.0s"}};
     for (const auto& [seconds, text] : labels) EXPECT_EQ(format_pause_short(seconds), ISO + text + PDI) << seconds;
     EXPECT_EQ(escape_html("A&B"), "A&amp;B");
     EXPECT_EQ(escape_html("&lt;b&gt; \"it's\""), "&amp;lt;b&amp;gt; &quot;it's&quot;");
@@ -494,8 +502,8 @@ TEST(TranscriptCutRules, CoverageDiffAndFinders) {
         bool cut;
     };
     const std::vector<Cover> covers = {
-        {0, 10, {{1, 20}}, true},          {0, 10, {{1.5, 20}}, false}, {1, 2, {{0, 1.5}, {1.5, 3}}, false},
-        {1, 2, {{2, 3}}, false},           {1, 2, {{0, 1}, {1, 2}}, true}, {1, 1, {{0, 5}}, false},
+        {0, 10, {{1, 20}}, true}, {0, 10, {{1.5, 20}}, false},    {1, 2, {{0, 1.5}, {1.5, 3}}, false},
+        {1, 2, {{2, 3}}, false},  {1, 2, {{0, 1}, {1, 2}}, true}, {1, 1, {{0, 5}}, false},
         {1, 2, {}, false},
     };
     for (const auto& c : covers) EXPECT_EQ(is_range_mostly_cut(c.t0, c.t1, c.cuts), c.cut) << c.t0 << " " << c.t1;

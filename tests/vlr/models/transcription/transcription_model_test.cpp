@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstring>
 #include <condition_variable>
+#include <cstring>
 #include <fstream>
 #include <future>
 #include <thread>
@@ -122,8 +122,8 @@ protected:
     static SegmentPackage package(int first, int n) {
         SegmentPackage p;
         for (int i = 0; i < n; ++i) {
-            PackagedSegment s{first + i, std::vector<float>(16000), 10.0 * (first + i), 0.0, 10.0 * (first + i) + 0.2,
-                              10.0 * (first + i) + 0.8};
+            PackagedSegment s{first + i, std::vector<float>(16000), 10.0 * (first + i),
+                              0.0,       10.0 * (first + i) + 0.2,  10.0 * (first + i) + 0.8};
             s.package_offset = i * 2.0;
             p.segments.push_back(s);
         }
@@ -192,10 +192,14 @@ TEST(TranscriptionModelTables, SizesPresetsAndVariants) {
         whisper_alignment_heads_preset preset;
     };
     const Case cases[] = {
-        {"tiny", WHISPER_AHEADS_TINY},         {"tiny.en", WHISPER_AHEADS_TINY_EN},
-        {"small.en-tdrz", WHISPER_AHEADS_SMALL_EN}, {"large", WHISPER_AHEADS_LARGE_V3},
-        {"large-v1", WHISPER_AHEADS_LARGE_V1}, {"medium", WHISPER_AHEADS_MEDIUM},
-        {"unknown", WHISPER_AHEADS_BASE},      {"small.en-tdrz-tdrz", WHISPER_AHEADS_BASE},
+        {"tiny", WHISPER_AHEADS_TINY},
+        {"tiny.en", WHISPER_AHEADS_TINY_EN},
+        {"small.en-tdrz", WHISPER_AHEADS_SMALL_EN},
+        {"large", WHISPER_AHEADS_LARGE_V3},
+        {"large-v1", WHISPER_AHEADS_LARGE_V1},
+        {"medium", WHISPER_AHEADS_MEDIUM},
+        {"unknown", WHISPER_AHEADS_BASE},
+        {"small.en-tdrz-tdrz", WHISPER_AHEADS_BASE},
     };
     for (const Case& c : cases) EXPECT_EQ(TranscriptionModel::effective_dtw_preset(c.size), c.preset) << c.size;
 }
@@ -435,7 +439,9 @@ TEST_F(TranscriptionModelTest, SpeakerTurnTimes) {
     m->initialize_model();
     const std::vector<float> audio(16000);
     auto turn_script = [&](std::int64_t marker_dtw, std::int64_t segment_end) {
-        ScriptSegment s{"a [SPEAKER_TURN]", 0, segment_end,
+        ScriptSegment s{"a [SPEAKER_TURN]",
+                        0,
+                        segment_end,
                         {tok(" a", 0, 100), ScriptToken{" [SPEAKER_TURN]", 300, 330, marker_dtw}}};
         s.speaker_turn_next = true;
         script({{s}});
@@ -485,7 +491,7 @@ TEST_F(TranscriptionModelTest, QueueSignalOrderForTwoPackages) {
     Recorder rec(*m);
     m->process_queue();
     EXPECT_EQ(rec.events(), (std::vector<std::string>{"started 0", "started 1", "progress 0", "done 0", "progress 1",
-                                                     "done 1", "started 2", "done 2", "complete"}));
+                                                      "done 1", "started 2", "done 2", "complete"}));
     const TranscriptionSegment s0 = rec.result(0);
     EXPECT_EQ(s0.text, "one");
     EXPECT_DOUBLE_EQ(s0.start, 0.2);
@@ -528,9 +534,9 @@ TEST_F(TranscriptionModelTest, QueueEdgeCases) {
         for (int i = 0; i < 3; ++i) m->queue_package(package(i, 1));
         Recorder rec(*m);
         m->process_queue();
-        EXPECT_EQ(rec.events(), (std::vector<std::string>{"started 0", "progress 0", "done 0", "started 1",
-                                                         "segment error", "done 1", "started 2", "progress 2",
-                                                         "done 2", "complete"}));
+        EXPECT_EQ(rec.events(),
+                  (std::vector<std::string>{"started 0", "progress 0", "done 0", "started 1", "segment error", "done 1",
+                                            "started 2", "progress 2", "done 2", "complete"}));
         EXPECT_DOUBLE_EQ(m->transcribed_duration(), 2.0);
         EXPECT_DOUBLE_EQ(m->total_duration(), 3.0);
     }
@@ -563,8 +569,8 @@ TEST_F(TranscriptionModelTest, CancelDuringPackageTwoOfFive) {
     m->cancel_transcription();
     cancelled.open();
     worker.join();
-    EXPECT_EQ(rec.events(), (std::vector<std::string>{"started 0", "progress 0", "done 0", "started 1", "progress 1",
-                                                     "done 1"}));
+    EXPECT_EQ(rec.events(),
+              (std::vector<std::string>{"started 0", "progress 0", "done 0", "started 1", "progress 1", "done 1"}));
     EXPECT_EQ(m->package_queue_size(), 0u);
 }
 
@@ -608,7 +614,7 @@ TEST_F(TranscriptionModelTest, SetterDuringARunUnloadsAfterIt) {
     set.get();
     worker.join();
     EXPECT_EQ(rec.events(), (std::vector<std::string>{"started 0", "progress 0", "done 0", "started 1", "progress 1",
-                                                     "done 1", "complete"}));
+                                                      "done 1", "complete"}));
     EXPECT_TRUE(m->use_gpu());
     EXPECT_FALSE(m->model_ready_flag());  // unloaded once the run ended
     EXPECT_EQ(engine->script->contexts_freed, 1);
@@ -645,8 +651,8 @@ TEST_F(TranscriptionModelTest, RunWaitsForALoadUnderWay) {
 // ---- The real recogniser on the shared test model ----
 
 std::vector<float> decode_16k_mono(const std::filesystem::path& file) {
-    const auto r = test::run_process({"ffmpeg", "-v", "error", "-i", file.string(), "-f", "f32le", "-ac", "1", "-ar",
-                                      "16000", "pipe:1"});
+    const auto r = test::run_process(
+        {"ffmpeg", "-v", "error", "-i", file.string(), "-f", "f32le", "-ac", "1", "-ar", "16000", "pipe:1"});
     EXPECT_EQ(r.exit_code, 0) << r.err;
     std::vector<float> samples(r.out.size() / sizeof(float));
     std::memcpy(samples.data(), r.out.data(), samples.size() * sizeof(float));
@@ -724,12 +730,7 @@ TEST(GpuDiscovery, FakeRegistry) {
          {"Vulkan (2 devices)"},
          {{0, "Radeon", "Radeon"}, {1, "Vulkan1", ""}}},
         {"one CUDA device", {{"CUDA", 1}}, {{"", "", 1}}, true, {"CUDA (1 device)"}, {{0, "GPU 0", ""}}},
-        {"unknown GPU interface",
-         {{"OpenCL", 1}},
-         {{"CL0", "Adreno", 2}},
-         true,
-         {},
-         {{0, "Adreno", "Adreno"}}},
+        {"unknown GPU interface", {{"OpenCL", 1}}, {{"CL0", "Adreno", 2}}, true, {}, {{0, "Adreno", "Adreno"}}},
         {"case matters", {{"vulkan", 1}}, {cpu}, false, {}, {}},
         {"mixed types",
          {{"CPU", 1}},

@@ -50,8 +50,8 @@ TEST(TranscriptionState, IdsOrderAndSignals) {
     EXPECT_EQ(m.add_segment(10, 11, 2), 2);
     EXPECT_EQ(m.add_segment(7, 8, std::nullopt), 3);
     EXPECT_EQ(starts(m), (std::vector<double>{5, 7, 10}));
-    m.add_segment(7, 7.5, std::nullopt);   // before the existing 7
-    m.add_segment(10, 12, std::nullopt);   // after the existing 10 (the last)
+    m.add_segment(7, 7.5, std::nullopt);  // before the existing 7
+    m.add_segment(10, 12, std::nullopt);  // after the existing 10 (the last)
     EXPECT_EQ(ids(m), (std::vector<int>{1, 4, 3, 2, 5}));
     EXPECT_EQ(log.take(), (std::vector<std::string>(5, "segments")));
 
@@ -83,7 +83,7 @@ TEST(TranscriptionState, UpdateSegment) {
     EXPECT_EQ(log.take(), (std::vector<std::string>{"segments", "completed 2"}));
     const auto r = m.get_segment(other);
     EXPECT_EQ((*r)["speaker"], "A");
-    EXPECT_EQ(r->rbegin().key(), "speaker");  // a new key goes last
+    EXPECT_EQ(r->rbegin().key(), "speaker");      // a new key goes last
     EXPECT_EQ(ids(m), (std::vector<int>{1, 2}));  // a changed start does not move the record
 
     // Records are shared: a change through a reference is the model's.
@@ -102,7 +102,7 @@ TEST(TranscriptionState, SegmentAtTime) {
         double t;
         std::optional<int> want;
     };
-    const Case cases[] = {{1.0, 1}, {1.5, 1}, {2.0, 2}, {3.0, 2}, {4.0, std::nullopt}, {0.5, std::nullopt},
+    const Case cases[] = {{1.0, 1}, {1.5, 1},           {2.0, 2}, {3.0, 2}, {4.0, std::nullopt}, {0.5, std::nullopt},
                           {6.0, 3}, {6.1, std::nullopt}};
     for (const Case& c : cases) EXPECT_EQ(m.get_segment_at_time(c.t), c.want) << c.t;
 }
@@ -249,7 +249,7 @@ TEST(TranscriptionState, SyncKeepsRejectedAndReportsChanges) {
     m.get_segment(no_key)->erase("decision");
     log.take();
     m.set_batch_mode(true);
-    EXPECT_TRUE(m.sync_with_cuts({}));  // accepted ones become pending, rejected stays
+    EXPECT_TRUE(m.sync_with_cuts({}));                          // accepted ones become pending, rejected stays
     EXPECT_EQ(log.take(), (std::vector<std::string>{"cuts"}));  // notification owed, cuts at once
     EXPECT_TRUE(m.segments_dirty());
     EXPECT_EQ((*m.get_segment(1))["decision"], "pending");

@@ -32,20 +32,39 @@ TEST(WhisperWords, Assembly) {
         std::vector<std::string> want;
     };
     const Case cases[] = {
-        {"punctuation joins", {tok(" Hello", 0, 50), tok(" world", 50, 100), tok(" .", 100, 110)}, false,
+        {"punctuation joins",
+         {tok(" Hello", 0, 50), tok(" world", 50, 100), tok(" .", 100, 110)},
+         false,
          {"Hello", "world."}},
         {"a word in two tokens", {tok(" New", 0, 30), tok("York", 30, 60)}, false, {"NewYork"}},
-        {"only one-character punctuation joins", {tok(" Wait", 0, 30), tok(" ...", 30, 40), tok(" !", 40, 50)},
-         false, {"Wait", "...!"}},
-        {"the word-start mark counts as a blank", {tok("\xE2\x96\x81" "Hi", 0, 30), tok("\xE2\x96\x81" "you", 30, 60)},
-         false, {"Hi", "you"}},
-        {"one word per CJK token", {tok("\xE4\xBD\xA0", 0, 30), tok("\xE5\xA5\xBD", 30, 60), tok("ok", 60, 90)}, false,
+        {"only one-character punctuation joins",
+         {tok(" Wait", 0, 30), tok(" ...", 30, 40), tok(" !", 40, 50)},
+         false,
+         {"Wait", "...!"}},
+        {"the word-start mark counts as a blank",
+         {tok("\xE2\x96\x81"
+              "Hi",
+              0, 30),
+          tok("\xE2\x96\x81"
+              "you",
+              30, 60)},
+         false,
+         {"Hi", "you"}},
+        {"one word per CJK token",
+         {tok("\xE4\xBD\xA0", 0, 30), tok("\xE5\xA5\xBD", 30, 60), tok("ok", 60, 90)},
+         false,
          {"\xE4\xBD\xA0", "\xE5\xA5\xBD", "ok"}},
-        {"fullwidth comma is CJK", {tok(" a", 0, 30), tok("\xEF\xBC\x8C", 30, 40), tok("b", 40, 50)}, false,
+        {"fullwidth comma is CJK",
+         {tok(" a", 0, 30), tok("\xEF\xBC\x8C", 30, 40), tok("b", 40, 50)},
+         false,
          {"a", "\xEF\xBC\x8C", "b"}},
-        {"speaker marker skipped", {tok(" good", 0, 30), tok(" [SPEAKER_TURN]", 30, 30), tok(" morning", 40, 90)},
-         true, {"good", "morning"}},
-        {"speaker marker kept", {tok(" good", 0, 30), tok(" [SPEAKER_TURN]", 30, 35), tok(" morning", 40, 90)}, false,
+        {"speaker marker skipped",
+         {tok(" good", 0, 30), tok(" [SPEAKER_TURN]", 30, 30), tok(" morning", 40, 90)},
+         true,
+         {"good", "morning"}},
+        {"speaker marker kept",
+         {tok(" good", 0, 30), tok(" [SPEAKER_TURN]", 30, 35), tok(" morning", 40, 90)},
+         false,
          {"good", "[SPEAKER_TURN]", "morning"}},
         {"special tokens only", {special(), special(10)}, false, {}},
         {"no tokens", {}, false, {}},
@@ -130,7 +149,13 @@ TEST(WhisperWords, InvalidUtf8IsDroppedWithDiagnostics) {
          {tok(" a", 0, 10), tok("\xE4\xBD", 10, 20), tok(" bc", 20, 30), tok(" d", 30, 40)},
          {"a", "d"},
          "  Bytes: e4bd206263\n"},
-        {"bad start byte", {tok("\xFF" "x", 0, 10), tok(" y", 10, 20)}, {"y"}, "  Bytes: ff78\n"},
+        {"bad start byte",
+         {tok("\xFF"
+              "x",
+              0, 10),
+          tok(" y", 10, 20)},
+         {"y"},
+         "  Bytes: ff78\n"},
         {"overlong", {tok("\xC0\xAF", 0, 10), tok(" y", 10, 20)}, {"y"}, "  Bytes: c0af\n"},
         {"surrogate", {tok("\xED\xA0\x80", 0, 10), tok(" y", 10, 20)}, {"y"}, "  Bytes: eda080\n"},
     };
@@ -150,10 +175,12 @@ TEST(WhisperWords, InvalidUtf8IsDroppedWithDiagnostics) {
 }
 
 TEST(WhisperWords, SpeakerTurnTimes) {
-    ScriptedContext ctx(std::vector<ScriptSegment>{
-        {"", 0, 0,
-         {tok(" a", 0, 10), ScriptToken{" [SPEAKER_TURN]", 300, 330, 320},
-          ScriptToken{"[SPEAKER_TURN] ", 330, 340, 321}, special(), tok(" b", 400, 410)}}});
+    ScriptedContext ctx(
+        std::vector<ScriptSegment>{{"",
+                                    0,
+                                    0,
+                                    {tok(" a", 0, 10), ScriptToken{" [SPEAKER_TURN]", 300, 330, 320},
+                                     ScriptToken{"[SPEAKER_TURN] ", 330, 340, 321}, special(), tok(" b", 400, 410)}}});
     EXPECT_EQ(extract_speaker_turn_times(ctx, 0), (std::vector<double>{3.20, 3.21}));
     EXPECT_EQ(extract_speaker_turn_times(ctx, 0, false), (std::vector<double>{3.30, 3.40}));
 }
@@ -168,20 +195,23 @@ TEST(WhisperText, StripSpeakerMarkerAndCjk) {
         bool cjk;
     };
     const Case cases[] = {
-        {"\xE3\x82\xAB", true},   // U+30AB katakana
-        {"\xED\x95\x9C", true},   // U+D55C Hangul syllable
-        {"\xEF\xBC\xA1", true},   // U+FF21 fullwidth A
-        {"\xE4\xB8\x80", true},   // U+4E00
-        {"\xE3\x90\x80", true},   // U+3400
+        {"\xE3\x82\xAB", true},    // U+30AB katakana
+        {"\xED\x95\x9C", true},    // U+D55C Hangul syllable
+        {"\xEF\xBC\xA1", true},    // U+FF21 fullwidth A
+        {"\xE4\xB8\x80", true},    // U+4E00
+        {"\xE3\x90\x80", true},    // U+3400
         {"ab\xE3\x81\x82", true},  // hiragana after Latin
-        {"\xE3\x80\x82", false},  // U+3002 ideographic full stop
-        {"\xE3\x80\x81", false},  // U+3001
+        {"\xE3\x80\x82", false},   // U+3002 ideographic full stop
+        {"\xE3\x80\x81", false},   // U+3001
         {"", false},
         {"hello", false},
     };
     for (const Case& c : cases) EXPECT_EQ(is_cjk_text(c.text), c.cjk) << c.text;
 
-    EXPECT_EQ(decode_utf8_lossy("a\xE4\xBD" "b"), "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(decode_utf8_lossy("a\xE4\xBD"
+                                "b"),
+              "a\xEF\xBF\xBD"
+              "b");
     EXPECT_EQ(decode_utf8_lossy("\xFF\xFE"), "\xEF\xBF\xBD\xEF\xBF\xBD");
     EXPECT_EQ(strip_space("\xE3\x80\x80 x y\t\n"), "x y");
 }
