@@ -13,9 +13,11 @@ ensure_setup() { "$VLR_ROOT/scripts/setup" --check || "$VLR_ROOT/scripts/setup";
 export CCACHE_BASEDIR="$VLR_ROOT"
 
 # Compile jobs: one per core, fewer when memory is short (about 1.5 GiB a job), at least two.
-# The load limit keeps several builds on one machine from crowding each other out.
+# The load limit keeps several builds on one machine from crowding each other out; VLR_JOBS, when set,
+# fixes the number of compile jobs and of tests run at once.
 build_jobs() {
   local cores avail_kb jobs
+  if [ -n "${VLR_JOBS:-}" ]; then echo "$VLR_JOBS"; return; fi
   cores=$(nproc)
   avail_kb=$(awk '/^MemAvailable:/ {print $2}' /proc/meminfo 2>/dev/null || echo 0)
   jobs=$(( avail_kb / 1572864 ))
