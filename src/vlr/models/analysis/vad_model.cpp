@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <limits>
 #include <stdexcept>
-#include <thread>
 
 namespace vlr::models {
 
@@ -106,7 +105,7 @@ VADModel::VADModel(std::string models_root, std::shared_ptr<VadEngine> engine)
       models_root_(std::move(models_root)),
       engine_(std::move(engine)),
       max_speech_duration_s_(std::numeric_limits<double>::infinity()),
-      vad_threads_(vad_threads_for(std::thread::hardware_concurrency())),
+      vad_threads_(DETECTOR_THREADS),
       sources_(whisper_backend::default_download_sources()) {
     qRegisterMetaType<vlr::models::SpeechSegment>();
     qRegisterMetaType<QList<vlr::models::SpeechSegment>>();

@@ -103,7 +103,13 @@ public:
     int speech_pad_ms() const { return speech_pad_ms_.load(); }
     int vad_threads() const { return vad_threads_; }
 
-    // Half the logical processors, at least 2 and at most 4; 0 (unknown) counts as 4.
+    // The detector runs on one thread: its network is so small that every further thread only adds
+    // waits at ggml's per-operation barriers (11 s of speech: 0.2 s on one thread, 0.7 s on two, and
+    // over 20 s on four when the machine is busy).
+    static constexpr int DETECTOR_THREADS = 1;
+
+    // Threads for whisper.cpp's recogniser: half the logical processors, at least 2 and at most 4;
+    // 0 (unknown) counts as 4.
     static int vad_threads_for(unsigned logical_processors);
 
     // Where a missing model file is downloaded from (the program's sources by default).
