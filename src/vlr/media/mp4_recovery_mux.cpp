@@ -265,6 +265,7 @@ MuxCounts mux_recovered_media(const std::vector<RecoveredVideoUnit>& video_nals,
             std::memcpy(pkt->data, bytes.data(), bytes.size());
             pkt->pts = pts_values[pick->next];
             pkt->dts = pick->dts;
+            pkt->duration = timing.frame_duration;
             if (unit.is_keyframe()) pkt->flags |= AV_PKT_FLAG_KEY;
             pick->dts += timing.frame_duration;
             ++counts.video_frames;
@@ -280,7 +281,10 @@ MuxCounts mux_recovered_media(const std::vector<RecoveredVideoUnit>& video_nals,
             splicora::check_av_error(av_new_packet(pkt.get(), static_cast<int>(frame.size())), out_name);
             if (!frame.empty()) std::memcpy(pkt->data, frame.data(), frame.size());
             pkt->pts = pkt->dts = pick->dts;
-            pick->dts += a.frame_duration != 0 ? a.frame_duration : parse_opus_toc(frame[0]).samples_per_frame;
+            // Each packet carries its duration: without it the muxer gives the last sample none, and
+            // the edit list it writes would leave that sample out.
+            pkt->duration = a.frame_duration != 0 ? a.frame_duration : parse_opus_toc(frame[0]).samples_per_frame;
+            pick->dts += pkt->duration;
             ++pick->next;
             ++counts.audio_frames;
         }

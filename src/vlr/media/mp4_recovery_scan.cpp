@@ -293,6 +293,9 @@ ScanResult scan_interleaved(ByteView mdat_data, const ReferenceInfo& reference,
         if (p != prev_end) access_units.emplace_back(p, n.nal_len);
         prev_end = p + nal_length_size + n.nal_len;
     }
+    // The audio after the last video unit ends with the data: the end of the data closes that gap.
+    std::vector<std::pair<std::int64_t, std::int64_t>> gap_ends = access_units;
+    gap_ends.emplace_back(mdat_len, 0);
     splicora::logging::print_diagnostic("[NAL scan] Found " + std::to_string(likely.size()) +
                                         " likely NAL positions (" + std::to_string(access_units.size()) +
                                         " access units)");
@@ -335,7 +338,7 @@ ScanResult scan_interleaved(ByteView mdat_data, const ReferenceInfo& reference,
             pos += nal_length_size + nal_len;
             continue;
         }
-        if (audio.attempt(pos, access_units)) continue;
+        if (audio.attempt(pos, gap_ends)) continue;
 
         const std::int64_t remaining = mdat_len - pos;
         if (remaining < QUIET_END_BYTES) break;

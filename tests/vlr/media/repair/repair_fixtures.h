@@ -39,7 +39,11 @@ inline std::vector<std::string> recording_args(const RepairCase& c, int seconds,
     } else {
         args.insert(args.end(), {"-x265-params", "log-level=error:bframes=" + std::to_string(c.b_frames)});
     }
-    if (!c.audio_codec.empty()) args.insert(args.end(), {"-c:a", c.audio_codec, "-b:a", "64k"});
+    // libopus keeps one bandwidth, and so one TOC byte, from the first packet on at 128 kb/s; at lower
+    // rates it narrows the band after a few packets, which the reference's first TOC would not show.
+    if (!c.audio_codec.empty()) {
+        args.insert(args.end(), {"-c:a", c.audio_codec, "-b:a", c.audio_codec == "libopus" ? "128k" : "64k"});
+    }
     return args;
 }
 
