@@ -23,8 +23,11 @@ media::RecoveryResult _run_recovery(const QString& corrupt_path, const QString& 
     return media::recover_media(to_path(corrupt_path), to_path(reference_path), to_path(output_path), options);
 }
 
-RecoveryController::RecoveryController(models::TaskManager* task_manager, QObject* parent)
-    : QObject(parent), model_(new models::RecoveryModel(this)), task_manager_(task_manager) {
+RecoveryController::RecoveryController(models::TaskManager* task_manager, QObject* parent, RepairFunction repair)
+    : QObject(parent),
+      model_(new models::RecoveryModel(this)),
+      task_manager_(task_manager),
+      repair_(repair ? std::move(repair) : RepairFunction(&_run_recovery)) {
     using M = models::RecoveryModel;
     using C = RecoveryController;
     connect(model_, &M::corrupt_path_changed, this, &C::corrupt_path_changed);
@@ -102,8 +105,8 @@ bool RecoveryController::start_recovery() {
 
     const quint64 generation = ++generation_;
     models::Task task(
-        [corrupt, reference, output](const TaskContext& context) {
-            return QVariant::fromValue(_run_recovery(corrupt, reference, output, context.progress, context.is_cancelled));
+        [repair = repair_, corrupt, reference, output](const TaskContext& context) {
+            return QVariant::fromValue(repair(corrupt, reference, output, context.progress, context.is_cancelled));
         },
         models::TaskSignature{QStringList{QString::fromUtf8(PROGRESS_ARG), QString::fromUtf8(IS_CANCELLED_ARG)}});
     models::SubmitOptions options;
@@ -174,7 +177,10 @@ void RecoveryController::_cancel_task() {
 }
 
 void RecoveryController::_on_task_ended(const QString& task_id) {
-    if (task_id == winding_down_task_) winding_down_task_.clear();
+    if (task_id.isEmpty() || task_id != winding_down_task_) return;
+    winding_down_task_.clear();
+    // A start refused while the cancelled repair ran may be tried again now.
+    emit can_recover_changed(model_->_get_can_recover());
 }
 
 void RecoveryController::reset() {

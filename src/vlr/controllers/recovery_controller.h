@@ -19,6 +19,7 @@
 #include <QVariant>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "vlr/media/mp4_recovery_records.h"
@@ -35,6 +36,11 @@ inline constexpr char INVALID_RECOVERY_RESULT[] = "Invalid recovery result";
 media::RecoveryResult _run_recovery(const QString& corrupt_path, const QString& reference_path,
                                     const QString& output_path, const ProgressReporter& progress = {},
                                     const CancelChecker& is_cancelled = {});
+
+// The repair a controller runs: _run_recovery, or a stand-in given to the constructor.
+using RepairFunction = std::function<media::RecoveryResult(const QString& corrupt_path, const QString& reference_path,
+                                                           const QString& output_path, const ProgressReporter& progress,
+                                                           const CancelChecker& is_cancelled)>;
 
 class RecoveryController : public QObject {
     Q_OBJECT
@@ -53,7 +59,9 @@ class RecoveryController : public QObject {
                    reference_audio_track_count_changed)
 
 public:
-    explicit RecoveryController(models::TaskManager* task_manager, QObject* parent = nullptr);
+    // `repair` runs on a pool thread; absent: _run_recovery.
+    explicit RecoveryController(models::TaskManager* task_manager, QObject* parent = nullptr,
+                                RepairFunction repair = {});
     ~RecoveryController() override;
 
     models::RecoveryModel* model() const { return model_; }
@@ -109,6 +117,7 @@ private:
 
     models::RecoveryModel* model_;
     models::TaskManager* task_manager_;
+    RepairFunction repair_;
     std::shared_ptr<models::TaskHandle> task_handle_;
     std::shared_ptr<models::TaskHandle> track_count_task_;
     // The repair whose reports are applied; a cancel or reset moves on to the next.
