@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -117,6 +118,7 @@ MuxCounts mux_recovered_media(const std::vector<RecoveredVideoUnit>& video_nals,
                               const CancelCheck& is_cancelled) {
     if (reference.video_codec != VideoCodec::H264) throw Mp4RecoveryError(ONLY_H264_SUPPORTED);
     const VideoTiming timing = video_timing(reference, fps);
+    if (timing.timescale > std::numeric_limits<int>::max()) throw std::runtime_error("The video timescale is too large");
     const AVRational video_tb{1, static_cast<int>(timing.timescale)};
     const int length_size = reference.nal_length_size;
 

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -277,6 +278,40 @@ TEST(RecoverMedia, AnExistingOutputIsReplacedOnlyWhenTheRepairSucceeds) {
     EXPECT_EQ(vlr::test::read_text(out), "previous");
     EXPECT_TRUE(recover_media(rec.damaged, rec.reference, out).success);
     EXPECT_NE(vlr::test::read_text(out), "previous");
+}
+
+}  // namespace
+}  // namespace vlr::media
+
+namespace vlr::media {
+namespace {
+
+// Damaged files that are damaged more than by a missing index: cut anywhere, or with bytes changed
+// at random. The repair gives some result (or a clean error) and never reads out of bounds.
+TEST(RecoverMedia, SurvivesTruncatedAndMutatedSampleData) {
+    const auto rec = repair_recordings({"h264_bframes_aac", "libx264", 2, "aac"}, 4);
+    const std::string bytes = vlr::test::read_text(rec.damaged);
+    ASSERT_GT(bytes.size(), 10000u);
+    const fs::path dir = vlr::test::scratch_dir("repair_mutated");
+    std::mt19937 rng(7);
+    for (int round = 0; round < 12; ++round) {
+        std::string damaged = bytes;
+        if (round % 2 == 0) {
+            damaged.resize(std::uniform_int_distribution<std::size_t>(0, bytes.size())(rng));
+        } else {
+            for (int i = 0; i < 40; ++i) {
+                damaged[std::uniform_int_distribution<std::size_t>(40, bytes.size() - 1)(rng)] =
+                    static_cast<char>(rng());
+            }
+        }
+        vlr::test::write_text(dir / "damaged.mp4", damaged);
+        RecoveryResult r;
+        EXPECT_NO_THROW(r = recover_media(dir / "damaged.mp4", rec.reference, dir / "out.mp4")) << round;
+        if (r.success) {
+            EXPECT_GT(r.video_frames, 0);
+            fs::remove(dir / "out.mp4");
+        }
+    }
 }
 
 }  // namespace
