@@ -22,11 +22,19 @@ namespace fs = std::filesystem;
 using namespace vlr;
 
 std::vector<std::string> recording_args(int seconds) {
-    return {"-f",       "lavfi",   "-i",   "testsrc2=size=1920x1080:rate=30",
-            "-f",       "lavfi",   "-i",   "sine=frequency=440:sample_rate=48000,aformat=channel_layouts=stereo",
+    return {"-f",       "lavfi",
+            "-i",       "testsrc2=size=1920x1080:rate=30",
+            "-f",       "lavfi",
+            "-i",       "sine=frequency=440:sample_rate=48000,aformat=channel_layouts=stereo",
             "-t",       std::to_string(seconds),
-            "-c:v",     "libx264", "-preset", "ultrafast", "-g", "30", "-b:v", "2M", "-threads", "3",
-            "-pix_fmt", "yuv420p", "-c:a", "aac", "-b:a", "128k"};
+            "-c:v",     "libx264",
+            "-preset",  "ultrafast",
+            "-g",       "30",
+            "-b:v",     "2M",
+            "-threads", "3",
+            "-pix_fmt", "yuv420p",
+            "-c:a",     "aac",
+            "-b:a",     "128k"};
 }
 
 // The recording cut where its top-level moov starts, as a recorder that stopped before its index leaves it.
@@ -94,9 +102,10 @@ int main() {
     const double anon_mb = static_cast<double>(anon_peak - anon_before) / 1024.0;
     std::printf("damaged file %.1f MB, %lld video and %lld audio frames, %.2f s\n", megabytes,
                 static_cast<long long>(result.video_frames), static_cast<long long>(result.audio_frames), secs);
-    std::printf("peak memory of the repair %.1f MB (%.3f of the file); peak resident size with mapped file pages "
-                "%.1f MB\n",
-                anon_mb, anon_mb / megabytes, static_cast<double>(rss_peak) / 1024.0);
+    std::printf(
+        "peak memory of the repair %.1f MB (%.3f of the file); peak resident size with mapped file pages "
+        "%.1f MB\n",
+        anon_mb, anon_mb / megabytes, static_cast<double>(rss_peak) / 1024.0);
     std::printf("repair: %.1f MB/s\n", megabytes / secs);
     return 0;
 }

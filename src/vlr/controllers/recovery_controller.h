@@ -53,10 +53,10 @@ class RecoveryController : public QObject {
     Q_PROPERTY(bool canRecover READ _get_can_recover NOTIFY can_recover_changed)
     Q_PROPERTY(int progressPercent READ _get_progress_percent NOTIFY progress_percent_changed)
     Q_PROPERTY(QString progressMessage READ _get_progress_message NOTIFY progress_message_changed)
-    Q_PROPERTY(int referenceAudioTrackCount READ _get_reference_audio_track_count NOTIFY
-                   reference_audio_track_count_changed)
-    Q_PROPERTY(bool hasMultipleAudioTracks READ _get_has_multiple_audio_tracks NOTIFY
-                   reference_audio_track_count_changed)
+    Q_PROPERTY(
+        int referenceAudioTrackCount READ _get_reference_audio_track_count NOTIFY reference_audio_track_count_changed)
+    Q_PROPERTY(
+        bool hasMultipleAudioTracks READ _get_has_multiple_audio_tracks NOTIFY reference_audio_track_count_changed)
 
 public:
     // `repair` runs on a pool thread; absent: _run_recovery.

@@ -74,9 +74,10 @@ RecoveryResult recover_media(const fs::path& corrupt_path, const fs::path& refer
     const auto mdat = find_atom(file, "mdat");
     if (!mdat) return failure(NO_MDAT_IN_CORRUPT, codec);
     const std::uint64_t end = std::min<std::uint64_t>(file.size(), mdat->data_offset + mdat->data_size);
-    const ByteView mdat_data = mdat->data_offset >= end ? ByteView{}
-                                                        : file.subspan(static_cast<std::size_t>(mdat->data_offset),
-                                                                       static_cast<std::size_t>(end - mdat->data_offset));
+    const ByteView mdat_data = mdat->data_offset >= end
+                                   ? ByteView{}
+                                   : file.subspan(static_cast<std::size_t>(mdat->data_offset),
+                                                  static_cast<std::size_t>(end - mdat->data_offset));
 
     std::shared_ptr<const AudioPatternInfo> pattern_info;
     if (!reference->audio_tracks.empty()) {
@@ -98,9 +99,9 @@ RecoveryResult recover_media(const fs::path& corrupt_path, const fs::path& refer
 
     report(options.progress_callback, PHASE_MUXING, 85);
     try {
-        const MuxCounts counts = mux_recovered_media(found.video_nals, found.audio_frames, *reference,
-                                                     pattern_info.get(), reference_path, output_path, options.fps,
-                                                     options.is_cancelled);
+        const MuxCounts counts =
+            mux_recovered_media(found.video_nals, found.audio_frames, *reference, pattern_info.get(), reference_path,
+                                output_path, options.fps, options.is_cancelled);
         report(options.progress_callback, PHASE_RECOVERY_COMPLETE, 100);
         RecoveryResult r;
         r.success = true;
@@ -149,8 +150,9 @@ bool is_mp4_missing_moov(const fs::path& path) {
             const std::uint64_t moov_pos = block_start + static_cast<std::uint64_t>(hit - block.begin()) - chunk_size;
             if (moov_pos < 4) return true;
             const auto at = static_cast<std::size_t>(hit - block.begin());
-            const std::uint32_t moov_size = (std::uint32_t{block[at - 4]} << 24) | (std::uint32_t{block[at - 3]} << 16) |
-                                            (std::uint32_t{block[at - 2]} << 8) | std::uint32_t{block[at - 1]};
+            const std::uint32_t moov_size = (std::uint32_t{block[at - 4]} << 24) |
+                                            (std::uint32_t{block[at - 3]} << 16) | (std::uint32_t{block[at - 2]} << 8) |
+                                            std::uint32_t{block[at - 1]};
             const std::uint64_t moov_abs_offset = chunk_size + moov_pos - 4;
             return moov_abs_offset + moov_size > file_size;
         }

@@ -38,10 +38,10 @@ inline constexpr const char* PHASE_MUXING = "Muxing output file...";
 inline constexpr const char* PHASE_RECOVERY_COMPLETE = "Recovery complete";
 
 struct RecoveryOptions {
-    std::optional<double> fps;              // frames per second of the repaired video; absent: the reference's
-    ProgressCallback progress_callback;     // absent: no reports
+    std::optional<double> fps;           // frames per second of the repaired video; absent: the reference's
+    ProgressCallback progress_callback;  // absent: no reports
     std::optional<std::filesystem::path> cheating_path;  // intact original, verifies the scan (development aid)
-    CancelCheck is_cancelled;               // polled by the scan and the muxer
+    CancelCheck is_cancelled;                            // polled by the scan and the muxer
 };
 
 RecoveryResult recover_media(const std::filesystem::path& corrupt_path, const std::filesystem::path& reference_path,

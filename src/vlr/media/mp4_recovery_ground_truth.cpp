@@ -11,9 +11,7 @@ namespace vlr::media {
 
 namespace {
 
-std::string sample_text(const GroundTruthSample& s) {
-    return s.track_type + " size=" + std::to_string(s.size);
-}
+std::string sample_text(const GroundTruthSample& s) { return s.track_type + " size=" + std::to_string(s.size); }
 
 }  // namespace
 
@@ -83,10 +81,9 @@ GroundTruthVerifier GroundTruthVerifier::load(const std::optional<std::filesyste
     return verifier;
 }
 
-std::optional<std::string> GroundTruthVerifier::get_ground_truth_error(const std::string& detected_type,
-                                                                       std::int64_t detected_size,
-                                                                       std::int64_t check_pos,
-                                                                       std::optional<std::int64_t> detected_track_id) const {
+std::optional<std::string> GroundTruthVerifier::get_ground_truth_error(
+    const std::string& detected_type, std::int64_t detected_size, std::int64_t check_pos,
+    std::optional<std::int64_t> detected_track_id) const {
     if (index_.empty()) return std::nullopt;
     const std::string at = "[CHEAT] DIVERGENCE at pos " + std::to_string(check_pos) + ": detected " + detected_type +
                            " size=" + std::to_string(detected_size);
@@ -136,9 +133,8 @@ void GroundTruthVerifier::check_opus_gap(std::int64_t start_pos, std::int64_t en
     if (count == expected_packets) return;
     throw GroundTruthDivergence("[CHEAT] PATTERN MISMATCH at gap pos " + std::to_string(start_pos) + "-" +
                                 std::to_string(end_pos) + ": pattern predicts " + std::to_string(expected_packets) +
-                                " packets, but ground truth shows " + std::to_string(count) +
-                                ". Pattern: " + format_pattern(pattern) +
-                                ", State: " + format_pattern_state(matcher_state));
+                                " packets, but ground truth shows " + std::to_string(count) + ". Pattern: " +
+                                format_pattern(pattern) + ", State: " + format_pattern_state(matcher_state));
 }
 
 void GroundTruthVerifier::on_nothing_recognised(std::int64_t pos, std::int64_t mdat_len) const {
@@ -153,9 +149,9 @@ void GroundTruthVerifier::on_nothing_recognised(std::int64_t pos, std::int64_t m
     if (next == index_.end()) return;
     const GroundTruthSample& s = next->second;
     if (next->first + s.size > mdat_len) return;
-    throw GroundTruthDivergence("[CHEAT] LOST at pos " + std::to_string(pos) + ": no sample expected here, next sample at " +
-                                std::to_string(next->first) + " (gap=" + std::to_string(next->first - pos) +
-                                "): " + sample_text(s));
+    throw GroundTruthDivergence("[CHEAT] LOST at pos " + std::to_string(pos) +
+                                ": no sample expected here, next sample at " + std::to_string(next->first) +
+                                " (gap=" + std::to_string(next->first - pos) + "): " + sample_text(s));
 }
 
 }  // namespace vlr::media

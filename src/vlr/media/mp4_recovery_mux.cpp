@@ -72,8 +72,7 @@ private:
     fs::path path_;
 };
 
-AVStream* add_stream_like(AVFormatContext* out, const AVStream* templ, AVRational time_base,
-                          const std::string& file) {
+AVStream* add_stream_like(AVFormatContext* out, const AVStream* templ, AVRational time_base, const std::string& file) {
     AVStream* st = avformat_new_stream(out, nullptr);
     if (!st) throw std::runtime_error("Cannot add a stream to '" + file + "'");
     splicora::check_av_error(avcodec_parameters_copy(st->codecpar, templ->codecpar), file, "Cannot copy a stream");
@@ -118,7 +117,8 @@ MuxCounts mux_recovered_media(const std::vector<RecoveredVideoUnit>& video_nals,
                               const CancelCheck& is_cancelled) {
     if (reference.video_codec != VideoCodec::H264) throw Mp4RecoveryError(ONLY_H264_SUPPORTED);
     const VideoTiming timing = video_timing(reference, fps);
-    if (timing.timescale > std::numeric_limits<int>::max()) throw std::runtime_error("The video timescale is too large");
+    if (timing.timescale > std::numeric_limits<int>::max())
+        throw std::runtime_error("The video timescale is too large");
     const AVRational video_tb{1, static_cast<int>(timing.timescale)};
     const int length_size = reference.nal_length_size;
 
@@ -222,8 +222,9 @@ MuxCounts mux_recovered_media(const std::vector<RecoveredVideoUnit>& video_nals,
             AVStream* st = add_stream_like(out.get(), ref_audio[idx], tb, out_name);
             if (frame_duration != 0 && st->codecpar->frame_size == 0) st->codecpar->frame_size = AAC_FRAME_SAMPLES;
             const std::int64_t start =
-                audio_start[idx] ? std::min<std::int64_t>(0, av_rescale_q(*audio_start[idx], ref_audio[idx]->time_base, tb))
-                                 : 0;
+                audio_start[idx]
+                    ? std::min<std::int64_t>(0, av_rescale_q(*audio_start[idx], ref_audio[idx]->time_base, tb))
+                    : 0;
             sources.push_back({st, tb, 0, frames->size(), start});
             audio_out.push_back({frames, frame_duration});
         }
@@ -292,8 +293,7 @@ MuxCounts mux_recovered_media(const std::vector<RecoveredVideoUnit>& video_nals,
         }
         pkt->stream_index = pick->stream->index;
         av_packet_rescale_ts(pkt.get(), pick->time_base, pick->stream->time_base);
-        splicora::check_av_error(av_interleaved_write_frame(out.get(), pkt.get()), out_name,
-                                 "Cannot write a packet");
+        splicora::check_av_error(av_interleaved_write_frame(out.get(), pkt.get()), out_name, "Cannot write a packet");
     }
     throw_if_cancelled(is_cancelled);
     splicora::check_av_error(av_write_trailer(out.get()), out_name, "Cannot finish the output");

@@ -130,8 +130,8 @@ public:
                 const OpusCandidate* packet = (*gap.chosen_packets)[i];
                 const auto slot = frame_index_.find(gap.slot_track(i));
                 if (slot == frame_index_.end()) continue;
-                frames_[slot->second].frames.push_back(
-                    data_.subspan(static_cast<std::size_t>(packet->start_pos), static_cast<std::size_t>(packet->size())));
+                frames_[slot->second].frames.push_back(data_.subspan(static_cast<std::size_t>(packet->start_pos),
+                                                                     static_cast<std::size_t>(packet->size())));
             }
         }
         opus_reference_.reset();
@@ -176,7 +176,8 @@ private:
         const ByteView rest = data_.subspan(static_cast<std::size_t>(pos));
         std::vector<AacTrack*> order;
         for (const ExpectedTrack& expected : tracker_->get_expected_tracks()) {
-            if (const auto it = aac_index_.find(expected.track_id); it != aac_index_.end()) order.push_back(&aac_[it->second]);
+            if (const auto it = aac_index_.find(expected.track_id); it != aac_index_.end())
+                order.push_back(&aac_[it->second]);
         }
         for (AacTrack& track : aac_) {
             if (std::find(order.begin(), order.end(), &track) == order.end()) order.push_back(&track);
@@ -320,8 +321,8 @@ ScanResult scan_interleaved(ByteView mdat_data, const ReferenceInfo& reference,
         }
         if (const auto it = nal_pos_to_len.find(pos); it != nal_pos_to_len.end()) {
             const std::int64_t nal_len = it->second;
-            const ByteView nal = mdat_data.subspan(static_cast<std::size_t>(pos + nal_length_size),
-                                                   static_cast<std::size_t>(nal_len));
+            const ByteView nal =
+                mdat_data.subspan(static_cast<std::size_t>(pos + nal_length_size), static_cast<std::size_t>(nal_len));
             const int nal_type = nal[0] & 0x1F;
             if (is_slice(nal_type)) {
                 RecoveredVideoUnit unit{pending_start.value_or(pos), std::move(pending)};

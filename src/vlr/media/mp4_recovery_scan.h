@@ -58,7 +58,7 @@ struct ScanResult {
 };
 
 struct ScanOptions {
-    ProgressCallback progress_callback;                 // "Scanning..." reports, then "Scanning complete"
+    ProgressCallback progress_callback;                   // "Scanning..." reports, then "Scanning complete"
     std::optional<std::filesystem::path> reference_path;  // NAL statistics and the Opus trial decoder
     std::optional<std::filesystem::path> cheating_path;   // intact original, for verification only
     CancelCheck is_cancelled;                             // polled; a cancel throws RecoveryCancelled

@@ -68,10 +68,13 @@ INSTANTIATE_TEST_SUITE_P(
         MissingCase{"moov_past_head_intact", {FTYP, box("mdat", 50 * MiB), box("moov", 400)}, 0, false},
         MissingCase{"moov_past_head_cut", {FTYP, box("mdat", 50 * MiB), box("moov", 400)}, 100, true},
         // The walk stops at the damaged size; "moov" lies 2 bytes into the rest, its size partly in the head.
-        MissingCase{"moov_bytes_at_rest_2", {FTYP, be32(3) + "free", std::string(10 * MiB - 34, '\0'),
-                                             be32(400) + "moov", std::string(10 * MiB, '\0')}, 0, true},
-        MissingCase{"moov_size_1_in_rest", {FTYP, box("mdat", 50 * MiB), be32(1) + "moov" + std::string(400, '\0')},
-                    0, false},
+        MissingCase{
+            "moov_bytes_at_rest_2",
+            {FTYP, be32(3) + "free", std::string(10 * MiB - 34, '\0'), be32(400) + "moov", std::string(10 * MiB, '\0')},
+            0,
+            true},
+        MissingCase{
+            "moov_size_1_in_rest", {FTYP, box("mdat", 50 * MiB), be32(1) + "moov" + std::string(400, '\0')}, 0, false},
         MissingCase{"moov_hidden_by_bad_size", {FTYP, be32(3) + "free", box("moov", 100), box("mdat", 1000)}, 0, true},
         MissingCase{"mdat_64bit_then_moov", {FTYP, box64("mdat", 1000), box("moov", 100)}, 0, false}),
     [](const auto& info) { return info.param.name; });

@@ -22,8 +22,8 @@ namespace vlr::media {
 namespace {
 
 namespace fs = std::filesystem;
-using test::RepairCase;
 using test::repair_recordings;
+using test::RepairCase;
 
 // What the ffmpeg tool decodes of one stream: each frame's hash and its time span in seconds.
 struct DecodedStream {
@@ -64,7 +64,8 @@ DecodedStream decode_stream(const fs::path& file, const std::string& stream) {
 
 // Standard error of a full decode: empty when every packet decodes cleanly.
 std::string decode_errors(const fs::path& file) {
-    const auto r = vlr::test::run_process({"ffmpeg", "-v", "error", "-nostdin", "-i", file.string(), "-f", "null", "-"});
+    const auto r =
+        vlr::test::run_process({"ffmpeg", "-v", "error", "-nostdin", "-i", file.string(), "-f", "null", "-"});
     return r.exit_code == 0 ? r.err : "exit " + std::to_string(r.exit_code) + ": " + r.err;
 }
 
@@ -232,15 +233,19 @@ const std::vector<std::string> SCANNED = {"Analyzing reference file...", "Scanni
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RecoverMediaFailures,
-    ::testing::Values(
-        FailureCase{"bad_reference", "Failed to parse reference file", VideoCodec::UNKNOWN, ANALYZING},
-        FailureCase{"missing_damaged", "Failed to read corrupt file: ", VideoCodec::H264, ANALYZING},
-        FailureCase{"no_mdat", "No mdat atom found in corrupt file", VideoCodec::H264, ANALYZING},
-        FailureCase{"empty_mdat", "No video frames recovered", VideoCodec::H264, SCANNED},
-        FailureCase{"unwritable_output", "Muxing failed: ", VideoCodec::H264,
-                    {"Analyzing reference file...", "Scanning...", "Scanning complete", "Muxing output file..."}},
-        FailureCase{"output_is_input", "The output file must not be the damaged file or the reference",
-                    VideoCodec::UNKNOWN, {}}),
+    ::testing::Values(FailureCase{"bad_reference", "Failed to parse reference file", VideoCodec::UNKNOWN, ANALYZING},
+                      FailureCase{"missing_damaged", "Failed to read corrupt file: ", VideoCodec::H264, ANALYZING},
+                      FailureCase{"no_mdat", "No mdat atom found in corrupt file", VideoCodec::H264, ANALYZING},
+                      FailureCase{"empty_mdat", "No video frames recovered", VideoCodec::H264, SCANNED},
+                      FailureCase{
+                          "unwritable_output",
+                          "Muxing failed: ",
+                          VideoCodec::H264,
+                          {"Analyzing reference file...", "Scanning...", "Scanning complete", "Muxing output file..."}},
+                      FailureCase{"output_is_input",
+                                  "The output file must not be the damaged file or the reference",
+                                  VideoCodec::UNKNOWN,
+                                  {}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(RecoverMedia, CancelStopsQuicklyAndLeavesNoOutput) {

@@ -93,10 +93,10 @@ TEST(RecoveredVideoUnit, FramesEachNalUnitAtTheGivenWidthAndFindsIdrSlices) {
 
 TEST(GroundTruth, MessagesNameThePositionAndBothSides) {
     const GroundTruthVerifier v(build_ground_truth_index({{0, 500, "video", 1},
-                                                         {500, 200, "audio", 2},
-                                                         {700, 300, "video", 1},
-                                                         {1000, 200, "audio", 2},
-                                                         {1000, 210, "audio", 3}}));
+                                                          {500, 200, "audio", 2},
+                                                          {700, 300, "video", 1},
+                                                          {1000, 200, "audio", 2},
+                                                          {1000, 210, "audio", 3}}));
     EXPECT_EQ(v.index().size(), 4u);
     EXPECT_EQ(v.index().at(1000).track_id, 3);  // the later sample of one offset stays
     EXPECT_EQ(v.get_ground_truth_error("video", 500, 0), std::nullopt);
@@ -133,8 +133,9 @@ TEST(GroundTruth, MessagesNameThePositionAndBothSides) {
         v.check_opus_gap(500, 1000, 2, {2, 2, -1}, {{}, {2, -1}});
         ADD_FAILURE();
     } catch (const GroundTruthDivergence& e) {
-        EXPECT_STREQ(e.what(), "[CHEAT] PATTERN MISMATCH at gap pos 500-1000: pattern predicts 2 packets, but ground "
-                               "truth shows 1. Pattern: (2, 2, -1), State: ((), (2, -1))");
+        EXPECT_STREQ(e.what(),
+                     "[CHEAT] PATTERN MISMATCH at gap pos 500-1000: pattern predicts 2 packets, but ground "
+                     "truth shows 1. Pattern: (2, 2, -1), State: ((), (2, -1))");
     }
     EXPECT_NO_THROW(v.check_opus_gap(500, 1001, 2, {2, 2, -1}, {}));
 }

@@ -21,8 +21,12 @@ class RecordedModel {
 public:
     RecordedModel() {
         using M = RecoveryModel;
-        const auto text = [](const char* name) { return [name](const QString& v) { return std::string(name) + "=" + v.toStdString(); }; };
-        const auto number = [](const char* name) { return [name](int v) { return std::string(name) + "=" + std::to_string(v); }; };
+        const auto text = [](const char* name) {
+            return [name](const QString& v) { return std::string(name) + "=" + v.toStdString(); };
+        };
+        const auto number = [](const char* name) {
+            return [name](int v) { return std::string(name) + "=" + std::to_string(v); };
+        };
         rec.on(&model, &M::corrupt_path_changed, text("corrupt"));
         rec.on(&model, &M::reference_path_changed, text("reference"));
         rec.on(&model, &M::output_path_changed, text("output"));
@@ -42,8 +46,7 @@ TEST(RecoveryModel, ChoosingTheDamagedFileProposesAnOutputAndAnnouncesCanRecover
     m.model.set_reference_path("/rec/ref.mp4");
     EXPECT_EQ(m.rec.take(), (Events{"reference=/rec/ref.mp4", "can=false"}));
     m.model.set_corrupt_path("/rec/clip.MP4");
-    EXPECT_EQ(m.rec.take(),
-              (Events{"corrupt=/rec/clip.MP4", "can=false", "output=/rec/clip_fixed.MP4", "can=true"}));
+    EXPECT_EQ(m.rec.take(), (Events{"corrupt=/rec/clip.MP4", "can=false", "output=/rec/clip_fixed.MP4", "can=true"}));
     EXPECT_TRUE(m.model._get_can_recover());
 
     // The same value again: nothing at all. Another damaged file keeps the output path.
@@ -112,8 +115,8 @@ TEST(RecoveryModel, ValueSettersSignalOnlyChangesAndTheResultIsSilent) {
 }
 
 TEST(RecoveryModel, ResetClearsEverythingAndEmitsAllNineSignals) {
-    const Events all = {"corrupt=", "reference=", "output=", "status=idle", "error=", "can=false",
-                        "percent=0", "message=", "tracks=0"};
+    const Events all = {
+        "corrupt=", "reference=", "output=", "status=idle", "error=", "can=false", "percent=0", "message=", "tracks=0"};
     RecordedModel m;
     m.model.reset();
     EXPECT_EQ(m.rec.take(), all);
