@@ -75,6 +75,47 @@ fs::path ffmpeg_fixture(const std::string& file_name, const std::vector<std::str
     return target;
 }
 
+fs::path cut_before_moov(const fs::path& mp4) {
+    if (mp4.empty()) return {};
+    const fs::path target = mp4.parent_path() / (mp4.stem().string() + ".cut" + mp4.extension().string());
+    if (fs::exists(target)) return target;
+    std::ifstream in(mp4, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Walk the top-level boxes (32-bit sizes, or the 64-bit size after the type when it is 1).
+    std::uint64_t pos = 0;
+    std::optional<std::uint64_t> moov_start;
+    bool seen_mdat = false;
+    const auto byte = [&](std::uint64_t i) { return static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[i])); };
+    while (pos + 8 <= bytes.size()) {
+        std::uint64_t size = (byte(pos) << 24) | (byte(pos + 1) << 16) | (byte(pos + 2) << 8) | byte(pos + 3);
+        const std::string type = bytes.substr(pos + 4, 4);
+        if (size == 1 && pos + 16 <= bytes.size()) {
+            size = 0;
+            for (int i = 0; i < 8; ++i) size = (size << 8) | byte(pos + 8 + i);
+        }
+        if (type == "mdat") seen_mdat = true;
+        if (type == "moov" && seen_mdat) {
+            moov_start = pos;
+            break;
+        }
+        if (size < 8) break;
+        pos += size;
+    }
+    if (!moov_start) {
+        ADD_FAILURE() << "no moov after the mdat of " << mp4;
+        return {};
+    }
+    const fs::path tmp = target.parent_path() / (".tmp-" + unique_suffix() + mp4.extension().string());
+    {
+        std::ofstream out(tmp, std::ios::binary);
+        out.write(bytes.data(), static_cast<std::streamsize>(*moov_start));
+    }
+    std::error_code ec;
+    fs::create_hard_link(tmp, target, ec);
+    fs::remove(tmp, ec);
+    return target;
+}
+
 fs::path shared_dir() {
     std::vector<fs::path> candidates;
     if (const char* env = std::getenv("VLR_SHARED_DIR"); env && *env) candidates.emplace_back(env);

@@ -17,6 +17,12 @@ namespace vlr::test {
 // Fails the calling test (ADD_FAILURE) and returns an empty path when ffmpeg fails.
 std::filesystem::path ffmpeg_fixture(const std::string& file_name, const std::vector<std::string>& args);
 
+// A copy of the MP4/MOV file at `mp4` cut off where its top-level moov box starts, as a recorder that
+// stopped before writing its index leaves it (ffmpeg's mp4 muxer writes the index last). Cached
+// beside the source as "<stem>.cut<ext>". Fails the calling test and returns an empty path when the
+// file has no top-level moov after its mdat.
+std::filesystem::path cut_before_moov(const std::filesystem::path& mp4);
+
 // The folder with the read-only shared test data (models/, media/): $VLR_SHARED_DIR, else ../shared
 // beside the source tree, else /work/shared. Empty when none exists.
 std::filesystem::path shared_dir();

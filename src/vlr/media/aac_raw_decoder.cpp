@@ -45,6 +45,12 @@ std::optional<std::uint64_t> first_channel_element(ByteView frame) {
     return std::nullopt;
 }
 
+// Channels of the standard layouts of channel configurations 1 to 7 (7 is 7.1); 1 for any other.
+int channel_count(int channel_configuration) {
+    constexpr int CHANNELS[] = {1, 1, 2, 3, 4, 5, 6, 8};
+    return channel_configuration >= 1 && channel_configuration <= 7 ? CHANNELS[channel_configuration] : 1;
+}
+
 // libfaad2 behind the AacRawDecoder operations. Two habits of the library are evened out so that a
 // decode reports what the frame itself holds:
 // - it holds back the output of the very first frame it decodes (decoder delay); telling it at
@@ -55,7 +61,7 @@ class FaadAacDecoder final : public AacRawDecoder {
 public:
     explicit FaadAacDecoder(const AACConfig& config)
         : handle_(NeAACDecOpen()),
-          channels_(config.channel_configuration == 2 ? 2 : 1),
+          channels_(channel_count(config.channel_configuration)),
           widens_mono_(config.channel_configuration == 1) {
         if (!handle_) throw std::runtime_error("Cannot create the AAC decoder");
         NeAACDecConfigurationPtr cfg = NeAACDecGetCurrentConfiguration(handle_);

@@ -35,8 +35,8 @@ public:
     virtual int channels() const = 0;
 };
 
-// A decoder for the AudioSpecificConfig of `config` (its raw_asc): configured for 2 channels when its
-// channel_configuration is 2 and for 1 otherwise. Throws std::runtime_error when the configuration
+// A decoder for the AudioSpecificConfig of `config` (its raw_asc), configured for the channels of
+// the standard layout of its channel_configuration (1 to 7; 7 is 7.1) and for 1 otherwise. Throws std::runtime_error when the configuration
 // is refused.
 std::unique_ptr<AacRawDecoder> make_aac_raw_decoder(const AACConfig& config);
 

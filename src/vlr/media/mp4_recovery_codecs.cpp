@@ -363,7 +363,11 @@ std::optional<SPSPOCInfo> parse_sps_for_poc(ByteView sps_data) {
 
 std::optional<std::int64_t> parse_slice_poc(ByteView nal_data, const SPSPOCInfo& sps_info) {
     if (nal_data.size() < 2) return std::nullopt;
-    const ByteString rbsp = remove_emulation_prevention_bytes(nal_data);
+    // The fields read take at most 302 bits (four exp-Golomb codes of up to 65 bits, two fields of up
+    // to 16); 96 stored bytes hold at least 64 bytes of RBSP, so the rest of the slice is never copied.
+    constexpr std::size_t SLICE_HEADER_BYTES = 96;
+    const ByteString rbsp =
+        remove_emulation_prevention_bytes(nal_data.first(std::min(nal_data.size(), SLICE_HEADER_BYTES)));
     const auto width = [](std::int64_t log2_minus4) -> std::optional<int> {
         if (log2_minus4 < 0 || log2_minus4 > static_cast<std::int64_t>(MAX_LOG2_MINUS4)) return std::nullopt;
         return static_cast<int>(log2_minus4) + 4;

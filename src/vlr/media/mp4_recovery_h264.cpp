@@ -78,11 +78,19 @@ std::optional<SliceNal> _extract_slice_nal(ByteView access_unit) {
 
 std::vector<std::int64_t> compute_poc_based_pts(const std::vector<ByteString>& video_nals, const SPSPOCInfo& sps_info,
                                                 std::int64_t frame_duration) {
-    const std::size_t n = video_nals.size();
+    std::vector<std::optional<SliceNal>> slices;
+    slices.reserve(video_nals.size());
+    for (const ByteString& unit : video_nals) slices.push_back(_extract_slice_nal(unit));
+    return compute_poc_based_pts(slices, sps_info, frame_duration);
+}
+
+std::vector<std::int64_t> compute_poc_based_pts(const std::vector<std::optional<SliceNal>>& slices,
+                                                const SPSPOCInfo& sps_info, std::int64_t frame_duration) {
+    const std::size_t n = slices.size();
     std::vector<UnitPoc> units(n);
     std::size_t readable = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        const auto slice = _extract_slice_nal(video_nals[i]);
+        const auto& slice = slices[i];
         if (!slice) continue;
         units[i] = UnitPoc{parse_slice_poc(slice->nal, sps_info), slice->nal_type, slice->nal_ref_idc};
         if (units[i].lsb) ++readable;

@@ -30,4 +30,9 @@ std::optional<SliceNal> _extract_slice_nal(ByteView access_unit);
 std::vector<std::int64_t> compute_poc_based_pts(const std::vector<ByteString>& video_nals, const SPSPOCInfo& sps_info,
                                                 std::int64_t frame_duration);
 
+// The same from the first slice of each unit (absent for a unit without one), for units that are
+// not held as length-prefixed byte strings.
+std::vector<std::int64_t> compute_poc_based_pts(const std::vector<std::optional<SliceNal>>& slices,
+                                                const SPSPOCInfo& sps_info, std::int64_t frame_duration);
+
 }  // namespace vlr::media

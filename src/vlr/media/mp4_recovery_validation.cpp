@@ -515,7 +515,7 @@ std::uint64_t next_nal_candidate(ByteView data, std::uint64_t from, const NalHea
 }
 
 std::vector<NalPosition> scan_for_likely_nal_positions(ByteView mdat_data, const VideoNALInfo& nal_info,
-                                                       int nal_length_size) {
+                                                       int nal_length_size, const std::function<bool()>& is_cancelled) {
     std::vector<NalPosition> validated;
     if (mdat_data.size() < 5 || !valid_length_size(nal_length_size)) return validated;
     const NalHeaderMask mask = build_nal_header_mask(nal_info);
@@ -527,8 +527,15 @@ std::vector<NalPosition> scan_for_likely_nal_positions(ByteView mdat_data, const
 
     const auto prefix = static_cast<std::uint64_t>(nal_length_size);
     std::uint64_t p = 0;
+    // The cancellation check is polled once per this many bytes of progress.
+    constexpr std::uint64_t CANCEL_POLL_BYTES = std::uint64_t{8} << 20;
+    std::uint64_t next_poll = CANCEL_POLL_BYTES;
     // Candidates inside an accepted unit are skipped by starting the search after it.
     while ((p = next_nal_candidate(mdat_data, p, mask, nal_length_size)) != NO_NAL_CANDIDATE) {
+        if (is_cancelled && p >= next_poll) {
+            if (is_cancelled()) break;
+            next_poll = p + CANCEL_POLL_BYTES;
+        }
         const NalCheck check = is_valid_video_nal(mdat_data, p, nal_info, nal_length_size);
         if (!check.valid) {
             ++p;

@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -175,8 +176,11 @@ struct NalPosition {
 // prefilter candidates confirmed by is_valid_video_nal and, for slices when the reference has an
 // SPS, by the deep slice header check and frame_num continuity. Candidates inside an accepted unit
 // are never looked at.
+// `is_cancelled`, when set, is polled now and then; once it answers true the scan stops and gives
+// the units accepted so far.
 std::vector<NalPosition> scan_for_likely_nal_positions(ByteView mdat_data, const VideoNALInfo& nal_info,
-                                                       int nal_length_size = 4);
+                                                       int nal_length_size = 4,
+                                                       const std::function<bool()>& is_cancelled = {});
 
 // ---- AAC frame sizing ----------------------------------------------------------------------------
 

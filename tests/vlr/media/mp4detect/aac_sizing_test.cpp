@@ -199,7 +199,7 @@ TEST_P(RealAacFrames, EveryFrameIsSizedAtItsOffsetAndRandomOffsetsMostlyFail) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Channels, RealAacFrames, ::testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(Channels, RealAacFrames, ::testing::Values(1, 2, 6));
 
 TEST(RealAacFrames, ChannelCountMustMatchTheConfiguration) {
     const AacTrack stereo = load_aac("aac_sizing_2ch.m4a", 2);

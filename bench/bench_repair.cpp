@@ -1,0 +1,111 @@
+// Repair of a 10-minute 1080p H.264 + AAC recording cut off before its index: the throughput in MB/s
+// of damaged file and the peak memory of the repair. Memory is sampled from /proc while the repair
+// runs: the process's own (anonymous) memory, which is what the repair needs, and its whole resident
+// size, which also counts the pages of the mapped damaged file (page cache the kernel can drop).
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "bench_support.h"
+#include "vlr/media/mapped_file.h"
+#include "vlr/media/mp4_recovery.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace vlr;
+
+std::vector<std::string> recording_args(int seconds) {
+    return {"-f",       "lavfi",
+            "-i",       "testsrc2=size=1920x1080:rate=30",
+            "-f",       "lavfi",
+            "-i",       "sine=frequency=440:sample_rate=48000,aformat=channel_layouts=stereo",
+            "-t",       std::to_string(seconds),
+            "-c:v",     "libx264",
+            "-preset",  "ultrafast",
+            "-g",       "30",
+            "-b:v",     "2M",
+            "-threads", "3",
+            "-pix_fmt", "yuv420p",
+            "-c:a",     "aac",
+            "-b:a",     "128k"};
+}
+
+// The recording cut where its top-level moov starts, as a recorder that stopped before its index leaves it.
+fs::path damaged_copy(const fs::path& intact) {
+    const fs::path target = bench::cache_dir() / ("damaged-" + intact.filename().string());
+    if (fs::exists(target)) return target;
+    std::uint64_t moov = 0;
+    {
+        const media::MappedFile file(intact);
+        for (const auto& box : media::iter_atoms(file.view())) {
+            if (box.type == "moov") moov = box.offset;
+        }
+    }
+    if (moov == 0) {
+        std::fprintf(stderr, "no moov in %s\n", intact.c_str());
+        std::exit(1);
+    }
+    const fs::path tmp = target.string() + ".tmp";
+    fs::copy_file(intact, tmp, fs::copy_options::overwrite_existing);
+    fs::resize_file(tmp, moov);
+    fs::rename(tmp, target);
+    return target;
+}
+
+// A field of /proc/self/status in kB.
+long status_kb(const char* field) {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    const std::string key = std::string(field) + ":";
+    while (std::getline(in, line)) {
+        if (line.rfind(key, 0) == 0) return std::stol(line.substr(key.size()));
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main() {
+    const fs::path reference = bench::cached_media("repair-ref-1080p.mp4", recording_args(10));
+    const fs::path intact = bench::cached_media("repair-rec-1080p-10min.mp4", recording_args(600));
+    const fs::path damaged = damaged_copy(intact);
+    const fs::path output = bench::cache_dir() / "repair-out.mp4";
+    const double megabytes = static_cast<double>(fs::file_size(damaged)) / 1e6;
+
+    const long anon_before = status_kb("RssAnon");
+    std::atomic<bool> running{true};
+    long anon_peak = anon_before;
+    long rss_peak = status_kb("VmRSS");
+    std::thread sampler([&] {
+        while (running) {
+            anon_peak = std::max(anon_peak, status_kb("RssAnon"));
+            rss_peak = std::max(rss_peak, status_kb("VmRSS"));
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    });
+    media::RecoveryResult result;
+    const double secs = bench::seconds([&] { result = media::recover_media(damaged, reference, output); });
+    running = false;
+    sampler.join();
+    fs::remove(output);
+    if (!result.success) {
+        std::fprintf(stderr, "repair failed: %s\n", result.error.value_or("").c_str());
+        return 1;
+    }
+    const double anon_mb = static_cast<double>(anon_peak - anon_before) / 1024.0;
+    std::printf("damaged file %.1f MB, %lld video and %lld audio frames, %.2f s\n", megabytes,
+                static_cast<long long>(result.video_frames), static_cast<long long>(result.audio_frames), secs);
+    std::printf(
+        "peak memory of the repair %.1f MB (%.3f of the file); peak resident size with mapped file pages "
+        "%.1f MB\n",
+        anon_mb, anon_mb / megabytes, static_cast<double>(rss_peak) / 1024.0);
+    std::printf("repair: %.1f MB/s\n", megabytes / secs);
+    return 0;
+}
