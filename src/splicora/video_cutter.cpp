@@ -1114,6 +1114,12 @@ void VideoCutter::assign_monotonic_dts(std::size_t release_count) {
         // The offset is counted in source ticks; bring it to the output time base first.
         std::int64_t offset = media_container_.max_dts_offset;
         if (in_time_base_ != out_time_base_) offset = (Fraction(offset) * in_time_base_ / out_time_base_).ceil();
+        // MPEG-1/2 hold back one reference picture at most and show B-pictures as they are decoded:
+        // decoding starts one frame early, so that B-pictures keep dts = pts and I/P-pictures the
+        // time of the reference before them. MPEG program and transport stream readers rebuild the
+        // times of pictures that share a PES packet by that rule.
+        if ((in_codec_name_ == "mpeg2video" || in_codec_name_ == "mpeg1video") && offset > 0)
+            offset = std::min(offset, typical_frame_duration_);
         const std::int64_t ideal_dts = saturating_sub(first_min_pts, offset);
         prev_dts_ = std::max(ideal_dts, saturating_add(prev_dts_, 1));
         prev_duration_ = 0;
