@@ -304,6 +304,9 @@ std::string video_timestamp_faults(const std::filesystem::path& file) {
     const std::string format = ctx->iformat->name;
     const bool has_pts = format.find("avi") == std::string::npos;
     const bool has_dts = format.find("matroska") == std::string::npos;
+    // Matroska stores a duration for every picture (its own or the track's default); MP4 gives
+    // pictures with reordered times only what the demuxer guesses from the codec's timing.
+    const bool has_durations = !has_dts;
     if (vi < 0) faults = "no video";
     AVPacket* p = av_packet_alloc();
     std::int64_t last_dts = AV_NOPTS_VALUE;
@@ -321,6 +324,7 @@ std::string video_timestamp_faults(const std::filesystem::path& file) {
             if (has_pts && p->pts == AV_NOPTS_VALUE) faults += "no pts" + at + "; ";
             if (has_pts && p->pts != AV_NOPTS_VALUE && !seen_pts.insert(p->pts).second)
                 faults += "pts repeated" + at + "; ";
+            if (has_durations && p->duration <= 0) faults += "no duration" + at + "; ";
             if (p->dts != AV_NOPTS_VALUE) last_dts = p->dts;
             ++n;
         }

@@ -61,7 +61,8 @@ std::optional<std::vector<FrameMatch>> compare_frames(const std::filesystem::pat
                                                       const std::vector<std::pair<double, double>>& ranges);
 
 // Empty when the video packets' decoding timestamps rise strictly and every packet has one (and
-// a presentation timestamp, where the container stores them); else what is wrong.
+// a presentation timestamp, where the container stores them, and a duration in Matroska); else
+// what is wrong.
 std::string video_timestamp_faults(const std::filesystem::path& file);
 
 }  // namespace splicora::cut_test

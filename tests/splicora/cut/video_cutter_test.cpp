@@ -184,7 +184,8 @@ TEST(VideoCutterEncoder, PacketDurationsAndEmptyFlush) {
     set.push_back(packet(0, 7));
     set.push_back(packet(9, 0));
     rig.cutter.fix_encoded_packet_durations(set);
-    EXPECT_EQ(set[1]->duration, 0);
+    EXPECT_EQ(set[0]->duration, 7);    // a duration of its own stays
+    EXPECT_EQ(set[1]->duration, 512);  // a packet without one gets one, whatever the others have
 }
 
 TEST(StreamHelpers, AnnexBAndTags) {
