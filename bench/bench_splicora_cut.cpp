@@ -48,8 +48,8 @@ std::pair<double, long long> reencoded_psnr(const fs::path& output, const fs::pa
                                             const fs::path& stats) {
     std::string select;
     for (const auto& [s, e] : ranges)
-        select += (select.empty() ? "" : "+") + std::string("between(t,") + std::to_string(s) + "," +
-                  std::to_string(e) + ")";
+        select +=
+            (select.empty() ? "" : "+") + std::string("between(t,") + std::to_string(s) + "," + std::to_string(e) + ")";
     const std::string graph = "[1:v]select='" + select + "',setpts=N/30/TB[ref];[0:v]setpts=N/30/TB[out];" +
                               "[out][ref]psnr=stats_file=" + stats.string();
     run({"ffmpeg", "-hide_banner", "-loglevel", "error", "-i", output.string(), "-i", source.string(),

@@ -110,7 +110,8 @@ void use_encoder_threads(AVCodecContext* ctx) {
 void set_output_frame_rate(AVStream* st, const MediaContainer& mc) {
     const AVStream* in = mc.video_stream;
     AVRational rate = in->avg_frame_rate;
-    if (rate.num <= 0 || rate.den <= 0) rate = av_guess_frame_rate(mc.av_container.get(), const_cast<AVStream*>(in), nullptr);
+    if (rate.num <= 0 || rate.den <= 0)
+        rate = av_guess_frame_rate(mc.av_container.get(), const_cast<AVStream*>(in), nullptr);
     if (rate.num > 0 && rate.den > 0) st->avg_frame_rate = rate;
 }
 
@@ -542,8 +543,9 @@ void VideoCutter::note_encoded_frame_duration(std::int64_t source_pts, std::int6
     const Fraction enc_tb = cut::to_fraction(enc_codec_->time_base);
     const auto& durations = media_container_.video_pts_to_duration;
     const auto it = durations.find(source_pts);
-    const Fraction length = it != durations.end() && it->second > 0 ? Fraction(it->second) * in_time_base_
-                                                                     : Fraction(typical_frame_duration_) * out_time_base_;
+    const Fraction length = it != durations.end() && it->second > 0
+                                ? Fraction(it->second) * in_time_base_
+                                : Fraction(typical_frame_duration_) * out_time_base_;
     encoded_frame_durations_[encoder_pts] = std::max<std::int64_t>(1, (length / enc_tb).round());
 }
 
@@ -610,7 +612,7 @@ void VideoCutter::fix_encoded_packet_durations(PacketList& packets) const {
     }
     if (order.back()->duration <= 0)
         order.back()->duration =
-        trunc_of(Fraction(media_container_.median_frame_duration_pts) * in_time_base_ / out_time_base_);
+            trunc_of(Fraction(media_container_.median_frame_duration_pts) * in_time_base_ / out_time_base_);
 }
 
 FramePtr VideoCutter::scale_frame_if_needed(FramePtr frame) {

@@ -117,7 +117,8 @@ private:
     // Remembers the duration of the picture sent to the encoder at encoder_pts (from the source
     // picture at source_pts), for the packet the encoder makes of it.
     void note_encoded_frame_duration(std::int64_t source_pts, std::int64_t encoder_pts);
-    void retime_copied_packet(AVPacket* pkt, std::int64_t segment_start_pts, const Fraction& segment_start_offset) const;
+    void retime_copied_packet(AVPacket* pkt, std::int64_t segment_start_pts,
+                              const Fraction& segment_start_offset) const;
     PacketList remux_segment(const CutSegment& s);
     PacketList recode_segment(const CutSegment& s);
     bool should_hybrid_recode(const CutSegment& s) const;

@@ -76,6 +76,18 @@ std::string vcl_hash(const AVPacket* p, bool hevc) {
 
 }  // namespace
 
+const std::vector<std::string>& h264_aac_mp4_args() {
+    static const std::vector<std::string> args = {
+        "-f",   "lavfi",   "-i",           "testsrc2=size=320x240:rate=30:duration=6",
+        "-f",   "lavfi",   "-i",           "sine=frequency=440:sample_rate=48000:duration=6",
+        "-c:v", "libx264", "-pix_fmt",     "yuv420p",
+        "-bf",  "2",       "-x264-params", "keyint=30:min-keyint=30:scenecut=0",
+        "-c:a", "aac",     "-b:a",         "96k"};
+    return args;
+}
+
+std::filesystem::path h264_aac_mp4() { return vlr::test::ffmpeg_fixture("cut_h264_aac.mp4", h264_aac_mp4_args()); }
+
 std::string mode_name(VideoExportMode m) {
     switch (m) {
         case VideoExportMode::SPLICORA: return "SPLICORA";
