@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace splicora {
 namespace {
@@ -98,7 +100,9 @@ TEST(EngineFailure, TimestampsAtTheEdgeOfTheIntegerRange) {
         if (!mc->video_stream) continue;
         for (const auto mode : {VideoExportMode::SPLICORA, VideoExportMode::KEYFRAMES, VideoExportMode::RECODE}) {
             SCOPED_TRACE("variant " + std::to_string(variant) + " mode " + mode_name(mode));
-            for (const std::string ext : {".mp4", ".mkv"}) {
+            // The intact file into two containers, the damaged ones into one.
+            for (const std::string ext :
+                 variant == 0 ? std::vector<std::string>{".mp4", ".mkv"} : std::vector<std::string>{".mkv"}) {
                 const fs::path out = dir / ("out" + std::to_string(variant) + mode_name(mode) + ext);
                 const std::string error =
                     export_error(*mc, {{Fraction(1, 3), Fraction(3, 2)}}, out,

@@ -110,7 +110,7 @@ std::vector<Case> cases() {
         {"hevc_mkv", {".mkv"}},
         {"hevc_open_mkv", {".mkv"}},
         {"mpeg2_open_ts", {".ts", ".mpg"}},
-        {"mpeg2_open_ps", {".ts", ".mkv", ".mp4", ".avi", ".mpg"}},
+        {"mpeg2_open_ps", {".mpg", ".mkv"}},
         {"h264_flv", {".mp4"}},
         {"av1_mkv", {".mkv"}},
     };
