@@ -14,6 +14,7 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 extern "C" {
@@ -37,6 +38,35 @@ int run(const std::vector<std::string>& argv) {
     int status = 0;
     waitpid(pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+}
+
+// Mean PSNR (all planes, dB) of the output's pictures that differ from the source's kept pictures,
+// i.e. the re-encoded ones (copied pictures are identical), and how many there are; through the
+// psnr filter of the ffmpeg tool.
+std::pair<double, long long> reencoded_psnr(const fs::path& output, const fs::path& source,
+                                            const std::vector<std::pair<double, double>>& ranges,
+                                            const fs::path& stats) {
+    std::string select;
+    for (const auto& [s, e] : ranges)
+        select +=
+            (select.empty() ? "" : "+") + std::string("between(t,") + std::to_string(s) + "," + std::to_string(e) + ")";
+    const std::string graph = "[1:v]select='" + select + "',setpts=N/30/TB[ref];[0:v]setpts=N/30/TB[out];" +
+                              "[out][ref]psnr=stats_file=" + stats.string();
+    run({"ffmpeg", "-hide_banner", "-loglevel", "error", "-i", output.string(), "-i", source.string(),
+         "-filter_complex", graph, "-f", "null", "-"});
+    std::ifstream in(stats);
+    std::string line;
+    double sum = 0;
+    long long n = 0;
+    while (std::getline(in, line)) {
+        const auto at = line.find("psnr_avg:");
+        if (at == std::string::npos) continue;
+        const std::string value = line.substr(at + 9, line.find(' ', at) - at - 9);
+        if (value == "inf") continue;
+        sum += std::atof(value.c_str());
+        ++n;
+    }
+    return {n ? sum / static_cast<double>(n) : 0.0, n};
 }
 
 template <typename F>
@@ -114,8 +144,13 @@ int main() {
                                    {.audio_export_info = &audio, .log_level = "error", .stats_out = &stats});
         });
     };
+    auto print_quality = [&] {
+        const auto [psnr, frames] = reencoded_psnr(ours_out, source, ranges_d, work / "psnr.log");
+        std::printf("re-encoded pictures (two runs per range): %lld, mean PSNR %.2f dB\n", frames, psnr);
+    };
     if (std::getenv("SPLICORA_BENCH_ONLY_OURS")) {
         std::printf("splicora_cut: %.2f s\n", run_ours());
+        print_quality();
         return 0;
     }
     // The same ranges through ffmpeg's concat demuxer.
@@ -150,6 +185,7 @@ int main() {
     }
 
     std::printf("recoded frames: %lld, copied packets: %lld\n", stats["recoded_frames"], stats["remuxed_packets"]);
+    print_quality();
     std::printf("splicora_cut_vs_reencode: %.2f s vs ffmpeg full re-encode: %.2f s = ratio %.2f (target >= 10)\n", ours,
                 recode, recode / ours);
     std::printf("splicora_cut: %.2f s vs ffmpeg -c copy: %.2f s = ratio %.2f (target <= 3)\n", ours, copy, ours / copy);

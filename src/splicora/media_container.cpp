@@ -266,6 +266,23 @@ void MediaContainer::index_file() {
     AVFormatContext* ctx = av_container.get();
 
     start_time = ctx->start_time != AV_NOPTS_VALUE ? Fraction(ctx->start_time, AV_TIME_BASE) : Fraction(0);
+    if (ctx->start_time == AV_NOPTS_VALUE) {
+        // FFmpeg leaves the file's start out when it does not fit in microseconds (timestamps
+        // near the integer limit); the streams still give theirs in their own ticks.
+        std::optional<Fraction> earliest;
+        for (unsigned i = 0; i < ctx->nb_streams; ++i) {
+            const AVStream* st = ctx->streams[i];
+            const AVMediaType type = st->codecpar->codec_type;
+            if ((type != AVMEDIA_TYPE_VIDEO && type != AVMEDIA_TYPE_AUDIO) || st->start_time == AV_NOPTS_VALUE ||
+                !has_time_base(st->time_base))
+                continue;
+            const Fraction t = Fraction(st->start_time) * fraction_of(st->time_base);
+            if (!earliest || t < *earliest) earliest = t;
+        }
+        if (earliest) start_time = *earliest;
+    }
+    // Durations found from the packets count from timestamp zero, or from the start found here.
+    const Fraction duration_origin = ctx->start_time == AV_NOPTS_VALUE ? start_time : Fraction(0);
     const bool manual_duration_calc = ctx->duration == AV_NOPTS_VALUE;
     duration = manual_duration_calc ? Fraction(0) : Fraction(ctx->duration, AV_TIME_BASE);
 
@@ -492,7 +509,7 @@ void MediaContainer::index_file() {
         for (std::size_t s = 0; s < has_end.size(); ++s) {
             if (!has_end[s] || !has_time_base(ctx->streams[s]->time_base)) continue;
             const Fraction end = Fraction(max_end_pts_by_stream[s]) * fraction_of(ctx->streams[s]->time_base);
-            if (end > duration) duration = end;
+            if (end - duration_origin > duration) duration = end - duration_origin;
         }
     }
 

@@ -105,6 +105,16 @@ void use_encoder_threads(AVCodecContext* ctx) {
     ctx->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
 }
 
+// The frame rate muxers record for the stream (Matroska's default duration of a block, which
+// gives durations to the packets that carry none of their own).
+void set_output_frame_rate(AVStream* st, const MediaContainer& mc) {
+    const AVStream* in = mc.video_stream;
+    AVRational rate = in->avg_frame_rate;
+    if (rate.num <= 0 || rate.den <= 0)
+        rate = av_guess_frame_rate(mc.av_container.get(), const_cast<AVStream*>(in), nullptr);
+    if (rate.num > 0 && rate.den > 0) st->avg_frame_rate = rate;
+}
+
 void set_options(AVDictionary** dict, const std::map<std::string, std::string>& options) {
     for (const auto& [k, v] : options) av_dict_set(dict, k.c_str(), v.c_str(), 0);
 }
@@ -266,6 +276,7 @@ VideoStreamSetup create_video_output_stream(const MediaContainer& media_containe
         av_dict_copy(&st->metadata, in_stream->metadata, 0);
         st->disposition = in_stream->disposition;
         st->time_base = output_time_base(media_container, output);
+        set_output_frame_rate(st, media_container);
         enc->time_base = encoder_time_base(media_container, enc->codec, st->time_base);
         return st;
     };
@@ -274,6 +285,7 @@ VideoStreamSetup create_video_output_stream(const MediaContainer& media_containe
         av_dict_copy(&st->metadata, in_stream->metadata, 0);
         st->disposition = in_stream->disposition;
         st->time_base = output_time_base(media_container, output);
+        set_output_frame_rate(st, media_container);
         return st;
     };
 
@@ -527,6 +539,16 @@ void VideoCutter::ensure_enc_codec() {
     enc_codec_ = segment_encoder_.get();
 }
 
+void VideoCutter::note_encoded_frame_duration(std::int64_t source_pts, std::int64_t encoder_pts) {
+    const Fraction enc_tb = cut::to_fraction(enc_codec_->time_base);
+    const auto& durations = media_container_.video_pts_to_duration;
+    const auto it = durations.find(source_pts);
+    const Fraction length = it != durations.end() && it->second > 0
+                                ? Fraction(it->second) * in_time_base_
+                                : Fraction(typical_frame_duration_) * out_time_base_;
+    encoded_frame_durations_[encoder_pts] = std::max<std::int64_t>(1, (length / enc_tb).round());
+}
+
 PacketList VideoCutter::encode_frame(AVFrame* frame) {
     PacketList out;
     auto receive_all = [&]() {
@@ -536,6 +558,11 @@ PacketList VideoCutter::encode_frame(AVFrame* frame) {
             if (r == AVERROR(EAGAIN) || r == AVERROR_EOF) break;
             cut::check_av(r, "Encoding failed");
             pkt->time_base = enc_codec_->time_base;
+            // Encoders with a delay give their packets no duration: the picture's own.
+            if (const auto it = encoded_frame_durations_.find(pkt->pts); it != encoded_frame_durations_.end()) {
+                if (pkt->duration <= 0) pkt->duration = it->second;
+                encoded_frame_durations_.erase(it);
+            }
             out.push_back(std::move(pkt));
         }
     };
@@ -557,6 +584,7 @@ PacketList VideoCutter::flush_encoder() {
     fix_encoded_packet_durations(packets);
     enc_codec_ = nullptr;
     segment_encoder_.reset();
+    encoded_frame_durations_.clear();
     return packets;
 }
 
@@ -571,17 +599,20 @@ void VideoCutter::to_output_time_base(PacketList& packets) const {
 
 void VideoCutter::fix_encoded_packet_durations(PacketList& packets) const {
     if (packets.empty()) return;
-    if (packets.front()->duration > 0) return;
+    const bool any_missing =
+        std::any_of(packets.begin(), packets.end(), [](const PacketPtr& p) { return p->duration <= 0; });
+    if (!any_missing) return;
     std::vector<AVPacket*> order;
     for (auto& p : packets) order.push_back(p.get());
     auto key = [](const AVPacket* p) { return p->pts == AV_NOPTS_VALUE ? 0 : p->pts; };
     std::stable_sort(order.begin(), order.end(), [&](const AVPacket* a, const AVPacket* b) { return key(a) < key(b); });
     for (std::size_t i = 0; i + 1 < order.size(); ++i) {
-        if (order[i]->pts != AV_NOPTS_VALUE && order[i + 1]->pts != AV_NOPTS_VALUE)
+        if (order[i]->duration <= 0 && order[i]->pts != AV_NOPTS_VALUE && order[i + 1]->pts != AV_NOPTS_VALUE)
             order[i]->duration = order[i + 1]->pts - order[i]->pts;
     }
-    order.back()->duration =
-        trunc_of(Fraction(media_container_.median_frame_duration_pts) * in_time_base_ / out_time_base_);
+    if (order.back()->duration <= 0)
+        order.back()->duration =
+            trunc_of(Fraction(media_container_.median_frame_duration_pts) * in_time_base_ / out_time_base_);
 }
 
 FramePtr VideoCutter::scale_frame_if_needed(FramePtr frame) {
@@ -690,7 +721,7 @@ void VideoCutter::fetch_packet(std::int64_t target_dts, std::int64_t end_dts,
         if (pkt->duration <= 0 && pkt->pts != AV_NOPTS_VALUE) {
             const auto& durations = media_container_.video_pts_to_duration;
             auto it = durations.find(pkt->pts);
-            if (it != durations.end()) pkt->duration = trunc_of(Fraction(it->second) * in_time_base_ / out_time_base_);
+            if (it != durations.end()) pkt->duration = it->second;
         }
         if (pkt->pts == AV_NOPTS_VALUE || in_dts < target_dts) {
             if (in_dts > 0 && !catch_up_seek_done_ &&
@@ -891,6 +922,17 @@ void VideoCutter::restart_copied_h264_group(PacketList& packets, std::size_t fro
     }
 }
 
+// A copied packet moves from the source's times to the output's: its presentation time from the
+// segment's start, its duration from source ticks to output ticks.
+void VideoCutter::retime_copied_packet(AVPacket* pkt, std::int64_t segment_start_pts,
+                                       const Fraction& segment_start_offset) const {
+    const std::int64_t pts = (pkt->pts == AV_NOPTS_VALUE) ? 0 : pkt->pts;
+    pkt->pts = trunc_of(Fraction(saturating_sub(pts, segment_start_pts)) * in_time_base_ / out_time_base_ +
+                        segment_start_offset);
+    if (pkt->duration > 0 && in_time_base_ != out_time_base_)
+        pkt->duration = std::max<std::int64_t>(1, (Fraction(pkt->duration) * in_time_base_ / out_time_base_).round());
+}
+
 PacketList VideoCutter::remux_segment(const CutSegment& s) {
     PacketList out;
     const bool restart = follows_other_pictures(s);
@@ -898,9 +940,7 @@ PacketList VideoCutter::remux_segment(const CutSegment& s) {
     const std::int64_t segment_start_pts = trunc_of(s.start_time / in_time_base_);
     const Fraction segment_start_offset = segment_start_in_output / out_time_base_;
     fetch_packet(s.gop_start_dts, s.gop_end_dts, [&](PacketPtr pkt) {
-        const std::int64_t pts = (pkt->pts == AV_NOPTS_VALUE) ? 0 : pkt->pts;
-        pkt->pts = trunc_of(Fraction(saturating_sub(pts, segment_start_pts)) * in_time_base_ / out_time_base_ +
-                            segment_start_offset);
+        retime_copied_packet(pkt.get(), segment_start_pts, segment_start_offset);
         ++remuxed_packets;
         remux_through_filter(std::move(pkt), out);
         return true;
@@ -941,6 +981,7 @@ PacketList VideoCutter::recode_segment(const CutSegment& s) {
         frame->time_base = cut::to_av_rational(out_tb);
         if (pts <= enc_last_pts_) pts = saturating_add(enc_last_pts_, 1);
         enc_last_pts_ = pts;
+        note_encoded_frame_duration(frame->pts, pts);
         frame->pts = pts;
         frame->pict_type = AV_PICTURE_TYPE_NONE;
         frame = scale_frame_if_needed(std::move(frame));
@@ -1015,6 +1056,7 @@ PacketList VideoCutter::hybrid_recode_segment(const CutSegment& s) {
         f->time_base = enc_codec_->time_base;
         if (pts <= enc_last_pts_) pts = saturating_add(enc_last_pts_, 1);
         enc_last_pts_ = pts;
+        note_encoded_frame_duration(f->pts, pts);
         f->pts = pts;
         f->pict_type = AV_PICTURE_TYPE_NONE;
         ++hybrid_recode_leading_frames;
@@ -1025,9 +1067,7 @@ PacketList VideoCutter::hybrid_recode_segment(const CutSegment& s) {
     for (auto& p : flush_encoder()) result.push_back(std::move(p));
 
     auto remux_one = [&](PacketPtr pkt) {
-        const std::int64_t pts = (pkt->pts == AV_NOPTS_VALUE) ? 0 : pkt->pts;
-        pkt->pts = trunc_of(Fraction(saturating_sub(pts, segment_start_pts)) * in_time_base_ / out_time_base_ +
-                            segment_start_offset);
+        retime_copied_packet(pkt.get(), segment_start_pts, segment_start_offset);
         ++hybrid_recode_remuxed_packets;
         remux_through_filter(std::move(pkt), result);
     };
@@ -1114,6 +1154,12 @@ void VideoCutter::assign_monotonic_dts(std::size_t release_count) {
         // The offset is counted in source ticks; bring it to the output time base first.
         std::int64_t offset = media_container_.max_dts_offset;
         if (in_time_base_ != out_time_base_) offset = (Fraction(offset) * in_time_base_ / out_time_base_).ceil();
+        // MPEG-1/2 hold back one reference picture at most and show B-pictures as they are decoded:
+        // decoding starts one frame early, so that B-pictures keep dts = pts and I/P-pictures the
+        // time of the reference before them. MPEG program and transport stream readers rebuild the
+        // times of pictures that share a PES packet by that rule.
+        if ((in_codec_name_ == "mpeg2video" || in_codec_name_ == "mpeg1video") && offset > 0)
+            offset = std::min(offset, typical_frame_duration_);
         const std::int64_t ideal_dts = saturating_sub(first_min_pts, offset);
         prev_dts_ = std::max(ideal_dts, saturating_add(prev_dts_, 1));
         prev_duration_ = 0;

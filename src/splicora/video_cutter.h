@@ -16,6 +16,7 @@
 #include <optional>
 #include <queue>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace splicora {
@@ -113,6 +114,11 @@ private:
     void apply_quality_without_crf(AVCodecContext* ctx) const;
     FramePtr scale_frame_if_needed(FramePtr frame);
     PacketList encode_frame(AVFrame* frame);
+    // Remembers the duration of the picture sent to the encoder at encoder_pts (from the source
+    // picture at source_pts), for the packet the encoder makes of it.
+    void note_encoded_frame_duration(std::int64_t source_pts, std::int64_t encoder_pts);
+    void retime_copied_packet(AVPacket* pkt, std::int64_t segment_start_pts,
+                              const Fraction& segment_start_offset) const;
     PacketList remux_segment(const CutSegment& s);
     PacketList recode_segment(const CutSegment& s);
     bool should_hybrid_recode(const CutSegment& s) const;
@@ -154,6 +160,7 @@ private:
     AVCodecContext* enc_codec_ = nullptr;  // the segment encoder or the output stream's encoder
     CodecContextPtr segment_encoder_;      // owns enc_codec_ in the copy set-up
     std::int64_t enc_last_pts_ = -1;
+    std::unordered_map<std::int64_t, std::int64_t> encoded_frame_durations_;  // encoder pts -> duration
     BsfContextPtr remux_bitstream_filter_;
     SwsContextPtr scaler_;
 

@@ -76,6 +76,18 @@ std::string vcl_hash(const AVPacket* p, bool hevc) {
 
 }  // namespace
 
+const std::vector<std::string>& h264_aac_mp4_args() {
+    static const std::vector<std::string> args = {
+        "-f",   "lavfi",   "-i",           "testsrc2=size=320x240:rate=30:duration=6",
+        "-f",   "lavfi",   "-i",           "sine=frequency=440:sample_rate=48000:duration=6",
+        "-c:v", "libx264", "-pix_fmt",     "yuv420p",
+        "-bf",  "2",       "-x264-params", "keyint=30:min-keyint=30:scenecut=0",
+        "-c:a", "aac",     "-b:a",         "96k"};
+    return args;
+}
+
+std::filesystem::path h264_aac_mp4() { return vlr::test::ffmpeg_fixture("cut_h264_aac.mp4", h264_aac_mp4_args()); }
+
 std::string mode_name(VideoExportMode m) {
     switch (m) {
         case VideoExportMode::SPLICORA: return "SPLICORA";
@@ -304,6 +316,9 @@ std::string video_timestamp_faults(const std::filesystem::path& file) {
     const std::string format = ctx->iformat->name;
     const bool has_pts = format.find("avi") == std::string::npos;
     const bool has_dts = format.find("matroska") == std::string::npos;
+    // Matroska stores a duration for every picture (its own or the track's default); MP4 gives
+    // pictures with reordered times only what the demuxer guesses from the codec's timing.
+    const bool has_durations = !has_dts;
     if (vi < 0) faults = "no video";
     AVPacket* p = av_packet_alloc();
     std::int64_t last_dts = AV_NOPTS_VALUE;
@@ -321,6 +336,7 @@ std::string video_timestamp_faults(const std::filesystem::path& file) {
             if (has_pts && p->pts == AV_NOPTS_VALUE) faults += "no pts" + at + "; ";
             if (has_pts && p->pts != AV_NOPTS_VALUE && !seen_pts.insert(p->pts).second)
                 faults += "pts repeated" + at + "; ";
+            if (has_durations && p->duration <= 0) faults += "no duration" + at + "; ";
             if (p->dts != AV_NOPTS_VALUE) last_dts = p->dts;
             ++n;
         }

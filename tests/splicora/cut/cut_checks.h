@@ -11,6 +11,11 @@
 
 namespace splicora::cut_test {
 
+// The shared source of most engine tests: six seconds of 320x240 H.264 at 30 fps with two
+// B-frames and one-second groups of pictures, and 48 kHz AAC, in MP4 (made once per build tree).
+std::filesystem::path h264_aac_mp4();
+const std::vector<std::string>& h264_aac_mp4_args();
+
 // The mode's name for test names ("SPLICORA", "KEYFRAMES", "RECODE").
 std::string mode_name(VideoExportMode mode);
 
@@ -61,7 +66,8 @@ std::optional<std::vector<FrameMatch>> compare_frames(const std::filesystem::pat
                                                       const std::vector<std::pair<double, double>>& ranges);
 
 // Empty when the video packets' decoding timestamps rise strictly and every packet has one (and
-// a presentation timestamp, where the container stores them); else what is wrong.
+// a presentation timestamp, where the container stores them, and a duration in Matroska); else
+// what is wrong.
 std::string video_timestamp_faults(const std::filesystem::path& file);
 
 }  // namespace splicora::cut_test

@@ -30,14 +30,7 @@ const int quiet_ffmpeg = [] {
 
 Fraction F(std::int64_t n, std::int64_t d = 1) { return Fraction(n, d); }
 
-const std::vector<std::string> H264_AAC_MP4 = {
-    "-f",   "lavfi",   "-i",           "testsrc2=size=320x240:rate=30:duration=6",
-    "-f",   "lavfi",   "-i",           "sine=frequency=440:sample_rate=48000:duration=6",
-    "-c:v", "libx264", "-pix_fmt",     "yuv420p",
-    "-bf",  "2",       "-x264-params", "keyint=30:min-keyint=30:scenecut=0",
-    "-c:a", "aac",     "-b:a",         "96k"};
-
-fs::path h264_source() { return vlr::test::ffmpeg_fixture("cut_h264_aac.mp4", H264_AAC_MP4); }
+fs::path h264_source() { return h264_aac_mp4(); }
 
 AudioExportInfo passthru_all(const MediaContainer& mc) {
     AudioExportInfo info;

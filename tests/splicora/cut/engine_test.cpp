@@ -54,8 +54,7 @@ const std::vector<std::string> X264 = {"-c:v", "libx264", "-pix_fmt",     "yuv42
 
 std::vector<Fixture> fixtures() {
     return {
-        {"h264_aac_mp4", "cut_h264_aac.mp4",
-         join({video_input(6), audio_input(6), X264, {"-c:a", "aac", "-b:a", "96k"}}), ".mp4", true, true},
+        {"h264_aac_mp4", "cut_h264_aac.mp4", h264_aac_mp4_args(), ".mp4", true, true},
         // The slower encoders get smaller pictures.
         {"hevc_open_gop", "cut_hevc_open_gop.mp4",
          join({video_input(6, "160x120"),
@@ -107,7 +106,7 @@ void check_output(const Fixture& fx, const fs::path& source, const fs::path& out
     EXPECT_EQ(decode_errors(out), "");
     if (fx.out_ext == ".webm") EXPECT_EQ(format_tag(out, "ENCODED_BY"), "Vellaro 2.0.3");
     const long long frames = decoded_frame_count(out, "v");
-    EXPECT_NEAR(frames, want_frames, 1);
+    EXPECT_EQ(frames, want_frames);
     const auto v = stream_span(out, "v");
     const auto a = stream_span(out, "a");
     ASSERT_TRUE(v && a);

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace splicora {
 namespace {
@@ -67,24 +69,28 @@ TEST(EngineFailure, SourceThatShrankAfterIndexingFailsNamingFileAndTime) {
 }
 
 TEST(EngineFailure, TimestampsAtTheEdgeOfTheIntegerRange) {
-    // Nanosecond ticks nine billion seconds in: presentation times near the largest int64.
+    const fs::path plain = vlr::test::ffmpeg_fixture(
+        "fail_extreme.mp4", {"-f", "lavfi", "-i", "testsrc2=size=64x48:rate=30:duration=2", "-c:v", "libx264",
+                             "-pix_fmt", "yuv420p", "-bf", "2", "-g", "15"});
+    ASSERT_FALSE(plain.empty());
+    // Timestamps moved to within a few per cent of the largest int64 (ticks of 1/61440 s), and the
+    // same file with bytes of its packet headers pushed further (every 97th byte after the header
+    // set). Either the export fails with an error and leaves no file, or it writes a file with
+    // rising timestamps (and, from the intact file, every kept frame, decoding cleanly).
+    const std::string offset = "9000000000000000000";
     const fs::path nut = vlr::test::ffmpeg_fixture(
         "fail_extreme.nut",
-        {"-f", "lavfi", "-i", "testsrc2=size=64x48:rate=30:duration=2", "-c:v", "libx264", "-pix_fmt", "yuv420p", "-bf",
-         "2", "-g", "15", "-enc_time_base", "1:1000000000", "-output_ts_offset", "9223372030"});
+        {"-i", plain.string(), "-c", "copy", "-bsf:v", "setts=pts=PTS+" + offset + ":dts=DTS+" + offset});
     ASSERT_FALSE(nut.empty());
     const fs::path dir = vlr::test::scratch_dir("fail_extreme");
-    // The file as written, and with bytes of its timestamps pushed further (every 97th byte after
-    // the header set): either the export works or it fails with an error; it never crashes.
-    std::ifstream in(nut, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string bytes = vlr::test::read_text(nut);
     for (int variant = 0; variant < 3; ++variant) {
         std::string data = bytes;
         if (variant > 0) {
             for (std::size_t i = 200 + static_cast<std::size_t>(variant); i < data.size(); i += 97) data[i] = '\x7f';
         }
         const fs::path source = dir / ("source" + std::to_string(variant) + ".nut");
-        std::ofstream(source, std::ios::binary) << data;
+        vlr::test::write_text(source, data);
         std::unique_ptr<MediaContainer> mc;
         try {
             mc = std::make_unique<MediaContainer>(source.string());
@@ -93,11 +99,25 @@ TEST(EngineFailure, TimestampsAtTheEdgeOfTheIntegerRange) {
         }
         if (!mc->video_stream) continue;
         for (const auto mode : {VideoExportMode::SPLICORA, VideoExportMode::KEYFRAMES, VideoExportMode::RECODE}) {
-            const fs::path out =
-                dir / ("out" + std::to_string(variant) + std::to_string(static_cast<int>(mode)) + ".mp4");
-            const std::string error = export_error(*mc, {{Fraction(1, 3), Fraction(3, 2)}}, out,
-                                                   {.video_settings = VideoSettings{mode, VideoExportQuality::NORMAL}});
-            if (!error.empty()) EXPECT_FALSE(fs::exists(out)) << error;
+            SCOPED_TRACE("variant " + std::to_string(variant) + " mode " + mode_name(mode));
+            // The intact file into two containers, the damaged ones into one.
+            for (const std::string ext :
+                 variant == 0 ? std::vector<std::string>{".mp4", ".mkv"} : std::vector<std::string>{".mkv"}) {
+                const fs::path out = dir / ("out" + std::to_string(variant) + mode_name(mode) + ext);
+                const std::string error =
+                    export_error(*mc, {{Fraction(1, 3), Fraction(3, 2)}}, out,
+                                 {.video_settings = VideoSettings{mode, VideoExportQuality::NORMAL}});
+                if (!error.empty()) {
+                    EXPECT_FALSE(fs::exists(out)) << error;
+                    continue;
+                }
+                EXPECT_EQ(video_timestamp_faults(out), "") << ext;
+                if (variant == 0) {
+                    // Groups of 15 frames at 30 fps: keyframe mode keeps the groups from 0 s to 1.5 s.
+                    EXPECT_EQ(decode_errors(out), "") << ext;
+                    EXPECT_EQ(decoded_frame_count(out, "v"), mode == VideoExportMode::KEYFRAMES ? 45 : 35) << ext;
+                }
+            }
         }
     }
 }

@@ -76,6 +76,7 @@ const std::vector<Source>& sources() {
         {"hevc_mkv", "table_hevc.mkv", join({VIDEO, AUDIO, x265(false), AAC})},
         {"hevc_open_mkv", "table_hevc_open.mkv", join({VIDEO, AUDIO, x265(true), AAC})},
         {"mpeg2_open_ts", "table_mpeg2_open.ts", join({VIDEO, AUDIO, MPEG2})},
+        {"mpeg2_open_ps", "table_mpeg2_open.mpg", join({VIDEO, AUDIO, MPEG2})},
         {"h264_flv", "table_h264.flv", join({VIDEO, AUDIO, x264(false), AAC})},
         // The AV1 encoder is the slowest by far: the smallest pictures.
         {"av1_mkv", "table_av1.mkv",
@@ -108,7 +109,8 @@ std::vector<Case> cases() {
         {"hevc_open_mp4", {".mp4", ".mkv"}},
         {"hevc_mkv", {".mkv"}},
         {"hevc_open_mkv", {".mkv"}},
-        {"mpeg2_open_ts", {".ts"}},
+        {"mpeg2_open_ts", {".ts", ".mpg"}},
+        {"mpeg2_open_ps", {".mpg", ".mkv"}},
         {"h264_flv", {".mp4"}},
         {"av1_mkv", {".mkv"}},
     };

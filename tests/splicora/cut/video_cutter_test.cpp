@@ -1,6 +1,7 @@
 // The video cutter's building blocks: encoder options, output timestamps, packet copies and tags.
 #include "splicora/video_cutter.h"
 
+#include "cut_checks.h"
 #include "splicora/splicora_cut.h"
 #include "support/fixtures.h"
 
@@ -10,13 +11,6 @@ namespace splicora {
 namespace {
 
 namespace fs = std::filesystem;
-
-const std::vector<std::string> H264_ARGS = {
-    "-f",   "lavfi",   "-i",           "testsrc2=size=320x240:rate=30:duration=6",
-    "-f",   "lavfi",   "-i",           "sine=frequency=440:sample_rate=48000:duration=6",
-    "-c:v", "libx264", "-pix_fmt",     "yuv420p",
-    "-bf",  "2",       "-x264-params", "keyint=30:min-keyint=30:scenecut=0",
-    "-c:a", "aac",     "-b:a",         "96k"};
 
 struct CutterRig {
     explicit CutterRig(const fs::path& source, VideoSettings settings, const std::string& out_name = "out.mp4",
@@ -39,7 +33,7 @@ PacketPtr packet(std::optional<std::int64_t> pts, std::int64_t duration) {
 }
 
 TEST(VideoCutterSetup, EncoderOptionsOfAnH264Source) {
-    const fs::path src = vlr::test::ffmpeg_fixture("cut_h264_aac.mp4", H264_ARGS);
+    const fs::path src = cut_test::h264_aac_mp4();
     struct Case {
         VideoExportQuality quality;
         const char* crf;
@@ -107,7 +101,7 @@ TEST(VideoCutterSetup, Vp9HighBitDepthNeedsKeyframeMode) {
 }
 
 TEST(VideoCutterTimestamps, LookAheadReleaseAndMonotonicDts) {
-    const fs::path src = vlr::test::ffmpeg_fixture("cut_h264_aac.mp4", H264_ARGS);
+    const fs::path src = cut_test::h264_aac_mp4();
     CutterRig rig(src, VideoSettings{VideoExportMode::SPLICORA, VideoExportQuality::NORMAL});
     VideoCutter& c = rig.cutter;
     const std::int64_t offset = rig.mc.max_dts_offset;
@@ -141,7 +135,7 @@ TEST(VideoCutterTimestamps, LookAheadReleaseAndMonotonicDts) {
 }
 
 TEST(VideoCutterTimestamps, SeededCutterStartsAfterTheSeed) {
-    const fs::path src = vlr::test::ffmpeg_fixture("cut_h264_aac.mp4", H264_ARGS);
+    const fs::path src = cut_test::h264_aac_mp4();
     CutterRig rig(src, VideoSettings{VideoExportMode::SPLICORA, VideoExportQuality::NORMAL}, "out.mp4", Fraction(3),
                   500000);
     // The ideal start (pts minus the source offset) lies below the seed: the seed + 1 wins.
@@ -157,7 +151,7 @@ TEST(VideoCutterTimestamps, SeededCutterStartsAfterTheSeed) {
 }
 
 TEST(VideoCutterTimestamps, RecodeModeReleasesEverythingUntouched) {
-    const fs::path src = vlr::test::ffmpeg_fixture("cut_h264_aac.mp4", H264_ARGS);
+    const fs::path src = cut_test::h264_aac_mp4();
     CutterRig rig(src, VideoSettings{VideoExportMode::RECODE, VideoExportQuality::NORMAL});
     PacketList ps;
     ps.push_back(packet(5, 1));
@@ -168,7 +162,7 @@ TEST(VideoCutterTimestamps, RecodeModeReleasesEverythingUntouched) {
 }
 
 TEST(VideoCutterEncoder, PacketDurationsAndEmptyFlush) {
-    const fs::path src = vlr::test::ffmpeg_fixture("cut_h264_aac.mp4", H264_ARGS);
+    const fs::path src = cut_test::h264_aac_mp4();
     CutterRig rig(src, VideoSettings{VideoExportMode::SPLICORA, VideoExportQuality::NORMAL});
     EXPECT_TRUE(rig.cutter.flush_encoder().empty());
     EXPECT_TRUE(rig.cutter.flush_encoder().empty());
@@ -184,7 +178,8 @@ TEST(VideoCutterEncoder, PacketDurationsAndEmptyFlush) {
     set.push_back(packet(0, 7));
     set.push_back(packet(9, 0));
     rig.cutter.fix_encoded_packet_durations(set);
-    EXPECT_EQ(set[1]->duration, 0);
+    EXPECT_EQ(set[0]->duration, 7);    // a duration of its own stays
+    EXPECT_EQ(set[1]->duration, 512);  // a packet without one gets one, whatever the others have
 }
 
 TEST(StreamHelpers, AnnexBAndTags) {
