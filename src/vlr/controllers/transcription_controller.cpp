@@ -683,7 +683,8 @@ void TranscriptionController::on_model_downloading(int percent) {
 }
 
 void TranscriptionController::on_model_ready() {
-    set_download_message("");
+    // A model that becomes ready after the run failed leaves the failure's message in place.
+    if (status_ != STATUS_ERROR) set_download_message("");
     finish_download_announcement();
     process_transcription_queue();
 }
@@ -1442,13 +1443,19 @@ std::optional<std::string> string_member(const Json& entry, const char* key, con
 
 void TranscriptionController::load_state(const Json& data) {
     if (!data.is_object() || data.empty() || !data.contains(KEY_SEGMENTS)) return;
-    state_model_->set_batch_mode(true);
-    // Batch mode goes off again however the restore ends.
-    struct BatchGuard {
-        models::TranscriptionStateModel* model;
-        ~BatchGuard() { model->set_batch_mode(false); }
+    // Batch mode is on for the restore and goes off again however it ends.
+    class BatchGuard {
+    public:
+        explicit BatchGuard(models::TranscriptionStateModel* model) : model_(model) { model_->set_batch_mode(true); }
+        BatchGuard(const BatchGuard&) = delete;
+        BatchGuard& operator=(const BatchGuard&) = delete;
+        ~BatchGuard() { model_->set_batch_mode(false); }
+
+    private:
+        models::TranscriptionStateModel* model_;
     };
-    std::optional<BatchGuard> guard(BatchGuard{state_model_});
+    std::optional<BatchGuard> guard;
+    guard.emplace(state_model_);
     state_model_->clear_segments();
 
     const Json& entries = data.at(KEY_SEGMENTS);
