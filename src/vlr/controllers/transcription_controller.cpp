@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QQmlEngine>
 #include <QUrl>
 #include <QVariantMap>
@@ -20,6 +21,7 @@
 #include "splicora/media_container.h"
 #include "vlr/core/file_logger.h"
 #include "vlr/core/paths.h"
+#include "vlr/export/subtitles.h"
 #include "vlr/media/audio_utils.h"
 #include "vlr/models/cuts/cuts_model.h"
 #include "vlr/models/cuts/join_model.h"
@@ -50,9 +52,9 @@ const splicora::logging::Logger LOG("vlr.controllers.transcription_controller");
 
 constexpr char QML_MODULE[] = "VLR.Controllers";
 constexpr char UNCREATABLE_REASON[] = "Use AppWorkspaceController.transcriptionController";
-constexpr double DEFAULT_MAX_DURATION = 7.0;
-constexpr int DEFAULT_MAX_CHARS_PER_LINE = 50;
-constexpr int DEFAULT_MAX_LINES = 2;
+constexpr double DEFAULT_MAX_DURATION = models::SUBTITLE_MAX_DURATION;
+constexpr int DEFAULT_MAX_CHARS_PER_LINE = models::SUBTITLE_MAX_CHARS_PER_LINE;
+constexpr int DEFAULT_MAX_LINES = models::SUBTITLE_MAX_LINES;
 constexpr std::int64_t SUBTITLE_MAX_DENOMINATOR = 1000;
 
 std::set<int> track_key(const std::vector<int>& indices) { return {indices.begin(), indices.end()}; }
@@ -1379,7 +1381,45 @@ void TranscriptionController::export_subtitles() {
     emit exportSubtitlesRequested(proposal);
 }
 
-void TranscriptionController::export_subtitles_to_path(const QString&) {}
+void TranscriptionController::export_subtitles_to_path(const QString& file_path) {
+    if (file_path.isEmpty()) return;
+    const auto records = state_model_->get_segments();
+    if (records.empty()) return;
+    const bool vtt = file_path.toLower().endsWith(QStringLiteral(".vtt"));
+    int max_chars = DEFAULT_MAX_CHARS_PER_LINE;
+    int max_lines = DEFAULT_MAX_LINES;
+    double max_duration = DEFAULT_MAX_DURATION;
+    if (settings_model_) {
+        max_chars = settings_model_->subtitle_max_chars_per_line();
+        max_lines = settings_model_->subtitle_max_lines();
+        max_duration = settings_model_->subtitle_max_duration();
+    }
+    std::optional<std::string> language;
+    if (!current_translation_view_.empty()) language = current_translation_view_;
+    // The kept ranges span the whole joined timeline, every file of the project.
+    const auto kept = calculate_positive_segments(project_model_->cuts_model()->get_cuts(),
+                                                  project_model_->join_model()->total_duration());
+    std::vector<Json> segments;
+    segments.reserve(records.size());
+    for (const auto& record : records) segments.push_back(*record);
+    std::string text;
+    try {
+        const auto entries = models::split_long_segments(segments, kept, max_chars, max_lines, max_duration, language);
+        text = models::format_subtitles_to_string(entries, vtt);
+    } catch (const std::exception& e) {
+        LOG.error("Subtitle export failed: %s", e.what());
+        set_download_message(ERROR_PREFIX + std::string(e.what()));
+        return;
+    }
+    QSaveFile file(file_path);
+    const QByteArray bytes = QByteArray::fromStdString(text);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        const std::string message =
+            SUBTITLE_WRITE_FAILED_PREFIX + file_path.toStdString() + ": " + file.errorString().toStdString();
+        LOG.error("%s", message.c_str());
+        set_download_message(ERROR_PREFIX + message);
+    }
+}
 
 // --- pause cutting -----------------------------------------------------------------------------------------------------
 

@@ -97,6 +97,7 @@ inline constexpr char DEFAULT_TRACK_COLOR[] = "#4c94ff";
 inline constexpr char TRACK_LABEL_PREFIX[] = "Track ";
 inline constexpr char TRANSLATION_MODEL_MISSING[] = "Translation model not initialized";
 inline constexpr char DEFAULT_SUBTITLE_FILE[] = "subtitles.srt";
+inline constexpr char SUBTITLE_WRITE_FAILED_PREFIX[] = "Could not write subtitles to ";
 inline constexpr char MILESTONE_START_TRANSCRIPTION[] = "start_transcription";
 inline constexpr char MILESTONE_DOWNLOAD_MODEL[] = "download_model";
 inline constexpr char MILESTONE_TRANSCRIPT_SELECTION[] = "transcript_selection";

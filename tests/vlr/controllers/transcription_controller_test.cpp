@@ -798,6 +798,141 @@ TEST_F(TranscriptionFlow, MalformedEntriesAreSkippedWithALineAndBatchModeEnds) {
         EXPECT_NE(std::find(logged.begin(), logged.end(), line), logged.end()) << line;
 }
 
+// --- subtitles ----------------------------------------------------------------------------------------------------
+
+// The cues ffmpeg reads from a subtitle file, re-written as SubRip.
+std::string cues_via_ffmpeg(const std::filesystem::path& file) {
+    const auto result = vlr::test::run_process({"ffmpeg", "-v", "error", "-i", file.string(), "-f", "srt", "-"});
+    EXPECT_EQ(result.exit_code, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    return result.out;
+}
+
+TEST_F(TranscriptionFlow, SubtitlesOfTheKeptPartsAcrossJoinedFilesAreWrittenAsSubRipAndWebVtt) {
+    make_controller();
+    QSignalSpy requested(controller.get(), &TranscriptionController::exportSubtitlesRequested);
+    controller->export_subtitles();
+    EXPECT_EQ(requested.count(), 0);  // no transcript yet
+
+    open(tone_wav(), false);
+    ASSERT_TRUE(project.add_media(tone_wav().string()));  // 6 s joined
+    auto* state = controller->state_model();
+    const int first = state->add_segment(0.5, 1.5, 0, "done", "Erster Satz.");
+    state->add_segment(4.0, 5.0, 0, "done", "Zweiter Satz.");
+    state->set_segment_translation(first, "en", "First sentence.");
+    project.cut_range(1.8, 3.2);
+
+    controller->export_subtitles();
+    ASSERT_EQ(requested.count(), 1);
+    EXPECT_EQ(requested[0][0].toString().toStdString(),
+              std::filesystem::weakly_canonical(tone_wav()).replace_extension(".srt").string());
+
+    const auto srt = root / "out.srt";
+    controller->export_subtitles_to_path(QString::fromStdString(srt.string()));
+    const std::string text = vlr::test::read_text(srt);
+    EXPECT_NE(text.find("Erster Satz."), std::string::npos);
+    // The second cue lies in the second file, moved back by the 1.4 s cut.
+    EXPECT_NE(text.find("00:00:02,600 --> 00:00:03,600"), std::string::npos) << text;
+    const std::string cues = cues_via_ffmpeg(srt);
+    EXPECT_NE(cues.find("Zweiter Satz."), std::string::npos) << cues;
+
+    controller->set_translation_view("en");
+    const auto vtt = root / "out.VTT";
+    controller->export_subtitles_to_path(QString::fromStdString(vtt.string()));
+    const std::string web = vlr::test::read_text(vtt);
+    EXPECT_EQ(web.rfind("WEBVTT\n\n", 0), 0u);
+    EXPECT_NE(web.find("First sentence."), std::string::npos);
+    EXPECT_NE(web.find("00:00:02.600 --> 00:00:03.600"), std::string::npos) << web;
+    EXPECT_NE(cues_via_ffmpeg(vtt).find("First sentence."), std::string::npos);
+
+    // A path that cannot be written is reported on the panel's message line.
+    const auto bad = root / "missing" / "folder" / "out.srt";
+    controller->export_subtitles_to_path(QString::fromStdString(bad.string()));
+    EXPECT_EQ(controller->downloadMessage().toStdString().rfind("Error: Could not write subtitles to " + bad.string(), 0),
+              0u)
+        << controller->downloadMessage().toStdString();
+}
+
+TEST(TranscriptSubtitleRanges, KeptRangesBetweenSortedMergedCuts) {
+    using vlr::controllers::calculate_positive_segments;
+    using splicora::Fraction;
+    using Ranges = std::vector<std::pair<Fraction, Fraction>>;
+    EXPECT_EQ(calculate_positive_segments({}, Fraction(10)), (Ranges{{Fraction(0), Fraction(10)}}));
+    EXPECT_EQ(calculate_positive_segments({{2.0, 3.0}, {1.0, 2.5}}, Fraction(10)),
+              (Ranges{{Fraction(0), Fraction(1)}, {Fraction(3), Fraction(10)}}));
+    EXPECT_EQ(calculate_positive_segments({{0.0, 1.0}}, Fraction(10)), (Ranges{{Fraction(1), Fraction(10)}}));
+    EXPECT_EQ(calculate_positive_segments({{5.0, 10.0}}, Fraction(10)), (Ranges{{Fraction(0), Fraction(5)}}));
+    EXPECT_EQ(calculate_positive_segments({{12.34567, 13.0}}, Fraction(20)).front().second, Fraction(11679, 946));
+}
+
+// --- the real detector and recogniser --------------------------------------------------------------------------
+
+class RealModels : public TranscriptionFlow {
+public:
+    void SetUp() override {
+        TranscriptionFlow::SetUp();
+        const auto vad_file = vlr::test::shared_file("models/ggml-silero-v6.2.0.bin");
+        const auto tiny = vlr::test::shared_file("models/for-tests-ggml-tiny.bin");
+        speech = vlr::test::shared_file("media/jfk.wav");
+        if (vad_file.empty() || tiny.empty() || speech.empty()) GTEST_SKIP() << "shared models or speech missing";
+        std::filesystem::remove(models_dir / "ggml-silero-v6.2.0.bin");
+        std::filesystem::copy_file(vad_file, models_dir / "ggml-silero-v6.2.0.bin");
+        std::filesystem::copy_file(tiny, models_dir / "ggml-tiny.bin");
+    }
+    TranscriptionControllerOptions real_vad_options() {
+        auto o = options();
+        o.vad_model = std::make_shared<vlr::models::VADModel>(models_dir.string());
+        return o;
+    }
+    std::filesystem::path speech;
+};
+
+TEST_F(RealModels, ShortVideoThroughRealDetectionAndWhisperEndsReadyWithoutWords) {
+    // The first sentence of the sample as a small video: one stretch of speech, one package (the
+    // test model decodes slowly, its weights being untrained).
+    const auto video = vlr::test::ffmpeg_fixture(
+        "tflow_jfk_first.mp4", {"-f", "lavfi", "-i", "color=c=blue:s=64x48:r=10", "-i", speech.string(), "-t", "2.6",
+                                "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-c:a", "aac"});
+    auto o = real_vad_options();
+    o.transcription_model = std::make_shared<vlr::models::TranscriptionModel>(models_dir.string());
+    make_controller(std::move(o));
+    controller->set_model_size("tiny");
+    EXPECT_FALSE(controller->needsDownload());
+    open(video);
+    vlr::test::LogCapture log;
+    controller->start_transcription();
+    ASSERT_TRUE(wait_idle(60000));
+    EXPECT_EQ(controller->status(), "ready");
+    EXPECT_EQ(controller->progress(), 100);
+    EXPECT_EQ(controller->downloadMessage(), "");
+    EXPECT_FALSE(controller->noSpeechDetected());
+    EXPECT_EQ(project.get_speech_segments().size(), 1u);
+    EXPECT_TRUE(controller->state_model()->get_segments().empty());
+    const auto logged = log.messages(LOGGER);
+    EXPECT_NE(std::find(logged.begin(), logged.end(), "Starting local transcription: 1 segments in 1 packages"),
+              logged.end());
+}
+
+TEST_F(RealModels, SpeechSampleThroughRealDetectionGivesOneRecordPerRecognisedSentence) {
+    script_sentences();
+    make_controller(real_vad_options());
+    open(speech);
+    TranscriptView view;
+    controller->document_manager()->set_document(view.quick_doc);
+    controller->start_transcription();
+    ASSERT_TRUE(wait_idle(60000));
+    EXPECT_EQ(controller->status(), "ready");
+    const auto speech_segments = project.get_speech_segments();
+    ASSERT_EQ(speech_segments.size(), 4u);  // whisper.cpp's own example finds four
+    EXPECT_EQ(records().size(), 4u);
+    EXPECT_EQ(view.text().count("Ask not now."), 4);
+    // A second run takes the detection from the project's cache.
+    controller->reset_transcript();
+    controller->start_transcription();
+    ASSERT_TRUE(wait_idle(60000));
+    EXPECT_EQ(project.get_speech_segments(), speech_segments);
+}
+
 // --- translation --------------------------------------------------------------------------------------------------
 
 class TranscriptTranslation : public vlr::models::test::CloudServiceTest {};
