@@ -20,6 +20,7 @@
 
 #include "splicora/media_container.h"
 #include "support/fixtures.h"
+#include "support/local_http_server.h"
 #include "support/log_capture.h"
 #include "support/qt_support.h"
 #include "support/signal_recorder.h"
@@ -195,6 +196,7 @@ public:
     std::shared_ptr<ScriptedVad::State> vad_state = std::make_shared<ScriptedVad::State>();
     std::mutex diag_mutex;
     std::vector<std::string> diag_lines;
+    std::atomic<bool> model_loading{false};
     vlr::models::ProjectModel project;
     vlr::models::UndoManager undo;
     vlr::models::TimelineBackend timeline;
@@ -608,6 +610,21 @@ TEST_F(TranscriptionFlow, StopInEveryPhaseEndsTheWorkWithinHalfASecond) {
     const std::vector<Phase> phases = {
         {"waiting for audio", [](TranscriptionFlow& t) { t.open(tone_wav(), false); },
          [](TranscriptionFlow& t) { return t.tasks->pool("audio")->activeThreadCount() > 0; }},
+        {"detecting",
+         [](TranscriptionFlow& t) {
+             t.vad_state->delay_ms = 300;
+             t.open(tone_wav());
+         },
+         [](TranscriptionFlow& t) { return t.vad_state->detections.load() > 0; }},
+        {"loading the model",
+         [](TranscriptionFlow& t) {
+             t.engine->script->on_load = [&t] {
+                 t.model_loading = true;
+                 std::this_thread::sleep_for(std::chrono::milliseconds(300));
+             };
+             t.open(tone_wav());
+         },
+         [](TranscriptionFlow& t) { return t.model_loading.load(); }},
         {"recognising",
          [](TranscriptionFlow& t) {
              t.script_sentences();
@@ -635,7 +652,79 @@ TEST_F(TranscriptionFlow, StopInEveryPhaseEndsTheWorkWithinHalfASecond) {
         EXPECT_EQ(controller->status(), status);  // nothing of the stopped run arrives later
         controller.reset();
         project.close_media();
+        vad_state = std::make_shared<ScriptedVad::State>();
+        vad_state->segments = {{50.0f, 120.0f}, {180.0f, 260.0f}};
+        engine->script->on_load = nullptr;
+        engine->script->on_full = nullptr;
     }
+}
+
+TEST_F(TranscriptionFlow, RetranscriptionAddsRecordsAndResetsClearWhatTheySay) {
+    script_sentences();
+    make_controller();
+    open(tone_wav());
+    controller->start_transcription();
+    ASSERT_TRUE(wait_idle());
+    ASSERT_EQ(records().size(), 2u);
+    EXPECT_EQ(controller->save_state()["segments"].size(), 2u);
+
+    // Missing pieces of the request queue nothing.
+    controller->retranscribe_transcript_segment(QVariantMap{{"track", QVariantMap{{"index", 0}}},
+                                                            {"time", QVariantList{0.5, 1.2}}});
+    controller->retranscribe_transcript_segment(QVariantMap{{"track", QVariantMap{{"index", 5}}},
+                                                            {"time", QVariantList{0.5, 1.2}},
+                                                            {"chunk_time", 0}});
+    vlr::test::spin_until([] { return false; }, 100);
+    EXPECT_EQ(records().size(), 2u);
+    const QVariantMap request{
+        {"track", QVariantMap{{"index", 0}}}, {"time", QVariantList{0.5, 1.2}}, {"chunk_time", 0}};
+    controller->retranscribe_transcript_segment(request);
+    ASSERT_TRUE(vlr::test::spin_until([&] { return records().size() == 3u; }));
+    EXPECT_EQ(controller->status(), "ready");
+
+    // Stop keeps the records; clearing the transcript takes them and the speech results.
+    controller->stop_transcription();
+    EXPECT_EQ(controller->status(), "ready");
+    controller->reset_transcript();
+    EXPECT_TRUE(records().empty());
+    EXPECT_EQ(controller->status(), "idle");
+    EXPECT_TRUE(project.get_speech_segments().empty());
+    EXPECT_EQ(controller->tracks().size(), 1);
+    // A full reset also forgets the track list and the estimate.
+    project.set_speech_segments({SpeechSegment{0.0, 1.0}});
+    EXPECT_TRUE(controller->hasVadSegments());
+    controller->reset_transcription();
+    EXPECT_FALSE(controller->hasVadSegments());
+    EXPECT_TRUE(controller->tracks().isEmpty());
+    controller->stop_transcription();
+    EXPECT_EQ(controller->status(), "idle");
+    EXPECT_EQ(controller->tracks().size(), 1);  // a stop without records brings the tracks back
+}
+
+TEST_F(TranscriptionFlow, FailedStandAloneDownloadKeepsItsMessage) {
+    vlr::test::LocalHttpServer server;  // knows no file: every download fails
+    auto o = options();
+    o.transcription_model->set_download_sources(vlr::whisper_backend::download_sources_below(server.base_url()));
+    make_controller(std::move(o));
+    controller->set_model_size("tiny");
+    ASSERT_TRUE(controller->needsDownload());
+    vlr::test::SignalRecorder rec;
+    rec.on(controller.get(), &TranscriptionController::downloadingModelChanged,
+           [](bool d) { return std::string("downloading ") + (d ? "true" : "false"); });
+    rec.on(controller.get(), &TranscriptionController::needsDownloadChanged,
+           [](bool d) { return std::string("needs ") + (d ? "true" : "false"); });
+    vlr::test::LogCapture log;
+    ::testing::internal::CaptureStdout();
+    controller->download_model();
+    EXPECT_TRUE(controller->downloadingModel());
+    controller->download_model();  // dropped while one runs
+    ASSERT_TRUE(vlr::test::spin_until([&] { return !controller->downloadingModel(); }, 20000));
+    ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(rec.take(), (std::vector<std::string>{"downloading true", "downloading false", "needs true"}));
+    EXPECT_EQ(controller->status(), "error");
+    EXPECT_EQ(controller->downloadMessage().toStdString().rfind("Error: ", 0), 0u);
+    EXPECT_GT(controller->downloadMessage().size(), 7);
+    server.stop();
 }
 
 // --- estimate ---------------------------------------------------------------------------------------------------
