@@ -3,8 +3,8 @@
 #include <QColor>
 #include <QDesktopServices>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QQmlEngine>
+#include <QSaveFile>
 #include <QUrl>
 #include <QVariantMap>
 
@@ -143,8 +143,7 @@ std::vector<std::pair<Fraction, Fraction>> calculate_positive_segments(std::vect
 
 // --- construction -------------------------------------------------------------------------------------
 
-TranscriptionController::TranscriptionController(models::ProjectModel* project_model,
-                                                 models::TaskManager* task_manager,
+TranscriptionController::TranscriptionController(models::ProjectModel* project_model, models::TaskManager* task_manager,
                                                  models::TimelineBackend* timeline_backend,
                                                  TranscriptionControllerOptions options, QObject* parent)
     : QObject(parent),
@@ -163,7 +162,8 @@ TranscriptionController::TranscriptionController(models::ProjectModel* project_m
     transcription_model_ = options_.transcription_model
                                ? options_.transcription_model
                                : std::make_shared<models::TranscriptionModel>(models_root_path_.string());
-    vad_model_ = options_.vad_model ? options_.vad_model : std::make_shared<models::VADModel>(models_root_path_.string());
+    vad_model_ =
+        options_.vad_model ? options_.vad_model : std::make_shared<models::VADModel>(models_root_path_.string());
     if (!options_.cloud_transcription_factory) {
         options_.cloud_transcription_factory = [](models::CloudTokenProvider* provider) {
             return std::make_shared<models::CloudTranscriptionModel>(provider);
@@ -190,8 +190,7 @@ TranscriptionController::TranscriptionController(models::ProjectModel* project_m
     }
     connect(project_model_, &models::ProjectModel::media_changed, this, [this] { on_project_media_changed(); });
     if (timeline_backend_) {
-        connect(timeline_backend_, &models::TimelineBackend::trackDataChanged, this,
-                [this] { update_tracks_cache(); });
+        connect(timeline_backend_, &models::TimelineBackend::trackDataChanged, this, [this] { update_tracks_cache(); });
     }
     connect(project_model_, &models::ProjectModel::cuts_changed, this,
             [this](const models::GlobalCutList& cuts) { on_project_cuts_changed(cuts.to_doubles()); });
@@ -284,9 +283,8 @@ QVariantList TranscriptionController::gpuDeviceNames() const {
 QVariantList TranscriptionController::availableGpuDevices() const {
     QVariantList out;
     for (const auto& device : models::get_available_gpu_devices()) {
-        out.push_back(QVariantMap{{"index", device.index},
-                                  {"name", qs(device.name)},
-                                  {"description", qs(device.description)}});
+        out.push_back(
+            QVariantMap{{"index", device.index}, {"name", qs(device.name)}, {"description", qs(device.description)}});
     }
     return out;
 }
@@ -384,11 +382,12 @@ void TranscriptionController::update_tracks_cache() {
             if (state && state->_get_color().isValid()) color = state->_get_color().name(QColor::HexRgb).toLower();
             const bool selected = state ? state->_get_selected_for_transcript() : true;
             const auto label = labels.find(track.index);
-            list.push_back(QVariantMap{
-                {"index", track.index},
-                {"label", label != labels.end() ? label->second : TRACK_LABEL_PREFIX + QString::number(track.index + 1)},
-                {"selected", selected},
-                {"color", color}});
+            list.push_back(
+                QVariantMap{{"index", track.index},
+                            {"label", label != labels.end() ? label->second
+                                                            : TRACK_LABEL_PREFIX + QString::number(track.index + 1)},
+                            {"selected", selected},
+                            {"color", color}});
         }
     }
     state_model_->set_tracks_cache(list);
@@ -424,7 +423,8 @@ void TranscriptionController::update_selected_track() {
 }
 
 void TranscriptionController::set_track_selected(int track_index, bool selected) {
-    if (timeline_backend_) timeline_backend_->audio_tracks_model()->set_track_transcript_selection(track_index, selected);
+    if (timeline_backend_)
+        timeline_backend_->audio_tracks_model()->set_track_transcript_selection(track_index, selected);
     update_tracks_cache();
     if (!is_transcribing_) {
         update_selected_track();
@@ -571,8 +571,7 @@ TranscriptionController::DetectionOutcome TranscriptionController::segment_track
             if (!error) error = message.toStdString();
         },
         Qt::DirectConnection);
-    auto segments = vad_model_->detect_speech_segments(std::span<const float>(*outcome.audio), 0, 0.0,
-                                                       cancelled);
+    auto segments = vad_model_->detect_speech_segments(std::span<const float>(*outcome.audio), 0, 0.0, cancelled);
     QObject::disconnect(connection);
     {
         std::lock_guard lock(error_mutex);
@@ -748,8 +747,8 @@ void TranscriptionController::finalize_vad_results() {
         return;
     }
     update_status(STATUS_TRANSCRIBING);
-    const double target = transcription_backend_ == BACKEND_CLOUD ? MAX_CLOUD_PACKAGE_DURATION
-                                                                  : TARGET_LOCAL_PACKAGE_DURATION;
+    const double target =
+        transcription_backend_ == BACKEND_CLOUD ? MAX_CLOUD_PACKAGE_DURATION : TARGET_LOCAL_PACKAGE_DURATION;
     auto packages = models::package_vad_segments(vad_segments_, *mixed_audio_, target);
     for (auto& package : packages) {
         queued_segment_count_ += package.segments.size();
@@ -864,20 +863,18 @@ void TranscriptionController::on_transcription_queue_error(const std::string& er
 }
 
 void TranscriptionController::on_vad_task_error(const std::string& error) {
-    LOG.error("VAD task error: %s", error.c_str());
-    diag("VAD error: " + error);
-    state_model_->set_batch_mode(false);
-    set_download_message(ERROR_PREFIX + error);
-    update_status(STATUS_ERROR);
-    update_busy(false);
-    end_run_generation();
+    end_run_with_detection_error("VAD task error", error);
 }
 
 void TranscriptionController::on_vad_error(const std::string& error_message) {
-    LOG.error("VAD error: %s", error_message.c_str());
-    diag("VAD error: " + error_message);
+    end_run_with_detection_error("VAD error", error_message);
+}
+
+void TranscriptionController::end_run_with_detection_error(const char* log_label, const std::string& text) {
+    LOG.error("%s: %s", log_label, text.c_str());
+    diag("VAD error: " + text);
     state_model_->set_batch_mode(false);
-    set_download_message(ERROR_PREFIX + error_message);
+    set_download_message(ERROR_PREFIX + text);
     update_status(STATUS_ERROR);
     update_busy(false);
     end_run_generation();
@@ -1112,7 +1109,9 @@ void TranscriptionController::set_speaker_turns_enabled(bool enabled) {
     emit needsDownloadChanged(transcription_model_->needs_download());
 }
 
-void TranscriptionController::set_embed_subtitles(bool enabled) { state_model_->set_embed_subtitles_on_export(enabled); }
+void TranscriptionController::set_embed_subtitles(bool enabled) {
+    state_model_->set_embed_subtitles_on_export(enabled);
+}
 
 void TranscriptionController::set_language(const QString& lang_code) {
     transcription_model_->set_language(lang_code.toStdString());
@@ -1172,11 +1171,12 @@ void TranscriptionController::calculate_cost_estimate() {
     const auto indices = selected_track_indices_;
     auto outcome = std::make_shared<DetectionOutcome>();
     // Only the task's own cancellation ends it: a stop of a transcription run does not.
-    submit_task([this, indices, outcome](const TaskContext& context) {
-                    *outcome = segment_tracks_with_vad(indices, [&] { return context.cancelled(); });
-                },
-                models::AUDIO_POOL, [this, outcome](const QVariant&) { on_estimate_vad_complete(*outcome); },
-                [this](const QVariant& error) { on_estimate_vad_error(error.toString().toStdString()); });
+    submit_task(
+        [this, indices, outcome](const TaskContext& context) {
+            *outcome = segment_tracks_with_vad(indices, [&] { return context.cancelled(); });
+        },
+        models::AUDIO_POOL, [this, outcome](const QVariant&) { on_estimate_vad_complete(*outcome); },
+        [this](const QVariant& error) { on_estimate_vad_error(error.toString().toStdString()); });
 }
 
 void TranscriptionController::on_estimate_vad_complete(const DetectionOutcome& outcome) {
@@ -1261,7 +1261,8 @@ void TranscriptionController::start_translation(const QString& target_language) 
                 context.report_progress(QVariantList{done, total});
             });
         },
-        models::TRANSCRIPTION_POOL, [this, result, target](const QVariant&) { on_translation_complete(*result, target); },
+        models::TRANSCRIPTION_POOL,
+        [this, result, target](const QVariant&) { on_translation_complete(*result, target); },
         [this](const QVariant& error) { on_translation_error(error.toString().toStdString()); },
         [this](const QVariant& value) {
             const QVariantList pair = value.toList();
@@ -1524,8 +1525,8 @@ void TranscriptionController::load_state(const Json& data) {
                     track_ok = false;
             }
             const auto translations = entry.find(keys::TRANSLATIONS);
-            const bool translations_ok = translations == entry.end() || translations->is_null() ||
-                                         translations->is_object();
+            const bool translations_ok =
+                translations == entry.end() || translations->is_null() || translations->is_object();
             if (!start || !end || !std::isfinite(*start) || !std::isfinite(*end) || !status || !text || !decision ||
                 !words || !track_ok || !translations_ok) {
                 LOG.warning("Transcript section: segment %d is malformed, skipped", at);
@@ -1533,8 +1534,7 @@ void TranscriptionController::load_state(const Json& data) {
             }
             const bool turn = json_truth(entry.value(keys::HAS_SPEAKER_TURN_BEFORE, Json())) ||
                               json_truth(entry.value(KEY_SPEAKER_TURNS, Json()));
-            const int id =
-                state_model_->add_segment(*start, *end, track_id, *status, *text, *words, *decision, turn);
+            const int id = state_model_->add_segment(*start, *end, track_id, *status, *text, *words, *decision, turn);
             if (translations != entry.end() && translations->is_object()) {
                 for (const auto& [code, value] : translations->items()) {
                     if (value.is_string()) state_model_->set_segment_translation(id, code, value.get<std::string>());

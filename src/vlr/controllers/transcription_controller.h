@@ -355,6 +355,7 @@ private:
     void on_vad_task_success(DetectionOutcome outcome);
     void on_vad_task_error(const std::string& error);
     void on_vad_error(const std::string& error_message);
+    void end_run_with_detection_error(const char* log_label, const std::string& text);
     void finalize_vad_results();
     void process_transcription_queue();
     void on_transcription_queue_complete();

@@ -31,10 +31,11 @@
 #include "vlr/models/project/project_model.h"
 #include "vlr/models/tasks/app_model.h"
 #include "vlr/models/timeline/timeline_backend.h"
-#include "vlr/models/transcription/cloud_transcription_model.h"
 #include "vlr/models/transcription/cloud_service_fixture.h"
+#include "vlr/models/transcription/cloud_transcription_model.h"
 #include "vlr/models/transcription/scripted_whisper.h"
 #include "vlr/models/transcription/transcript_document_manager.h"
+#include "vlr/models/transcription/transcript_view.h"
 #include "vlr/models/transcription/transcription_state_model.h"
 
 namespace {
@@ -108,21 +109,7 @@ ScriptSegment words_segment(const std::vector<std::tuple<std::string, int, int>>
     return s;
 }
 
-// A real TextEdit of the scene and its document.
-class TranscriptView {
-public:
-    TranscriptView() {
-        QQmlComponent component(&engine);
-        component.setData("import QtQuick\nTextEdit { textFormat: TextEdit.RichText }", QUrl());
-        edit.reset(component.create());
-        if (!edit) ADD_FAILURE() << component.errorString().toStdString();
-        quick_doc = edit ? edit->property("textDocument").value<QQuickTextDocument*>() : nullptr;
-    }
-    QString text() const { return quick_doc->textDocument()->toPlainText(); }
-    QQmlEngine engine;
-    std::unique_ptr<QObject> edit;
-    QQuickTextDocument* quick_doc = nullptr;
-};
+using vlr::test::TranscriptView;
 
 class TranscriptionFlow : public ::testing::Test {
 public:
@@ -165,8 +152,7 @@ public:
         if (!load_audio) return;
         const auto container = project.media_container();
         for (std::size_t t = 0; t < container->audio_tracks.size(); ++t) {
-            const auto result =
-                vlr::models::MediaModel::load_track_audio(vlr::models::audio_track_ref(container, t));
+            const auto result = vlr::models::MediaModel::load_track_audio(vlr::models::audio_track_ref(container, t));
             ASSERT_TRUE(result.succeeded());
             project.get_analyzed_track(container->audio_tracks[t].index)
                 ->set_analysis_audio(result.audio_16k, result.max_tree);
@@ -220,19 +206,33 @@ TEST_F(TranscriptionFlow, QmlSurfaceOffersTheSignalsPropertiesAndSlotsOfTheContr
     make_controller();
     const QMetaObject& mo = vlr::controllers::QmlTranscriptionController::staticMetaObject;
     const auto signals_ = methods_of(mo, [](const QMetaMethod& m) { return m.methodType() == QMetaMethod::Signal; });
-    EXPECT_EQ(signals_, (std::vector<std::string>{
-                            "statusChanged(QString)", "progressChanged(int)", "downloadMessageChanged(QString)",
-                            "tracksChanged()", "transcriptSegmentsChanged()", "speechlessSegmentsChanged()",
-                            "modelSizeChanged(QString)", "gpuModeChanged(bool)", "languageChanged(QString)",
-                            "needsDownloadChanged(bool)", "downloadingModelChanged(bool)",
-                            "hasLegacyModelsFolderChanged(bool)", "embedSubtitlesChanged(bool)",
-                            "transcriptionBackendChanged(QString)", "cloudProviderChanged(QString)",
-                            "disfluenciesChanged(bool)", "hasVadSegmentsChanged(bool)",
-                            "estimatedCreditsChanged(double)", "isCalculatingEstimateChanged(bool)",
-                            "speechDurationChanged(double)", "translationStatusChanged(QString)",
-                            "translationProgressChanged(int)", "availableTranslationsChanged()",
-                            "currentTranslationViewChanged(QString)", "noSpeechDetectedChanged(bool)",
-                            "time_range_selected(QVariant)", "exportSubtitlesRequested(QString)"}));
+    EXPECT_EQ(signals_, (std::vector<std::string>{"statusChanged(QString)",
+                                                  "progressChanged(int)",
+                                                  "downloadMessageChanged(QString)",
+                                                  "tracksChanged()",
+                                                  "transcriptSegmentsChanged()",
+                                                  "speechlessSegmentsChanged()",
+                                                  "modelSizeChanged(QString)",
+                                                  "gpuModeChanged(bool)",
+                                                  "languageChanged(QString)",
+                                                  "needsDownloadChanged(bool)",
+                                                  "downloadingModelChanged(bool)",
+                                                  "hasLegacyModelsFolderChanged(bool)",
+                                                  "embedSubtitlesChanged(bool)",
+                                                  "transcriptionBackendChanged(QString)",
+                                                  "cloudProviderChanged(QString)",
+                                                  "disfluenciesChanged(bool)",
+                                                  "hasVadSegmentsChanged(bool)",
+                                                  "estimatedCreditsChanged(double)",
+                                                  "isCalculatingEstimateChanged(bool)",
+                                                  "speechDurationChanged(double)",
+                                                  "translationStatusChanged(QString)",
+                                                  "translationProgressChanged(int)",
+                                                  "availableTranslationsChanged()",
+                                                  "currentTranslationViewChanged(QString)",
+                                                  "noSpeechDetectedChanged(bool)",
+                                                  "time_range_selected(QVariant)",
+                                                  "exportSubtitlesRequested(QString)"}));
     const auto slots_ = methods_of(mo, [](const QMetaMethod& m) { return m.methodType() == QMetaMethod::Slot; });
     EXPECT_EQ(slots_, (std::vector<std::string>{"record_milestone(QString)",
                                                 "refresh_tracks()",
@@ -322,11 +322,12 @@ TEST_F(TranscriptionFlow, QmlReadsTheInjectedInstanceAndCannotCreateOne) {
     QQmlEngine engine;
     engine.rootContext()->setContextProperty("tc", controller.get());
     QQmlComponent component(&engine);
-    component.setData("import QtQml\nQtObject { property string s: tc.status; property bool b: tc.busy;"
-                      " property int options: tc.modelOptions.length; property string first: tc.modelOptions[0].key;"
-                      " property string backend: tc.transcriptionBackend; property string dir: tc.modelsDirectory;"
-                      " property bool doc: tc.documentManager !== null; property int tracks: tc.tracks.length }",
-                      QUrl());
+    component.setData(
+        "import QtQml\nQtObject { property string s: tc.status; property bool b: tc.busy;"
+        " property int options: tc.modelOptions.length; property string first: tc.modelOptions[0].key;"
+        " property string backend: tc.transcriptionBackend; property string dir: tc.modelsDirectory;"
+        " property bool doc: tc.documentManager !== null; property int tracks: tc.tracks.length }",
+        QUrl());
     std::unique_ptr<QObject> object(component.create());
     ASSERT_TRUE(object) << component.errorString().toStdString();
     EXPECT_EQ(object->property("s").toString(), "idle");
@@ -415,8 +416,7 @@ TEST_F(TranscriptionFlow, ScriptedRunMakesSentenceRecordsWithProgressRenderingAn
     const auto events = rec.take();
     // Progress follows the packages: 1.1 s of 2.3 s queued, then all of it.
     EXPECT_EQ(events, (std::vector<std::string>{"status preparing", "status preparing", "status transcribing",
-                                                "progress 47", "progress 100", "status transcribing",
-                                                "status ready"}));
+                                                "progress 47", "progress 100", "status transcribing", "status ready"}));
     const auto logged = log.messages(LOGGER);
     EXPECT_NE(std::find(logged.begin(), logged.end(), "Starting transcription: tracks=[0]"), logged.end());
     EXPECT_NE(std::find(logged.begin(), logged.end(), "Starting local transcription: 2 segments in 2 packages"),
@@ -547,7 +547,8 @@ TEST_F(TranscriptionFlow, DetectionFailuresEndTheRunWithTheirLines) {
              t.open(tone_wav(), false);
          },
          "Error: Audio track 0 audio_16k not loaded after 0.2s",
-         {"Audio track 0: audio_16k not loaded after 0.2s", "VAD task error: Audio track 0 audio_16k not loaded after 0.2s"},
+         {"Audio track 0: audio_16k not loaded after 0.2s",
+          "VAD task error: Audio track 0 audio_16k not loaded after 0.2s"},
          {"VAD error: Audio track 0 audio_16k not loaded after 0.2s"}},
         {"detector failure",
          [](TranscriptionFlow& t) {
@@ -669,11 +670,10 @@ TEST_F(TranscriptionFlow, RetranscriptionAddsRecordsAndResetsClearWhatTheySay) {
     EXPECT_EQ(controller->save_state()["segments"].size(), 2u);
 
     // Missing pieces of the request queue nothing.
-    controller->retranscribe_transcript_segment(QVariantMap{{"track", QVariantMap{{"index", 0}}},
-                                                            {"time", QVariantList{0.5, 1.2}}});
-    controller->retranscribe_transcript_segment(QVariantMap{{"track", QVariantMap{{"index", 5}}},
-                                                            {"time", QVariantList{0.5, 1.2}},
-                                                            {"chunk_time", 0}});
+    controller->retranscribe_transcript_segment(
+        QVariantMap{{"track", QVariantMap{{"index", 0}}}, {"time", QVariantList{0.5, 1.2}}});
+    controller->retranscribe_transcript_segment(
+        QVariantMap{{"track", QVariantMap{{"index", 5}}}, {"time", QVariantList{0.5, 1.2}}, {"chunk_time", 0}});
     vlr::test::spin_until([] { return false; }, 100);
     EXPECT_EQ(records().size(), 2u);
     const QVariantMap request{
@@ -814,7 +814,8 @@ TEST_F(TranscriptionFlow, TranscriptSectionGoesThroughARealProjectFile) {
     TranscriptView view;
     controller->document_manager()->set_document(view.quick_doc);
     auto* state = controller->state_model();
-    const Json words = Json::parse(R"([{"word": "Hallo", "start": 0.5, "end": 0.9}, {"word": "Welt.", "start": 1.0, "end": 1.2}])");
+    const Json words =
+        Json::parse(R"([{"word": "Hallo", "start": 0.5, "end": 0.9}, {"word": "Welt.", "start": 1.0, "end": 1.2}])");
     const int a = state->add_segment(0.5, 1.2, 0, "done", "Hallo Welt.", words, "pending", true);
     state->add_segment(2.0, 2.5, 0, "done", "Zwei.");
     state->set_segment_translation(a, "en", "Hello world.");
@@ -881,9 +882,9 @@ TEST_F(TranscriptionFlow, MalformedEntriesAreSkippedWithALineAndBatchModeEnds) {
     EXPECT_EQ(controller->currentTranslationView(), "");
     EXPECT_EQ(project.get_speechless_segments(), (std::vector<TimeRange>{{0.0, 1.0}}));
     const auto logged = log.messages(LOGGER);
-    for (const char* line : {"Transcript section: segment 0 is malformed, skipped",
-                             "Transcript section: segment 2 is not a map, skipped",
-                             "Transcript section: segment 3 is malformed, skipped"})
+    for (const char* line :
+         {"Transcript section: segment 0 is malformed, skipped", "Transcript section: segment 2 is not a map, skipped",
+          "Transcript section: segment 3 is malformed, skipped"})
         EXPECT_NE(std::find(logged.begin(), logged.end(), line), logged.end()) << line;
 }
 
@@ -937,14 +938,14 @@ TEST_F(TranscriptionFlow, SubtitlesOfTheKeptPartsAcrossJoinedFilesAreWrittenAsSu
     // A path that cannot be written is reported on the panel's message line.
     const auto bad = root / "missing" / "folder" / "out.srt";
     controller->export_subtitles_to_path(QString::fromStdString(bad.string()));
-    EXPECT_EQ(controller->downloadMessage().toStdString().rfind("Error: Could not write subtitles to " + bad.string(), 0),
-              0u)
+    EXPECT_EQ(
+        controller->downloadMessage().toStdString().rfind("Error: Could not write subtitles to " + bad.string(), 0), 0u)
         << controller->downloadMessage().toStdString();
 }
 
 TEST(TranscriptSubtitleRanges, KeptRangesBetweenSortedMergedCuts) {
-    using vlr::controllers::calculate_positive_segments;
     using splicora::Fraction;
+    using vlr::controllers::calculate_positive_segments;
     using Ranges = std::vector<std::pair<Fraction, Fraction>>;
     EXPECT_EQ(calculate_positive_segments({}, Fraction(10)), (Ranges{{Fraction(0), Fraction(10)}}));
     EXPECT_EQ(calculate_positive_segments({{2.0, 3.0}, {1.0, 2.5}}, Fraction(10)),
@@ -1040,7 +1041,8 @@ TEST_F(TranscriptTranslation, ProgressFollowsTheChunksAndTheViewSwitches) {
     TranscriptionControllerOptions o;
     o.models_root = models_dir.string();
     o.transcription_model = std::make_shared<vlr::models::TranscriptionModel>(
-        models_dir.string(), std::make_shared<vlr::test::ScriptedEngine>(), std::make_shared<vlr::test::FakeRegistry>());
+        models_dir.string(), std::make_shared<vlr::test::ScriptedEngine>(),
+        std::make_shared<vlr::test::FakeRegistry>());
     o.vad_model = std::make_shared<vlr::models::VADModel>(models_dir.string());
     TranscriptionController controller(&project, &tasks, &timeline, o);
     for (int i = 0; i < 25; ++i)
