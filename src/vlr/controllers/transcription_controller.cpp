@@ -487,11 +487,12 @@ void TranscriptionController::cancel_active_tasks() {
 // --- detection (pool thread) ------------------------------------------------------------------------------
 
 std::shared_ptr<const std::vector<float>> TranscriptionController::get_mixed_audio_for_tracks(
-    const std::vector<int>& track_indices, double max_wait, const CancelChecker& cancelled) const {
+    const DetectionSource& source, const std::vector<int>& track_indices, double max_wait,
+    const CancelChecker& cancelled) {
     std::vector<std::vector<float>> arrays;
     double waited = 0.0;
     for (int index : track_indices) {
-        const auto analysed = project_model_->get_analyzed_track(index);
+        const auto analysed = source.project->get_analyzed_track(index);
         if (!analysed) {
             LOG.warning("Track %d not found, skipping", index);
             continue;
@@ -519,16 +520,16 @@ std::shared_ptr<const std::vector<float>> TranscriptionController::get_mixed_aud
 }
 
 TranscriptionController::DetectionOutcome TranscriptionController::segment_tracks_with_vad(
-    const std::vector<int>& track_indices, const CancelChecker& cancelled) const {
+    const DetectionSource& source, const std::vector<int>& track_indices, const CancelChecker& cancelled) {
     DetectionOutcome outcome;
-    auto* join = project_model_->join_model();
+    auto* join = source.project->join_model();
     const bool join_mode = join->file_count() > 1;
     const auto key = track_key(track_indices);
-    const double limit = options_.audio_wait_limit;
-    const bool use_cache = !join_mode && vad_model_->is_using_default_threshold();
+    const double limit = source.wait_limit;
+    const bool use_cache = !join_mode && source.vad->is_using_default_threshold();
     if (use_cache) {
-        if (auto cached = project_model_->get_cached_vad_segments(key)) {
-            outcome.audio = get_mixed_audio_for_tracks(track_indices, limit, cancelled);
+        if (auto cached = source.project->get_cached_vad_segments(key)) {
+            outcome.audio = get_mixed_audio_for_tracks(source, track_indices, limit, cancelled);
             outcome.segments = std::move(*cached);
             return outcome;
         }
@@ -552,7 +553,7 @@ TranscriptionController::DetectionOutcome TranscriptionController::segment_track
         if (auto audio = join->get_concatenated_audio_16k())
             outcome.audio = std::make_shared<const std::vector<float>>(std::move(*audio));
     } else {
-        outcome.audio = get_mixed_audio_for_tracks(track_indices, limit, cancelled);
+        outcome.audio = get_mixed_audio_for_tracks(source, track_indices, limit, cancelled);
     }
     if (!outcome.audio) {
         if (!cancelled()) LOG.error("No audio available for VAD");
@@ -564,27 +565,27 @@ TranscriptionController::DetectionOutcome TranscriptionController::segment_track
     std::optional<std::string> error;
     const auto this_thread = std::this_thread::get_id();
     auto connection = QObject::connect(
-        vad_model_.get(), &models::VADModel::error_occurred, vad_model_.get(),
+        source.vad.get(), &models::VADModel::error_occurred, source.vad.get(),
         [&, this_thread](const QString& message) {
             if (std::this_thread::get_id() != this_thread) return;
             std::lock_guard lock(error_mutex);
             if (!error) error = message.toStdString();
         },
         Qt::DirectConnection);
-    auto segments = vad_model_->detect_speech_segments(std::span<const float>(*outcome.audio), 0, 0.0, cancelled);
+    auto segments = source.vad->detect_speech_segments(std::span<const float>(*outcome.audio), 0, 0.0, cancelled);
     QObject::disconnect(connection);
     {
         std::lock_guard lock(error_mutex);
         outcome.detector_error = error;
     }
-    if (!outcome.detector_error && !cancelled() && use_cache) project_model_->cache_vad_segments(key, segments);
+    if (!outcome.detector_error && !cancelled() && use_cache) source.project->cache_vad_segments(key, segments);
     outcome.segments = std::move(segments);
     return outcome;
 }
 
-bool TranscriptionController::initialize_transcription_model() const {
-    transcription_model_->initialize_model([](std::int64_t, std::optional<std::int64_t>) {});
-    return transcription_model_->model_ready_flag();
+bool TranscriptionController::initialize_transcription_model(const std::shared_ptr<models::TranscriptionModel>& model) {
+    model->initialize_model([](std::int64_t, std::optional<std::int64_t>) {});
+    return model->model_ready_flag();
 }
 
 // --- start ------------------------------------------------------------------------------------------------
@@ -626,8 +627,9 @@ void TranscriptionController::start_transcription() {
     auto cancelled = vad_cancelled_;
     auto outcome = std::make_shared<DetectionOutcome>();
     submit_task(
-        [this, indices, cancelled, outcome](const TaskContext& context) {
-            *outcome = segment_tracks_with_vad(indices, [&] { return cancelled->load() || context.cancelled(); });
+        [source = detection_source(), indices, cancelled, outcome](const TaskContext& context) {
+            *outcome =
+                segment_tracks_with_vad(source, indices, [&] { return cancelled->load() || context.cancelled(); });
         },
         models::AUDIO_POOL,
         [this, generation, outcome](const QVariant&) {
@@ -646,14 +648,15 @@ void TranscriptionController::submit_model_initialization() {
     model_init_in_flight_ = true;
     const auto generation = run_generation_;
     auto ready = std::make_shared<bool>(false);
-    submit_task([this, ready](const TaskContext&) { *ready = initialize_transcription_model(); },
-                models::TRANSCRIPTION_POOL,
-                [this, ready, generation](const QVariant&) { on_model_init_complete(*ready, generation); },
-                [this](const QVariant& error) {
-                    models::TranscriptionError failure;
-                    failure.message = error.toString().toStdString();
-                    on_model_error(failure);
-                });
+    submit_task(
+        [model = transcription_model_, ready](const TaskContext&) { *ready = initialize_transcription_model(model); },
+        models::TRANSCRIPTION_POOL,
+        [this, ready, generation](const QVariant&) { on_model_init_complete(*ready, generation); },
+        [this](const QVariant& error) {
+            models::TranscriptionError failure;
+            failure.message = error.toString().toStdString();
+            on_model_error(failure);
+        });
 }
 
 // --- the run ----------------------------------------------------------------------------------------------
@@ -935,8 +938,9 @@ void TranscriptionController::stop_transcription() {
     processing_queue_ = false;
     model_init_in_flight_ = false;
     end_run_generation();
+    // Announces what the stopped run added and has not announced yet.
+    state_model_->set_batch_mode(false);
     if (!state_model_->get_segments().empty()) {
-        state_model_->set_batch_mode(false);
         set_progress(100);
         update_status(STATUS_READY);
     } else {
@@ -1172,8 +1176,8 @@ void TranscriptionController::calculate_cost_estimate() {
     auto outcome = std::make_shared<DetectionOutcome>();
     // Only the task's own cancellation ends it: a stop of a transcription run does not.
     submit_task(
-        [this, indices, outcome](const TaskContext& context) {
-            *outcome = segment_tracks_with_vad(indices, [&] { return context.cancelled(); });
+        [source = detection_source(), indices, outcome](const TaskContext& context) {
+            *outcome = segment_tracks_with_vad(source, indices, [&] { return context.cancelled(); });
         },
         models::AUDIO_POOL, [this, outcome](const QVariant&) { on_estimate_vad_complete(*outcome); },
         [this](const QVariant& error) { on_estimate_vad_error(error.toString().toStdString()); });
@@ -1330,8 +1334,8 @@ void TranscriptionController::download_model() {
     download_error_seen_ = false;
     download_waits_for_init_ = false;
     emit downloadingModelChanged(true);
-    submit_task([this](const TaskContext&) { initialize_transcription_model(); }, models::TRANSCRIPTION_POOL,
-                [this](const QVariant&) { on_download_model_complete(); },
+    submit_task([model = transcription_model_](const TaskContext&) { initialize_transcription_model(model); },
+                models::TRANSCRIPTION_POOL, [this](const QVariant&) { on_download_model_complete(); },
                 [this](const QVariant& error) { on_download_model_error(error.toString().toStdString()); });
 }
 

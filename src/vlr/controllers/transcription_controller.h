@@ -337,13 +337,24 @@ private:
     void cancel_active_tasks();
     void diag(const std::string& message) const;
 
-    // Detection (pool thread).
-    DetectionOutcome segment_tracks_with_vad(const std::vector<int>& track_indices,
-                                             const CancelChecker& cancelled) const;
-    std::shared_ptr<const std::vector<float>> get_mixed_audio_for_tracks(const std::vector<int>& track_indices,
-                                                                         double max_wait,
-                                                                         const CancelChecker& cancelled) const;
-    bool initialize_transcription_model() const;
+    // What a detection task reads; it holds no reference to the controller, which a stop may
+    // outlive the task by.
+    struct DetectionSource {
+        models::ProjectModel* project;
+        std::shared_ptr<models::VADModel> vad;
+        double wait_limit;
+    };
+    DetectionSource detection_source() const { return {project_model_, vad_model_, options_.audio_wait_limit}; }
+
+    // Detection and model initialisation (pool thread).
+    static DetectionOutcome segment_tracks_with_vad(const DetectionSource& source,
+                                                    const std::vector<int>& track_indices,
+                                                    const CancelChecker& cancelled);
+    static std::shared_ptr<const std::vector<float>> get_mixed_audio_for_tracks(const DetectionSource& source,
+                                                                                const std::vector<int>& track_indices,
+                                                                                double max_wait,
+                                                                                const CancelChecker& cancelled);
+    static bool initialize_transcription_model(const std::shared_ptr<models::TranscriptionModel>& model);
 
     // The run.
     void on_model_downloading(int percent);
