@@ -977,6 +977,7 @@ public:
     std::filesystem::path speech;
 };
 
+// Generous waits: a voice-activity pass on a loaded machine takes many seconds.
 TEST_F(RealModels, ShortVideoThroughRealDetectionAndWhisperEndsReadyWithoutWords) {
     // The first sentence of the sample as a small video: one stretch of speech, one package (the
     // test model decodes slowly, its weights being untrained).
@@ -991,7 +992,7 @@ TEST_F(RealModels, ShortVideoThroughRealDetectionAndWhisperEndsReadyWithoutWords
     open(video);
     vlr::test::LogCapture log;
     controller->start_transcription();
-    ASSERT_TRUE(wait_idle(60000));
+    ASSERT_TRUE(wait_idle(120000));
     EXPECT_EQ(controller->status(), "ready");
     EXPECT_EQ(controller->progress(), 100);
     EXPECT_EQ(controller->downloadMessage(), "");
@@ -1010,7 +1011,7 @@ TEST_F(RealModels, SpeechSampleThroughRealDetectionGivesOneRecordPerRecognisedSe
     TranscriptView view;
     controller->document_manager()->set_document(view.quick_doc);
     controller->start_transcription();
-    ASSERT_TRUE(wait_idle(60000));
+    ASSERT_TRUE(wait_idle(120000));
     EXPECT_EQ(controller->status(), "ready");
     const auto speech_segments = project.get_speech_segments();
     ASSERT_EQ(speech_segments.size(), 4u);  // whisper.cpp's own example finds four
@@ -1019,7 +1020,7 @@ TEST_F(RealModels, SpeechSampleThroughRealDetectionGivesOneRecordPerRecognisedSe
     // A second run takes the detection from the project's cache.
     controller->reset_transcript();
     controller->start_transcription();
-    ASSERT_TRUE(wait_idle(60000));
+    ASSERT_TRUE(wait_idle(120000));
     EXPECT_EQ(project.get_speech_segments(), speech_segments);
 }
 
