@@ -929,15 +929,19 @@ void TranscriptionController::on_project_media_changed() {
 
 // --- stop, reset, re-transcription ---------------------------------------------------------------------------
 
-void TranscriptionController::stop_transcription() {
+void TranscriptionController::cancel_all_work() {
     cancel_active_tasks();
     transcription_model_->cancel_transcription();
     if (cloud_transcription_model_) cloud_transcription_model_->cancel_transcription();
     vad_cancelled_->store(true);
+    end_run_generation();
+}
+
+void TranscriptionController::stop_transcription() {
+    cancel_all_work();
     update_busy(false);
     processing_queue_ = false;
     model_init_in_flight_ = false;
-    end_run_generation();
     // Announces what the stopped run added and has not announced yet.
     state_model_->set_batch_mode(false);
     if (!state_model_->get_segments().empty()) {
@@ -951,11 +955,7 @@ void TranscriptionController::stop_transcription() {
 }
 
 void TranscriptionController::reset_transcription() {
-    cancel_active_tasks();
-    transcription_model_->cancel_transcription();
-    if (cloud_transcription_model_) cloud_transcription_model_->cancel_transcription();
-    vad_cancelled_->store(true);
-    end_run_generation();
+    cancel_all_work();
     update_busy(false);
     update_status(STATUS_IDLE);
     set_progress(0);

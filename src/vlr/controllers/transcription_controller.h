@@ -377,6 +377,8 @@ private:
     void on_transcription_complete();
     // Ends the run's generation after a fatal error, a stop or a reset.
     void end_run_generation();
+    // Cancels the tasks, the recognisers and the run's detection, and ends the run's generation.
+    void cancel_all_work();
     bool use_cloud() const;
     double active_total_duration() const;
     double active_transcribed_duration() const;
