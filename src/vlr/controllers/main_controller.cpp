@@ -1,6 +1,7 @@
 #include "vlr/controllers/main_controller.h"
 
 #include "vlr/controllers/export_form_controller.h"
+#include "vlr/controllers/transcription_controller.h"
 #include "vlr/controllers/update_controller.h"
 #include "vlr/core/formatting.h"
 #include "vlr/core/version.h"
@@ -86,6 +87,7 @@ MainController::MainController(QGuiApplication* app, Options options)
     models::register_export_configuration_model_qml_type();
     models::register_export_form_model_qml_type();
     register_export_form_controller_qml_type();
+    register_transcription_controller_qml_type();
     models::register_hint_manager_qml_type();
 
     update_controller_ = std::make_unique<UpdateController>();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "transcript_view.h"
+
 #include <QEventLoop>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -34,28 +36,7 @@ Json seg(int id, double start, double end, Json words, const std::string& text =
     return r;
 }
 
-// A real TextEdit of the scene, its document reached through its textDocument property.
-class TranscriptView {
-public:
-    TranscriptView() {
-        QQmlComponent component(&engine);
-        component.setData("import QtQuick\nTextEdit { textFormat: TextEdit.RichText }", QUrl());
-        edit.reset(component.create());
-        if (!edit) ADD_FAILURE() << component.errorString().toStdString();
-        quick_doc = edit ? edit->property("textDocument").value<QQuickTextDocument*>() : nullptr;
-    }
-    QTextDocument* doc() const { return quick_doc->textDocument(); }
-    QString raw() const { return doc()->toRawText(); }
-    QTextCharFormat format_at(int pos) const {
-        QTextCursor c(doc());
-        c.setPosition(pos + 1);
-        return c.charFormat();
-    }
-
-    QQmlEngine engine;
-    std::unique_ptr<QObject> edit;
-    QQuickTextDocument* quick_doc = nullptr;
-};
+using vlr::test::TranscriptView;
 
 struct Recorded {
     struct Rendered {

@@ -1,0 +1,1071 @@
+#include "vlr/controllers/transcription_controller.h"
+
+#include <QMetaMethod>
+#include <QMetaProperty>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickTextDocument>
+#include <QSignalSpy>
+#include <QTextDocument>
+#include <QThreadPool>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <mutex>
+#include <thread>
+
+#include "splicora/media_container.h"
+#include "support/fixtures.h"
+#include "support/local_http_server.h"
+#include "support/log_capture.h"
+#include "support/qt_support.h"
+#include "support/signal_recorder.h"
+#include "vlr/controllers/project_io_controller.h"
+#include "vlr/core/json_io.h"
+#include "vlr/models/cuts/undo_model.h"
+#include "vlr/models/media/media_model.h"
+#include "vlr/models/project/project_model.h"
+#include "vlr/models/tasks/app_model.h"
+#include "vlr/models/timeline/timeline_backend.h"
+#include "vlr/models/transcription/cloud_service_fixture.h"
+#include "vlr/models/transcription/cloud_transcription_model.h"
+#include "vlr/models/transcription/scripted_whisper.h"
+#include "vlr/models/transcription/transcript_document_manager.h"
+#include "vlr/models/transcription/transcript_view.h"
+#include "vlr/models/transcription/transcription_state_model.h"
+
+namespace {
+
+using vlr::Json;
+using vlr::controllers::TranscriptionController;
+using vlr::controllers::TranscriptionControllerOptions;
+using vlr::models::SpeechSegment;
+using vlr::models::TimeRange;
+using vlr::test::ScriptSegment;
+using vlr::test::tok;
+
+const char* const LOGGER = "vlr.controllers.transcription_controller";
+
+std::string test_name() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
+
+// 3 s of a quiet tone, mono 16 kHz.
+std::filesystem::path tone_wav() {
+    return vlr::test::ffmpeg_fixture("tflow_tone.wav", {"-f", "lavfi", "-i", "sine=frequency=300:sample_rate=16000:d=3",
+                                                        "-af", "volume=0.3", "-c:a", "pcm_s16le"});
+}
+
+// A scripted detector: the same speech stretches for every detection, after an optional delay or
+// failure.
+class ScriptedVad : public vlr::models::VadEngine {
+public:
+    struct State {
+        std::mutex mutex;
+        std::vector<std::pair<float, float>> segments;  // centiseconds
+        std::string failure;
+        int delay_ms = 0;
+        std::atomic<int> detections{0};
+    };
+    explicit ScriptedVad(std::shared_ptr<State> state) : state_(std::move(state)) {}
+    std::unique_ptr<Session> load(const std::string&, const whisper_vad_context_params&) override {
+        return std::make_unique<ScriptedSession>(state_);
+    }
+
+private:
+    class ScriptedSession : public Session {
+    public:
+        explicit ScriptedSession(std::shared_ptr<State> state) : state_(std::move(state)) {}
+        std::vector<std::pair<float, float>> detect(const whisper_vad_params&, const float*, int) override {
+            ++state_->detections;
+            int delay;
+            std::string failure;
+            std::vector<std::pair<float, float>> segments;
+            {
+                std::lock_guard lock(state_->mutex);
+                delay = state_->delay_ms;
+                failure = state_->failure;
+                segments = state_->segments;
+            }
+            if (delay) std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+            if (!failure.empty()) throw std::runtime_error(failure);
+            return segments;
+        }
+
+    private:
+        std::shared_ptr<State> state_;
+    };
+    std::shared_ptr<State> state_;
+};
+
+// One decode's words, (text, t0, t1) in centiseconds of package time.
+ScriptSegment words_segment(const std::vector<std::tuple<std::string, int, int>>& words) {
+    ScriptSegment s;
+    for (const auto& [w, t0, t1] : words) s.tokens.push_back(tok(" " + w, t0, t1));
+    s.t0 = std::get<1>(words.front());
+    s.t1 = std::get<2>(words.back());
+    return s;
+}
+
+using vlr::test::TranscriptView;
+
+class TranscriptionFlow : public ::testing::Test {
+public:
+    void SetUp() override {
+        root = vlr::test::scratch_dir("tflow_" + test_name());
+        models_dir = root / "models";
+        std::filesystem::create_directories(models_dir);
+        vlr::test::write_text(models_dir / "ggml-base.bin", "scripted");
+        vlr::test::write_text(models_dir / "ggml-silero-v6.2.0.bin", "scripted");
+        vad_state->segments = {{50.0f, 120.0f}, {180.0f, 260.0f}};
+        tasks = std::make_unique<vlr::models::TaskManager>();
+    }
+    void TearDown() override {
+        if (controller) controller->stop_transcription();
+        if (tasks) tasks->shutdown();
+    }
+
+    TranscriptionControllerOptions options() {
+        TranscriptionControllerOptions o;
+        o.undo_manager = &undo;
+        o.models_root = models_dir.string();
+        o.transcription_model =
+            std::make_shared<vlr::models::TranscriptionModel>(models_dir.string(), engine, registry);
+        o.vad_model =
+            std::make_shared<vlr::models::VADModel>(models_dir.string(), std::make_shared<ScriptedVad>(vad_state));
+        o.diagnostic_log = [this](const std::string& line) {
+            std::lock_guard lock(diag_mutex);
+            diag_lines.push_back(line);
+        };
+        return o;
+    }
+    void make_controller(TranscriptionControllerOptions o) {
+        controller = std::make_unique<TranscriptionController>(&project, tasks.get(), &timeline, std::move(o));
+    }
+    void make_controller() { make_controller(options()); }
+
+    // Opens a file and prepares the analysis audio of its tracks at once.
+    void open(const std::filesystem::path& file, bool load_audio = true) {
+        ASSERT_TRUE(project.open_media(file.string()));
+        if (!load_audio) return;
+        const auto container = project.media_container();
+        for (std::size_t t = 0; t < container->audio_tracks.size(); ++t) {
+            const auto result = vlr::models::MediaModel::load_track_audio(vlr::models::audio_track_ref(container, t));
+            ASSERT_TRUE(result.succeeded());
+            project.get_analyzed_track(container->audio_tracks[t].index)
+                ->set_analysis_audio(result.audio_16k, result.max_tree);
+        }
+    }
+    // Every decode recognises one sentence of three words.
+    void script_sentences() {
+        engine->script->decodes = {{words_segment({{"Ask", 25, 40}, {"not", 42, 60}, {"now.", 62, 80}})}};
+    }
+    bool wait_idle(int timeout_ms = 20000) {
+        return vlr::test::spin_until([this] { return !controller->busy(); }, timeout_ms);
+    }
+    std::vector<std::string> diag() {
+        std::lock_guard lock(diag_mutex);
+        return diag_lines;
+    }
+    std::vector<Json> records() const {
+        std::vector<Json> out;
+        for (const auto& r : controller->state_model()->get_segments()) out.push_back(*r);
+        return out;
+    }
+
+    std::filesystem::path root;
+    std::filesystem::path models_dir;
+    std::shared_ptr<vlr::test::ScriptedEngine> engine = std::make_shared<vlr::test::ScriptedEngine>();
+    std::shared_ptr<vlr::test::FakeRegistry> registry = std::make_shared<vlr::test::FakeRegistry>();
+    std::shared_ptr<ScriptedVad::State> vad_state = std::make_shared<ScriptedVad::State>();
+    std::mutex diag_mutex;
+    std::vector<std::string> diag_lines;
+    std::atomic<bool> model_loading{false};
+    vlr::models::ProjectModel project;
+    vlr::models::UndoManager undo;
+    vlr::models::TimelineBackend timeline;
+    std::unique_ptr<vlr::models::TaskManager> tasks;
+    std::unique_ptr<TranscriptionController> controller;
+};
+
+// --- the QML surface ---------------------------------------------------------------------------------------
+
+template <typename Pred>
+std::vector<std::string> methods_of(const QMetaObject& mo, Pred pred) {
+    std::vector<std::string> out;
+    for (int i = QObject::staticMetaObject.methodCount(); i < mo.methodCount(); ++i) {
+        const QMetaMethod m = mo.method(i);
+        if (pred(m)) out.push_back(m.methodSignature().toStdString());
+    }
+    return out;
+}
+
+TEST_F(TranscriptionFlow, QmlSurfaceOffersTheSignalsPropertiesAndSlotsOfTheController) {
+    make_controller();
+    const QMetaObject& mo = vlr::controllers::QmlTranscriptionController::staticMetaObject;
+    const auto signals_ = methods_of(mo, [](const QMetaMethod& m) { return m.methodType() == QMetaMethod::Signal; });
+    EXPECT_EQ(signals_, (std::vector<std::string>{"statusChanged(QString)",
+                                                  "progressChanged(int)",
+                                                  "downloadMessageChanged(QString)",
+                                                  "tracksChanged()",
+                                                  "transcriptSegmentsChanged()",
+                                                  "speechlessSegmentsChanged()",
+                                                  "modelSizeChanged(QString)",
+                                                  "gpuModeChanged(bool)",
+                                                  "languageChanged(QString)",
+                                                  "needsDownloadChanged(bool)",
+                                                  "downloadingModelChanged(bool)",
+                                                  "hasLegacyModelsFolderChanged(bool)",
+                                                  "embedSubtitlesChanged(bool)",
+                                                  "transcriptionBackendChanged(QString)",
+                                                  "cloudProviderChanged(QString)",
+                                                  "disfluenciesChanged(bool)",
+                                                  "hasVadSegmentsChanged(bool)",
+                                                  "estimatedCreditsChanged(double)",
+                                                  "isCalculatingEstimateChanged(bool)",
+                                                  "speechDurationChanged(double)",
+                                                  "translationStatusChanged(QString)",
+                                                  "translationProgressChanged(int)",
+                                                  "availableTranslationsChanged()",
+                                                  "currentTranslationViewChanged(QString)",
+                                                  "noSpeechDetectedChanged(bool)",
+                                                  "time_range_selected(QVariant)",
+                                                  "exportSubtitlesRequested(QString)"}));
+    const auto slots_ = methods_of(mo, [](const QMetaMethod& m) { return m.methodType() == QMetaMethod::Slot; });
+    EXPECT_EQ(slots_, (std::vector<std::string>{"record_milestone(QString)",
+                                                "refresh_tracks()",
+                                                "set_track_selected(int,bool)",
+                                                "select_single_track(int)",
+                                                "select_transcript_segment_range(int)",
+                                                "reject_transcript_segment(int)",
+                                                "clear_transcript_segment_decision(int)",
+                                                "set_model_size(QString)",
+                                                "set_gpu_mode(bool)",
+                                                "set_gpu_device(int)",
+                                                "set_speaker_turns_enabled(bool)",
+                                                "set_embed_subtitles(bool)",
+                                                "set_language(QString)",
+                                                "set_transcription_backend(QString)",
+                                                "set_cloud_provider(QString)",
+                                                "set_disfluencies(bool)",
+                                                "calculate_cost_estimate()",
+                                                "reset_cost_estimate()",
+                                                "start_translation(QString)",
+                                                "set_translation_view(QString)",
+                                                "reveal_models_directory()",
+                                                "delete_legacy_models_folder()",
+                                                "export_subtitles()",
+                                                "export_subtitles_to_path(QString)",
+                                                "cut_pauses(QString)",
+                                                "download_model()",
+                                                "start_transcription()",
+                                                "retranscribe_transcript_segment(QVariant)",
+                                                "reset_transcription()",
+                                                "stop_transcription()",
+                                                "reset_transcript()",
+                                                "cancel_transcription()",
+                                                "handle_time_range_selection(double,double)"}));
+
+    // name, type, notify signal ("" for a constant)
+    const std::vector<std::tuple<std::string, std::string, std::string>> want = {
+        {"status", "QString", "statusChanged"},
+        {"busy", "bool", "statusChanged"},
+        {"progress", "int", "progressChanged"},
+        {"downloadMessage", "QString", "downloadMessageChanged"},
+        {"tracks", "QVariantList", "tracksChanged"},
+        {"transcriptSegments", "QVariantList", "transcriptSegmentsChanged"},
+        {"speechlessSegments", "QVariantList", "speechlessSegmentsChanged"},
+        {"modelSize", "QString", "modelSizeChanged"},
+        {"gpuMode", "bool", "gpuModeChanged"},
+        {"gpuBackendAvailable", "bool", ""},
+        {"gpuDeviceNames", "QVariantList", ""},
+        {"availableGpuDevices", "QVariantList", ""},
+        {"language", "QString", "languageChanged"},
+        {"modelOptions", "QVariantList", ""},
+        {"modelsDirectory", "QString", ""},
+        {"documentManager", "QObject*", ""},
+        {"needsDownload", "bool", "needsDownloadChanged"},
+        {"downloadingModel", "bool", "downloadingModelChanged"},
+        {"hasLegacyModelsFolder", "bool", "hasLegacyModelsFolderChanged"},
+        {"embedSubtitles", "bool", "embedSubtitlesChanged"},
+        {"transcriptionBackend", "QString", "transcriptionBackendChanged"},
+        {"cloudProvider", "QString", "cloudProviderChanged"},
+        {"disfluencies", "bool", "disfluenciesChanged"},
+        {"hasVadSegments", "bool", "hasVadSegmentsChanged"},
+        {"estimatedCredits", "double", "estimatedCreditsChanged"},
+        {"isCalculatingEstimate", "bool", "isCalculatingEstimateChanged"},
+        {"speechDuration", "double", "speechDurationChanged"},
+        {"translationStatus", "QString", "translationStatusChanged"},
+        {"translationProgress", "int", "translationProgressChanged"},
+        {"availableTranslations", "QVariantList", "availableTranslationsChanged"},
+        {"currentTranslationView", "QString", "currentTranslationViewChanged"},
+        {"noSpeechDetected", "bool", "noSpeechDetectedChanged"},
+    };
+    ASSERT_EQ(mo.propertyCount() - QObject::staticMetaObject.propertyCount(), static_cast<int>(want.size()));
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        const QMetaProperty p = mo.property(QObject::staticMetaObject.propertyCount() + static_cast<int>(i));
+        const auto& [name, type, notify] = want[i];
+        SCOPED_TRACE(name);
+        EXPECT_EQ(p.name(), name);
+        EXPECT_EQ(p.typeName(), type);
+        EXPECT_FALSE(p.isWritable());
+        EXPECT_EQ(p.isConstant(), notify.empty());
+        EXPECT_EQ(p.hasNotifySignal() ? p.notifySignal().name().toStdString() : std::string(), notify);
+    }
+}
+
+TEST_F(TranscriptionFlow, QmlReadsTheInjectedInstanceAndCannotCreateOne) {
+    make_controller();
+    vlr::controllers::register_transcription_controller_qml_type();
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty("tc", controller.get());
+    QQmlComponent component(&engine);
+    component.setData(
+        "import QtQml\nQtObject { property string s: tc.status; property bool b: tc.busy;"
+        " property int options: tc.modelOptions.length; property string first: tc.modelOptions[0].key;"
+        " property string backend: tc.transcriptionBackend; property string dir: tc.modelsDirectory;"
+        " property bool doc: tc.documentManager !== null; property int tracks: tc.tracks.length }",
+        QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    ASSERT_TRUE(object) << component.errorString().toStdString();
+    EXPECT_EQ(object->property("s").toString(), "idle");
+    EXPECT_FALSE(object->property("b").toBool());
+    EXPECT_EQ(object->property("options").toInt(), 12);
+    EXPECT_EQ(object->property("first").toString(), "tiny");
+    EXPECT_EQ(object->property("backend").toString(), "local");
+    EXPECT_EQ(object->property("dir").toString().toStdString(), models_dir.string());
+    EXPECT_TRUE(object->property("doc").toBool());
+    EXPECT_EQ(object->property("tracks").toInt(), 0);
+
+    QQmlComponent create(&engine);
+    create.setData("import VLR.Controllers 1.0\nQmlTranscriptionController {}", QUrl());
+    std::unique_ptr<QObject> made(create.create());
+    EXPECT_FALSE(made);
+    EXPECT_NE(create.errorString().indexOf("Use AppWorkspaceController.transcriptionController"), -1)
+        << create.errorString().toStdString();
+}
+
+// --- start and the state it shows ----------------------------------------------------------------------------
+
+TEST_F(TranscriptionFlow, StartWithoutTrackAsksForOneAndChangesNothingElse) {
+    make_controller();
+    QSignalSpy status(controller.get(), &TranscriptionController::statusChanged);
+    controller->start_transcription();
+    EXPECT_EQ(controller->downloadMessage(), "Select an audio track to transcribe.");
+    EXPECT_EQ(controller->status(), "idle");
+    EXPECT_FALSE(controller->busy());
+    EXPECT_EQ(status.count(), 0);
+    EXPECT_EQ(controller->active_task_count(), 0u);
+}
+
+TEST_F(TranscriptionFlow, TrackListDescribesEachAudioTrackWithItsDefaults) {
+    make_controller();
+    EXPECT_TRUE(controller->tracks().isEmpty());
+    QSignalSpy changed(controller.get(), &TranscriptionController::tracksChanged);
+    open(tone_wav(), false);
+    ASSERT_EQ(controller->tracks().size(), 1);
+    const QVariantMap entry = controller->tracks()[0].toMap();
+    EXPECT_EQ(entry.keys(), (QStringList{"color", "index", "label", "selected"}));
+    EXPECT_EQ(entry["index"].toInt(), 0);
+    EXPECT_EQ(entry["label"].toString(), "Track 1");
+    EXPECT_TRUE(entry["selected"].toBool());
+    EXPECT_EQ(entry["color"].toString(), "#4c94ff");
+    EXPECT_GE(changed.count(), 1);
+
+    // A timeline state decides the choice and the colour.
+    auto state = std::make_shared<vlr::models::TrackState>(0);
+    state->_set_color(QColor(0x12, 0xAB, 0xef));
+    state->_set_selected_for_transcript(false);
+    project.get_analyzed_track(0)->set_timeline_state(state);
+    controller->refresh_tracks();
+    EXPECT_EQ(controller->tracks()[0].toMap()["color"].toString(), "#12abef");
+    EXPECT_FALSE(controller->tracks()[0].toMap()["selected"].toBool());
+    controller->start_transcription();
+    EXPECT_EQ(controller->downloadMessage(), "Select an audio track to transcribe.");
+}
+
+TEST_F(TranscriptionFlow, ScriptedRunMakesSentenceRecordsWithProgressRenderingAndOneUndoForPauses) {
+    script_sentences();
+    // The second package's decode recognises two sentences.
+    engine->script->decodes.push_back({words_segment(
+        {{"One", 22, 35}, {"two", 36, 50}, {"three.", 51, 60}, {"Four", 61, 70}, {"five", 71, 80}, {"six.", 81, 95}})});
+    // The second decode waits, so that the first package's progress is seen on its own.
+    engine->script->on_full = [](int decode) {
+        if (decode == 1) std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    };
+    make_controller();
+    open(tone_wav());
+    TranscriptView view;  // the scene attaches its document after the media change
+    controller->document_manager()->set_document(view.quick_doc);
+    vlr::test::SignalRecorder rec;
+    rec.on(controller.get(), &TranscriptionController::statusChanged,
+           [](const QString& s) { return "status " + s.toStdString(); });
+    rec.on(controller.get(), &TranscriptionController::progressChanged,
+           [](int p) { return "progress " + std::to_string(p); });
+    vlr::test::LogCapture log;
+
+    controller->start_transcription();
+    EXPECT_EQ(controller->status(), "preparing");
+    EXPECT_TRUE(controller->busy());
+    EXPECT_EQ(controller->progress(), 0);
+    ASSERT_TRUE(wait_idle());
+    EXPECT_EQ(controller->status(), "ready");
+    EXPECT_EQ(controller->progress(), 100);
+    const auto events = rec.take();
+    // Progress follows the packages: 1.1 s of 2.3 s queued, then all of it.
+    EXPECT_EQ(events, (std::vector<std::string>{"status preparing", "status preparing", "status transcribing",
+                                                "progress 47", "progress 100", "status transcribing", "status ready"}));
+    const auto logged = log.messages(LOGGER);
+    EXPECT_NE(std::find(logged.begin(), logged.end(), "Starting transcription: tracks=[0]"), logged.end());
+    EXPECT_NE(std::find(logged.begin(), logged.end(), "Starting local transcription: 2 segments in 2 packages"),
+              logged.end());
+
+    const auto got = records();
+    ASSERT_EQ(got.size(), 3u);
+    EXPECT_EQ(got[0]["text"], "Ask not now.");
+    EXPECT_EQ(got[1]["text"], "One two three.");
+    EXPECT_EQ(got[2]["text"], "Four five six.");
+    for (const auto& r : got) {
+        EXPECT_EQ(r["status"], "done");
+        EXPECT_EQ(r["decision"], "pending");
+        EXPECT_EQ(r["trackId"], 0);
+        EXPECT_EQ(r["words"].size(), 3u);
+    }
+    // Package time maps back to media time: the first package starts 0.2 s before 0.5 s.
+    EXPECT_GE(got[0]["start"].get<double>(), 0.5 - 1e-6);
+    EXPECT_LE(got[0]["start"].get<double>(), 0.55 + 1e-6);
+    EXPECT_EQ(project.get_speech_segments().size(), 2u);
+    const auto speechless = project.get_speechless_segments();
+    ASSERT_EQ(speechless.size(), 3u);
+    EXPECT_NEAR(speechless[1].first, 1.2, 1e-6);
+    EXPECT_NEAR(speechless[1].second, 1.8, 1e-6);
+    EXPECT_EQ(view.text().count("Ask"), 1);
+    EXPECT_NE(view.text().indexOf("Four five six."), -1);
+
+    // Pauses of the transcript become cuts in one undo step; a second time finds them cut.
+    const auto pauses = controller->document_manager()->get_pauses("all");
+    ASSERT_GE(pauses.size(), 2u);
+    controller->cut_pauses("all");
+    ASSERT_EQ(undo.count(), 1);
+    EXPECT_EQ(undo.undo_label(), "Cut all pauses (" + std::to_string(pauses.size()) + " cuts)");
+    EXPECT_FALSE(project.get_cuts().empty());
+    controller->cut_pauses("all");
+    EXPECT_EQ(undo.count(), 1);
+    controller->cut_pauses("bogus");
+    EXPECT_EQ(undo.count(), 1);
+    ASSERT_TRUE(undo.undo());
+    EXPECT_TRUE(project.get_cuts().empty());
+    ASSERT_TRUE(undo.redo());
+    EXPECT_FALSE(project.get_cuts().empty());
+}
+
+TEST_F(TranscriptionFlow, RejectingAndClearingUncutAsOneUndoStepEach) {
+    make_controller();
+    open(tone_wav(), false);
+    auto* state = controller->state_model();
+    const int a = state->add_segment(0.5, 1.0, 0, "done", "a");
+    const int b = state->add_segment(1.5, 2.0, 0, "done", "b");
+    project.cuts_model()->undoable("Cut", &undo, [&] { project.cut_range(0.4, 1.1); });
+    EXPECT_EQ(state->get_segment(a)->at("decision"), "accepted");
+    EXPECT_EQ(state->get_segment(b)->at("decision"), "pending");
+
+    controller->reject_transcript_segment(a);
+    EXPECT_EQ(state->get_segment(a)->at("decision"), "rejected");
+    ASSERT_EQ(undo.count(), 2);
+    EXPECT_EQ(undo.undo_label().rfind("Uncut ", 0), 0u) << undo.undo_label();
+    for (const auto& [s, e] : project.get_cuts()) EXPECT_TRUE(e <= 0.5 + 1e-9 || s >= 1.0 - 1e-9);
+    // Undo brings the cut back; the rejection stays.
+    ASSERT_TRUE(undo.undo());
+    EXPECT_EQ(project.get_cuts().size(), 1u);
+    EXPECT_EQ(state->get_segment(a)->at("decision"), "rejected");
+
+    // Clearing a rejected segment under a cut leaves the cuts alone.
+    controller->clear_transcript_segment_decision(a);
+    EXPECT_EQ(state->get_segment(a)->at("decision"), "pending");
+    EXPECT_EQ(undo.count(), 2);  // the redo tail is still there: nothing new was pushed
+    project.cuts_model()->undoable("Cut", &undo, [&] { project.cut_range(1.4, 2.1); });
+    EXPECT_EQ(state->get_segment(b)->at("decision"), "accepted");
+    const int before = undo.count();
+    controller->clear_transcript_segment_decision(b);
+    EXPECT_EQ(state->get_segment(b)->at("decision"), "pending");
+    EXPECT_EQ(undo.count(), before + 1);
+    EXPECT_EQ(undo.undo_label().rfind("Uncut ", 0), 0u);
+
+    QSignalSpy range(controller.get(), &TranscriptionController::time_range_selected);
+    controller->select_transcript_segment_range(b);
+    controller->handle_time_range_selection(10.0, 4.0);
+    controller->select_transcript_segment_range(99);
+    ASSERT_EQ(range.count(), 2);
+    EXPECT_EQ(range[0][0].toList(), (QVariantList{1.5, 2.0}));
+    EXPECT_EQ(range[1][0].toList(), (QVariantList{4.0, 10.0}));
+}
+
+// --- errors ----------------------------------------------------------------------------------------------------
+
+TEST_F(TranscriptionFlow, ModelFailureEndsTheRunInErrorForGood) {
+    engine->script->on_load = [] { throw std::runtime_error("broken weights"); };
+    vad_state->delay_ms = 300;  // detection ends after the model failed
+    make_controller();
+    open(tone_wav());
+    vlr::test::LogCapture log;
+    controller->start_transcription();
+    ASSERT_TRUE(wait_idle());
+    ASSERT_EQ(controller->status(), "error");
+    const std::string message = controller->downloadMessage().toStdString();
+    ASSERT_EQ(message.rfind("Error: ", 0), 0u) << message;
+    const std::string text = message.substr(7);
+    // The detection result that arrives later changes nothing.
+    ASSERT_TRUE(vlr::test::spin_until([&] { return vad_state->detections.load() == 1; }));
+    QThreadPool* audio = tasks->pool("audio");
+    ASSERT_TRUE(audio->waitForDone(5000));
+    vlr::test::spin_until([] { return false; }, 200);
+    EXPECT_EQ(controller->status(), "error");
+    EXPECT_FALSE(controller->busy());
+    EXPECT_FALSE(controller->noSpeechDetected());
+    EXPECT_EQ(controller->downloadMessage().toStdString(), message);
+    const auto logged = log.messages(LOGGER);
+    EXPECT_NE(std::find(logged.begin(), logged.end(), "Transcription model error: " + text), logged.end());
+    EXPECT_EQ(diag(), (std::vector<std::string>{"Transcription error: " + text}));
+}
+
+TEST_F(TranscriptionFlow, DetectionFailuresEndTheRunWithTheirLines) {
+    struct Case {
+        std::string name;
+        std::function<void(TranscriptionFlow&)> arrange;
+        std::string message;
+        std::vector<std::string> log_lines;
+        std::vector<std::string> diag_lines;
+    };
+    const std::vector<Case> cases = {
+        {"audio never prepared",
+         [](TranscriptionFlow& t) {
+             auto o = t.options();
+             o.audio_wait_limit = 0.2;
+             t.make_controller(std::move(o));
+             t.open(tone_wav(), false);
+         },
+         "Error: Audio track 0 audio_16k not loaded after 0.2s",
+         {"Audio track 0: audio_16k not loaded after 0.2s",
+          "VAD task error: Audio track 0 audio_16k not loaded after 0.2s"},
+         {"VAD error: Audio track 0 audio_16k not loaded after 0.2s"}},
+        {"detector failure",
+         [](TranscriptionFlow& t) {
+             t.vad_state->failure = "bad input";
+             t.make_controller();
+             t.open(tone_wav());
+         },
+         "Error: VAD error: bad input",
+         {"VAD error: VAD error: bad input"},
+         {"VAD error: VAD error: bad input"}},
+        {"track preparation failed",
+         [](TranscriptionFlow& t) {
+             t.make_controller();
+             t.open(tone_wav(), false);
+             t.project.get_analyzed_track(0)->set_error_msg("decoder gave up");
+         },
+         "Error: No audio available for transcription.",
+         {"Audio track 0 has error: decoder gave up", "No audio available for VAD"},
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        controller.reset();
+        {
+            std::lock_guard lock(diag_mutex);
+            diag_lines.clear();
+        }
+        tasks = std::make_unique<vlr::models::TaskManager>();
+        c.arrange(*this);
+        vlr::test::LogCapture log;
+        controller->start_transcription();
+        ASSERT_TRUE(wait_idle());
+        ASSERT_TRUE(tasks->pool("audio")->waitForDone(5000));
+        vlr::test::spin_until([] { return false; }, 100);
+        EXPECT_EQ(controller->status(), "error");
+        EXPECT_EQ(controller->downloadMessage().toStdString(), c.message);
+        EXPECT_FALSE(controller->noSpeechDetected());
+        const auto logged = log.messages(LOGGER);
+        for (const auto& line : c.log_lines)
+            EXPECT_NE(std::find(logged.begin(), logged.end(), line), logged.end()) << line;
+        EXPECT_EQ(diag(), c.diag_lines);
+    }
+}
+
+TEST_F(TranscriptionFlow, DetectorErrorsOfOtherWorkflowsAreNotTheControllers) {
+    make_controller();
+    emit controller->vad_model()->error_occurred("VAD error: the analysis run failed");
+    EXPECT_EQ(controller->status(), "idle");
+    EXPECT_EQ(controller->downloadMessage(), "");
+}
+
+TEST_F(TranscriptionFlow, StopInEveryPhaseEndsTheWorkWithinHalfASecond) {
+    using clock = std::chrono::steady_clock;
+    struct Phase {
+        std::string name;
+        std::function<void(TranscriptionFlow&)> arrange;
+        std::function<bool(TranscriptionFlow&)> reached;
+    };
+    const std::vector<Phase> phases = {
+        {"waiting for audio", [](TranscriptionFlow& t) { t.open(tone_wav(), false); },
+         [](TranscriptionFlow& t) { return t.tasks->pool("audio")->activeThreadCount() > 0; }},
+        {"detecting",
+         [](TranscriptionFlow& t) {
+             t.vad_state->delay_ms = 300;
+             t.open(tone_wav());
+         },
+         [](TranscriptionFlow& t) { return t.vad_state->detections.load() > 0; }},
+        {"loading the model",
+         [](TranscriptionFlow& t) {
+             t.engine->script->on_load = [&t] {
+                 t.model_loading = true;
+                 std::this_thread::sleep_for(std::chrono::milliseconds(300));
+             };
+             t.open(tone_wav());
+         },
+         [](TranscriptionFlow& t) { return t.model_loading.load(); }},
+        {"recognising",
+         [](TranscriptionFlow& t) {
+             t.script_sentences();
+             t.engine->script->on_full = [](int) { std::this_thread::sleep_for(std::chrono::milliseconds(150)); };
+             t.vad_state->segments = {{10, 20}, {30, 40}, {50, 60}, {70, 80}, {90, 100}, {110, 120}, {130, 140}};
+             t.open(tone_wav());
+         },
+         [](TranscriptionFlow& t) { return t.controller->status() == "transcribing"; }},
+    };
+    for (const auto& phase : phases) {
+        SCOPED_TRACE(phase.name);
+        make_controller();
+        phase.arrange(*this);
+        controller->start_transcription();
+        ASSERT_TRUE(vlr::test::spin_until([&] { return phase.reached(*this); }, 10000));
+        const auto stopped = clock::now();
+        controller->stop_transcription();
+        EXPECT_FALSE(controller->busy());
+        EXPECT_TRUE(tasks->pool("audio")->waitForDone(500));
+        EXPECT_TRUE(tasks->pool("transcription")->waitForDone(500));
+        EXPECT_LT(clock::now() - stopped, std::chrono::milliseconds(1000));
+        const auto status = controller->status();
+        EXPECT_TRUE(status == "idle" || status == "ready") << status.toStdString();
+        vlr::test::spin_until([] { return false; }, 200);
+        EXPECT_EQ(controller->status(), status);  // nothing of the stopped run arrives later
+        controller.reset();
+        project.close_media();
+        vad_state = std::make_shared<ScriptedVad::State>();
+        vad_state->segments = {{50.0f, 120.0f}, {180.0f, 260.0f}};
+        engine->script->on_load = nullptr;
+        engine->script->on_full = nullptr;
+    }
+}
+
+TEST_F(TranscriptionFlow, RetranscriptionAddsRecordsAndResetsClearWhatTheySay) {
+    script_sentences();
+    make_controller();
+    open(tone_wav());
+    controller->start_transcription();
+    ASSERT_TRUE(wait_idle());
+    ASSERT_EQ(records().size(), 2u);
+    EXPECT_EQ(controller->save_state()["segments"].size(), 2u);
+
+    // Missing pieces of the request queue nothing.
+    controller->retranscribe_transcript_segment(
+        QVariantMap{{"track", QVariantMap{{"index", 0}}}, {"time", QVariantList{0.5, 1.2}}});
+    controller->retranscribe_transcript_segment(
+        QVariantMap{{"track", QVariantMap{{"index", 5}}}, {"time", QVariantList{0.5, 1.2}}, {"chunk_time", 0}});
+    vlr::test::spin_until([] { return false; }, 100);
+    EXPECT_EQ(records().size(), 2u);
+    const QVariantMap request{
+        {"track", QVariantMap{{"index", 0}}}, {"time", QVariantList{0.5, 1.2}}, {"chunk_time", 0}};
+    controller->retranscribe_transcript_segment(request);
+    ASSERT_TRUE(vlr::test::spin_until([&] { return records().size() == 3u; }));
+    EXPECT_EQ(controller->status(), "ready");
+
+    // Stop keeps the records; clearing the transcript takes them and the speech results.
+    controller->stop_transcription();
+    EXPECT_EQ(controller->status(), "ready");
+    controller->reset_transcript();
+    EXPECT_TRUE(records().empty());
+    EXPECT_EQ(controller->status(), "idle");
+    EXPECT_TRUE(project.get_speech_segments().empty());
+    EXPECT_EQ(controller->tracks().size(), 1);
+    // A full reset also forgets the track list and the estimate.
+    project.set_speech_segments({SpeechSegment{0.0, 1.0}});
+    EXPECT_TRUE(controller->hasVadSegments());
+    controller->reset_transcription();
+    EXPECT_FALSE(controller->hasVadSegments());
+    EXPECT_TRUE(controller->tracks().isEmpty());
+    controller->stop_transcription();
+    EXPECT_EQ(controller->status(), "idle");
+    EXPECT_EQ(controller->tracks().size(), 1);  // a stop without records brings the tracks back
+}
+
+TEST_F(TranscriptionFlow, FailedStandAloneDownloadKeepsItsMessage) {
+    vlr::test::LocalHttpServer server;  // knows no file: every download fails
+    auto o = options();
+    o.transcription_model->set_download_sources(vlr::whisper_backend::download_sources_below(server.base_url()));
+    make_controller(std::move(o));
+    controller->set_model_size("tiny");
+    ASSERT_TRUE(controller->needsDownload());
+    vlr::test::SignalRecorder rec;
+    rec.on(controller.get(), &TranscriptionController::downloadingModelChanged,
+           [](bool d) { return std::string("downloading ") + (d ? "true" : "false"); });
+    rec.on(controller.get(), &TranscriptionController::needsDownloadChanged,
+           [](bool d) { return std::string("needs ") + (d ? "true" : "false"); });
+    vlr::test::LogCapture log;
+    ::testing::internal::CaptureStdout();
+    controller->download_model();
+    EXPECT_TRUE(controller->downloadingModel());
+    controller->download_model();  // dropped while one runs
+    ASSERT_TRUE(vlr::test::spin_until([&] { return !controller->downloadingModel(); }, 20000));
+    ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(rec.take(), (std::vector<std::string>{"downloading true", "downloading false", "needs true"}));
+    EXPECT_EQ(controller->status(), "error");
+    EXPECT_EQ(controller->downloadMessage().toStdString().rfind("Error: ", 0), 0u);
+    EXPECT_GT(controller->downloadMessage().size(), 7);
+    server.stop();
+}
+
+// --- estimate ---------------------------------------------------------------------------------------------------
+
+TEST_F(TranscriptionFlow, EstimatePricesPackagedAudioOrSpeechByProvider) {
+    make_controller();
+    QSignalSpy has(controller.get(), &TranscriptionController::hasVadSegmentsChanged);
+    project.set_speech_segments({SpeechSegment{0.0, 10.0}, SpeechSegment{15.0, 35.0}});
+    EXPECT_DOUBLE_EQ(controller->speechDuration(), 30.0);
+    EXPECT_NEAR(controller->estimatedCredits(), 11.925, 1e-12);
+    EXPECT_TRUE(controller->hasVadSegments());
+    controller->set_cloud_provider("elevenlabs");
+    EXPECT_DOUBLE_EQ(controller->estimatedCredits(), 30.0);
+    controller->set_cloud_provider("assemblyai");
+    EXPECT_NEAR(controller->estimatedCredits(), 11.925, 1e-12);
+    controller->set_cloud_provider("Cloud");
+    EXPECT_EQ(controller->cloudProvider(), "assemblyai");
+
+    project.set_speech_segments({SpeechSegment{2.0, 2.5}});
+    EXPECT_NEAR(controller->estimatedCredits(), 0.3375, 1e-12);
+
+    // Speech of no length: the signal carries what the property reads.
+    controller->reset_cost_estimate();
+    has.clear();
+    project.set_speech_segments({SpeechSegment{1.0, 1.0}});
+    ASSERT_EQ(has.count(), 1);
+    EXPECT_FALSE(has[0][0].toBool());
+    EXPECT_FALSE(controller->hasVadSegments());
+}
+
+TEST_F(TranscriptionFlow, EstimateRunsDetectionOnceAndThenUsesTheCache) {
+    make_controller();
+    open(tone_wav());
+    QSignalSpy calculating(controller.get(), &TranscriptionController::isCalculatingEstimateChanged);
+    controller->calculate_cost_estimate();
+    EXPECT_TRUE(controller->isCalculatingEstimate());
+    controller->calculate_cost_estimate();  // dropped while one runs
+    ASSERT_TRUE(vlr::test::spin_until([&] { return !controller->isCalculatingEstimate(); }));
+    EXPECT_EQ(vad_state->detections.load(), 1);
+    EXPECT_NEAR(controller->speechDuration(), 1.5, 1e-6);
+    controller->reset_cost_estimate();
+    controller->calculate_cost_estimate();
+    EXPECT_FALSE(controller->isCalculatingEstimate());
+    EXPECT_NEAR(controller->speechDuration(), 1.5, 1e-6);
+    EXPECT_EQ(vad_state->detections.load(), 1);
+}
+
+// --- settings ------------------------------------------------------------------------------------------------------
+
+TEST_F(TranscriptionFlow, SettingsReportTheValueInEffectAndTheCloudRecogniserIsMadeOnce) {
+    int made = 0;
+    auto o = options();
+    o.cloud_transcription_factory = [&made](vlr::models::CloudTokenProvider* p) {
+        ++made;
+        return std::make_shared<vlr::models::CloudTranscriptionModel>(p);
+    };
+    make_controller(std::move(o));
+    QSignalSpy size(controller.get(), &TranscriptionController::modelSizeChanged);
+    controller->set_model_size("huge");
+    ASSERT_EQ(size.count(), 1);
+    EXPECT_EQ(size[0][0].toString(), "base");
+    EXPECT_EQ(controller->downloadMessage(), "");
+    controller->set_model_size("small");
+    EXPECT_EQ(controller->downloadMessage(), "Model needs to be downloaded. Size: 490MB");
+    EXPECT_TRUE(controller->needsDownload());
+
+    QSignalSpy backend(controller.get(), &TranscriptionController::transcriptionBackendChanged);
+    controller->set_disfluencies(true);
+    controller->set_language("de");
+    controller->set_transcription_backend("Cloud");
+    controller->set_transcription_backend("cloud");
+    controller->set_transcription_backend("local");
+    controller->set_transcription_backend("cloud");
+    EXPECT_EQ(backend.count(), 3);
+    EXPECT_EQ(made, 1);
+    ASSERT_TRUE(controller->cloud_transcription_model());
+    EXPECT_EQ(controller->cloud_transcription_model()->current_provider(), "assemblyai");
+    EXPECT_TRUE(controller->cloud_transcription_model()->assemblyai_disfluencies());
+    EXPECT_EQ(controller->cloud_transcription_model()->current_language(), "de");
+}
+
+// --- the project section ---------------------------------------------------------------------------------------------
+
+TEST_F(TranscriptionFlow, TranscriptSectionGoesThroughARealProjectFile) {
+    make_controller();
+    open(tone_wav(), false);
+    TranscriptView view;
+    controller->document_manager()->set_document(view.quick_doc);
+    auto* state = controller->state_model();
+    const Json words =
+        Json::parse(R"([{"word": "Hallo", "start": 0.5, "end": 0.9}, {"word": "Welt.", "start": 1.0, "end": 1.2}])");
+    const int a = state->add_segment(0.5, 1.2, 0, "done", "Hallo Welt.", words, "pending", true);
+    state->add_segment(2.0, 2.5, 0, "done", "Zwei.");
+    state->set_segment_translation(a, "en", "Hello world.");
+    state->set_embed_subtitles_on_export(true);
+    controller->set_translation_view("en");
+
+    vlr::controllers::ProjectIOController io(&project, nullptr, nullptr, &undo, controller.get(), nullptr);
+    ASSERT_TRUE(io.save_to(QString::fromStdString((root / "show").string())));
+    const Json file = vlr::json_loads(vlr::test::read_text(root / "show.vlrproj"));
+    ASSERT_TRUE(file.contains("transcript"));
+    const Json section = file["transcript"];
+    EXPECT_EQ(section["segments"].size(), 2u);
+    EXPECT_EQ(section["current_translation_view"], "en");
+    EXPECT_EQ(section["embed_subtitles"], true);
+
+    controller->reset_transcription();
+    EXPECT_TRUE(controller->state_model()->get_segments().empty());
+    QSignalSpy segments_changed(controller.get(), &TranscriptionController::transcriptSegmentsChanged);
+    controller->document_manager()->set_document(view.quick_doc);
+    controller->load_state(section);
+    EXPECT_EQ(segments_changed.count(), 1);
+    EXPECT_FALSE(state->batch_mode());
+    const auto got = records();
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0]["id"], 1);
+    EXPECT_EQ(got[0]["words"], words);
+    EXPECT_EQ(got[0]["hasSpeakerTurnBefore"], true);
+    EXPECT_EQ(got[0]["translations"]["en"], "Hello world.");
+    EXPECT_EQ(controller->currentTranslationView(), "en");
+    EXPECT_EQ(controller->translationStatus(), "ready");
+    EXPECT_EQ(controller->status(), "ready");
+    EXPECT_TRUE(controller->embedSubtitles());
+    EXPECT_NE(view.text().indexOf("Hello world."), -1);
+    EXPECT_NE(view.text().indexOf("Zwei."), -1);
+
+    // During a run the section is empty and the file has none.
+    open(tone_wav());
+    vad_state->delay_ms = 500;
+    controller->start_transcription();
+    ASSERT_TRUE(controller->busy());
+    EXPECT_TRUE(controller->save_state().empty());
+    ASSERT_TRUE(io.save_to(QString::fromStdString((root / "running").string())));
+    EXPECT_FALSE(vlr::json_loads(vlr::test::read_text(root / "running.vlrproj")).contains("transcript"));
+}
+
+TEST_F(TranscriptionFlow, MalformedEntriesAreSkippedWithALineAndBatchModeEnds) {
+    make_controller();
+    vlr::test::LogCapture log;
+    controller->load_state(Json::parse(R"({"segments": [
+        {"start": "x", "end": 2},
+        {"start": 3, "end": 4, "text": "kept", "speakerTurns": [1.0], "status": null},
+        7,
+        {"start": 5, "end": 6, "words": "not words"},
+        {"start": 1, "end": 2, "status": "queued", "translations": {"de": "zwei"}}
+    ], "current_translation_view": "fr", "speechless_segments": [[0, 1], [2]]})"));
+    const auto got = records();
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0]["status"], "queued");
+    EXPECT_EQ(got[0]["id"], 2);
+    EXPECT_EQ(got[1]["text"], "kept");
+    EXPECT_EQ(got[1]["status"], "done");
+    EXPECT_EQ(got[1]["hasSpeakerTurnBefore"], true);
+    EXPECT_FALSE(controller->state_model()->batch_mode());
+    EXPECT_EQ(controller->currentTranslationView(), "");
+    EXPECT_EQ(project.get_speechless_segments(), (std::vector<TimeRange>{{0.0, 1.0}}));
+    const auto logged = log.messages(LOGGER);
+    for (const char* line :
+         {"Transcript section: segment 0 is malformed, skipped", "Transcript section: segment 2 is not a map, skipped",
+          "Transcript section: segment 3 is malformed, skipped"})
+        EXPECT_NE(std::find(logged.begin(), logged.end(), line), logged.end()) << line;
+}
+
+// --- subtitles ----------------------------------------------------------------------------------------------------
+
+// The cues ffmpeg reads from a subtitle file, re-written as SubRip.
+std::string cues_via_ffmpeg(const std::filesystem::path& file) {
+    const auto result = vlr::test::run_process({"ffmpeg", "-v", "error", "-i", file.string(), "-f", "srt", "-"});
+    EXPECT_EQ(result.exit_code, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    return result.out;
+}
+
+TEST_F(TranscriptionFlow, SubtitlesOfTheKeptPartsAcrossJoinedFilesAreWrittenAsSubRipAndWebVtt) {
+    make_controller();
+    QSignalSpy requested(controller.get(), &TranscriptionController::exportSubtitlesRequested);
+    controller->export_subtitles();
+    EXPECT_EQ(requested.count(), 0);  // no transcript yet
+
+    open(tone_wav(), false);
+    ASSERT_TRUE(project.add_media(tone_wav().string()));  // 6 s joined
+    auto* state = controller->state_model();
+    const int first = state->add_segment(0.5, 1.5, 0, "done", "Erster Satz.");
+    state->add_segment(4.0, 5.0, 0, "done", "Zweiter Satz.");
+    state->set_segment_translation(first, "en", "First sentence.");
+    project.cut_range(1.8, 3.2);
+
+    controller->export_subtitles();
+    ASSERT_EQ(requested.count(), 1);
+    EXPECT_EQ(requested[0][0].toString().toStdString(),
+              std::filesystem::weakly_canonical(tone_wav()).replace_extension(".srt").string());
+
+    const auto srt = root / "out.srt";
+    controller->export_subtitles_to_path(QString::fromStdString(srt.string()));
+    const std::string text = vlr::test::read_text(srt);
+    EXPECT_NE(text.find("Erster Satz."), std::string::npos);
+    // The second cue lies in the second file, moved back by the 1.4 s cut.
+    EXPECT_NE(text.find("00:00:02,600 --> 00:00:03,600"), std::string::npos) << text;
+    const std::string cues = cues_via_ffmpeg(srt);
+    EXPECT_NE(cues.find("Zweiter Satz."), std::string::npos) << cues;
+
+    controller->set_translation_view("en");
+    const auto vtt = root / "out.VTT";
+    controller->export_subtitles_to_path(QString::fromStdString(vtt.string()));
+    const std::string web = vlr::test::read_text(vtt);
+    EXPECT_EQ(web.rfind("WEBVTT\n\n", 0), 0u);
+    EXPECT_NE(web.find("First sentence."), std::string::npos);
+    EXPECT_NE(web.find("00:00:02.600 --> 00:00:03.600"), std::string::npos) << web;
+    EXPECT_NE(cues_via_ffmpeg(vtt).find("First sentence."), std::string::npos);
+
+    // A path that cannot be written is reported on the panel's message line.
+    const auto bad = root / "missing" / "folder" / "out.srt";
+    controller->export_subtitles_to_path(QString::fromStdString(bad.string()));
+    EXPECT_EQ(
+        controller->downloadMessage().toStdString().rfind("Error: Could not write subtitles to " + bad.string(), 0), 0u)
+        << controller->downloadMessage().toStdString();
+}
+
+TEST(TranscriptSubtitleRanges, KeptRangesBetweenSortedMergedCuts) {
+    using splicora::Fraction;
+    using vlr::controllers::calculate_positive_segments;
+    using Ranges = std::vector<std::pair<Fraction, Fraction>>;
+    EXPECT_EQ(calculate_positive_segments({}, Fraction(10)), (Ranges{{Fraction(0), Fraction(10)}}));
+    EXPECT_EQ(calculate_positive_segments({{2.0, 3.0}, {1.0, 2.5}}, Fraction(10)),
+              (Ranges{{Fraction(0), Fraction(1)}, {Fraction(3), Fraction(10)}}));
+    EXPECT_EQ(calculate_positive_segments({{0.0, 1.0}}, Fraction(10)), (Ranges{{Fraction(1), Fraction(10)}}));
+    EXPECT_EQ(calculate_positive_segments({{5.0, 10.0}}, Fraction(10)), (Ranges{{Fraction(0), Fraction(5)}}));
+    EXPECT_EQ(calculate_positive_segments({{12.34567, 13.0}}, Fraction(20)).front().second, Fraction(11679, 946));
+}
+
+// --- the real detector and recogniser --------------------------------------------------------------------------
+
+class RealModels : public TranscriptionFlow {
+public:
+    void SetUp() override {
+        TranscriptionFlow::SetUp();
+        const auto vad_file = vlr::test::shared_file("models/ggml-silero-v6.2.0.bin");
+        const auto tiny = vlr::test::shared_file("models/for-tests-ggml-tiny.bin");
+        speech = vlr::test::shared_file("media/jfk.wav");
+        if (vad_file.empty() || tiny.empty() || speech.empty()) GTEST_SKIP() << "shared models or speech missing";
+        std::filesystem::remove(models_dir / "ggml-silero-v6.2.0.bin");
+        std::filesystem::copy_file(vad_file, models_dir / "ggml-silero-v6.2.0.bin");
+        std::filesystem::copy_file(tiny, models_dir / "ggml-tiny.bin");
+    }
+    TranscriptionControllerOptions real_vad_options() {
+        auto o = options();
+        o.vad_model = std::make_shared<vlr::models::VADModel>(models_dir.string());
+        return o;
+    }
+    std::filesystem::path speech;
+};
+
+// Generous waits: a voice-activity pass on a loaded machine takes many seconds.
+TEST_F(RealModels, ShortVideoThroughRealDetectionAndWhisperEndsReadyWithoutWords) {
+    // The first sentence of the sample as a small video: one stretch of speech, one package (the
+    // test model decodes slowly, its weights being untrained).
+    const auto video = vlr::test::ffmpeg_fixture(
+        "tflow_jfk_first.mp4", {"-f", "lavfi", "-i", "color=c=blue:s=64x48:r=10", "-i", speech.string(), "-t", "2.6",
+                                "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-c:a", "aac"});
+    auto o = real_vad_options();
+    o.transcription_model = std::make_shared<vlr::models::TranscriptionModel>(models_dir.string());
+    make_controller(std::move(o));
+    controller->set_model_size("tiny");
+    EXPECT_FALSE(controller->needsDownload());
+    open(video);
+    vlr::test::LogCapture log;
+    controller->start_transcription();
+    ASSERT_TRUE(wait_idle(120000));
+    EXPECT_EQ(controller->status(), "ready");
+    EXPECT_EQ(controller->progress(), 100);
+    EXPECT_EQ(controller->downloadMessage(), "");
+    EXPECT_FALSE(controller->noSpeechDetected());
+    EXPECT_EQ(project.get_speech_segments().size(), 1u);
+    EXPECT_TRUE(controller->state_model()->get_segments().empty());
+    const auto logged = log.messages(LOGGER);
+    EXPECT_NE(std::find(logged.begin(), logged.end(), "Starting local transcription: 1 segments in 1 packages"),
+              logged.end());
+}
+
+TEST_F(RealModels, SpeechSampleThroughRealDetectionGivesOneRecordPerRecognisedSentence) {
+    script_sentences();
+    make_controller(real_vad_options());
+    open(speech);
+    TranscriptView view;
+    controller->document_manager()->set_document(view.quick_doc);
+    controller->start_transcription();
+    ASSERT_TRUE(wait_idle(120000));
+    EXPECT_EQ(controller->status(), "ready");
+    const auto speech_segments = project.get_speech_segments();
+    ASSERT_EQ(speech_segments.size(), 4u);  // whisper.cpp's own example finds four
+    EXPECT_EQ(records().size(), 4u);
+    EXPECT_EQ(view.text().count("Ask not now."), 4);
+    // A second run takes the detection from the project's cache.
+    controller->reset_transcript();
+    controller->start_transcription();
+    ASSERT_TRUE(wait_idle(120000));
+    EXPECT_EQ(project.get_speech_segments(), speech_segments);
+}
+
+// --- translation --------------------------------------------------------------------------------------------------
+
+class TranscriptTranslation : public vlr::models::test::CloudServiceTest {};
+
+TEST_F(TranscriptTranslation, ProgressFollowsTheChunksAndTheViewSwitches) {
+    server.route("/api/translation/translate", [this](vlr::test::LocalHttpServer::Connection& c) {
+        const Json body = vlr::json_loads(server.received().back().body);
+        Json out = Json::array();
+        for (const auto& t : body["texts"]) out.push_back("de:" + t.get<std::string>());
+        vlr::test::LocalHttpServer::answer(200, vlr::json_dumps(Json{{"success", true}, {"translations", out}}))(c);
+    });
+    const auto models_dir = vlr::test::scratch_dir("tflow_translation");
+    vlr::models::ProjectModel project;
+    vlr::models::TimelineBackend timeline;
+    vlr::models::TaskManager tasks;
+    TranscriptionControllerOptions o;
+    o.models_root = models_dir.string();
+    o.transcription_model = std::make_shared<vlr::models::TranscriptionModel>(
+        models_dir.string(), std::make_shared<vlr::test::ScriptedEngine>(),
+        std::make_shared<vlr::test::FakeRegistry>());
+    o.vad_model = std::make_shared<vlr::models::VADModel>(models_dir.string());
+    TranscriptionController controller(&project, &tasks, &timeline, o);
+    for (int i = 0; i < 25; ++i)
+        controller.state_model()->add_segment(i, i + 0.5, 0, "done", i == 1 ? "" : "text " + std::to_string(i));
+    vlr::test::SignalRecorder rec;
+    rec.on(&controller, &TranscriptionController::translationProgressChanged,
+           [](int p) { return "progress " + std::to_string(p); });
+    rec.on(&controller, &TranscriptionController::translationStatusChanged,
+           [](const QString& s) { return "status " + s.toStdString(); });
+    rec.on(&controller, &TranscriptionController::currentTranslationViewChanged,
+           [](const QString& s) { return "view " + s.toStdString(); });
+    controller.start_translation("de");
+    controller.start_translation("fr");  // dropped while one runs
+    ASSERT_TRUE(vlr::test::spin_until([&] { return controller.translationStatus() != "translating"; }));
+    EXPECT_EQ(rec.take(), (std::vector<std::string>{"status translating", "progress 0", "progress 40", "progress 80",
+                                                    "progress 100", "status ready", "progress 100", "view de"}));
+    const auto segments = controller.state_model()->get_segments();
+    EXPECT_EQ(segments[0]->at("translations")["de"], "de:text 0");
+    EXPECT_EQ(segments[1]->at("translations")["de"], "de:");
+    EXPECT_EQ(controller.availableTranslations(), (QVariantList{"de"}));
+    EXPECT_FALSE(controller.busy());
+    tasks.shutdown();
+}
+
+}  // namespace
