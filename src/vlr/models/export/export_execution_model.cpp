@@ -198,8 +198,10 @@ bool ExportExecutionModel::start_export(std::shared_ptr<splicora::MediaContainer
     }
 
     const ExportConfig job = *config;
+    // A fresh cancel flag per job: a cancelled earlier job that is still stopping keeps its own.
+    auto cancel = std::make_shared<splicora::CancelObject>();
     Work work = [media_container, job, export_info, video_settings, factories, readers,
-                 cancel = cancel_object_](splicora::ProgressCallback& progress) {
+                 cancel](splicora::ProgressCallback& progress) {
         std::map<std::string, long long> stats;
         splicora::CutOptions options;
         options.audio_export_info = export_info.get();
@@ -212,14 +214,15 @@ bool ExportExecutionModel::start_export(std::shared_ptr<splicora::MediaContainer
         splicora::splicora_cut(*media_container, job.positive_segments, job.output_path, options);
         return stats;
     };
-    return launch(std::move(work), debug_sync);
+    return launch(std::move(work), std::move(cancel), debug_sync);
 }
 
 bool ExportExecutionModel::start_join(JoinRequest request, bool debug_sync) {
     if (refuse_if_running()) return false;
     auto shared = std::make_shared<JoinRequest>(std::move(request));
     auto entries = std::make_shared<const std::vector<SubtitleSegment>>(shared->subtitle_segments);
-    Work work = [shared, entries, cancel = cancel_object_](splicora::ProgressCallback& progress) {
+    auto cancel = std::make_shared<splicora::CancelObject>();
+    Work work = [shared, entries, cancel](splicora::ProgressCallback& progress) {
         JoinOptions options;
         options.audio_export_info = &shared->audio_export_info;
         options.video_settings = shared->video_settings;
@@ -231,12 +234,10 @@ bool ExportExecutionModel::start_join(JoinRequest request, bool debug_sync) {
         join_files(shared->input_paths, shared->output_path, options);
         return std::map<std::string, long long>{};
     };
-    return launch(std::move(work), debug_sync);
+    return launch(std::move(work), std::move(cancel), debug_sync);
 }
 
-bool ExportExecutionModel::launch(Work work, bool debug_sync) {
-    // A fresh cancel flag per job: a cancelled earlier job that is still stopping keeps its own.
-    auto cancel = std::make_shared<splicora::CancelObject>();
+bool ExportExecutionModel::launch(Work work, std::shared_ptr<splicora::CancelObject> cancel, bool debug_sync) {
     cancel_object_ = cancel;
     const std::uint64_t job = ++job_id_;
     reset();

@@ -148,7 +148,8 @@ signals:
 private:
     using Work = std::function<std::map<std::string, long long>(splicora::ProgressCallback&)>;
     bool refuse_if_running();
-    bool launch(Work work, bool debug_sync);
+    // Installs the job's cancel flag (the one `work` polls) and runs or submits it.
+    bool launch(Work work, std::shared_ptr<splicora::CancelObject> cancel, bool debug_sync);
     void handle_task_result(const std::map<std::string, long long>& stats);
     void handle_task_error(const std::string& message);
     void handle_task_cancelled();
