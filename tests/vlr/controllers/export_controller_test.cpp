@@ -20,7 +20,9 @@
 #include "vlr/models/export/export_execution_model.h"
 #include "vlr/models/export/export_form_model.h"
 #include "vlr/models/media/audio_tracks_model.h"
+#include "vlr/models/project/project_model.h"
 #include "vlr/models/tasks/app_model.h"
+#include "support/signal_recorder.h"
 
 namespace vlr::controllers {
 namespace {
@@ -347,7 +349,8 @@ TEST_P(JoinedExport, ThreeFilesBecomeOneContinuousFile) {
     rig.form.set_output_path(out.string());
     SubtitleLimits one_line;
     one_line.max_lines = 1;
-    ASSERT_TRUE(rig.controller.start_join_export(inputs, std::nullopt, false, transcript_records(), one_line));
+    const models::MixAudioConfig mix{{"aac", "stereo", 128000, 48000}, {1.0}};
+    ASSERT_TRUE(rig.controller.start_join_export(inputs, mix, false, transcript_records(), one_line));
     ASSERT_EQ(rig.wait(), ExportStatus::COMPLETED) << rig.execution.error_message();
     EXPECT_EQ(decode_errors(out), "");
     EXPECT_EQ(video_frames(out), 125);
@@ -362,6 +365,8 @@ TEST_P(JoinedExport, ThreeFilesBecomeOneContinuousFile) {
         }
     }
     EXPECT_NEAR(stream_duration(out, "a:0"), stream_duration(out, "v:0"), 1024.0 / 48000.0);
+    // The mixed track goes on across the files and ends with the video.
+    EXPECT_NEAR(stream_duration(out, "a:1"), stream_duration(out, "v:0"), 1024.0 / 48000.0);
     EXPECT_EQ(stream_summary(out, "s").substr(0, 8), "mov_text");
     EXPECT_EQ(subtitle_cues(out), 3);
 }
@@ -385,6 +390,13 @@ TEST(JoinedExport, RefusesFilesItCannotCopyBeforeWriting) {
     ASSERT_TRUE(rig.controller.start_join_export({small.string(), big.string()}));
     ASSERT_EQ(rig.wait(), ExportStatus::ERROR);
     EXPECT_TRUE(failure.startsWith("Cannot join big.mp4: resolution 96x64 differs from 64x48")) << failure.toStdString();
+    EXPECT_FALSE(fs::exists(out));
+
+    // A damaged later file fails the join the same way, before anything is written.
+    const auto bytes = vlr::test::read_text(small);
+    vlr::test::write_text(dir / "cut_short.mp4", bytes.substr(0, bytes.size() / 3));
+    ASSERT_TRUE(rig.controller.start_join_export({small.string(), (dir / "cut_short.mp4").string()}));
+    ASSERT_EQ(rig.wait(), ExportStatus::ERROR);
     EXPECT_FALSE(fs::exists(out));
 }
 
@@ -460,6 +472,61 @@ TEST(ExportExecution, FileConflictsCoverSegmentNamesInThePackagedBuild) {
     EXPECT_FALSE(models::has_file_conflict(path, true, 3, false));
     EXPECT_FALSE(models::has_file_conflict(path, false, 0, true));
     EXPECT_TRUE(models::has_file_conflict((dir / "out_2.mp4").string(), false, 0, true));
+}
+
+TEST(ExportControllerForm, InvalidJobsAreReportedNotStarted) {
+    Rig rig;
+    std::vector<std::string> verdicts;
+    QObject::connect(&rig.controller, &ExportController::form_validation_changed,
+                     [&](bool valid, const QString& error, const QStringList&) {
+                         verdicts.push_back((valid ? "valid " : "invalid ") + error.toStdString());
+                     });
+    rig.form.set_output_path("out.mp4");
+    rig.form.set_output_path("");
+    ASSERT_FALSE(verdicts.empty());
+    EXPECT_EQ(verdicts.back(), std::string("invalid ") + models::export_messages::CHOOSE_PATH);
+    verdicts.clear();
+    EXPECT_FALSE(rig.controller.start_export(nullptr, nullptr, nullptr));
+    EXPECT_EQ(verdicts, std::vector<std::string>{std::string("invalid ") + models::export_messages::CHOOSE_PATH});
+    EXPECT_EQ(rig.execution.status(), ExportStatus::IDLE);
+}
+
+TEST(ExportControllerForm, FollowsTheProjectsMediaAndCuts) {
+    const auto fixture = vlr::test::ffmpeg_fixture("export_src_h264.mp4", h264_args());
+    ASSERT_FALSE(fixture.empty());
+    Rig rig;
+    models::ProjectModel project;
+    rig.controller.register_with_project(&project);
+    vlr::test::SignalRecorder recorder;
+    recorder.on(&rig.controller, &ExportController::track_selection_updated,
+                [](const QVariantList& tracks) { return "tracks " + std::to_string(tracks.size()); });
+    project.attach_media_container(std::make_shared<splicora::MediaContainer>(fixture.string()));
+    EXPECT_EQ(recorder.take(), std::vector<std::string>{"tracks 1"});
+    project.cut_range(1.0, 2.0);
+    const auto kept = rig.form.calculate_positive_segments();
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0].second, Fraction(1));
+    EXPECT_EQ(kept[1].first, Fraction(2));
+    project.close_media();
+    EXPECT_TRUE(recorder.take().empty());
+}
+
+TEST(ExportControllerForm, TimelineExportReportsItsOutcome) {
+    const auto fixture = vlr::test::ffmpeg_fixture("export_src_h264.mp4", h264_args());
+    ASSERT_FALSE(fixture.empty());
+    const auto dir = vlr::test::scratch_dir("export_controller_xml");
+    Rig rig;
+    auto media = rig.open(fixture, {{1.0, 2.0}});
+    std::vector<std::string> outcomes;
+    QObject::connect(&rig.controller, &ExportController::xml_export_completed,
+                     [&](const QString& m) { outcomes.push_back("done " + m.toStdString()); });
+    QObject::connect(&rig.controller, &ExportController::xml_export_failed,
+                     [&](const QString& m) { outcomes.push_back("failed"); });
+    rig.form.set_xml_path((dir / "timeline").string());
+    EXPECT_TRUE(rig.controller.export_xml(*media));
+    rig.form.set_xml_path((dir / "missing" / "folder" / "timeline").string());
+    EXPECT_FALSE(rig.controller.export_xml(*media));
+    EXPECT_EQ(outcomes, (std::vector<std::string>{std::string("done ") + TIMELINE_EXPORT_COMPLETE, "failed"}));
 }
 
 }  // namespace
