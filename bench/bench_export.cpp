@@ -30,10 +30,16 @@ using vlr::models::ExportStatus;
 namespace {
 
 std::vector<std::string> clip_args(int seconds, const std::string& tone) {
-    return {"-f",   "lavfi",   "-i",      "testsrc2=size=1280x720:rate=30:duration=" + std::to_string(seconds),
-            "-f",   "lavfi",   "-i",      "sine=frequency=" + tone + ":sample_rate=48000:duration=" + std::to_string(seconds),
-            "-c:v", "libx264", "-preset", "veryfast", "-pix_fmt", "yuv420p", "-x264-params",
-            "keyint=60:min-keyint=60:scenecut=0", "-c:a", "aac", "-b:a", "128k"};
+    return {"-f",           "lavfi",
+            "-i",           "testsrc2=size=1280x720:rate=30:duration=" + std::to_string(seconds),
+            "-f",           "lavfi",
+            "-i",           "sine=frequency=" + tone + ":sample_rate=48000:duration=" + std::to_string(seconds),
+            "-c:v",         "libx264",
+            "-preset",      "veryfast",
+            "-pix_fmt",     "yuv420p",
+            "-x264-params", "keyint=60:min-keyint=60:scenecut=0",
+            "-c:a",         "aac",
+            "-b:a",         "128k"};
 }
 
 // Runs the event loop until the export ends; the export's wall time.
@@ -86,12 +92,12 @@ int main(int argc, char** argv) {
     double through_controller = 1e300;
     for (int i = 0; i < runs; ++i) {
         engine = std::min(engine, vlr::bench::seconds([&] {
-            splicora::splicora_cut(*container, kept, (work / "engine.mp4").string(), {.audio_export_info = &audio});
-        }));
+                              splicora::splicora_cut(*container, kept, (work / "engine.mp4").string(),
+                                                     {.audio_export_info = &audio});
+                          }));
         if (!controller.start_export(container, nullptr, nullptr)) return 1;
         through_controller = std::min(through_controller, wait_for(execution));
     }
-    vlr::bench::print_ratio("export_controller", through_controller, "splicora_cut", engine);
 
     // Three 60-second files joined whole.
     std::vector<std::string> parts;
@@ -113,9 +119,10 @@ int main(int argc, char** argv) {
         if (!execution.start_join(request)) return 1;
         join = std::min(join, wait_for(execution));
     }
-    const double concat = vlr::bench::best_run_seconds({"ffmpeg", "-y", "-v", "error", "-f", "concat", "-safe", "0", "-i",
-                                                        list.string(), "-c", "copy", (work / "concat.mp4").string()},
-                                                       runs);
+    const double concat =
+        vlr::bench::best_run_seconds({"ffmpeg", "-y", "-v", "error", "-f", "concat", "-safe", "0", "-i", list.string(),
+                                      "-c", "copy", (work / "concat.mp4").string()},
+                                     runs);
     std::printf("join_files: %.3f s vs ffmpeg concat -c copy: %.3f s = ratio %.3f\n", join, concat, join / concat);
     vlr::bench::print_ratio("export", through_controller, "splicora_cut", engine);
     return 0;

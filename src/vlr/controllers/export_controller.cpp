@@ -81,7 +81,8 @@ bool ExportController::start_export(std::shared_ptr<splicora::MediaContainer> me
                                     std::shared_ptr<const splicora::AudioExportSettings> mix_export_settings,
                                     bool debug_sync, const std::optional<std::vector<Json>>& transcription_segments,
                                     SubtitleLimits limits) {
-    const models::ExportConfig job = form_model->build_export_config(std::move(mix_info), std::move(mix_export_settings));
+    const models::ExportConfig job =
+        form_model->build_export_config(std::move(mix_info), std::move(mix_export_settings));
     const models::ValidationResult result = config_model->set_config(job);
     if (!result.is_valid) {
         emit form_validation_changed(false, QString::fromStdString(result.error_message), to_qstrings(result.warnings));
@@ -107,18 +108,8 @@ bool ExportController::start_join_export(const std::vector<std::string>& input_p
     models::JoinRequest request;
     request.input_paths = input_paths;
     request.output_path = job.output_path;
-    for (const bool selected : job.output_tracks) {
-        if (selected) {
-            request.audio_export_info.output_tracks.emplace_back(splicora::AudioExportSettings{"passthru"});
-        } else {
-            request.audio_export_info.output_tracks.emplace_back(std::nullopt);
-        }
-    }
-    if (job.video_mode) {
-        request.video_settings = splicora::VideoSettings{
-            *job.video_mode, static_cast<splicora::VideoExportQuality>(job.video_quality_index + 1),
-            job.video_encoder_override.empty() ? std::string("copy") : job.video_encoder_override};
-    }
+    request.audio_export_info = models::passthrough_tracks(job.output_tracks);
+    request.video_settings = models::video_settings_for(job, job.video_mode.has_value());
     const std::vector<models::KeptSegment> kept =
         project_model_ ? project_model_->cuts_model()->get_positive_segments() : job.positive_segments;
     request.positive_segments = kept;

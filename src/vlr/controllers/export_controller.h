@@ -103,8 +103,8 @@ private:
     void on_project_media_changed(const std::shared_ptr<splicora::MediaContainer>& container);
     void emit_track_selection();
     std::optional<std::vector<models::SubtitleSegment>> subtitle_entries(
-        const std::optional<std::vector<Json>>& transcription_segments, const std::vector<models::SubtitleKeptSegment>& kept,
-        const SubtitleLimits& limits) const;
+        const std::optional<std::vector<Json>>& transcription_segments,
+        const std::vector<models::SubtitleKeptSegment>& kept, const SubtitleLimits& limits) const;
 
     models::ProjectModel* project_model_ = nullptr;
 };

@@ -89,8 +89,8 @@ struct MixAudioEncoder::State {
             const int wanted = variable ? available : codec->frame_size;
             if (available < wanted && !all) break;
             const int take = std::min(available, wanted);
-            const bool pad = !variable && take < wanted &&
-                             !(codec->codec->capabilities & AV_CODEC_CAP_SMALL_LAST_FRAME);
+            const bool pad =
+                !variable && take < wanted && !(codec->codec->capabilities & AV_CODEC_CAP_SMALL_LAST_FRAME);
             splicora::FramePtr frame = splicora::make_frame();
             frame->format = codec->sample_fmt;
             frame->sample_rate = sample_rate;
@@ -134,7 +134,8 @@ PacketList MixAudioEncoder::encode(const media::SampleMatrix& samples, std::int6
     if (samples.samples == 0) return out;
     if (av_audio_fifo_size(s.fifo.get()) == 0) s.next_pts = pts;
     std::vector<const std::uint8_t*> in(static_cast<std::size_t>(s.channels));
-    for (int c = 0; c < s.channels; ++c) in[static_cast<std::size_t>(c)] = reinterpret_cast<const std::uint8_t*>(samples.row(c));
+    for (int c = 0; c < s.channels; ++c)
+        in[static_cast<std::size_t>(c)] = reinterpret_cast<const std::uint8_t*>(samples.row(c));
     const int count = static_cast<int>(samples.samples);
     std::uint8_t** converted = nullptr;
     check_av(av_samples_alloc_array_and_samples(&converted, nullptr, s.channels, count, s.codec->sample_fmt, 0),
@@ -165,8 +166,8 @@ PacketList MixAudioEncoder::drain() {
 MixAudioStreamSetup create_mix_audio_stream(splicora::OutputContainer& output,
                                             const splicora::AudioExportSettings& export_settings) {
     MixAudioStreamSetup setup;
-    setup.sample_rate = export_settings.sample_rate.value_or(0) > 0 ? *export_settings.sample_rate
-                                                                    : DEFAULT_MIX_SAMPLE_RATE;
+    setup.sample_rate =
+        export_settings.sample_rate.value_or(0) > 0 ? *export_settings.sample_rate : DEFAULT_MIX_SAMPLE_RATE;
     setup.layout = export_settings.channels.value_or("").empty() ? DEFAULT_MIX_LAYOUT : *export_settings.channels;
     setup.out_stream = output.add_encoder_stream(export_settings.codec);
     AVCodecContext* codec = output.encoder_of(setup.out_stream);
@@ -236,8 +237,7 @@ PacketList BufferedMixStream::finish() {
     return out;
 }
 
-SilenceAudioGenerator::SilenceAudioGenerator(MixAudioStreamSetup setup, std::int64_t initial_pts,
-                                             bool drain_at_finish)
+SilenceAudioGenerator::SilenceAudioGenerator(MixAudioStreamSetup setup, std::int64_t initial_pts, bool drain_at_finish)
     : BufferedMixStream(std::move(setup), initial_pts, drain_at_finish),
       n_channels_(media::channels_from_layout(setup_.layout)) {}
 

@@ -76,7 +76,8 @@ PacketList TranscriptionSubtitleGenerator::segment(const splicora::CutSegment& c
         if (tb.num == 0 || tb.den == 0) throw std::runtime_error(NO_TIME_BASE_MESSAGE);
         const double tb_seconds = static_cast<double>(tb.num) / tb.den;
         const auto pts_units = static_cast<std::int64_t>(std::trunc(entry.start.to_double() / tb_seconds));
-        const auto duration_units = static_cast<std::int64_t>(std::trunc((entry.end - entry.start).to_double() / tb_seconds));
+        const auto duration_units =
+            static_cast<std::int64_t>(std::trunc((entry.end - entry.start).to_double() / tb_seconds));
 
         AVSubtitleRect rect{};
         rect.type = SUBTITLE_ASS;
@@ -85,8 +86,8 @@ PacketList TranscriptionSubtitleGenerator::segment(const splicora::CutSegment& c
         AVSubtitle subtitle{};
         subtitle.format = 1;  // text
         subtitle.start_display_time = 0;
-        subtitle.end_display_time = static_cast<std::uint32_t>(std::clamp<std::int64_t>(
-            av_rescale_q(duration_units, tb, AVRational{1, 1000}), 0, UINT32_MAX));
+        subtitle.end_display_time = static_cast<std::uint32_t>(
+            std::clamp<std::int64_t>(av_rescale_q(duration_units, tb, AVRational{1, 1000}), 0, UINT32_MAX));
         subtitle.num_rects = 1;
         subtitle.rects = rects;
         subtitle.pts = av_rescale_q(pts_units, tb, AV_TIME_BASE_Q);
@@ -94,8 +95,8 @@ PacketList TranscriptionSubtitleGenerator::segment(const splicora::CutSegment& c
         splicora::PacketPtr packet = splicora::make_packet();
         const std::size_t capacity = encode_buffer_size(text);
         check_av(av_new_packet(packet.get(), static_cast<int>(capacity)), "Cannot allocate a subtitle packet");
-        const int size =
-            avcodec_encode_subtitle(output_.encoder_of(out_stream_), packet->data, static_cast<int>(capacity), &subtitle);
+        const int size = avcodec_encode_subtitle(output_.encoder_of(out_stream_), packet->data,
+                                                 static_cast<int>(capacity), &subtitle);
         check_av(size, "Cannot encode a subtitle");
         av_shrink_packet(packet.get(), size);
         packet->pts = pts_units;

@@ -14,6 +14,7 @@
 #include "splicora/media_container.h"
 #include "support/fixtures.h"
 #include "support/qt_support.h"
+#include "support/signal_recorder.h"
 #include "vlr/export/subtitles.h"
 #include "vlr/media/audio_reader.h"
 #include "vlr/models/export/export_configuration_model.h"
@@ -22,7 +23,6 @@
 #include "vlr/models/media/audio_tracks_model.h"
 #include "vlr/models/project/project_model.h"
 #include "vlr/models/tasks/app_model.h"
-#include "support/signal_recorder.h"
 
 namespace vlr::controllers {
 namespace {
@@ -34,9 +34,10 @@ using splicora::Fraction;
 // An H.264 + AAC clip of 4 s at 25 fps with a keyframe every second.
 std::vector<std::string> h264_args(const std::string& extra_x264 = "-bf 0", const std::string& seconds = "4",
                                    const std::string& tone = "440") {
-    std::vector<std::string> args = {"-f",    "lavfi", "-i",        "testsrc2=size=64x48:rate=25:duration=" + seconds,
-                                     "-f",    "lavfi", "-i",        "sine=frequency=" + tone + ":duration=" + seconds,
-                                     "-c:v",  "libx264", "-preset", "veryfast", "-g", "25", "-pix_fmt", "yuv420p"};
+    std::vector<std::string> args = {"-f",   "lavfi",   "-i",       "testsrc2=size=64x48:rate=25:duration=" + seconds,
+                                     "-f",   "lavfi",   "-i",       "sine=frequency=" + tone + ":duration=" + seconds,
+                                     "-c:v", "libx264", "-preset",  "veryfast",
+                                     "-g",   "25",      "-pix_fmt", "yuv420p"};
     std::istringstream in(extra_x264);
     for (std::string word; in >> word;) args.push_back(word);
     for (const char* a : {"-c:a", "aac", "-ar", "48000", "-ac", "2", "-shortest"}) args.emplace_back(a);
@@ -157,6 +158,14 @@ std::filesystem::path source_for(const std::string& kind) {
     return vlr::test::ffmpeg_fixture("export_src_vp9.webm", args);
 }
 
+// A scratch folder for one test, with a copy of `fixture` in it named `name` (empty when the
+// fixture could not be made).
+std::pair<fs::path, fs::path> scratch_with(const fs::path& fixture, const std::string& dir_name,
+                                           const std::string& name) {
+    const auto dir = vlr::test::scratch_dir(dir_name);
+    return {dir, fixture.empty() ? fs::path() : copy_into(fixture, dir, name)};
+}
+
 struct ContainerCase {
     std::string ext;
     bool keeps_encoded_by;
@@ -168,9 +177,9 @@ class ContainerExport : public ::testing::TestWithParam<ContainerCase> {};
 TEST_P(ContainerExport, WritesTheKeptFramesAndDecodesClean) {
     const auto& c = GetParam();
     const auto fixture = source_for(c.source);
-    ASSERT_FALSE(fixture.empty());
-    const auto dir = vlr::test::scratch_dir("container_export_" + c.ext);
-    const auto source = copy_into(fixture, dir, "clip" + fixture.extension().string());
+    const auto [dir, source] =
+        scratch_with(fixture, "container_export_" + c.ext, "clip" + fixture.extension().string());
+    ASSERT_FALSE(source.empty());
     Rig rig;
     // Cut 13/25 s to 37/25 s: frames 0-12 and 37-99 stay.
     auto media = rig.open(source, {{0.52, 1.48}});
@@ -185,7 +194,8 @@ TEST_P(ContainerExport, WritesTheKeptFramesAndDecodesClean) {
     ASSERT_TRUE(fs::exists(out));
     EXPECT_EQ(decode_errors(out), "");
     EXPECT_EQ(video_frames(out), 76);
-    const std::string tags = run({"ffprobe", "-v", "error", "-show_entries", "format_tags", "-of", "flat", out.string()});
+    const std::string tags =
+        run({"ffprobe", "-v", "error", "-show_entries", "format_tags", "-of", "flat", out.string()});
     if (c.keeps_encoded_by) EXPECT_NE(tags.find("Vellaro " VLR_APP_VERSION), std::string::npos) << tags;
     EXPECT_GT(rig.execution.export_stats().total_remuxed(), 0);
 }
@@ -196,8 +206,7 @@ INSTANTIATE_TEST_SUITE_P(Containers, ContainerExport,
                                            ContainerCase{"m2ts", false}, ContainerCase{"mts", false},
                                            ContainerCase{"avi", true}, ContainerCase{"mpeg", false, "mpeg2"},
                                            ContainerCase{"mpg", false, "mpeg2"}, ContainerCase{"ps", false, "mpeg2"},
-                                           ContainerCase{"vob", false, "mpeg2"},
-                                           ContainerCase{"webm", true, "vp9"}),
+                                           ContainerCase{"vob", false, "mpeg2"}, ContainerCase{"webm", true, "vp9"}),
                          [](const auto& info) { return info.param.ext; });
 
 struct AudioCase {
@@ -210,10 +219,9 @@ class AudioFormatExport : public ::testing::TestWithParam<AudioCase> {};
 // Audio files carry the mixed track, encoded in the format's own codec.
 TEST_P(AudioFormatExport, MixedTrackCoversTheKeptTime) {
     const auto& c = GetParam();
-    const auto fixture = vlr::test::ffmpeg_fixture("export_src_h264.mp4", h264_args());
-    ASSERT_FALSE(fixture.empty());
-    const auto dir = vlr::test::scratch_dir("audio_export_" + c.ext);
-    const auto source = copy_into(fixture, dir, "clip.mp4");
+    const auto [dir, source] = scratch_with(vlr::test::ffmpeg_fixture("export_src_h264.mp4", h264_args()),
+                                            "audio_export_" + c.ext, "clip.mp4");
+    ASSERT_FALSE(source.empty());
     Rig rig;
     auto media = rig.open(source, {{1.0, 2.0}});
     const fs::path out = dir / ("clip_edited." + c.ext);
@@ -221,8 +229,8 @@ TEST_P(AudioFormatExport, MixedTrackCoversTheKeptTime) {
     rig.form.set_selected_tracks({false});
     rig.form.set_mix_enabled(true);
     auto mix = std::make_shared<models::MixInfo>(models::MixInfo{{1.0}});
-    auto settings = std::make_shared<splicora::AudioExportSettings>(
-        splicora::AudioExportSettings{c.codec, "stereo", c.codec == "flac" || c.codec == "pcm_s16le" ? 0 : 128000, 48000});
+    auto settings = std::make_shared<splicora::AudioExportSettings>(splicora::AudioExportSettings{
+        c.codec, "stereo", c.codec == "flac" || c.codec == "pcm_s16le" ? 0 : 128000, 48000});
     ASSERT_TRUE(rig.controller.start_export(media, mix, settings));
     ASSERT_EQ(rig.wait(), ExportStatus::COMPLETED) << rig.execution.error_message();
     EXPECT_EQ(decode_errors(out), "");
@@ -243,11 +251,15 @@ INSTANTIATE_TEST_SUITE_P(Formats, AudioFormatExport,
 fs::path three_track_source() {
     return vlr::test::ffmpeg_fixture(
         "export_three_tracks.mkv",
-        {"-f", "lavfi", "-i", "testsrc2=size=64x48:rate=25:duration=3", "-f", "lavfi", "-i",
-         "aevalsrc=0.2*sin(2*PI*440*t)|0.2*sin(2*PI*440*t):s=48000:d=3", "-f", "lavfi", "-i",
-         "aevalsrc=0.2*sin(2*PI*1000*t):s=44100:d=3", "-f", "lavfi", "-i", "aevalsrc=0.9*sin(2*PI*300*t):s=48000:d=3",
-         "-map", "0", "-map", "1", "-map", "2", "-map", "3", "-c:v", "libx264", "-preset", "ultrafast", "-g", "25",
-         "-pix_fmt", "yuv420p", "-c:a", "pcm_s16le"});
+        {"-f",   "lavfi",    "-i",       "testsrc2=size=64x48:rate=25:duration=3",
+         "-f",   "lavfi",    "-i",       "aevalsrc=0.2*sin(2*PI*440*t)|0.2*sin(2*PI*440*t):s=48000:d=3",
+         "-f",   "lavfi",    "-i",       "aevalsrc=0.2*sin(2*PI*1000*t):s=44100:d=3",
+         "-f",   "lavfi",    "-i",       "aevalsrc=0.9*sin(2*PI*300*t):s=48000:d=3",
+         "-map", "0",        "-map",     "1",
+         "-map", "2",        "-map",     "3",
+         "-c:v", "libx264",  "-preset",  "ultrafast",
+         "-g",   "25",       "-pix_fmt", "yuv420p",
+         "-c:a", "pcm_s16le"});
 }
 
 double rms(const media::SampleMatrix& m, int channel, std::size_t from, std::size_t to) {
@@ -257,10 +269,8 @@ double rms(const media::SampleMatrix& m, int channel, std::size_t from, std::siz
 }
 
 TEST(MixedAudioExport, ThreeTracksOfTwoRatesMatchTheVideoAndTheLevels) {
-    const auto fixture = three_track_source();
-    ASSERT_FALSE(fixture.empty());
-    const auto dir = vlr::test::scratch_dir("mixed_audio_export");
-    const auto source = copy_into(fixture, dir, "three.mkv");
+    const auto [dir, source] = scratch_with(three_track_source(), "mixed_audio_export", "three.mkv");
+    ASSERT_FALSE(source.empty());
     Rig rig;
     auto media = rig.open(source, {{1.0, 1.5}});
     const fs::path out = dir / "three_edited.mkv";
@@ -268,8 +278,8 @@ TEST(MixedAudioExport, ThreeTracksOfTwoRatesMatchTheVideoAndTheLevels) {
     rig.form.set_selected_tracks({true, false, false});
     rig.form.set_mix_enabled(true);
     auto mix = std::make_shared<models::MixInfo>(models::MixInfo{{1.0, 0.5, 0.0}});
-    auto settings = std::make_shared<splicora::AudioExportSettings>(
-        splicora::AudioExportSettings{"aac", "stereo", 192000, 48000});
+    auto settings =
+        std::make_shared<splicora::AudioExportSettings>(splicora::AudioExportSettings{"aac", "stereo", 192000, 48000});
     ASSERT_TRUE(rig.controller.start_export(media, mix, settings));
     ASSERT_EQ(rig.wait(), ExportStatus::COMPLETED) << rig.execution.error_message();
     EXPECT_EQ(decode_errors(out), "");
@@ -292,18 +302,22 @@ std::vector<Json> transcript_records() {
     std::vector<Json> records;
     const char* texts[] = {"First words here.", "Second line follows.", "Third one ends it."};
     for (int i = 0; i < 3; ++i) {
-        records.push_back({{"id", i}, {"start", 0.2 + i * 1.2}, {"end", 1.0 + i * 1.2}, {"status", "done"},
-                           {"text", texts[i]}, {"words", Json::array()}, {"hasSpeakerTurnBefore", false}});
+        records.push_back({{"id", i},
+                           {"start", 0.2 + i * 1.2},
+                           {"end", 1.0 + i * 1.2},
+                           {"status", "done"},
+                           {"text", texts[i]},
+                           {"words", Json::array()},
+                           {"hasSpeakerTurnBefore", false}});
     }
     records.push_back({{"id", 9}, {"start", 3.0}, {"end", 3.5}, {"status", "queued"}, {"text", "not yet"}});
     return records;
 }
 
 TEST(SubtitleExport, EmbeddedStreamAndSideCarsCarryEveryCue) {
-    const auto fixture = vlr::test::ffmpeg_fixture("export_src_h264.mp4", h264_args());
-    ASSERT_FALSE(fixture.empty());
-    const auto dir = vlr::test::scratch_dir("subtitle_export");
-    const auto source = copy_into(fixture, dir, "clip.mp4");
+    const auto [dir, source] =
+        scratch_with(vlr::test::ffmpeg_fixture("export_src_h264.mp4", h264_args()), "subtitle_export", "clip.mp4");
+    ASSERT_FALSE(source.empty());
     for (const std::string ext : {"mp4", "mkv"}) {
         Rig rig;
         auto media = rig.open(source);
@@ -334,9 +348,9 @@ TEST_P(JoinedExport, ThreeFilesBecomeOneContinuousFile) {
     const auto dir = vlr::test::scratch_dir("joined_export" + std::to_string(x264.size()));
     std::vector<std::string> inputs;
     for (int i = 0; i < 3; ++i) {
-        const auto fixture = vlr::test::ffmpeg_fixture(
-            "join_part" + std::to_string(i) + "_" + std::to_string(x264.size()) + ".mp4",
-            h264_args(x264, "2", std::to_string(300 + 100 * i)));
+        const auto fixture =
+            vlr::test::ffmpeg_fixture("join_part" + std::to_string(i) + "_" + std::to_string(x264.size()) + ".mp4",
+                                      h264_args(x264, "2", std::to_string(300 + 100 * i)));
         ASSERT_FALSE(fixture.empty());
         inputs.push_back(copy_into(fixture, dir, "part" + std::to_string(i) + ".mp4").string());
     }
@@ -389,7 +403,8 @@ TEST(JoinedExport, RefusesFilesItCannotCopyBeforeWriting) {
                      [&](const QString& message) { failure = message; });
     ASSERT_TRUE(rig.controller.start_join_export({small.string(), big.string()}));
     ASSERT_EQ(rig.wait(), ExportStatus::ERROR);
-    EXPECT_TRUE(failure.startsWith("Cannot join big.mp4: resolution 96x64 differs from 64x48")) << failure.toStdString();
+    EXPECT_TRUE(failure.startsWith("Cannot join big.mp4: resolution 96x64 differs from 64x48"))
+        << failure.toStdString();
     EXPECT_FALSE(fs::exists(out));
 
     // A damaged later file fails the join the same way, before anything is written.
@@ -410,10 +425,9 @@ std::vector<std::string> long_args() {
 // Cancelling while queued and while writing, for a single file and a join: CANCELLED at once, no
 // file left, the earlier file of that name untouched.
 TEST(ExportCancel, EveryPhaseLeavesTheOldFileAlone) {
-    const auto fixture = vlr::test::ffmpeg_fixture("export_src_h264_long.mp4", long_args());
-    ASSERT_FALSE(fixture.empty());
-    const auto dir = vlr::test::scratch_dir("export_cancel");
-    const auto source = copy_into(fixture, dir, "long.mp4");
+    const auto [dir, source] =
+        scratch_with(vlr::test::ffmpeg_fixture("export_src_h264_long.mp4", long_args()), "export_cancel", "long.mp4");
+    ASSERT_FALSE(source.empty());
     const fs::path out = dir / "out.mkv";
     for (const bool join : {false, true}) {
         for (const bool after_progress : {false, true}) {
@@ -426,7 +440,8 @@ TEST(ExportCancel, EveryPhaseLeavesTheOldFileAlone) {
                                       : rig.controller.start_export(media, nullptr, nullptr);
             ASSERT_TRUE(started);
             if (after_progress) {
-                ASSERT_TRUE(vlr::test::spin_until([&] { return rig.execution.progress_current() > 0 || rig.finished(); }));
+                ASSERT_TRUE(
+                    vlr::test::spin_until([&] { return rig.execution.progress_current() > 0 || rig.finished(); }));
             }
             const auto asked = std::chrono::steady_clock::now();
             rig.controller.cancel_export();

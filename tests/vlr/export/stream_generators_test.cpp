@@ -21,9 +21,9 @@ CutSegment cut(Fraction start, Fraction end) { return CutSegment{false, std::mov
 
 // Two constant (DC 0.25) tracks of 12 s: 48 kHz stereo and 44.1 kHz mono, as 16-bit PCM.
 std::filesystem::path two_rate_source() {
-    return vlr::test::ffmpeg_fixture("mix_two_rates.mkv", {"-f", "lavfi", "-i", "aevalsrc=0.25|0.25:s=48000:d=12",
-                                                           "-f", "lavfi", "-i", "aevalsrc=0.25:s=44100:d=12", "-map",
-                                                           "0", "-map", "1", "-c:a", "pcm_s16le"});
+    return vlr::test::ffmpeg_fixture("mix_two_rates.mkv",
+                                     {"-f", "lavfi", "-i", "aevalsrc=0.25|0.25:s=48000:d=12", "-f", "lavfi", "-i",
+                                      "aevalsrc=0.25:s=44100:d=12", "-map", "0", "-map", "1", "-c:a", "pcm_s16le"});
 }
 
 TEST(MixAudioGenerator, BuffersFiveSecondsMixesMixedRatesAndKeepsTheLevels) {
@@ -98,7 +98,8 @@ TEST(MixAudioGenerator, ForcedSampleCountCutsOrRepeatsTheLastValue) {
 
 TEST(TranscriptionSubtitleGenerator, EncoderHeaderAndEventText) {
     EXPECT_EQ(std::strlen(ASS_HEADER), 510u);
-    for (const char* name : {"mp4", "MOV", "m4a", "3gp", "3g2", "ipod"}) EXPECT_EQ(subtitle_encoder_for(name), "mov_text");
+    for (const char* name : {"mp4", "MOV", "m4a", "3gp", "3g2", "ipod"})
+        EXPECT_EQ(subtitle_encoder_for(name), "mov_text");
     for (const char* name : {"matroska", "", "webm"}) EXPECT_EQ(subtitle_encoder_for(name), "ass");
     EXPECT_EQ(ass_event_text(2, "a\nb"), "2,0,Default,,0,0,0,,a\nb");
 }
@@ -106,12 +107,12 @@ TEST(TranscriptionSubtitleGenerator, EncoderHeaderAndEventText) {
 TEST(TranscriptionSubtitleGenerator, EntriesGoOutWithTheCutSegmentTheyStartIn) {
     const auto out_path = vlr::test::scratch_dir("subtitle_generator") / "subs.mkv";
     OutputContainer out(out_path.string());
-    auto entries = std::make_shared<std::vector<models::SubtitleSegment>>(std::vector<models::SubtitleSegment>{
-        {Fraction(0), Fraction(1), "zero"},
-        {Fraction(3, 2), Fraction(5, 2), "one and a half"},
-        {Fraction(2), Fraction(3), "two"},
-        {Fraction(49, 10), Fraction(6), "late"},
-        {Fraction(5), Fraction(6), "never"}});
+    auto entries = std::make_shared<std::vector<models::SubtitleSegment>>(
+        std::vector<models::SubtitleSegment>{{Fraction(0), Fraction(1), "zero"},
+                                             {Fraction(3, 2), Fraction(5, 2), "one and a half"},
+                                             {Fraction(2), Fraction(3), "two"},
+                                             {Fraction(49, 10), Fraction(6), "late"},
+                                             {Fraction(5), Fraction(6), "never"}});
     TranscriptionSubtitleGenerator generator(out, entries);
     ASSERT_EQ(std::string(avcodec_get_name(generator.out_stream()->codecpar->codec_id)), "ass");
     out.write_header({});

@@ -10,8 +10,8 @@
 #include "vlr/models/settings/settings_model.h"
 #include "vlr/models/tasks/app_model.h"
 
-#include <QTimer>
 #include <QtQml/qqml.h>
+#include <QTimer>
 
 #include <filesystem>
 #include <iostream>
@@ -65,6 +65,29 @@ private:
 }  // namespace
 
 const char* support_email() { return VLR_SUPPORT_EMAIL; }
+
+splicora::AudioExportInfo passthrough_tracks(const std::vector<bool>& output_tracks) {
+    splicora::AudioExportInfo info;
+    for (const bool selected : output_tracks) {
+        if (selected) {
+            info.output_tracks.emplace_back(splicora::AudioExportSettings{"passthru"});
+        } else {
+            info.output_tracks.emplace_back(std::nullopt);
+        }
+    }
+    return info;
+}
+
+std::optional<splicora::VideoSettings> video_settings_for(const ExportConfig& config, bool has_video) {
+    if (!has_video) return std::nullopt;
+    if (config.video_quality_index < 0 || config.video_quality_index > 5)
+        throw std::invalid_argument("Invalid video quality index " + std::to_string(config.video_quality_index));
+    const auto quality = static_cast<splicora::VideoExportQuality>(config.video_quality_index + 1);
+    const std::string codec_override =
+        config.video_encoder_override.empty() ? std::string("copy") : config.video_encoder_override;
+    return splicora::VideoSettings{config.video_mode.value_or(splicora::VideoExportMode::SPLICORA), quality,
+                                   codec_override};
+}
 
 bool has_file_conflict(const std::string& output_path, bool segment_mode, std::size_t segment_count, bool packaged) {
     if (!packaged || output_path.empty()) return false;
@@ -156,28 +179,12 @@ bool ExportExecutionModel::start_export(std::shared_ptr<splicora::MediaContainer
     if (refuse_if_running()) return false;
 
     // The engine's inputs, built before anything changes: a failure here reaches the caller.
-    auto export_info = std::make_shared<splicora::AudioExportInfo>();
-    for (const bool selected : config->output_tracks) {
-        if (selected) {
-            export_info->output_tracks.emplace_back(splicora::AudioExportSettings{"passthru"});
-        } else {
-            export_info->output_tracks.emplace_back(std::nullopt);
-        }
-    }
-    std::optional<splicora::VideoSettings> video_settings;
-    if (media_container->video_stream) {
-        if (config->video_quality_index < 0 || config->video_quality_index > 5)
-            throw std::invalid_argument("Invalid video quality index " + std::to_string(config->video_quality_index));
-        const auto quality = static_cast<splicora::VideoExportQuality>(config->video_quality_index + 1);
-        const std::string codec_override =
-            config->video_encoder_override.empty() ? std::string("copy") : config->video_encoder_override;
-        video_settings = splicora::VideoSettings{config->video_mode.value_or(splicora::VideoExportMode::SPLICORA),
-                                                 quality, codec_override};
-    }
+    auto export_info = std::make_shared<splicora::AudioExportInfo>(passthrough_tracks(config->output_tracks));
+    const auto video_settings = video_settings_for(*config, media_container->video_stream != nullptr);
     auto factories = std::make_shared<std::vector<splicora::StreamGeneratorFactory>>();
     if (subtitle_segments && !subtitle_segments->empty()) {
-        factories->push_back(SubtitleFactory(std::move(*subtitle_segments), config->positive_segments,
-                                             config->segment_mode));
+        factories->push_back(
+            SubtitleFactory(std::move(*subtitle_segments), config->positive_segments, config->segment_mode));
     }
     auto readers = std::make_shared<std::vector<std::unique_ptr<media::AudioReader>>>();
     if (config->mix_info && config->mix_export_settings) {
@@ -266,13 +273,14 @@ bool ExportExecutionModel::launch(Work work, std::shared_ptr<splicora::CancelObj
 
     QPointer<ExportExecutionModel> self(this);
     auto current = [self, job] { return self && self->job_id_ == job; };
-    Task task([work = std::move(work), cancel](const TaskContext& context) -> QVariant {
-        if (context.cancelled()) cancel->cancelled = true;
-        splicora::ProgressFunction progress([&context](long long value) {
-            context.report_progress(QVariant::fromValue(value));
-        });
-        return stats_to_variant(work(progress));
-    }, TaskSignature{{"progress", "is_cancelled"}});
+    Task task(
+        [work = std::move(work), cancel](const TaskContext& context) -> QVariant {
+            if (context.cancelled()) cancel->cancelled = true;
+            splicora::ProgressFunction progress(
+                [&context](long long value) { context.report_progress(QVariant::fromValue(value)); });
+            return stats_to_variant(work(progress));
+        },
+        TaskSignature{{"progress", "is_cancelled"}});
     SubmitOptions options;
     options.pool_name = EXPORT_POOL;
     options.result_callback = [self, current](const QVariant& value) {

@@ -75,6 +75,13 @@ struct JoinRequest {
     std::vector<SubtitleSegment> subtitle_segments;  // embedded, on the joined output timeline
 };
 
+// The engine's audio for a job's track flags: "passthru" for each selected track, none otherwise.
+splicora::AudioExportInfo passthrough_tracks(const std::vector<bool>& output_tracks);
+// The engine's video settings for a job: none without a video stream; else the job's mode, the
+// quality numbered video_quality_index + 1, and the encoder override ("copy" when empty). Throws
+// std::invalid_argument for a quality index outside 0..5.
+std::optional<splicora::VideoSettings> video_settings_for(const ExportConfig& config, bool has_video);
+
 // The support address quoted in the failure text (a build setting).
 const char* support_email();
 

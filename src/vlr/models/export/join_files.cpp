@@ -50,9 +50,8 @@ bool is_audio_only_output(const splicora::OutputContainer& output) {
 
 fs::path temp_path_beside(const fs::path& target) {
     static std::atomic<unsigned> counter{0};
-    return target.parent_path() /
-           ("." + target.filename().string() + "." + std::to_string(::getpid()) + "-j" + std::to_string(counter++) +
-            ".partial");
+    return target.parent_path() / ("." + target.filename().string() + "." + std::to_string(::getpid()) + "-j" +
+                                   std::to_string(counter++) + ".partial");
 }
 
 void remove_quietly(const fs::path& path) {
@@ -141,11 +140,9 @@ std::string join_incompatibility(const std::string& first_path, const std::strin
         }
         // Every frame must keep a tick of its own in the first file's time base.
         const AVRational rate = av_guess_frame_rate(other.ctx.get(), const_cast<AVStream*>(v1), nullptr);
-        if (rate.num > 0 && rate.den > 0 &&
-            av_cmp_q(av_inv_q(rate), v0->time_base) < 0)
-            return name + ": time base " + std::to_string(v0->time_base.num) + "/" +
-                   std::to_string(v0->time_base.den) + " cannot hold its frame rate " + std::to_string(rate.num) + "/" +
-                   std::to_string(rate.den);
+        if (rate.num > 0 && rate.den > 0 && av_cmp_q(av_inv_q(rate), v0->time_base) < 0)
+            return name + ": time base " + std::to_string(v0->time_base.num) + "/" + std::to_string(v0->time_base.den) +
+                   " cannot hold its frame rate " + std::to_string(rate.num) + "/" + std::to_string(rate.den);
     }
     if (audio_export_info) {
         for (std::size_t k = 0; k < audio_export_info->output_tracks.size(); ++k) {
@@ -288,7 +285,8 @@ bool Joiner::write_file(splicora::OutputContainer& output, std::size_t file_idx,
 
     if (include_video_ && video_stream_setup_ && mc.video_stream) {
         const AVRational tb = video_stream_setup_->out_stream->time_base;
-        const Fraction current_tb = splicora::cut::has_time_base(tb) ? splicora::cut::to_fraction(tb) : Fraction(1, 1000);
+        const Fraction current_tb =
+            splicora::cut::has_time_base(tb) ? splicora::cut::to_fraction(tb) : Fraction(1, 1000);
         std::int64_t adjusted_last_dts = video_last_dts_;
         if (video_last_dts_time_base_ && *video_last_dts_time_base_ != current_tb && video_last_dts_ > 0)
             adjusted_last_dts = (Fraction(video_last_dts_) * *video_last_dts_time_base_ / current_tb).trunc();
