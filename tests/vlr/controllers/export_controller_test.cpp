@@ -340,6 +340,27 @@ TEST(SubtitleExport, EmbeddedStreamAndSideCarsCarryEveryCue) {
     }
 }
 
+// Segment mode: every file embeds the cues of its own kept range, timed from its own start.
+TEST(SubtitleExport, SegmentFilesEmbedTheirOwnCues) {
+    const auto [dir, source] =
+        scratch_with(vlr::test::ffmpeg_fixture("export_src_h264.mp4", h264_args()), "subtitle_segments", "clip.mp4");
+    ASSERT_FALSE(source.empty());
+    Rig rig;
+    auto media = rig.open(source, {{1.5, 2.5}});
+    rig.form.set_output_path((dir / "clip_#.mkv").string());
+    rig.form.toggle_segment_mode(true);
+    SubtitleLimits limits;
+    limits.max_lines = 1;
+    ASSERT_TRUE(rig.controller.start_export(media, nullptr, nullptr, false, transcript_records(), limits));
+    ASSERT_EQ(rig.wait(), ExportStatus::COMPLETED) << rig.execution.error_message();
+    EXPECT_EQ(subtitle_cues(dir / "clip_1.mkv"), 2);
+    EXPECT_EQ(subtitle_cues(dir / "clip_2.mkv"), 1);
+    // The third cue starts 1.6 s into the output, 0.1 s into the second file.
+    const auto times = packet_times(dir / "clip_2.mkv", "s:0", "pts_time");
+    ASSERT_EQ(times.size(), 1u);
+    EXPECT_NEAR(times[0], 0.1, 0.002);
+}
+
 // Three H.264 MP4 files, joined.
 class JoinedExport : public ::testing::TestWithParam<std::string> {};
 
@@ -383,6 +404,12 @@ TEST_P(JoinedExport, ThreeFilesBecomeOneContinuousFile) {
     EXPECT_NEAR(stream_duration(out, "a:1"), stream_duration(out, "v:0"), 1024.0 / 48000.0);
     EXPECT_EQ(stream_summary(out, "s").substr(0, 8), "mov_text");
     EXPECT_EQ(subtitle_cues(out), 3);
+    // The side-car of the joined timeline carries the same cues.
+    const auto entries =
+        models::split_long_segments(transcript_records(), rig.form.calculate_positive_segments(), 50, 1);
+    const fs::path srt = dir / "joined.srt";
+    vlr::test::write_text(srt, models::format_subtitles_to_string(entries));
+    EXPECT_EQ(stream_summary(srt, "s"), "subrip,4\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Gops, JoinedExport, ::testing::Values("-bf 0", "-bf 2 -b_strategy 0"),
