@@ -1,11 +1,13 @@
 #include "vlr/controllers/main_controller.h"
 
+#include "vlr/controllers/export_controller.h"
 #include "vlr/controllers/export_form_controller.h"
 #include "vlr/controllers/transcription_controller.h"
 #include "vlr/controllers/update_controller.h"
 #include "vlr/core/formatting.h"
 #include "vlr/core/version.h"
 #include "vlr/models/export/export_configuration_model.h"
+#include "vlr/models/export/export_execution_model.h"
 #include "vlr/models/export/export_form_model.h"
 #include "vlr/models/hints/feedback_service.h"
 #include "vlr/models/hints/hint_manager.h"
@@ -86,8 +88,10 @@ MainController::MainController(QGuiApplication* app, Options options)
     models::register_settings_model_qml_type();
     models::register_export_configuration_model_qml_type();
     models::register_export_form_model_qml_type();
+    models::register_export_execution_model_qml_type();
     register_export_form_controller_qml_type();
     register_transcription_controller_qml_type();
+    register_export_controller_qml_type();
     models::register_hint_manager_qml_type();
 
     update_controller_ = std::make_unique<UpdateController>();

@@ -178,7 +178,8 @@ std::u32string segment_text(const Json& seg, const std::optional<std::string>& t
     return stripped_text(seg, "text");
 }
 
-std::vector<Word> filter_and_adjust_words(const Json& words, const std::vector<SubtitleKeptSegment>& positive_segments) {
+std::vector<Word> filter_and_adjust_words(const Json& words,
+                                          const std::vector<SubtitleKeptSegment>& positive_segments) {
     std::vector<Word> out;
     if (!words.is_array()) return out;
     for (const Json& word : words) {

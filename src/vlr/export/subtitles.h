@@ -51,7 +51,8 @@ inline constexpr double SUBTITLE_MAX_DURATION = 7.0;
 // clause end, else at the middle word boundary. Blank words are dropped; a single word longer than
 // the limit is a chunk of its own. Floating-point times become the nearest rational with a
 // denominator of at most 1000. Throws std::invalid_argument for a time that is not a number.
-std::vector<SubtitleChunk> split_words_into_chunks(const Json& words, int max_chars_per_line = SUBTITLE_MAX_CHARS_PER_LINE,
+std::vector<SubtitleChunk> split_words_into_chunks(const Json& words,
+                                                   int max_chars_per_line = SUBTITLE_MAX_CHARS_PER_LINE,
                                                    int max_lines = SUBTITLE_MAX_LINES);
 
 // The output-timeline time of a global time: the lengths of the kept segments before it, plus its

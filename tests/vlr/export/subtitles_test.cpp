@@ -51,15 +51,18 @@ INSTANTIATE_TEST_SUITE_P(
     Breaks, SubtitleChunking,
     ::testing::Values(
         // No punctuation among the candidates: the middle of the window.
-        SplitCase{"one two three four five six seven eight nine ten eleven twelve thirteen", 50,
+        SplitCase{"one two three four five six seven eight nine ten eleven twelve thirteen",
+                  50,
                   {"one two three four five six seven", "eight nine ten eleven twelve thirteen"}},
         // The leftmost sentence end wins over one nearer the centre.
-        SplitCase{"I know what I did wrong. Sorry. It will not happen ever again", 50,
+        SplitCase{"I know what I did wrong. Sorry. It will not happen ever again",
+                  50,
                   {"I know what I did wrong.", "Sorry. It will not happen ever again"}},
         // A sentence end on the last word beats the comma and is pulled back.
         SplitCase{"We tried, but failed.", 20, {"We tried, but", "failed."}},
         // A clause end, then the left part splits again at its sentence end.
-        SplitCase{"We will start with the budget. Then we look at hiring, and after that the plan", 50,
+        SplitCase{"We will start with the budget. Then we look at hiring, and after that the plan",
+                  50,
                   {"We will start with the budget.", "Then we look at hiring,", "and after that the plan"}},
         // Exactly the limit still fits; one more character splits.
         SplitCase{"abcd efghi", 10, {"abcd efghi"}}, SplitCase{"abcde efghi", 10, {"abcde", "efghi"}},
@@ -69,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"supercalifragilistic", 5, {"supercalifragilistic"}},
         SplitCase{"a supercalifragilistic b", 5, {"a", "supercalifragilistic", "b"}},
         // Characters, not bytes: ten two-byte letters and a space fit a limit of 11.
-        SplitCase{"\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9 \xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9", 11,
+        SplitCase{"\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9 \xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9",
+                  11,
                   {"\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9 \xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9"}}));
 
 TEST(SubtitleChunks, BlankWordsAndSurroundingSpaceNeverCount) {
@@ -107,17 +111,20 @@ TEST(SubtitleChunks, TimesBecomeSmallRationalsFromTheOuterWords) {
 const std::vector<SubtitleKeptSegment> KEPT = {{Fraction(0), Fraction(5)}, {Fraction(10), Fraction(15)}};
 
 TEST(SubtitleOutputTime, RemovedRangesCollapseToTheCutPoint) {
-    const std::vector<std::pair<Fraction, Fraction>> cases = {
-        {Fraction(12), Fraction(7)},  {Fraction(7), Fraction(5)},  {Fraction(10), Fraction(5)},
-        {Fraction(15), Fraction(10)}, {Fraction(20), Fraction(10)}, {Fraction(-1), Fraction(0)},
-        {Fraction::from_double(0.1), Fraction(1, 10)}};
+    const std::vector<std::pair<Fraction, Fraction>> cases = {{Fraction(12), Fraction(7)},
+                                                              {Fraction(7), Fraction(5)},
+                                                              {Fraction(10), Fraction(5)},
+                                                              {Fraction(15), Fraction(10)},
+                                                              {Fraction(20), Fraction(10)},
+                                                              {Fraction(-1), Fraction(0)},
+                                                              {Fraction::from_double(0.1), Fraction(1, 10)}};
     for (const auto& [in, out] : cases) EXPECT_EQ(adjust_time_for_output(in, KEPT), out) << in;
     EXPECT_EQ(adjust_time_for_output(Fraction(3), {}), Fraction(0));
 }
 
 Json record(double start, double end, const std::string& text, Json words = Json::array(), bool speaker = false) {
-    return {{"start", start}, {"end", end}, {"text", text}, {"words", std::move(words)},
-            {"hasSpeakerTurnBefore", speaker}};
+    return {
+        {"start", start}, {"end", end}, {"text", text}, {"words", std::move(words)}, {"hasSpeakerTurnBefore", speaker}};
 }
 
 TEST(SubtitleEntries, RecordsCountOnlyWhenTheirStartIsKept) {

@@ -1,0 +1,114 @@
+// Exporting for the editing workspace: keeps the export form in step with the project, checks it
+// after every change, starts single-file exports (with the transcript's subtitles when asked) and
+// joined exports of several files through the execution model, cancels them, and writes
+// interchange timelines synchronously.
+//
+//     ExportController exports(&execution, &configuration, &form, workspace);
+//     exports.register_with_project(&project);           // media and cut changes reach the form
+//     exports.start_export(container, mix, mix_settings); // false + form_validation_changed if invalid
+//     exports.cancel_export();
+//
+// The scene sees only the snake_case signals. GUI thread only; every connection is direct.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "splicora/misc_data.h"
+#include "vlr/core/json_io.h"
+#include "vlr/export/subtitles.h"
+#include "vlr/models/export/join_files.h"
+
+namespace splicora {
+class MediaContainer;
+}
+
+namespace vlr::models {
+class ExportExecutionModel;
+class ExportConfigurationModel;
+class ExportFormModel;
+class ProjectModel;
+struct MixInfo;
+class GlobalCutList;
+}  // namespace vlr::models
+
+namespace vlr::controllers {
+
+inline constexpr char TIMELINE_EXPORT_COMPLETE[] = "Timeline export complete";
+
+// Limits of the embedded transcript subtitles.
+struct SubtitleLimits {
+    int max_chars_per_line = models::SUBTITLE_MAX_CHARS_PER_LINE;
+    int max_lines = models::SUBTITLE_MAX_LINES;
+    double max_duration = models::SUBTITLE_MAX_DURATION;
+};
+
+class ExportController : public QObject {
+    Q_OBJECT
+public:
+    // The three objects are the workspace's and must outlive this controller.
+    ExportController(models::ExportExecutionModel* export_model, models::ExportConfigurationModel* config_model,
+                     models::ExportFormModel* form_model, QObject* parent = nullptr);
+
+    models::ExportExecutionModel* const export_model;
+    models::ExportConfigurationModel* const config_model;
+    models::ExportFormModel* const form_model;
+
+    // Follows the project's cut and media changes from now on.
+    void register_with_project(models::ProjectModel* project_model);
+
+    // Builds the job from the form (with the mix values when both are given), validates and stores
+    // it, groups the finished transcript segments ("status" "done") into subtitle entries within
+    // the kept segments, and starts the export. False when the job is invalid (reported through
+    // form_validation_changed) or the execution model refuses.
+    bool start_export(std::shared_ptr<splicora::MediaContainer> media_container,
+                      std::shared_ptr<const models::MixInfo> mix_info,
+                      std::shared_ptr<const splicora::AudioExportSettings> mix_export_settings, bool debug_sync = false,
+                      const std::optional<std::vector<Json>>& transcription_segments = std::nullopt,
+                      SubtitleLimits limits = {});
+    // A project of several files: the form's output path, tracks and video choices with the cuts
+    // model's kept segments, joined into one file. The job is validated like a single-file one; the
+    // transcript, when given, is embedded across the whole joined timeline.
+    bool start_join_export(const std::vector<std::string>& input_paths,
+                           std::optional<models::MixAudioConfig> mix = std::nullopt, bool debug_sync = false,
+                           const std::optional<std::vector<Json>>& transcription_segments = std::nullopt,
+                           SubtitleLimits limits = {});
+    // Writes the interchange timeline; xml_export_completed or xml_export_failed tells the outcome.
+    bool export_xml(const splicora::MediaContainer& media_container);
+    void cancel_export();
+
+    void set_cuts(const models::GlobalCutList& cuts);
+    void set_cuts(const std::vector<std::pair<double, double>>& cuts);
+    void reset_form(std::shared_ptr<splicora::MediaContainer> media_container = nullptr, const Json& defaults = Json());
+    // True when exporting would replace an existing file (packaged build only), also one of the
+    // per-segment files segment mode would write.
+    bool check_file_conflicts(const std::string& output_path) const;
+
+signals:
+    void form_validation_changed(bool valid, const QString& error_message, const QStringList& warnings);
+    void track_selection_updated(const QVariantList& tracks);
+    void ui_state_update_requested();
+    void xml_export_completed(const QString& message);
+    void xml_export_failed(const QString& message);
+
+private:
+    void validate_current_form();
+    void on_project_media_changed(const std::shared_ptr<splicora::MediaContainer>& container);
+    void emit_track_selection();
+    std::optional<std::vector<models::SubtitleSegment>> subtitle_entries(
+        const std::optional<std::vector<Json>>& transcription_segments,
+        const std::vector<models::SubtitleKeptSegment>& kept, const SubtitleLimits& limits) const;
+
+    models::ProjectModel* project_model_ = nullptr;
+};
+
+void register_export_controller_qml_type();
+
+}  // namespace vlr::controllers

@@ -1,0 +1,367 @@
+#include "vlr/models/export/export_execution_model.h"
+
+#include "splicora/logging.h"
+#include "splicora/media_container.h"
+#include "splicora/splicora_cut.h"
+#include "vlr/core/runtime.h"
+#include "vlr/export/audio_mix_generator.h"
+#include "vlr/export/subtitle_generator.h"
+#include "vlr/media/audio_reader.h"
+#include "vlr/models/settings/settings_model.h"
+#include "vlr/models/tasks/app_model.h"
+
+#include <QtQml/qqml.h>
+#include <QTimer>
+
+#include <filesystem>
+#include <iostream>
+#include <mutex>
+
+namespace vlr::models {
+
+namespace {
+
+const splicora::logging::Logger log("vlr.models.export_execution_model");
+constexpr char QML_MODULE[] = "VLR.Models";
+
+const char* const STAT_KEYS[] = {"recoded_frames", "remuxed_packets", "hybrid_recode_leading_frames",
+                                 "hybrid_recode_remuxed_packets"};
+
+QVariant stats_to_variant(const std::map<std::string, long long>& stats) {
+    QVariantMap map;
+    for (const auto& [key, value] : stats) map.insert(QString::fromStdString(key), QVariant::fromValue(value));
+    return map;
+}
+
+std::map<std::string, long long> stats_from_variant(const QVariant& value) {
+    std::map<std::string, long long> stats;
+    const QVariantMap map = value.toMap();
+    for (auto it = map.begin(); it != map.end(); ++it) stats[it.key().toStdString()] = it.value().toLongLong();
+    return stats;
+}
+
+// The segment-mode factory gives each output file the entries of its own kept range.
+class SubtitleFactory {
+public:
+    SubtitleFactory(std::vector<SubtitleSegment> entries, std::vector<KeptSegment> kept, bool segment_mode)
+        : entries_(std::make_shared<const std::vector<SubtitleSegment>>(std::move(entries))),
+          kept_(std::move(kept)),
+          segment_mode_(segment_mode) {}
+
+    std::unique_ptr<splicora::StreamGenerator> operator()(splicora::OutputContainer& output) {
+        if (!segment_mode_) return std::make_unique<exporting::TranscriptionSubtitleGenerator>(output, entries_);
+        auto own = std::make_shared<const std::vector<SubtitleSegment>>(
+            exporting::subtitles_for_segment_file(*entries_, kept_, next_file_++));
+        return std::make_unique<exporting::TranscriptionSubtitleGenerator>(output, std::move(own));
+    }
+
+private:
+    std::shared_ptr<const std::vector<SubtitleSegment>> entries_;
+    std::vector<KeptSegment> kept_;
+    bool segment_mode_;
+    std::size_t next_file_ = 0;
+};
+
+}  // namespace
+
+const char* support_email() { return VLR_SUPPORT_EMAIL; }
+
+splicora::AudioExportInfo passthrough_tracks(const std::vector<bool>& output_tracks) {
+    splicora::AudioExportInfo info;
+    for (const bool selected : output_tracks) {
+        if (selected) {
+            info.output_tracks.emplace_back(splicora::AudioExportSettings{"passthru"});
+        } else {
+            info.output_tracks.emplace_back(std::nullopt);
+        }
+    }
+    return info;
+}
+
+std::optional<splicora::VideoSettings> video_settings_for(const ExportConfig& config, bool has_video) {
+    if (!has_video) return std::nullopt;
+    if (config.video_quality_index < 0 || config.video_quality_index > 5)
+        throw std::invalid_argument("Invalid video quality index " + std::to_string(config.video_quality_index));
+    const auto quality = static_cast<splicora::VideoExportQuality>(config.video_quality_index + 1);
+    const std::string codec_override =
+        config.video_encoder_override.empty() ? std::string("copy") : config.video_encoder_override;
+    return splicora::VideoSettings{config.video_mode.value_or(splicora::VideoExportMode::SPLICORA), quality,
+                                   codec_override};
+}
+
+bool has_file_conflict(const std::string& output_path, bool segment_mode, std::size_t segment_count, bool packaged) {
+    if (!packaged || output_path.empty()) return false;
+    std::error_code ec;
+    if (std::filesystem::exists(output_path, ec)) return true;
+    if (!segment_mode) return false;
+    for (std::size_t i = 0; i < segment_count; ++i) {
+        if (std::filesystem::exists(splicora::segment_output_path(output_path, i, segment_count), ec)) return true;
+    }
+    return false;
+}
+
+ExportExecutionModel::ExportExecutionModel(QObject* parent, TaskManager* task_manager)
+    : QObject(parent), cancel_object_(std::make_shared<splicora::CancelObject>()) {
+    if (!task_manager) {
+        own_task_manager_ = std::make_unique<TaskManager>();
+        task_manager = own_task_manager_.get();
+    }
+    task_manager_ = task_manager;
+}
+
+ExportExecutionModel::~ExportExecutionModel() {
+    cancel_object_->cancelled = true;
+    set_task_handle(nullptr);
+}
+
+void ExportExecutionModel::set_status(ExportStatus status) {
+    if (status == status_) return;
+    status_ = status;
+    emit status_changed(status_);
+}
+
+void ExportExecutionModel::set_error_message(const std::string& message) {
+    if (message == error_message_) return;
+    error_message_ = message;
+    emit error_message_changed(QString::fromStdString(error_message_));
+}
+
+void ExportExecutionModel::update_progress(long long value) {
+    if (progress_.first_update) {
+        progress_.total = value;
+        progress_.first_update = false;
+        emit progress_total_changed(value);
+    } else {
+        progress_.current = value;
+        emit progress_changed(value);
+    }
+}
+
+void ExportExecutionModel::reset_progress() {
+    progress_ = ExportProgress{};
+    emit progress_changed(0);
+    emit progress_total_changed(0);
+}
+
+void ExportExecutionModel::reset() {
+    set_status(ExportStatus::IDLE);
+    reset_progress();
+    set_error_message("");
+    export_stats_.clear();
+}
+
+void ExportExecutionModel::set_external_status(ExportStatus status, const std::optional<std::string>& error) {
+    status_ = status;
+    if (error) error_message_ = *error;
+    emit status_changed(status_);
+}
+
+bool ExportExecutionModel::check_file_conflicts(const std::string& output_path, bool segment_mode,
+                                                std::size_t segment_count) const {
+    return has_file_conflict(output_path, segment_mode, segment_count, PACKAGED);
+}
+
+bool ExportExecutionModel::refuse_if_running() {
+    if (!is_running()) return false;
+    log.warning("Refusing a second export while one runs");
+    emit export_failed(QString::fromUtf8(EXPORT_ALREADY_RUNNING));
+    return true;
+}
+
+bool ExportExecutionModel::start_export(std::shared_ptr<splicora::MediaContainer> media_container,
+                                        const std::optional<ExportConfig>& config, bool debug_sync,
+                                        std::optional<std::vector<SubtitleSegment>> subtitle_segments) {
+    if (!config) {
+        emit export_failed(QString::fromUtf8(NO_EXPORT_CONFIGURATION));
+        return false;
+    }
+    if (!media_container) throw std::invalid_argument("No media to export");
+    if (refuse_if_running()) return false;
+
+    // The engine's inputs, built before anything changes: a failure here reaches the caller.
+    auto export_info = std::make_shared<splicora::AudioExportInfo>(passthrough_tracks(config->output_tracks));
+    const auto video_settings = video_settings_for(*config, media_container->video_stream != nullptr);
+    auto factories = std::make_shared<std::vector<splicora::StreamGeneratorFactory>>();
+    if (subtitle_segments && !subtitle_segments->empty()) {
+        factories->push_back(
+            SubtitleFactory(std::move(*subtitle_segments), config->positive_segments, config->segment_mode));
+    }
+    auto readers = std::make_shared<std::vector<std::unique_ptr<media::AudioReader>>>();
+    if (config->mix_info && config->mix_export_settings) {
+        std::vector<exporting::MixSource> sources;
+        const auto& levels = config->mix_info->track_levels;
+        for (std::size_t track_idx = 0; track_idx < static_cast<std::size_t>(levels.size()); ++track_idx) {
+            if (!(levels[track_idx] > 0.0) || track_idx >= media_container->audio_tracks.size()) continue;
+            readers->push_back(std::make_unique<media::AudioReader>(media_container->audio_tracks[track_idx]));
+            sources.emplace_back(readers->back().get(), levels[track_idx]);
+        }
+        if (!sources.empty()) {
+            const splicora::AudioExportSettings settings = *config->mix_export_settings;
+            factories->push_back([sources, settings, readers](splicora::OutputContainer& output) {
+                auto setup = exporting::create_mix_audio_stream(output, settings);
+                return std::make_unique<exporting::MixAudioGenerator>(setup, sources, 0, true);
+            });
+        }
+    }
+
+    const ExportConfig job = *config;
+    // A fresh cancel flag per job: a cancelled earlier job that is still stopping keeps its own.
+    auto cancel = std::make_shared<splicora::CancelObject>();
+    Work work = [media_container, job, export_info, video_settings, factories, readers,
+                 cancel](splicora::ProgressCallback& progress) {
+        std::map<std::string, long long> stats;
+        splicora::CutOptions options;
+        options.audio_export_info = export_info.get();
+        options.progress = &progress;
+        options.video_settings = video_settings;
+        options.segment_mode = job.segment_mode;
+        options.cancel_object = cancel.get();
+        options.external_generator_factories = factories->empty() ? nullptr : factories.get();
+        options.stats_out = &stats;
+        splicora::splicora_cut(*media_container, job.positive_segments, job.output_path, options);
+        return stats;
+    };
+    return launch(std::move(work), std::move(cancel), debug_sync);
+}
+
+bool ExportExecutionModel::start_join(JoinRequest request, bool debug_sync) {
+    if (refuse_if_running()) return false;
+    auto shared = std::make_shared<JoinRequest>(std::move(request));
+    auto entries = std::make_shared<const std::vector<SubtitleSegment>>(shared->subtitle_segments);
+    auto cancel = std::make_shared<splicora::CancelObject>();
+    Work work = [shared, entries, cancel](splicora::ProgressCallback& progress) {
+        JoinOptions options;
+        options.audio_export_info = &shared->audio_export_info;
+        options.video_settings = shared->video_settings;
+        options.progress = &progress;
+        options.cancel_object = cancel.get();
+        options.positive_segments = shared->positive_segments;
+        options.mix_audio_config = shared->mix_audio_config;
+        options.subtitle_segments = entries;
+        join_files(shared->input_paths, shared->output_path, options);
+        return std::map<std::string, long long>{};
+    };
+    return launch(std::move(work), std::move(cancel), debug_sync);
+}
+
+bool ExportExecutionModel::launch(Work work, std::shared_ptr<splicora::CancelObject> cancel, bool debug_sync) {
+    cancel_object_ = cancel;
+    const std::uint64_t job = ++job_id_;
+    reset();
+    set_status(ExportStatus::RUNNING);
+    set_task_handle(nullptr);
+
+    if (debug_sync) {
+        running_inline_ = true;
+        splicora::ProgressFunction progress([this](long long value) { update_progress(value); });
+        std::optional<std::map<std::string, long long>> stats;
+        std::string failure;
+        try {
+            stats = work(progress);
+        } catch (const std::exception& e) {
+            std::cout << "Export failed: " << e.what() << std::endl;
+            failure = e.what();
+        }
+        running_inline_ = false;
+        if (stats) {
+            handle_task_result(*stats);
+        } else {
+            handle_task_error(failure);
+        }
+        return true;
+    }
+
+    QPointer<ExportExecutionModel> self(this);
+    auto current = [self, job] { return self && self->job_id_ == job; };
+    Task task(
+        [work = std::move(work), cancel](const TaskContext& context) -> QVariant {
+            if (context.cancelled()) cancel->cancelled = true;
+            splicora::ProgressFunction progress(
+                [&context](long long value) { context.report_progress(QVariant::fromValue(value)); });
+            return stats_to_variant(work(progress));
+        },
+        TaskSignature{{"progress", "is_cancelled"}});
+    SubmitOptions options;
+    options.pool_name = EXPORT_POOL;
+    options.result_callback = [self, current](const QVariant& value) {
+        if (current()) self->handle_task_result(stats_from_variant(value));
+    };
+    options.error_callback = [self, current](const QVariant& error) {
+        if (current()) self->handle_task_error(error.toString().toStdString());
+    };
+    options.progress_callback = [self, current](const QVariant& value) {
+        if (current()) self->update_progress(value.toLongLong());
+    };
+    set_task_handle(task_manager_->submit(std::move(task), std::move(options)));
+    return true;
+}
+
+void ExportExecutionModel::handle_task_result(const std::map<std::string, long long>& stats) {
+    if (cancel_object_->cancelled) {
+        if (status_ != ExportStatus::CANCELLED) {
+            set_status(ExportStatus::CANCELLED);
+            emit export_cancelled();
+        }
+        return;
+    }
+    auto value = [&](const char* key) {
+        const auto it = stats.find(key);
+        return it == stats.end() ? 0LL : it->second;
+    };
+    export_stats_.recoded_frames = value(STAT_KEYS[0]);
+    export_stats_.remuxed_packets = value(STAT_KEYS[1]);
+    export_stats_.hybrid_recode_leading_frames = value(STAT_KEYS[2]);
+    export_stats_.hybrid_recode_remuxed_packets = value(STAT_KEYS[3]);
+    emit export_stats_changed();
+    set_status(ExportStatus::COMPLETED);
+    if (settings_model_) settings_model_->record_milestone(QString::fromUtf8(MILESTONE_RAN_EXPORT));
+    emit export_completed(QString::fromUtf8(EXPORT_COMPLETE));
+}
+
+void ExportExecutionModel::handle_task_error(const std::string& message) {
+    set_status(ExportStatus::ERROR);
+    set_error_message(message);
+    log.warning("Export failed: %s", message.c_str());
+    emit export_failed(QString::fromStdString(message + "\n" + EXPORT_HELP_TEXT + support_email()));
+}
+
+void ExportExecutionModel::handle_task_cancelled() {
+    cancel_object_->cancelled = true;
+    if (status_ != ExportStatus::CANCELLED) {
+        set_status(ExportStatus::CANCELLED);
+        emit export_cancelled();
+    }
+}
+
+void ExportExecutionModel::set_task_handle(std::shared_ptr<TaskHandle> handle) {
+    if (task_handle_) {
+        disconnect(handle_cancelled_connection_);
+        disconnect(handle_finished_connection_);
+    }
+    task_handle_ = std::move(handle);
+    if (task_handle_) {
+        handle_cancelled_connection_ = connect(task_handle_.get(), &TaskHandle::cancelled, this,
+                                               &ExportExecutionModel::handle_task_cancelled, Qt::DirectConnection);
+        handle_finished_connection_ = connect(
+            task_handle_.get(), &TaskHandle::finished, this,
+            [this] {
+                // The handle is emitting: keep it alive until control is back in the event loop.
+                std::shared_ptr<TaskHandle> retired = task_handle_;
+                set_task_handle(nullptr);
+                QTimer::singleShot(0, this, [retired] {});
+            },
+            Qt::DirectConnection);
+    }
+}
+
+void ExportExecutionModel::cancel_export() {
+    cancel_object_->cancelled = true;
+    if (task_handle_ && !task_handle_->is_done()) task_handle_->cancel();
+}
+
+void register_export_execution_model_qml_type() {
+    static std::once_flag once;
+    std::call_once(once, [] { qmlRegisterType<QmlExportExecutionModel>(QML_MODULE, 1, 0, "ExportExecutionModel"); });
+}
+
+}  // namespace vlr::models

@@ -1,0 +1,188 @@
+// The runtime side of exports: one job at a time on the task manager's "export" pool, through the
+// cutting engine (one source file) or the joiner (several files), with its status, progress,
+// statistics, cancellation and errors reported as signals.
+//
+//     ExportExecutionModel model(nullptr, &tasks);
+//     model.start_export(container, job, false, subtitle_entries);   // IDLE -> RUNNING
+//     // ... progress_total_changed(N), progress_changed(k) ... status_changed(COMPLETED),
+//     // export_completed("Export complete"); or export_failed(text) / export_cancelled()
+//
+// Each job has its own cancel object; cancel_export sets it and cancels the job's task, which turns
+// the status to CANCELLED at once while the worker stops at its next check. Results, errors and
+// progress of a job that is no longer the current one are dropped, so an old job never reports as a
+// new one. A start while a job runs is refused with export_failed(EXPORT_ALREADY_RUNNING).
+//
+// GUI thread only, except the task functions (export thread), which read only what they were
+// handed and the cancel flag.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "splicora/misc_data.h"
+#include "splicora/stream_generator.h"
+#include "splicora/video_cutter.h"
+#include "vlr/export/subtitles.h"
+#include "vlr/models/export/export_configuration_model.h"
+#include "vlr/models/export/join_files.h"
+
+namespace splicora {
+class MediaContainer;
+}
+
+namespace vlr::models {
+
+class TaskManager;
+class TaskHandle;
+class SettingsModel;
+
+inline constexpr char EXPORT_COMPLETE[] = "Export complete";
+inline constexpr char NO_EXPORT_CONFIGURATION[] = "No export configuration provided";
+inline constexpr char EXPORT_ALREADY_RUNNING[] = "An export is already running. Wait for it to finish or cancel it.";
+inline constexpr char EXPORT_HELP_TEXT[] =
+    "Something went wrong.\nCheck that the chosen file format supports the chosen audio settings and if the problem "
+    "persists, send a bug report to ";
+inline constexpr char MILESTONE_RAN_EXPORT[] = "ran_export";
+
+// The statistics of the last completed export.
+struct ExportStats {
+    long long recoded_frames = 0;
+    long long remuxed_packets = 0;
+    long long hybrid_recode_leading_frames = 0;
+    long long hybrid_recode_remuxed_packets = 0;
+
+    long long total_recoded() const { return recoded_frames + hybrid_recode_leading_frames; }
+    long long total_remuxed() const { return remuxed_packets + hybrid_recode_remuxed_packets; }
+    void clear() { *this = ExportStats{}; }
+};
+
+// A joined export of several source files into one output.
+struct JoinRequest {
+    std::vector<std::string> input_paths;
+    std::string output_path;
+    splicora::AudioExportInfo audio_export_info;
+    std::optional<splicora::VideoSettings> video_settings;
+    std::optional<std::vector<JoinRange>> positive_segments;  // global time; none: every file whole
+    std::vector<MixAudioConfig> mix_audio_config;
+    std::vector<SubtitleSegment> subtitle_segments;  // embedded, on the joined output timeline
+};
+
+// The engine's audio for a job's track flags: "passthru" for each selected track, none otherwise.
+splicora::AudioExportInfo passthrough_tracks(const std::vector<bool>& output_tracks);
+// The engine's video settings for a job: none without a video stream; else the job's mode, the
+// quality numbered video_quality_index + 1, and the encoder override ("copy" when empty). Throws
+// std::invalid_argument for a quality index outside 0..5.
+std::optional<splicora::VideoSettings> video_settings_for(const ExportConfig& config, bool has_video);
+
+// The support address quoted in the failure text (a build setting).
+const char* support_email();
+
+// Whether exporting to `output_path` would replace an existing entry: in segment mode with
+// `segment_count` kept segments, any of the per-segment names the engine derives. Only the packaged
+// build reports conflicts (a development build never does).
+bool has_file_conflict(const std::string& output_path, bool segment_mode, std::size_t segment_count, bool packaged);
+
+class ExportExecutionModel : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString statusValue READ status_value NOTIFY status_changed)
+    Q_PROPERTY(int statsRecodedFrames READ stats_recoded_frames NOTIFY export_stats_changed)
+    Q_PROPERTY(int statsRemuxedPackets READ stats_remuxed_packets NOTIFY export_stats_changed)
+
+public:
+    // Without a task manager the model makes its own.
+    explicit ExportExecutionModel(QObject* parent = nullptr, TaskManager* task_manager = nullptr);
+    ~ExportExecutionModel() override;
+
+    // Completion records the usage milestone "ran_export" there (none: nothing is recorded).
+    void set_settings_model(SettingsModel* settings_model) { settings_model_ = settings_model; }
+
+    // Starts one single-file export of `media_container`. False with export_failed for an absent
+    // job or while another runs. Errors while the engine's inputs are built (before anything
+    // changes) reach the caller. With `debug_sync` the engine runs on the calling thread.
+    bool start_export(std::shared_ptr<splicora::MediaContainer> media_container,
+                      const std::optional<ExportConfig>& config, bool debug_sync = false,
+                      std::optional<std::vector<SubtitleSegment>> subtitle_segments = std::nullopt);
+    // Starts a joined export of several files, reported through the same signals.
+    bool start_join(JoinRequest request, bool debug_sync = false);
+
+    void cancel_export();
+    // has_file_conflict with this build's packaging.
+    bool check_file_conflicts(const std::string& output_path, bool segment_mode = false,
+                              std::size_t segment_count = 0) const;
+
+    // The first value after a reset is the total, later ones the current count.
+    void update_progress(long long value);
+    void reset_progress();
+    void reset();
+    // Jobs run outside the model: stores the status (and the error text, silently) and always
+    // emits status_changed.
+    void set_external_status(ExportStatus status, const std::optional<std::string>& error = std::nullopt);
+
+    // The current job's cancel flag (a new one per job).
+    std::shared_ptr<splicora::CancelObject> cancel_object() const { return cancel_object_; }
+    bool is_running() const { return task_handle_ != nullptr || running_inline_; }
+
+    ExportStatus status() const { return status_; }
+    void set_status(ExportStatus status);
+    const std::string& error_message() const { return error_message_; }
+    void set_error_message(const std::string& message);
+    long long progress_current() const { return progress_.current; }
+    long long progress_total() const { return progress_.total; }
+    const ExportStats& export_stats() const { return export_stats_; }
+
+    QString status_value() const { return QString::fromStdString(to_value(status_)); }
+    int stats_recoded_frames() const { return static_cast<int>(export_stats_.total_recoded()); }
+    int stats_remuxed_packets() const { return static_cast<int>(export_stats_.total_remuxed()); }
+
+signals:
+    void export_completed(const QString& message);
+    void export_failed(const QString& message);
+    void export_cancelled();
+    void export_stats_changed();
+    void status_changed(vlr::models::ExportStatus status);
+    void progress_changed(long long value);
+    void progress_total_changed(long long value);
+    void error_message_changed(const QString& message);
+
+private:
+    using Work = std::function<std::map<std::string, long long>(splicora::ProgressCallback&)>;
+    bool refuse_if_running();
+    // Installs the job's cancel flag (the one `work` polls) and runs or submits it.
+    bool launch(Work work, std::shared_ptr<splicora::CancelObject> cancel, bool debug_sync);
+    void handle_task_result(const std::map<std::string, long long>& stats);
+    void handle_task_error(const std::string& message);
+    void handle_task_cancelled();
+    void set_task_handle(std::shared_ptr<TaskHandle> handle);
+
+    std::shared_ptr<splicora::CancelObject> cancel_object_;
+    std::unique_ptr<TaskManager> own_task_manager_;
+    TaskManager* task_manager_;
+    std::shared_ptr<TaskHandle> task_handle_;
+    QMetaObject::Connection handle_cancelled_connection_;
+    QMetaObject::Connection handle_finished_connection_;
+    SettingsModel* settings_model_ = nullptr;  // outlives this model
+    ExportStatus status_ = ExportStatus::IDLE;
+    ExportProgress progress_;
+    std::string error_message_;
+    ExportStats export_stats_;
+    std::uint64_t job_id_ = 0;  // the current job; callbacks of older ones are dropped
+    bool running_inline_ = false;
+};
+
+// The QML element "ExportExecutionModel" of "VLR.Models" 1.
+class QmlExportExecutionModel : public ExportExecutionModel {
+    Q_OBJECT
+public:
+    using ExportExecutionModel::ExportExecutionModel;
+};
+void register_export_execution_model_qml_type();
+
+}  // namespace vlr::models

@@ -1,0 +1,433 @@
+#include "vlr/models/export/join_files.h"
+
+#include "splicora/cut_ffmpeg.h"
+#include "splicora/logging.h"
+#include "splicora/media_container.h"
+#include "splicora/splicora_cut.h"
+#include "splicora/track_cutters.h"
+#include "vlr/export/audio_mix_generator.h"
+#include "vlr/export/subtitle_generator.h"
+#include "vlr/media/audio_reader.h"
+
+extern "C" {
+#include <libavutil/pixdesc.h>
+}
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <stdexcept>
+
+#include <unistd.h>
+
+namespace vlr::models {
+
+namespace fs = std::filesystem;
+using splicora::CutSegment;
+using splicora::Fraction;
+using splicora::MediaContainer;
+using splicora::VideoExportMode;
+
+namespace {
+
+const splicora::logging::Logger log("vlr.media.join_files");
+
+constexpr std::int64_t NO_VIDEO_DTS = -100000000;
+constexpr std::int64_t NO_TRACK_PTS = -100000;
+const Fraction PARTIAL_FILE_TOLERANCE(1, 30);
+constexpr char ENCODED_BY_KEY[] = "ENCODED_BY";
+constexpr char NO_SEGMENTS[] = "No segments to export";
+
+// Muxers that carry no video even when they could (audio file formats).
+bool is_audio_only_output(const splicora::OutputContainer& output) {
+    static const std::vector<std::string> audio_only = {"ogg", "mp3", "m4a", "ipod", "flac", "wav"};
+    const std::string name = output.container_name();
+    if (std::find(audio_only.begin(), audio_only.end(), name) != audio_only.end()) return true;
+    return output.format()->video_codec == AV_CODEC_ID_NONE;
+}
+
+fs::path temp_path_beside(const fs::path& target) {
+    static std::atomic<unsigned> counter{0};
+    return target.parent_path() / ("." + target.filename().string() + "." + std::to_string(::getpid()) + "-j" +
+                                   std::to_string(counter++) + ".partial");
+}
+
+void remove_quietly(const fs::path& path) {
+    std::error_code ec;
+    fs::remove(path, ec);
+}
+
+// The whole-file rule: a file contributing all of itself moves the video position by its
+// duration, or to one frame past its last frame when the duration ends within half a frame of it.
+Fraction whole_file_video_advance(const MediaContainer& mc) {
+    const Fraction last_frame_time = mc.video_frame_times.back() - mc.start_time;
+    Fraction frame_duration;
+    if (mc.video_frame_times.size() >= 2) {
+        frame_duration = mc.video_frame_times[1] - mc.video_frame_times[0];
+    } else {
+        const AVRational rate = av_guess_frame_rate(mc.av_container.get(), mc.video_stream, nullptr);
+        const int fps = rate.den > 0 ? rate.num / rate.den : 0;
+        // Below one frame per second there is no whole frame rate: one second per frame.
+        frame_duration = Fraction(1, fps > 0 ? fps : (rate.num == 0 ? 30 : 1));
+    }
+    if (mc.duration - last_frame_time > frame_duration / Fraction(2)) return mc.duration;
+    return last_frame_time + frame_duration;
+}
+
+// A stream opened just to read its parameters.
+struct Probe {
+    splicora::FormatContextPtr ctx;
+    explicit Probe(const std::string& path) {
+        AVFormatContext* raw = nullptr;
+        splicora::check_av_error(avformat_open_input(&raw, path.c_str(), nullptr, nullptr), path);
+        ctx.reset(raw);
+        splicora::check_av_error(avformat_find_stream_info(ctx.get(), nullptr), path);
+    }
+    const AVStream* first(AVMediaType type, int skip = 0) const {
+        for (unsigned i = 0; i < ctx->nb_streams; ++i) {
+            const AVStream* s = ctx->streams[i];
+            if (s->codecpar->codec_type != type || (s->disposition & AV_DISPOSITION_ATTACHED_PIC)) continue;
+            if (skip-- == 0) return s;
+        }
+        return nullptr;
+    }
+};
+
+std::string codec_name(const AVCodecParameters* par) { return avcodec_get_name(par->codec_id); }
+
+}  // namespace
+
+std::vector<JoinRange> get_file_segments(const std::optional<std::vector<JoinRange>>& global_segments,
+                                         const Fraction& file_start, const Fraction& file_end) {
+    const Fraction file_duration = file_end - file_start;
+    if (!global_segments) return {{Fraction(0), file_duration}};
+    std::vector<JoinRange> out;
+    for (const auto& [seg_start, seg_end] : *global_segments) {
+        if (seg_end <= file_start || seg_start >= file_end) continue;
+        const Fraction local_start = splicora::max(Fraction(0), seg_start - file_start);
+        const Fraction local_end = splicora::min(file_duration, seg_end - file_start);
+        if (local_start < local_end) out.emplace_back(local_start, local_end);
+    }
+    return out;
+}
+
+std::string join_incompatibility(const std::string& first_path, const std::string& other_path, bool copy_video,
+                                 const splicora::AudioExportInfo* audio_export_info) {
+    const Probe first(first_path);
+    const Probe other(other_path);
+    const std::string name = fs::path(other_path).filename().string();
+    const AVStream* v0 = first.first(AVMEDIA_TYPE_VIDEO);
+    const AVStream* v1 = other.first(AVMEDIA_TYPE_VIDEO);
+    if (v0 && v1) {
+        const AVCodecParameters* a = v0->codecpar;
+        const AVCodecParameters* b = v1->codecpar;
+        if (copy_video) {
+            if (a->codec_id != b->codec_id)
+                return name + ": video codec " + codec_name(b) + " differs from " + codec_name(a);
+            if (a->width != b->width || a->height != b->height)
+                return name + ": resolution " + std::to_string(b->width) + "x" + std::to_string(b->height) +
+                       " differs from " + std::to_string(a->width) + "x" + std::to_string(a->height);
+            if (a->format != b->format) {
+                const char* fa = av_get_pix_fmt_name(static_cast<AVPixelFormat>(a->format));
+                const char* fb = av_get_pix_fmt_name(static_cast<AVPixelFormat>(b->format));
+                return name + ": pixel format " + (fb ? fb : "unknown") + " differs from " + (fa ? fa : "unknown");
+            }
+            if (a->extradata_size != b->extradata_size ||
+                (a->extradata_size > 0 && std::memcmp(a->extradata, b->extradata, a->extradata_size) != 0))
+                return name + ": video codec configuration differs from the first file's";
+        }
+        // Every frame must keep a tick of its own in the first file's time base.
+        const AVRational rate = av_guess_frame_rate(other.ctx.get(), const_cast<AVStream*>(v1), nullptr);
+        if (rate.num > 0 && rate.den > 0 && av_cmp_q(av_inv_q(rate), v0->time_base) < 0)
+            return name + ": time base " + std::to_string(v0->time_base.num) + "/" + std::to_string(v0->time_base.den) +
+                   " cannot hold its frame rate " + std::to_string(rate.num) + "/" + std::to_string(rate.den);
+    }
+    if (audio_export_info) {
+        for (std::size_t k = 0; k < audio_export_info->output_tracks.size(); ++k) {
+            const auto& entry = audio_export_info->output_tracks[k];
+            if (!entry || entry->codec != "passthru") continue;
+            const AVStream* a0 = first.first(AVMEDIA_TYPE_AUDIO, static_cast<int>(k));
+            const AVStream* a1 = other.first(AVMEDIA_TYPE_AUDIO, static_cast<int>(k));
+            if (!a0 || !a1) continue;
+            const AVCodecParameters* a = a0->codecpar;
+            const AVCodecParameters* b = a1->codecpar;
+            const std::string track = name + ": audio track " + std::to_string(k + 1) + " ";
+            if (a->codec_id != b->codec_id) return track + "codec " + codec_name(b) + " differs from " + codec_name(a);
+            if (a->sample_rate != b->sample_rate)
+                return track + "sample rate " + std::to_string(b->sample_rate) + " Hz differs from " +
+                       std::to_string(a->sample_rate) + " Hz";
+            if (a->ch_layout.nb_channels != b->ch_layout.nb_channels)
+                return track + "channel count " + std::to_string(b->ch_layout.nb_channels) + " differs from " +
+                       std::to_string(a->ch_layout.nb_channels);
+        }
+    }
+    return {};
+}
+
+namespace {
+
+// Everything one file contributes, alive until the next file's takes its place.
+struct FileGenerators {
+    std::unique_ptr<MediaContainer> owned_container;  // none for the first file
+    std::vector<std::unique_ptr<media::AudioReader>> readers;
+    std::vector<std::unique_ptr<splicora::StreamGenerator>> generators;
+    splicora::VideoCutter* video_cutter = nullptr;
+    std::vector<std::pair<int, splicora::PassthruAudioCutter*>> audio_cutters;
+    std::vector<std::pair<int, splicora::SubtitleCutter*>> subtitle_cutters;
+    std::vector<exporting::BufferedMixStream*> mix_generators;
+};
+
+class Joiner {
+public:
+    Joiner(const std::vector<std::string>& inputs, const std::string& output_path, const JoinOptions& options)
+        : inputs_(inputs), target_(output_path), options_(options) {}
+
+    void run();
+
+private:
+    bool cancelled() const { return options_.cancel_object && options_.cancel_object->cancelled.load(); }
+    void emit_progress(long long value) const {
+        if (options_.progress) options_.progress->emit(value);
+    }
+    void set_up_streams(splicora::OutputContainer& output);
+    void check_inputs() const;
+    bool later_file_contributes(const Fraction& file_end, std::size_t file_idx) const;
+    // Returns false when the run was cancelled inside the file.
+    bool write_file(splicora::OutputContainer& output, std::size_t file_idx, FileGenerators& file);
+
+    const std::vector<std::string>& inputs_;
+    const std::string target_;
+    const JoinOptions& options_;
+
+    std::unique_ptr<MediaContainer> master_;
+    std::optional<splicora::VideoSettings> video_settings_;
+    bool include_video_ = false;
+    std::optional<splicora::VideoStreamSetup> video_stream_setup_;
+    std::vector<std::pair<int, AVStream*>> audio_out_streams_;
+    std::vector<std::pair<int, AVStream*>> subtitle_out_streams_;
+    std::vector<std::pair<exporting::MixAudioStreamSetup, const MixAudioConfig*>> mix_setups_;
+    std::unique_ptr<exporting::TranscriptionSubtitleGenerator> transcript_;
+
+    Fraction video_position_;
+    std::int64_t video_last_dts_ = NO_VIDEO_DTS;
+    std::optional<Fraction> video_last_dts_time_base_;
+    std::map<int, Fraction> audio_positions_;
+    std::map<int, std::int64_t> audio_prev_pts_;
+    std::map<int, Fraction> subtitle_positions_;
+    std::map<int, std::int64_t> subtitle_prev_pts_;
+    std::vector<std::int64_t> mix_pts_;
+    Fraction cumulative_offset_;
+    Fraction total_duration_;
+};
+
+void Joiner::check_inputs() const {
+    const bool copy_video = !video_settings_ || video_settings_->mode != VideoExportMode::RECODE;
+    for (std::size_t i = 1; i < inputs_.size(); ++i) {
+        const std::string why = join_incompatibility(inputs_[0], inputs_[i], copy_video, options_.audio_export_info);
+        if (!why.empty()) throw std::runtime_error("Cannot join " + why);
+    }
+}
+
+void Joiner::set_up_streams(splicora::OutputContainer& output) {
+    av_dict_set(&output.get()->metadata, ENCODED_BY_KEY, options_.encoded_by.c_str(), 0);
+    include_video_ = master_->video_stream != nullptr && !is_audio_only_output(output);
+    if (include_video_) {
+        if (!video_settings_)
+            video_settings_ = splicora::VideoSettings{VideoExportMode::SPLICORA, splicora::VideoExportQuality::NORMAL};
+        video_stream_setup_ = splicora::create_video_output_stream(*master_, output, *video_settings_);
+    }
+    if (options_.audio_export_info) {
+        const auto& tracks = options_.audio_export_info->output_tracks;
+        for (std::size_t k = 0; k < tracks.size(); ++k) {
+            if (!tracks[k] || tracks[k]->codec != "passthru" || k >= master_->audio_tracks.size()) continue;
+            const int track = static_cast<int>(k);
+            audio_out_streams_.emplace_back(track, splicora::create_audio_output_stream(*master_, output, track));
+            audio_positions_[track] = Fraction(0);
+            audio_prev_pts_[track] = NO_TRACK_PTS;
+        }
+    }
+    for (std::size_t j = 0; j < master_->subtitle_tracks.size(); ++j) {
+        const int track = static_cast<int>(j);
+        subtitle_out_streams_.emplace_back(track, splicora::create_subtitle_output_stream(*master_, output, track));
+        subtitle_positions_[track] = Fraction(0);
+        subtitle_prev_pts_[track] = NO_TRACK_PTS;
+    }
+    for (const MixAudioConfig& config : options_.mix_audio_config) {
+        mix_setups_.emplace_back(exporting::create_mix_audio_stream(output, config.export_settings), &config);
+        mix_pts_.push_back(0);
+    }
+    if (options_.subtitle_segments && !options_.subtitle_segments->empty())
+        transcript_ = std::make_unique<exporting::TranscriptionSubtitleGenerator>(output, options_.subtitle_segments);
+}
+
+bool Joiner::later_file_contributes(const Fraction& file_end, std::size_t file_idx) const {
+    if (file_idx + 1 >= inputs_.size()) return false;
+    if (!options_.positive_segments) return true;
+    return std::any_of(options_.positive_segments->begin(), options_.positive_segments->end(),
+                       [&](const JoinRange& r) { return r.second > file_end && r.first < r.second; });
+}
+
+bool Joiner::write_file(splicora::OutputContainer& output, std::size_t file_idx, FileGenerators& file) {
+    MediaContainer& mc = file.owned_container ? *file.owned_container : *master_;
+    const Fraction file_start = cumulative_offset_;
+    const Fraction file_end = file_start + mc.duration;
+    const auto file_segments = get_file_segments(options_.positive_segments, file_start, file_end);
+    cumulative_offset_ = file_end;
+    if (file_segments.empty()) return true;
+
+    const auto adjusted = splicora::make_adjusted_segment_times(file_segments, mc);
+    auto cut_segments = splicora::make_cut_segments(mc, adjusted, false);
+    const bool recode = video_settings_ && video_settings_->mode == VideoExportMode::RECODE;
+    if (recode)
+        for (auto& c : cut_segments) c.require_recode = true;
+
+    if (include_video_ && video_stream_setup_ && mc.video_stream) {
+        const AVRational tb = video_stream_setup_->out_stream->time_base;
+        const Fraction current_tb =
+            splicora::cut::has_time_base(tb) ? splicora::cut::to_fraction(tb) : Fraction(1, 1000);
+        std::int64_t adjusted_last_dts = video_last_dts_;
+        if (video_last_dts_time_base_ && *video_last_dts_time_base_ != current_tb && video_last_dts_ > 0)
+            adjusted_last_dts = (Fraction(video_last_dts_) * *video_last_dts_time_base_ / current_tb).trunc();
+        auto cutter = std::make_unique<splicora::VideoCutter>(mc, *video_stream_setup_, output, *video_settings_,
+                                                              options_.log_level, video_position_, adjusted_last_dts);
+        // A re-encoded stream goes on in the next file's cutter: only the last one drains it.
+        cutter->set_keep_encoder_open_at_finish(recode && later_file_contributes(file_end, file_idx));
+        file.video_cutter = cutter.get();
+        file.generators.push_back(std::move(cutter));
+    }
+    for (const auto& [k, stream] : audio_out_streams_) {
+        if (static_cast<std::size_t>(k) >= mc.audio_tracks.size()) continue;
+        auto cutter =
+            std::make_unique<splicora::PassthruAudioCutter>(mc, stream, k, audio_positions_[k], audio_prev_pts_[k]);
+        file.audio_cutters.emplace_back(k, cutter.get());
+        file.generators.push_back(std::move(cutter));
+    }
+    for (const auto& [j, stream] : subtitle_out_streams_) {
+        if (static_cast<std::size_t>(j) >= mc.subtitle_tracks.size()) continue;
+        auto cutter =
+            std::make_unique<splicora::SubtitleCutter>(mc, stream, j, subtitle_positions_[j], subtitle_prev_pts_[j]);
+        file.subtitle_cutters.emplace_back(j, cutter.get());
+        file.generators.push_back(std::move(cutter));
+    }
+    for (std::size_t i = 0; i < mix_setups_.size(); ++i) {
+        const auto& [setup, config] = mix_setups_[i];
+        std::vector<exporting::MixSource> sources;
+        for (std::size_t t = 0; t < config->track_levels.size(); ++t) {
+            if (!(config->track_levels[t] > 0.0) || t >= mc.audio_tracks.size()) continue;
+            file.readers.push_back(std::make_unique<media::AudioReader>(mc.audio_tracks[t]));
+            sources.emplace_back(file.readers.back().get(), config->track_levels[t]);
+        }
+        std::unique_ptr<exporting::BufferedMixStream> generator;
+        if (!sources.empty()) {
+            generator = std::make_unique<exporting::MixAudioGenerator>(setup, std::move(sources), mix_pts_[i]);
+        } else {
+            generator = std::make_unique<exporting::SilenceAudioGenerator>(setup, mix_pts_[i]);
+        }
+        file.mix_generators.push_back(generator.get());
+        file.generators.push_back(std::move(generator));
+    }
+
+    if (!output.header_written()) output.write_header({{"max_interleave_delta", "0"}});
+
+    for (const CutSegment& c : cut_segments) {
+        if (cancelled()) return false;
+        if (!(c.start_time < c.end_time)) {
+            log.warning("Skipping invalid segment: start_time %s >= end_time %s", c.start_time.to_string().c_str(),
+                        c.end_time.to_string().c_str());
+            continue;
+        }
+        for (auto& g : file.generators)
+            for (auto& packet : g->segment(c)) output.mux(std::move(packet));
+        if (transcript_)
+            for (auto& packet : transcript_->segment(c)) output.mux(std::move(packet));
+    }
+    for (auto& g : file.generators)
+        for (auto& packet : g->finish()) output.mux(std::move(packet));
+
+    Fraction kept;
+    for (const auto& [s, e] : file_segments) kept += e - s;
+    const bool is_partial_file = options_.positive_segments && (kept - mc.duration).abs() > PARTIAL_FILE_TOLERANCE;
+    if (file.video_cutter) {
+        if (is_partial_file || mc.video_frame_times.empty()) {
+            video_position_ = file.video_cutter->segment_start_in_output;
+        } else {
+            video_position_ += whole_file_video_advance(mc);
+        }
+        video_last_dts_ = file.video_cutter->prev_dts();
+        video_last_dts_time_base_ = file.video_cutter->out_time_base();
+    }
+    for (const auto& [k, cutter] : file.audio_cutters) {
+        audio_positions_[k] = cutter->segment_start_in_output;
+        audio_prev_pts_[k] = cutter->prev_pts;
+    }
+    for (const auto& [j, cutter] : file.subtitle_cutters) {
+        subtitle_positions_[j] = cutter->segment_start_in_output;
+        subtitle_prev_pts_[j] = cutter->prev_pts;
+    }
+    for (std::size_t i = 0; i < file.mix_generators.size(); ++i)
+        mix_pts_[i] = static_cast<std::int64_t>(std::trunc(file.mix_generators[i]->pts()));
+    return true;
+}
+
+void Joiner::run() {
+    if (inputs_.empty()) throw std::invalid_argument("No files to join");
+    video_settings_ = options_.video_settings;
+    check_inputs();
+    master_ = std::make_unique<MediaContainer>(inputs_.front());
+    emit_progress(static_cast<long long>(inputs_.size()));
+
+    const fs::path temp = temp_path_beside(target_);
+    bool complete = true;
+    try {
+        splicora::OutputContainer output(temp.string(), "", target_);
+        set_up_streams(output);
+        FileGenerators current;
+        for (std::size_t file_idx = 0; file_idx < inputs_.size(); ++file_idx) {
+            if (cancelled()) {
+                complete = false;
+                break;
+            }
+            emit_progress(static_cast<long long>(file_idx));
+            FileGenerators next;
+            if (file_idx > 0) next.owned_container = std::make_unique<MediaContainer>(inputs_[file_idx]);
+            if (!write_file(output, file_idx, next)) {
+                complete = false;
+                break;
+            }
+            current = std::move(next);  // the previous file's container and generators go here
+        }
+        if (complete && output.header_written()) {
+            for (auto& [setup, config] : mix_setups_)
+                for (auto& packet : setup.encoder->drain()) output.mux(std::move(packet));
+            if (transcript_)
+                for (auto& packet : transcript_->finish()) output.mux(std::move(packet));
+        }
+        emit_progress(static_cast<long long>(inputs_.size()));
+        if (complete && !output.header_written()) throw std::runtime_error(NO_SEGMENTS);
+        output.close();
+    } catch (...) {
+        remove_quietly(temp);
+        throw;
+    }
+    if (!complete || cancelled()) {
+        remove_quietly(temp);
+        return;
+    }
+    std::error_code ec;
+    fs::rename(temp, target_, ec);
+    if (ec) {
+        remove_quietly(temp);
+        throw std::runtime_error("Cannot write '" + target_ + "': " + ec.message());
+    }
+}
+
+}  // namespace
+
+void join_files(const std::vector<std::string>& input_paths, const std::string& output_path,
+                const JoinOptions& options) {
+    Joiner(input_paths, output_path, options).run();
+}
+
+}  // namespace vlr::models
