@@ -1,0 +1,166 @@
+#include "vlr/models/playback/time_stretch.h"
+
+#include <fftw3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <stdexcept>
+
+#include "vlr/media/fftw_planner.h"
+#include "vlr/media/resample.h"
+
+namespace vlr::models {
+
+namespace {
+
+constexpr int N_FFT = TIME_STRETCH_FFT_SIZE;
+constexpr int HOP = TIME_STRETCH_HOP;
+constexpr int BINS = N_FFT / 2 + 1;
+constexpr int HALF = N_FFT / 2;
+
+double wrap_phase(double phase) {
+    const double two_pi = 2.0 * std::numbers::pi;
+    return phase - two_pi * std::nearbyint(phase / two_pi);
+}
+
+}  // namespace
+
+std::size_t stretched_length(std::size_t frames, double rate) {
+    if (!(rate > 0.0) || !std::isfinite(rate)) throw std::invalid_argument("rate must be positive");
+    return static_cast<std::size_t>(std::nearbyint(static_cast<double>(frames) / rate));
+}
+
+struct TimeStretcher::Plans {
+    double* real = nullptr;
+    fftw_complex* complex = nullptr;
+    fftw_plan forward = nullptr;
+    fftw_plan inverse = nullptr;
+
+    Plans() {
+        real = static_cast<double*>(fftw_malloc(sizeof(double) * N_FFT));
+        complex = static_cast<fftw_complex*>(fftw_malloc(sizeof(fftw_complex) * BINS));
+        std::lock_guard lock(media::fftw_planner_mutex());
+        forward = fftw_plan_dft_r2c_1d(N_FFT, real, complex, FFTW_ESTIMATE);
+        inverse = fftw_plan_dft_c2r_1d(N_FFT, complex, real, FFTW_ESTIMATE);
+    }
+    ~Plans() {
+        {
+            std::lock_guard lock(media::fftw_planner_mutex());
+            fftw_destroy_plan(forward);
+            fftw_destroy_plan(inverse);
+        }
+        fftw_free(real);
+        fftw_free(complex);
+    }
+};
+
+TimeStretcher::TimeStretcher() : plans_(std::make_unique<Plans>()), window_(N_FFT) {
+    // The periodic Hann window.
+    for (int i = 0; i < N_FFT; ++i) window_[i] = 0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * i / N_FFT);
+}
+
+TimeStretcher::~TimeStretcher() = default;
+
+media::SampleMatrix TimeStretcher::stretch(const media::SampleMatrix& input, double rate) {
+    const std::size_t length = stretched_length(input.samples, rate);
+    media::SampleMatrix out(input.channels, length);
+    std::vector<float> channel;
+    for (int c = 0; c < input.channels; ++c) {
+        stretch_channel(input.row(c), input.samples, rate, channel);
+        std::copy(channel.begin(), channel.end(), out.row(c));
+    }
+    return out;
+}
+
+void TimeStretcher::stretch_channel(const float* samples, std::size_t count, double rate, std::vector<float>& out) {
+    const std::size_t length = stretched_length(count, rate);
+    out.assign(length, 0.0f);
+    if (count == 0 || length == 0) return;
+
+    // Analysis: centred frames over the block padded with N_FFT / 2 zeros on both sides.
+    padded_.assign(count + 2 * HALF, 0.0);
+    std::copy(samples, samples + count, padded_.begin() + HALF);
+    const std::size_t frames = 1 + (padded_.size() - N_FFT) / HOP;
+    // Two silent columns behind the last frame, for the interpolation at the end.
+    spectra_.assign((frames + 2) * BINS, {0.0, 0.0});
+    for (std::size_t t = 0; t < frames; ++t) {
+        const double* frame = padded_.data() + t * HOP;
+        for (int i = 0; i < N_FFT; ++i) plans_->real[i] = frame[i] * window_[i];
+        fftw_execute(plans_->forward);
+        auto* column = spectra_.data() + t * BINS;
+        for (int k = 0; k < BINS; ++k) column[k] = {plans_->complex[k][0], plans_->complex[k][1]};
+    }
+
+    // Synthesis frames at analysis positions 0, rate, 2 rate, ... below the frame count, their
+    // phases advanced by the measured instantaneous frequency of every bin.
+    std::size_t steps = 0;
+    while (static_cast<double>(steps) * rate < static_cast<double>(frames)) ++steps;
+    const std::size_t synthesis_frames =
+        std::min(steps, static_cast<std::size_t>(std::ceil(static_cast<double>(length + 2 * HALF) / HOP)));
+    const std::size_t signal_length = N_FFT + HOP * (synthesis_frames - 1);
+    output_.assign(signal_length, 0.0);
+    window_sum_.assign(signal_length, 0.0);
+
+    std::vector<double> phase(BINS);
+    std::vector<double> advance(BINS);
+    for (int k = 0; k < BINS; ++k) {
+        phase[k] = std::arg(spectra_[k]);
+        advance[k] = std::numbers::pi * HOP * k / (BINS - 1);
+    }
+    for (std::size_t t = 0; t < synthesis_frames; ++t) {
+        const double step = static_cast<double>(t) * rate;
+        const auto base = static_cast<std::size_t>(step);
+        const double alpha = std::fmod(step, 1.0);
+        const auto* c0 = spectra_.data() + base * BINS;
+        const auto* c1 = c0 + BINS;
+        for (int k = 0; k < BINS; ++k) {
+            const double mag = (1.0 - alpha) * std::abs(c0[k]) + alpha * std::abs(c1[k]);
+            plans_->complex[k][0] = mag * std::cos(phase[k]);
+            plans_->complex[k][1] = mag * std::sin(phase[k]);
+            const double dphase = wrap_phase(std::arg(c1[k]) - std::arg(c0[k]) - advance[k]);
+            phase[k] += advance[k] + dphase;
+        }
+        fftw_execute(plans_->inverse);
+        double* dest = output_.data() + t * HOP;
+        double* sum = window_sum_.data() + t * HOP;
+        for (int i = 0; i < N_FFT; ++i) {
+            dest[i] += window_[i] * plans_->real[i] / N_FFT;
+            sum[i] += window_[i] * window_[i];
+        }
+    }
+    const double tiny = std::numeric_limits<float>::min();
+    for (std::size_t i = 0; i < signal_length; ++i) {
+        if (window_sum_[i] > tiny) output_[i] /= window_sum_[i];
+    }
+    // Drop the centring pad; a short synthesis is completed with silence.
+    for (std::size_t i = 0; i < length && i + HALF < signal_length; ++i)
+        out[i] = static_cast<float>(output_[i + HALF]);
+}
+
+media::SampleMatrix resample_linear(media::SampleMatrix samples, int source_rate, int target_rate) {
+    if (source_rate <= 0 || target_rate <= 0) throw std::invalid_argument("sample rates must be positive");
+    if (samples.samples == 0 || source_rate == target_rate) return samples;
+    const std::size_t count = samples.samples;
+    const std::size_t length = media::resampled_length(count, source_rate, target_rate);
+    media::SampleMatrix out(samples.channels, length);
+    const double ratio = static_cast<double>(source_rate) / target_rate;
+    for (int c = 0; c < samples.channels; ++c) {
+        const float* in = samples.row(c);
+        float* dest = out.row(c);
+        for (std::size_t j = 0; j < length; ++j) {
+            const double x = static_cast<double>(j) * ratio;
+            const auto i0 = static_cast<std::size_t>(x);
+            if (i0 + 1 >= count) {
+                dest[j] = in[count - 1];
+            } else {
+                const auto frac = static_cast<float>(x - static_cast<double>(i0));
+                dest[j] = in[i0] + (in[i0 + 1] - in[i0]) * frac;
+            }
+        }
+    }
+    return out;
+}
+
+}  // namespace vlr::models
