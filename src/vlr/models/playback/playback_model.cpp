@@ -243,6 +243,8 @@ void PlaybackModel::tick_playback() {
         } else {
             target = time_for_index(static_cast<double>(current_index + 1));
         }
+        // Coming out of a gap between its frames: the frame ahead is the next one shown.
+        if (frame_times_[static_cast<std::size_t>(current_index)] > current) target = std::min(target, *next_frame);
     } else {
         const double frames_behind = (expected_position - current) / frame_duration;
         if (frames_behind > CATCH_UP_THRESHOLD_FRAMES) {
