@@ -466,6 +466,9 @@ void AudioPreviewEngine::fill_track_buffer(TrackReader& reader, double output_fi
             reader.exhausted = true;
             return;
         }
+        // The output's fill read now, with the clock: the device keeps draining while the pass
+        // decodes, so the pass's first reading would place this frame late.
+        output_fill_seconds = static_cast<double>(stream_->buffer().available()) / stream_->samplerate();
         const double speed = speed_.load();
         const auto [error, raw_correction] = reader.calculate_drift_correction(
             frame->start_time, output_fill_seconds, speed, stream_->latency(), max_audio_change_);

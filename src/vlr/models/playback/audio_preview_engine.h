@@ -210,6 +210,11 @@ public:
     double playback_speed() const { return speed_.load(); }
     bool is_producer_running() const { return producer_.joinable() && !producer_done_.load(); }
 
+    // Emits decode_warning with the message unless one was emitted less than
+    // DECODE_WARNING_INTERVAL seconds ago (dropped messages leave no trace). Any thread: the track
+    // readers' decoders and the producer report through it.
+    void emit_decode_warning(const std::string& message);
+
 signals:
     void decode_warning(const QString& message);
 
@@ -221,7 +226,6 @@ private:
     void create_readers();
     void switch_to_file(int file_index);
     void update_mix_levels_snapshot();
-    void emit_decode_warning(const std::string& message);
 
     void producer_loop();
     void fill_track_buffer(TrackReader& reader, double output_fill_seconds);

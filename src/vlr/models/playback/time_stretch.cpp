@@ -25,6 +25,23 @@ double wrap_phase(double phase) {
     return phase - two_pi * std::nearbyint(phase / two_pi);
 }
 
+// For every bin the nearest local maximum of the magnitudes (ties to the lower peak).
+void assign_peaks(const std::vector<double>& mag, std::vector<int>& peak_of) {
+    const int n = static_cast<int>(mag.size());
+    std::vector<int> peaks;
+    for (int k = 0; k < n; ++k) {
+        const bool left = k == 0 || mag[k] >= mag[k - 1];
+        const bool right = k == n - 1 || mag[k] > mag[k + 1];
+        if (left && right) peaks.push_back(k);
+    }
+    if (peaks.empty()) peaks.push_back(0);
+    std::size_t p = 0;
+    for (int k = 0; k < n; ++k) {
+        while (p + 1 < peaks.size() && std::abs(peaks[p + 1] - k) < std::abs(peaks[p] - k)) ++p;
+        peak_of[k] = peaks[p];
+    }
+}
+
 }  // namespace
 
 std::size_t stretched_length(std::size_t frames, double rate) {
@@ -103,8 +120,14 @@ void TimeStretcher::stretch_channel(const float* samples, std::size_t count, dou
     output_.assign(signal_length, 0.0);
     window_sum_.assign(signal_length, 0.0);
 
+    // Phases advance by every bin's measured frequency, locked around spectral peaks: a bin takes
+    // its peak's synthesis phase plus its analysis offset from that peak, so the bins of one partial
+    // stay coherent and a steady tone keeps its level at every rate.
     std::vector<double> phase(BINS);
     std::vector<double> advance(BINS);
+    std::vector<double> mag(BINS);
+    std::vector<double> next_phase(BINS);
+    std::vector<int> peak_of(BINS);
     for (int k = 0; k < BINS; ++k) {
         phase[k] = std::arg(spectra_[k]);
         advance[k] = std::numbers::pi * HOP * k / (BINS - 1);
@@ -115,13 +138,17 @@ void TimeStretcher::stretch_channel(const float* samples, std::size_t count, dou
         const double alpha = std::fmod(step, 1.0);
         const auto* c0 = spectra_.data() + base * BINS;
         const auto* c1 = c0 + BINS;
+        for (int k = 0; k < BINS; ++k) mag[k] = (1.0 - alpha) * std::abs(c0[k]) + alpha * std::abs(c1[k]);
+        assign_peaks(mag, peak_of);
         for (int k = 0; k < BINS; ++k) {
-            const double mag = (1.0 - alpha) * std::abs(c0[k]) + alpha * std::abs(c1[k]);
-            plans_->complex[k][0] = mag * std::cos(phase[k]);
-            plans_->complex[k][1] = mag * std::sin(phase[k]);
+            const int p = peak_of[k];
+            const double synthesis_phase = p == k ? phase[k] : phase[p] + std::arg(c0[k]) - std::arg(c0[p]);
+            plans_->complex[k][0] = mag[k] * std::cos(synthesis_phase);
+            plans_->complex[k][1] = mag[k] * std::sin(synthesis_phase);
             const double dphase = wrap_phase(std::arg(c1[k]) - std::arg(c0[k]) - advance[k]);
-            phase[k] += advance[k] + dphase;
+            next_phase[k] = synthesis_phase + advance[k] + dphase;
         }
+        phase.swap(next_phase);
         fftw_execute(plans_->inverse);
         double* dest = output_.data() + t * HOP;
         double* sum = window_sum_.data() + t * HOP;

@@ -2,7 +2,9 @@
 //
 // TimeStretcher keeps the pitch: a phase vocoder on a short-time Fourier transform of 256 samples
 // (Hann window, hop 64, frames centred with zero padding at the ends), resynthesised by overlap-add
-// to exactly round(frames / rate) samples. Every block is stretched on its own; nothing carries
+// to exactly round(frames / rate) samples. Phases are locked to the spectral peaks (each bin keeps
+// its analysis phase offset from the nearest peak), so the bins of one partial stay coherent and a
+// steady tone keeps its level at slow rates. Every block is stretched on its own; nothing carries
 // over from one call to the next. resample_linear changes the length by linear interpolation (the
 // pitch moves with it); the preview uses it for the drift correction of decoded audio.
 //
