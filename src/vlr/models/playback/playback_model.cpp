@@ -146,6 +146,9 @@ void PlaybackModel::register_with_project() {
     });
     connect(this, &PlaybackSource::loop_enabled_changed, project_model_,
             [this](bool enabled) { project_model_->set_loop_enabled(enabled); });
+    // The global cut list changes with the cuts and with the files' offsets.
+    connect(project_model_->cuts_model(), &CutsModel::cuts_changed, this, [this] { cuts_cache_.reset(); });
+    connect(project_model_->join_model(), &JoinModel::files_changed, this, [this] { cuts_cache_.reset(); });
 }
 
 // --- transport ---
@@ -317,12 +320,14 @@ void PlaybackModel::set_join_model(JoinModel* join_model) {
     join_connection_ = {};
     join_model_ = join_model;
     current_file_index_ = 0;
+    cuts_cache_.reset();
     if (join_model_)
         join_connection_ =
             connect(join_model_, &JoinModel::files_changed, this, &PlaybackModel::on_join_files_changed);
 }
 
 void PlaybackModel::on_join_files_changed() {
+    cuts_cache_.reset();
     const auto container = project_model_->media_container();
     if (!has_video(container.get())) return;
     rebuild_frame_index(*container);
@@ -552,7 +557,10 @@ void PlaybackModel::set_loop_range(std::optional<double> start, std::optional<do
 
 void PlaybackModel::clear_loop() { set_loop_range(std::nullopt, std::nullopt); }
 
-std::vector<std::pair<double, double>> PlaybackModel::cuts() const { return project_model_->cuts_model()->get_cuts(); }
+const std::vector<std::pair<double, double>>& PlaybackModel::cuts() const {
+    if (!cuts_cache_) cuts_cache_ = project_model_->cuts_model()->get_cuts();
+    return *cuts_cache_;
+}
 
 std::optional<double> PlaybackModel::find_cut_end(double position) const {
     for (const auto& [start, end] : cuts()) {

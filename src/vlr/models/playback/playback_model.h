@@ -187,7 +187,8 @@ private:
     double calculate_fps() const;
     void check_file_boundary_prefetch(double target_time);
     void check_file_boundary(double position);
-    std::vector<std::pair<double, double>> cuts() const;
+    // The project's global cut list, fetched again after every change of the cuts or the files.
+    const std::vector<std::pair<double, double>>& cuts() const;
 
     ProjectModel* project_model_;
     PreviewDriver* preview_;
@@ -210,6 +211,7 @@ private:
     std::vector<double> frame_times_;
     std::vector<std::int64_t> gop_indices_;
     std::vector<std::int64_t> keyframe_indices_;
+    mutable std::optional<std::vector<std::pair<double, double>>> cuts_cache_;
 
     // The clock fields as the audio producer reads them: a sequence counter (odd while the GUI
     // thread writes) around relaxed atomic copies.

@@ -26,9 +26,9 @@ double wrap_phase(double phase) {
 }
 
 // For every bin the nearest local maximum of the magnitudes (ties to the lower peak).
-void assign_peaks(const std::vector<double>& mag, std::vector<int>& peak_of) {
+void assign_peaks(const std::vector<double>& mag, std::vector<int>& peaks, std::vector<int>& peak_of) {
     const int n = static_cast<int>(mag.size());
-    std::vector<int> peaks;
+    peaks.clear();
     for (int k = 0; k < n; ++k) {
         const bool left = k == 0 || mag[k] >= mag[k - 1];
         const bool right = k == n - 1 || mag[k] > mag[k + 1];
@@ -73,9 +73,20 @@ struct TimeStretcher::Plans {
     }
 };
 
-TimeStretcher::TimeStretcher() : plans_(std::make_unique<Plans>()), window_(N_FFT) {
-    // The periodic Hann window.
+TimeStretcher::TimeStretcher()
+    : plans_(std::make_unique<Plans>()),
+      window_(N_FFT),
+      advance_(BINS),
+      phase_(BINS),
+      next_phase_(BINS),
+      mag_(BINS),
+      peak_of_(BINS),
+      rotation_re_(BINS),
+      rotation_im_(BINS) {
+    // The periodic Hann window, and the phase a bin's centre frequency advances by over one hop.
     for (int i = 0; i < N_FFT; ++i) window_[i] = 0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * i / N_FFT);
+    for (int k = 0; k < BINS; ++k) advance_[k] = std::numbers::pi * HOP * k / (BINS - 1);
+    peaks_.reserve(BINS);
 }
 
 TimeStretcher::~TimeStretcher() = default;
@@ -96,22 +107,43 @@ void TimeStretcher::stretch_channel(const float* samples, std::size_t count, dou
     out.assign(length, 0.0f);
     if (count == 0 || length == 0) return;
 
-    // Analysis: centred frames over the block padded with N_FFT / 2 zeros on both sides.
+    // Analysis: centred frames over the block padded with N_FFT / 2 zeros on both sides, kept as
+    // magnitudes, phases and the phase increment to the next frame (the hop's nominal advance plus
+    // the measured deviation). Two silent columns follow the last frame, for the interpolation at
+    // the end.
     padded_.assign(count + 2 * HALF, 0.0);
     std::copy(samples, samples + count, padded_.begin() + HALF);
     const std::size_t frames = 1 + (padded_.size() - N_FFT) / HOP;
-    // Two silent columns behind the last frame, for the interpolation at the end.
-    spectra_.assign((frames + 2) * BINS, {0.0, 0.0});
+    magnitudes_.assign((frames + 2) * BINS, 0.0);
+    phases_.assign((frames + 2) * BINS, 0.0);
+    unit_re_.assign((frames + 2) * BINS, 1.0);
+    unit_im_.assign((frames + 2) * BINS, 0.0);
     for (std::size_t t = 0; t < frames; ++t) {
         const double* frame = padded_.data() + t * HOP;
         for (int i = 0; i < N_FFT; ++i) plans_->real[i] = frame[i] * window_[i];
         fftw_execute(plans_->forward);
-        auto* column = spectra_.data() + t * BINS;
-        for (int k = 0; k < BINS; ++k) column[k] = {plans_->complex[k][0], plans_->complex[k][1]};
+        for (int k = 0; k < BINS; ++k) {
+            const std::size_t at = t * BINS + k;
+            const double re = plans_->complex[k][0];
+            const double im = plans_->complex[k][1];
+            const double magnitude = std::sqrt(re * re + im * im);
+            magnitudes_[at] = magnitude;
+            phases_[at] = std::atan2(im, re);
+            if (magnitude > 0.0) {
+                unit_re_[at] = re / magnitude;
+                unit_im_[at] = im / magnitude;
+            }
+        }
+    }
+    increments_.assign((frames + 1) * BINS, 0.0);
+    for (std::size_t t = 0; t + 1 < frames + 2; ++t) {
+        for (int k = 0; k < BINS; ++k) {
+            const double measured = phases_[(t + 1) * BINS + k] - phases_[t * BINS + k];
+            increments_[t * BINS + k] = advance_[k] + wrap_phase(measured - advance_[k]);
+        }
     }
 
-    // Synthesis frames at analysis positions 0, rate, 2 rate, ... below the frame count, their
-    // phases advanced by the measured instantaneous frequency of every bin.
+    // Synthesis frames at analysis positions 0, rate, 2 rate, ... below the frame count.
     std::size_t steps = 0;
     while (static_cast<double>(steps) * rate < static_cast<double>(frames)) ++steps;
     const std::size_t synthesis_frames =
@@ -123,32 +155,36 @@ void TimeStretcher::stretch_channel(const float* samples, std::size_t count, dou
     // Phases advance by every bin's measured frequency, locked around spectral peaks: a bin takes
     // its peak's synthesis phase plus its analysis offset from that peak, so the bins of one partial
     // stay coherent and a steady tone keeps its level at every rate.
-    std::vector<double> phase(BINS);
-    std::vector<double> advance(BINS);
-    std::vector<double> mag(BINS);
-    std::vector<double> next_phase(BINS);
-    std::vector<int> peak_of(BINS);
-    for (int k = 0; k < BINS; ++k) {
-        phase[k] = std::arg(spectra_[k]);
-        advance[k] = std::numbers::pi * HOP * k / (BINS - 1);
-    }
+    std::copy(phases_.begin(), phases_.begin() + BINS, phase_.begin());
     for (std::size_t t = 0; t < synthesis_frames; ++t) {
         const double step = static_cast<double>(t) * rate;
         const auto base = static_cast<std::size_t>(step);
         const double alpha = std::fmod(step, 1.0);
-        const auto* c0 = spectra_.data() + base * BINS;
-        const auto* c1 = c0 + BINS;
-        for (int k = 0; k < BINS; ++k) mag[k] = (1.0 - alpha) * std::abs(c0[k]) + alpha * std::abs(c1[k]);
-        assign_peaks(mag, peak_of);
-        for (int k = 0; k < BINS; ++k) {
-            const int p = peak_of[k];
-            const double synthesis_phase = p == k ? phase[k] : phase[p] + std::arg(c0[k]) - std::arg(c0[p]);
-            plans_->complex[k][0] = mag[k] * std::cos(synthesis_phase);
-            plans_->complex[k][1] = mag[k] * std::sin(synthesis_phase);
-            const double dphase = wrap_phase(std::arg(c1[k]) - std::arg(c0[k]) - advance[k]);
-            next_phase[k] = synthesis_phase + advance[k] + dphase;
+        const double* m0 = magnitudes_.data() + base * BINS;
+        const double* m1 = m0 + BINS;
+        const double* p0 = phases_.data() + base * BINS;
+        const double* inc = increments_.data() + base * BINS;
+        for (int k = 0; k < BINS; ++k) mag_[k] = (1.0 - alpha) * m0[k] + alpha * m1[k];
+        assign_peaks(mag_, peaks_, peak_of_);
+        // A bin's synthesis value is its analysis phasor turned by its peak's rotation (synthesis
+        // phase minus analysis phase of the peak): one sine and cosine per peak, not per bin.
+        for (int p : peaks_) {
+            const double turn = phase_[p] - p0[p];
+            rotation_re_[p] = std::cos(turn);
+            rotation_im_[p] = std::sin(turn);
         }
-        phase.swap(next_phase);
+        const double* u_re = unit_re_.data() + base * BINS;
+        const double* u_im = unit_im_.data() + base * BINS;
+        for (int k = 0; k < BINS; ++k) {
+            const int p = peak_of_[k];
+            const double turn = phase_[p] - p0[p];
+            const double re = u_re[k] * rotation_re_[p] - u_im[k] * rotation_im_[p];
+            const double im = u_re[k] * rotation_im_[p] + u_im[k] * rotation_re_[p];
+            plans_->complex[k][0] = mag_[k] * re;
+            plans_->complex[k][1] = mag_[k] * im;
+            next_phase_[k] = p0[k] + turn + inc[k];
+        }
+        phase_.swap(next_phase_);
         fftw_execute(plans_->inverse);
         double* dest = output_.data() + t * HOP;
         double* sum = window_sum_.data() + t * HOP;

@@ -11,7 +11,6 @@
 // A TimeStretcher holds FFT plans and scratch buffers: one thread at a time per object.
 #pragma once
 
-#include <complex>
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -44,8 +43,22 @@ private:
     struct Plans;
     std::unique_ptr<Plans> plans_;
     std::vector<double> window_;
+    std::vector<double> advance_;
     std::vector<double> padded_;
-    std::vector<std::complex<double>> spectra_;  // frames x bins
+    // Per analysis frame x bin.
+    std::vector<double> magnitudes_;
+    std::vector<double> phases_;
+    std::vector<double> increments_;
+    std::vector<double> unit_re_;  // the analysis value divided by its magnitude
+    std::vector<double> unit_im_;
+    // Per bin, for the synthesis frame being made.
+    std::vector<double> phase_;
+    std::vector<double> next_phase_;
+    std::vector<double> mag_;
+    std::vector<int> peaks_;
+    std::vector<int> peak_of_;
+    std::vector<double> rotation_re_;  // per peak bin
+    std::vector<double> rotation_im_;
     std::vector<double> output_;
     std::vector<double> window_sum_;
 };

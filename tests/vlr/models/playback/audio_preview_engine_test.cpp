@@ -148,6 +148,33 @@ TEST_F(AudioPreviewEngineTest, MediaWithoutAudioGetsAStreamButNoProducerAfterASe
     EXPECT_FALSE(engine->is_producer_running());
 }
 
+TEST_F(AudioPreviewEngineTest, SeeksSwitchJoinedFilesAndAMediaChangeStartsAtTheFirst) {
+    vlr::test::LogCapture log;
+    ProjectModel project;
+    ASSERT_TRUE(project.open_media(playback_test::audio_clip("2", 440)));
+    ASSERT_TRUE(project.add_media(playback_test::audio_clip("4", 660)));
+    engine->set_join_model(project.join_model());
+    engine->set_project_model(&project);
+    struct Case {
+        double seek;
+        int file;
+        double offset;
+    };
+    for (const Case& c : {Case{2.5, 1, 2.0}, Case{2.0, 1, 2.0}, Case{1.0, 0, 0.0}, Case{100.0, 1, 2.0}}) {
+        engine->seek(c.seek);
+        EXPECT_EQ(engine->current_file_index(), c.file) << c.seek;
+        ASSERT_EQ(engine->track_readers().size(), 1u);
+        EXPECT_EQ(engine->track_readers()[0]->global_offset, c.offset);
+        EXPECT_TRUE(engine->is_producer_running());
+    }
+    EXPECT_TRUE(log.has_message(ENGINE_LOGGER, "File boundary crossing: file 0 -> 1 at global_time=2.500"));
+    engine->on_media_changed(project.media_container());
+    EXPECT_EQ(engine->current_file_index(), 0);
+    EXPECT_EQ(engine->track_readers()[0]->global_offset, 0.0);
+    engine->seek(2.5);
+    EXPECT_EQ(engine->current_file_index(), 1);
+}
+
 TEST_F(AudioPreviewEngineTest, DecodeWarningsAreLimitedToOnePerFiveSeconds) {
     std::vector<std::string> emitted;
     QObject::connect(engine.get(), &AudioPreviewEngine::decode_warning,

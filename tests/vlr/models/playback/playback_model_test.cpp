@@ -455,6 +455,12 @@ TEST_F(PlaybackModelTest, CutLookups) {
     EXPECT_EQ(model->find_next_cut(0.4), (std::pair<double, double>{0.52, 1.0}));
     EXPECT_EQ(model->find_next_cut(0.52), (std::pair<double, double>{1.52, 1.8}));
     EXPECT_EQ(model->find_next_cut(1.52), std::nullopt);
+    // An edit of the cuts is seen by the next lookup.
+    project.cut_range(0.2, 0.32);
+    EXPECT_EQ(model->find_cut_end(0.2), 0.32);
+    project.clear_cuts();
+    EXPECT_EQ(model->find_cut_end(0.52), std::nullopt);
+    EXPECT_EQ(model->find_next_cut(0.0), std::nullopt);
 }
 
 }  // namespace
