@@ -30,8 +30,8 @@ constexpr int TRACKS = 4;
 double mix_seconds(const splicora::MediaContainer& container, double speed, int steps) {
     TrackReaderList readers;
     for (const auto& track : container.audio_tracks)
-        readers.push_back(std::make_unique<TrackReader>(track, RATE, 2,
-                                                        TrackReader::Options{.capacity_seconds = TRACK_BUFFER_CAPACITY}));
+        readers.push_back(std::make_unique<TrackReader>(
+            track, RATE, 2, TrackReader::Options{.capacity_seconds = TRACK_BUFFER_CAPACITY}));
     const auto block = static_cast<std::size_t>(RATE * TRACK_WATERMARK);
     std::vector<float> source(block * 2);
     for (std::size_t i = 0; i < block; ++i) {
@@ -86,14 +86,15 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     std::vector<std::string> args;
     for (int t = 0; t < TRACKS; ++t)
-        args.insert(args.end(), {"-f", "lavfi", "-i", "sine=frequency=" + std::to_string(220 * (t + 1)) +
-                                                          ":sample_rate=48000:duration=1"});
+        args.insert(args.end(), {"-f", "lavfi", "-i",
+                                 "sine=frequency=" + std::to_string(220 * (t + 1)) + ":sample_rate=48000:duration=1"});
     for (int t = 0; t < TRACKS; ++t) args.insert(args.end(), {"-map", std::to_string(t)});
     args.insert(args.end(), {"-ac", "2", "-c:a", "pcm_s16le"});
     const fs::path tracks = vlr::bench::cached_media("audio_preview_4_tracks.mkv", args);
-    const fs::path video = vlr::bench::cached_media(
-        "audio_preview_video_60s.mp4", {"-f", "lavfi", "-i", "testsrc2=size=64x48:rate=25:duration=60", "-c:v",
-                                        "libx264", "-preset", "ultrafast", "-bf", "0", "-g", "25", "-pix_fmt", "yuv420p"});
+    const fs::path video =
+        vlr::bench::cached_media("audio_preview_video_60s.mp4",
+                                 {"-f", "lavfi", "-i", "testsrc2=size=64x48:rate=25:duration=60", "-c:v", "libx264",
+                                  "-preset", "ultrafast", "-bf", "0", "-g", "25", "-pix_fmt", "yuv420p"});
     const splicora::MediaContainer container(tracks.string());
     if (container.audio_tracks.size() != TRACKS) {
         std::fprintf(stderr, "expected %d audio tracks\n", TRACKS);

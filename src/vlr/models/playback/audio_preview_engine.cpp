@@ -475,8 +475,8 @@ void AudioPreviewEngine::fill_track_buffer(TrackReader& reader, double output_fi
         const double time_since_seek = options_.clock() - reader.last_seek_time;
         if (time_since_seek > DRIFT_HARD_SEEK_GRACE_PERIOD && std::abs(error) > DRIFT_HARD_SEEK_THRESHOLD) {
             const double seek_target = std::max(0.0, reader.to_local(frame->start_time) + error);
-            logger().warning("HARD_SEEK track=%d error=%.3fs after %.1fs playback, jumping to %.3f",
-                             reader.track.index, error, time_since_seek, seek_target);
+            logger().warning("HARD_SEEK track=%d error=%.3fs after %.1fs playback, jumping to %.3f", reader.track.index,
+                             error, time_since_seek, seek_target);
             reader.seek(seek_target);
             return;
         }

@@ -54,15 +54,15 @@ class AudioTracksModel;
 class JoinModel;
 class ProjectModel;
 
-inline constexpr double TRACK_BUFFER_CAPACITY = 2.0;     // seconds
-inline constexpr double TRACK_WATERMARK = 0.7;           // seconds; also the source length of one mix block
-inline constexpr double OUTPUT_BUFFER_CAPACITY = 2.0;    // seconds
-inline constexpr double OUTPUT_BUFFER_WATERMARK = 0.1;   // seconds
-inline constexpr double OUTPUT_LATENCY = 0.1;            // suggested output latency, seconds
+inline constexpr double TRACK_BUFFER_CAPACITY = 2.0;    // seconds
+inline constexpr double TRACK_WATERMARK = 0.7;          // seconds; also the source length of one mix block
+inline constexpr double OUTPUT_BUFFER_CAPACITY = 2.0;   // seconds
+inline constexpr double OUTPUT_BUFFER_WATERMARK = 0.1;  // seconds
+inline constexpr double OUTPUT_LATENCY = 0.1;           // suggested output latency, seconds
 inline constexpr int OUTPUT_CHANNELS = 2;
 inline constexpr double MAX_AUDIO_CHANGE_DEFAULT = 0.00125;
-inline constexpr double DRIFT_CONVERGENCE_WINDOW = 1.0;  // seconds
-inline constexpr double DRIFT_HARD_SEEK_THRESHOLD = 0.2;  // seconds
+inline constexpr double DRIFT_CONVERGENCE_WINDOW = 1.0;      // seconds
+inline constexpr double DRIFT_HARD_SEEK_THRESHOLD = 0.2;     // seconds
 inline constexpr double DRIFT_HARD_SEEK_GRACE_PERIOD = 1.5;  // seconds
 inline constexpr double DRIFT_SMOOTHING_ALPHA = 0.35;
 inline constexpr double MIN_APPLIED_DRIFT_CORRECTION = 0.001;

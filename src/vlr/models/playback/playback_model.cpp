@@ -6,6 +6,7 @@
 #include "splicora/media_container.h"
 #include "vlr/models/cuts/cuts_model.h"
 #include "vlr/models/cuts/join_model.h"
+#include "vlr/models/project/loop_rules.h"
 #include "vlr/models/project/project_model.h"
 
 namespace vlr::models {
@@ -226,8 +227,8 @@ void PlaybackModel::tick_playback() {
     const auto next_frame = std::upper_bound(frame_times_.begin(), frame_times_.end(), current);
     const double gap_limit = VIDEO_GAP_FRAMES * frame_duration;
     const bool in_video_gap =
-        frame_count() > 0 && (next_frame == frame_times_.end() ? total_duration() - current > gap_limit
-                                                                : *next_frame - current > gap_limit);
+        frame_count() > 0 &&
+        (next_frame == frame_times_.end() ? total_duration() - current > gap_limit : *next_frame - current > gap_limit);
     if (frame_count() > 0 && !in_video_gap) {
         const std::int64_t expected_index = index_at_time(expected_position);
         const std::int64_t current_index = index_at_time(current);
@@ -322,8 +323,7 @@ void PlaybackModel::set_join_model(JoinModel* join_model) {
     current_file_index_ = 0;
     cuts_cache_.reset();
     if (join_model_)
-        join_connection_ =
-            connect(join_model_, &JoinModel::files_changed, this, &PlaybackModel::on_join_files_changed);
+        join_connection_ = connect(join_model_, &JoinModel::files_changed, this, &PlaybackModel::on_join_files_changed);
 }
 
 void PlaybackModel::on_join_files_changed() {
@@ -523,36 +523,14 @@ void PlaybackModel::set_playback_mode(PlaybackMode mode) {
 // --- loop and cuts ---
 
 void PlaybackModel::set_loop_enabled(bool enabled) {
-    if (enabled == loop_enabled_) return;
-    if (enabled && !loop_range_) return;
-    loop_enabled_ = enabled;
-    emit loop_enabled_changed(enabled);
+    apply_loop_enabled(loop_range_, loop_enabled_, enabled, [this](bool on) { emit loop_enabled_changed(on); });
 }
 
 void PlaybackModel::set_loop_range(std::optional<double> start, std::optional<double> end) {
-    if (!start || !end) {
-        if (loop_range_) {
-            loop_range_.reset();
-            emit loop_range_changed(std::nullopt);
-        }
-        if (loop_enabled_) {
-            loop_enabled_ = false;
-            emit loop_enabled_changed(false);
-        }
-        return;
-    }
-    double s = *start;
-    double e = *end;
-    if (s > e) std::swap(s, e);
-    const double duration = total_duration();
-    if (duration > 0.0) {
-        s = std::max(0.0, std::min(s, duration));
-        e = std::max(0.0, std::min(e, duration));
-    }
-    const std::pair<double, double> value{s, e};
-    if (loop_range_ && *loop_range_ == value) return;
-    loop_range_ = value;
-    emit loop_range_changed(loop_range_);
+    apply_loop_range(
+        loop_range_, loop_enabled_, start, end, total_duration(),
+        [this](const LoopRange& range) { emit loop_range_changed(range); },
+        [this](bool on) { emit loop_enabled_changed(on); });
 }
 
 void PlaybackModel::clear_loop() { set_loop_range(std::nullopt, std::nullopt); }

@@ -198,8 +198,7 @@ void TimeStretcher::stretch_channel(const float* samples, std::size_t count, dou
         if (window_sum_[i] > tiny) output_[i] /= window_sum_[i];
     }
     // Drop the centring pad; a short synthesis is completed with silence.
-    for (std::size_t i = 0; i < length && i + HALF < signal_length; ++i)
-        out[i] = static_cast<float>(output_[i + HALF]);
+    for (std::size_t i = 0; i < length && i + HALF < signal_length; ++i) out[i] = static_cast<float>(output_[i + HALF]);
 }
 
 media::SampleMatrix resample_linear(media::SampleMatrix samples, int source_rate, int target_rate) {

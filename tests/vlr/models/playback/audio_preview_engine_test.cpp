@@ -215,7 +215,10 @@ TEST_F(AudioPreviewEngineTest, WrittenFramesMatchTheStretchedLengthWithoutGaps) 
 
 TEST(AudioPreviewEnvironmentTest, DisablingValuesAndHeadlessPlatforms) {
     const auto restore = [](const char* name, const char* value) {
-        if (value) setenv(name, value, 1); else unsetenv(name);
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
     };
     const std::string saved_disable = std::getenv("VLR_AUDIO_DISABLE") ? std::getenv("VLR_AUDIO_DISABLE") : "";
     const std::string saved_platform = std::getenv("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "";
@@ -224,14 +227,14 @@ TEST(AudioPreviewEnvironmentTest, DisablingValuesAndHeadlessPlatforms) {
         const char* platform;
         bool disabled;
     };
-    for (const Case& c : {Case{"1", "xcb", true}, Case{"TRUE", "xcb", true}, Case{"yes", nullptr, true},
-                          Case{"on", "wayland", true}, Case{"0", "xcb", false}, Case{"off", nullptr, false},
-                          Case{nullptr, "offscreen", true}, Case{nullptr, "minimal", true},
-                          Case{nullptr, "headless", true}, Case{nullptr, "xcb", false}}) {
+    for (const Case& c :
+         {Case{"1", "xcb", true}, Case{"TRUE", "xcb", true}, Case{"yes", nullptr, true}, Case{"on", "wayland", true},
+          Case{"0", "xcb", false}, Case{"off", nullptr, false}, Case{nullptr, "offscreen", true},
+          Case{nullptr, "minimal", true}, Case{nullptr, "headless", true}, Case{nullptr, "xcb", false}}) {
         restore("VLR_AUDIO_DISABLE", c.disable);
         restore("QT_QPA_PLATFORM", c.platform);
-        EXPECT_EQ(audio_disabled_by_environment(), c.disabled) << (c.disable ? c.disable : "-") << " "
-                                                               << (c.platform ? c.platform : "-");
+        EXPECT_EQ(audio_disabled_by_environment(), c.disabled)
+            << (c.disable ? c.disable : "-") << " " << (c.platform ? c.platform : "-");
     }
     restore("VLR_AUDIO_DISABLE", saved_disable.empty() ? nullptr : saved_disable.c_str());
     restore("QT_QPA_PLATFORM", saved_platform.empty() ? nullptr : saved_platform.c_str());
@@ -332,7 +335,7 @@ TEST(PreviewMixerTest, WeightsSumsClipsAndMutes) {
     };
     for (const Case& c : {Case{{{0, 1.0}, {1, 1.0}}, 1.0, false, 1.0f, 0.8f},  // 1.6 is clipped to 1.0
                           Case{{{0, 0.5}, {1, 0.0}}, 1.0, false, 0.4f, 0.4f},  // track 1 muted in the mix
-                          Case{{}, 0.25, false, 0.4f, 0.2f},                  // missing tracks play at the global level
+                          Case{{}, 0.25, false, 0.4f, 0.2f},  // missing tracks play at the global level
                           Case{{{0, 1.0}, {1, 1.0}}, 1.0, true, 0.0f, 0.0f}}) {
         fill(1000, 0.8f, 100, 0.8f);
         const PreviewMixer::Block block = mixer.mix(readers, 1000, 2, c.levels, c.global, c.muted, 1.0);

@@ -62,10 +62,10 @@ private:
 inline std::string video_clip(const std::string& seconds, bool with_audio = false) {
     std::vector<std::string> args = {"-f", "lavfi", "-i", "testsrc2=size=64x48:rate=25:duration=" + seconds};
     if (with_audio)
-        args.insert(args.end(), {"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000:duration=" + seconds,
-                                 "-ac", "2", "-c:a", "aac"});
-    args.insert(args.end(), {"-c:v", "libx264", "-preset", "ultrafast", "-bf", "0", "-g", "10", "-sc_threshold",
-                             "0", "-pix_fmt", "yuv420p"});
+        args.insert(args.end(), {"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000:duration=" + seconds, "-ac",
+                                 "2", "-c:a", "aac"});
+    args.insert(args.end(), {"-c:v", "libx264", "-preset", "ultrafast", "-bf", "0", "-g", "10", "-sc_threshold", "0",
+                             "-pix_fmt", "yuv420p"});
     return vlr::test::ffmpeg_fixture("playback_video_" + seconds + (with_audio ? "_audio" : "") + ".mp4", args)
         .string();
 }

@@ -32,13 +32,12 @@ protected:
         PlaybackSource* source = model.get();
         events.on(model.get(), &PlaybackModel::playback_state_changed, "state");
         events.on(model.get(), &PlaybackModel::frame_tick, "frame_tick");
-        events.on(source, &PlaybackSource::playback_position_changed,
-                   [](double p) { return "position " + fmt(p); });
+        events.on(source, &PlaybackSource::playback_position_changed, [](double p) { return "position " + fmt(p); });
         events.on(source, &PlaybackSource::loop_range_changed, [](const PlaybackSource::LoopRange& r) {
             return r ? "loop " + fmt(r->first) + " " + fmt(r->second) : std::string("loop none");
         });
         events.on(source, &PlaybackSource::loop_enabled_changed,
-                   [](bool on) { return std::string(on ? "looping on" : "looping off"); });
+                  [](bool on) { return std::string(on ? "looping on" : "looping off"); });
     }
 
     void open(const std::vector<std::string>& paths) {
@@ -149,8 +148,8 @@ TEST_F(PlaybackModelTest, TickStepsOneFrameOrCatchesUpAtMostSixFrames) {
     };
     // Anchored on frame 10: on time or ahead one frame, 2 behind one frame, 3 behind all three,
     // 7 or 10 behind six.
-    for (const Case& c : {Case{0.0, 11}, Case{0.04, 11}, Case{0.08, 11}, Case{0.12, 13}, Case{0.28, 16},
-                          Case{0.40, 16}}) {
+    for (const Case& c :
+         {Case{0.0, 11}, Case{0.04, 11}, Case{0.08, 11}, Case{0.12, 13}, Case{0.28, 16}, Case{0.40, 16}}) {
         play_from(0.4);
         clock.advance(c.late);
         model->tick_playback();
@@ -324,11 +323,11 @@ TEST_F(PlaybackModelTest, RelativeSeeksByEveryUnit) {
         double to;
     };
     const std::vector<Case> cases = {
-        {0.6, 3, "frames", 1, 0.72},       {0.6, 3, "frames", -1, 0.48},     {1.96, 1, "frames", 1, 1.96},
-        {0.0, 1, "frames", -1, 0.0},       {0.6, 0.5, "seconds", 1, 1.1},    {0.6, 1, "gops", -1, 0.4},
-        {0.6, 2, "gops", -1, 0.0},         {0.4, 1, "gops", -1, 0.0},        {0.6, 1, "gops", 1, 0.8},
-        {1.8, 3, "gops", 1, 1.6},          {0.6, 2, "keyframes", 1, 1.2},    {0.0, 1, "keyframes", -1, 0.0},
-        {0.6, 1, "minutes", 1, 1.6},       {1.5, 5, "seconds", 1, 2.0},      {0.5, 5, "seconds", -1, 0.0},
+        {0.6, 3, "frames", 1, 0.72}, {0.6, 3, "frames", -1, 0.48},  {1.96, 1, "frames", 1, 1.96},
+        {0.0, 1, "frames", -1, 0.0}, {0.6, 0.5, "seconds", 1, 1.1}, {0.6, 1, "gops", -1, 0.4},
+        {0.6, 2, "gops", -1, 0.0},   {0.4, 1, "gops", -1, 0.0},     {0.6, 1, "gops", 1, 0.8},
+        {1.8, 3, "gops", 1, 1.6},    {0.6, 2, "keyframes", 1, 1.2}, {0.0, 1, "keyframes", -1, 0.0},
+        {0.6, 1, "minutes", 1, 1.6}, {1.5, 5, "seconds", 1, 2.0},   {0.5, 5, "seconds", -1, 0.0},
     };
     for (const Case& c : cases) {
         model->seek_to_time(c.from);
@@ -373,7 +372,7 @@ TEST_F(PlaybackModelTest, SeekLeavesCutsAndLoopsAsTheModeAndRangeSay) {
     EXPECT_TRUE(model->is_loop_enabled());
     model->seek_to_time(1.3);
     EXPECT_EQ(events.take(), (std::vector<std::string>{"position 0.500", "position 1.200", "loop none", "looping off",
-                                                        "position 1.300"}));
+                                                       "position 1.300"}));
     EXPECT_FALSE(project.get_loop_range().has_value());
     EXPECT_DOUBLE_EQ(project.get_playback_position(), 1.3);
 
