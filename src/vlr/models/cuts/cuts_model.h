@@ -30,6 +30,7 @@
 
 #include "splicora/fraction.h"
 #include "vlr/core/json_io.h"
+#include "vlr/models/cuts/join_model.h"
 #include "vlr/models/cuts/undo_model.h"
 
 namespace splicora {
@@ -38,7 +39,6 @@ class MediaContainer;
 
 namespace vlr::models {
 
-class JoinModel;
 
 // One cut: [start, end] in exact seconds.
 struct CutRange {

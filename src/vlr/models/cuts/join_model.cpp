@@ -517,30 +517,27 @@ std::int64_t JoinModel::local_frame_to_global(int file_index, std::int64_t local
     return get_cumulative_frame_count(file_index) + local_frame;
 }
 
+namespace {
+
+// The frame time at or before/after a global time, through the container of the file that holds it;
+// the time itself with no files or no container there.
+Fraction snap_to_frame(const JoinEntryList& files, const Fraction& global_time,
+                       Fraction (splicora::MediaContainer::*snap)(const Fraction&) const) {
+    if (files.empty()) return global_time;
+    const auto [i, local] = locate(files, global_time);
+    const auto& e = *files[static_cast<std::size_t>(i)];
+    if (!e.media_container) return global_time;
+    return e.cumulative_offset + ((*e.media_container).*snap)(local);
+}
+
+}  // namespace
+
 Fraction JoinModel::get_frame_time_at_or_before(const TimelineTime& global_time) const {
-    const auto files = snapshot();
-    if (files->empty()) {
-        return global_time.value;
-    }
-    const auto [i, local] = locate(*files, global_time.value);
-    const auto& e = *(*files)[static_cast<std::size_t>(i)];
-    if (e.media_container) {
-        return e.cumulative_offset + e.media_container->get_frame_time_at_or_before(local);
-    }
-    return global_time.value;
+    return snap_to_frame(*snapshot(), global_time.value, &splicora::MediaContainer::get_frame_time_at_or_before);
 }
 
 Fraction JoinModel::get_frame_time_at_or_after(const TimelineTime& global_time) const {
-    const auto files = snapshot();
-    if (files->empty()) {
-        return global_time.value;
-    }
-    const auto [i, local] = locate(*files, global_time.value);
-    const auto& e = *(*files)[static_cast<std::size_t>(i)];
-    if (e.media_container) {
-        return e.cumulative_offset + e.media_container->get_frame_time_at_or_after(local);
-    }
-    return global_time.value;
+    return snap_to_frame(*snapshot(), global_time.value, &splicora::MediaContainer::get_frame_time_at_or_after);
 }
 
 std::optional<std::vector<float>> JoinModel::get_concatenated_audio_16k() const {

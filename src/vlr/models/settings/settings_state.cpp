@@ -5,6 +5,7 @@
 #include <QJsonValue>
 #include <QMetaType>
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -121,22 +122,35 @@ Json SettingsState::to_json() const {
 
 bool SettingsState::operator==(const SettingsState& other) const { return json_equal(to_json(), other.to_json()); }
 
-std::optional<double>* SettingsState::seek_modifier_amount(std::string_view size, std::string_view modifier) {
+namespace {
+
+// The field of the seek size ("small", "medium", "large") and modifier ("shift", "ctrl") among the six
+// given in that order (small shift, small ctrl, medium shift, …); null for any other size or modifier.
+template <class T>
+T* pick_seek_field(std::string_view size, std::string_view modifier, std::array<T*, 6> fields) {
     const bool shift = modifier == "shift";
     if (!shift && modifier != "ctrl") return nullptr;
-    if (size == "small") return shift ? &seek_small_shift_amount : &seek_small_ctrl_amount;
-    if (size == "medium") return shift ? &seek_medium_shift_amount : &seek_medium_ctrl_amount;
-    if (size == "large") return shift ? &seek_large_shift_amount : &seek_large_ctrl_amount;
+    const std::size_t column = shift ? 0 : 1;
+    if (size == "small") return fields[column];
+    if (size == "medium") return fields[2 + column];
+    if (size == "large") return fields[4 + column];
     return nullptr;
 }
 
+}  // namespace
+
+std::optional<double>* SettingsState::seek_modifier_amount(std::string_view size, std::string_view modifier) {
+    return pick_seek_field<std::optional<double>>(
+        size, modifier,
+        {&seek_small_shift_amount, &seek_small_ctrl_amount, &seek_medium_shift_amount, &seek_medium_ctrl_amount,
+         &seek_large_shift_amount, &seek_large_ctrl_amount});
+}
+
 std::optional<std::string>* SettingsState::seek_modifier_unit(std::string_view size, std::string_view modifier) {
-    const bool shift = modifier == "shift";
-    if (!shift && modifier != "ctrl") return nullptr;
-    if (size == "small") return shift ? &seek_small_shift_unit : &seek_small_ctrl_unit;
-    if (size == "medium") return shift ? &seek_medium_shift_unit : &seek_medium_ctrl_unit;
-    if (size == "large") return shift ? &seek_large_shift_unit : &seek_large_ctrl_unit;
-    return nullptr;
+    return pick_seek_field<std::optional<std::string>>(
+        size, modifier,
+        {&seek_small_shift_unit, &seek_small_ctrl_unit, &seek_medium_shift_unit, &seek_medium_ctrl_unit,
+         &seek_large_shift_unit, &seek_large_ctrl_unit});
 }
 
 // ---- value helpers ------------------------------------------------------------------------------

@@ -77,7 +77,7 @@ QVariantList option_rows(std::initializer_list<std::pair<const char*, QVariant>>
 // --- construction and wiring ---
 
 TimelineBackend::TimelineBackend(QObject* parent)
-    : QObject(parent),
+    : TimelineTrackNames(parent),
       timeline_model_(std::make_unique<TimelineModel>()),
       audio_tracks_model_(std::make_unique<AudioTracksModel>()),
       media_model_(std::make_unique<MediaModel>()) {
@@ -398,12 +398,12 @@ void TimelineBackend::rebuild_track_data() {
     emit trackDataChanged();
 }
 
-std::optional<QString> TimelineBackend::get_track_name(int track_index) const {
+std::optional<std::string> TimelineBackend::get_track_name(int track_index) const {
     const std::shared_ptr<TrackState> state = audio_tracks_model_->get_track_state(track_index);
     if (!state) return std::nullopt;
     const QString label = state->_get_label();
     if (label == default_track_label(track_index)) return std::nullopt;
-    return label;
+    return label.toStdString();
 }
 
 void TimelineBackend::setTrackName(int track_index, const QString& name) {

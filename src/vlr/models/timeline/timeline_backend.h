@@ -47,6 +47,7 @@
 #include "vlr/models/media/media_model.h"
 #include "vlr/models/timeline/playback_source.h"
 #include "vlr/models/timeline/timeline_model.h"
+#include "vlr/models/timeline/timeline_track_names.h"
 #include "vlr/models/timeline/timeline_waveform.h"
 
 namespace splicora {
@@ -101,7 +102,7 @@ inline constexpr char LOADING[] = "loading";
 }  // namespace row_keys
 }  // namespace timeline
 
-class TimelineBackend : public QObject {
+class TimelineBackend : public TimelineTrackNames {
     Q_OBJECT
     Q_PROPERTY(QVariantList trackData READ _get_trackData NOTIFY trackDataChanged)
     Q_PROPERTY(QString status READ _get_status NOTIFY statusChanged)
@@ -154,7 +155,7 @@ public:
     // The project's analysis record of that track; null without a project model.
     std::shared_ptr<AnalyzedAudioTrack> get_analyzed_track(int track_index) const;
     // The custom name of that track; none without a track state or for the default label.
-    std::optional<QString> get_track_name(int track_index) const;
+    std::optional<std::string> get_track_name(int track_index) const override;
 
     // --- property getters ---
 
@@ -210,7 +211,7 @@ public slots:
     void resetAllTracks();
 
 signals:
-    void trackDataChanged();
+    // trackDataChanged() comes from TimelineTrackNames.
     void statusChanged();
     void durationChanged();
     void selectionChanged();

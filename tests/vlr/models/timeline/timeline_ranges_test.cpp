@@ -183,7 +183,7 @@ TEST_F(TenSeconds, RowsCarryTheTrackStateAndTheWaveformOfTheView) {
 TEST_F(TenSeconds, TrackControlsRebuildOnceEach) {
     BackendSignals s(&timeline);
     timeline.setTrackName(0, "  Host ");
-    EXPECT_EQ(timeline.get_track_name(0), QString("Host"));
+    EXPECT_EQ(timeline.get_track_name(0), std::optional<std::string>("Host"));
     timeline.setTrackCollapsed(0, true);
     timeline.setTrackMuted(5, true);  // no such track: rows rebuilt all the same
     timeline.resetAllTracks();

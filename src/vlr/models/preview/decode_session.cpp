@@ -1,0 +1,186 @@
+#include "vlr/models/preview/decode_session.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "splicora/logging.h"
+#include "splicora/media_container.h"
+#include "vlr/models/preview/hardware_decoding.h"
+#include "vlr/models/preview/video_input.h"
+
+namespace vlr::models {
+
+namespace {
+
+constexpr auto IDLE_SLEEP = std::chrono::milliseconds(25);
+
+// Marks the end of run() on every way out.
+template <typename F>
+struct ScopeExit {
+    F fn;
+    ~ScopeExit() { fn(); }
+};
+template <typename F>
+ScopeExit(F) -> ScopeExit<F>;
+
+}  // namespace
+
+DecodeSession::DecodeSession(SessionParamsPtr params, std::shared_ptr<FrameImageCache> cache,
+                             std::string hwaccel_setting, DecoderCallbacks callbacks)
+    : params_(std::move(params)),
+      cache_(std::move(cache)),
+      hwaccel_setting_(std::move(hwaccel_setting)),
+      callbacks_(std::move(callbacks)),
+      key_indices_set_(params_->key_indices.begin(), params_->key_indices.end()) {}
+
+DecodeSession::~DecodeSession() = default;
+
+void DecodeSession::update_playback(std::int64_t center_index, bool /*playing*/) {
+    const std::int64_t total = params_->frame_count();
+    if (total == 0) return;
+    const std::int64_t center = std::clamp<std::int64_t>(center_index, 0, total - 1);
+    std::lock_guard lock(lock_);
+    if (pending_seek_ || !center_index_) {
+        center_index_ = center;
+        pending_seek_ = true;
+        return;
+    }
+    const std::int64_t current = *center_index_;
+    if (center < current - BACKWARDS_SEEK_THRESHOLD || center > current + FORWARD_SEEK_THRESHOLD) {
+        center_index_ = center;
+        pending_seek_ = true;
+    } else if (center > current) {
+        center_index_ = center;
+    }
+}
+
+void DecodeSession::stop() { running_ = false; }
+
+bool DecodeSession::wait_finished(int timeout_ms) const {
+    std::unique_lock lock(state_mutex_);
+    return state_changed_.wait_for(lock, std::chrono::milliseconds(timeout_ms), [&] { return !started_ || finished_; });
+}
+
+std::optional<std::int64_t> DecodeSession::center_index() const {
+    std::lock_guard lock(lock_);
+    return center_index_;
+}
+
+bool DecodeSession::pending_seek() const {
+    std::lock_guard lock(lock_);
+    return pending_seek_;
+}
+
+std::string DecodeSession::hwaccel_device() const {
+    std::lock_guard lock(state_mutex_);
+    return hwaccel_device_;
+}
+
+void DecodeSession::report(const std::string& message) const {
+    if (callbacks_.on_decode_error) callbacks_.on_decode_error(message);
+}
+
+void DecodeSession::run(const CancelChecker& is_cancelled) {
+    {
+        std::lock_guard lock(state_mutex_);
+        started_ = true;
+    }
+    ScopeExit done{[this] {
+        input_.reset();
+        std::lock_guard lock(state_mutex_);
+        finished_ = true;
+        state_changed_.notify_all();
+    }};
+
+    const splicora::MediaContainer& container = *params_->container;
+    const auto [accel, device] = create_hwaccel(hwaccel_setting_, video_decoder_name(container));
+    try {
+        input_ = std::make_unique<VideoInput>(container.path, accel);
+    } catch (...) {
+        if (!accel) throw;
+        input_ = std::make_unique<VideoInput>(container.path, std::nullopt);
+    }
+    const bool active = input_->hwaccel_active();
+    {
+        std::lock_guard lock(state_mutex_);
+        hwaccel_device_ = active ? device : std::string();
+    }
+    hwaccel_active_ = active;
+    if (active) splicora::logging::print_diagnostic(std::string(HWACCEL_ANNOUNCEMENT) + device);
+    if (callbacks_.on_hwaccel_probed) callbacks_.on_hwaccel_probed();
+    decode_loop(is_cancelled);
+}
+
+void DecodeSession::decode_loop(const CancelChecker& is_cancelled) {
+    while (running_) {
+        if (is_cancelled && is_cancelled()) return;
+        const std::optional<std::int64_t> center = center_index();
+        if (!center) {
+            std::this_thread::sleep_for(IDLE_SLEEP);
+            continue;
+        }
+        if (const auto target = pull_pending_seek()) {
+            perform_seek(*target);
+            continue;
+        }
+        if (last_cached_index_ && *last_cached_index_ >= *center + LOOK_AHEAD) {
+            std::this_thread::sleep_for(IDLE_SLEEP);
+            continue;
+        }
+        if (!decode_next_frame(*center, is_cancelled)) std::this_thread::sleep_for(IDLE_SLEEP);
+    }
+}
+
+std::optional<std::int64_t> DecodeSession::pull_pending_seek() {
+    std::optional<std::int64_t> center;
+    {
+        std::lock_guard lock(lock_);
+        if (!pending_seek_) return std::nullopt;
+        pending_seek_ = false;
+        center = center_index_;
+    }
+    if (!center) return std::nullopt;
+    last_cached_index_.reset();
+    return std::max<std::int64_t>(0, *center - SEEK_MARGIN);
+}
+
+void DecodeSession::perform_seek(std::int64_t target_index) {
+    if (!input_) return;
+    const SessionParams& p = *params_;
+    const std::int64_t dts = compute_seek_dts_for_gop(target_index, p.key_indices, p.gop_start_times_dts,
+                                                      p.gop_needs_priming, p.frame_times, p.start_offset, p.time_base);
+    if (!input_->seek(dts, false) && !input_->seek(dts, true) && !input_->seek(0, true)) return;
+    last_cached_index_.reset();
+}
+
+bool DecodeSession::decode_next_frame(std::int64_t center, const CancelChecker& is_cancelled) {
+    if (!running_ || !input_ || (is_cancelled && is_cancelled())) return false;
+    const AVFrame* frame = nullptr;
+    try {
+        frame = input_->next_frame([this](const std::string& text) { report(VIDEO_DECODE_ERROR + text); });
+    } catch (const std::exception& e) {
+        report(VIDEO_DECODE_ERROR + std::string(e.what()));
+        return true;
+    }
+    if (!frame) return false;
+    const SessionParams& p = *params_;
+    const std::int64_t local =
+        index_for_pts(frame->pts != AV_NOPTS_VALUE ? std::optional<std::int64_t>(frame->pts) : std::nullopt,
+                      frame->pkt_dts != AV_NOPTS_VALUE ? std::optional<std::int64_t>(frame->pkt_dts) : std::nullopt,
+                      p.frame_times, p.start_offset, p.time_base);
+    if (local < 0) return true;
+    if (local < std::max<std::int64_t>(0, center - LOOK_BEHIND)) return true;
+    const std::int64_t global = local + p.frame_index_offset;
+    if (cache_->imageForIndex(global)) return true;
+    try {
+        input_->store(*cache_, frame, global, key_indices_set_.count(local) > 0);
+    } catch (const std::exception& e) {
+        report(VIDEO_FRAME_ERROR + std::string(e.what()));
+        return true;
+    }
+    last_cached_index_ = local;
+    return true;
+}
+
+}  // namespace vlr::models

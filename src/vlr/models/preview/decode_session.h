@@ -1,0 +1,116 @@
+// One long-lived decode session of one file: its own FFmpeg input, decoding in a sliding window
+// around a centre frame into the shared frame cache.
+//
+// The GUI thread moves the centre (update_playback); the session decides whether that needs a seek
+// (more than BACKWARDS_SEEK_THRESHOLD frames back or more than FORWARD_SEEK_THRESHOLD ahead) or
+// whether sequential decoding goes on. After a seek it stores frames from centre - LOOK_BEHIND on
+// and pauses once it has stored a frame at centre + LOOK_AHEAD or beyond; frames already cached are
+// skipped. Local indexes are positions in this file; the cache is keyed by global indexes.
+//
+// Threads: run() on one "video" pool thread for the session's whole life; update_playback, stop and
+// the status readers on the GUI thread. One lock guards the centre and the pending seek, held only
+// for those two fields. Callbacks run on the worker thread.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <unordered_set>
+
+#include "vlr/core/workers.h"
+#include "vlr/models/preview/frame_image_cache.h"
+#include "vlr/models/preview/session_params.h"
+
+namespace vlr::models {
+
+class VideoInput;
+
+// What a decoder tells its engine, on the decoder's thread.
+struct DecoderCallbacks {
+    // The hardware-decoding status is known (called once per session, active or not).
+    std::function<void()> on_hwaccel_probed;
+    // A one-line decode or conversion problem ("Video decode error: ..." / "Video frame error: ...").
+    std::function<void(const std::string& message)> on_decode_error;
+};
+
+inline constexpr char VIDEO_DECODE_ERROR[] = "Video decode error: ";
+inline constexpr char VIDEO_FRAME_ERROR[] = "Video frame error: ";
+inline constexpr char HWACCEL_ANNOUNCEMENT[] = "[Preview] Hardware decoding: ";
+
+class DecodeSession {
+public:
+    static constexpr std::int64_t LOOK_BEHIND = 16;
+    static constexpr std::int64_t LOOK_AHEAD = 24;
+    static constexpr std::int64_t BACKWARDS_SEEK_THRESHOLD = 10;
+    static constexpr std::int64_t FORWARD_SEEK_THRESHOLD = 100;
+    static constexpr std::int64_t SEEK_MARGIN = 4;
+
+    DecodeSession(SessionParamsPtr params, std::shared_ptr<FrameImageCache> cache, std::string hwaccel_setting = "off",
+                  DecoderCallbacks callbacks = {});
+    ~DecodeSession();
+    DecodeSession(const DecodeSession&) = delete;
+    DecodeSession& operator=(const DecodeSession&) = delete;
+
+    // --- GUI thread ---
+
+    // Moves the centre to a local frame (clamped to the file) and asks for a seek when needed.
+    void update_playback(std::int64_t center_index, bool playing);
+    // Leaves the loop at its next check; returns at once.
+    void stop();
+    // Waits until run() has returned, when it has started; false when `timeout_ms` passed first.
+    bool wait_finished(int timeout_ms) const;
+
+    std::optional<std::int64_t> center_index() const;
+    bool pending_seek() const;
+    bool hwaccel_active() const { return hwaccel_active_.load(); }
+    std::string hwaccel_device() const;
+    const SessionParams& params() const { return *params_; }
+
+    // --- worker thread ---
+
+    // Opens the file, announces the hardware status and decodes until stopped or cancelled. Throws
+    // when the file cannot be opened (in software as well) or has no video stream.
+    void run(const CancelChecker& is_cancelled = {});
+    // The local seek target of a pending seek (centre - SEEK_MARGIN, at least 0), clearing it.
+    std::optional<std::int64_t> pull_pending_seek();
+    // The last local index stored since the last seek.
+    std::optional<std::int64_t> last_cached_index() const { return last_cached_index_; }
+
+private:
+    void decode_loop(const CancelChecker& is_cancelled);
+    void perform_seek(std::int64_t target_index);
+    bool decode_next_frame(std::int64_t center, const CancelChecker& is_cancelled);
+    void report(const std::string& message) const;
+
+    const SessionParamsPtr params_;
+    const std::shared_ptr<FrameImageCache> cache_;
+    const std::string hwaccel_setting_;
+    const DecoderCallbacks callbacks_;
+    const std::unordered_set<std::int64_t> key_indices_set_;
+
+    mutable std::mutex lock_;
+    std::optional<std::int64_t> center_index_;
+    bool pending_seek_ = false;
+
+    std::atomic<bool> running_{true};
+    std::atomic<bool> hwaccel_active_{false};
+    std::string hwaccel_device_;  // written before on_hwaccel_probed, under state_mutex_
+
+    // Worker-only state.
+    std::unique_ptr<VideoInput> input_;
+    bool sequence_open_ = false;
+    std::optional<std::int64_t> last_cached_index_;
+
+    // Whether run() has started and returned, for wait_finished.
+    mutable std::mutex state_mutex_;
+    mutable std::condition_variable state_changed_;
+    bool started_ = false;
+    bool finished_ = false;
+};
+
+}  // namespace vlr::models

@@ -1,0 +1,180 @@
+#include "vlr/models/preview/video_input.h"
+
+extern "C" {
+#include <libavutil/hwcontext.h>
+#include <libavutil/imgutils.h>
+}
+
+#include <stdexcept>
+
+#include "splicora/media_container.h"
+
+namespace vlr::models {
+
+namespace {
+
+AVStream* first_video_stream(AVFormatContext* format) {
+    for (unsigned i = 0; i < format->nb_streams; ++i) {
+        AVStream* s = format->streams[i];
+        if (s->codecpar->codec_type == AVMEDIA_TYPE_VIDEO && !(s->disposition & AV_DISPOSITION_ATTACHED_PIC))
+            return s;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::optional<std::string> video_decoder_name(const splicora::MediaContainer& container) {
+    if (!container.video_stream) return std::nullopt;
+    const AVCodecID id = container.video_stream->codecpar->codec_id;
+    const AVCodec* codec = avcodec_find_decoder(id);
+    return std::string(codec ? codec->name : avcodec_get_name(id));
+}
+
+VideoInput::VideoInput(const std::string& path, const std::optional<HwAccel>& accel)
+    : path_(path), packet_(splicora::make_packet()), frame_(splicora::make_frame()), sw_frame_(splicora::make_frame()) {
+    AVFormatContext* raw = nullptr;
+    splicora::check_av_error(avformat_open_input(&raw, path.c_str(), nullptr, nullptr), path);
+    format_.reset(raw);
+    splicora::check_av_error(avformat_find_stream_info(format_.get(), nullptr), path);
+    stream_ = first_video_stream(format_.get());
+    if (!stream_) throw std::runtime_error("No video stream: '" + path + "'");
+    for (unsigned i = 0; i < format_->nb_streams; ++i) {
+        if (format_->streams[i] != stream_) format_->streams[i]->discard = AVDISCARD_ALL;
+    }
+    const AVCodec* codec = avcodec_find_decoder(stream_->codecpar->codec_id);
+    if (!codec) throw splicora::AvError(AVERROR_DECODER_NOT_FOUND, path);
+    decoder_.reset(avcodec_alloc_context3(codec));
+    if (!decoder_) throw std::bad_alloc();
+    splicora::check_av_error(avcodec_parameters_to_context(decoder_.get(), stream_->codecpar), path);
+    decoder_->pkt_timebase = stream_->time_base;
+    decoder_->thread_type = FF_THREAD_FRAME;
+    decoder_->thread_count = 0;  // the library's choice
+    if (accel) setup_hardware(codec, *accel);
+    splicora::check_av_error(avcodec_open2(decoder_.get(), codec, nullptr), path);
+}
+
+VideoInput::~VideoInput() {
+    decoder_.reset();
+    av_buffer_unref(&hw_device_);
+}
+
+void VideoInput::setup_hardware(const AVCodec* codec, const HwAccel& accel) {
+    const AVHWDeviceType type = av_hwdevice_find_type_by_name(accel.device_type.c_str());
+    if (type == AV_HWDEVICE_TYPE_NONE) return;
+    AVPixelFormat pix_fmt = AV_PIX_FMT_NONE;
+    for (int i = 0;; ++i) {
+        const AVCodecHWConfig* config = avcodec_get_hw_config(codec, i);
+        if (!config) break;
+        if ((config->methods & AV_CODEC_HW_CONFIG_METHOD_HW_DEVICE_CTX) && config->device_type == type) {
+            pix_fmt = config->pix_fmt;
+            break;
+        }
+    }
+    // Without a configuration or a device the decoder stays in software (the fallback the
+    // accelerator allows).
+    if (pix_fmt == AV_PIX_FMT_NONE) return;
+    if (av_hwdevice_ctx_create(&hw_device_, type, nullptr, nullptr, 0) < 0) {
+        hw_device_ = nullptr;
+        return;
+    }
+    decoder_->hw_device_ctx = av_buffer_ref(hw_device_);
+    decoder_->opaque = this;
+    decoder_->get_format = &VideoInput::pick_format;
+    hw_pix_fmt_ = pix_fmt;
+}
+
+AVPixelFormat VideoInput::pick_format(AVCodecContext* ctx, const AVPixelFormat* formats) {
+    auto* self = static_cast<VideoInput*>(ctx->opaque);
+    for (const AVPixelFormat* f = formats; *f != AV_PIX_FMT_NONE; ++f) {
+        if (*f == self->hw_pix_fmt_) return *f;
+    }
+    // The device cannot take this stream: decode in software.
+    self->hw_pix_fmt_ = AV_PIX_FMT_NONE;
+    for (const AVPixelFormat* f = formats; *f != AV_PIX_FMT_NONE; ++f) {
+        const AVPixFmtDescriptor* desc = av_pix_fmt_desc_get(*f);
+        if (desc && !(desc->flags & AV_PIX_FMT_FLAG_HWACCEL)) return *f;
+    }
+    return AV_PIX_FMT_NONE;
+}
+
+bool VideoInput::seek(std::int64_t timestamp, bool any_frame) {
+    const int flags = AVSEEK_FLAG_BACKWARD | (any_frame ? AVSEEK_FLAG_ANY : 0);
+    if (av_seek_frame(format_.get(), stream_->index, timestamp, flags) < 0) return false;
+    restart_sequence();
+    return true;
+}
+
+void VideoInput::restart_sequence() {
+    avcodec_flush_buffers(decoder_.get());
+    draining_ = false;
+    ended_ = false;
+}
+
+bool VideoInput::receive() {
+    const int rc = avcodec_receive_frame(decoder_.get(), frame_.get());
+    if (rc >= 0) return true;
+    if (rc == AVERROR_EOF) ended_ = true;
+    return false;
+}
+
+const AVFrame* VideoInput::next_frame(const DecodeErrorSink& on_skipped) {
+    if (ended_) return nullptr;
+    av_frame_unref(frame_.get());
+    while (true) {
+        if (receive()) return frame_.get();
+        if (ended_) return nullptr;
+        if (draining_) {
+            // A decoder that reports an error while draining has nothing more to give.
+            ended_ = true;
+            return nullptr;
+        }
+        const int rc = av_read_frame(format_.get(), packet_.get());
+        if (rc == AVERROR_EOF) {
+            draining_ = true;
+            avcodec_send_packet(decoder_.get(), nullptr);
+            continue;
+        }
+        if (rc < 0) {
+            ended_ = true;
+            throw splicora::AvError(rc, path_);
+        }
+        if (packet_->stream_index != stream_->index) {
+            av_packet_unref(packet_.get());
+            continue;
+        }
+        const int sent = avcodec_send_packet(decoder_.get(), packet_.get());
+        av_packet_unref(packet_.get());
+        if (sent < 0 && sent != AVERROR(EAGAIN) && on_skipped) on_skipped(splicora::av_error_text(sent));
+    }
+}
+
+FrameImagePtr VideoInput::to_rgb(const AVFrame* frame) {
+    const AVFrame* source = frame;
+    if (hw_pix_fmt_ != AV_PIX_FMT_NONE && frame->format == hw_pix_fmt_) {
+        av_frame_unref(sw_frame_.get());
+        splicora::check_av_error(av_hwframe_transfer_data(sw_frame_.get(), frame, 0), path_, "hardware frame transfer");
+        source = sw_frame_.get();
+    }
+    if (source->width <= 0 || source->height <= 0 || source->format < 0)
+        throw std::runtime_error("frame without picture");
+    sws_.reset(sws_getCachedContext(sws_.release(), source->width, source->height,
+                                    static_cast<AVPixelFormat>(source->format), source->width, source->height,
+                                    AV_PIX_FMT_RGB24, SWS_BICUBIC, nullptr, nullptr, nullptr));
+    if (!sws_) throw std::runtime_error("cannot convert pixel format to rgb24");
+    auto image = std::make_shared<FrameImage>(source->width, source->height);
+    uint8_t* dst[4] = {image->mutable_data(), nullptr, nullptr, nullptr};
+    int dst_stride[4] = {image->bytes_per_line(), 0, 0, 0};
+    const int rows = sws_scale(sws_.get(), source->data, source->linesize, 0, source->height, dst, dst_stride);
+    if (rows != source->height) throw std::runtime_error("rgb24 conversion failed");
+    return image;
+}
+
+void VideoInput::store(FrameImageCache& cache, const AVFrame* frame, std::int64_t global, bool is_keyframe) {
+    FrameImagePtr image = to_rgb(frame);
+    cache.put(global, std::move(image));
+    cache.putFrameType(global, pict_type_to_string(static_cast<int>(frame->pict_type)));
+    cache.putIsKeyframe(global, is_keyframe);
+}
+
+}  // namespace vlr::models

@@ -1,0 +1,78 @@
+// The preview's own FFmpeg input of one media file: its first video stream, a decoder with
+// frame-level threading (on a hardware device when asked and possible, else in software), seeking,
+// the sequence of decoded frames from the current position, and conversion to packed RGB.
+// Used by one thread at a time (a decode session's or the prefetch scout's worker).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "splicora/ffmpeg_raii.h"
+#include "vlr/models/preview/frame_image_cache.h"
+#include "vlr/models/preview/hardware_decoding.h"
+
+namespace splicora {
+class MediaContainer;
+}
+
+namespace vlr::models {
+
+// The name of the decoder of the container's video stream ("h264", "hevc", ...); none without one.
+std::optional<std::string> video_decoder_name(const splicora::MediaContainer& container);
+
+// Receives the text of an error that was skipped (a packet the decoder refused).
+using DecodeErrorSink = std::function<void(const std::string& error_text)>;
+
+class VideoInput {
+public:
+    // Opens the file and its first video stream's decoder. With an accelerator, the decoder runs on
+    // that device type when a device can be created and the decoder offers it, in software
+    // otherwise. Throws splicora::AvError (or std::runtime_error without a video stream).
+    VideoInput(const std::string& path, const std::optional<HwAccel>& accel);
+    ~VideoInput();
+    VideoInput(const VideoInput&) = delete;
+    VideoInput& operator=(const VideoInput&) = delete;
+
+    // Whether the decoder runs on a hardware device.
+    bool hwaccel_active() const { return hw_pix_fmt_ != AV_PIX_FMT_NONE; }
+    const AVStream* stream() const { return stream_; }
+
+    // Seeks the video stream towards earlier positions to `timestamp` (stream time base), keyframes
+    // only unless `any_frame`; false when the demuxer refuses. A successful seek starts a new frame
+    // sequence (frames buffered from before it are dropped).
+    bool seek(std::int64_t timestamp, bool any_frame);
+    // Starts a new frame sequence from the current position.
+    void restart_sequence();
+    // The next decoded frame in output order, or nullptr once the sequence has ended (and on every
+    // later call until the next seek). A packet the decoder refuses is skipped and its error text
+    // goes to `on_skipped`; a read error of the demuxer throws and ends the sequence.
+    const AVFrame* next_frame(const DecodeErrorSink& on_skipped);
+    // The frame as packed 8-bit RGB at its own size (brought to system memory first when it was
+    // decoded on a device). Throws on failure.
+    FrameImagePtr to_rgb(const AVFrame* frame);
+    // Converts the frame and stores it in the cache under `global` with its picture-type letters and
+    // keyframe flag, in that order. Throws (storing nothing) when the conversion fails.
+    void store(FrameImageCache& cache, const AVFrame* frame, std::int64_t global, bool is_keyframe);
+
+private:
+    static AVPixelFormat pick_format(AVCodecContext* ctx, const AVPixelFormat* formats);
+    void setup_hardware(const AVCodec* codec, const HwAccel& accel);
+    bool receive();
+
+    std::string path_;
+    splicora::FormatContextPtr format_;
+    splicora::CodecContextPtr decoder_;
+    AVStream* stream_ = nullptr;
+    AVBufferRef* hw_device_ = nullptr;
+    AVPixelFormat hw_pix_fmt_ = AV_PIX_FMT_NONE;
+    splicora::PacketPtr packet_;
+    splicora::FramePtr frame_;
+    splicora::FramePtr sw_frame_;
+    splicora::SwsContextPtr sws_;
+    bool draining_ = false;
+    bool ended_ = false;
+};
+
+}  // namespace vlr::models

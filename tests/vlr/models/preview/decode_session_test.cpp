@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "preview_fixtures.h"
+#include "vlr/models/preview/decode_session.h"
+
+namespace vlr::models {
+namespace {
+
+using namespace vlr::test::preview;
+
+SessionParamsPtr frames_only(int count) {
+    auto params = std::make_shared<SessionParams>();
+    for (int i = 0; i < count; ++i) params->frame_times.push_back(i / 25.0);
+    return params;
+}
+
+TEST(DecodeSessionCentre, SeekThresholdTable) {
+    struct Row {
+        std::int64_t request;
+        std::int64_t centre;
+        std::optional<std::int64_t> seek_target;
+    };
+    for (const auto& row : std::vector<Row>{{490, 500, std::nullopt},
+                                            {489, 489, 485},
+                                            {600, 600, std::nullopt},
+                                            {601, 601, 597},
+                                            {500, 500, std::nullopt},
+                                            {5000, 999, 995},
+                                            {-7, 0, 0}}) {
+        DecodeSession session(frames_only(1000), std::make_shared<FrameImageCache>());
+        session.update_playback(500, false);
+        ASSERT_EQ(session.pull_pending_seek(), 496);
+        session.update_playback(row.request, true);
+        EXPECT_EQ(session.center_index(), row.centre) << row.request;
+        EXPECT_EQ(session.pull_pending_seek(), row.seek_target) << row.request;
+    }
+}
+
+TEST(DecodeSessionCentre, FirstRequestSeeksAndPendingSeeksCoalesce) {
+    DecodeSession session(frames_only(1000), std::make_shared<FrameImageCache>());
+    session.update_playback(0, false);
+    EXPECT_TRUE(session.pending_seek());
+    session.update_playback(300, false);
+    session.update_playback(2, false);  // while pending: only the centre moves
+    EXPECT_EQ(session.center_index(), 2);
+    EXPECT_EQ(session.pull_pending_seek(), 0);
+    EXPECT_EQ(session.pull_pending_seek(), std::nullopt);
+    // Small steps back add up against the recorded centre.
+    session.update_playback(200, false);
+    session.pull_pending_seek();
+    for (std::int64_t c : {195, 191, 190}) {
+        session.update_playback(c, false);
+        EXPECT_FALSE(session.pending_seek()) << c;
+    }
+    session.update_playback(189, false);
+    EXPECT_TRUE(session.pending_seek());
+
+    DecodeSession empty(frames_only(0), std::make_shared<FrameImageCache>());
+    empty.update_playback(5, false);
+    EXPECT_EQ(empty.center_index(), std::nullopt);
+    EXPECT_FALSE(empty.pending_seek());
+}
+
+class DecodeSessionRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        path = clip("session_h264_6s.mp4", 6, h264_bframes());
+        ASSERT_FALSE(path.empty());
+        params = extract_session_params(open_container(path), 0);
+        ASSERT_EQ(params->frame_count(), 150);
+    }
+    // The session under test; it outlives the worker thread that runs it.
+    DecodeSession& make(std::shared_ptr<FrameImageCache> cache, DecoderCallbacks callbacks = {}) {
+        session = std::make_unique<DecodeSession>(params, std::move(cache), "off", std::move(callbacks));
+        return *session;
+    }
+    void start(DecodeSession& s) {
+        worker = std::thread([&s, this] {
+            try {
+                s.run([this] { return cancelled.load(); });
+            } catch (const std::exception& e) {
+                failure = e.what();
+            }
+        });
+    }
+    void TearDown() override {
+        if (worker.joinable()) {
+            cancelled = true;
+            worker.join();
+        }
+        EXPECT_EQ(failure, "");
+    }
+    // Whether the cache gets an image for the index within a moment.
+    static bool arrives(FrameImageCache& cache, std::int64_t index, int ms = 3000) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (std::chrono::steady_clock::now() < until) {
+            if (cache.imageForIndex(index)) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return false;
+    }
+
+    std::filesystem::path path;
+    SessionParamsPtr params;
+    std::unique_ptr<DecodeSession> session;
+    std::thread worker;
+    std::atomic<bool> cancelled{false};
+    std::string failure;
+};
+
+TEST_F(DecodeSessionRun, WindowAroundTheCentre) {
+    auto cache = std::make_shared<FrameImageCache>(1000);
+    std::atomic<int> probed{0};
+    DecodeSession& session = make(cache, {[&] { ++probed; }, {}});
+    session.update_playback(100, false);
+    start(session);
+    ASSERT_TRUE(arrives(*cache, 124));
+    EXPECT_FALSE(arrives(*cache, 125, 200));
+    for (int i = 0; i < 84; ++i) EXPECT_EQ(cache->imageForIndex(i), nullptr) << i;
+    for (int i = 90; i <= 124; ++i) EXPECT_NE(cache->imageForIndex(i), nullptr) << i;  // from the GOP at 90
+    EXPECT_EQ(probed, 1);
+    EXPECT_FALSE(session.hwaccel_active());
+    EXPECT_EQ(session.hwaccel_device(), "");
+    EXPECT_EQ(cache->isKeyframeForIndex(90), true);
+    EXPECT_EQ(cache->isKeyframeForIndex(91), false);
+    EXPECT_EQ(cache->frameTypeForIndex(90), "I");
+
+    session.update_playback(101, false);
+    EXPECT_TRUE(arrives(*cache, 125));
+    EXPECT_FALSE(arrives(*cache, 126, 200));
+}
+
+TEST_F(DecodeSessionRun, CachedFramesAreSkipped) {
+    auto cache = std::make_shared<FrameImageCache>(1000);
+    auto marker = std::make_shared<FrameImage>(1, 1);
+    for (int i = 84; i <= 130; ++i) cache->put(i, marker);
+    DecodeSession& session = make(cache);
+    session.update_playback(100, false);
+    start(session);
+    ASSERT_TRUE(arrives(*cache, 131));
+    EXPECT_FALSE(arrives(*cache, 132, 200));
+    for (int i = 84; i <= 130; ++i) EXPECT_EQ(cache->imageForIndex(i), marker) << i;
+}
+
+TEST_F(DecodeSessionRun, StopEndsTheLoopQuickly) {
+    auto cache = std::make_shared<FrameImageCache>();
+    DecodeSession& session = make(cache);
+    session.update_playback(10, false);
+    start(session);
+    ASSERT_TRUE(arrives(*cache, 34));
+    const auto before = std::chrono::steady_clock::now();
+    session.stop();
+    EXPECT_TRUE(session.wait_finished(1000));
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(500));
+    worker.join();
+}
+
+TEST_F(DecodeSessionRun, UnreadableFileFailsTheRun) {
+    auto broken = std::make_shared<SessionParams>(*params);
+    auto dir = vlr::test::scratch_dir("preview_broken");
+    vlr::test::write_text(dir / "broken.mp4", "not a video");
+    auto container = open_container(path);
+    container->path = (dir / "broken.mp4").string();
+    broken->container = container;
+    DecodeSession session(broken, std::make_shared<FrameImageCache>());
+    EXPECT_ANY_THROW(session.run());
+    EXPECT_TRUE(session.wait_finished(0));
+}
+
+}  // namespace
+}  // namespace vlr::models

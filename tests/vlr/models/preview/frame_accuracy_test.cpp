@@ -1,0 +1,105 @@
+// The frame the cache holds for a global index is the frame the ffmpeg tool decodes at that index.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "preview_fixtures.h"
+#include "vlr/models/cuts/join_model.h"
+#include "vlr/models/preview/preview_decode_engine.h"
+#include "vlr/models/tasks/app_model.h"
+
+namespace vlr::models {
+namespace {
+
+using namespace vlr::test::preview;
+
+struct Clip {
+    std::string name;
+    std::vector<std::string> codec;
+    std::vector<std::string> filter;
+};
+
+std::vector<std::string> vfr_filter() {
+    return {"-vf", "select='not(eq(mod(n\\,4)\\,3))+lt(n\\,8)'", "-fps_mode", "vfr"};
+}
+
+std::vector<Clip> clips() {
+    std::vector<Clip> all;
+    for (const char* ext : {"mp4", "mkv"}) {
+        all.push_back({std::string("acc_h264_bframes.") + ext, h264_bframes(), {}});
+        all.push_back({std::string("acc_h265_open_gop.") + ext, h265_open_gop(), {}});
+        all.push_back({std::string("acc_h264_vfr.") + ext, h264_bframes(), vfr_filter()});
+    }
+    return all;
+}
+
+// Random global indexes in [0, count), the same every run.
+std::vector<std::int64_t> random_indexes(std::int64_t count, int n, unsigned seed) {
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<std::int64_t> pick(0, count - 1);
+    std::vector<std::int64_t> out;
+    for (int i = 0; i < n; ++i) out.push_back(pick(rng));
+    return out;
+}
+
+void expect_frames_match(PreviewDecodeEngine& engine, FrameImageCache& cache, const std::vector<std::string>& reference,
+                         unsigned seed) {
+    for (std::int64_t index : random_indexes(static_cast<std::int64_t>(reference.size()), 50, seed)) {
+        engine.update_playback(index, false);
+        const auto image = wait_for_frame(cache, index);
+        ASSERT_NE(image, nullptr) << "frame " << index << " never arrived";
+        ASSERT_EQ(image->width(), WIDTH);
+        ASSERT_EQ(image->height(), HEIGHT);
+        EXPECT_TRUE(image_bytes(*image) == reference[static_cast<std::size_t>(index)]) << "frame " << index;
+    }
+}
+
+class FrameAccuracy : public ::testing::TestWithParam<Clip> {};
+
+TEST_P(FrameAccuracy, CachedFramesEqualTheToolsFrames) {
+    const Clip& c = GetParam();
+    const auto path = clip(c.name, 3, c.codec, c.filter);
+    ASSERT_FALSE(path.empty());
+    const auto reference = reference_frames(path);
+    auto container = open_container(path);
+    ASSERT_EQ(container->video_frame_times.size(), reference.size());
+
+    TaskManager tasks;
+    auto cache = std::make_shared<FrameImageCache>();
+    PreviewDecodeEngine engine(cache);
+    engine.set_task_manager(&tasks);
+    engine.set_media_container(container);
+    expect_frames_match(engine, *cache, reference, 17);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clips, FrameAccuracy, ::testing::ValuesIn(clips()), [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& ch : name) {
+        if (ch == '.') ch = '_';
+    }
+    return name;
+});
+
+TEST(FrameAccuracyJoin, ThreeFilesOnOneTimeline) {
+    const std::vector<std::filesystem::path> paths = {clip("acc_h264_bframes.mp4", 3, h264_bframes()),
+                                                      clip("acc_h265_open_gop.mkv", 3, h265_open_gop()),
+                                                      clip("acc_h264_vfr.mp4", 3, h264_bframes(), vfr_filter())};
+    std::vector<std::string> reference;
+    JoinModel files;
+    for (const auto& p : paths) {
+        auto frames = reference_frames(p);
+        reference.insert(reference.end(), frames.begin(), frames.end());
+        ASSERT_TRUE(files.add_container(open_container(p)));
+    }
+    ASSERT_EQ(files.total_frame_count(), static_cast<std::int64_t>(reference.size()));
+
+    TaskManager tasks;
+    auto cache = std::make_shared<FrameImageCache>();
+    PreviewDecodeEngine engine(cache);
+    engine.set_task_manager(&tasks);
+    engine.set_join_model(&files);
+    expect_frames_match(engine, *cache, reference, 29);
+}
+
+}  // namespace
+}  // namespace vlr::models
