@@ -11,6 +11,7 @@
 #include "playback_fakes.h"
 #include "support/signal_recorder.h"
 #include "vlr/models/cuts/join_model.h"
+#include "vlr/models/preview/preview_status_model.h"
 #include "vlr/models/project/project_model.h"
 
 namespace vlr::models {
@@ -442,6 +443,21 @@ TEST_F(PlaybackModelTest, FrameIndexLookupsClampAndTieToTheEarlierFrame) {
     EXPECT_DOUBLE_EQ(model->time_for_index(1e9), 1.96);
     EXPECT_DOUBLE_EQ(model->time_for_index(2.9), 0.08);
     EXPECT_NEAR(model->target_fps(), 25.0, 1e-9);
+}
+
+TEST_F(PlaybackModelTest, StatusOverlayFollowsThePlaybackSignals) {
+    PreviewStatusModel status(playback_status_source(model.get()), nullptr, nullptr, nullptr);
+    int changes = 0;
+    QObject::connect(&status, &PreviewStatusModel::statusChanged, [&] { ++changes; });
+    open({playback_test::video_clip("2")});
+    model->set_playback_speed(2.0);
+    ASSERT_TRUE(model->play());
+    model->seek_to_time(1.0);
+    EXPECT_EQ(changes, 3);  // speed, state, position
+    EXPECT_TRUE(status._get_playing());
+    EXPECT_DOUBLE_EQ(status._get_playbackSpeed(), 2.0);
+    EXPECT_NEAR(status._get_targetFps(), 25.0, 1e-9);
+    EXPECT_EQ(status._get_droppedFrames(), 0);
 }
 
 TEST_F(PlaybackModelTest, CutLookups) {
