@@ -191,7 +191,8 @@ public:
 
     void set_project_model(ProjectModel* project_model);
     void set_audio_tracks_model(AudioTracksModel* audio_tracks_model);
-    // Readers made from now on follow this clock; existing ones keep theirs.
+    // Readers made from now on follow this clock; existing ones keep theirs. The clock must outlive
+    // the engine (its producer asks it until it is joined).
     void set_playback_model(const PlaybackClock* playback_model) { playback_model_ = playback_model; }
     void set_join_model(JoinModel* join_model);
 

@@ -173,6 +173,7 @@ TEST_F(AudioPreviewEngineTest, SeeksSwitchJoinedFilesAndAMediaChangeStartsAtTheF
     EXPECT_EQ(engine->track_readers()[0]->global_offset, 0.0);
     engine->seek(2.5);
     EXPECT_EQ(engine->current_file_index(), 1);
+    engine.reset();
 }
 
 TEST_F(AudioPreviewEngineTest, DecodeWarningsAreLimitedToOnePerFiveSeconds) {
@@ -386,6 +387,7 @@ TEST_F(AudioPreviewEngineTest, DriftAfterASeekAcrossAJoinConvergesWithoutAHardSe
     }
     EXPECT_GT(measured, 10);
     EXPECT_LE(std::abs(dominant_frequency(played).first - 660.0), dominant_frequency(played).second);
+    engine.reset();  // its producer asks the playback clock until it is joined
 }
 
 }  // namespace
