@@ -176,6 +176,32 @@ TEST_F(AudioPreviewEngineTest, SeeksSwitchJoinedFilesAndAMediaChangeStartsAtTheF
     engine.reset();
 }
 
+TEST_F(AudioPreviewEngineTest, TrackMixFollowsTheTracksModel) {
+    AudioTracksModel tracks;
+    tracks.add_track(0);
+    tracks.add_track(1);
+    tracks.set_track_muted(1, true);
+    engine->set_audio_tracks_model(&tracks);
+    engine->on_media_changed(open_container(two_track_clip()));  // 440 Hz on track 0, 660 Hz on track 1
+    struct Case {
+        bool mute_first;
+        double heard;
+    };
+    for (const Case& c : {Case{false, 440.0}, Case{true, 660.0}}) {
+        tracks.set_track_muted(0, c.mute_first);
+        tracks.set_track_muted(1, !c.mute_first);
+        engine->seek(0.0);
+        const auto [frequency, bin] = dominant_frequency(drain(RATE / 2, 10.0));
+        EXPECT_LE(std::abs(frequency - c.heard), bin) << c.heard;
+    }
+    engine->set_muted(true);
+    engine->seek(0.0);
+    const std::vector<float> silent = drain(RATE / 2, 10.0);
+    ASSERT_EQ(silent.size(), std::size_t(RATE));
+    EXPECT_TRUE(std::all_of(silent.begin(), silent.end(), [](float v) { return v == 0.0f; }));
+    engine.reset();
+}
+
 TEST_F(AudioPreviewEngineTest, DecodeWarningsAreLimitedToOnePerFiveSeconds) {
     std::vector<std::string> emitted;
     QObject::connect(engine.get(), &AudioPreviewEngine::decode_warning,
