@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "splicora/logging.h"
+#include "vlr/media/fftw_planner.h"
 
 extern "C" {
 #include <libavutil/samplefmt.h>
@@ -20,12 +21,6 @@ namespace {
 const splicora::logging::Logger& logger() {
     static const splicora::logging::Logger log("vlr.media.mp4_recovery_opus_decode");
     return log;
-}
-
-// FFTW's planner is not reentrant; plans are made and destroyed under this lock.
-std::mutex& fftw_planner_mutex() {
-    static std::mutex m;
-    return m;
 }
 
 int sign_of(double v) { return (v > 0.0) - (v < 0.0); }

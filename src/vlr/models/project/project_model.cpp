@@ -11,6 +11,7 @@
 
 #include "splicora/logging.h"
 #include "splicora/media_container.h"
+#include "vlr/models/project/loop_rules.h"
 #include "vlr/models/project/project_values.h"
 
 namespace vlr::models {
@@ -529,47 +530,19 @@ bool ProjectModel::is_frame_index_in_selection(std::int64_t frame_index) const {
 // Playback position and loop.
 
 void ProjectModel::set_loop_enabled(bool enabled) {
-    if (enabled == loop_enabled_) {
-        return;
-    }
-    if (enabled && !loop_range_) {
-        return;
-    }
-    loop_enabled_ = enabled;
-    emit loop_enabled_changed(enabled);
+    apply_loop_enabled(loop_range_, loop_enabled_, enabled, [this](bool on) { emit loop_enabled_changed(on); });
 }
 
 void ProjectModel::set_loop_range(std::optional<double> start, std::optional<double> end) {
-    if (!start || !end) {
-        if (loop_range_) {
-            loop_range_.reset();
-            emit loop_range_changed(std::nullopt);
-        }
-        if (loop_enabled_) {
-            loop_enabled_ = false;
-            emit loop_enabled_changed(false);
-        }
-        return;
-    }
-    check_finite(*start, "Loop start");
-    check_finite(*end, "Loop end");
-    double s = *start;
-    double e = *end;
-    if (s > e) {
-        std::swap(s, e);
+    if (start && end) {
+        check_finite(*start, "Loop start");
+        check_finite(*end, "Loop end");
     }
     const Fraction total = join_model_->total_duration();
-    if (total > 0) {
-        const double t = total.to_double();
-        s = std::max(0.0, std::min(s, t));
-        e = std::max(0.0, std::min(e, t));
-    }
-    const TimeRange range{s, e};
-    if (loop_range_ == range) {
-        return;
-    }
-    loop_range_ = range;
-    emit loop_range_changed(loop_range_);
+    apply_loop_range(
+        loop_range_, loop_enabled_, start, end, total > 0 ? total.to_double() : 0.0,
+        [this](const OptionalTimeRange& range) { emit loop_range_changed(range); },
+        [this](bool on) { emit loop_enabled_changed(on); });
 }
 
 // ---------------------------------------------------------------------------------------------
