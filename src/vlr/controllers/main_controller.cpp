@@ -154,11 +154,22 @@ MainController::MainController(QGuiApplication* app, Options options)
     if (!root_)
         throw std::runtime_error((QLatin1String(CREATE_FAILED) + format_errors(component_->errors())).toStdString());
 
+    if (auto* window = qobject_cast<QWindow*>(root_.get())) {
+        connect(window, &QWindow::visibilityChanged, this, [this](QWindow::Visibility visibility) {
+            if (visibility != QWindow::Hidden) last_shown_visibility_ = visibility;
+        });
+    }
+
     const QString icon = QDir(QDir(resource_dir_).filePath(paths::IMAGES_DIR_NAME)).filePath(ICON_FILE);
     if (auto* window = qobject_cast<QWindow*>(root_.get()); window && QFileInfo(icon).isFile())
         window->setIcon(QIcon(icon));
 
-    if (app_) connect(app_, &QCoreApplication::aboutToQuit, this, &MainController::handle_about_to_quit);
+    if (app_) {
+        connect(app_, &QCoreApplication::aboutToQuit, this, &MainController::handle_about_to_quit);
+        // The scene's Qt.quit() and Qt.exit() end the event loop.
+        connect(engine_, &QQmlEngine::quit, this, [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
+        connect(engine_, &QQmlEngine::exit, this, [](int code) { QCoreApplication::exit(code); }, Qt::QueuedConnection);
+    }
 }
 
 MainController::~MainController() {
@@ -211,7 +222,10 @@ void MainController::apply_window_geometry() {
 void MainController::save_geometry() {
     auto* window = qobject_cast<QWindow*>(require_root());
     if (!window) throw std::logic_error("The root object is no window");
-    const bool maximized = window->visibility() == QWindow::Maximized;
+    // At quit Qt has closed the window already: its state is the last one it was shown in.
+    QWindow::Visibility visibility = window->visibility();
+    if (visibility == QWindow::Hidden) visibility = last_shown_visibility_;
+    const bool maximized = visibility == QWindow::Maximized;
     settings_->set_window_geometry(QLatin1String(maximized ? GEOMETRY_MAXIMIZED : GEOMETRY_WINDOWED), window->width(),
                                    window->height(), false);
 }

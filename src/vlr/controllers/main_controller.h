@@ -28,6 +28,7 @@
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
+#include <QWindow>
 
 #include <memory>
 #include <optional>
@@ -38,7 +39,6 @@ class QGuiApplication;
 class QQmlApplicationEngine;
 class QQmlComponent;
 class QQmlError;
-class QWindow;
 
 namespace vlr::models {
 class FeedbackService;
@@ -160,6 +160,8 @@ private:
     std::unique_ptr<QObject> root_;
     // The root after the shutdown handed it to deferred deletion.
     QPointer<QObject> released_root_;
+    // The root window's state the last time it was visible.
+    QWindow::Visibility last_shown_visibility_ = QWindow::Windowed;
     bool shutdown_invoked_ = false;
     std::optional<QString> initial_file_;
 };

@@ -22,6 +22,7 @@
 #include <QWindow>
 #include <QPointer>
 #include <QQmlApplicationEngine>
+#include <QQmlContext>
 #include <QQuickWindow>
 #include <QThread>
 #include <QThreadPool>
@@ -90,8 +91,6 @@ Window {
     property var updateController: null
     property var languageController: null
     property var feedbackService: null
-    property var contextTheme: themeController
-    property var contextSettings: settingsModel
     property var contextCuts: cutWorkspaceController
     property string themeMode: themeController ? themeController.mode : ""
     property var tabModel: [{"key": "cut", "title": "Cut"}, {"key": "transcribe"}, {"title": "Export"}]
@@ -183,9 +182,12 @@ TEST(MainController, HandsTheSceneItsContextAndInitialProperties) {
             EXPECT_NE(object, nullptr);
             EXPECT_EQ(window->property(name).value<QObject*>(), object);
         }
-        // The three context properties, seen by the scene's bindings.
-        EXPECT_EQ(window->property("contextTheme").value<QObject*>(), controller.theme_controller());
-        EXPECT_EQ(window->property("contextSettings").value<QObject*>(), controller.settings());
+        // The three context properties, set before the root was created.
+        const QQmlContext* context = controller.engine()->rootContext();
+        EXPECT_EQ(context->contextProperty("themeController").value<QObject*>(), controller.theme_controller());
+        EXPECT_EQ(context->contextProperty("settingsModel").value<QObject*>(), controller.settings());
+        EXPECT_EQ(context->contextProperty("cutWorkspaceController").value<QObject*>(),
+                  workspace.cut_workspace_controller());
         EXPECT_EQ(window->property("contextCuts").value<QObject*>(), workspace.cut_workspace_controller());
         EXPECT_EQ(window->property("themeMode").toString(), "light");
 
