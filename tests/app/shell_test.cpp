@@ -90,7 +90,8 @@ import VLR.Components 1.0
 import features.timeline 1.0 as Timeline
 import features.cut 1.0 as Cut
 Window {
-    id: root)") + ROOT_PROPERTIES + R"(
+    id: root)") +
+              ROOT_PROPERTIES + R"(
     property ThemeController typedTheme: themeController
     property LanguageController typedLanguages: languageController
     property Timeline.TimelineBackend timeline: null
@@ -109,19 +110,20 @@ Window {
 )");
     const auto r = app.run();
     EXPECT_EQ(r.exit_code, 0) << r.err;
-    EXPECT_EQ(scene_lines(r.err), (std::vector<std::string>{
-                                      // The workspace's own objects come with the workspace controller.
-                                      "initial appWorkspaceController null",
-                                      "initial settingsModel set",
-                                      "initial transcriptionController null",
-                                      "initial themeController set",
-                                      "initial updateController set",
-                                      "initial languageController set",
-                                      "initial feedbackService set",
-                                      "context true null",
-                                      "modules VLR.Controllers VLR.Models VLR.Components features.timeline features.cut",
-                                      "theme light language en languages 23",
-                                  }))
+    EXPECT_EQ(scene_lines(r.err),
+              (std::vector<std::string>{
+                  // The workspace's own objects come with the workspace controller.
+                  "initial appWorkspaceController null",
+                  "initial settingsModel set",
+                  "initial transcriptionController null",
+                  "initial themeController set",
+                  "initial updateController set",
+                  "initial languageController set",
+                  "initial feedbackService set",
+                  "context true null",
+                  "modules VLR.Controllers VLR.Models VLR.Components features.timeline features.cut",
+                  "theme light language en languages 23",
+              }))
         << r.err;
 }
 
@@ -152,7 +154,8 @@ std::string geometry_scene(const std::string& change) {
         interval: 300; running: true
         onTriggered: {
             console.log((root.visibility === Window.Maximized ? "maximized " : "windowed ") + root.width + "x" + root.height)
-            )" + change + R"(
+            )" +
+           change + R"(
             settle.start()
         }
     }

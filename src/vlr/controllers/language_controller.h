@@ -40,29 +40,12 @@ struct LanguageEntry {
 
 // The selectable languages: English, Russian, then the others by code.
 inline constexpr std::array<LanguageEntry, 23> AVAILABLE_LANGUAGES = {{
-    {"en", "English"},
-    {"ru", "Русский"},
-    {"cs", "Čeština"},
-    {"da", "Dansk"},
-    {"de", "Deutsch"},
-    {"es", "Español"},
-    {"fi", "Suomi"},
-    {"fr", "Français"},
-    {"hi", "हिन्दी"},
-    {"hr", "Hrvatski"},
-    {"hu", "Magyar"},
-    {"it", "Italiano"},
-    {"ja", "日本語"},
-    {"ko", "한국어"},
-    {"pl", "Polski"},
-    {"pt-BR", "Português (Brasil)"},
-    {"sv", "Svenska"},
-    {"th", "ไทย"},
-    {"tr", "Türkçe"},
-    {"uk", "Українська"},
-    {"vi", "Tiếng Việt"},
-    {"zh-CN", "简体中文"},
-    {"zh-TW", "繁體中文"},
+    {"en", "English"},    {"ru", "Русский"},     {"cs", "Čeština"},     {"da", "Dansk"},
+    {"de", "Deutsch"},    {"es", "Español"},     {"fi", "Suomi"},       {"fr", "Français"},
+    {"hi", "हिन्दी"},      {"hr", "Hrvatski"},    {"hu", "Magyar"},      {"it", "Italiano"},
+    {"ja", "日本語"},     {"ko", "한국어"},      {"pl", "Polski"},      {"pt-BR", "Português (Brasil)"},
+    {"sv", "Svenska"},    {"th", "ไทย"},         {"tr", "Türkçe"},      {"uk", "Українська"},
+    {"vi", "Tiếng Việt"}, {"zh-CN", "简体中文"}, {"zh-TW", "繁體中文"},
 }};
 inline constexpr char DEFAULT_LANGUAGE[] = "en";
 // A translation file is this prefix, the language code as it stands and ".qm".

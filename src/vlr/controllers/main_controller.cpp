@@ -26,6 +26,8 @@
 #include <QUrl>
 #include <QWindow>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <set>
 #include <stdexcept>
@@ -41,8 +43,27 @@ constexpr char GEOMETRY_WINDOWED[] = "windowed";
 constexpr char TAB_MODEL[] = "tabModel";
 constexpr char CURRENT_PAGE_INDEX[] = "currentPageIndex";
 constexpr char PAGE_KEY[] = "key";
+constexpr char TIME_RANGE_SIGNAL[] = "time_range_selected(QVariant)";
+constexpr char TIME_RANGE_SLOT[] = "on_transcription_time_range_selected(QVariant)";
 
-QString from_path(const std::filesystem::path& path) { return QFile::decodeName(QByteArray::fromStdString(path.string())); }
+// A number, or a text that reads as one, in seconds.
+std::optional<double> seconds_from(const QVariant& value) {
+    static const std::array<QMetaType, 7> NUMBER_TYPES = {
+        QMetaType::fromType<double>(), QMetaType::fromType<float>(),     QMetaType::fromType<int>(),
+        QMetaType::fromType<uint>(),   QMetaType::fromType<qlonglong>(), QMetaType::fromType<qulonglong>(),
+        QMetaType::fromType<bool>()};
+    const QMetaType type = value.metaType();
+    const bool number = std::find(NUMBER_TYPES.begin(), NUMBER_TYPES.end(), type) != NUMBER_TYPES.end();
+    if (!number && type != QMetaType::fromType<QString>()) return std::nullopt;
+    bool ok = false;
+    const double seconds = value.toDouble(&ok);
+    if (!ok) return std::nullopt;
+    return seconds;
+}
+
+QString from_path(const std::filesystem::path& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path.string()));
+}
 
 QVariant object_value(QObject* object) { return QVariant::fromValue(object); }
 
@@ -132,13 +153,21 @@ MainController::MainController(QGuiApplication* app, Options options)
     workspace_ = options.workspace ? std::move(options.workspace) : std::make_unique<LoggingStartupWorkspace>();
     workspace_exit_guard_ = std::make_unique<WorkspaceExitGuard>(workspace_.get());
 
+    // The workspace has connected its own handler already, so it runs first on each range.
+    if (QObject* transcription = workspace_->transcription_controller()) {
+        const int signal = transcription->metaObject()->indexOfSignal(TIME_RANGE_SIGNAL);
+        if (signal >= 0)
+            connect(transcription, transcription->metaObject()->method(signal), this,
+                    metaObject()->method(metaObject()->indexOfSlot(TIME_RANGE_SLOT)));
+    }
+
     QQmlContext* context = engine_->rootContext();
     context->setContextProperty(QStringLiteral("themeController"), theme_controller_.get());
     context->setContextProperty(QStringLiteral("settingsModel"), settings_);
     context->setContextProperty(QStringLiteral("cutWorkspaceController"), workspace_->cut_workspace_controller());
 
-    component_ = std::make_unique<QQmlComponent>(
-        engine_, QUrl::fromLocalFile(QDir(qml_path_).absoluteFilePath(ROOT_QML_FILE)));
+    component_ =
+        std::make_unique<QQmlComponent>(engine_, QUrl::fromLocalFile(QDir(qml_path_).absoluteFilePath(ROOT_QML_FILE)));
     if (!component_->isReady())
         throw std::runtime_error((QLatin1String(LOAD_FAILED) + format_errors(component_->errors())).toStdString());
     const QVariantMap initial_properties = {
@@ -167,8 +196,10 @@ MainController::MainController(QGuiApplication* app, Options options)
     if (app_) {
         connect(app_, &QCoreApplication::aboutToQuit, this, &MainController::handle_about_to_quit);
         // The scene's Qt.quit() and Qt.exit() end the event loop.
-        connect(engine_, &QQmlEngine::quit, this, [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
-        connect(engine_, &QQmlEngine::exit, this, [](int code) { QCoreApplication::exit(code); }, Qt::QueuedConnection);
+        connect(
+            engine_, &QQmlEngine::quit, this, [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
+        connect(
+            engine_, &QQmlEngine::exit, this, [](int code) { QCoreApplication::exit(code); }, Qt::QueuedConnection);
     }
 }
 
@@ -306,6 +337,23 @@ std::optional<QString> MainController::current_page_key() const {
     const QVariantMap page = definitions[index].toMap();
     if (!page.contains(PAGE_KEY)) return std::nullopt;
     return page.value(PAGE_KEY).toString();
+}
+
+std::optional<std::pair<double, double>> MainController::time_range_from(const QVariant& time_range) {
+    QVariant value = time_range;
+    if (value.metaType() == QMetaType::fromType<QJSValue>()) value = value.value<QJSValue>().toVariant();
+    const QMetaType type = value.metaType();
+    if (type != QMetaType::fromType<QVariantList>() && type != QMetaType::fromType<QStringList>()) return std::nullopt;
+    const QVariantList pair = value.toList();
+    if (pair.size() != 2) return std::nullopt;
+    const std::optional<double> start = seconds_from(pair[0]);
+    const std::optional<double> end = seconds_from(pair[1]);
+    if (!start || !end) return std::nullopt;
+    return std::pair{*start, *end};
+}
+
+void MainController::on_transcription_time_range_selected(const QVariant& time_range) {
+    if (const auto range = time_range_from(time_range)) workspace_->setSelectionRange(range->first, range->second);
 }
 
 void MainController::set_theme_mode(const QString& mode) { theme_controller_->setMode(mode.toLower()); }

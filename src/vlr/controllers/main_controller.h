@@ -32,6 +32,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "vlr/controllers/startup_workspace.h"
 
@@ -126,6 +127,14 @@ public:
     static bool is_project_file(const QString& path);
     // The error texts in list form: ['first', 'second'].
     static QString format_errors(const QList<QQmlError>& errors);
+    // A time range from the transcript as (start, end) seconds: a list of exactly two values that
+    // are numbers or numeric texts; none for anything else.
+    static std::optional<std::pair<double, double>> time_range_from(const QVariant& time_range);
+
+private slots:
+    // The transcription controller's time_range_selected: a well-formed range becomes the
+    // workspace's selection (after the workspace's own handler has run); anything else is ignored.
+    void on_transcription_time_range_selected(const QVariant& time_range);
 
 private:
     // Stops the workspace when the shell goes (also when its construction failed after the

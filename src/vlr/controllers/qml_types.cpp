@@ -59,7 +59,8 @@ constexpr QmlRegistration REGISTRATIONS[] = {
     {QML_TIMELINE_MODULE, "TimelineBackend", true, nullptr, &models::register_timeline_backend_qml_types},
 
     // The rows that tell the scene where an instance comes from, or name a class a second time.
-    {QML_CUT_MODULE, "TimelineBackend", false, models::timeline::UNCREATABLE_REASON, &models::register_timeline_backend_qml_types},
+    {QML_CUT_MODULE, "TimelineBackend", false, models::timeline::UNCREATABLE_REASON,
+     &models::register_timeline_backend_qml_types},
     // TODO(video preview): {QML_COMPONENTS_MODULE, "VideoTextureItem", true, nullptr,
     //     &register_video_texture_item_qml_type},
     // TODO(transcription controller): {QML_CONTROLLERS_MODULE, "TranscriptionController", false,

@@ -17,6 +17,8 @@ public:
     virtual void openMedia(const QString& path) = 0;
     // Opens a project file given as an absolute filesystem path.
     virtual void loadProjectFrom(const QString& path) = 0;
+    // Sets the selection to the range [start, end] in seconds (a time range chosen in the transcript).
+    virtual void setSelectionRange(double start, double end) = 0;
     // Stops the workspace: once when the application quits, and again when the shell goes or the
     // process exits while the workspace exists, so it must be harmless to repeat.
     virtual void shutdown() = 0;
@@ -35,6 +37,7 @@ class LoggingStartupWorkspace : public StartupWorkspace {
 public:
     void openMedia(const QString& path) override;
     void loadProjectFrom(const QString& path) override;
+    void setSelectionRange(double start, double end) override;
     void shutdown() override;
 };
 

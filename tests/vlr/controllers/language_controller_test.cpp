@@ -67,12 +67,14 @@ struct LanguageFixture {
 
 TEST(LanguageController, DetectsTheSystemLanguageByLanguageAndTerritoryThenLanguage) {
     const std::vector<std::pair<QString, std::string>> cases = {
-        {"de_AT", "de"},       {"de_DE", "de"}, {"pt_BR", "pt-BR"}, {"pt_PT", "en"},  {"zh_CN", "zh-CN"},
-        {"zh_TW", "zh-TW"},    {"zh_HK", "en"}, {"fil_PH", "en"},   {"fi_FI", "fi"},  {"en_US", "en"},
-        {"sv_SE.UTF-8", "sv"}, {"uk_UA", "uk"}, {"ja_JP", "ja"},    {"ru", "ru"},     {"C", "en"},
-        {"", "en"},            {"xx_YY", "en"}, {"pt-BR", "pt-BR"}, {"hi_IN", "hi"},  {"th_TH", "th"},
+        {"de_AT", "de"},    {"de_DE", "de"},    {"pt_BR", "pt-BR"},    {"pt_PT", "en"},
+        {"zh_CN", "zh-CN"}, {"zh_TW", "zh-TW"}, {"zh_HK", "en"},       {"fil_PH", "en"},
+        {"fi_FI", "fi"},    {"en_US", "en"},    {"sv_SE.UTF-8", "sv"}, {"uk_UA", "uk"},
+        {"ja_JP", "ja"},    {"ru", "ru"},       {"C", "en"},           {"", "en"},
+        {"xx_YY", "en"},    {"pt-BR", "pt-BR"}, {"hi_IN", "hi"},       {"th_TH", "th"},
     };
-    for (const auto& [locale, code] : cases) EXPECT_EQ(language_for_locale(locale).toStdString(), code) << locale.toStdString();
+    for (const auto& [locale, code] : cases)
+        EXPECT_EQ(language_for_locale(locale).toStdString(), code) << locale.toStdString();
 }
 
 TEST(LanguageController, OffersTheTwentyThreeLanguagesWithTheirOwnNames) {

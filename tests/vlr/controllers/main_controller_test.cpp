@@ -19,7 +19,6 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
-#include <QWindow>
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -27,6 +26,7 @@
 #include <QThread>
 #include <QThreadPool>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdlib>
@@ -50,14 +50,25 @@ struct Journal {
     bool window_was_visible = false;
 };
 
+// Stands for the workspace's transcription controller: only its time-range signal.
+class FakeTranscription : public QObject {
+    Q_OBJECT
+signals:
+    void time_range_selected(const QVariant& range);
+};
+
 class RecordingWorkspace : public StartupWorkspace {
 public:
     explicit RecordingWorkspace(std::shared_ptr<Journal> journal) : journal_(std::move(journal)) {}
     void openMedia(const QString& path) override { record("media " + path.toStdString()); }
     void loadProjectFrom(const QString& path) override { record("project " + path.toStdString()); }
+    void setSelectionRange(double start, double end) override {
+        journal_->events.push_back("select " + QString::number(start).toStdString() + " " +
+                                   QString::number(end).toStdString());
+    }
     void shutdown() override { journal_->events.push_back("shutdown"); }
     QObject* app_workspace_controller() const override { return &workspace_; }
-    QObject* transcription_controller() const override { return &transcription_; }
+    FakeTranscription* transcription_controller() const override { return &transcription_; }
     QObject* cut_workspace_controller() const override { return &cuts_; }
 
 private:
@@ -70,7 +81,8 @@ private:
         QCoreApplication::exit(7);
     }
     std::shared_ptr<Journal> journal_;
-    mutable QObject workspace_, transcription_, cuts_;
+    mutable QObject workspace_, cuts_;
+    mutable FakeTranscription transcription_;
 };
 
 QString scene_folder() { return QString::fromStdString((test::source_dir() / "qml").string()); }
@@ -402,6 +414,33 @@ TEST(MainController, AShutdownBeforeTheLoopSavesNoGeometryAndAQuitAfterItNeither
     EXPECT_EQ(settings.window_geometry().value("width").toInt(), 900);
 }
 
+TEST(MainController, ATimeRangeChosenInTheTranscriptBecomesTheSelection) {
+    auto journal = std::make_shared<Journal>();
+    MainController controller(qGuiApp, options_with(journal));
+    auto* transcription = static_cast<RecordingWorkspace*>(controller.workspace())->transcription_controller();
+    const std::vector<std::pair<QVariant, std::string>> cases = {
+        {QVariantList{3.5, 7.25}, "select 3.5 7.25"},
+        {QVariantList{9, 2}, "select 9 2"},  // neither ordered nor clamped here
+        {QVariantList{"1.5", 4}, "select 1.5 4"},
+        {QStringList{"2", "3"}, "select 2 3"},
+        {QVariantList{1.0, 2.0, 3.0}, ""},
+        {QVariantList{1.0}, ""},
+        {QVariantList{}, ""},
+        {QVariant(4.5), ""},
+        {QVariant("3.5"), ""},
+        {QVariant(), ""},
+        {QVariantList{"start", 2.0}, ""},
+        {QVariantList{QVariant(), 2.0}, ""},
+        {QVariantList{QVariantList{1.0}, 2.0}, ""},
+    };
+    for (const auto& [range, expected] : cases) {
+        SCOPED_TRACE(range.toString().toStdString() + " " + expected);
+        emit transcription->time_range_selected(range);
+        EXPECT_EQ(journal->events, expected.empty() ? Strings{} : Strings{expected});
+        journal->events.clear();
+    }
+}
+
 TEST(MainController, ProjectFilesAreRecognisedByTheirLastExtension) {
     const std::vector<std::pair<QString, bool>> cases = {
         {"/a/b.vlrproj", true},      {"/a/b.VLRPROJ", true}, {"/a/b.mp4.vlrproj", true},
@@ -414,3 +453,5 @@ TEST(MainController, ProjectFilesAreRecognisedByTheirLastExtension) {
 
 }  // namespace
 }  // namespace vlr::controllers
+
+#include "main_controller_test.moc"

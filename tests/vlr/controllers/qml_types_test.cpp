@@ -57,9 +57,8 @@ TEST_F(QmlTypes, UncreatableTypesReportWhereTheirInstanceComesFrom) {
     int with_reason = 0;
     for (const QmlRegistration& row : qml_registrations()) {
         SCOPED_TRACE(std::string(row.module) + " " + row.name);
-        const std::string errors =
-            compile_errors(engine, "import QtQml\n" + import_line(row.module) + "QtObject { property var value: " +
-                                       row.name + " {} }\n");
+        const std::string errors = compile_errors(engine, "import QtQml\n" + import_line(row.module) +
+                                                              "QtObject { property var value: " + row.name + " {} }\n");
         if (row.creatable) continue;
         EXPECT_NE(errors, "");
         if (!row.uncreatable_reason) continue;
@@ -85,9 +84,10 @@ TEST_F(QmlTypes, TheThemeControllerInstanceFromTheContextFitsItsType) {
     ThemeController theme(qGuiApp, &settings);
     engine.rootContext()->setContextProperty("themeController", &theme);
     QQmlComponent component(&engine);
-    component.setData("import QtQml\nimport VLR.Controllers 1.0\n"
-                      "QtObject { property ThemeController theme: themeController; property string mode: theme.mode }\n",
-                      QUrl());
+    component.setData(
+        "import QtQml\nimport VLR.Controllers 1.0\n"
+        "QtObject { property ThemeController theme: themeController; property string mode: theme.mode }\n",
+        QUrl());
     std::unique_ptr<QObject> object(component.create());
     ASSERT_NE(object, nullptr) << component.errorString().toStdString();
     EXPECT_EQ(object->property("theme").value<QObject*>(), &theme);
