@@ -1,6 +1,7 @@
 // The built program started with test scenes in place of the real one: what the scene receives,
 // the start-up errors of a missing or broken scene, and the window geometry kept between runs.
 #include "support/fixtures.h"
+#include "support/root_scene.h"
 
 #include <gtest/gtest.h>
 
@@ -70,15 +71,7 @@ std::vector<std::string> scene_lines(const std::string& err) {
     return out;
 }
 
-constexpr char ROOT_PROPERTIES[] = R"(
-    property var appWorkspaceController: null
-    property var settingsModel: null
-    property var transcriptionController: null
-    property var themeController: null
-    property var updateController: null
-    property var languageController: null
-    property var feedbackService: null
-)";
+using vlr::test::ROOT_SCENE_PROPERTIES;
 
 TEST(Shell, TheSceneReceivesItsPropertiesAndTheRegisteredModules) {
     const Installation app("shell_scene");
@@ -91,7 +84,7 @@ import features.timeline 1.0 as Timeline
 import features.cut 1.0 as Cut
 Window {
     id: root)") +
-              ROOT_PROPERTIES + R"(
+              ROOT_SCENE_PROPERTIES + R"(
     property ThemeController typedTheme: themeController
     property LanguageController typedLanguages: languageController
     property Timeline.TimelineBackend timeline: null
@@ -148,7 +141,7 @@ TEST(Shell, AMissingOrBrokenSceneEndsTheStartWithItsError) {
 // Prints the window's state and size once it is shown, applies `change` and closes the window,
 // which ends the program.
 std::string geometry_scene(const std::string& change) {
-    return std::string("import QtQuick\nimport QtQuick.Window\nWindow {\n    id: root") + ROOT_PROPERTIES +
+    return std::string("import QtQuick\nimport QtQuick.Window\nWindow {\n    id: root") + ROOT_SCENE_PROPERTIES +
            R"(
     Timer {
         interval: 300; running: true

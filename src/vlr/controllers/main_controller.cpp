@@ -137,18 +137,16 @@ MainController::MainController(QGuiApplication* app, Options options)
     feedback_ = std::make_unique<models::FeedbackService>();
 
     resource_dir_ = options.resource_dir.value_or(from_path(paths::get_resource_dir()));
-    qml_path_ = options.qml_path.value_or(from_path(paths::get_qml_dir()));
-    if (options.resource_dir && !options.qml_path) qml_path_ = QDir(resource_dir_).filePath(paths::QML_DIR_NAME);
+    qml_path_ = options.qml_path.value_or(QDir(resource_dir_).filePath(paths::QML_DIR_NAME));
     engine_->addImportPath(qml_path_);
     engine_->setBaseUrl(QUrl::fromLocalFile(QDir(qml_path_).absolutePath() + QLatin1Char('/')));
 
     register_qml_types();
 
     theme_controller_ = std::make_unique<ThemeController>(app_, settings_);
-    LanguageControllerOptions language_options;
-    if (options.resource_dir)
-        language_options.translations_dir = QDir(resource_dir_).filePath(paths::TRANSLATIONS_DIR_NAME);
-    language_controller_ = std::make_unique<LanguageController>(app_, engine_, settings_, std::move(language_options));
+    language_controller_ = std::make_unique<LanguageController>(
+        app_, engine_, settings_,
+        LanguageControllerOptions{.translations_dir = QDir(resource_dir_).filePath(paths::TRANSLATIONS_DIR_NAME)});
     update_controller_ = std::make_unique<UpdateController>();
     workspace_ = options.workspace ? std::move(options.workspace) : std::make_unique<LoggingStartupWorkspace>();
     workspace_exit_guard_ = std::make_unique<WorkspaceExitGuard>(workspace_.get());

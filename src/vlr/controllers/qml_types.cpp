@@ -9,10 +9,13 @@
 #include "vlr/models/export/export_configuration_model.h"
 #include "vlr/models/export/export_form_model.h"
 #include "vlr/models/hints/hint_manager.h"
+#include "vlr/models/preview/frame_image_cache.h"
+#include "vlr/models/preview/preview_status_model.h"
 #include "vlr/models/project/project_model.h"
 #include "vlr/models/settings/settings_model.h"
 #include "vlr/models/tasks/app_model.h"
 #include "vlr/models/timeline/timeline_backend.h"
+#include "vlr/qt/video_texture_item.h"
 
 #include <QtQml>
 
@@ -50,19 +53,17 @@ constexpr QmlRegistration REGISTRATIONS[] = {
      &models::register_export_configuration_model_qml_type},
     // TODO(export execution): {QML_MODELS_MODULE, "ExportExecutionModel", ..., &register_export_execution_model_qml_type},
     {QML_MODELS_MODULE, "ExportFormModel", true, nullptr, &models::register_export_form_model_qml_type},
-    // TODO(video preview): {QML_MODELS_MODULE, "FrameImageCache", ..., &register_frame_image_cache_qml_type},
-    // TODO(video preview): {QML_MODELS_MODULE, "PreviewStatusModel", ..., &register_preview_status_model_qml_type},
+    {QML_MODELS_MODULE, "FrameImageCache", true, nullptr, &models::register_frame_image_cache_qml_type},
+    {QML_MODELS_MODULE, "PreviewStatusModel", false, nullptr, &models::register_preview_status_model_qml_type},
     {QML_MODELS_MODULE, "ProjectModel", true, nullptr, &models::register_project_model_qml_type},
     {QML_MODELS_MODULE, "SettingsModel", true, nullptr, &models::register_settings_model_qml_type},
-    // TODO(video preview): "VideoTextureItem" in QML_COMPONENTS_MODULE, creatable: registered once, by the
-    //     explicit row below.
+    // "VideoTextureItem": made once, by the creatable row below.
     {QML_TIMELINE_MODULE, "TimelineBackend", true, nullptr, &models::register_timeline_backend_qml_types},
 
     // The rows that tell the scene where an instance comes from, or name a class a second time.
     {QML_CUT_MODULE, "TimelineBackend", false, models::timeline::UNCREATABLE_REASON,
      &models::register_timeline_backend_qml_types},
-    // TODO(video preview): {QML_COMPONENTS_MODULE, "VideoTextureItem", true, nullptr,
-    //     &register_video_texture_item_qml_type},
+    {QML_COMPONENTS_MODULE, "VideoTextureItem", true, nullptr, &qt::register_video_texture_item_qml_type},
     // TODO(transcription controller): {QML_CONTROLLERS_MODULE, "TranscriptionController", false,
     //     "Use AppWorkspaceController.transcriptionController", &register_transcription_controller_qml_types},
     {QML_CONTROLLERS_MODULE, "ThemeController", false, THEME_CONTROLLER_UNCREATABLE_REASON,

@@ -13,6 +13,7 @@
 
 #include "support/fixtures.h"
 #include "support/local_http_server.h"
+#include "support/root_scene.h"
 
 #include <gtest/gtest.h>
 
@@ -92,17 +93,9 @@ void write_scene(const fs::path& folder, const std::string& text) {
     std::ofstream(folder / "AppRoot.qml") << text;
 }
 
-// A root window that shows what reached it through the root context.
-constexpr char PROPERTY_SCENE[] = R"(import QtQuick
-import QtQuick.Window
-Window {
-    property var appWorkspaceController: null
-    property var settingsModel: null
-    property var transcriptionController: null
-    property var themeController: null
-    property var updateController: null
-    property var languageController: null
-    property var feedbackService: null
+// A root window that shows what reached it through the root context, with pages for the tools.
+const std::string PROPERTY_SCENE =
+    std::string("import QtQuick\nimport QtQuick.Window\nWindow {") + test::ROOT_SCENE_PROPERTIES + R"(
     property var contextCuts: cutWorkspaceController
     property string themeMode: themeController ? themeController.mode : ""
     property var tabModel: [{"key": "cut", "title": "Cut"}, {"key": "transcribe"}, {"title": "Export"}]
@@ -246,14 +239,25 @@ TEST(MainController, AQmlFolderGivenRelativeToTheWorkingDirectoryIsFound) {
     EXPECT_NE(controller.root_object(), nullptr);
 }
 
+// A shell on its own settings, which hold a windowed geometry of 900 x 600.
+struct GeometryFixture {
+    explicit GeometryFixture(const std::string& name) : dir(test::scratch_dir(name)) {
+        settings.set_window_geometry("windowed", 900, 600);
+        auto options = options_with(journal);
+        options.settings = &settings;
+        controller = std::make_unique<MainController>(qGuiApp, std::move(options));
+    }
+    fs::path dir;
+    models::SettingsModel settings{dir / "settings.conf", dir / "keysets"};
+    std::shared_ptr<Journal> journal = std::make_shared<Journal>();
+    std::unique_ptr<MainController> controller;
+};
+
 TEST(MainController, ShowsTheWindowAtTheSavedGeometryAndStoresItAtQuit) {
-    const fs::path dir = test::scratch_dir("geometry");
-    models::SettingsModel settings(dir / "settings.conf", dir / "keysets");
-    settings.set_window_geometry("windowed", 900, 600);
-    auto journal = std::make_shared<Journal>();
-    auto options = options_with(journal);
-    options.settings = &settings;
-    MainController controller(qGuiApp, std::move(options));
+    GeometryFixture f("geometry");
+    auto& settings = f.settings;
+    auto& controller = *f.controller;
+    auto& journal = f.journal;
     auto* window = qobject_cast<QQuickWindow*>(controller.root_object());
     ASSERT_NE(window, nullptr);
     EXPECT_FALSE(window->isVisible());  // shown by exec, not by the constructor
@@ -399,13 +403,10 @@ TEST(MainController, ToolsCanReadAndChooseThePageAndTheTheme) {
 }
 
 TEST(MainController, AShutdownBeforeTheLoopSavesNoGeometryAndAQuitAfterItNeither) {
-    const fs::path dir = test::scratch_dir("geometry_early_shutdown");
-    models::SettingsModel settings(dir / "settings.conf", dir / "keysets");
-    settings.set_window_geometry("windowed", 900, 600);
-    auto journal = std::make_shared<Journal>();
-    auto options = options_with(journal);
-    options.settings = &settings;
-    MainController controller(qGuiApp, std::move(options));
+    GeometryFixture f("geometry_early_shutdown");
+    auto& settings = f.settings;
+    auto& controller = *f.controller;
+    auto& journal = f.journal;
     qobject_cast<QWindow*>(controller.root_object())->resize(640, 480);
     controller.shutdown();
     EXPECT_EQ(journal->events, (Strings{"shutdown"}));

@@ -14,6 +14,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace vlr::controllers {
 namespace {
@@ -68,11 +70,17 @@ TEST_F(QmlTypes, UncreatableTypesReportWhereTheirInstanceComesFrom) {
     EXPECT_EQ(with_reason, 2);  // features.cut's TimelineBackend and ThemeController, so far
 }
 
-TEST_F(QmlTypes, TheCreatableModelsCanBeMadeByTheScene) {
-    for (const char* name : {"TaskManager", "AppModel", "SettingsModel", "ExportFormModel"}) {
+TEST_F(QmlTypes, TheCreatableTypesCanBeMadeByTheScene) {
+    for (const auto& [module, name] :
+         std::vector<std::pair<const char*, const char*>>{{"VLR.Models", "TaskManager"},
+                                                          {"VLR.Models", "AppModel"},
+                                                          {"VLR.Models", "SettingsModel"},
+                                                          {"VLR.Models", "ExportFormModel"},
+                                                          {"VLR.Models", "FrameImageCache"},
+                                                          {"VLR.Components", "VideoTextureItem"}}) {
         SCOPED_TRACE(name);
         QQmlComponent component(&engine);
-        component.setData(QByteArray("import VLR.Models 1.0\n") + name + " {}\n", QUrl());
+        component.setData(QByteArray::fromStdString(import_line(module)) + name + " {}\n", QUrl());
         std::unique_ptr<QObject> object(component.create());
         EXPECT_NE(object, nullptr) << component.errorString().toStdString();
     }
