@@ -1,23 +1,23 @@
 #include "vlr/controllers/main_controller.h"
 
-#include "vlr/controllers/export_controller.h"
-#include "vlr/controllers/export_form_controller.h"
-#include "vlr/controllers/transcription_controller.h"
+#include "vlr/controllers/language_controller.h"
+#include "vlr/controllers/qml_types.h"
+#include "vlr/controllers/theme_controller.h"
 #include "vlr/controllers/update_controller.h"
 #include "vlr/core/formatting.h"
+#include "vlr/core/paths.h"
 #include "vlr/core/version.h"
-#include "vlr/models/export/export_configuration_model.h"
-#include "vlr/models/export/export_execution_model.h"
-#include "vlr/models/export/export_form_model.h"
 #include "vlr/models/hints/feedback_service.h"
-#include "vlr/models/hints/hint_manager.h"
 #include "vlr/models/hints/telemetry_service.h"
 #include "vlr/models/settings/settings_model.h"
-#include "vlr/models/tasks/app_model.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QJSValue>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -26,21 +26,82 @@
 #include <QUrl>
 #include <QWindow>
 
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <set>
 #include <stdexcept>
 
 namespace vlr::controllers {
 namespace {
 
-constexpr char QML_FOLDER[] = "qml";
 constexpr char LOAD_FAILED[] = "Failed to load AppRoot.qml: ";
 constexpr char CREATE_FAILED[] = "Failed to create AppRoot instance: ";
-constexpr char SETTINGS_MODEL_NAME[] = "settingsModel";
-constexpr char UPDATE_CONTROLLER_NAME[] = "updateController";
-constexpr char FEEDBACK_SERVICE_NAME[] = "feedbackService";
+constexpr char UNKNOWN_PAGE[] = "Unknown page identifier: ";
 constexpr char GEOMETRY_MAXIMIZED[] = "maximized";
 constexpr char GEOMETRY_WINDOWED[] = "windowed";
+constexpr char TAB_MODEL[] = "tabModel";
+constexpr char CURRENT_PAGE_INDEX[] = "currentPageIndex";
+constexpr char PAGE_KEY[] = "key";
+constexpr char TIME_RANGE_SIGNAL[] = "time_range_selected(QVariant)";
+constexpr char TIME_RANGE_SLOT[] = "on_transcription_time_range_selected(QVariant)";
+
+// A number, or a text that reads as one, in seconds.
+std::optional<double> seconds_from(const QVariant& value) {
+    static const std::array<QMetaType, 7> NUMBER_TYPES = {
+        QMetaType::fromType<double>(), QMetaType::fromType<float>(),     QMetaType::fromType<int>(),
+        QMetaType::fromType<uint>(),   QMetaType::fromType<qlonglong>(), QMetaType::fromType<qulonglong>(),
+        QMetaType::fromType<bool>()};
+    const QMetaType type = value.metaType();
+    const bool number = std::find(NUMBER_TYPES.begin(), NUMBER_TYPES.end(), type) != NUMBER_TYPES.end();
+    if (!number && type != QMetaType::fromType<QString>()) return std::nullopt;
+    bool ok = false;
+    const double seconds = value.toDouble(&ok);
+    if (!ok) return std::nullopt;
+    return seconds;
+}
+
+QString from_path(const std::filesystem::path& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path.string()));
+}
+
+QVariant object_value(QObject* object) { return QVariant::fromValue(object); }
+
+// The workspaces that still exist, for the process-exit hook.
+std::set<StartupWorkspace*>& live_workspaces() {
+    static std::set<StartupWorkspace*> workspaces;
+    return workspaces;
+}
+
+void shut_down_live_workspaces_at_exit() {
+    for (StartupWorkspace* workspace : std::set<StartupWorkspace*>(live_workspaces())) {
+        try {
+            workspace->shutdown();
+        } catch (...) {}
+    }
+}
 
 }  // namespace
+
+class MainController::WorkspaceExitGuard {
+public:
+    explicit WorkspaceExitGuard(StartupWorkspace* workspace) : workspace_(workspace) {
+        static const bool hooked = std::atexit(&shut_down_live_workspaces_at_exit) == 0;
+        (void)hooked;
+        live_workspaces().insert(workspace_);
+    }
+    ~WorkspaceExitGuard() {
+        live_workspaces().erase(workspace_);
+        try {
+            workspace_->shutdown();
+        } catch (...) {}
+    }
+    WorkspaceExitGuard(const WorkspaceExitGuard&) = delete;
+    WorkspaceExitGuard& operator=(const WorkspaceExitGuard&) = delete;
+
+private:
+    StartupWorkspace* workspace_;
+};
 
 QString MainController::format_errors(const QList<QQmlError>& errors) {
     QStringList parts;
@@ -58,10 +119,7 @@ bool MainController::is_project_file(const QString& path) {
 }
 
 MainController::MainController(QGuiApplication* app, Options options)
-    : app_(app),
-      initial_file_(std::move(options.initial_file)),
-      restore_window_geometry_(std::move(options.restore_window_geometry)),
-      announce_start_(std::move(options.announce_start)) {
+    : app_(app), initial_file_(std::move(options.initial_file)) {
     if (options.engine) {
         engine_ = options.engine;
     } else {
@@ -78,76 +136,109 @@ MainController::MainController(QGuiApplication* app, Options options)
     telemetry_ = std::make_unique<models::TelemetryService>(settings_);
     feedback_ = std::make_unique<models::FeedbackService>();
 
-    qml_path_ = options.qml_path.value_or(QDir(QCoreApplication::applicationDirPath()).filePath(QML_FOLDER));
+    resource_dir_ = options.resource_dir.value_or(from_path(paths::get_resource_dir()));
+    qml_path_ = options.qml_path.value_or(QDir(resource_dir_).filePath(paths::QML_DIR_NAME));
     engine_->addImportPath(qml_path_);
     engine_->setBaseUrl(QUrl::fromLocalFile(QDir(qml_path_).absolutePath() + QLatin1Char('/')));
 
-    engine_->rootContext()->setContextProperty(SETTINGS_MODEL_NAME, settings_);
+    register_qml_types();
 
-    models::register_app_model_qml_types();
-    models::register_settings_model_qml_type();
-    models::register_export_configuration_model_qml_type();
-    models::register_export_form_model_qml_type();
-    models::register_export_execution_model_qml_type();
-    register_export_form_controller_qml_type();
-    register_transcription_controller_qml_type();
-    register_export_controller_qml_type();
-    models::register_hint_manager_qml_type();
-
+    theme_controller_ = std::make_unique<ThemeController>(app_, settings_);
+    language_controller_ = std::make_unique<LanguageController>(
+        app_, engine_, settings_,
+        LanguageControllerOptions{.translations_dir = QDir(resource_dir_).filePath(paths::TRANSLATIONS_DIR_NAME)});
     update_controller_ = std::make_unique<UpdateController>();
-    using Property = std::pair<const char*, QObject*>;
-    for (const auto& [name, object] :
-         {Property{SETTINGS_MODEL_NAME, settings_}, Property{UPDATE_CONTROLLER_NAME, update_controller_.get()},
-          Property{FEEDBACK_SERVICE_NAME, feedback_.get()}}) {
-        if (!options.root_properties.contains(name)) options.root_properties.insert(name, QVariant::fromValue(object));
+    workspace_ = options.workspace ? std::move(options.workspace) : std::make_unique<LoggingStartupWorkspace>();
+    workspace_exit_guard_ = std::make_unique<WorkspaceExitGuard>(workspace_.get());
+
+    // The workspace has connected its own handler already, so it runs first on each range.
+    if (QObject* transcription = workspace_->transcription_controller()) {
+        const int signal = transcription->metaObject()->indexOfSignal(TIME_RANGE_SIGNAL);
+        if (signal >= 0)
+            connect(transcription, transcription->metaObject()->method(signal), this,
+                    metaObject()->method(metaObject()->indexOfSlot(TIME_RANGE_SLOT)));
     }
 
-    workspace_ = options.workspace ? std::move(options.workspace) : std::make_unique<LoggingStartupWorkspace>();
+    QQmlContext* context = engine_->rootContext();
+    context->setContextProperty(QStringLiteral("themeController"), theme_controller_.get());
+    context->setContextProperty(QStringLiteral("settingsModel"), settings_);
+    context->setContextProperty(QStringLiteral("cutWorkspaceController"), workspace_->cut_workspace_controller());
 
-    QQmlComponent component(engine_, QUrl::fromLocalFile(QDir(qml_path_).absoluteFilePath(ROOT_QML_FILE)));
-    if (!component.isReady())
-        throw std::runtime_error((QLatin1String(LOAD_FAILED) + format_errors(component.errors())).toStdString());
-    root_.reset(component.createWithInitialProperties(options.root_properties));
+    component_ =
+        std::make_unique<QQmlComponent>(engine_, QUrl::fromLocalFile(QDir(qml_path_).absoluteFilePath(ROOT_QML_FILE)));
+    if (!component_->isReady())
+        throw std::runtime_error((QLatin1String(LOAD_FAILED) + format_errors(component_->errors())).toStdString());
+    const QVariantMap initial_properties = {
+        {"appWorkspaceController", object_value(workspace_->app_workspace_controller())},
+        {"settingsModel", object_value(settings_)},
+        {"transcriptionController", object_value(workspace_->transcription_controller())},
+        {"themeController", object_value(theme_controller_.get())},
+        {"updateController", object_value(update_controller_.get())},
+        {"languageController", object_value(language_controller_.get())},
+        {"feedbackService", object_value(feedback_.get())},
+    };
+    root_.reset(component_->createWithInitialProperties(initial_properties));
     if (!root_)
-        throw std::runtime_error((QLatin1String(CREATE_FAILED) + format_errors(component.errors())).toStdString());
+        throw std::runtime_error((QLatin1String(CREATE_FAILED) + format_errors(component_->errors())).toStdString());
 
-    if (app_) connect(app_, &QCoreApplication::aboutToQuit, this, [this] { shutdown_once(true); });
+    if (auto* window = qobject_cast<QWindow*>(root_.get())) {
+        connect(window, &QWindow::visibilityChanged, this, [this](QWindow::Visibility visibility) {
+            if (visibility != QWindow::Hidden) last_shown_visibility_ = visibility;
+        });
+    }
+
+    const QString icon = QDir(QDir(resource_dir_).filePath(paths::IMAGES_DIR_NAME)).filePath(ICON_FILE);
+    if (auto* window = qobject_cast<QWindow*>(root_.get()); window && QFileInfo(icon).isFile())
+        window->setIcon(QIcon(icon));
+
+    if (app_) {
+        connect(app_, &QCoreApplication::aboutToQuit, this, &MainController::handle_about_to_quit);
+        // The scene's Qt.quit() and Qt.exit() end the event loop.
+        connect(
+            engine_, &QQmlEngine::quit, this, [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
+        connect(
+            engine_, &QQmlEngine::exit, this, [](int code) { QCoreApplication::exit(code); }, Qt::QueuedConnection);
+    }
 }
 
 MainController::~MainController() {
-    shutdown_once(false);
+    shutdown();
     // A root whose deferred deletion has not run yet (no event loop after the quit) goes now,
     // before the engine it was created by.
     delete released_root_.data();
 }
 
 int MainController::exec() {
-    if (restore_window_geometry_)
-        restore_window_geometry_(root_.get());
-    else
-        apply_window_geometry();
-    if (initial_file_) {
-        const QString path = *initial_file_;
-        initial_file_.reset();
-        QTimer::singleShot(0, this, [this, path] { open_startup_file(path); });
-    }
-    if (announce_start_)
-        announce_start_();
-    else
-        telemetry_->send_app_start(QString::fromLatin1(APP_VERSION));
+    show();
+    telemetry_->send_app_start(QString::fromLatin1(APP_VERSION));
     return app_ ? app_->exec() : QCoreApplication::exec();
 }
 
-void MainController::open_startup_file(const QString& path) {
+void MainController::show() {
+    apply_window_geometry();
+    if (initial_file_) {
+        const QString path = *initial_file_;
+        initial_file_.reset();
+        QTimer::singleShot(0, this, [this, path] { load_initial_file(path); });
+    }
+}
+
+void MainController::shutdown() {
+    try {
+        ensure_shutdown(false);
+    } catch (...) {}
+}
+
+void MainController::load_initial_file(const QString& path) {
     if (is_project_file(path))
-        workspace_->loadProjectFrom(path);
+        workspace_->loadProjectFrom(QDir::toNativeSeparators(path));
     else
-        workspace_->openMedia(path);
+        workspace_->openMedia(QDir::toNativeSeparators(path));
 }
 
 void MainController::apply_window_geometry() {
     auto* window = qobject_cast<QWindow*>(root_.get());
-    if (!window || !settings_) return;
+    if (!window) return;
     const QVariantMap geometry = settings_->window_geometry();
     window->setWidth(geometry.value(QStringLiteral("width")).toInt());
     window->setHeight(geometry.value(QStringLiteral("height")).toInt());
@@ -157,32 +248,114 @@ void MainController::apply_window_geometry() {
         window->show();
 }
 
-void MainController::save_window_geometry() {
-    auto* window = qobject_cast<QWindow*>(root_.get());
-    if (!window || !settings_) return;
-    const bool maximized = window->visibility() == QWindow::Maximized;
+void MainController::save_geometry() {
+    auto* window = qobject_cast<QWindow*>(require_root());
+    if (!window) throw std::logic_error("The root object is no window");
+    // At quit Qt has closed the window already: its state is the last one it was shown in.
+    QWindow::Visibility visibility = window->visibility();
+    if (visibility == QWindow::Hidden) visibility = last_shown_visibility_;
+    const bool maximized = visibility == QWindow::Maximized;
     settings_->set_window_geometry(QLatin1String(maximized ? GEOMETRY_MAXIMIZED : GEOMETRY_WINDOWED), window->width(),
                                    window->height(), false);
 }
 
-void MainController::shutdown_once(bool save_geometry) {
-    // Every step ignores its own failure, so the workspace is always stopped.
-    if (save_geometry) {
+void MainController::handle_about_to_quit() { ensure_shutdown(true); }
+
+void MainController::ensure_shutdown(bool save_geometry) {
+    // Every step ignores its own failure, so the next one still runs.
+    const auto save = [&] {
+        if (!save_geometry) return;
         try {
-            save_window_geometry();
+            this->save_geometry();
         } catch (...) {}
+    };
+    if (shutdown_invoked_) {
+        save();
+        return;
     }
-    if (shut_down_) return;
-    shut_down_ = true;
+    shutdown_invoked_ = true;
+    save();
     if (root_) {
         released_root_ = root_.release();
         released_root_->deleteLater();
     }
-    if (workspace_) {
-        try {
-            workspace_->shutdown();
-        } catch (...) {}
-    }
+    try {
+        workspace_->shutdown();
+    } catch (...) {}
 }
+
+QObject* MainController::require_root() const {
+    if (!root_) throw std::logic_error("The root window has been released");
+    return root_.get();
+}
+
+QVariantList MainController::tab_definitions() const {
+    QVariant value = require_root()->property(TAB_MODEL);
+    if (value.canConvert<QJSValue>() && value.metaType() == QMetaType::fromType<QJSValue>())
+        value = value.value<QJSValue>().toVariant();
+    if (!value.isValid() || value.isNull()) return {};
+    QVariantList elements;
+    if (value.metaType() == QMetaType::fromType<QVariantList>()) {
+        elements = value.toList();
+    } else if (value.canConvert<QVariantList>() && value.metaType() != QMetaType::fromType<QObject*>()) {
+        elements = value.value<QVariantList>();
+    } else {
+        return {};
+    }
+    QVariantList out;
+    for (const QVariant& element : elements) {
+        QVariant item = element;
+        if (item.metaType() == QMetaType::fromType<QJSValue>()) item = item.value<QJSValue>().toVariant();
+        if (!item.canConvert<QVariantMap>() || item.metaType() == QMetaType::fromType<QObject*>())
+            throw std::invalid_argument("A page definition is not a map");
+        out.append(QVariantMap(item.toMap()));
+    }
+    return out;
+}
+
+void MainController::set_current_page(int index) { require_root()->setProperty(CURRENT_PAGE_INDEX, index); }
+
+void MainController::set_current_page(const QString& key) {
+    const QVariantList definitions = tab_definitions();
+    for (qsizetype i = 0; i < definitions.size(); ++i) {
+        if (definitions[i].toMap().value(PAGE_KEY) == QVariant(key)) {
+            set_current_page(static_cast<int>(i));
+            return;
+        }
+    }
+    throw std::invalid_argument((QLatin1String(UNKNOWN_PAGE) + key).toStdString());
+}
+
+std::optional<QString> MainController::current_page_key() const {
+    const QVariantList definitions = tab_definitions();
+    bool ok = false;
+    const int index = require_root()->property(CURRENT_PAGE_INDEX).toInt(&ok);
+    if (!ok) throw std::invalid_argument("currentPageIndex is not an integer");
+    if (index < 0 || index >= definitions.size()) return std::nullopt;
+    const QVariantMap page = definitions[index].toMap();
+    if (!page.contains(PAGE_KEY)) return std::nullopt;
+    return page.value(PAGE_KEY).toString();
+}
+
+std::optional<std::pair<double, double>> MainController::time_range_from(const QVariant& time_range) {
+    QVariant value = time_range;
+    if (value.metaType() == QMetaType::fromType<QJSValue>()) value = value.value<QJSValue>().toVariant();
+    const QMetaType type = value.metaType();
+    if (type != QMetaType::fromType<QVariantList>() && type != QMetaType::fromType<QStringList>()) return std::nullopt;
+    const QVariantList pair = value.toList();
+    if (pair.size() != 2) return std::nullopt;
+    const std::optional<double> start = seconds_from(pair[0]);
+    const std::optional<double> end = seconds_from(pair[1]);
+    if (!start || !end) return std::nullopt;
+    return std::pair{*start, *end};
+}
+
+void MainController::on_transcription_time_range_selected(const QVariant& time_range) {
+    if (const auto range = time_range_from(time_range)) workspace_->setSelectionRange(range->first, range->second);
+}
+
+void MainController::set_theme_mode(const QString& mode) { theme_controller_->setMode(mode.toLower()); }
+
+QString MainController::theme_mode() const { return theme_controller_->_get_mode(); }
 
 }  // namespace vlr::controllers

@@ -17,6 +17,10 @@ void LoggingStartupWorkspace::loadProjectFrom(const QString& path) {
     log.warning("No editing workspace available; project not opened: %s", qUtf8Printable(path));
 }
 
+void LoggingStartupWorkspace::setSelectionRange(double start, double end) {
+    log.warning("No editing workspace available; selection %.3f-%.3f not set", start, end);
+}
+
 void LoggingStartupWorkspace::shutdown() {}
 
 }  // namespace vlr::controllers

@@ -1,8 +1,10 @@
-// What start-up hands over to the editing workspace: the file given on the command line, and the
-// one-time stop at quit. The workspace controller implements this; until it exists, start-up runs
-// with LoggingStartupWorkspace, which only records the requests in the log.
+// What start-up hands over to the editing workspace: the file given on the command line, the
+// objects of the workspace that the scene receives, and the stop at quit. The workspace controller
+// implements this; until it exists, start-up runs with LoggingStartupWorkspace, which only records
+// the requests in the log and has no objects for the scene.
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 namespace vlr::controllers {
@@ -15,8 +17,18 @@ public:
     virtual void openMedia(const QString& path) = 0;
     // Opens a project file given as an absolute filesystem path.
     virtual void loadProjectFrom(const QString& path) = 0;
-    // Stops the workspace; called once, when the application quits.
+    // Sets the selection to the range [start, end] in seconds (a time range chosen in the transcript).
+    virtual void setSelectionRange(double start, double end) = 0;
+    // Stops the workspace: once when the application quits, and again when the shell goes or the
+    // process exits while the workspace exists, so it must be harmless to repeat.
     virtual void shutdown() = 0;
+
+    // The objects the scene receives (not owned by the caller; null while the workspace has none):
+    // the workspace controller and its transcription controller as initial properties of the root,
+    // its cut workspace controller as the root context property "cutWorkspaceController".
+    virtual QObject* app_workspace_controller() const { return nullptr; }
+    virtual QObject* transcription_controller() const { return nullptr; }
+    virtual QObject* cut_workspace_controller() const { return nullptr; }
 };
 
 // Stand-in used while there is no editing workspace: logs each request at warning level on
@@ -25,6 +37,7 @@ class LoggingStartupWorkspace : public StartupWorkspace {
 public:
     void openMedia(const QString& path) override;
     void loadProjectFrom(const QString& path) override;
+    void setSelectionRange(double start, double end) override;
     void shutdown() override;
 };
 

@@ -51,7 +51,6 @@ namespace {
 const splicora::logging::Logger LOG("vlr.controllers.transcription_controller");
 
 constexpr char QML_MODULE[] = "VLR.Controllers";
-constexpr char UNCREATABLE_REASON[] = "Use AppWorkspaceController.transcriptionController";
 constexpr double DEFAULT_MAX_DURATION = models::SUBTITLE_MAX_DURATION;
 constexpr int DEFAULT_MAX_CHARS_PER_LINE = models::SUBTITLE_MAX_CHARS_PER_LINE;
 constexpr int DEFAULT_MAX_LINES = models::SUBTITLE_MAX_LINES;
@@ -1595,9 +1594,9 @@ void register_transcription_controller_qml_type() {
     static std::once_flag once;
     std::call_once(once, [] {
         qmlRegisterUncreatableType<QmlTranscriptionController>(QML_MODULE, 1, 0, "QmlTranscriptionController",
-                                                               UNCREATABLE_REASON);
+                                                               TRANSCRIPTION_CONTROLLER_UNCREATABLE_REASON);
         qmlRegisterUncreatableType<TranscriptionController>(QML_MODULE, 1, 0, "TranscriptionController",
-                                                            UNCREATABLE_REASON);
+                                                            TRANSCRIPTION_CONTROLLER_UNCREATABLE_REASON);
     });
 }
 

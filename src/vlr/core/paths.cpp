@@ -1,6 +1,7 @@
 #include "vlr/core/paths.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -95,6 +96,19 @@ fs::path legacy_whisper_models_dir_for(const QString& location) {
 }
 
 }  // namespace detail
+
+fs::path get_resource_dir() {
+    const fs::path dir = to_path(QCoreApplication::applicationDirPath());
+    std::error_code error;
+    const fs::path resolved = fs::weakly_canonical(fs::absolute(dir), error);
+    return error ? fs::absolute(dir) : resolved;
+}
+
+fs::path get_qml_dir() { return get_resource_dir() / QML_DIR_NAME; }
+
+fs::path get_images_dir() { return get_resource_dir() / IMAGES_DIR_NAME; }
+
+fs::path get_translations_dir() { return get_resource_dir() / TRANSLATIONS_DIR_NAME; }
 
 fs::path get_app_data_dir() { return detail::app_data_dir_for(platform_location()); }
 

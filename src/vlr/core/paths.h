@@ -1,5 +1,6 @@
-// Where the program keeps its per-user files: the application data directory and, beneath it, the
-// settings file and the models, keysets and logs folders. Nothing is cached: every call asks the
+// Where the program keeps its files: the resource directory beside the executable (the QML scene,
+// its images and the interface translations) and the per-user application data directory with,
+// beneath it, the settings file and the models, keysets and logs folders. Nothing is cached: every call asks the
 // platform again and creates again what it promises to create (an existing folder is fine).
 #pragma once
 
@@ -15,6 +16,18 @@ inline constexpr char MODELS_DIR_NAME[] = "models";
 inline constexpr char KEYSETS_DIR_NAME[] = "keysets";
 inline constexpr char LOGS_DIR_NAME[] = "logs";
 inline constexpr char LEGACY_WHISPER_MODELS_DIR_NAME[] = "whisper_models";
+inline constexpr char QML_DIR_NAME[] = "qml";
+inline constexpr char IMAGES_DIR_NAME[] = "images";
+inline constexpr char TRANSLATIONS_DIR_NAME[] = "translations";
+
+// The resource directory: the folder that holds the program's executable (the build copies the
+// resource folders beside it). Absolute, with symbolic links resolved; never created.
+std::filesystem::path get_resource_dir();
+// get_resource_dir() / "qml", "images", "translations"; never created (whether they exist is the
+// caller's concern).
+std::filesystem::path get_qml_dir();
+std::filesystem::path get_images_dir();
+std::filesystem::path get_translations_dir();
 
 // The platform's per-user application-data location with "vellaro" appended unless it already
 // ends in it; "~/.vellaro" when the platform gives none. Created with its parents. When that fails,

@@ -2,6 +2,7 @@
 
 #include "support/fixtures.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -170,6 +171,22 @@ TEST(LegacyWhisperModelsDir, RawLocationJoinedAndNeverCreated) {
     EXPECT_EQ(get_legacy_whisper_models_dir(), root / "vellaro" / "whisper_models");
     EXPECT_FALSE(fs::exists(root / "other"));
     EXPECT_FALSE(fs::exists(root / "vellaro"));
+}
+
+}  // namespace
+}  // namespace vlr::paths
+
+namespace vlr::paths {
+namespace {
+
+TEST(ResourceDir, TheProgramsFolderWithTheSceneImagesAndTranslations) {
+    const std::filesystem::path dir = get_resource_dir();
+    EXPECT_TRUE(dir.is_absolute());
+    EXPECT_EQ(dir, std::filesystem::canonical(
+                       QCoreApplication::applicationDirPath().toStdString()));  // symbolic links resolved
+    EXPECT_EQ(get_qml_dir(), dir / "qml");
+    EXPECT_EQ(get_images_dir(), dir / "images");
+    EXPECT_EQ(get_translations_dir(), dir / "translations");
 }
 
 }  // namespace

@@ -1,0 +1,187 @@
+#include "vlr/controllers/language_controller.h"
+
+#include "vlr/core/json_io.h"
+#include "vlr/models/settings/settings_model.h"
+
+#include "support/log_capture.h"
+#include "support/settings_files.h"
+#include "support/signal_recorder.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QTranslator>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vlr::controllers {
+namespace {
+
+namespace fs = std::filesystem;
+using Strings = std::vector<std::string>;
+
+constexpr char LOGGER[] = "vlr.controllers.language_controller";
+// One text of the hint table and its German and French translations.
+constexpr char SOURCE[] = "Click Export to save your edited video";
+constexpr char GERMAN[] = "Klicken Sie auf „Exportieren“, um Ihr bearbeitetes Video zu speichern";
+constexpr char FRENCH[] = "Cliquez sur Exporter pour enregistrer votre vidéo montée";
+
+std::string shown() { return QCoreApplication::translate("HintManager", SOURCE).toStdString(); }
+
+// The translation files the build compiled.
+QString built_translations() { return QString::fromStdString((test::binary_dir() / "translations").string()); }
+
+struct LanguageFixture {
+    // `stored`: the stored language on a start that is not the first one; none: a first start on a
+    // system with the locale `system_locale`.
+    LanguageFixture(const std::string& name, std::optional<QString> stored, QString system_locale = "en_US",
+                    QString translations = built_translations()) {
+        files = test::settings_scratch(name);
+        settings = std::make_unique<models::SettingsModel>(files.settings, files.keysets);
+        if (stored) {
+            settings->set_check_updates_on_startup(true);
+            settings->set_allow_telemetry(false);
+            settings->set_language(*stored);
+        }
+        languages = std::make_unique<LanguageController>(
+            qGuiApp, &engine, settings.get(),
+            LanguageControllerOptions{.translations_dir = translations, .system_locale = system_locale});
+        journal.on(languages.get(), &LanguageController::languageChanged,
+                   [](const QString& code) { return "changed " + code.toStdString(); });
+        journal.on(settings.get(), &models::SettingsModel::settings_saved, "saved");
+    }
+
+    test::SettingsFiles files;
+    QQmlApplicationEngine engine;
+    std::unique_ptr<models::SettingsModel> settings;
+    std::unique_ptr<LanguageController> languages;
+    test::SignalRecorder journal;
+};
+
+TEST(LanguageController, DetectsTheSystemLanguageByLanguageAndTerritoryThenLanguage) {
+    const std::vector<std::pair<QString, std::string>> cases = {
+        {"de_AT", "de"},    {"de_DE", "de"},    {"pt_BR", "pt-BR"},    {"pt_PT", "en"},
+        {"zh_CN", "zh-CN"}, {"zh_TW", "zh-TW"}, {"zh_HK", "en"},       {"fil_PH", "en"},
+        {"fi_FI", "fi"},    {"en_US", "en"},    {"sv_SE.UTF-8", "sv"}, {"uk_UA", "uk"},
+        {"ja_JP", "ja"},    {"ru", "ru"},       {"C", "en"},           {"", "en"},
+        {"xx_YY", "en"},    {"pt-BR", "pt-BR"}, {"hi_IN", "hi"},       {"th_TH", "th"},
+    };
+    for (const auto& [locale, code] : cases)
+        EXPECT_EQ(language_for_locale(locale).toStdString(), code) << locale.toStdString();
+}
+
+TEST(LanguageController, OffersTheTwentyThreeLanguagesWithTheirOwnNames) {
+    LanguageFixture f("language_table", "en");
+    const QVariantList languages = f.languages->property("availableLanguages").toList();
+    ASSERT_EQ(languages.size(), 23);
+    EXPECT_EQ(languages.front().toMap(), (QVariantMap{{"code", "en"}, {"name", "English"}}));
+    EXPECT_EQ(languages[1].toMap().value("code"), "ru");
+    EXPECT_EQ(languages.back().toMap(), (QVariantMap{{"code", "zh-TW"}, {"name", "繁體中文"}}));
+    EXPECT_EQ(f.languages->languageName("ja"), "日本語");
+    EXPECT_EQ(f.languages->languageName("vi"), QString::fromUtf8("Ti\u1EBFng Vi\u1EC7t"));
+    EXPECT_EQ(f.languages->languageName("pt-br"), "pt-br");
+    EXPECT_EQ(f.languages->languageName("xx"), "xx");
+}
+
+TEST(LanguageController, AFirstStartInstallsTheDetectedLanguage) {
+    struct Case {
+        QString locale;
+        std::string code;
+        bool translated;
+    };
+    for (const Case& c : std::vector<Case>{{"de_AT", "de", true}, {"pt_BR", "pt-BR", true}, {"fil_PH", "en", false}}) {
+        SCOPED_TRACE(c.locale.toStdString());
+        LanguageFixture f("language_first_start", std::nullopt, c.locale);
+        EXPECT_EQ(f.languages->_get_current_language().toStdString(), c.code);
+        EXPECT_EQ(f.languages->installed_translator() != nullptr, c.translated);
+        if (c.code == "de") EXPECT_EQ(shown(), GERMAN);
+        if (!c.translated) EXPECT_EQ(shown(), SOURCE);
+        EXPECT_EQ(f.settings->language(), "en");  // nothing is written at start-up
+    }
+    EXPECT_EQ(shown(), SOURCE);  // each controller takes its translator away with it
+}
+
+TEST(LanguageController, ALaterStartInstallsTheStoredLanguageSilently) {
+    LanguageFixture f("language_stored", "fr", "de_DE");
+    EXPECT_EQ(f.languages->_get_current_language(), "fr");
+    EXPECT_EQ(shown(), FRENCH);
+    EXPECT_TRUE(f.journal.take().empty());
+}
+
+TEST(LanguageController, SwitchingAtRunTimeGoesThroughTheSettings) {
+    LanguageFixture f("language_switch", "fr");
+    f.languages->setLanguage("  de ");
+    EXPECT_EQ(f.journal.take(), (Strings{"changed de", "saved"}));  // switched inside the setter
+    EXPECT_EQ(f.settings->language(), "de");
+    EXPECT_EQ(shown(), GERMAN);
+
+    for (const char* ignored : {"de", "DE", "", "xx", "pt-br"}) {
+        SCOPED_TRACE(ignored);
+        f.languages->setLanguage(ignored);
+        EXPECT_TRUE(f.journal.take().empty());
+    }
+
+    f.languages->setLanguage("en");
+    EXPECT_EQ(f.journal.take(), (Strings{"changed en", "saved"}));
+    EXPECT_EQ(f.languages->installed_translator(), nullptr);
+    EXPECT_EQ(shown(), SOURCE);
+
+    // Whoever sets the language on the settings model switches the interface as well.
+    f.settings->set_language("pt-BR");
+    EXPECT_EQ(f.journal.take(), (Strings{"changed pt-BR", "saved"}));
+    ASSERT_NE(f.languages->installed_translator(), nullptr);
+    EXPECT_TRUE(f.languages->installed_translator()->filePath().endsWith("/vlr_pt-BR.qm"));
+}
+
+TEST(LanguageController, ALanguageWithoutItsFileFallsBackToEnglishWithALogLine) {
+    const fs::path folder = test::scratch_dir("language_partial");
+    fs::copy_file(test::binary_dir() / "translations" / "vlr_de.qm", folder / "vlr_de.qm");
+    LanguageFixture f("language_missing", "de", "en_US", QString::fromStdString(folder.string()));
+    EXPECT_EQ(shown(), GERMAN);
+    test::LogCapture log;
+    f.languages->setLanguage("th");
+    EXPECT_EQ(f.journal.take(), (Strings{"changed th", "saved"}));
+    EXPECT_EQ(f.languages->_get_current_language(), "th");
+    EXPECT_EQ(f.languages->installed_translator(), nullptr);
+    EXPECT_EQ(shown(), SOURCE);  // English, not the German of before
+    EXPECT_TRUE(log.has_message(LOGGER, "No translation file vlr_th.qm in " + folder.string())) << log.lines().size();
+
+    // A code outside the table that reaches the settings another way is taken as it is.
+    f.settings->set_language("xx");
+    EXPECT_EQ(f.languages->_get_current_language(), "xx");
+    EXPECT_EQ(f.languages->languageName("xx"), "xx");
+}
+
+TEST(LanguageController, ARequestForTheStoredLanguageSwitchesAwayFromADetectedOne) {
+    LanguageFixture f("language_detected", std::nullopt, "de_CH");
+    ASSERT_EQ(f.languages->_get_current_language(), "de");
+    ASSERT_EQ(f.settings->language(), "en");
+    f.languages->setLanguage("en");
+    EXPECT_EQ(f.journal.take(), (Strings{"changed en"}));  // the setting already holds it: no write
+    EXPECT_EQ(shown(), SOURCE);
+}
+
+TEST(LanguageController, ASwitchRetranslatesTheVisibleScene) {
+    LanguageFixture f("language_scene", "en");
+    QQmlComponent component(&f.engine);
+    component.setData(R"(import QtQuick
+Text { text: qsTranslate("HintManager", "Click Export to save your edited video") })",
+                      QUrl());
+    std::unique_ptr<QObject> text(component.create());
+    ASSERT_NE(text, nullptr) << component.errorString().toStdString();
+    EXPECT_EQ(text->property("text").toString().toStdString(), SOURCE);
+    f.languages->setLanguage("de");
+    EXPECT_EQ(text->property("text").toString().toStdString(), GERMAN);
+    f.languages->setLanguage("fr");
+    EXPECT_EQ(text->property("text").toString().toStdString(), FRENCH);
+}
+
+}  // namespace
+}  // namespace vlr::controllers
