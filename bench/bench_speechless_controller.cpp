@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include <algorithm>
 #include <chrono>
 #include <clocale>
 #include <cstdio>
@@ -63,7 +64,13 @@ int main(int argc, char** argv) {
     auto record = project.get_analyzed_track(container->audio_tracks[0].index);
     record->set_analysis_audio(audio.audio_16k, audio.max_tree);
 
-    const double alone = vlr::bench::seconds([&] { vad.detect_speech_segments(*audio.audio_16k, 0, 0.0); });
+    // Detection alone runs before and after the controller's run and its better time counts, so
+    // neither side pays alone for the first load of the model or for a busy moment of the machine.
+    // (A second run through the controller would reuse the stored segments.)
+    auto detect_alone = [&] {
+        return vlr::bench::seconds([&] { vad.detect_speech_segments(*audio.audio_16k, 0, 0.0); });
+    };
+    double alone = detect_alone();
 
     double ours = 0.0;
     std::size_t cut_count = 0;
@@ -76,6 +83,7 @@ int main(int argc, char** argv) {
             QThread::usleep(200);
         }
     });
+    alone = std::min(alone, detect_alone());
     std::printf("cut ranges: %zu, undo entries: %d, controller overhead: %.2f %%\n", cut_count, undo.count(),
                 (ours / alone - 1.0) * 100.0);
     vlr::bench::print_ratio("speechless_controller", ours, "vad_alone", alone);
