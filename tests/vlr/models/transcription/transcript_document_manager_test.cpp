@@ -162,8 +162,8 @@ TEST(TranscriptDocumentManager, LineBreaksArePaintedAsTheHtmlLineBreaksWouldBe) 
         html += built.html_parts.join(QString());
         prev = built.prev_word_end_time;
     }
-    QTextDocument reference;
-    reference.setDefaultFont(view.doc()->defaultFont());
+    TranscriptView reference_view;
+    QTextDocument& reference = *reference_view.doc();
     QTextCursor(&reference).insertHtml(html);
     ASSERT_EQ(reference.blockCount(), 1);
     EXPECT_EQ(view.doc()->blockCount(), 1 + static_cast<int>(reference.toRawText().count(QChar(0x2028))));
@@ -177,6 +177,9 @@ TEST(TranscriptDocumentManager, LineBreaksArePaintedAsTheHtmlLineBreaksWouldBe) 
     auto paint = [&](const QTextDocument& doc) {
         // A copy is drawn, so the view's own document keeps the layout the view gave it.
         std::unique_ptr<QTextDocument> copy(doc.clone());
+        QTextOption option = doc.defaultTextOption();
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        copy->setDefaultTextOption(option);
         copy->setTextWidth(260);
         QImage image = blank();
         QPainter painter(&image);
