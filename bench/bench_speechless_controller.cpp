@@ -4,6 +4,7 @@
 // audio exists before either is timed, as it does in the program.
 #include "bench_support.h"
 #include "vlr/controllers/analysis_controller.h"
+#include "vlr/media/audio_utils.h"
 #include "vlr/models/analysis/vad_model.h"
 #include "vlr/models/cuts/undo_model.h"
 #include "vlr/models/media/media_model.h"
@@ -67,8 +68,11 @@ int main(int argc, char** argv) {
     // Detection alone runs before and after the controller's run and its better time counts, so
     // neither side pays alone for the first load of the model or for a busy moment of the machine.
     // (A second run through the controller would reuse the stored segments.)
+    // It is given the samples the controller hands it: the track's analysis audio through the
+    // mixer (one track is normalised), so both sides detect on the same input.
+    const std::vector<float> mixed = vlr::media::mix_audio({*audio.audio_16k});
     auto detect_alone = [&] {
-        return vlr::bench::seconds([&] { vad.detect_speech_segments(*audio.audio_16k, 0, 0.0); });
+        return vlr::bench::seconds([&] { vad.detect_speech_segments(std::span<const float>(mixed), 0, 0.0); });
     };
     double alone = detect_alone();
 
