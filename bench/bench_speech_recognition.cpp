@@ -1,6 +1,9 @@
 // Speech recognition of the speech sample repeated to 5 minutes with the shared test model: the
 // local recogniser (TranscriptionModel, one 30 s package after another) against whisper.cpp's own
-// whisper-cli built from the same source, with the same model, language and thread count.
+// whisper-cli built from the same source, with the same model, language and thread count, and the
+// same attention: the recogniser runs without flash attention because whisper.cpp drops the DTW
+// token times under it, and whisper-cli's default (flash attention on) would silently skip the DTW
+// alignment the recogniser does, so it is given -nfa to do the same work.
 #include "bench_support.h"
 
 #include "vlr/models/analysis/vad_model.h"
@@ -92,7 +95,7 @@ int main(int argc, char** argv) {
 
     const double theirs =
         best_run_seconds({VLR_WHISPER_CLI, "-m", (models / "ggml-tiny.bin").string(), "-f", wav.string(), "-t",
-                          std::to_string(threads), "-l", "en", "-bs", "1", "-mc", "0", "-dtw", "tiny", "-np"},
+                          std::to_string(threads), "-l", "en", "-bs", "1", "-mc", "0", "-dtw", "tiny", "-nfa", "-np"},
                          RUNS);
     print_ratio("speech_recognition", ours, "whisper-cli", theirs);
     return 0;

@@ -4,6 +4,7 @@
 // audio exists before either is timed, as it does in the program.
 #include "bench_support.h"
 #include "vlr/controllers/analysis_controller.h"
+#include "vlr/media/audio_utils.h"
 #include "vlr/models/analysis/vad_model.h"
 #include "vlr/models/cuts/undo_model.h"
 #include "vlr/models/media/media_model.h"
@@ -14,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include <algorithm>
 #include <chrono>
 #include <clocale>
 #include <cstdio>
@@ -63,7 +65,16 @@ int main(int argc, char** argv) {
     auto record = project.get_analyzed_track(container->audio_tracks[0].index);
     record->set_analysis_audio(audio.audio_16k, audio.max_tree);
 
-    const double alone = vlr::bench::seconds([&] { vad.detect_speech_segments(*audio.audio_16k, 0, 0.0); });
+    // Detection alone runs before and after the controller's run and its better time counts, so
+    // neither side pays alone for the first load of the model or for a busy moment of the machine.
+    // (A second run through the controller would reuse the stored segments.)
+    // It is given the samples the controller hands it: the track's analysis audio through the
+    // mixer (one track is normalised), so both sides detect on the same input.
+    const std::vector<float> mixed = vlr::media::mix_audio({*audio.audio_16k});
+    auto detect_alone = [&] {
+        return vlr::bench::seconds([&] { vad.detect_speech_segments(std::span<const float>(mixed), 0, 0.0); });
+    };
+    double alone = detect_alone();
 
     double ours = 0.0;
     std::size_t cut_count = 0;
@@ -76,6 +87,7 @@ int main(int argc, char** argv) {
             QThread::usleep(200);
         }
     });
+    alone = std::min(alone, detect_alone());
     std::printf("cut ranges: %zu, undo entries: %d, controller overhead: %.2f %%\n", cut_count, undo.count(),
                 (ours / alone - 1.0) * 100.0);
     vlr::bench::print_ratio("speechless_controller", ours, "vad_alone", alone);

@@ -2,6 +2,10 @@
 // into a Qt Quick TextEdit's document in batches of 100 segments, then, with a screenful of text in
 // the middle styled, times the restyling after one cut edit there. Goals: the whole render under
 // 1 s, a cut restyle under 16 ms (one frame). Best of three runs each.
+//
+// The transcript view wraps its text at its width, as the goals are measured; the same figures for
+// a TextEdit without width or wrapping follow (that item measures its unwrapped width again after
+// every change, which lays out much of the document).
 #include "bench_support.h"
 #include "vlr/models/transcription/transcript_document_manager.h"
 
@@ -50,9 +54,13 @@ struct Run {
     std::size_t entries = 0;
 };
 
-Run run_once(QQmlEngine& engine, const std::vector<SegmentRecord>& segments) {
+constexpr const char* WRAPPED_VIEW =
+    "import QtQuick\nTextEdit { textFormat: TextEdit.RichText; wrapMode: TextEdit.Wrap; width: 800 }";
+constexpr const char* UNWRAPPED_VIEW = "import QtQuick\nTextEdit { textFormat: TextEdit.RichText }";
+
+Run run_once(QQmlEngine& engine, const std::vector<SegmentRecord>& segments, const char* view) {
     QQmlComponent component(&engine);
-    component.setData("import QtQuick\nTextEdit { textFormat: TextEdit.RichText }", QUrl());
+    component.setData(view, QUrl());
     std::unique_ptr<QObject> edit(component.create());
     if (!edit) {
         std::fprintf(stderr, "%s\n", component.errorString().toUtf8().constData());
@@ -96,14 +104,21 @@ int main(int argc, char** argv) {
     std::setlocale(LC_NUMERIC, "C");
     QQmlEngine engine;
     const auto segments = transcript();
-    Run best{1e300, 1e300, 0};
-    for (int i = 0; i < 3; ++i) {
-        const Run r = run_once(engine, segments);
-        best.render_s = std::min(best.render_s, r.render_s);
-        best.restyle_s = std::min(best.restyle_s, r.restyle_s);
-        best.entries = r.entries;
-    }
+    auto best_of_three = [&](const char* view) {
+        Run best{1e300, 1e300, 0};
+        for (int i = 0; i < 3; ++i) {
+            const Run r = run_once(engine, segments, view);
+            best.render_s = std::min(best.render_s, r.render_s);
+            best.restyle_s = std::min(best.restyle_s, r.restyle_s);
+            best.entries = r.entries;
+        }
+        return best;
+    };
+    const Run unwrapped = best_of_three(UNWRAPPED_VIEW);
+    const Run best = best_of_three(WRAPPED_VIEW);
     std::printf("entries: %zu (words and pause markers)\n", best.entries);
+    std::printf("unwrapped TextEdit: render %.3f s, cut restyle %.3f ms\n", unwrapped.render_s,
+                unwrapped.restyle_s * 1000.0);
     std::printf("transcript_render: %.3f s (goal 1 s)\n", best.render_s);
     std::printf("transcript_document: %.3f ms cut restyle (goal 16 ms)\n", best.restyle_s * 1000.0);
     return 0;

@@ -3,6 +3,7 @@
 #include "splicora/logging.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
@@ -62,6 +63,45 @@ SampleMatrix AudioReader::read(double start, double end) {
 }
 
 void AudioReader::read_into(SampleMatrix& result, double start, double end) {
+    // Every channel of each placed frame is copied to its row.
+    struct {
+        SampleMatrix& result;
+        void begin(int channels, std::size_t n) {
+            result.channels = channels;
+            result.samples = n;
+            result.data.assign(static_cast<std::size_t>(std::max(channels, 0)) * n, 0.0f);
+        }
+        void put(std::size_t column, const float* const* planes, std::int64_t skip, std::int64_t count) {
+            for (int c = 0; c < result.channels; ++c)
+                std::memcpy(result.row(c) + column, planes[c] + skip, sizeof(float) * static_cast<std::size_t>(count));
+        }
+    } sink{result};
+    read_range(start, end, sink);
+}
+
+void AudioReader::read_mono_into(std::vector<float>& out, double start, double end) {
+    // The channels of each placed frame are folded straight into the one row, so the chunk is
+    // never held with all its channels.
+    struct {
+        std::vector<float>& out;
+        int channels = 0;
+        void begin(int channel_count, std::size_t n) {
+            if (channel_count != 1 && channel_count != STEREO_CHANNELS && channel_count != SURROUND_5_1_CHANNELS)
+                throw UnsupportedChannelsError();
+            channels = channel_count;
+            out.assign(n, 0.0f);
+        }
+        void put(std::size_t column, const float* const* planes, std::int64_t skip, std::int64_t count) {
+            std::array<const float*, SURROUND_5_1_CHANNELS> rows{};
+            for (int c = 0; c < channels; ++c) rows[static_cast<std::size_t>(c)] = planes[c] + skip;
+            fold_rows_to_mono(rows.data(), channels, static_cast<std::size_t>(count), out.data() + column);
+        }
+    } sink{out};
+    read_range(start, end, sink);
+}
+
+template <typename Sink>
+void AudioReader::read_range(double start, double end, Sink& sink) {
     const double offset =
         (track.media_container ? track.media_container->start_time.to_double() : 0.0) + delay_offset_seconds_;
     start += offset;
@@ -71,9 +111,7 @@ void AudioReader::read_into(SampleMatrix& result, double start, double end) {
     if (std::isinf(length) || length >= 1.8e19) throw std::out_of_range("cannot convert float infinity to integer");
     if (length < 0.0) throw std::invalid_argument("negative dimensions are not allowed");
     const auto n = static_cast<std::size_t>(length);
-    result.channels = stream->codecpar->ch_layout.nb_channels;
-    result.samples = n;
-    result.data.assign(static_cast<std::size_t>(std::max(result.channels, 0)) * n, 0.0f);
+    sink.begin(stream->codecpar->ch_layout.nb_channels, n);
     const std::int64_t start_in_samples = round_half_even(start * rate);
     const std::int64_t end_in_samples = start_in_samples + static_cast<std::int64_t>(n);
 
@@ -176,10 +214,7 @@ void AudioReader::read_into(SampleMatrix& result, double start, double end) {
             const std::int64_t block_length = std::max<std::int64_t>(0, available - skip);
             const std::int64_t copy = std::min(end_in_samples - sample_pos, block_length);
             const std::size_t column = static_cast<std::size_t>(sample_pos - start_in_samples);
-            if (copy > 0)
-                for (int c = 0; c < result.channels; ++c)
-                    std::memcpy(result.row(c) + column, planes[c] + skip,
-                                sizeof(float) * static_cast<std::size_t>(copy));
+            if (copy > 0) sink.put(column, planes, skip, copy);
             sample_pos += block_length;
         } else {
             sample_pos += count;

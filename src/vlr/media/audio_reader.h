@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "splicora/ffmpeg_raii.h"
 #include "splicora/fraction.h"
@@ -46,6 +47,10 @@ public:
     SampleMatrix read(double start, double end);
     // The same into `result`, reusing its storage (for callers that read many ranges).
     void read_into(SampleMatrix& result, double start, double end);
+    // The values of fold_to_mono(read(start, end)) written into `out` (resized to the length),
+    // reusing its storage; the channels are folded frame by frame as they are placed. Throws
+    // UnsupportedChannelsError for a channel count fold_to_mono refuses.
+    void read_mono_into(std::vector<float>& out, double start, double end);
 
     const splicora::AudioTrack& track;
     AVStream* const stream;
@@ -54,6 +59,11 @@ public:
 
 private:
     bool is_frame_valid(const AVFrame* frame) const;
+    // Decodes and places the frames of [start, end): `sink.begin(channels, length)` first, then
+    // `sink.put(column, planes, skip, count)` for every placed piece (planes[c] + skip holds
+    // `count` samples of channel c for the columns from `column` on).
+    template <typename Sink>
+    void read_range(double start, double end, Sink& sink);
 
     double time_base_seconds_;
     int expected_channels_;

@@ -1,6 +1,7 @@
 #include "vlr/media/audio_utils.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace vlr::media {
@@ -105,20 +106,39 @@ SampleMatrix channel_conversion(SampleMatrix audio, std::string_view layout) {
     return audio;
 }
 
-void fold_to_mono(const SampleMatrix& audio, std::vector<float>& out) {
-    const std::size_t n = audio.samples;
-    if (audio.channels == 1) {
-        out.assign(audio.row(0), audio.row(0) + n);
-    } else if (audio.channels == STEREO_CHANNELS) {
-        out.resize(n);
-        const float* l = audio.row(0);
-        const float* r = audio.row(1);
-        for (std::size_t i = 0; i < n; ++i) out[i] = 0.5f * l[i] + 0.5f * r[i];
-    } else if (audio.channels == SURROUND_5_1_CHANNELS) {
-        fold_to_mono(downmix(audio), out);
+void fold_rows_to_mono(const float* const* rows, int channels, std::size_t count, float* out) {
+    if (channels == 1) {
+        std::copy_n(rows[0], count, out);
+    } else if (channels == STEREO_CHANNELS) {
+        const float* l = rows[0];
+        const float* r = rows[1];
+        for (std::size_t i = 0; i < count; ++i) out[i] = 0.5f * l[i] + 0.5f * r[i];
+    } else if (channels == SURROUND_5_1_CHANNELS) {
+        // The two steps of channel_conversion (5.1 to stereo, stereo to mono) with the same
+        // arithmetic per sample, without the stereo matrix in between.
+        const float* fl = rows[0];
+        const float* fr = rows[1];
+        const float* fc = rows[2];
+        const float* ls = rows[4];
+        const float* rs = rows[5];
+        for (std::size_t i = 0; i < count; ++i) {
+            const float centre = 0.5f * fc[i];
+            const float l = fl[i] + centre + 0.25f * ls[i];
+            const float r = fr[i] + centre + 0.25f * rs[i];
+            out[i] = 0.5f * l + 0.5f * r;
+        }
     } else {
         throw UnsupportedChannelsError();
     }
+}
+
+void fold_to_mono(const SampleMatrix& audio, std::vector<float>& out) {
+    if (audio.channels != 1 && audio.channels != STEREO_CHANNELS && audio.channels != SURROUND_5_1_CHANNELS)
+        throw UnsupportedChannelsError();
+    std::array<const float*, SURROUND_5_1_CHANNELS> rows{};
+    for (int c = 0; c < audio.channels; ++c) rows[static_cast<std::size_t>(c)] = audio.row(c);
+    out.resize(audio.samples);
+    fold_rows_to_mono(rows.data(), audio.channels, audio.samples, out.data());
 }
 
 void soft_clip_in_place(float* samples, std::size_t count, float threshold) {

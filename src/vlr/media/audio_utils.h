@@ -77,6 +77,9 @@ SampleMatrix channel_conversion(SampleMatrix audio, std::string_view layout);
 // The values of channel_conversion(audio, "mono") written into `out` (resized to audio.samples),
 // reusing its storage. Same refusals as channel_conversion.
 void fold_to_mono(const SampleMatrix& audio, std::vector<float>& out);
+// The same fold for `count` columns given as one pointer per channel (1, 2 or 6 of them), written
+// to out[0, count). Other channel counts throw UnsupportedChannelsError.
+void fold_rows_to_mono(const float* const* rows, int channels, std::size_t count, float* out);
 
 // threshold * tanh(x / threshold) for every sample, in place. The threshold must be positive.
 void soft_clip_in_place(float* samples, std::size_t count, float threshold = 0.8f);

@@ -31,35 +31,53 @@ std::vector<float> resample_mono(const float* samples, std::size_t count, int in
 }
 
 void resample_mono_append(const float* samples, std::size_t count, int in_rate, int out_rate, std::vector<float>& out) {
-    const std::size_t wanted = resampled_length(count, in_rate, out_rate);
+    MonoResampler(in_rate, out_rate).append(samples, count, out);
+}
+
+MonoResampler::MonoResampler(int in_rate, int out_rate) : in_rate_(in_rate), out_rate_(out_rate) {
+    if (in_rate <= 0 || out_rate <= 0) throw std::invalid_argument("sample rates must be positive");
+}
+
+void MonoResampler::append(const float* samples, std::size_t count, std::vector<float>& out) {
+    const std::size_t wanted = resampled_length(count, in_rate_, out_rate_);
     const std::size_t base = out.size();
-    if (in_rate == out_rate) {
+    if (in_rate_ == out_rate_) {
         out.insert(out.end(), samples, samples + count);
         return;
     }
     if (count == 0) return;
 
-    AVChannelLayout mono = AV_CHANNEL_LAYOUT_MONO;
-    SwrContext* raw = nullptr;
-    check(swr_alloc_set_opts2(&raw, &mono, AV_SAMPLE_FMT_FLT, out_rate, &mono, AV_SAMPLE_FMT_FLT, in_rate, 0, nullptr),
-          "Could not create the audio resampler");
-    splicora::SwrContextPtr swr(raw);
-    check(swr_init(swr.get()), "Could not initialise the audio resampler");
+    if (!swr_) {
+        // One channel has the same layout packed and planar; the planar formats, which the
+        // resampler works in, spare it a conversion copy on the way in and out.
+        AVChannelLayout mono = AV_CHANNEL_LAYOUT_MONO;
+        SwrContext* raw = nullptr;
+        check(swr_alloc_set_opts2(&raw, &mono, AV_SAMPLE_FMT_FLTP, out_rate_, &mono, AV_SAMPLE_FMT_FLTP, in_rate_, 0,
+                                  nullptr),
+              "Could not create the audio resampler");
+        swr_.reset(raw);
+    }
+    // Initialising again drops whatever the previous block left in the filter, so every block is
+    // resampled on its own; the filter bank itself is kept when the rates stay the same.
+    check(swr_init(swr_.get()), "Could not initialise the audio resampler");
+    SwrContext* const swr = swr_.get();
 
+    // Each block is converted into the scratch buffer, whose size the resampler's bound for the
+    // block gives, and what lies within the `wanted` samples is appended: `out` grows by exactly
+    // the result and holds no samples past it, not even for a moment.
     std::size_t produced = 0;
-    // Converts one block (nullptr: flushes the filter's delay line) straight behind what `out`
-    // holds; it is grown to what the resampler says it may hand out, so every call consumes its
-    // whole input.
     auto convert = [&](const float* in, int in_count) {
-        const int room = swr_get_out_samples(swr.get(), in_count);
+        const int room = swr_get_out_samples(swr, in_count);
         check(room, "Audio resampling failed");
         if (room == 0) return;
-        out.resize(base + produced + static_cast<std::size_t>(room));
-        auto* dst = reinterpret_cast<uint8_t*>(out.data() + base + produced);
+        if (scratch_.size() < static_cast<std::size_t>(room)) scratch_.resize(static_cast<std::size_t>(room));
+        auto* dst = reinterpret_cast<uint8_t*>(scratch_.data());
         const auto* src = reinterpret_cast<const uint8_t*>(in);
-        const int got = swr_convert(swr.get(), &dst, room, in ? &src : nullptr, in_count);
+        const int got = swr_convert(swr, &dst, room, in ? &src : nullptr, in_count);
         check(got, "Audio resampling failed");
-        produced += static_cast<std::size_t>(got);
+        const std::size_t keep = std::min(static_cast<std::size_t>(got), wanted - produced);
+        out.insert(out.end(), scratch_.data(), scratch_.data() + keep);
+        produced += keep;
     };
     try {
         std::size_t offset = 0;
@@ -72,10 +90,10 @@ void resample_mono_append(const float* samples, std::size_t count, int in_rate, 
         convert(nullptr, 0);
     } catch (...) {
         out.resize(base);
+        swr_.reset();
         throw;
     }
-    // Exactly `wanted` samples: padded with zeros or cut.
-    out.resize(base + std::min(produced, wanted));
+    // Exactly `wanted` samples: padded with zeros when the resampler gave fewer.
     out.resize(base + wanted, 0.0f);
 }
 

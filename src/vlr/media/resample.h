@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "splicora/ffmpeg_raii.h"
+
 namespace vlr::media {
 
 // Resamples `count` samples from `in_rate` to `out_rate` Hz as one independent block (no filter
@@ -15,6 +17,21 @@ std::vector<float> resample_mono(const float* samples, std::size_t count, int in
 
 // As resample_mono, appending the result to `out` (whose earlier content is kept).
 void resample_mono_append(const float* samples, std::size_t count, int in_rate, int out_rate, std::vector<float>& out);
+
+// resample_mono_append for many blocks at one pair of rates, reusing one resampler: each block is
+// still resampled on its own, with the same result. Used by one thread at a time.
+class MonoResampler {
+public:
+    // Throws std::invalid_argument for rates that are not positive.
+    MonoResampler(int in_rate, int out_rate);
+    void append(const float* samples, std::size_t count, std::vector<float>& out);
+
+private:
+    int in_rate_;
+    int out_rate_;
+    splicora::SwrContextPtr swr_;
+    std::vector<float> scratch_;
+};
 
 // ceil(count * out_rate / in_rate), computed exactly in integers.
 std::size_t resampled_length(std::size_t count, int in_rate, int out_rate);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -98,6 +99,27 @@ TEST(AudioReader, ChunkedReadsJoinToTheWholeRead) {
         const SampleMatrix joined = join(parts);
         ASSERT_EQ(joined.samples, whole.samples);
         EXPECT_EQ(joined.data, whole.data);
+    }
+}
+
+TEST(AudioReader, MonoReadsEqualTheFoldOfTheFullRead) {
+    // Ranges inside, across and past the ends; one reader reads them all in turn, as the
+    // analysis audio does, and a second one reads every range in full for the reference.
+    const std::pair<double, double> ranges[] = {{0.0, 1.1}, {1.1, 2.35}, {0.4, 0.4}, {2.5, 3.6}, {-0.5, 0.3}};
+    for (const auto& f : FIXTURES) {
+        SCOPED_TRACE(f.name);
+        auto mc = open(f);
+        AudioReader mono_reader(mc->audio_tracks[0]);
+        AudioReader full_reader(mc->audio_tracks[0]);
+        std::vector<float> mono = {1.0f, 2.0f};  // earlier content is replaced
+        std::vector<float> folded;
+        for (const auto& [start, end] : ranges) {
+            SCOPED_TRACE(start);
+            mono_reader.read_mono_into(mono, start, end);
+            fold_to_mono(full_reader.read(start, end), folded);
+            ASSERT_EQ(mono.size(), folded.size());
+            EXPECT_EQ(std::memcmp(mono.data(), folded.data(), mono.size() * sizeof(float)), 0);
+        }
     }
 }
 

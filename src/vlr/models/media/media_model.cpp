@@ -2,8 +2,12 @@
 
 #include <QPointer>
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <stdexcept>
 
 #include "vlr/core/utils.h"
@@ -36,6 +40,18 @@ bool is_number(const QVariant& v) {
         case QMetaType::Double: return true;
         default: return false;
     }
+}
+
+// Asks the kernel to back the reserved storage of a long result with huge pages, so filling it
+// takes a few hundred page faults instead of one every 4 KiB. Only a hint: nothing changes when
+// the kernel declines.
+void advise_huge_pages(const std::vector<float>& storage) {
+    constexpr std::uintptr_t huge_page = std::uintptr_t{2} << 20;
+    const auto begin = reinterpret_cast<std::uintptr_t>(storage.data());
+    const std::uintptr_t end = begin + storage.capacity() * sizeof(float);
+    const std::uintptr_t first = (begin + huge_page - 1) & ~(huge_page - 1);
+    const std::uintptr_t last = end & ~(huge_page - 1);
+    if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
 }
 
 }  // namespace
@@ -148,22 +164,25 @@ TrackAudioResult MediaModel::load_track_audio(const AudioTrackRef& track, const 
     const splicora::MediaContainer& container = *track->media_container;
     const int source_rate = track->av_stream->codecpar->sample_rate;
     const double total_duration = container.duration.to_double();
-    // The 16 kHz chunks are appended one after the other to the analysis audio as they are made;
-    // the decode buffer and the mono fold are reused from chunk to chunk.
+    // The 16 kHz chunks are appended one after the other to the analysis audio as they are made,
+    // into room for all of them (each chunk rounds its length up by less than one sample); the
+    // mono fold and the resampler are reused from chunk to chunk.
     auto audio = std::make_shared<std::vector<float>>();
     if (total_duration > 0 && total_duration < 1e7)
-        audio->reserve(static_cast<std::size_t>(std::ceil(total_duration * ANALYSIS_SAMPLE_RATE)) + 16);
-    media::SampleMatrix chunk;
+        audio->reserve(static_cast<std::size_t>(std::ceil(total_duration * ANALYSIS_SAMPLE_RATE)) +
+                       static_cast<std::size_t>(std::ceil(total_duration / ANALYSIS_CHUNK_DURATION)) + 16);
+    advise_huge_pages(*audio);
     std::vector<float> mono;
+    std::optional<media::MonoResampler> resampler;  // made with the first chunk
     std::size_t chunk_count = 0;
     double position = 0.0;
     while (splicora::Fraction::from_double(position) < container.duration) {
         if (cancelled()) return TrackAudioResult{track, std::string(CANCELLED_MESSAGE), nullptr, nullptr};
         const double next = position + ANALYSIS_CHUNK_DURATION;
         const double end = container.duration < next ? container.duration.to_double() : next;
-        reader.read_into(chunk, position, end);
-        media::fold_to_mono(chunk, mono);
-        media::resample_mono_append(mono.data(), mono.size(), source_rate, ANALYSIS_SAMPLE_RATE, *audio);
+        reader.read_mono_into(mono, position, end);
+        if (!resampler) resampler.emplace(source_rate, ANALYSIS_SAMPLE_RATE);
+        resampler->append(mono.data(), mono.size(), *audio);
         ++chunk_count;
         position += ANALYSIS_CHUNK_DURATION;
         if (progress && total_duration > 0) progress(std::min(position / total_duration, 1.0));

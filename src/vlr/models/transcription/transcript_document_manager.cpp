@@ -4,6 +4,7 @@
 
 #include <QBrush>
 #include <QTextBlock>
+#include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextFragment>
 
@@ -409,7 +410,23 @@ void TranscriptDocumentManager::insert_at_end(const QString& html, int expected_
 #ifndef NDEBUG
     const int before = _doc->characterCount();
 #endif
-    _cursor.insertHtml(html);
+    // Each line break of the HTML becomes a paragraph break with the current paragraph's format,
+    // which draws the same and takes the same one position; the view then lays out and repaints
+    // only the paragraphs whose formats a styling pass changes, where one paragraph holding the
+    // whole transcript would be laid out again in full for every cut edit.
+    // One edit block: the view takes in the whole insertion as one change.
+    const QTextBlockFormat paragraph = _cursor.blockFormat();
+    _cursor.beginEditBlock();
+    qsizetype from = 0;
+    while (true) {
+        const qsizetype at = html.indexOf(BR, from);
+        const QStringView line = QStringView(html).mid(from, (at < 0 ? html.size() : at) - from);
+        if (!line.isEmpty()) _cursor.insertHtml(line.toString());
+        if (at < 0) break;
+        _cursor.insertBlock(paragraph, QTextCharFormat());
+        from = at + BR.size();
+    }
+    _cursor.endEditBlock();
 #ifndef NDEBUG
     const int inserted = _doc->characterCount() - before;
     if (inserted != expected_length)

@@ -5,13 +5,14 @@
 // part of the document the view shows, through one 30 ms styling throttle.
 //
 //   manager.set_document(textEdit.textDocument);   // emits document_ready
-//   manager.render_segments_batch(stored_records);  // one insertion for all of them
+//   manager.render_segments_batch(stored_records);  // one edit for all of them
 //   manager.render_segment(record);                 // each newly finished segment
 //   manager.render_trailing_pause(duration);
 //   manager.set_visible_range(a, b); manager.update_cut_styling(cuts); manager.set_search_highlights(m, i);
 //
 // Positions are counted while the HTML is built, never read back: one per UTF-16 code unit, one for
-// "<br/>" (a line separator) and one for "&nbsp;". White space in texts is collapsed beforehand the
+// "<br/>" and one for "&nbsp;". Every "<br/>" is written as a paragraph break (which draws as the
+// line break would), so a styling pass only lays out again the few paragraphs it touches. White space in texts is collapsed beforehand the
 // way the HTML import collapses it, so the counts always match the document. GUI thread only.
 #pragma once
 

@@ -137,6 +137,57 @@ TEST(LoadTrackAudio, BurstsLandWhereTheFfmpegToolPutsThem) {
     }
 }
 
+TEST(LoadTrackAudio, MatchesTheToolBitForBit) {
+    // The tool's mono fold is sqrt(1/2) (left + right); with the fold given as the mean of left
+    // and right (which this program uses) and the same resampler, every sample of the tool's
+    // 16 kHz stream equals ours. Decoded float audio goes through no conversion on either side. An
+    // AAC stream decodes a little past the container's end, which the tool's resampler still sees
+    // and ours does not: there the last samples (within the filter's reach of the end) may differ.
+    struct Case {
+        std::string name;
+        std::vector<std::string> codec;
+        int rate;
+        int channels;
+        std::size_t tail;  // samples at the end exempt from the comparison
+    };
+    const Case cases[] = {
+        {"bitexact_f32_stereo_44k.wav", {"-c:a", "pcm_f32le"}, 44100, 2, 0},
+        {"bitexact_f32_mono_48k.wav", {"-c:a", "pcm_f32le"}, 48000, 1, 0},
+        {"bitexact_aac_stereo_44k.m4a", {"-c:a", "aac", "-b:a", "128k"}, 44100, 2, 32},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args = {
+            "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=" + std::to_string(c.rate) + ":duration=5.3",
+            "-f", "lavfi", "-i", "anoisesrc=color=pink:amplitude=0.05:seed=7:sample_rate=" + std::to_string(c.rate) +
+                                     ":duration=5.3",
+            "-filter_complex", "[0:a][1:a]amerge=inputs=2[a]", "-map", "[a]", "-ac", std::to_string(c.channels)};
+        args.insert(args.end(), c.codec.begin(), c.codec.end());
+        const auto path = test::ffmpeg_fixture(c.name, args);
+        ASSERT_FALSE(path.empty());
+        auto container = std::make_shared<splicora::MediaContainer>(path.string());
+        const TrackAudioResult r = MediaModel::load_track_audio(audio_track_ref(container, 0));
+        ASSERT_TRUE(r.succeeded());
+        const std::vector<float>& ours = *r.audio_16k;
+
+        const std::string fold = c.channels == 1 ? "pan=mono|c0=c0" : "pan=mono|c0=0.5*c0+0.5*c1";
+        const auto decoded = test::run_process({"ffmpeg", "-hide_banner", "-v", "error", "-nostdin", "-i",
+                                                path.string(), "-af", fold, "-ar", "16000", "-f", "f32le", "-"});
+        ASSERT_EQ(decoded.exit_code, 0) << decoded.err;
+        std::vector<float> tool(decoded.out.size() / sizeof(float));
+        std::memcpy(tool.data(), decoded.out.data(), tool.size() * sizeof(float));
+
+        ASSERT_EQ(ours.size(), 84800u);  // 5.3 s
+        if (c.tail == 0) EXPECT_EQ(tool.size(), ours.size());
+        ASSERT_GE(tool.size(), ours.size());
+        std::size_t differing = 0, first = ours.size();
+        for (std::size_t i = 0; i + c.tail < ours.size(); ++i)
+            if (std::memcmp(&ours[i], &tool[i], sizeof(float)) != 0 && differing++ == 0) first = i;
+        EXPECT_EQ(differing, 0u) << "first differing sample " << first;
+        container->close();
+    }
+}
+
 TEST(LoadTrackAudio, ChunksFollowTheDuration) {
     const struct {
         double seconds;

@@ -5,12 +5,15 @@
 #include "transcript_view.h"
 
 #include <QEventLoop>
+#include <QImage>
+#include <QPainter>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QTextBlock>
 #include <QTextCharFormat>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,7 +22,8 @@ namespace {
 
 const QString ISO = QStringLiteral("\u2066");
 const QString PDI = QStringLiteral("\u2069");
-const QString LS = QStringLiteral("\u2028");
+// A line break of the transcript is a paragraph break of the document.
+const QString BREAK = QStringLiteral("\u2029");
 const QString NB = QStringLiteral("\u00A0");
 QString label(const char* seconds) { return QStringLiteral("\u23F8 ") + ISO + seconds + PDI; }
 
@@ -90,8 +94,8 @@ TEST(TranscriptDocumentManager, BatchRendersMarkersDashesAndPositions) {
     const auto segments = worked_example();
     m.render_segments_batch(segments);
 
-    EXPECT_EQ(view.raw(), QStringLiteral("Hello") + NB + "world" + NB + label("0.9s") + LS + LS + "-Yes" + LS +
-                              label("5.7s") + LS + "Go & see");
+    EXPECT_EQ(view.raw(), QStringLiteral("Hello") + NB + "world" + NB + label("0.9s") + BREAK + BREAK + "-Yes" + BREAK +
+                              label("5.7s") + BREAK + "Go & see");
     EXPECT_EQ(m.word_ranges(), worked_example_ranges());
     ASSERT_EQ(rec.rendered.size(), 3u);
     EXPECT_EQ(rec.rendered[0].id, 1);
@@ -115,6 +119,57 @@ TEST(TranscriptDocumentManager, BatchRendersMarkersDashesAndPositions) {
     EXPECT_EQ(m.get_pauses("long"), (CutList{{2.3, 8.0}}));
     EXPECT_EQ(m.get_pauses("short"), (CutList{{1.1, 2.0}}));
     EXPECT_TRUE(m.get_pauses("medium").empty());
+}
+
+TEST(TranscriptDocumentManager, LineBreaksArePaintedAsTheHtmlLineBreaksWouldBe) {
+    // Each line of the transcript is a paragraph of its own (so a restyle lays out only the lines
+    // it touches); drawn at a width that wraps the long line, the page is pixel for pixel the one
+    // the same HTML inserted as it is, with its line breaks inside one paragraph, gives.
+    std::vector<SegmentRecord> segments = worked_example();
+    Json many = Json::array();
+    for (int i = 0; i < 40; ++i) many.push_back(word("word" + std::to_string(i), 9.2 + 0.3 * i, 9.4 + 0.3 * i));
+    segments.push_back(seg(4, 9.2, 21.4, many));
+    segments.push_back(seg(5, 45.0, 46.0, Json::array({word("after", 45.0, 46.0)}), "", true));
+
+    TranscriptView view;
+    TranscriptDocumentManager m;
+    m.set_document(view.quick_doc);
+    m.render_segments_batch(segments);
+
+    QString html;
+    std::optional<double> prev;
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        const auto built = m.build_segment_html(segments[i], static_cast<int>(i) + 1, i > 0, prev);
+        html += built.html_parts.join(QString());
+        prev = built.prev_word_end_time;
+    }
+    TranscriptView reference_view;
+    QTextDocument& reference = *reference_view.doc();
+    QTextCursor(&reference).insertHtml(html);
+    ASSERT_EQ(reference.blockCount(), 1);
+    EXPECT_EQ(view.doc()->blockCount(), 1 + static_cast<int>(reference.toRawText().count(QChar(0x2028))));
+    EXPECT_EQ(view.raw(), reference.toRawText().replace(QChar(0x2028), QChar(0x2029)));
+
+    auto blank = [] {
+        QImage image(280, 600, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        return image;
+    };
+    auto paint = [&](const QTextDocument& doc) {
+        // A copy is drawn, so the view's own document keeps the layout the view gave it.
+        std::unique_ptr<QTextDocument> copy(doc.clone());
+        QTextOption option = doc.defaultTextOption();
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        copy->setDefaultTextOption(option);
+        copy->setTextWidth(260);
+        QImage image = blank();
+        QPainter painter(&image);
+        copy->drawContents(&painter);
+        return image;
+    };
+    const QImage ours = paint(*view.doc());
+    EXPECT_TRUE(ours == paint(reference));
+    EXPECT_FALSE(ours == blank());
 }
 
 TEST(TranscriptDocumentManager, IncrementalRenderingMatchesTheBatch) {
@@ -198,10 +253,10 @@ TEST(TranscriptDocumentManager, FirstSegmentMarkersAndStamps) {
     };
     const std::vector<Case> cases = {
         {"text near the start", 0.3, false, 0.3, 0, "x"},
-        {"text after a short leading pause", 2.0, false, 0.0, 9, label("2.0s") + LS + "x"},
-        {"text after a long leading pause", 6.0, false, 6.0, 9, label("6.0s") + LS + "x"},
-        {"text after a very long leading pause", 25.0, false, 25.0, 11, label("25.0s") + LS + LS + "x"},
-        {"words after a short leading pause", 2.0, true, 2.0, 9, label("2.0s") + LS + "x"},
+        {"text after a short leading pause", 2.0, false, 0.0, 9, label("2.0s") + BREAK + "x"},
+        {"text after a long leading pause", 6.0, false, 6.0, 9, label("6.0s") + BREAK + "x"},
+        {"text after a very long leading pause", 25.0, false, 25.0, 11, label("25.0s") + BREAK + BREAK + "x"},
+        {"words after a short leading pause", 2.0, true, 2.0, 9, label("2.0s") + BREAK + "x"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -225,11 +280,11 @@ TEST(TranscriptDocumentManager, PauseTiersBetweenWordsAndAtTheEnd) {
     };
     const std::vector<Case> cases = {
         {0.49, NB, false},
-        {0.5, NB + label("0.5s") + LS, false},
-        {4.0, NB + label("4.0s") + LS, true},
-        {4.01, LS + label("4.0s") + LS, true},
-        {20.0, LS + label("20.0s") + LS, true},
-        {20.01, LS + LS + label("20.0s") + LS + LS, true},
+        {0.5, NB + label("0.5s") + BREAK, false},
+        {4.0, NB + label("4.0s") + BREAK, true},
+        {4.01, BREAK + label("4.0s") + BREAK, true},
+        {20.0, BREAK + label("20.0s") + BREAK, true},
+        {20.01, BREAK + BREAK + label("20.0s") + BREAK + BREAK, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.gap);
@@ -248,8 +303,8 @@ TEST(TranscriptDocumentManager, PauseTiersBetweenWordsAndAtTheEnd) {
     const std::vector<std::pair<double, QString>> trailing = {{0.4, ""},
                                                               {0.5, NB + label("0.5s")},
                                                               {4.0, NB + label("4.0s")},
-                                                              {20.0, LS + label("20.0s")},
-                                                              {20.5, LS + LS + label("20.5s")}};
+                                                              {20.0, BREAK + label("20.0s")},
+                                                              {20.5, BREAK + BREAK + label("20.5s")}};
     for (const auto& [gap, tail] : trailing) {
         SCOPED_TRACE(gap);
         TranscriptView view;
