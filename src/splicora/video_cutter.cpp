@@ -76,10 +76,16 @@ std::optional<AVRational> frame_time_base(const MediaContainer& mc) {
     }
 }
 
-// The time base of the output video stream: the source's, except in AVI, which counts frames
-// (a fine time base there makes the muxer fall back to one it cannot place the frames on).
+// Muxers that count frames: AVI falls back to a time base it cannot place the frames on when
+// given a finer one, MXF takes only the frame rates its edit units are defined for.
+bool muxer_counts_frames(const std::string& container_name) {
+    return container_name == "avi" || container_name.rfind("mxf", 0) == 0;
+}
+
+// The time base of the output video stream: one frame where the muxer counts frames, else the
+// source's.
 AVRational output_time_base(const MediaContainer& mc, const OutputContainer& output) {
-    if (output.container_name() == "avi") {
+    if (muxer_counts_frames(output.container_name())) {
         if (auto tb = frame_time_base(mc)) return *tb;
     }
     return mc.video_stream->time_base;
