@@ -107,7 +107,11 @@ public:
                                            opus_reference_ ? opus_reference_->decoder.get() : nullptr);
             if (!found) continue;
             auto& [gap, gap_end] = *found;
-            verifier_.check_opus_gap(gap.start_pos, gap.end_pos, gap.expected_packets, gap.pattern, matcher->state());
+            // The packets of a gap that ends the data are counted when it is resolved.
+            if (!gap.open_count) {
+                verifier_.check_opus_gap(gap.start_pos, gap.end_pos, gap.expected_packets, gap.pattern,
+                                         matcher->state());
+            }
             matcher->advance_state(gap.pattern);
             gaps_.push_back(std::move(gap));
             pos = gap_end;
@@ -122,6 +126,11 @@ public:
         std::stable_sort(gaps_.begin(), gaps_.end(),
                          [](const OpusGap& a, const OpusGap& b) { return a.excess_tocs() < b.excess_tocs(); });
         resolve_gaps_multipass(gaps_);
+        for (const OpusGap& gap : gaps_) {
+            if (!gap.open_count) continue;
+            const int packets = gap.resolved && gap.chosen_packets ? static_cast<int>(gap.chosen_packets->size()) : 0;
+            verifier_.check_opus_gap(gap.start_pos, gap.end_pos, packets, gap.pattern, gap.matcher->state());
+        }
         std::stable_sort(gaps_.begin(), gaps_.end(),
                          [](const OpusGap& a, const OpusGap& b) { return a.start_pos < b.start_pos; });
         for (const OpusGap& gap : gaps_) {
