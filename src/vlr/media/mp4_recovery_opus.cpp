@@ -151,6 +151,10 @@ namespace {
 
 using SlotPairs = std::vector<std::vector<std::pair<std::int64_t, std::int64_t>>>;
 
+// Candidates one slot of an open-count gap may list: data dense with TOC bytes after the last video
+// frame would otherwise give a number of candidates that grows with every slot.
+constexpr std::size_t MAX_OPEN_SLOT_CANDIDATES = 4096;
+
 // The (start, end) pairs of each slot of a gap holding `n` packets; with `open_count` a slot also
 // lists its pairs that close the gap, and the chains stop at n slots or when no pair goes on.
 SlotPairs enumerate_slot_pairs(ByteView mdat_data, std::int64_t gap_start, std::int64_t gap_end,
@@ -164,6 +168,7 @@ SlotPairs enumerate_slot_pairs(ByteView mdat_data, std::int64_t gap_start, std::
         const std::int64_t remaining = open_count ? 0 : n - k - 1;
         std::vector<std::pair<std::int64_t, std::int64_t>> pairs;
         for (std::int64_t s : starts) {
+            if (open_count && pairs.size() > MAX_OPEN_SLOT_CANDIDATES) break;
             if (s < 0 || s >= gap_end || mdat_data[static_cast<std::size_t>(s)] != reference_toc) continue;
             if (remaining == 0 && gap_end - s <= max_size) pairs.emplace_back(s, gap_end);
             if (remaining == 0 && !open_count) continue;
@@ -179,6 +184,7 @@ SlotPairs enumerate_slot_pairs(ByteView mdat_data, std::int64_t gap_start, std::
         // A set of distinct pairs, in ascending start then end.
         std::sort(pairs.begin(), pairs.end());
         pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
+        if (open_count && pairs.size() > MAX_OPEN_SLOT_CANDIDATES) break;
         starts.clear();
         for (const auto& p : pairs) {
             if (p.second < gap_end) starts.push_back(p.second);

@@ -229,6 +229,23 @@ TEST(EndOfDataGap, CountsItsPacketsFromTheData) {
     EXPECT_EQ(tail.pattern, (Pattern{4, 4, 4, 4, 4, END_OF_GAP}));
 }
 
+// Data after the last video frame made of nothing but TOC bytes: the candidates stay bounded and
+// resolution finishes.
+TEST(EndOfDataGap, DataDenseWithTocBytesStaysBounded) {
+    const ByteString data(20000, kToc);
+    const std::vector<std::pair<std::int64_t, std::int64_t>> nals = {{20000, 0}};
+    OpusPatternMatcher one(test::fixed_opus_model(4, 1, kToc), 4);
+    auto found = identify_opus_gap(data, 0, one, nals, 4);
+    ASSERT_TRUE(found);
+    std::size_t candidates = 0;
+    for (const auto& slot : found->first.candidates) candidates += slot.size();
+    EXPECT_LE(candidates, 5u * 4096u);
+    std::vector<OpusGap> gaps;
+    gaps.push_back(std::move(found->first));
+    resolve_captured(gaps);
+    EXPECT_FALSE(gaps.front().resolved);  // 20000 bytes cannot be the few packets of a flush
+}
+
 TEST(ResolveGaps, EmptyListWritesOnlyTheCounts) {
     std::vector<OpusGap> gaps;
     EXPECT_EQ(resolve_captured(gaps),
