@@ -179,7 +179,8 @@ std::optional<OpusPartition> _resolve_trivial_gap(const OpusGap& gap);
 std::optional<OpusPartition> _find_best_partition(OpusGap& gap,
                                                   const std::function<HistogramSet&(TrackId)>& get_track_hists);
 // Resolves the gaps in place, in list order (trivial gaps first, then the partition search with
-// learning after each gap, open-count gaps last, once the histograms have learned), writing "[resolve_gaps] " progress lines to standard output.
+// learning after each gap, open-count gaps last, once the histograms have learned), writing
+// "[resolve_gaps] " progress lines to standard output.
 std::vector<OpusGap>& resolve_gaps_multipass(std::vector<OpusGap>& gaps);
 
 }  // namespace vlr::media

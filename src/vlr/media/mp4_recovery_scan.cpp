@@ -141,8 +141,8 @@ private:
     // Frames from the start of the stretch on, each taken by the first track that sizes it, until
     // none does or the stretch is covered.
     static void size_stretch(ByteView data, std::pair<std::int64_t, std::int64_t> stretch,
-                             const std::vector<Track>& tracks,
-                             std::vector<std::unique_ptr<AacRawDecoder>>& decoders, std::vector<Sized>& out) {
+                             const std::vector<Track>& tracks, std::vector<std::unique_ptr<AacRawDecoder>>& decoders,
+                             std::vector<Sized>& out) {
         std::int64_t pos = stretch.first;
         while (pos < stretch.second) {
             std::int64_t size = 0;
@@ -182,7 +182,9 @@ public:
         for (std::size_t i = 0; i < aac_.size(); ++i) aac_index_[aac_[i].track_id] = i;
         if (!aac_.empty()) {
             std::vector<AacSizeAhead::Track> sized;
-            for (const AacTrack& t : aac_) sized.push_back({&*pattern_info_->audio_track(t.track_id).aac_config, t.stats});
+            for (const AacTrack& t : aac_) {
+                sized.push_back({&*pattern_info_->audio_track(t.track_id).aac_config, t.stats});
+            }
             ahead_.emplace(data_, sized, stretches, options.sizing_threads, options.is_cancelled);
         }
         for (std::size_t i = 0; i < frames_.size(); ++i) frame_index_[frames_[i].track_id] = i;

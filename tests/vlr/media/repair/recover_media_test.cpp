@@ -119,8 +119,7 @@ TEST_P(RepairEndToEnd, RecoversEveryFrameInSyncAndDecodesCleanly) {
     const double audio_frame = (c.audio_codec == "aac" ? 1024.0 : 960.0) / 48000.0;
     EXPECT_NEAR(audio_out.first_time - video_out.first_time, audio_in.first_time - video_in.first_time,
                 audio_frame + 1e-6);
-    EXPECT_NEAR(audio_out.end_time - video_out.end_time, audio_in.end_time - video_in.end_time,
-                audio_frame + 1e-6);
+    EXPECT_NEAR(audio_out.end_time - video_out.end_time, audio_in.end_time - video_in.end_time, audio_frame + 1e-6);
 
     // Verified against the intact original, the same repair passes.
     RecoveryOptions verified;

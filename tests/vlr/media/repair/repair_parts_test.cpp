@@ -235,9 +235,9 @@ ScanShape scan_shape(ByteView mdat, const ScanResult& r) {
 // The AAC frames sized ahead on several threads are the frames the scan finds alone, on intact
 // sample data and on data with stretches of garbage (where the scan stops early).
 TEST(ScanSizingAhead, FindsTheFramesTheScanFindsAlone) {
-    for (const test::RepairCase& c : {test::RepairCase{"h264_aac", "libx264", 0, "aac"},
-                                      test::RepairCase{"h264_bframes_aac", "libx264", 2, "aac"},
-                                      test::RepairCase{"h264_aac_5_1", "libx264", 0, "aac", "5.1"}}) {
+    for (const test::RepairCase& c :
+         {test::RepairCase{"h264_aac", "libx264", 0, "aac"}, test::RepairCase{"h264_bframes_aac", "libx264", 2, "aac"},
+          test::RepairCase{"h264_aac_5_1", "libx264", 0, "aac", "5.1"}}) {
         SCOPED_TRACE(c.name);
         const auto rec = test::repair_recordings(c);
         const auto reference = analyze_reference_file(rec.reference);
