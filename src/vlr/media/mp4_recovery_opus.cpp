@@ -147,31 +147,31 @@ std::vector<std::int64_t> precompute_toc_positions(ByteView data, std::int64_t s
     return out;
 }
 
-std::optional<OpusGap> _analyze_gap(ByteView mdat_data, std::int64_t gap_start, std::int64_t gap_end,
-                                    const OpusPatternMatcher& matcher, std::uint8_t reference_toc,
-                                    std::int64_t max_size, OpusDecoder* opus_decoder) {
-    const auto patterns = matcher.get_expected_patterns();
-    if (patterns.empty()) return std::nullopt;
-    const Pattern& pattern = patterns.front().pattern;
-    const int n = packet_count(pattern);
-    if (n == 0) return std::nullopt;
-    const auto data_size = static_cast<std::int64_t>(mdat_data.size());
-    gap_end = std::min(gap_end, data_size);
+namespace {
 
-    const std::vector<std::int64_t> tocs = precompute_toc_positions(mdat_data, gap_start, gap_end, reference_toc);
+using SlotPairs = std::vector<std::vector<std::pair<std::int64_t, std::int64_t>>>;
+
+// Candidates one slot of an open-count gap may list: data dense with TOC bytes after the last video
+// frame would otherwise give a number of candidates that grows with every slot.
+constexpr std::size_t MAX_OPEN_SLOT_CANDIDATES = 4096;
+
+// The (start, end) pairs of each slot of a gap holding `n` packets; with `open_count` a slot also
+// lists its pairs that close the gap, and the chains stop at n slots or when no pair goes on.
+SlotPairs enumerate_slot_pairs(ByteView mdat_data, std::int64_t gap_start, std::int64_t gap_end,
+                               const std::vector<std::int64_t>& tocs, int n, bool open_count,
+                               std::uint8_t reference_toc, std::int64_t max_size) {
     const auto t_count = static_cast<std::int64_t>(tocs.size());
-    std::vector<std::vector<std::pair<std::int64_t, std::int64_t>>> slots;
+    SlotPairs slots;
     std::vector<std::int64_t> starts = {gap_start};
     for (int k = 0; k < n; ++k) {
-        if (k > 0 && slots.back().empty()) break;
-        const std::int64_t remaining = n - k - 1;
+        if (k > 0 && (slots.back().empty() || starts.empty())) break;
+        const std::int64_t remaining = open_count ? 0 : n - k - 1;
         std::vector<std::pair<std::int64_t, std::int64_t>> pairs;
         for (std::int64_t s : starts) {
+            if (open_count && pairs.size() > MAX_OPEN_SLOT_CANDIDATES) break;
             if (s < 0 || s >= gap_end || mdat_data[static_cast<std::size_t>(s)] != reference_toc) continue;
-            if (remaining == 0) {
-                if (gap_end - s <= max_size) pairs.emplace_back(s, gap_end);
-                continue;
-            }
+            if (remaining == 0 && gap_end - s <= max_size) pairs.emplace_back(s, gap_end);
+            if (remaining == 0 && !open_count) continue;
             auto it = std::upper_bound(tocs.begin(), tocs.end(), s);
             for (; it != tocs.end(); ++it) {
                 const std::int64_t e = *it;
@@ -184,39 +184,91 @@ std::optional<OpusGap> _analyze_gap(ByteView mdat_data, std::int64_t gap_start, 
         // A set of distinct pairs, in ascending start then end.
         std::sort(pairs.begin(), pairs.end());
         pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
+        if (open_count && pairs.size() > MAX_OPEN_SLOT_CANDIDATES) break;
         starts.clear();
-        for (const auto& p : pairs) starts.push_back(p.second);
+        for (const auto& p : pairs) {
+            if (p.second < gap_end) starts.push_back(p.second);
+        }
         std::sort(starts.begin(), starts.end());
         starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
         slots.push_back(std::move(pairs));
     }
+    if (open_count && !slots.empty() && slots.back().empty()) slots.pop_back();
+    return slots;
+}
 
+// The gap with its candidates, each trial-decoded once even when it is listed in several slots.
+OpusGap make_gap(ByteView mdat_data, std::int64_t gap_start, std::int64_t gap_end, const Pattern& pattern,
+                 int toc_count, const SlotPairs& slots, OpusDecoder* opus_decoder) {
+    const auto data_size = static_cast<std::int64_t>(mdat_data.size());
     OpusGap gap;
     gap.start_pos = gap_start;
     gap.end_pos = gap_end;
-    gap.expected_packets = n;
-    gap.toc_count = static_cast<int>(t_count);
+    gap.expected_packets = packet_count(pattern);
+    gap.toc_count = toc_count;
     gap.pattern = pattern;
+    std::map<std::pair<std::int64_t, std::int64_t>, OpusCandidate> decoded;
     for (const auto& pairs : slots) {
         std::vector<OpusCandidate> list;
         list.reserve(pairs.size());
         for (const auto& [s, e] : pairs) {
-            OpusCandidate c;
-            c.start_pos = s;
-            c.end_pos = e;
-            c.byte1 = s + 1 < data_size ? mdat_data[static_cast<std::size_t>(s + 1)] : 0;
-            if (opus_decoder != nullptr) {
-                const DecodeResult r = opus_decoder->decode(
-                    mdat_data.subspan(static_cast<std::size_t>(s), static_cast<std::size_t>(e - s)));
-                c.zero_crossings = r.zero_crossings;
-                c.energy_ratio = r.energy_ratio_low_high;
-                c.peak = r.peak;
+            auto [it, inserted] = decoded.try_emplace({s, e});
+            OpusCandidate& c = it->second;
+            if (inserted) {
+                c.start_pos = s;
+                c.end_pos = e;
+                c.byte1 = s + 1 < data_size ? mdat_data[static_cast<std::size_t>(s + 1)] : 0;
+                if (opus_decoder != nullptr) {
+                    const DecodeResult r = opus_decoder->decode(
+                        mdat_data.subspan(static_cast<std::size_t>(s), static_cast<std::size_t>(e - s)));
+                    c.zero_crossings = r.zero_crossings;
+                    c.energy_ratio = r.energy_ratio_low_high;
+                    c.peak = r.peak;
+                }
             }
             list.push_back(c);
         }
         gap.candidates.push_back(std::move(list));
     }
     return gap;
+}
+
+}  // namespace
+
+std::optional<OpusGap> _analyze_gap(ByteView mdat_data, std::int64_t gap_start, std::int64_t gap_end,
+                                    const OpusPatternMatcher& matcher, std::uint8_t reference_toc,
+                                    std::int64_t max_size, OpusDecoder* opus_decoder) {
+    const auto patterns = matcher.get_expected_patterns();
+    if (patterns.empty()) return std::nullopt;
+    const Pattern& pattern = patterns.front().pattern;
+    const int n = packet_count(pattern);
+    if (n == 0) return std::nullopt;
+    gap_end = std::min(gap_end, static_cast<std::int64_t>(mdat_data.size()));
+    const std::vector<std::int64_t> tocs = precompute_toc_positions(mdat_data, gap_start, gap_end, reference_toc);
+    const SlotPairs slots =
+        enumerate_slot_pairs(mdat_data, gap_start, gap_end, tocs, n, false, reference_toc, max_size);
+    return make_gap(mdat_data, gap_start, gap_end, pattern, static_cast<int>(tocs.size()), slots, opus_decoder);
+}
+
+std::optional<OpusGap> _analyze_open_gap(ByteView mdat_data, std::int64_t gap_start, std::int64_t gap_end,
+                                         const OpusPatternMatcher& matcher, std::uint8_t reference_toc,
+                                         std::int64_t max_size, int max_packets, OpusDecoder* opus_decoder) {
+    const auto patterns = matcher.get_expected_patterns();
+    if (patterns.empty() || max_packets < 1) return std::nullopt;
+    gap_end = std::min(gap_end, static_cast<std::int64_t>(mdat_data.size()));
+    const std::vector<std::int64_t> tocs = precompute_toc_positions(mdat_data, gap_start, gap_end, reference_toc);
+    const int n = std::min(max_packets, static_cast<int>(tocs.size()));
+    const SlotPairs slots = enumerate_slot_pairs(mdat_data, gap_start, gap_end, tocs, n, true, reference_toc, max_size);
+    OpusGap gap = make_gap(mdat_data, gap_start, gap_end, patterns.front().pattern, static_cast<int>(tocs.size()),
+                           slots, opus_decoder);
+    gap.open_count = true;
+    return gap;
+}
+
+int max_open_gap_packets(const OpusPatternMatcher& matcher) {
+    int most = 0;
+    for (const auto& [pattern, stats] : matcher.pattern_stats()) most = std::max(most, packet_count(pattern));
+    return std::max(8, 2 * most);
 }
 
 std::optional<std::pair<OpusGap, std::int64_t>> identify_opus_gap(
@@ -238,7 +290,11 @@ std::optional<std::pair<OpusGap, std::int64_t>> identify_opus_gap(
                                        [](std::int64_t pos, const auto& entry) { return pos < entry.first; });
     if (next == nal_positions.end()) return std::nullopt;
     const std::int64_t gap_end = next->first;
-    auto gap = _analyze_gap(data, gap_start, gap_end, matcher, *toc, MAX_OPUS_PACKET_SIZE, opus_decoder);
+    // No video frame follows the gap: it holds what the muxer flushed at the end.
+    auto gap = gap_end >= static_cast<std::int64_t>(data.size())
+                   ? _analyze_open_gap(data, gap_start, gap_end, matcher, *toc, MAX_OPUS_PACKET_SIZE,
+                                       max_open_gap_packets(matcher), opus_decoder)
+                   : _analyze_gap(data, gap_start, gap_end, matcher, *toc, MAX_OPUS_PACKET_SIZE, opus_decoder);
     if (!gap) return std::nullopt;
     gap->track_id = track_id;
     gap->matcher = &matcher;
@@ -290,20 +346,26 @@ struct ChainNode {
 
 std::optional<OpusPartition> _find_best_partition(OpusGap& gap,
                                                   const std::function<HistogramSet&(TrackId)>& get_track_hists) {
-    const int n = gap.expected_packets;
+    const int n = gap.open_count ? static_cast<int>(gap.candidates.size()) : gap.expected_packets;
     if (n <= 0) return std::nullopt;
     for (std::size_t i = 0; i < gap.candidates.size(); ++i) {
-        const SlotPosition position = i == 0                                 ? SlotPosition::FIRST
-                                      : i == static_cast<std::size_t>(n - 1) ? SlotPosition::LAST
-                                                                             : SlotPosition::MIDDLE;
         const HistogramSet& hists = get_track_hists(gap.slot_track(i));
-        for (OpusCandidate& c : gap.candidates[i]) c.score = hists.score_candidate(c, position);
+        for (OpusCandidate& c : gap.candidates[i]) {
+            const bool last = gap.open_count ? c.end_pos == gap.end_pos : i == static_cast<std::size_t>(n - 1);
+            const SlotPosition position = i == 0 ? SlotPosition::FIRST
+                                          : last ? SlotPosition::LAST
+                                                 : SlotPosition::MIDDLE;
+            c.score = hists.score_candidate(c, position);
+        }
     }
     if (gap.candidates.size() < static_cast<std::size_t>(n)) return std::nullopt;
 
     // Breadth-first over the slots, in the order the depth-first search meets the chains (parent
-    // order, then candidate order), keeping at most PARTITION_BEAM_WIDTH chains per slot.
-    std::vector<std::vector<ChainNode>> levels(static_cast<std::size_t>(n));
+    // order, then candidate order), keeping at most PARTITION_BEAM_WIDTH chains per slot. A chain
+    // that reaches the end of the gap is complete: in the last slot, or in any slot of an
+    // open-count gap.
+    std::vector<std::vector<ChainNode>> levels;
+    levels.reserve(static_cast<std::size_t>(n));
     bool capped = false;
     std::int64_t widest = 0;
     for (int k = 0; k < n; ++k) {
@@ -321,14 +383,14 @@ std::optional<OpusPartition> _find_best_partition(OpusGap& gap,
         if (k == 0) {
             extend(gap.start_pos, -1, 0.0);
         } else {
-            const auto& prev = levels[static_cast<std::size_t>(k - 1)];
+            const auto& prev = levels.back();
             const auto& prev_list = gap.candidates[static_cast<std::size_t>(k - 1)];
             for (std::size_t p = 0; p < prev.size(); ++p) {
-                extend(prev_list[static_cast<std::size_t>(prev[p].candidate)].end_pos, static_cast<std::int32_t>(p),
-                       prev[p].score);
+                const std::int64_t end = prev_list[static_cast<std::size_t>(prev[p].candidate)].end_pos;
+                if (end < gap.end_pos) extend(end, static_cast<std::int32_t>(p), prev[p].score);
             }
         }
-        if (k == n - 1) {
+        if (k == n - 1 && !gap.open_count) {
             std::erase_if(next, [&](const ChainNode& c) {
                 return list[static_cast<std::size_t>(c.candidate)].end_pos != gap.end_pos;
             });
@@ -347,8 +409,11 @@ std::optional<OpusPartition> _find_best_partition(OpusGap& gap,
             for (std::size_t i : order) kept.push_back(next[i]);
             next = std::move(kept);
         }
-        if (next.empty()) return std::nullopt;
-        levels[static_cast<std::size_t>(k)] = std::move(next);
+        if (next.empty()) {
+            if (!gap.open_count) return std::nullopt;
+            break;
+        }
+        levels.push_back(std::move(next));
     }
     if (capped) {
         logger().warning("Partition search of the gap at %lld capped at %zu chains per slot (%lld found in one slot)",
@@ -356,25 +421,35 @@ std::optional<OpusPartition> _find_best_partition(OpusGap& gap,
     }
 
     std::vector<std::pair<double, OpusPartition>> partitions;
-    const auto& last = levels.back();
-    partitions.reserve(last.size());
-    for (const ChainNode& leaf : last) {
-        OpusPartition packets(static_cast<std::size_t>(n));
-        const ChainNode* node = &leaf;
-        for (int k = n - 1; k >= 0; --k) {
-            packets[static_cast<std::size_t>(k)] =
-                &gap.candidates[static_cast<std::size_t>(k)][static_cast<std::size_t>(node->candidate)];
-            if (k > 0) node = &levels[static_cast<std::size_t>(k - 1)][static_cast<std::size_t>(node->parent)];
+    for (std::size_t level = 0; level < levels.size(); ++level) {
+        const auto& list = gap.candidates[level];
+        for (const ChainNode& leaf : levels[level]) {
+            if (list[static_cast<std::size_t>(leaf.candidate)].end_pos != gap.end_pos) continue;
+            OpusPartition packets(level + 1);
+            const ChainNode* node = &leaf;
+            for (std::size_t k = level + 1; k-- > 0;) {
+                packets[k] = &gap.candidates[k][static_cast<std::size_t>(node->candidate)];
+                if (k > 0) node = &levels[k - 1][static_cast<std::size_t>(node->parent)];
+            }
+            // The base score summed in slot order from 0.0, as the chain was built.
+            double base = 0.0;
+            for (const OpusCandidate* c : packets) base += c->score;
+            partitions.emplace_back(base - size_consistency_penalty(gap, packets), std::move(packets));
         }
-        // The base score summed in slot order from 0.0, as the chain was built.
-        double base = 0.0;
-        for (const OpusCandidate* c : packets) base += c->score;
-        partitions.emplace_back(base - size_consistency_penalty(gap, packets), std::move(packets));
     }
+    if (partitions.empty()) return std::nullopt;
     std::stable_sort(partitions.begin(), partitions.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });
     gap.all_partitions = std::move(partitions);
-    return gap.all_partitions.front().second;
+    const OpusPartition& best = gap.all_partitions.front().second;
+    if (gap.open_count) {
+        Pattern pattern;
+        for (std::size_t i = 0; i < best.size(); ++i) pattern.push_back(gap.slot_track(i));
+        pattern.push_back(END_OF_GAP);
+        gap.pattern = std::move(pattern);
+        gap.expected_packets = static_cast<int>(best.size());
+    }
+    return best;
 }
 
 std::vector<OpusGap>& resolve_gaps_multipass(std::vector<OpusGap>& gaps) {
@@ -408,7 +483,7 @@ std::vector<OpusGap>& resolve_gaps_multipass(std::vector<OpusGap>& gaps) {
 
     long long pass1 = 0;
     for (OpusGap& gap : gaps) {
-        if (gap.resolved || gap.expected_packets != 1) continue;
+        if (gap.resolved || gap.open_count || gap.expected_packets != 1) continue;
         if (auto chosen = _resolve_trivial_gap(gap)) {
             gap.chosen_packets = std::move(chosen);
             gap.resolved = true;
@@ -419,18 +494,22 @@ std::vector<OpusGap>& resolve_gaps_multipass(std::vector<OpusGap>& gaps) {
     if (pass1 > 0) std::printf("[resolve_gaps] Resolved %lld trivial (N=1) gaps\n", pass1);
 
     long long pass2 = 0;
-    for (OpusGap& gap : gaps) {
-        if (gap.resolved) continue;
-        if (std::any_of(gap.candidates.begin(), gap.candidates.end(), [](const auto& l) { return l.empty(); }))
-            continue;
-        if (auto chosen = _find_best_partition(gap, get_track_hists)) {
-            gap.chosen_packets = std::move(chosen);
-            gap.resolved = true;
-            ++pass2;
-            collect_samples(gap, *gap.chosen_packets);
+    long long pass3 = 0;
+    for (const bool open : {false, true}) {
+        for (OpusGap& gap : gaps) {
+            if (gap.resolved || gap.open_count != open) continue;
+            if (std::any_of(gap.candidates.begin(), gap.candidates.end(), [](const auto& l) { return l.empty(); }))
+                continue;
+            if (auto chosen = _find_best_partition(gap, get_track_hists)) {
+                gap.chosen_packets = std::move(chosen);
+                gap.resolved = true;
+                ++(open ? pass3 : pass2);
+                collect_samples(gap, *gap.chosen_packets);
+            }
         }
     }
     if (pass2 > 0) std::printf("[resolve_gaps] Resolved %lld gaps via Bayesian scoring\n", pass2);
+    if (pass3 > 0) std::printf("[resolve_gaps] Resolved %lld end-of-data gaps, counting their packets\n", pass3);
 
     const auto open = std::count_if(gaps.begin(), gaps.end(), [](const OpusGap& g) { return !g.resolved; });
     if (open > 0) std::printf("[resolve_gaps] WARNING: %lld gaps remain unresolved\n", static_cast<long long>(open));

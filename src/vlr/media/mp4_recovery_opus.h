@@ -51,6 +51,10 @@ struct OpusGap {
     std::int64_t end_pos = 0;
     int expected_packets = 0;  // entries of `pattern` other than END_OF_GAP
     int toc_count = 0;         // positions in the gap holding the reference TOC byte
+    // The gap runs to the end of the data, after the last video frame: the muxer flushes there
+    // whatever audio it still holds, so the count comes from the data, not from the pattern.
+    // Candidates then cover every count up to the slots listed; resolution fixes the count.
+    bool open_count = false;
     Pattern pattern;
     TrackId track_id = 0;
     const OpusPatternMatcher* matcher = nullptr;         // not owned
@@ -150,6 +154,16 @@ std::optional<OpusGap> _analyze_gap(ByteView mdat_data, std::int64_t gap_start, 
                                     const OpusPatternMatcher& matcher, std::uint8_t reference_toc,
                                     std::int64_t max_size, OpusDecoder* opus_decoder = nullptr);
 
+// The candidate enumeration of a gap that ends the data (open_count), for at most `max_packets`
+// packets: every slot also lists the candidates that close the gap.
+std::optional<OpusGap> _analyze_open_gap(ByteView mdat_data, std::int64_t gap_start, std::int64_t gap_end,
+                                         const OpusPatternMatcher& matcher, std::uint8_t reference_toc,
+                                         std::int64_t max_size, int max_packets, OpusDecoder* opus_decoder = nullptr);
+
+// Packets an open-count gap may hold: twice the most packets of any gap of the reference (its own
+// last gap is such a flush), and at least 8.
+int max_open_gap_packets(const OpusPatternMatcher& matcher);
+
 // ---- Multipass resolution -------------------------------------------------------------------------
 
 // Partial chains kept per slot by the partition search; a gap with more is cut to the best ones
@@ -160,11 +174,13 @@ inline constexpr double VARIANCE_WEIGHT = 50.0;
 // The candidate spanning a single-packet gap exactly, or absent.
 std::optional<OpusPartition> _resolve_trivial_gap(const OpusGap& gap);
 // The best partition of the gap by summed candidate score minus the size-consistency term; writes
-// the candidates' scores and the gap's all_partitions.
+// the candidates' scores and the gap's all_partitions. An open-count gap takes partitions of every
+// count; the chosen count becomes its expected_packets and pattern.
 std::optional<OpusPartition> _find_best_partition(OpusGap& gap,
                                                   const std::function<HistogramSet&(TrackId)>& get_track_hists);
 // Resolves the gaps in place, in list order (trivial gaps first, then the partition search with
-// learning after each gap), writing "[resolve_gaps] " progress lines to standard output.
+// learning after each gap, open-count gaps last, once the histograms have learned), writing
+// "[resolve_gaps] " progress lines to standard output.
 std::vector<OpusGap>& resolve_gaps_multipass(std::vector<OpusGap>& gaps);
 
 }  // namespace vlr::media

@@ -1,7 +1,10 @@
 #include "vlr/media/mp4_recovery_scan.h"
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -65,13 +68,105 @@ struct OpusReference {
     }
 };
 
+// The strict AAC sizing of the frames that open every audio stretch between two video access units,
+// computed ahead of the scan on several threads, each with decoders of its own. Stretches are
+// independent: a stretch starts where an access unit ends, so the chain of frames in it can be
+// sized without knowing what the scan did before. The scan asks for the sizing of (position, track)
+// and decodes itself only when it is not known; a known answer is what its own decode would give.
+class AacSizeAhead {
+public:
+    struct Track {
+        const AACConfig* config;
+        const SampleSizeStats* stats;
+    };
+    // Byte ranges [start, end) of the stretches, ascending.
+    using Stretches = std::vector<std::pair<std::int64_t, std::int64_t>>;
+
+    AacSizeAhead(ByteView data, const std::vector<Track>& tracks, const Stretches& stretches, int threads,
+                 const CancelCheck& is_cancelled) {
+        if (tracks.empty() || stretches.empty() || threads < 2) return;
+        const std::size_t workers = std::min<std::size_t>(static_cast<std::size_t>(threads), stretches.size());
+        std::vector<std::vector<Sized>> parts(workers);
+        std::vector<std::exception_ptr> errors(workers);
+        std::atomic<bool> stop{false};
+        auto work = [&](std::size_t w) {
+            try {
+                std::vector<std::unique_ptr<AacRawDecoder>> decoders;
+                for (const Track& t : tracks) decoders.push_back(make_aac_raw_decoder(*t.config));
+                const std::size_t first = stretches.size() * w / workers;
+                const std::size_t last = stretches.size() * (w + 1) / workers;
+                for (std::size_t i = first; i < last && !stop.load(std::memory_order_relaxed); ++i) {
+                    size_stretch(data, stretches[i], tracks, decoders, parts[w]);
+                    // Only this thread asks the cancellation check: it need not be thread-safe.
+                    if (w == 0 && (i - first) % CANCEL_POLL_INTERVAL == 0 && is_cancelled && is_cancelled()) {
+                        stop = true;
+                    }
+                }
+            } catch (...) {
+                errors[w] = std::current_exception();
+                stop = true;
+            }
+        };
+        std::vector<std::thread> pool;
+        for (std::size_t w = 1; w < workers; ++w) pool.emplace_back(work, w);
+        work(0);
+        for (std::thread& t : pool) t.join();
+        // A failure ahead of the scan only costs speed: the scan sizes those frames itself.
+        if (stop) return;
+        for (const auto& e : errors) {
+            if (e) return;
+        }
+        for (auto& part : parts) sized_.insert(sized_.end(), part.begin(), part.end());
+        tracks_ = tracks.size();
+    }
+
+    // The strict sizing of track `track` (its index) at `pos`, when known: 0 when it found no frame.
+    std::optional<std::int64_t> find(std::int64_t pos, std::size_t track) const {
+        if (track >= tracks_) return std::nullopt;
+        const auto it = std::lower_bound(sized_.begin(), sized_.end(), std::make_pair(pos, track),
+                                         [](const Sized& a, const std::pair<std::int64_t, std::size_t>& key) {
+                                             return std::make_pair(a.pos, a.track) < key;
+                                         });
+        if (it == sized_.end() || it->pos != pos || it->track != track) return std::nullopt;
+        return it->size;
+    }
+
+private:
+    struct Sized {
+        std::int64_t pos;
+        std::size_t track;
+        std::int64_t size;
+    };
+
+    // Frames from the start of the stretch on, each taken by the first track that sizes it, until
+    // none does or the stretch is covered.
+    static void size_stretch(ByteView data, std::pair<std::int64_t, std::int64_t> stretch,
+                             const std::vector<Track>& tracks, std::vector<std::unique_ptr<AacRawDecoder>>& decoders,
+                             std::vector<Sized>& out) {
+        std::int64_t pos = stretch.first;
+        while (pos < stretch.second) {
+            std::int64_t size = 0;
+            for (std::size_t t = 0; t < tracks.size() && size == 0; ++t) {
+                size = decode_aac_frame_size(data, static_cast<std::uint64_t>(pos), *decoders[t], *tracks[t].stats);
+                out.push_back({pos, t, size});
+            }
+            if (size == 0) return;
+            pos += size;
+        }
+    }
+
+    std::vector<Sized> sized_;  // ascending by position, then track
+    std::size_t tracks_ = 0;
+};
+
 // The audio side of one scan: AAC decoders per track, the gap tracker, the Opus matchers and the
 // Opus gaps collected for resolution after the pass.
 class AudioScanner {
 public:
     AudioScanner(ByteView data, std::shared_ptr<const AudioPatternInfo> pattern_info,
                  const std::optional<std::filesystem::path>& reference_path, const GroundTruthVerifier& verifier,
-                 std::vector<RecoveredAudioTrack>& frames)
+                 std::vector<RecoveredAudioTrack>& frames, const AacSizeAhead::Stretches& stretches,
+                 const ScanOptions& options)
         : data_(data), pattern_info_(std::move(pattern_info)), verifier_(verifier), frames_(frames) {
         if (!pattern_info_) return;
         for (const auto& t : pattern_info_->audio_tracks) {
@@ -85,6 +180,13 @@ public:
             }
         }
         for (std::size_t i = 0; i < aac_.size(); ++i) aac_index_[aac_[i].track_id] = i;
+        if (!aac_.empty()) {
+            std::vector<AacSizeAhead::Track> sized;
+            for (const AacTrack& t : aac_) {
+                sized.push_back({&*pattern_info_->audio_track(t.track_id).aac_config, t.stats});
+            }
+            ahead_.emplace(data_, sized, stretches, options.sizing_threads, options.is_cancelled);
+        }
         for (std::size_t i = 0; i < frames_.size(); ++i) frame_index_[frames_[i].track_id] = i;
         if (!opus_.empty() && reference_path && !reference_path->empty()) {
             opus_reference_ = std::make_unique<OpusReference>(*reference_path);
@@ -107,7 +209,11 @@ public:
                                            opus_reference_ ? opus_reference_->decoder.get() : nullptr);
             if (!found) continue;
             auto& [gap, gap_end] = *found;
-            verifier_.check_opus_gap(gap.start_pos, gap.end_pos, gap.expected_packets, gap.pattern, matcher->state());
+            // The packets of a gap that ends the data are counted when it is resolved.
+            if (!gap.open_count) {
+                verifier_.check_opus_gap(gap.start_pos, gap.end_pos, gap.expected_packets, gap.pattern,
+                                         matcher->state());
+            }
             matcher->advance_state(gap.pattern);
             gaps_.push_back(std::move(gap));
             pos = gap_end;
@@ -122,6 +228,11 @@ public:
         std::stable_sort(gaps_.begin(), gaps_.end(),
                          [](const OpusGap& a, const OpusGap& b) { return a.excess_tocs() < b.excess_tocs(); });
         resolve_gaps_multipass(gaps_);
+        for (const OpusGap& gap : gaps_) {
+            if (!gap.open_count) continue;
+            const int packets = gap.resolved && gap.chosen_packets ? static_cast<int>(gap.chosen_packets->size()) : 0;
+            verifier_.check_opus_gap(gap.start_pos, gap.end_pos, packets, gap.pattern, gap.matcher->state());
+        }
         std::stable_sort(gaps_.begin(), gaps_.end(),
                          [](const OpusGap& a, const OpusGap& b) { return a.start_pos < b.start_pos; });
         for (const OpusGap& gap : gaps_) {
@@ -153,18 +264,27 @@ private:
             if (it == aac_index_.end()) continue;
             tried.insert(expected.track_id);
             AacTrack& track = aac_[it->second];
-            std::int64_t size = decode_aac_frame_size(data_, at, *track.decoder, *track.stats);
+            std::int64_t size = strict_size(at, it->second);
             if (size == 0 && expected.probability >= RELAXED_SIZING_PROBABILITY) {
                 size = decode_aac_frame_size_no_bounds(data_, at, *track.decoder, *track.stats);
             }
             if (size > 0) return accept_aac(pos, track.track_id, size);
         }
-        for (AacTrack& track : aac_) {
-            if (tried.contains(track.track_id)) continue;
-            const std::int64_t size = decode_aac_frame_size(data_, at, *track.decoder, *track.stats);
-            if (size > 0) return accept_aac(pos, track.track_id, size);
+        for (std::size_t i = 0; i < aac_.size(); ++i) {
+            if (tried.contains(aac_[i].track_id)) continue;
+            const std::int64_t size = strict_size(at, i);
+            if (size > 0) return accept_aac(pos, aac_[i].track_id, size);
         }
         return attempt_aac_tail(pos);
+    }
+
+    // The strict sizing of track `index` at `at`: sized ahead, or decoded now.
+    std::int64_t strict_size(std::uint64_t at, std::size_t index) {
+        if (ahead_) {
+            if (const auto known = ahead_->find(static_cast<std::int64_t>(at), index)) return *known;
+        }
+        AacTrack& track = aac_[index];
+        return decode_aac_frame_size(data_, at, *track.decoder, *track.stats);
     }
 
     // The last frame of a recording may be shorter than the sizing's minimum window (an encoder's
@@ -216,6 +336,7 @@ private:
     std::vector<std::pair<TrackId, std::unique_ptr<OpusPatternMatcher>>> opus_;
     std::unique_ptr<OpusReference> opus_reference_;
     std::optional<GapPatternTracker> tracker_;
+    std::optional<AacSizeAhead> ahead_;
     std::vector<OpusGap> gaps_;
 };
 
@@ -259,6 +380,11 @@ std::int64_t ScanResult::audio_frame_count() const {
     return n;
 }
 
+int default_sizing_threads() {
+    constexpr unsigned MAX_SIZING_THREADS = 8;
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, MAX_SIZING_THREADS));
+}
+
 VideoNALInfo fallback_nal_info() {
     VideoNALInfo info;
     info.valid_nal_types = {1, 5, 6, 7, 8};
@@ -287,13 +413,16 @@ ScanResult scan_interleaved(ByteView mdat_data, const ReferenceInfo& reference,
     std::unordered_map<std::int64_t, std::int64_t> nal_pos_to_len;
     nal_pos_to_len.reserve(likely.size());
     std::vector<std::pair<std::int64_t, std::int64_t>> access_units;
-    std::int64_t prev_end = -1;
+    AacSizeAhead::Stretches stretches;  // the data between two runs of NAL units
+    std::int64_t prev_end = 0;
     for (const NalPosition& n : likely) {
         const auto p = static_cast<std::int64_t>(n.pos);
         nal_pos_to_len.emplace(p, n.nal_len);
-        if (p != prev_end) access_units.emplace_back(p, n.nal_len);
+        if (p != prev_end || access_units.empty()) access_units.emplace_back(p, n.nal_len);
+        if (p > prev_end) stretches.emplace_back(prev_end, p);
         prev_end = p + nal_length_size + n.nal_len;
     }
+    if (prev_end < mdat_len) stretches.emplace_back(prev_end, mdat_len);
     // The audio after the last video unit ends with the data: the end of the data closes that gap.
     std::vector<std::pair<std::int64_t, std::int64_t>> gap_ends = access_units;
     gap_ends.emplace_back(mdat_len, 0);
@@ -302,12 +431,13 @@ ScanResult scan_interleaved(ByteView mdat_data, const ReferenceInfo& reference,
                                         " access units)");
 
     ScanResult result;
-    AudioScanner audio(mdat_data, std::move(pattern_info), options.reference_path, verifier, result.audio_frames);
+    AudioScanner audio(mdat_data, std::move(pattern_info), options.reference_path, verifier, result.audio_frames,
+                       stretches, options);
 
     std::int64_t pos = 0;
     std::int64_t last_progress = 0;
     std::vector<ByteView> pending;
-    std::optional<std::int64_t> pending_start;
+    std::int64_t pending_start = 0;  // where the first of `pending` lies
     std::uint64_t iterations = 0;
     while (pos < mdat_len - 5) {
         if (++iterations % CANCEL_POLL_INTERVAL == 0) throw_if_cancelled(options.is_cancelled);
@@ -325,15 +455,14 @@ ScanResult scan_interleaved(ByteView mdat_data, const ReferenceInfo& reference,
                 mdat_data.subspan(static_cast<std::size_t>(pos + nal_length_size), static_cast<std::size_t>(nal_len));
             const int nal_type = nal[0] & 0x1F;
             if (is_slice(nal_type)) {
-                RecoveredVideoUnit unit{pending_start.value_or(pos), std::move(pending)};
+                RecoveredVideoUnit unit{pending.empty() ? pos : pending_start, std::move(pending)};
                 unit.nals.push_back(nal);
                 verifier.check_ground_truth("video", unit.size_with_lengths(), unit.position);
                 result.video_nals.push_back(std::move(unit));
                 pending.clear();
-                pending_start.reset();
                 audio.on_video_frame();
             } else {
-                if (!pending_start) pending_start = pos;
+                if (pending.empty()) pending_start = pos;
                 pending.push_back(nal);
             }
             pos += nal_length_size + nal_len;

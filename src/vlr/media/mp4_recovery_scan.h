@@ -10,7 +10,8 @@
 //   found.audio_frames;  // per track of the model, frames in file order
 //
 // The results are views into `mdat_data`: the caller keeps those bytes alive (and unchanged) while
-// it uses them; nothing of the sample data is copied. Runs on the calling thread and keeps nothing.
+// it uses them; nothing of the sample data is copied. Runs on the calling thread, with helper threads
+// that size the AAC frames ahead of it (joined before it goes on), and keeps nothing.
 #pragma once
 
 #include <cstdint>
@@ -57,11 +58,17 @@ struct ScanResult {
     std::int64_t audio_frame_count() const;
 };
 
+// One per core, at most 8.
+int default_sizing_threads();
+
 struct ScanOptions {
     ProgressCallback progress_callback;                   // "Scanning..." reports, then "Scanning complete"
     std::optional<std::filesystem::path> reference_path;  // NAL statistics and the Opus trial decoder
     std::optional<std::filesystem::path> cheating_path;   // intact original, for verification only
     CancelCheck is_cancelled;                             // polled; a cancel throws RecoveryCancelled
+    // Threads that size the AAC frames of the stretches between video access units ahead of the
+    // scan (the scan then decodes only what they could not size); below 2, the scan sizes alone.
+    int sizing_threads = default_sizing_threads();
 };
 
 // Fallback NAL statistics, for a scan without a usable reference path.

@@ -188,6 +188,64 @@ std::string resolve_captured(std::vector<OpusGap>& gaps) {
     return GetCapturedStdout();
 }
 
+// Ten one-packet gaps of 80-byte packets, then the audio a muxer flushes after the last video
+// frame: five 80-byte packets and a stray TOC byte inside one of them, up to the end of the data.
+// The gap that ends the data offers every count; once the earlier gaps have taught the packet
+// size, resolution finds all five packets although the pattern predicts one.
+TEST(EndOfDataGap, CountsItsPacketsFromTheData) {
+    ByteString data(1400, 0x11);
+    std::vector<std::pair<std::int64_t, std::int64_t>> nals;
+    for (std::int64_t g = 0; g < 10; ++g) {
+        data[static_cast<std::size_t>(100 * g)] = kToc;
+        nals.emplace_back(100 * g + 80, 16);
+    }
+    for (std::int64_t p : {1000, 1080, 1160, 1200, 1240, 1320}) data[static_cast<std::size_t>(p)] = kToc;
+    nals.emplace_back(1400, 0);  // the end of the data closes the last gap
+    OpusPatternMatcher one(test::fixed_opus_model(4, 1, kToc), 4);
+
+    std::vector<OpusGap> gaps;
+    for (std::int64_t start = 0; start <= 1000; start += 100) {
+        auto found = identify_opus_gap(data, start, one, nals, 4);
+        ASSERT_TRUE(found) << start;
+        EXPECT_EQ(found->first.open_count, start == 1000);
+        gaps.push_back(std::move(found->first));
+    }
+    const OpusGap& tail = gaps.back();
+    EXPECT_EQ(tail.end_pos, 1400);
+    EXPECT_EQ(tail.toc_count, 6);
+    ASSERT_EQ(tail.candidates.size(), 6u);  // up to one packet per TOC byte
+    // Every slot may close the gap.
+    for (const auto& slot : tail.candidates) {
+        EXPECT_TRUE(std::any_of(slot.begin(), slot.end(), [](const OpusCandidate& c) { return c.end_pos == 1400; }));
+    }
+
+    const std::string out = resolve_captured(gaps);
+    EXPECT_NE(out.find("[resolve_gaps] Resolved 1 end-of-data gaps, counting their packets"), std::string::npos);
+    ASSERT_TRUE(tail.resolved);
+    ASSERT_TRUE(tail.chosen_packets);
+    using V = std::vector<std::pair<std::int64_t, std::int64_t>>;
+    EXPECT_EQ(bounds(*tail.chosen_packets), (V{{1000, 1080}, {1080, 1160}, {1160, 1240}, {1240, 1320}, {1320, 1400}}));
+    EXPECT_EQ(tail.expected_packets, 5);
+    EXPECT_EQ(tail.pattern, (Pattern{4, 4, 4, 4, 4, END_OF_GAP}));
+}
+
+// Data after the last video frame made of nothing but TOC bytes: the candidates stay bounded and
+// resolution finishes.
+TEST(EndOfDataGap, DataDenseWithTocBytesStaysBounded) {
+    const ByteString data(20000, kToc);
+    const std::vector<std::pair<std::int64_t, std::int64_t>> nals = {{20000, 0}};
+    OpusPatternMatcher one(test::fixed_opus_model(4, 1, kToc), 4);
+    auto found = identify_opus_gap(data, 0, one, nals, 4);
+    ASSERT_TRUE(found);
+    std::size_t candidates = 0;
+    for (const auto& slot : found->first.candidates) candidates += slot.size();
+    EXPECT_LE(candidates, 5u * 4096u);
+    std::vector<OpusGap> gaps;
+    gaps.push_back(std::move(found->first));
+    resolve_captured(gaps);
+    EXPECT_FALSE(gaps.front().resolved);  // 20000 bytes cannot be the few packets of a flush
+}
+
 TEST(ResolveGaps, EmptyListWritesOnlyTheCounts) {
     std::vector<OpusGap> gaps;
     EXPECT_EQ(resolve_captured(gaps),

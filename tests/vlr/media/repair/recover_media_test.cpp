@@ -75,20 +75,10 @@ std::ptrdiff_t find_run(const std::vector<std::string>& whole, const std::vector
     return it == whole.end() ? -1 : it - whole.begin();
 }
 
-struct EndToEndCase {
-    RepairCase recording;
-    // Audio frames after the last video frame that the scan cannot place. ffmpeg's muxer ends a
-    // recording with B-frames by flushing several Opus packets at once, more than any gap between two
-    // video frames of the reference holds; the pattern model predicts fewer and the stretch stays
-    // unresolved (its verification reports the mismatch).
-    int trailing_audio_loss = 0;
-};
-
-class RepairEndToEnd : public ::testing::TestWithParam<EndToEndCase> {};
+class RepairEndToEnd : public ::testing::TestWithParam<RepairCase> {};
 
 TEST_P(RepairEndToEnd, RecoversEveryFrameInSyncAndDecodesCleanly) {
-    const RepairCase& c = GetParam().recording;
-    const int lost = GetParam().trailing_audio_loss;
+    const RepairCase& c = GetParam();
     const auto rec = repair_recordings(c);
     ASSERT_FALSE(rec.damaged.empty());
     ASSERT_TRUE(is_mp4_missing_moov(rec.damaged));
@@ -121,8 +111,7 @@ TEST_P(RepairEndToEnd, RecoversEveryFrameInSyncAndDecodesCleanly) {
     const DecodedStream audio_out = decode_stream(out, "a");
     // Every decoded audio frame of the original, in order; the repaired file may also show the
     // encoder's priming frame that the original's edit list hides.
-    std::vector<std::string> expected_audio = audio_in.hashes;
-    expected_audio.resize(expected_audio.size() - static_cast<std::size_t>(lost));
+    const std::vector<std::string>& expected_audio = audio_in.hashes;
     const std::ptrdiff_t at = find_run(audio_out.hashes, expected_audio);
     EXPECT_GE(at, 0);
     EXPECT_LE(at, 1);
@@ -130,22 +119,12 @@ TEST_P(RepairEndToEnd, RecoversEveryFrameInSyncAndDecodesCleanly) {
     const double audio_frame = (c.audio_codec == "aac" ? 1024.0 : 960.0) / 48000.0;
     EXPECT_NEAR(audio_out.first_time - video_out.first_time, audio_in.first_time - video_in.first_time,
                 audio_frame + 1e-6);
-    EXPECT_NEAR(audio_out.end_time - video_out.end_time, audio_in.end_time - video_in.end_time,
-                (1 + lost) * audio_frame + 1e-6);
+    EXPECT_NEAR(audio_out.end_time - video_out.end_time, audio_in.end_time - video_in.end_time, audio_frame + 1e-6);
 
     // Verified against the intact original, the same repair passes.
     RecoveryOptions verified;
     verified.cheating_path = rec.intact;
     const fs::path out2 = out.parent_path() / "verified.mp4";
-    if (lost > 0) {
-        try {
-            recover_media(rec.damaged, rec.reference, out2, verified);
-            ADD_FAILURE() << "the unresolved trailing stretch passed verification";
-        } catch (const GroundTruthDivergence& e) {
-            EXPECT_EQ(std::string(e.what()).rfind("[CHEAT] PATTERN MISMATCH at gap pos ", 0), 0u) << e.what();
-        }
-        return;
-    }
     const RecoveryResult r2 = recover_media(rec.damaged, rec.reference, out2, verified);
     EXPECT_TRUE(r2.success) << r2.error.value_or("");
     EXPECT_EQ(r2.video_frames, r.video_frames);
@@ -153,12 +132,12 @@ TEST_P(RepairEndToEnd, RecoversEveryFrameInSyncAndDecodesCleanly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Recordings, RepairEndToEnd,
-                         ::testing::Values(EndToEndCase{{"h264_aac", "libx264", 0, "aac"}},
-                                           EndToEndCase{{"h264_bframes_aac", "libx264", 2, "aac"}},
-                                           EndToEndCase{{"h264_opus", "libx264", 0, "libopus"}},
-                                           EndToEndCase{{"h264_bframes_opus", "libx264", 2, "libopus"}, 5},
-                                           EndToEndCase{{"h264_aac_5_1", "libx264", 0, "aac", "5.1"}}),
-                         [](const auto& info) { return info.param.recording.name; });
+                         ::testing::Values(RepairCase{"h264_aac", "libx264", 0, "aac"},
+                                           RepairCase{"h264_bframes_aac", "libx264", 2, "aac"},
+                                           RepairCase{"h264_opus", "libx264", 0, "libopus"},
+                                           RepairCase{"h264_bframes_opus", "libx264", 2, "libopus"},
+                                           RepairCase{"h264_aac_5_1", "libx264", 0, "aac", "5.1"}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(RecoverMedia, H265IsRefusedAndNothingIsWritten) {
     const auto rec = repair_recordings({"h265_aac", "libx265", 0, "aac"}, 4);

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "support/fixtures.h"
 #include "vlr/media/mp4_recovery.h"
+#include "vlr/media/mp4_recovery_scan.h"
 #include "vlr/media/repair/repair_fixtures.h"
 
 namespace vlr::media {
@@ -211,6 +213,69 @@ TEST(ReferenceAnalysis, TheInterleaveModelHasTheRecordingsGapsBetweenVideoFrames
     }
     const auto silent = test::repair_recordings({"h264_silent", "libx264", 0, ""});
     EXPECT_FALSE(extract_audio_patterns(silent.reference));
+}
+
+// What a scan found, as positions and sizes in the sample data.
+struct ScanShape {
+    std::vector<std::pair<std::int64_t, std::size_t>> video;
+    std::vector<std::vector<std::pair<std::int64_t, std::size_t>>> audio;
+    bool operator==(const ScanShape&) const = default;
+};
+
+ScanShape scan_shape(ByteView mdat, const ScanResult& r) {
+    ScanShape shape;
+    for (const auto& unit : r.video_nals) shape.video.emplace_back(unit.position, unit.nals.size());
+    for (const auto& track : r.audio_frames) {
+        auto& frames = shape.audio.emplace_back();
+        for (const ByteView f : track.frames) frames.emplace_back(f.data() - mdat.data(), f.size());
+    }
+    return shape;
+}
+
+// The AAC frames sized ahead on several threads are the frames the scan finds alone, on intact
+// sample data and on data with stretches of garbage (where the scan stops early).
+TEST(ScanSizingAhead, FindsTheFramesTheScanFindsAlone) {
+    for (const test::RepairCase& c :
+         {test::RepairCase{"h264_aac", "libx264", 0, "aac"}, test::RepairCase{"h264_bframes_aac", "libx264", 2, "aac"},
+          test::RepairCase{"h264_aac_5_1", "libx264", 0, "aac", "5.1"}}) {
+        SCOPED_TRACE(c.name);
+        const auto rec = test::repair_recordings(c);
+        const auto reference = analyze_reference_file(rec.reference);
+        ASSERT_TRUE(reference);
+        const auto model = extract_audio_patterns(rec.reference);
+        ASSERT_TRUE(model);
+        const auto info = std::make_shared<const AudioPatternInfo>(*model);
+        const std::string file = vlr::test::read_text(rec.damaged);
+        const ByteView whole(reinterpret_cast<const std::uint8_t*>(file.data()), file.size());
+        const auto mdat = find_atom(whole, "mdat");
+        ASSERT_TRUE(mdat);
+        ByteString data(whole.begin() + static_cast<std::ptrdiff_t>(mdat->data_offset), whole.end());
+        std::size_t intact_frames = 0;
+        std::size_t garbage_at = 0;
+        for (const bool mutated : {false, true}) {
+            if (mutated) {  // garbage over an audio frame in the middle
+                std::uint32_t seed = 7;
+                for (std::size_t at = garbage_at; at < garbage_at + 64; ++at) {
+                    seed = seed * 1664525u + 1013904223u;
+                    data[at] = static_cast<std::uint8_t>(seed >> 24);
+                }
+            }
+            ScanOptions alone;
+            alone.reference_path = rec.reference;
+            alone.sizing_threads = 1;
+            ScanOptions ahead = alone;
+            ahead.sizing_threads = 4;
+            const ScanShape expected = scan_shape(data, scan_interleaved(data, *reference, info, alone));
+            if (mutated) {
+                EXPECT_LT(expected.audio.at(0).size(), intact_frames);  // the scan stopped at the garbage
+            } else {
+                intact_frames = expected.audio.at(0).size();
+                ASSERT_GT(intact_frames, 1000u);
+                garbage_at = static_cast<std::size_t>(expected.audio[0][intact_frames / 2].first);
+            }
+            EXPECT_EQ(scan_shape(data, scan_interleaved(data, *reference, info, ahead)), expected);
+        }
+    }
 }
 
 }  // namespace
