@@ -47,7 +47,12 @@ void DecodeSession::update_playback(std::int64_t center_index, bool /*playing*/)
         return;
     }
     const std::int64_t current = *center_index_;
-    if (center < current - BACKWARDS_SEEK_THRESHOLD || center > current + FORWARD_SEEK_THRESHOLD) {
+    // A frame the decoder has already gone past and the cache no longer holds (evicted, or skipped
+    // outside the window) would never come back from sequential decoding: seek for it.
+    const bool passed_and_missing = center <= std::max(current, last_decoded_local_.load()) &&
+                                    !cache_->imageForIndex(center + params_->frame_index_offset);
+    if (center < current - BACKWARDS_SEEK_THRESHOLD || center > current + FORWARD_SEEK_THRESHOLD ||
+        passed_and_missing) {
         center_index_ = center;
         pending_seek_ = true;
     } else if (center > current) {
@@ -152,6 +157,7 @@ void DecodeSession::perform_seek(std::int64_t target_index) {
                                                       p.gop_needs_priming, p.frame_times, p.start_offset, p.time_base);
     if (!input_->seek(dts, false) && !input_->seek(dts, true) && !input_->seek(0, true)) return;
     last_cached_index_.reset();
+    last_decoded_local_ = -1;
 }
 
 bool DecodeSession::decode_next_frame(std::int64_t center, const CancelChecker& is_cancelled) {
@@ -170,6 +176,7 @@ bool DecodeSession::decode_next_frame(std::int64_t center, const CancelChecker& 
                       frame->pkt_dts != AV_NOPTS_VALUE ? std::optional<std::int64_t>(frame->pkt_dts) : std::nullopt,
                       p.frame_times, p.start_offset, p.time_base);
     if (local < 0) return true;
+    last_decoded_local_ = local;
     if (local < std::max<std::int64_t>(0, center - LOOK_BEHIND)) return true;
     const std::int64_t global = local + p.frame_index_offset;
     if (cache_->imageForIndex(global)) return true;

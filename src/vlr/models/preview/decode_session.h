@@ -2,7 +2,8 @@
 // around a centre frame into the shared frame cache.
 //
 // The GUI thread moves the centre (update_playback); the session decides whether that needs a seek
-// (more than BACKWARDS_SEEK_THRESHOLD frames back or more than FORWARD_SEEK_THRESHOLD ahead) or
+// (more than BACKWARDS_SEEK_THRESHOLD frames back, more than FORWARD_SEEK_THRESHOLD ahead, or a frame
+// the decoder has gone past and the cache no longer holds) or
 // whether sequential decoding goes on. After a seek it stores frames from centre - LOOK_BEHIND on
 // and pauses once it has stored a frame at centre + LOOK_AHEAD or beyond; frames already cached are
 // skipped. Local indexes are positions in this file; the cache is keyed by global indexes.
@@ -98,6 +99,8 @@ private:
     bool pending_seek_ = false;
 
     std::atomic<bool> running_{true};
+    // The local index of the last frame the decoder gave (-1 after a seek); read by update_playback.
+    std::atomic<std::int64_t> last_decoded_local_{-1};
     std::atomic<bool> hwaccel_active_{false};
     std::string hwaccel_device_;  // written before on_hwaccel_probed, under state_mutex_
 

@@ -18,6 +18,14 @@ SessionParamsPtr frames_only(int count) {
     return params;
 }
 
+// A cache that already holds frames [first, last], as the decoder leaves it around a centre.
+std::shared_ptr<FrameImageCache> holding(std::int64_t first, std::int64_t last) {
+    auto cache = std::make_shared<FrameImageCache>(1000);
+    auto marker = std::make_shared<FrameImage>(1, 1);
+    for (std::int64_t i = first; i <= last; ++i) cache->put(i, marker);
+    return cache;
+}
+
 TEST(DecodeSessionCentre, SeekThresholdTable) {
     struct Row {
         std::int64_t request;
@@ -31,7 +39,7 @@ TEST(DecodeSessionCentre, SeekThresholdTable) {
                                             {500, 500, std::nullopt},
                                             {5000, 999, 995},
                                             {-7, 0, 0}}) {
-        DecodeSession session(frames_only(1000), std::make_shared<FrameImageCache>());
+        DecodeSession session(frames_only(1000), holding(484, 524));
         session.update_playback(500, false);
         ASSERT_EQ(session.pull_pending_seek(), 496);
         session.update_playback(row.request, true);
@@ -40,8 +48,20 @@ TEST(DecodeSessionCentre, SeekThresholdTable) {
     }
 }
 
+TEST(DecodeSessionCentre, AStepBackToAFrameTheCacheLostSeeks) {
+    // Within the backward threshold, but the frame is gone (evicted): only a seek brings it back.
+    DecodeSession session(frames_only(1000), holding(497, 524));
+    session.update_playback(500, false);
+    session.pull_pending_seek();
+    session.update_playback(497, false);
+    EXPECT_FALSE(session.pending_seek());
+    session.update_playback(495, false);
+    EXPECT_EQ(session.center_index(), 495);
+    EXPECT_EQ(session.pull_pending_seek(), 491);
+}
+
 TEST(DecodeSessionCentre, FirstRequestSeeksAndPendingSeeksCoalesce) {
-    DecodeSession session(frames_only(1000), std::make_shared<FrameImageCache>());
+    DecodeSession session(frames_only(1000), holding(180, 200));
     session.update_playback(0, false);
     EXPECT_TRUE(session.pending_seek());
     session.update_playback(300, false);
