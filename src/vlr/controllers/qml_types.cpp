@@ -6,6 +6,7 @@
 #include "vlr/controllers/export_form_controller.h"
 #include "vlr/controllers/language_controller.h"
 #include "vlr/controllers/project_io_controller.h"
+#include "vlr/controllers/settings_controller.h"
 #include "vlr/controllers/theme_controller.h"
 #include "vlr/controllers/transcription_controller.h"
 #include "vlr/models/export/export_configuration_model.h"
@@ -44,8 +45,7 @@ constexpr QmlRegistration REGISTRATIONS[] = {
     {QML_CONTROLLERS_MODULE, "HintManager", false, nullptr, &models::register_hint_manager_qml_type},
     {QML_CONTROLLERS_MODULE, "LanguageController", false, nullptr, &register_language_controller_qml_type},
     {QML_CONTROLLERS_MODULE, "ProjectIOController", false, nullptr, &register_project_io_controller_qml_type},
-    // TODO(workspace controller): {QML_CONTROLLERS_MODULE, "SettingsController", false, nullptr,
-    //     &register_settings_controller_qml_type},
+    {QML_CONTROLLERS_MODULE, "SettingsController", false, nullptr, &register_settings_controller_qml_type},
     {QML_CONTROLLERS_MODULE, "QmlTranscriptionController", false, TRANSCRIPTION_CONTROLLER_UNCREATABLE_REASON,
      &register_transcription_controller_qml_type},
     // "ThemeController": made once, by the uncreatable row at the end.
