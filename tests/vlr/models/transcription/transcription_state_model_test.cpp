@@ -179,7 +179,9 @@ TEST(TranscriptionState, BatchMode) {
     EXPECT_EQ(log.take(), (std::vector<std::string>{"completed 1"}));  // completion is never held back
     EXPECT_TRUE(m.segments_dirty());
     ASSERT_TRUE(test::spin_until([&] { return !log.events.empty(); }, 4000));
-    EXPECT_GE(clock.elapsed(), 1900);
+    // The 2 s batch timer is a coarse one, which may fire up to 5 % early (1900 ms); Qt and this
+    // clock also round their milliseconds apart.
+    EXPECT_GE(clock.elapsed(), 1890);
     EXPECT_EQ(log.take(), (std::vector<std::string>{"segments"}));
     EXPECT_FALSE(m.segments_dirty());
 
