@@ -207,37 +207,28 @@ TranscriptionController::~TranscriptionController() {
     if (cloud_translation_model_) cloud_translation_model_->cancel();
 }
 
+template <class Model>
+void TranscriptionController::connect_recognition_signals(Model* model) {
+    connect(model, &Model::model_error, this, [this](const models::TranscriptionError& error) { on_model_error(error); });
+    connect(model, &Model::segment_progress, this, [this](int index, const models::TranscriptionSegment& segment) {
+        on_vad_transcription_progress(index, segment);
+    });
+    connect(model, &Model::segment_done, this, [this](int index) { on_vad_transcription_done(index); });
+    connect(model, &Model::transcription_complete, this, [this] { on_transcription_complete(); });
+}
+
 void TranscriptionController::connect_model_signals() {
     auto* local = transcription_model_.get();
     connect(local, &models::TranscriptionModel::model_downloading, this,
             [this](int percent) { on_model_downloading(percent); });
     connect(local, &models::TranscriptionModel::model_ready, this, [this] { on_model_ready(); });
-    connect(local, &models::TranscriptionModel::model_error, this,
-            [this](const models::TranscriptionError& error) { on_model_error(error); });
-    connect(local, &models::TranscriptionModel::segment_progress, this,
-            [this](int index, const models::TranscriptionSegment& segment) {
-                on_vad_transcription_progress(index, segment);
-            });
-    connect(local, &models::TranscriptionModel::segment_done, this,
-            [this](int index) { on_vad_transcription_done(index); });
-    connect(local, &models::TranscriptionModel::transcription_complete, this, [this] { on_transcription_complete(); });
+    connect_recognition_signals(local);
     // The detector's errors are heard per detection (see segment_tracks_with_vad): the detector is
     // shared with the analysis workflow, whose failures are not this controller's.
 }
 
 void TranscriptionController::connect_cloud_model_signals() {
-    if (!cloud_transcription_model_) return;
-    auto* cloud = cloud_transcription_model_.get();
-    connect(cloud, &models::CloudTranscriptionModel::model_error, this,
-            [this](const models::TranscriptionError& error) { on_model_error(error); });
-    connect(cloud, &models::CloudTranscriptionModel::segment_progress, this,
-            [this](int index, const models::TranscriptionSegment& segment) {
-                on_vad_transcription_progress(index, segment);
-            });
-    connect(cloud, &models::CloudTranscriptionModel::segment_done, this,
-            [this](int index) { on_vad_transcription_done(index); });
-    connect(cloud, &models::CloudTranscriptionModel::transcription_complete, this,
-            [this] { on_transcription_complete(); });
+    if (cloud_transcription_model_) connect_recognition_signals(cloud_transcription_model_.get());
 }
 
 void TranscriptionController::connect_state_model_signals() {

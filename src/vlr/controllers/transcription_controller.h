@@ -320,6 +320,9 @@ private:
 
     void update_tracks_cache();
     void on_project_cuts_changed(const std::vector<std::pair<double, double>>& cuts);
+    // The signals the local and the cloud recogniser share, wired to the same handlers.
+    template <class Model>
+    void connect_recognition_signals(Model* model);
     void connect_model_signals();
     void connect_cloud_model_signals();
     void connect_state_model_signals();
