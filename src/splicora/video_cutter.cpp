@@ -4,6 +4,7 @@
 
 #include "splicora/checked_math.h"
 #include "splicora/h264_restart.h"
+#include "splicora/mpeg2_restart.h"
 #include "splicora/nal_tools.h"
 
 extern "C" {
@@ -928,6 +929,32 @@ void VideoCutter::restart_copied_h264_group(PacketList& packets, std::size_t fro
     }
 }
 
+bool VideoCutter::is_mpeg12_video() const {
+    return in_codec_name_ == "mpeg2video" || in_codec_name_ == "mpeg1video";
+}
+
+// A copied MPEG-1/2 open group whose leading B-pictures were re-encoded in front of it is
+// renumbered to start at its I-picture (see restart_mpeg2_group).
+void VideoCutter::restart_copied_mpeg2_group(PacketList& packets, std::size_t from) const {
+    if (!is_mpeg12_video() || from >= packets.size()) return;
+    std::vector<std::span<std::uint8_t>> units;
+    for (std::size_t i = from; i < packets.size(); ++i) {
+        AVPacket* p = packets[i].get();
+        cut::check_av(av_packet_make_writable(p), "Cannot copy packet");
+        units.emplace_back(p->data, p->data ? static_cast<std::size_t>(p->size) : 0);
+    }
+    restart_mpeg2_group(units);
+}
+
+// A copied MPEG-1/2 open group that keeps its leading B-pictures after other pictures than its
+// source's previous group is marked as edited: those pictures lost a reference.
+void VideoCutter::mark_copied_mpeg2_broken_link(PacketList& packets) const {
+    if (!is_mpeg12_video() || packets.empty()) return;
+    AVPacket* p = packets.front().get();
+    cut::check_av(av_packet_make_writable(p), "Cannot copy packet");
+    mark_mpeg2_broken_link(std::span<std::uint8_t>(p->data, p->data ? static_cast<std::size_t>(p->size) : 0));
+}
+
 // A copied packet moves from the source's times to the output's: its presentation time from the
 // segment's start, its duration from source ticks to output ticks.
 void VideoCutter::retime_copied_packet(AVPacket* pkt, std::int64_t segment_start_pts,
@@ -952,7 +979,10 @@ PacketList VideoCutter::remux_segment(const CutSegment& s) {
         return true;
     });
     drain_filter(out);
-    if (restart) restart_copied_h264_group(out, 0);
+    if (restart) {
+        restart_copied_h264_group(out, 0);
+        mark_copied_mpeg2_broken_link(out);
+    }
     return out;
 }
 
@@ -1085,6 +1115,7 @@ PacketList VideoCutter::hybrid_recode_segment(const CutSegment& s) {
     });
     drain_filter(result);
     restart_copied_h264_group(result, copied_from);
+    restart_copied_mpeg2_group(result, copied_from);
     return result;
 }
 
