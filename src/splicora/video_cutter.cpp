@@ -231,6 +231,35 @@ bool is_allowed_x265_source_param(const std::string& key_in) {
     return allowed.count(key) != 0;
 }
 
+std::vector<std::string> x265_params_from_encoder_text(std::string_view extra) {
+    std::vector<std::string> items;
+    const std::string_view marker = "options: ";
+    const auto first = extra.find(marker);
+    if (first == std::string_view::npos) return items;
+    const auto begin = first + marker.size();
+    auto end = extra.find(marker, begin);
+    if (end == std::string_view::npos) end = extra.size();
+    const std::string text(end > begin ? extra.substr(begin, end - begin - 1) : std::string_view());
+    const bool ascii =
+        std::all_of(text.begin(), text.end(), [](char ch) { return static_cast<unsigned char>(ch) < 128; });
+    if (!ascii) return items;
+    std::size_t pos = 0;
+    while (true) {
+        const auto sp = text.find(' ', pos);
+        std::string item = text.substr(pos, sp == std::string::npos ? std::string::npos : sp - pos);
+        std::replace(item.begin(), item.end(), ':', ',');
+        if (item.find('=') == std::string::npos) item += "=1";
+        const std::string key = item.substr(0, item.find('='));
+        // The source's text is outside input: only coding-tool parameters pass, and none with
+        // the quotes or escapes of the option string, which would take in the items after it.
+        if (is_allowed_x265_source_param(key) && item.find_first_of("\\'\"") == std::string::npos)
+            items.push_back(item);
+        if (sp == std::string::npos) break;
+        pos = sp + 1;
+    }
+    return items;
+}
+
 void normalize_output_codec_tag(AVStream* out_stream, const OutputContainer& output, const AVStream* in_stream) {
     const std::string container_name = output.container_name();
     auto has = [&](const char* s) { return container_name.find(s) != std::string::npos; };
@@ -462,33 +491,9 @@ void VideoCutter::init_encoder() {
     } else if (codec_name_ == "hevc") {
         std::vector<std::string> items;
         const AVCodecParameters* par = in_stream_->codecpar;
-        if (par->extradata && par->extradata_size > 0) {
-            const std::string extra(reinterpret_cast<const char*>(par->extradata), par->extradata_size);
-            const std::string marker = "options: ";
-            const auto first = extra.find(marker);
-            if (first != std::string::npos) {
-                const auto begin = first + marker.size();
-                auto end = extra.find(marker, begin);
-                if (end == std::string::npos) end = extra.size();
-                std::string text = end > begin ? extra.substr(begin, end - begin - 1) : std::string();
-                const bool ascii =
-                    std::all_of(text.begin(), text.end(), [](char ch) { return static_cast<unsigned char>(ch) < 128; });
-                if (ascii) {
-                    std::size_t pos = 0;
-                    while (true) {
-                        const auto sp = text.find(' ', pos);
-                        std::string item = text.substr(pos, sp == std::string::npos ? std::string::npos : sp - pos);
-                        std::replace(item.begin(), item.end(), ':', ',');
-                        if (item.find('=') == std::string::npos) item += "=1";
-                        const std::string key = item.substr(0, item.find('='));
-                        // The source's text is outside input: only coding-tool parameters pass.
-                        if (is_allowed_x265_source_param(key)) items.push_back(item);
-                        if (sp == std::string::npos) break;
-                        pos = sp + 1;
-                    }
-                }
-            }
-        }
+        if (par->extradata && par->extradata_size > 0)
+            items = x265_params_from_encoder_text(
+                std::string_view(reinterpret_cast<const char*>(par->extradata), par->extradata_size));
         items.emplace_back("repeat-headers=1");
         items.emplace_back("info=0");
         if (log_level_) items.push_back("log_level=" + *log_level_);
