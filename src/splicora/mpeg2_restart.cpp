@@ -110,13 +110,4 @@ bool restart_mpeg2_group(const std::vector<std::span<std::uint8_t>>& access_unit
     return true;
 }
 
-bool mark_mpeg2_broken_link(std::span<std::uint8_t> first_access_unit) {
-    const auto group = leading_group_header(first_access_unit, headers_of(first_access_unit));
-    if (!group) return false;
-    std::uint8_t& flags = first_access_unit[*group + 4];
-    if (flags & CLOSED_GOP) return false;
-    flags = static_cast<std::uint8_t>(flags | BROKEN_LINK);
-    return true;
-}
-
 }  // namespace splicora

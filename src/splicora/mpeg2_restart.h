@@ -22,10 +22,4 @@ namespace splicora {
 // before the I-picture) or when nothing needs renumbering (no leading pictures were counted).
 bool restart_mpeg2_group(const std::vector<std::span<std::uint8_t>>& access_units);
 
-// Marks the group header of a copied open group that keeps its leading B-pictures but follows
-// other pictures than its source's previous group: broken_link set, as those B-pictures refer to a
-// picture the output does not hold. Returns false, changing nothing, when the first unit holds no
-// complete group header before its first picture or the group is closed.
-bool mark_mpeg2_broken_link(std::span<std::uint8_t> first_access_unit);
-
 }  // namespace splicora

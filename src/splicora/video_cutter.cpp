@@ -934,9 +934,7 @@ void VideoCutter::restart_copied_h264_group(PacketList& packets, std::size_t fro
     }
 }
 
-bool VideoCutter::is_mpeg12_video() const {
-    return in_codec_name_ == "mpeg2video" || in_codec_name_ == "mpeg1video";
-}
+bool VideoCutter::is_mpeg12_video() const { return in_codec_name_ == "mpeg2video" || in_codec_name_ == "mpeg1video"; }
 
 // A copied MPEG-1/2 open group whose leading B-pictures were re-encoded in front of it is
 // renumbered to start at its I-picture (see restart_mpeg2_group).
@@ -949,15 +947,6 @@ void VideoCutter::restart_copied_mpeg2_group(PacketList& packets, std::size_t fr
         units.emplace_back(p->data, p->data ? static_cast<std::size_t>(p->size) : 0);
     }
     restart_mpeg2_group(units);
-}
-
-// A copied MPEG-1/2 open group that keeps its leading B-pictures after other pictures than its
-// source's previous group is marked as edited: those pictures lost a reference.
-void VideoCutter::mark_copied_mpeg2_broken_link(PacketList& packets) const {
-    if (!is_mpeg12_video() || packets.empty()) return;
-    AVPacket* p = packets.front().get();
-    cut::check_av(av_packet_make_writable(p), "Cannot copy packet");
-    mark_mpeg2_broken_link(std::span<std::uint8_t>(p->data, p->data ? static_cast<std::size_t>(p->size) : 0));
 }
 
 // A copied packet moves from the source's times to the output's: its presentation time from the
@@ -984,10 +973,7 @@ PacketList VideoCutter::remux_segment(const CutSegment& s) {
         return true;
     });
     drain_filter(out);
-    if (restart) {
-        restart_copied_h264_group(out, 0);
-        mark_copied_mpeg2_broken_link(out);
-    }
+    if (restart) restart_copied_h264_group(out, 0);
     return out;
 }
 

@@ -133,7 +133,6 @@ private:
     void restart_copied_h264_group(PacketList& packets, std::size_t from) const;
     bool is_mpeg12_video() const;
     void restart_copied_mpeg2_group(PacketList& packets, std::size_t from) const;
-    void mark_copied_mpeg2_broken_link(PacketList& packets) const;
     PacketList hybrid_recode_segment(const CutSegment& s);
     void remux_through_filter(PacketPtr packet, PacketList& out);
     void drain_filter(PacketList& out);

@@ -68,7 +68,8 @@ std::vector<Unit> second_group_without_leading(const std::vector<Unit>& units) {
     const int key_tr = pictures_of(units[start]).at(0).temporal_reference;
     for (std::size_t i = start; i < units.size(); ++i) {
         const auto pics = pictures_of(units[i]);
-        const bool leading = i > start && out.size() == 1 && pics.at(0).type == 3 && pics.at(0).temporal_reference < key_tr;
+        const bool leading =
+            i > start && out.size() == 1 && pics.at(0).type == 3 && pics.at(0).temporal_reference < key_tr;
         if (!leading) out.push_back(units[i]);
     }
     return out;
@@ -144,24 +145,6 @@ TEST(Mpeg2GroupRestart, LeavesGroupsItCannotRenumberAsTheyAre) {
     }
 }
 
-TEST(Mpeg2GroupRestart, MarksAnOpenGroupThatLostItsReferenceAsBroken) {
-    const auto all = access_units();
-    std::size_t open = 1;
-    while (group_flags(all[open]) < 0) ++open;
-    Unit u = all[open];
-    ASSERT_TRUE(mark_mpeg2_broken_link(u));
-    EXPECT_EQ(group_flags(u), 0x20);
-    EXPECT_EQ(without_rewritten_fields(u), without_rewritten_fields(all[open]));
-
-    Unit closed = all[0];  // the stream's first group is closed
-    ASSERT_EQ(group_flags(closed), 0x40);
-    EXPECT_FALSE(mark_mpeg2_broken_link(closed));
-    EXPECT_EQ(closed, all[0]);
-    Unit picture_only = all[1];
-    EXPECT_FALSE(mark_mpeg2_broken_link(picture_only));
-    EXPECT_EQ(picture_only, all[1]);
-}
-
 TEST(Mpeg2GroupRestart, SurvivesTruncatedAndMutatedHeaders) {
     const auto group = second_group_without_leading(access_units());
     ASSERT_GT(group.size(), 3u);
@@ -181,7 +164,6 @@ TEST(Mpeg2GroupRestart, SurvivesTruncatedAndMutatedHeaders) {
         }
         const auto before = units;
         if (!restart_mpeg2_group(spans(units))) EXPECT_EQ(units, before) << "round " << round;
-        mark_mpeg2_broken_link(units[0]);
     }
 }
 

@@ -150,8 +150,8 @@ TEST(VideoCutterSetup, SourceX265FlagsReachTheEncoderAsTheSourceSetThem) {
     for (const auto& item : items) joined += (joined.empty() ? "" : ":") + item;
     const auto copied = words(x265_options_text(joined));
     ASSERT_FALSE(copied.empty()) << joined;
-    for (const char* want :
-         {"no-cutree", "no-deblock", "no-sao", "no-rskip", "no-b-pyramid", "weightb", "bframes=2", "me=2", "psy-rd=1.50"})
+    for (const char* want : {"no-cutree", "no-deblock", "no-sao", "no-rskip", "no-b-pyramid", "weightb", "bframes=2",
+                             "me=2", "psy-rd=1.50"})
         EXPECT_NE(std::find(copied.begin(), copied.end(), want), copied.end()) << want << " from " << joined;
 }
 
