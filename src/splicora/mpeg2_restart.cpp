@@ -20,8 +20,8 @@ struct Header {
     std::size_t at = 0;
 };
 
-// The start codes of the unit in order, up to the first slice of each picture (slices and the
-// extensions are not needed). Start codes cannot occur inside MPEG-1/2 data.
+// The picture and group start codes of the unit, in order (start codes cannot occur inside the
+// data that follows a header).
 std::vector<Header> headers_of(std::span<const std::uint8_t> unit) {
     std::vector<Header> out;
     for (std::size_t i = 0; i + 3 < unit.size(); ++i) {
