@@ -4,6 +4,7 @@
 
 #include "splicora/checked_math.h"
 #include "splicora/h264_restart.h"
+#include "splicora/mpeg2_restart.h"
 #include "splicora/nal_tools.h"
 
 extern "C" {
@@ -228,6 +229,35 @@ bool is_allowed_x265_source_param(const std::string& key_in) {
     std::string key = key_in;
     if (key.rfind("no-", 0) == 0) key = key.substr(3);
     return allowed.count(key) != 0;
+}
+
+std::vector<std::string> x265_params_from_encoder_text(std::string_view extra) {
+    std::vector<std::string> items;
+    const std::string_view marker = "options: ";
+    const auto first = extra.find(marker);
+    if (first == std::string_view::npos) return items;
+    const auto begin = first + marker.size();
+    auto end = extra.find(marker, begin);
+    if (end == std::string_view::npos) end = extra.size();
+    const std::string text(end > begin ? extra.substr(begin, end - begin - 1) : std::string_view());
+    const bool ascii =
+        std::all_of(text.begin(), text.end(), [](char ch) { return static_cast<unsigned char>(ch) < 128; });
+    if (!ascii) return items;
+    std::size_t pos = 0;
+    while (true) {
+        const auto sp = text.find(' ', pos);
+        std::string item = text.substr(pos, sp == std::string::npos ? std::string::npos : sp - pos);
+        std::replace(item.begin(), item.end(), ':', ',');
+        if (item.find('=') == std::string::npos) item += "=1";
+        const std::string key = item.substr(0, item.find('='));
+        // The source's text is outside input: only coding-tool parameters pass, and none with
+        // the quotes or escapes of the option string, which would take in the items after it.
+        if (is_allowed_x265_source_param(key) && item.find_first_of("\\'\"") == std::string::npos)
+            items.push_back(item);
+        if (sp == std::string::npos) break;
+        pos = sp + 1;
+    }
+    return items;
 }
 
 void normalize_output_codec_tag(AVStream* out_stream, const OutputContainer& output, const AVStream* in_stream) {
@@ -461,33 +491,9 @@ void VideoCutter::init_encoder() {
     } else if (codec_name_ == "hevc") {
         std::vector<std::string> items;
         const AVCodecParameters* par = in_stream_->codecpar;
-        if (par->extradata && par->extradata_size > 0) {
-            const std::string extra(reinterpret_cast<const char*>(par->extradata), par->extradata_size);
-            const std::string marker = "options: ";
-            const auto first = extra.find(marker);
-            if (first != std::string::npos) {
-                const auto begin = first + marker.size();
-                auto end = extra.find(marker, begin);
-                if (end == std::string::npos) end = extra.size();
-                std::string text = end > begin ? extra.substr(begin, end - begin - 1) : std::string();
-                const bool ascii =
-                    std::all_of(text.begin(), text.end(), [](char ch) { return static_cast<unsigned char>(ch) < 128; });
-                if (ascii) {
-                    std::size_t pos = 0;
-                    while (true) {
-                        const auto sp = text.find(' ', pos);
-                        std::string item = text.substr(pos, sp == std::string::npos ? std::string::npos : sp - pos);
-                        std::replace(item.begin(), item.end(), ':', ',');
-                        if (item.find('=') == std::string::npos) item += "=1";
-                        const std::string key = item.substr(0, item.find('='));
-                        // The source's text is outside input: only coding-tool parameters pass.
-                        if (is_allowed_x265_source_param(key)) items.push_back(item);
-                        if (sp == std::string::npos) break;
-                        pos = sp + 1;
-                    }
-                }
-            }
-        }
+        if (par->extradata && par->extradata_size > 0)
+            items = x265_params_from_encoder_text(
+                std::string_view(reinterpret_cast<const char*>(par->extradata), par->extradata_size));
         items.emplace_back("repeat-headers=1");
         items.emplace_back("info=0");
         if (log_level_) items.push_back("log_level=" + *log_level_);
@@ -928,6 +934,21 @@ void VideoCutter::restart_copied_h264_group(PacketList& packets, std::size_t fro
     }
 }
 
+bool VideoCutter::is_mpeg12_video() const { return in_codec_name_ == "mpeg2video" || in_codec_name_ == "mpeg1video"; }
+
+// A copied MPEG-1/2 open group whose leading B-pictures were re-encoded in front of it is
+// renumbered to start at its I-picture (see restart_mpeg2_group).
+void VideoCutter::restart_copied_mpeg2_group(PacketList& packets, std::size_t from) const {
+    if (!is_mpeg12_video() || from >= packets.size()) return;
+    std::vector<std::span<std::uint8_t>> units;
+    for (std::size_t i = from; i < packets.size(); ++i) {
+        AVPacket* p = packets[i].get();
+        cut::check_av(av_packet_make_writable(p), "Cannot copy packet");
+        units.emplace_back(p->data, p->data ? static_cast<std::size_t>(p->size) : 0);
+    }
+    restart_mpeg2_group(units);
+}
+
 // A copied packet moves from the source's times to the output's: its presentation time from the
 // segment's start, its duration from source ticks to output ticks.
 void VideoCutter::retime_copied_packet(AVPacket* pkt, std::int64_t segment_start_pts,
@@ -1085,6 +1106,7 @@ PacketList VideoCutter::hybrid_recode_segment(const CutSegment& s) {
     });
     drain_filter(result);
     restart_copied_h264_group(result, copied_from);
+    restart_copied_mpeg2_group(result, copied_from);
     return result;
 }
 

@@ -16,6 +16,7 @@
 #include <optional>
 #include <queue>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -66,6 +67,11 @@ PacketPtr copy_packet(const AVPacket* p);
 // The x265 parameter items that may be taken over from a source's own encoder text: pure coding
 // tool parameters only (no file names, thread or resource settings, no rate control).
 bool is_allowed_x265_source_param(const std::string& key);
+
+// The x265 parameter items ("key=value", values with ',' for ':') taken over from the options
+// text x265 writes into its streams (found in the stream's extradata): the allowed ones only.
+// Flags x265 writes as "no-KEY" pass as "no-KEY=1", which x265 reads as the flag turned off.
+std::vector<std::string> x265_params_from_encoder_text(std::string_view extradata);
 
 class VideoCutter : public StreamGenerator {
 public:
@@ -125,6 +131,8 @@ private:
     // True when the group's previous group is not what the output holds right before it.
     bool follows_other_pictures(const CutSegment& s) const;
     void restart_copied_h264_group(PacketList& packets, std::size_t from) const;
+    bool is_mpeg12_video() const;
+    void restart_copied_mpeg2_group(PacketList& packets, std::size_t from) const;
     PacketList hybrid_recode_segment(const CutSegment& s);
     void remux_through_filter(PacketPtr packet, PacketList& out);
     void drain_filter(PacketList& out);

@@ -193,6 +193,73 @@ TEST(EngineRun, ProgramStreamOutputsUseTheMpegMuxer) {
     EXPECT_FALSE(fs::exists(dir / "out.mp3"));
 }
 
+// The groups of an MPEG-2 file's video: closed_gop, broken_link, the temporal reference of the
+// group's first picture (its I-picture) and the number of pictures.
+struct Mpeg2Group {
+    bool closed = false;
+    bool broken = false;
+    int first_temporal_reference = -1;
+    int pictures = 0;
+    bool operator==(const Mpeg2Group&) const = default;
+};
+void PrintTo(const Mpeg2Group& g, std::ostream* os) {
+    *os << (g.closed ? "closed" : "open") << (g.broken ? " broken" : "") << " from " << g.first_temporal_reference
+        << ", " << g.pictures << " pictures";
+}
+std::vector<Mpeg2Group> mpeg2_groups(const fs::path& file) {
+    std::vector<Mpeg2Group> out;
+    AVFormatContext* raw = nullptr;
+    if (avformat_open_input(&raw, file.c_str(), nullptr, nullptr) < 0) return out;
+    FormatContextPtr ctx(raw);
+    if (avformat_find_stream_info(ctx.get(), nullptr) < 0) return out;
+    const int video = av_find_best_stream(ctx.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    PacketPtr pkt(av_packet_alloc());
+    while (av_read_frame(ctx.get(), pkt.get()) >= 0) {
+        const std::uint8_t* d = pkt->data;
+        for (int i = 0; pkt->stream_index == video && i + 7 < pkt->size; ++i) {
+            if (d[i] != 0 || d[i + 1] != 0 || d[i + 2] != 1) continue;
+            if (d[i + 3] == 0xB8) {
+                out.push_back({(d[i + 7] & 0x40) != 0, (d[i + 7] & 0x20) != 0});
+            } else if (d[i + 3] == 0 && !out.empty()) {
+                if (out.back().pictures++ == 0) out.back().first_temporal_reference = (d[i + 4] << 2) | (d[i + 5] >> 6);
+            }
+        }
+        av_packet_unref(pkt.get());
+    }
+    return out;
+}
+
+TEST(EngineRun, CopiedMpeg2OpenGroupsShowTheirIPictureFirstAfterACut) {
+    // Open groups of 15 pictures shown from their two leading B-pictures on (I-picture at 2).
+    const fs::path source =
+        vlr::test::ffmpeg_fixture("cut_mpeg2_open.mpg", {"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=30:duration=3",
+                                                         "-c:v", "mpeg2video", "-g", "15", "-bf", "2", "-b:v", "600k"});
+    MediaContainer mc(source.string());
+    const fs::path dir = vlr::test::scratch_dir("cut_mpeg2_groups");
+    // The leading B-pictures of a group after a cut are re-encoded in front of it; the copied rest
+    // (13 pictures) is numbered from its I-picture and refers to nothing before it.
+    const Mpeg2Group copied{true, false, 0, 13};
+    splicora_cut(mc, {{F(1, 10), F(3, 10)}, {F(17, 10), F(19, 10)}}, (dir / "keyframes.mpg").string(),
+                 {.video_settings = VideoSettings{VideoExportMode::KEYFRAMES, VideoExportQuality::NORMAL}});
+    EXPECT_EQ(decode_errors(dir / "keyframes.mpg"), "");
+    const std::vector<Mpeg2Group> keyframes = {{true, false, 0, 13}, {true, false, 0, 2}, copied};
+    EXPECT_EQ(mpeg2_groups(dir / "keyframes.mpg"), keyframes);
+    // MXF places the pictures by their temporal references.
+    splicora_cut(mc, {{F(1, 10), F(3, 10)}, {F(17, 10), F(19, 10)}}, (dir / "keyframes.mxf").string(),
+                 {.video_settings = VideoSettings{VideoExportMode::KEYFRAMES, VideoExportQuality::NORMAL}});
+    EXPECT_EQ(decode_errors(dir / "keyframes.mxf"), "");
+    EXPECT_EQ(video_timestamp_faults(dir / "keyframes.mxf"), "");
+    EXPECT_EQ(decoded_frame_count(dir / "keyframes.mxf", "v"), 28);
+
+    splicora_cut(mc, {{F(1, 5), F(14, 10)}}, (dir / "smart.mpg").string(),
+                 {.video_settings = VideoSettings{VideoExportMode::SPLICORA, VideoExportQuality::NORMAL}});
+    EXPECT_EQ(decode_errors(dir / "smart.mpg"), "");
+    const auto smart = mpeg2_groups(dir / "smart.mpg");
+    ASSERT_GE(smart.size(), 2u);
+    EXPECT_EQ(smart[0], (Mpeg2Group{true, false, 0, 9}));  // pictures 6..14
+    EXPECT_EQ(smart[1], copied);
+}
+
 // Two source files written one after another into one output, as the joined export does.
 void join_two(VideoExportMode mode, const fs::path& out_path) {
     MediaContainer first(h264_source().string());

@@ -125,9 +125,7 @@ std::vector<Case> cases() {
         while (sources()[static_cast<std::size_t>(index)].name != name) ++index;
         for (const auto& ext : exts)
             for (const auto mode : {VideoExportMode::SPLICORA, VideoExportMode::KEYFRAMES, VideoExportMode::RECODE})
-                // MXF times MPEG-2 pictures by their temporal references, which the smart cut's
-                // re-encoded pieces do not keep in step with the copied groups yet.
-                if (ext != ".mxf" || mode != VideoExportMode::SPLICORA) out.push_back({index, ext, mode});
+                out.push_back({index, ext, mode});
     }
     return out;
 }

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+
 namespace splicora {
 namespace {
 
@@ -83,6 +86,89 @@ TEST(VideoCutterSetup, X265SourceParameterAllowList) {
          {"csv", "analysis-save", "analysis-load", "pools", "numa-pools", "frame-threads", "stats", "dolby-vision-rpu",
           "crf", "bitrate", "qp", "lossless", "", "zones", "intra-refresh", "frame-dup", "lookahead-slices"})
         EXPECT_FALSE(is_allowed_x265_source_param(no)) << no;
+}
+
+// The options text a libx265 encoder writes into its first packet for these x265 parameters.
+std::string x265_options_text(const std::string& x265_params) {
+    const AVCodec* codec = avcodec_find_encoder_by_name("libx265");
+    if (!codec) return {};
+    CodecContextPtr enc(avcodec_alloc_context3(codec));
+    enc->width = 64;
+    enc->height = 48;
+    enc->pix_fmt = AV_PIX_FMT_YUV420P;
+    enc->time_base = {1, 30};
+    AVDictionary* opts = nullptr;
+    av_dict_set(&opts, "x265-params", (x265_params + ":info=1:log-level=none").c_str(), 0);
+    const int opened = avcodec_open2(enc.get(), codec, &opts);
+    av_dict_free(&opts);
+    if (opened < 0) return {};
+    FramePtr frame(av_frame_alloc());
+    frame->width = 64;
+    frame->height = 48;
+    frame->format = AV_PIX_FMT_YUV420P;
+    if (av_frame_get_buffer(frame.get(), 0) < 0) return {};
+    for (int plane = 0; plane < 3; ++plane)
+        std::memset(frame->data[plane], 128, static_cast<std::size_t>(frame->linesize[plane] * (plane ? 24 : 48)));
+    frame->pts = 0;
+    std::string out;
+    avcodec_send_frame(enc.get(), frame.get());
+    avcodec_send_frame(enc.get(), nullptr);
+    PacketPtr pkt(av_packet_alloc());
+    while (avcodec_receive_packet(enc.get(), pkt.get()) >= 0) {
+        out.append(reinterpret_cast<const char*>(pkt->data), static_cast<std::size_t>(pkt->size));
+        av_packet_unref(pkt.get());
+    }
+    // The text with the byte that ends its message (as in a stream's extradata).
+    const auto at = out.find("options: ");
+    if (at == std::string::npos) return {};
+    auto end = at;
+    while (end < out.size() && out[end] != 0 && static_cast<unsigned char>(out[end]) < 128) ++end;
+    return out.substr(at, end - at + 1);
+}
+
+std::vector<std::string> words(const std::string& text) {
+    std::vector<std::string> out;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const auto sp = text.find_first_of(" \x80", pos);
+        out.push_back(text.substr(pos, sp == std::string::npos ? std::string::npos : sp - pos));
+        if (sp == std::string::npos) break;
+        pos = sp + 1;
+    }
+    return out;
+}
+
+TEST(VideoCutterSetup, SourceX265FlagsReachTheEncoderAsTheSourceSetThem) {
+    // Flags turned off are written "no-KEY"; the copied items must turn them off again, and the
+    // valued ones keep their values (deblock offsets with ',' for ':').
+    const std::string source_params =
+        "no-cutree=1:no-deblock=1:no-sao=1:no-rskip=1:no-b-pyramid=1:weightb=1:bframes=2:me=2:psy-rd=1.5";
+    const std::string source_text = x265_options_text(source_params);
+    ASSERT_FALSE(source_text.empty()) << "libx265 wrote no options text";
+    const auto items = x265_params_from_encoder_text(source_text);
+    std::string joined;
+    for (const auto& item : items) joined += (joined.empty() ? "" : ":") + item;
+    const auto copied = words(x265_options_text(joined));
+    ASSERT_FALSE(copied.empty()) << joined;
+    for (const char* want : {"no-cutree", "no-deblock", "no-sao", "no-rskip", "no-b-pyramid", "weightb", "bframes=2",
+                             "me=2", "psy-rd=1.50"})
+        EXPECT_NE(std::find(copied.begin(), copied.end(), want), copied.end()) << want << " from " << joined;
+}
+
+TEST(VideoCutterSetup, SourceX265ItemsCannotTakeInTheEncodersOwnItems) {
+    // A quote or a backslash in a value would make the option string read the items after it
+    // (repeat-headers, info, the log level, lossless) as part of that value.
+    const struct {
+        const char* text;
+        std::vector<std::string> items;
+    } cases[] = {
+        {"x265 - options: cutree aq-mode=2 no-sao rd=3 \n", {"cutree=1", "aq-mode=2", "no-sao=1", "rd=3"}},
+        {"options: aq-mode=1\\ cutree x", {"cutree=1"}},
+        {"options: aq-mode='1 rd=3 psy-rd=\"2 deblock=0:0 x", {"rd=3", "deblock=0,0"}},
+        {"options: frame-threads=8 csv=/tmp/x.csv pools=* keyint=30 x", {"keyint=30"}},
+        {"no marker here", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(x265_params_from_encoder_text(c.text), c.items) << c.text;
 }
 
 TEST(VideoCutterSetup, Vp9HighBitDepthNeedsKeyframeMode) {
