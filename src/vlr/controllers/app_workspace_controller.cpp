@@ -109,6 +109,17 @@ std::string video_codec_name(const splicora::MediaContainer& container) {
     return avcodec_get_name(container.video_stream->codecpar->codec_id);
 }
 
+// The opened file that holds a global frame, with the frame's index in it; none for an empty list
+// or a file without a container.
+std::optional<std::pair<models::JoinEntryPtr, std::int64_t>> file_of_frame(const models::JoinModel& join_model,
+                                                                           int frame_index) {
+    if (join_model.file_count() == 0) return std::nullopt;
+    const auto [file_index, local] = join_model.global_frame_to_local(frame_index);
+    auto entry = join_model.get_file(file_index);
+    if (!entry || !entry->media_container) return std::nullopt;
+    return std::make_pair(std::move(entry), local);
+}
+
 }  // namespace
 
 // --- audio decision and locations -------------------------------------------------------------------
@@ -422,10 +433,7 @@ void AppWorkspaceController::handle_media_changed(const std::shared_ptr<splicora
     if (media_status_ == QLatin1String(STATUS_ERROR)) set_media_status(derived_media_status());
     sync_media_status();
     // The mapper follows the list at once, not only at the timeline's next ready report.
-    if (auto mapper = models::VideoTimelineMapper::from_join_model(*project_model_->join_model()))
-        video_mapper_ = std::make_unique<models::VideoTimelineMapper>(std::move(*mapper));
-    else
-        video_mapper_.reset();
+    rebuild_video_mapper();
     apply_pending_timeline_state();
 }
 
@@ -434,16 +442,20 @@ void AppWorkspaceController::handle_timeline_media_ready() {
     const auto container = project_model_->media_container();
     preview_decode_engine_->set_media_container(container);
     playback_model_->set_media_container(container);
-    if (auto mapper = models::VideoTimelineMapper::from_join_model(*project_model_->join_model()))
-        video_mapper_ = std::make_unique<models::VideoTimelineMapper>(std::move(*mapper));
-    else
-        video_mapper_.reset();
+    rebuild_video_mapper();
 }
 
 QString AppWorkspaceController::derived_media_status() const {
     if (timeline_backend_->_get_status() == QLatin1String(STATUS_LOADING)) return QString::fromLatin1(STATUS_LOADING);
     if (!project_model_->media_container()) return QString::fromLatin1(STATUS_IDLE);
     return QString::fromLatin1(STATUS_READY);
+}
+
+void AppWorkspaceController::rebuild_video_mapper() {
+    if (auto mapper = models::VideoTimelineMapper::from_join_model(*project_model_->join_model()))
+        video_mapper_ = std::make_unique<models::VideoTimelineMapper>(std::move(*mapper));
+    else
+        video_mapper_.reset();
 }
 
 void AppWorkspaceController::sync_media_status() {
@@ -780,11 +792,10 @@ int AppWorkspaceController::frameCount() {
 }
 
 std::optional<double> AppWorkspaceController::global_frame_time(int frame_index) const {
-    const models::JoinModel* join_model = project_model_->join_model();
     if (!project_model_->media_container() || frame_index < 0) return std::nullopt;
-    const auto [file_index, local] = join_model->global_frame_to_local(frame_index);
-    const auto entry = join_model->get_file(file_index);
-    if (!entry || !entry->media_container) return std::nullopt;
+    const auto file = file_of_frame(*project_model_->join_model(), frame_index);
+    if (!file) return std::nullopt;
+    const auto& [entry, local] = *file;
     const splicora::MediaContainer& container = *entry->media_container;
     if (!container.video_stream || local < 0 || local >= static_cast<std::int64_t>(container.video_frame_times.size()))
         return std::nullopt;
@@ -811,11 +822,9 @@ QString AppWorkspaceController::frameTypeAtIndex(int frame_index) {
 }
 
 QString AppWorkspaceController::nalTypeAtIndex(int frame_index) {
-    const models::JoinModel* join_model = project_model_->join_model();
-    if (join_model->file_count() == 0) return {};
-    const auto [file_index, local] = join_model->global_frame_to_local(frame_index);
-    const auto entry = join_model->get_file(file_index);
-    if (!entry || !entry->media_container) return {};
+    const auto file = file_of_frame(*project_model_->join_model(), frame_index);
+    if (!file) return {};
+    const auto& [entry, local] = *file;
     const auto nal_type = entry->media_container->nal_type_at_index(local);
     if (!nal_type) return {};
     const std::string codec = video_codec_name(*entry->media_container);
@@ -831,12 +840,8 @@ QString AppWorkspaceController::nalTypeAtIndex(int frame_index) {
 }
 
 int AppWorkspaceController::gopIndexAtFrame(int frame_index) {
-    const models::JoinModel* join_model = project_model_->join_model();
-    if (join_model->file_count() == 0) return 0;
-    const auto [file_index, local] = join_model->global_frame_to_local(frame_index);
-    const auto entry = join_model->get_file(file_index);
-    if (!entry || !entry->media_container) return 0;
-    return entry->media_container->gop_index_at_frame(local);
+    const auto file = file_of_frame(*project_model_->join_model(), frame_index);
+    return file ? file->first->media_container->gop_index_at_frame(file->second) : 0;
 }
 
 int AppWorkspaceController::fileIndexAtFrame(int frame_index) {

@@ -434,6 +434,8 @@ private:
     void wire_project_signals();
     void handle_media_changed(const std::shared_ptr<splicora::MediaContainer>& container_obj);
     void handle_timeline_media_ready();
+    // The time-to-frame mapper over the join list as it is now (none when no file has video).
+    void rebuild_video_mapper();
     void sync_media_status();
     void set_media_status(const QString& value);
     // The status the timeline and the attached media give: "loading", "idle" or "ready".
