@@ -588,31 +588,44 @@ bool AppWorkspaceController::edit_join_list(Edit&& edit) {
     const std::vector<FileSpan> before = file_spans(*join_model);
     std::map<int, int> old_to_new;
     for (int i = 0; i < static_cast<int>(before.size()); ++i) old_to_new[i] = i;
-    const auto reordered = connect(join_model, &models::JoinModel::files_reordered, this,
-                                   [&old_to_new](const std::map<int, int>& map) { old_to_new = map; });
-    const auto removed = connect(join_model, &models::JoinModel::file_removed, this, [&old_to_new](int index) {
-        for (auto& [old_index, new_index] : old_to_new) {
-            if (old_index == index)
-                new_index = -1;
-            else if (old_index > index)
-                new_index = old_index - 1;
+    bool media_changed = false;
+
+    // Follows the edit's signals while it runs; ends the edit however it ends.
+    class EditScope {
+    public:
+        explicit EditScope(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
+        EditScope(const EditScope&) = delete;
+        EditScope& operator=(const EditScope&) = delete;
+        ~EditScope() {
+            for (const auto& connection : connections) QObject::disconnect(connection);
+            flag_ = was_;
         }
-    });
-    const bool was_editing = editing_join_list_;
-    editing_join_list_ = true;
+        std::vector<QMetaObject::Connection> connections;
+
+    private:
+        bool& flag_;
+        bool was_;
+    };
     bool changed = false;
-    try {
+    {
+        EditScope scope(editing_join_list_);
+        scope.connections.push_back(connect(join_model, &models::JoinModel::files_reordered, this,
+                                            [&old_to_new](const std::map<int, int>& map) { old_to_new = map; }));
+        scope.connections.push_back(
+            connect(join_model, &models::JoinModel::file_removed, this, [&old_to_new](int index) {
+                for (auto& [old_index, new_index] : old_to_new) {
+                    if (old_index == index)
+                        new_index = -1;
+                    else if (old_index > index)
+                        new_index = old_index - 1;
+                }
+            }));
+        scope.connections.push_back(connect(project_model_.get(), &models::ProjectModel::media_changed, this,
+                                            [&media_changed] { media_changed = true; }));
         changed = edit();
-    } catch (...) {
-        editing_join_list_ = was_editing;
-        disconnect(reordered);
-        disconnect(removed);
-        throw;
     }
-    editing_join_list_ = was_editing;
-    disconnect(reordered);
-    disconnect(removed);
-    if (changed && transcript.is_object() && !transcript.empty() && join_model->file_count() > 0)
+    // The transcription controller reset itself at the media change: it gets the segments back.
+    if (media_changed && transcript.is_object() && !transcript.empty() && join_model->file_count() > 0)
         transcription_controller_->load_state(
             rekey_transcript(transcript, before, file_spans(*join_model), old_to_new));
     return changed;

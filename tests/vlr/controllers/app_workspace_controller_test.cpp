@@ -670,9 +670,13 @@ TEST_F(Workspace, EditingTheJoinListKeepsCutsUndoAndTranscriptOfTheRemainingFile
     EXPECT_FALSE(ws->removeMedia(1));
     EXPECT_FALSE(ws->removeMedia(-1));
     EXPECT_FALSE(ws->setHeroFile(1));
+    QSignalSpy transcript_changes(ws->transcription(), &TranscriptionController::transcriptSegmentsChanged);
+    QSignalSpy undo_changes(ws.get(), &AppWorkspaceController::undoStackChanged);
     EXPECT_TRUE(ws->setHeroFile(0));
     EXPECT_TRUE(ws->reorderMedia(0, 0));
     EXPECT_FALSE(ws->reorderMedia(0, 3));
+    EXPECT_EQ(transcript_changes.count(), 0);
+    EXPECT_EQ(undo_changes.count(), 0);
 }
 
 TEST_F(Workspace, ReorderingMovesCutsAndTranscriptWithTheirFiles) {
@@ -688,6 +692,17 @@ TEST_F(Workspace, ReorderingMovesCutsAndTranscriptWithTheirFiles) {
     const auto segments = ws->transcription()->state_model()->get_segments();
     ASSERT_EQ(segments.size(), 1u);
     EXPECT_NEAR(segments.front()->at("start").get<double>(), 1.5, 1e-9);
+
+    // A new hero file is an edit too.
+    EXPECT_TRUE(ws->setHeroFile(1));
+    EXPECT_EQ(ws->_get_undoCurrentIndex(), 1);
+    EXPECT_EQ(ws->_get_cuts().size(), 1);
+    EXPECT_EQ(ws->transcription()->state_model()->get_segments().size(), 1u);
+    // Opening other media replaces it all.
+    attach(video_clip());
+    EXPECT_EQ(ws->_get_undoCurrentIndex(), 0);
+    EXPECT_FALSE(ws->_get_hasCuts());
+    EXPECT_TRUE(ws->transcription()->state_model()->get_segments().empty());
 }
 
 TEST_F(Workspace, AddMediaRefusesMissingFilesAndASecondAdditionInFlight) {
