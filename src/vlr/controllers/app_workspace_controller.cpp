@@ -141,6 +141,15 @@ bool audio_enabled_from_environment() {
     return !audio_disabled_by_platform(platform) && !audio_disabled_by_flag(flag);
 }
 
+bool timeline_zoomed_in(int view_width, double duration, double seconds_per_pixel) {
+    if (view_width <= 0 || duration <= 0.0) return false;
+    return seconds_per_pixel * view_width < duration * ZOOMED_IN_RATIO;
+}
+
+bool multilingual_selection(const QString& backend, const QString& model_size) {
+    return backend == QLatin1String("local") && !model_size.endsWith(QLatin1String(".en"));
+}
+
 std::optional<QString> resolve_local_path(const QVariant& source) {
     if (source.metaType() == QMetaType::fromType<QUrl>()) {
         const QUrl url = source.toUrl();
@@ -912,19 +921,14 @@ void AppWorkspaceController::wire_hint_manager() {
 }
 
 void AppWorkspaceController::update_zoom_state() {
-    const int view_width = timeline_backend_->view_width();
-    const double duration = timeline_backend_->_get_duration();
-    bool zoomed_in = false;
-    if (view_width > 0 && duration > 0.0)
-        zoomed_in = timeline_backend_->_get_secondsPerPixel() * view_width < duration * ZOOMED_IN_RATIO;
-    hint_manager_->set_is_zoomed_in(zoomed_in);
+    hint_manager_->set_is_zoomed_in(timeline_zoomed_in(timeline_backend_->view_width(),
+                                                       timeline_backend_->_get_duration(),
+                                                       timeline_backend_->_get_secondsPerPixel()));
 }
 
 void AppWorkspaceController::update_multilingual_state() {
-    const QString backend = transcription_controller_->transcriptionBackend();
-    const QString model_size = transcription_controller_->modelSize();
-    hint_manager_->set_multilingual_selected(backend == QLatin1String("local") &&
-                                             !model_size.endsWith(QLatin1String(".en")));
+    hint_manager_->set_multilingual_selected(multilingual_selection(transcription_controller_->transcriptionBackend(),
+                                                                    transcription_controller_->modelSize()));
 }
 
 void AppWorkspaceController::update_frame_strip_visibility(const QString& workspace_key, const QVariantMap& flags) {

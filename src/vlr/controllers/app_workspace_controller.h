@@ -95,6 +95,11 @@ bool audio_disabled_by_flag(const QString& vlr_audio_disable);
 // Both environment variables read now (unset: "" and "0").
 bool audio_enabled_from_environment();
 
+// The hint rules: the view shows less than 99 % of the timeline (never without a view width or a
+// duration); a local speech model that is not English-only ("*.en") is selected.
+bool timeline_zoomed_in(int view_width, double duration, double seconds_per_pixel);
+bool multilingual_selection(const QString& backend, const QString& model_size);
+
 // A location from the scene as a file path: a local-file QUrl or a text (a file URL, a path, or a
 // Windows path with a drive letter); none for other URLs and other values. The path is neither made
 // absolute nor checked for existence.

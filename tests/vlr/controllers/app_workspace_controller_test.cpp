@@ -217,6 +217,21 @@ TEST(WorkspaceAudioDecision, PlatformAndFlagValues) {
         EXPECT_FALSE(audio_disabled_by_flag(flag)) << flag;
 }
 
+TEST(WorkspaceHintRules, ZoomAndMultilingualSelection) {
+    // 1000 px over 100 s: 100 s and 99 s visible are not zoomed in, 98 s is.
+    EXPECT_FALSE(timeline_zoomed_in(1000, 100.0, 0.1));
+    EXPECT_FALSE(timeline_zoomed_in(1000, 100.0, 0.099));
+    EXPECT_TRUE(timeline_zoomed_in(1000, 100.0, 0.098));
+    EXPECT_FALSE(timeline_zoomed_in(0, 100.0, 0.001));
+    EXPECT_FALSE(timeline_zoomed_in(1000, 0.0, 0.001));
+
+    EXPECT_TRUE(multilingual_selection("local", "base"));
+    EXPECT_FALSE(multilingual_selection("local", "base.en"));
+    EXPECT_TRUE(multilingual_selection("local", ""));
+    EXPECT_FALSE(multilingual_selection("cloud", "base"));
+    EXPECT_FALSE(multilingual_selection("cloud", ""));
+}
+
 TEST(WorkspaceLocations, UrlsAndTextsBecomePaths) {
     struct Case {
         QVariant source;
