@@ -1,0 +1,104 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import "../common"
+
+// The controls of one track row: colour, name, mute, volume and collapse.
+Rectangle {
+    id: header
+
+    property var backend: null
+    property var row: ({})
+    readonly property int trackIndex: row && row.index !== undefined ? row.index : 0
+
+    color: Palette.panelAlt
+    border.color: Palette.border
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.margins: Palette.spacing
+        spacing: Palette.spacing
+
+        Rectangle {
+            objectName: "trackColor" + header.trackIndex
+            Layout.preferredWidth: 6
+            Layout.fillHeight: true
+            radius: 2
+            color: header.row && header.row.color ? header.row.color : Palette.accent
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: 2
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 2
+                TextField {
+                    id: nameField
+                    objectName: "trackNameField" + header.trackIndex
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: 40
+                    text: header.row && header.row.label ? header.row.label : ""
+                    selectByMouse: true
+                    font.pixelSize: 12
+                    onEditingFinished: if (header.backend && text !== header.row.label)
+                                           header.backend.setTrackName(header.trackIndex, text)
+                    ToolTip.visible: hovered && !activeFocus
+                    ToolTip.text: qsTr("Track name")
+                }
+                ToolButton {
+                    objectName: "trackMuteButton" + header.trackIndex
+                    text: qsTr("M")
+                    checkable: true
+                    checked: !!(header.row && header.row.muted)
+                    implicitWidth: 28
+                    onToggled: header.backend.setTrackMuted(header.trackIndex, checked)
+                    ToolTip.visible: hovered
+                    ToolTip.text: checked ? qsTr("Unmute track") : qsTr("Mute track")
+                }
+                ToolButton {
+                    objectName: "trackCollapseButton" + header.trackIndex
+                    text: header.row && header.row.collapsed ? "\u25b8" : "\u25be"
+                    implicitWidth: 24
+                    onClicked: header.backend.setTrackCollapsed(header.trackIndex, !(header.row && header.row.collapsed))
+                    ToolTip.visible: hovered
+                    ToolTip.text: header.row && header.row.collapsed ? qsTr("Expand track") : qsTr("Collapse track")
+                }
+            }
+            RowLayout {
+                visible: !(header.row && header.row.collapsed)
+                Layout.fillWidth: true
+                spacing: 2
+                Slider {
+                    id: volumeSlider
+                    objectName: "trackVolumeSlider" + header.trackIndex
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: 40
+                    from: 0
+                    to: 8
+                    stepSize: 0.05
+                    value: header.row && header.row.volume !== undefined ? header.row.volume : 1.0
+                    onMoved: header.backend.setTrackVolume(header.trackIndex, value)
+                    // A double click brings the level back to unity.
+                    TapHandler { onDoubleTapped: header.backend.setTrackVolume(header.trackIndex, 1.0) }
+                }
+                Label {
+                    objectName: "trackVolumeLabel" + header.trackIndex
+                    text: qsTr("%1 %").arg(Math.round(volumeSlider.value * 100))
+                    color: Palette.textMuted
+                    font.pixelSize: 11
+                    Layout.preferredWidth: 44
+                    horizontalAlignment: Text.AlignRight
+                }
+            }
+            Label {
+                visible: !!(header.row && header.row.error)
+                text: header.row && header.row.error ? header.row.error : ""
+                color: Palette.danger
+                font.pixelSize: 11
+                elide: Text.ElideRight
+                Layout.fillWidth: true
+            }
+        }
+    }
+}
