@@ -47,27 +47,27 @@ ApplicationWindow {
     minimumWidth: 960
     minimumHeight: 600
     visible: false  // the shell shows the window at its saved geometry
-    color: Palette.window
+    color: Theme.window
 
-    palette.window: Palette.window
-    palette.windowText: Palette.text
-    palette.base: Palette.panel
-    palette.alternateBase: Palette.panelAlt
-    palette.text: Palette.text
-    palette.button: Palette.panelAlt
-    palette.buttonText: Palette.text
-    palette.brightText: Palette.accentText
-    palette.highlight: Palette.accent
-    palette.highlightedText: Palette.accentText
-    palette.placeholderText: Palette.textMuted
-    palette.toolTipBase: Palette.panel
-    palette.toolTipText: Palette.text
-    palette.mid: Palette.border
-    palette.light: Palette.dark ? "#3a3d42" : "#ffffff"
-    palette.dark: Palette.dark ? "#121314" : "#a0a3a8"
+    palette.window: Theme.window
+    palette.windowText: Theme.text
+    palette.base: Theme.panel
+    palette.alternateBase: Theme.panelAlt
+    palette.text: Theme.text
+    palette.button: Theme.panelAlt
+    palette.buttonText: Theme.text
+    palette.brightText: Theme.accentText
+    palette.highlight: Theme.accent
+    palette.highlightedText: Theme.accentText
+    palette.placeholderText: Theme.textMuted
+    palette.toolTipBase: Theme.panel
+    palette.toolTipText: Theme.text
+    palette.mid: Theme.border
+    palette.light: Theme.dark ? "#3a3d42" : "#ffffff"
+    palette.dark: Theme.dark ? "#121314" : "#a0a3a8"
 
-    Binding { target: Palette; property: "mode"; value: root.themeController ? root.themeController.mode : "light" }
-    Binding { target: Palette; property: "marginMode"; value: root.themeController ? root.themeController.marginMode : "normal" }
+    Binding { target: Theme; property: "mode"; value: root.themeController ? root.themeController.mode : "light" }
+    Binding { target: Theme; property: "marginMode"; value: root.themeController ? root.themeController.marginMode : "normal" }
 
     // ---- opening and saving ----------------------------------------------------------------------
 
@@ -147,12 +147,12 @@ ApplicationWindow {
 
     header: ToolBar {
         objectName: "mainToolBar"
-        background: Rectangle { color: Palette.panel; border.color: Palette.border }
+        background: Rectangle { color: Theme.panel; border.color: Theme.border }
         RowLayout {
             anchors.fill: parent
-            anchors.leftMargin: Palette.spacing
-            anchors.rightMargin: Palette.spacing
-            spacing: Palette.spacing
+            anchors.leftMargin: Theme.spacing
+            anchors.rightMargin: Theme.spacing
+            spacing: Theme.spacing
 
             ToolButton {
                 objectName: "openButton"
@@ -202,7 +202,7 @@ ApplicationWindow {
                 objectName: "mediaNameLabel"
                 Layout.maximumWidth: 320
                 elide: Text.ElideMiddle
-                color: Palette.textMuted
+                color: Theme.textMuted
                 text: root.ws ? root.ws.mediaDisplayName : ""
             }
             ToolSeparator {}
@@ -305,14 +305,14 @@ ApplicationWindow {
         Rectangle {
             anchors.fill: parent
             visible: parent.containsDrag
-            color: Qt.rgba(Palette.accent.r, Palette.accent.g, Palette.accent.b, 0.15)
-            border.color: Palette.accent
+            color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.15)
+            border.color: Theme.accent
             border.width: 3
             Label {
                 anchors.centerIn: parent
                 text: qsTr("Drop to open")
                 font.pixelSize: 24
-                color: Palette.text
+                color: Theme.text
             }
         }
     }
@@ -349,7 +349,7 @@ ApplicationWindow {
         anchors.centerIn: Overlay.overlay
         modal: true
         standardButtons: Dialog.Ok
-        Label { id: saveFailedLabel; wrapMode: Text.Wrap; width: 420; color: Palette.text }
+        Label { id: saveFailedLabel; wrapMode: Text.Wrap; width: 420; color: Theme.text }
     }
 
     Dialog {
@@ -365,7 +365,7 @@ ApplicationWindow {
                 objectName: "repairOfferText"
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
-                color: Palette.text
+                color: Theme.text
                 text: qsTr("%1 has no index, as happens when a recording stops unexpectedly. It can be repaired with the help of another recording made with the same camera or program.")
                       .arg(Format.baseName(repairOffer.damagedPath))
             }

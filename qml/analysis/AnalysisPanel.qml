@@ -20,8 +20,8 @@ Pane {
     // Which audio tracks the detections listen to.
     property var selectedTracks: [0]
 
-    padding: Palette.margin
-    background: Rectangle { color: Palette.panel; border.color: Palette.border }
+    padding: Theme.margin
+    background: Rectangle { color: Theme.panel; border.color: Theme.border }
 
     function reportPanels() {
         if (!hints) return
@@ -47,7 +47,7 @@ Pane {
 
     ColumnLayout {
         anchors.fill: parent
-        spacing: Palette.spacing
+        spacing: Theme.spacing
 
         SectionLabel { text: qsTr("Detection") }
 
@@ -64,7 +64,7 @@ Pane {
         RowLayout {
             Layout.fillWidth: true
             visible: tabs.currentIndex !== 2 && trackChoice.count > 1
-            Label { text: qsTr("Track"); color: Palette.text }
+            Label { text: qsTr("Track"); color: Theme.text }
             ComboBox {
                 id: trackChoice
                 objectName: "analysisTrackCombo"
@@ -81,7 +81,7 @@ Pane {
 
             // Silence.
             ColumnLayout {
-                spacing: Palette.spacing
+                spacing: Theme.spacing
                 RowLayout {
                     Layout.fillWidth: true
                     NumberField {
@@ -130,7 +130,7 @@ Pane {
 
             // Speechless (voice activity).
             ColumnLayout {
-                spacing: Palette.spacing
+                spacing: Theme.spacing
                 NumberField { id: vadThreshold; objectName: "speechlessThreshold"; Layout.fillWidth: true
                     label: qsTr("Speech sensitivity"); value: 0.5; from: 0.05; to: 0.95 }
                 NumberField { id: vadMinSpeech; objectName: "speechlessMinSpeech"; Layout.fillWidth: true
@@ -157,7 +157,7 @@ Pane {
 
             // Black frames.
             ColumnLayout {
-                spacing: Palette.spacing
+                spacing: Theme.spacing
                 NumberField { id: blackAvg; objectName: "blackAverageBrightness"; Layout.fillWidth: true
                     label: qsTr("Average brightness up to"); value: 90; to: 255; decimals: 0 }
                 NumberField { id: blackMax; objectName: "blackMaxBrightness"; Layout.fillWidth: true
@@ -207,7 +207,7 @@ Pane {
             Layout.fillWidth: true
             visible: text.length > 0
             wrapMode: Text.Wrap
-            color: panel.lastError.length > 0 ? Palette.danger : Palette.success
+            color: panel.lastError.length > 0 ? Theme.danger : Theme.success
             text: panel.lastError.length > 0 ? panel.lastError : panel.lastResult
         }
         Item { Layout.fillHeight: true }

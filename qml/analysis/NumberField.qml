@@ -15,12 +15,12 @@ RowLayout {
     property int decimals: 2
     property alias editor: input
 
-    spacing: Palette.spacing
+    spacing: Theme.spacing
     onValueChanged: input.text = value.toFixed(decimals)
 
     Label {
         text: field.label
-        color: Palette.text
+        color: Theme.text
         Layout.fillWidth: true
         elide: Text.ElideRight
     }
@@ -40,7 +40,7 @@ RowLayout {
     }
     Label {
         text: field.unit
-        color: Palette.textMuted
+        color: Theme.textMuted
         Layout.preferredWidth: 24
     }
 }

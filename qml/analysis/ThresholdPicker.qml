@@ -30,23 +30,23 @@ Popup {
     height: 300
     modal: true
     focus: true
-    padding: Palette.margin
+    padding: Theme.margin
     onOpened: load()
 
     contentItem: ColumnLayout {
-        spacing: Palette.spacing
+        spacing: Theme.spacing
         SectionLabel { text: qsTr("Pick the silence threshold") }
         Label {
             text: qsTr("Everything below the line counts as silence.")
-            color: Palette.textMuted
+            color: Theme.textMuted
             wrapMode: Text.Wrap
             Layout.fillWidth: true
         }
         Rectangle {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            color: Palette.timelineBackground
-            border.color: Palette.border
+            color: Theme.timelineBackground
+            border.color: Theme.border
             Canvas {
                 id: canvas
                 objectName: "thresholdPickerCanvas"
@@ -57,7 +57,7 @@ Popup {
                     var ctx = getContext("2d")
                     ctx.reset()
                     var n = picker.levels.length
-                    ctx.fillStyle = Palette.accent
+                    ctx.fillStyle = Theme.accent
                     for (var i = 0; i < n && i < width; ++i) {
                         var h = height - picker.dbToY(picker.levelToDb(picker.levels[i]))
                         ctx.fillRect(i, height - h, 1, h)
@@ -68,7 +68,7 @@ Popup {
                 anchors.centerIn: parent
                 visible: picker.levels.length === 0
                 text: qsTr("The audio is not ready yet")
-                color: Palette.textMuted
+                color: Theme.textMuted
             }
             Rectangle {
                 objectName: "thresholdLine"
@@ -76,7 +76,7 @@ Popup {
                 width: canvas.width
                 y: picker.dbToY(picker.thresholdDb)
                 height: 2
-                color: Palette.danger
+                color: Theme.danger
             }
             MouseArea {
                 anchors.fill: canvas
@@ -89,7 +89,7 @@ Popup {
             Label {
                 objectName: "thresholdPickerValue"
                 text: qsTr("%1 dB").arg(picker.thresholdDb.toFixed(1))
-                color: Palette.text
+                color: Theme.text
                 Layout.fillWidth: true
             }
             Button { text: qsTr("Cancel"); onClicked: picker.close() }

@@ -62,7 +62,7 @@ Item {
         objectName: "hintHighlight"
         visible: overlay.target !== null && overlay.hint !== null && overlay.hint.highlightEnabled
         color: "transparent"
-        border.color: Palette.accent
+        border.color: Theme.accent
         border.width: 2
         radius: 4
     }
@@ -74,7 +74,7 @@ Item {
         width: Math.min(360, Math.max(200, message.implicitWidth + 24))
         height: column.implicitHeight + 16
         radius: 6
-        color: Palette.hintFill
+        color: Theme.hintFill
         Column {
             id: column
             x: 12
@@ -86,7 +86,7 @@ Item {
                 objectName: "hintMessage"
                 width: parent.width
                 wrapMode: Text.Wrap
-                color: Palette.hintText
+                color: Theme.hintText
                 text: overlay.hint ? overlay.hint.message : ""
             }
             Button {

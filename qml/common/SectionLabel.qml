@@ -4,6 +4,6 @@ import QtQuick.Controls
 // A small bold heading of a panel section.
 Label {
     font.bold: true
-    color: Palette.text
+    color: Theme.text
     elide: Text.ElideRight
 }

@@ -18,7 +18,7 @@ Rectangle {
     visible: opacity > 0
     opacity: 0
     radius: 6
-    color: Palette.dark ? "#e8e8ea" : "#2b2d31"
+    color: Theme.dark ? "#e8e8ea" : "#2b2d31"
     implicitWidth: label.implicitWidth + 32
     implicitHeight: label.implicitHeight + 16
     Behavior on opacity { NumberAnimation { duration: 180 } }
@@ -27,7 +27,7 @@ Rectangle {
         id: label
         objectName: "toastLabel"
         anchors.centerIn: parent
-        color: Palette.dark ? "#1d1e21" : "#ffffff"
+        color: Theme.dark ? "#1d1e21" : "#ffffff"
     }
     Timer { id: hideTimer; interval: toast.duration; onTriggered: toast.opacity = 0 }
 }

@@ -17,15 +17,15 @@ Rectangle {
     readonly property bool hasMedia: !!workspace && workspace.mediaDuration > 0
     readonly property bool hasSelection: selection.length === 2
 
-    implicitHeight: flow.implicitHeight + 2 * Palette.spacing
-    color: Palette.panel
-    border.color: Palette.border
+    implicitHeight: flow.implicitHeight + 2 * Theme.spacing
+    color: Theme.panel
+    border.color: Theme.border
 
     Flow {
         id: flow
         anchors.fill: parent
-        anchors.margins: Palette.spacing
-        spacing: Palette.spacing
+        anchors.margins: Theme.spacing
+        spacing: Theme.spacing
 
         Button {
             id: markInButton
@@ -44,7 +44,7 @@ Rectangle {
             objectName: "selectionLabel"
             height: markInButton.height
             verticalAlignment: Text.AlignVCenter
-            color: Palette.textMuted
+            color: Theme.textMuted
             text: bar.hasSelection
                   ? qsTr("Selection %1 – %2").arg(Format.timelineTime(bar.selection[0])).arg(Format.timelineTime(bar.selection[1]))
                   : qsTr("No selection")

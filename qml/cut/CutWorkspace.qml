@@ -49,8 +49,8 @@ Item {
                     Pane {
                         Layout.fillWidth: true
                         visible: !!page.workspace && page.workspace.joinModel && page.workspace.joinModel.fileCount > 0
-                        padding: Palette.margin
-                        background: Rectangle { color: Palette.panel; border.color: Palette.border }
+                        padding: Theme.margin
+                        background: Rectangle { color: Theme.panel; border.color: Theme.border }
                         SourceFileList {
                             width: parent.width
                             workspace: page.workspace

@@ -16,7 +16,7 @@ ColumnLayout {
     readonly property var files: joinModel ? joinModel.files : []
     readonly property int heroIndex: joinModel ? joinModel.heroIndex : 0
 
-    spacing: Palette.spacing
+    spacing: Theme.spacing
 
     RowLayout {
         Layout.fillWidth: true
@@ -32,7 +32,7 @@ ColumnLayout {
         objectName: "addSourceFileError"
         id: addError
         visible: text.length > 0
-        color: Palette.danger
+        color: Theme.danger
         wrapMode: Text.Wrap
         Layout.fillWidth: true
     }
@@ -60,8 +60,8 @@ ColumnLayout {
                 width: slot.width
                 height: row.implicitHeight + 8
                 radius: 4
-                color: dragHandle.drag.active ? Palette.selectionFill : Palette.panelAlt
-                border.color: slot.index === list.heroIndex ? Palette.accent : Palette.border
+                color: dragHandle.drag.active ? Theme.selectionFill : Theme.panelAlt
+                border.color: slot.index === list.heroIndex ? Theme.accent : Theme.border
                 Drag.active: dragHandle.drag.active
                 Drag.source: slot
                 Drag.hotSpot.y: height / 2
@@ -77,7 +77,7 @@ ColumnLayout {
                     spacing: 4
                     Label {
                         text: "\u2630"
-                        color: Palette.textMuted
+                        color: Theme.textMuted
                         MouseArea {
                             id: dragHandle
                             objectName: "sourceFileDragHandle" + slot.index
@@ -102,13 +102,13 @@ ColumnLayout {
                             Layout.fillWidth: true
                             text: slot.modelData.displayName
                             elide: Text.ElideMiddle
-                            color: Palette.text
+                            color: Theme.text
                         }
                         Label {
                             Layout.fillWidth: true
                             text: Format.timelineTime(slot.modelData.duration)
                                   + (slot.modelData.videoWidth ? "  " + slot.modelData.videoWidth + "×" + slot.modelData.videoHeight : "")
-                            color: Palette.textMuted
+                            color: Theme.textMuted
                             font.pixelSize: 11
                             elide: Text.ElideRight
                         }

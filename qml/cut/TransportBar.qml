@@ -27,15 +27,15 @@ Rectangle {
         }
     }
 
-    implicitHeight: layout.implicitHeight + 2 * Palette.spacing
-    color: Palette.panel
-    border.color: Palette.border
+    implicitHeight: layout.implicitHeight + 2 * Theme.spacing
+    color: Theme.panel
+    border.color: Theme.border
 
     RowLayout {
         id: layout
         anchors.fill: parent
-        anchors.margins: Palette.spacing
-        spacing: Palette.spacing
+        anchors.margins: Theme.spacing
+        spacing: Theme.spacing
 
         Button {
             objectName: "restartButton"
@@ -59,18 +59,18 @@ Rectangle {
             objectName: "timeDisplay"
             text: Format.timelineTime(bar.position) + " / " + Format.timelineTime(bar.workspace ? bar.workspace.mediaDuration : 0)
             font.family: "monospace"
-            color: Palette.text
+            color: Theme.text
         }
         Label {
             objectName: "frameDisplay"
             text: bar.frameText()
             visible: text.length > 0
             font.family: "monospace"
-            color: Palette.textMuted
+            color: Theme.textMuted
         }
         Item { Layout.fillWidth: true }
 
-        Label { text: qsTr("Speed"); color: Palette.textMuted }
+        Label { text: qsTr("Speed"); color: Theme.textMuted }
         ComboBox {
             id: speedCombo
             objectName: "speedCombo"

@@ -12,16 +12,16 @@ Popup {
     readonly property var entries: workspace ? workspace.undoHistory : []
 
     width: 340
-    padding: Palette.spacing
+    padding: Theme.spacing
     focus: true
 
     contentItem: ColumnLayout {
-        spacing: Palette.spacing
+        spacing: Theme.spacing
         SectionLabel { text: qsTr("Edit history") }
         Label {
             visible: popup.entries.length === 0
             text: qsTr("Nothing to undo yet")
-            color: Palette.textMuted
+            color: Theme.textMuted
         }
         ListView {
             id: list

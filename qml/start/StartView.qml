@@ -30,12 +30,12 @@ Item {
         function onRecent_projects_changed() { page.refreshRecent() }
     }
 
-    Rectangle { anchors.fill: parent; color: Palette.window }
+    Rectangle { anchors.fill: parent; color: Theme.window }
 
     ColumnLayout {
         anchors.centerIn: parent
-        width: Math.min(page.width - 2 * Palette.margin, 560)
-        spacing: Palette.margin
+        width: Math.min(page.width - 2 * Theme.margin, 560)
+        spacing: Theme.margin
 
         Label {
             objectName: "startTitle"
@@ -43,19 +43,19 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             text: qsTr("Open a recording to start editing")
             font.pixelSize: 22
-            color: Palette.text
+            color: Theme.text
             wrapMode: Text.Wrap
         }
         Label {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             text: qsTr("Drop a video or audio file anywhere on this window, or choose one.")
-            color: Palette.textMuted
+            color: Theme.textMuted
             wrapMode: Text.Wrap
         }
         RowLayout {
             Layout.alignment: Qt.AlignHCenter
-            spacing: Palette.margin
+            spacing: Theme.margin
             Button {
                 objectName: "startOpenMediaButton"
                 text: qsTr("Open media file…")
@@ -79,7 +79,7 @@ Item {
             Layout.fillWidth: true
             visible: page.errorText.length > 0
             text: page.errorText
-            color: Palette.danger
+            color: Theme.danger
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
         }
@@ -103,8 +103,8 @@ Item {
                 width: recent.width
                 contentItem: ColumnLayout {
                     spacing: 0
-                    Label { text: Format.baseName(modelData); color: Palette.text; elide: Text.ElideMiddle; Layout.fillWidth: true }
-                    Label { text: modelData; color: Palette.textMuted; font.pixelSize: 11; elide: Text.ElideMiddle; Layout.fillWidth: true }
+                    Label { text: Format.baseName(modelData); color: Theme.text; elide: Text.ElideMiddle; Layout.fillWidth: true }
+                    Label { text: modelData; color: Theme.textMuted; font.pixelSize: 11; elide: Text.ElideMiddle; Layout.fillWidth: true }
                 }
                 onClicked: page.openPath(modelData)
             }

@@ -26,6 +26,9 @@ Item {
     readonly property var selection: backend ? backend.selectionRange : []
     readonly property real playhead: backend ? backend.playheadTime : 0
     readonly property real contentWidth: Math.max(0, content.width)
+    readonly property var analysis: workspace ? workspace.analysisController : null
+    readonly property bool showPills: !!analysis && analysis.blackVisualizationVisible && analysis.hasBlackDetectionCache
+    readonly property int pillsHeight: showPills ? 18 : 0
     readonly property real visibleDuration: contentWidth * spp
 
     function xOf(t) { return (t - offset) / spp }
@@ -52,6 +55,7 @@ Item {
         if (x < 0 || x > contentWidth) pushView(t - contentWidth * 0.1, spp)
     }
 
+    onShowPillsChanged: if (workspace && workspace.hintManager) workspace.hintManager.set_black_visualization_visible(showPills)
     onContentWidthChanged: pushView(offset, spp)
     onTrackHeightChanged: pushView(offset, spp)
     onPlayheadChanged: if (workspace && workspace.playing) follow(playhead)
@@ -74,13 +78,13 @@ Item {
         function onRequestFitToView() { view.fitToView() }
     }
 
-    Rectangle { anchors.fill: parent; color: Palette.timelineBackground; border.color: Palette.border }
+    Rectangle { anchors.fill: parent; color: Theme.timelineBackground; border.color: Theme.border }
 
     // Ruler and track headers on the left.
     Column {
         id: headers
         x: 0
-        y: view.rulerHeight
+        y: view.rulerHeight + view.pillsHeight
         width: view.headerWidth
         Repeater {
             model: view.rows
@@ -98,8 +102,8 @@ Item {
         id: rulerCorner
         width: view.headerWidth
         height: view.rulerHeight
-        color: Palette.ruler
-        border.color: Palette.border
+        color: Theme.ruler
+        border.color: Theme.border
         Label {
             objectName: "timelineStatusLabel"
             anchors.fill: parent
@@ -107,7 +111,7 @@ Item {
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
             font.pixelSize: 11
-            color: Palette.textMuted
+            color: Theme.textMuted
             text: !view.backend ? "" :
                   view.backend.status === "loading"
                       ? (view.backend.loadingProgress >= 0
@@ -133,7 +137,7 @@ Item {
             objectName: "timelineRuler"
             width: parent.width
             height: view.rulerHeight
-            color: Palette.ruler
+            color: Theme.ruler
             readonly property real step: {
                 var steps = [0.01, 0.05, 0.1, 0.25, 0.5, 1, 2, 5, 10, 15, 30, 60, 120, 300, 600, 1800, 3600]
                 for (var i = 0; i < steps.length; ++i) if (steps[i] / view.spp >= 90) return steps[i]
@@ -147,25 +151,34 @@ Item {
                     x: view.xOf(t)
                     visible: t <= view.duration + 1e-9
                     height: ruler.height
-                    Rectangle { width: 1; height: 8; y: parent.height - 8; color: Palette.textMuted }
+                    Rectangle { width: 1; height: 8; y: parent.height - 8; color: Theme.textMuted }
                     Label {
                         x: 3
                         y: 2
                         text: Format.timelineTime(parent.t)
                         font.pixelSize: 10
-                        color: Palette.textMuted
+                        color: Theme.textMuted
                     }
                 }
             }
+        }
+
+        SectionPills {
+            y: view.rulerHeight + 1
+            width: parent.width
+            height: view.pillsHeight - 2
+            visible: view.showPills
+            view: view
+            analysis: view.analysis
         }
 
         // The track rows.
         Item {
             id: waveformContentArea
             objectName: "waveformContentArea"
-            y: view.rulerHeight
+            y: view.rulerHeight + view.pillsHeight
             width: parent.width
-            height: Math.max(0, parent.height - view.rulerHeight)
+            height: Math.max(0, parent.height - y)
 
             Column {
                 width: parent.width
@@ -177,23 +190,23 @@ Item {
                         objectName: "waveformRow" + index
                         width: waveformContentArea.width
                         height: modelData.collapsed ? view.collapsedHeight : view.trackHeight
-                        color: index % 2 ? Qt.darker(Palette.timelineBackground, Palette.dark ? 0.9 : 1.02)
-                                         : Palette.timelineBackground
-                        border.color: Palette.border
+                        color: index % 2 ? Qt.darker(Theme.timelineBackground, Theme.dark ? 0.9 : 1.02)
+                                         : Theme.timelineBackground
+                        border.color: Theme.border
                         WaveformRow {
                             objectName: "waveformCanvas" + parent.index
                             anchors.fill: parent
                             visible: !parent.modelData.collapsed
                             columns: parent.modelData.waveform || []
                             trackHeight: view.trackHeight
-                            waveColor: parent.modelData.color || Palette.accent
+                            waveColor: parent.modelData.color || Theme.accent
                             muted: !!parent.modelData.muted
                         }
                         Label {
                             anchors.centerIn: parent
                             visible: !!parent.modelData.loading
                             text: qsTr("Loading…")
-                            color: Palette.textMuted
+                            color: Theme.textMuted
                         }
                     }
                 }
@@ -209,9 +222,9 @@ Item {
                     x: view.xOf(modelData[0])
                     width: Math.max(1, (modelData[1] - modelData[0]) / view.spp)
                     height: waveformContentArea.height
-                    color: Palette.cutFill
-                    Rectangle { width: 1; height: parent.height; color: Palette.cutHatch }
-                    Rectangle { x: parent.width - 1; width: 1; height: parent.height; color: Palette.cutHatch }
+                    color: Theme.cutFill
+                    Rectangle { width: 1; height: parent.height; color: Theme.cutHatch }
+                    Rectangle { x: parent.width - 1; width: 1; height: parent.height; color: Theme.cutHatch }
                 }
             }
 
@@ -224,7 +237,7 @@ Item {
                 width: visible ? Math.max(1, (range[1] - range[0]) / view.spp) : 0
                 y: 0
                 height: 6
-                color: Palette.success
+                color: Theme.success
             }
 
             // Selection.
@@ -235,8 +248,8 @@ Item {
                 x: visible ? view.xOf(view.selection[0]) : 0
                 width: visible ? Math.max(1, (view.selection[1] - view.selection[0]) / view.spp) : 0
                 height: waveformContentArea.height
-                color: Palette.selectionFill
-                border.color: Palette.selectionEdge
+                color: Theme.selectionFill
+                border.color: Theme.selectionEdge
                 border.width: 1
             }
 
@@ -250,7 +263,7 @@ Item {
                     x: view.xOf(modelData) - 1
                     width: 2
                     height: waveformContentArea.height
-                    color: Palette.boundary
+                    color: Theme.boundary
                 }
             }
 
@@ -258,7 +271,7 @@ Item {
                 anchors.centerIn: parent
                 visible: view.duration <= 0
                 text: qsTr("No media")
-                color: Palette.textMuted
+                color: Theme.textMuted
             }
 
             MouseArea {
@@ -309,8 +322,8 @@ Item {
             x: view.xOf(view.playhead) - 1
             width: 2
             height: parent.height
-            color: Palette.playhead
-            Rectangle { x: -4; width: 10; height: 8; color: Palette.playhead }
+            color: Theme.playhead
+            Rectangle { x: -4; width: 10; height: 8; color: Theme.playhead }
         }
 
         // Ruler clicks seek, drags scrub.
@@ -332,8 +345,8 @@ Item {
         y: view.height - height
         width: view.width - view.headerWidth
         height: 14
-        color: Palette.panelAlt
-        border.color: Palette.border
+        color: Theme.panelAlt
+        border.color: Theme.border
         Rectangle {
             id: viewportIndicator
             objectName: "viewportIndicator"
@@ -343,7 +356,7 @@ Item {
             width: Math.max(24, fraction * scrollTrack.width)
             height: scrollTrack.height - 4
             radius: 4
-            color: dragArea.pressed ? Palette.accent : Qt.rgba(Palette.accent.r, Palette.accent.g, Palette.accent.b, 0.55)
+            color: dragArea.pressed ? Theme.accent : Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.55)
             MouseArea {
                 id: dragArea
                 anchors.fill: parent

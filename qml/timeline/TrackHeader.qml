@@ -11,20 +11,20 @@ Rectangle {
     property var row: ({})
     readonly property int trackIndex: row && row.index !== undefined ? row.index : 0
 
-    color: Palette.panelAlt
-    border.color: Palette.border
+    color: Theme.panelAlt
+    border.color: Theme.border
 
     RowLayout {
         anchors.fill: parent
-        anchors.margins: Palette.spacing
-        spacing: Palette.spacing
+        anchors.margins: Theme.spacing
+        spacing: Theme.spacing
 
         Rectangle {
             objectName: "trackColor" + header.trackIndex
             Layout.preferredWidth: 6
             Layout.fillHeight: true
             radius: 2
-            color: header.row && header.row.color ? header.row.color : Palette.accent
+            color: header.row && header.row.color ? header.row.color : Theme.accent
         }
         ColumnLayout {
             Layout.fillWidth: true
@@ -85,7 +85,7 @@ Rectangle {
                 Label {
                     objectName: "trackVolumeLabel" + header.trackIndex
                     text: qsTr("%1 %").arg(Math.round(volumeSlider.value * 100))
-                    color: Palette.textMuted
+                    color: Theme.textMuted
                     font.pixelSize: 11
                     Layout.preferredWidth: 44
                     horizontalAlignment: Text.AlignRight
@@ -94,7 +94,7 @@ Rectangle {
             Label {
                 visible: !!(header.row && header.row.error)
                 text: header.row && header.row.error ? header.row.error : ""
-                color: Palette.danger
+                color: Theme.danger
                 font.pixelSize: 11
                 elide: Text.ElideRight
                 Layout.fillWidth: true

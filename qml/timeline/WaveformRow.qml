@@ -7,7 +7,7 @@ Canvas {
     id: canvas
 
     property var columns: []
-    property color waveColor: Palette.accent
+    property color waveColor: Theme.accent
     property int trackHeight: 68
     property bool muted: false
 

@@ -1,0 +1,194 @@
+// The timeline view over a real timeline backend and cut controller: what it draws for a clip with
+// sound and silence, and what clicks, drags and the zoom wheel do. The workspace controller is
+// represented by a small object with the members the view calls.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QTest>
+#include <QWheelEvent>
+
+#include "scene_harness.h"
+#include "support/fixtures.h"
+#include "support/qt_support.h"
+#include "vlr/controllers/cut_workspace_controller.h"
+#include "vlr/models/cuts/undo_model.h"
+#include "vlr/models/project/project_model.h"
+#include "vlr/models/settings/settings_model.h"
+#include "vlr/models/timeline/timeline_backend.h"
+
+namespace vlr::test::scene {
+
+// What the timeline and its toolbar read of the workspace controller.
+class TimelineWorkspace : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QObject* timelineBackend MEMBER timeline_backend CONSTANT)
+    Q_PROPERTY(QObject* cutWorkspaceController MEMBER cut_controller CONSTANT)
+    Q_PROPERTY(double mediaDuration MEMBER media_duration CONSTANT)
+    Q_PROPERTY(bool playing MEMBER playing CONSTANT)
+    Q_PROPERTY(bool hasCuts READ has_cuts NOTIFY cutsChanged)
+
+public:
+    QObject* timeline_backend = nullptr;
+    QObject* cut_controller = nullptr;
+    models::ProjectModel* project = nullptr;
+    double media_duration = 0.0;
+    bool playing = false;
+    std::vector<double> seeks;
+
+    bool has_cuts() const { return project && !project->get_cuts().empty(); }
+
+public slots:
+    void seekToTime(double t) { seeks.push_back(t); }
+    void markIn() {}
+    void markOut() {}
+    void cutBeforePlayhead() {}
+    void cutAfterPlayhead() {}
+
+signals:
+    void cutsChanged();
+    void requestFitToView();
+};
+
+namespace {
+
+constexpr char SCENE[] = R"(
+import QtQuick
+import QtQuick.Controls
+import "timeline"
+import "cut"
+ApplicationWindow {
+    id: root
+    property var workspace: null
+    Column {
+        anchors.fill: parent
+        CutToolbar { width: parent.width; workspace: root.workspace; timeline: view }
+        TimelineView { id: view; width: parent.width; height: 160; workspace: root.workspace }
+    }
+}
+)";
+
+// 2 s of tone, 2 s of silence, 2 s of tone: one AAC track.
+std::string tone_silence_tone() {
+    return ffmpeg_fixture("scene_tone_silence_tone_6s.m4a",
+                          {"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=16000:duration=2", "-f", "lavfi", "-i",
+                           "anullsrc=r=16000:cl=mono:d=2", "-f", "lavfi", "-i",
+                           "sine=frequency=440:sample_rate=16000:duration=2", "-filter_complex",
+                           "[0:a]volume=4[a];[2:a]volume=4[c];[a][1:a][c]concat=n=3:v=0:a=1", "-c:a", "aac"})
+        .string();
+}
+
+struct TimelineViewScene : ::testing::Test {
+    std::filesystem::path dir = scratch_dir("scene_timeline");
+    models::SettingsModel settings{dir / "settings.conf", dir / "keysets"};
+    models::ProjectModel project;
+    models::TimelineBackend timeline;
+    models::UndoManager undo;
+    std::unique_ptr<controllers::CutWorkspaceController> cuts;
+    TimelineWorkspace workspace;
+    SceneEngine scene;
+    QQuickWindow* window = nullptr;
+
+    void open() {
+        timeline.set_settings_model(&settings);
+        cuts = std::make_unique<controllers::CutWorkspaceController>(
+            &project, &timeline, controllers::CutWorkspaceOptions{.undo_manager = &undo, .settings_model = &settings});
+        timeline.set_join_model(project.join_model());
+        ASSERT_TRUE(cuts->loadMedia(QString::fromStdString(tone_silence_tone())));
+        ASSERT_TRUE(spin_until([&] { return timeline._get_status() == "ready"; }, 10000));
+        workspace.timeline_backend = &timeline;
+        workspace.cut_controller = cuts.get();
+        workspace.project = &project;
+        workspace.media_duration = timeline._get_duration();
+        QObject::connect(&project, &models::ProjectModel::cuts_changed, &workspace, &TimelineWorkspace::cutsChanged);
+        window = scene.load_text(SCENE, {{"workspace", QVariant::fromValue<QObject*>(&workspace)}});
+        ASSERT_NE(window, nullptr);
+        show(window, 1000, 260);
+        ASSERT_TRUE(spin_until([&] { return timeline.view_width() > 0; }));
+    }
+    QQuickItem* item(const char* name) {
+        QQuickItem* found = wait_for(window, name, 2000);
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    // The time under a fraction of the waveform area's width.
+    double time_at(double fraction) {
+        QQuickItem* area = item("waveformContentArea");
+        return timeline._get_timeOffset() + area->width() * fraction * timeline._get_secondsPerPixel();
+    }
+};
+
+TEST_F(TimelineViewScene, TheWaveformShowsTheSoundAndTheSilence) {
+    if (rerun_under_xvfb()) return;
+    open();
+    // The whole clip fits the view once it is ready.
+    EXPECT_NEAR(timeline._get_timeOffset(), 0.0, 1e-9);
+    EXPECT_NEAR(time_at(1.0), 6.0, 0.05);
+    QQuickItem* row = item("waveformCanvas0");
+    ASSERT_NE(row, nullptr);
+    const QImage picture = grab_item(window, row);
+    grab(window, "timeline_waveform");
+    const QColor wave(timeline._get_trackData()[0].toMap()["color"].toString());
+    const int w = picture.width();
+    const int tone = count_near(picture.copy(0, 0, w / 4, picture.height()), wave);
+    const int silence = count_near(picture.copy(w * 3 / 8, 0, w / 4, picture.height()), wave, 60);
+    EXPECT_GT(tone, picture.height() * (w / 4) / 4) << "the tone fills a good part of its rows";
+    EXPECT_LT(silence * 10, tone) << "the silence shows as a flat line";
+}
+
+TEST_F(TimelineViewScene, DragSelectsClickSeeksAndCutIsDrawnOverTheWaveform) {
+    if (rerun_under_xvfb()) return;
+    open();
+    QQuickItem* area = item("waveformContentArea");
+    ASSERT_NE(area, nullptr);
+    drag(window, point_in(area, 0.25, 0.5), point_in(area, 0.5, 0.5));
+    // 1.5 s and 3.0 s, taken to the edges of the 64 ms AAC frames around them.
+    const QVariantList selection = timeline._get_selectionRange();
+    ASSERT_EQ(selection.size(), 2);
+    EXPECT_DOUBLE_EQ(selection[0].toDouble(), 1.472);
+    EXPECT_DOUBLE_EQ(selection[1].toDouble(), 3.008);
+    const double spp = timeline._get_secondsPerPixel();
+    QQuickItem* selection_rect = item("selectionRange");
+    ASSERT_NE(selection_rect, nullptr);
+    EXPECT_NEAR(selection_rect->mapToItem(area, QPointF(0, 0)).x(), 1.472 / spp, 1.0);
+    EXPECT_NEAR(selection_rect->width(), (3.008 - 1.472) / spp, 1.0);
+    EXPECT_EQ(text_of(item("selectionLabel")), QString::fromUtf8("Selection 00:01.472 – 00:03.008"));
+
+    click(window, item("cutActionButton"));
+    ASSERT_EQ(project.get_cuts().size(), 1u);
+    EXPECT_EQ(undo.undo_label(), "Cut 00:01.472-00:03.008");
+    QQuickItem* cut = item("cutRange0");
+    ASSERT_NE(cut, nullptr);
+    EXPECT_NEAR(cut->mapToItem(area, QPointF(0, 0)).x(), 1.472 / spp, 1.0);
+    EXPECT_NEAR(cut->width(), (3.008 - 1.472) / spp, 1.0);
+    EXPECT_TRUE(item("uncutActionButton")->isEnabled());
+
+    workspace.seeks.clear();
+    click(window, area, 0.75, 0.5);
+    ASSERT_EQ(workspace.seeks.size(), 1u);
+    EXPECT_NEAR(workspace.seeks[0], 4.5, 0.02);
+    grab(window, "timeline_cut");
+}
+
+TEST_F(TimelineViewScene, ControlWheelZoomsAroundThePointerAndTheIndicatorShrinks) {
+    if (rerun_under_xvfb()) return;
+    open();
+    QQuickItem* area = item("waveformContentArea");
+    QQuickItem* indicator = item("viewportIndicator");
+    ASSERT_NE(area, nullptr);
+    ASSERT_NE(indicator, nullptr);
+    const double full = indicator->width();
+    const QPointF at = point_in(area, 0.5, 0.5);
+    const double t_before = time_at(0.5);
+    QWheelEvent wheel(QPointF(at), QPointF(window->mapToGlobal(at.toPoint())), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QGuiApplication::sendEvent(window, &wheel);
+    ASSERT_TRUE(spin_until([&] { return timeline._get_secondsPerPixel() * area->width() < 5.0; }, 2000));
+    EXPECT_NEAR(time_at(0.5), t_before, 0.01) << "the time under the pointer stays put";
+    EXPECT_LT(indicator->width(), full * 0.8);
+}
+
+}  // namespace
+}  // namespace vlr::test::scene
+
+#include "timeline_view_test.moc"
