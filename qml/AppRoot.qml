@@ -65,6 +65,10 @@ ApplicationWindow {
     palette.mid: Theme.border
     palette.light: Theme.dark ? "#3a3d42" : "#ffffff"
     palette.dark: Theme.dark ? "#121314" : "#a0a3a8"
+    palette.disabled.buttonText: Theme.textDisabled
+    palette.disabled.windowText: Theme.textDisabled
+    palette.disabled.text: Theme.textDisabled
+    palette.disabled.button: Theme.dark ? "#26282b" : "#ececef"
 
     Binding { target: Theme; property: "mode"; value: root.themeController ? root.themeController.mode : "light" }
     Binding { target: Theme; property: "marginMode"; value: root.themeController ? root.themeController.marginMode : "normal" }
@@ -393,7 +397,10 @@ ApplicationWindow {
         id: exportLoader
         objectName: "exportDialogLoader"
         source: Qt.resolvedUrl("export/ExportDialog.qml")
-        onLoaded: item.workspace = Qt.binding(function () { return root.ws })
+        onLoaded: {
+            item.parent = Overlay.overlay
+            item.workspace = Qt.binding(function () { return root.ws })
+        }
     }
     Connections {
         target: exportLoader.item
@@ -406,13 +413,17 @@ ApplicationWindow {
         id: repairLoader
         objectName: "repairDialogLoader"
         source: Qt.resolvedUrl("repair/RepairDialog.qml")
-        onLoaded: item.workspace = Qt.binding(function () { return root.ws })
+        onLoaded: {
+            item.parent = Overlay.overlay
+            item.workspace = Qt.binding(function () { return root.ws })
+        }
     }
     Loader {
         id: settingsLoader
         objectName: "settingsDialogLoader"
         source: Qt.resolvedUrl("settings/SettingsDialog.qml")
         onLoaded: {
+            item.parent = Overlay.overlay
             item.workspace = Qt.binding(function () { return root.ws })
             item.themeController = Qt.binding(function () { return root.themeController })
             item.languageController = Qt.binding(function () { return root.languageController })
@@ -423,7 +434,10 @@ ApplicationWindow {
         id: feedbackLoader
         objectName: "feedbackDialogLoader"
         source: Qt.resolvedUrl("settings/FeedbackDialog.qml")
-        onLoaded: item.feedbackService = Qt.binding(function () { return root.feedbackService })
+        onLoaded: {
+            item.parent = Overlay.overlay
+            item.feedbackService = Qt.binding(function () { return root.feedbackService })
+        }
     }
 
     // ---- keyboard, notifications, hints -----------------------------------------------------------

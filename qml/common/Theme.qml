@@ -14,6 +14,7 @@ QtObject {
     readonly property color border: dark ? "#3c3f44" : "#cfd1d6"
     readonly property color text: dark ? "#e8e8ea" : "#1d1e21"
     readonly property color textMuted: dark ? "#a3a6ad" : "#5c5f66"
+    readonly property color textDisabled: dark ? "#6b6e75" : "#a4a7ad"
     readonly property color accent: "#4c94ff"
     readonly property color accentText: "#ffffff"
     readonly property color danger: dark ? "#ff6b6b" : "#c62828"
