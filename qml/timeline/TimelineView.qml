@@ -31,6 +31,13 @@ Item {
     readonly property int pillsHeight: showPills ? 18 : 0
     readonly property real visibleDuration: contentWidth * spp
 
+    // The state object of a track (its colour lives there), null when the model has none.
+    function trackState(index) {
+        var states = backend && backend.audioTracksModel ? backend.audioTracksModel.tracks : []
+        for (var i = 0; i < states.length; ++i) if (states[i].index === index) return states[i]
+        return null
+    }
+
     function xOf(t) { return (t - offset) / spp }
     function timeAt(x) { return Math.max(0, Math.min(duration, offset + x * spp)) }
 
@@ -94,6 +101,7 @@ Item {
                 height: modelData.collapsed ? view.collapsedHeight : view.trackHeight
                 backend: view.backend
                 row: modelData
+                trackState: view.trackState(modelData.index)
             }
         }
     }
@@ -193,13 +201,14 @@ Item {
                         color: index % 2 ? Qt.darker(Theme.timelineBackground, Theme.dark ? 0.9 : 1.02)
                                          : Theme.timelineBackground
                         border.color: Theme.border
+                        readonly property var trackState: view.trackState(modelData.index)
                         WaveformRow {
                             objectName: "waveformCanvas" + parent.index
                             anchors.fill: parent
                             visible: !parent.modelData.collapsed
                             columns: parent.modelData.waveform || []
                             trackHeight: view.trackHeight
-                            waveColor: parent.modelData.color || Theme.accent
+                            waveColor: parent.trackState ? parent.trackState.color : (parent.modelData.color || Theme.accent)
                             muted: !!parent.modelData.muted
                         }
                         Label {

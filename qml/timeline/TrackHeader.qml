@@ -9,7 +9,10 @@ Rectangle {
 
     property var backend: null
     property var row: ({})
+    // The track's state object, whose colour can be changed here.
+    property var trackState: null
     readonly property int trackIndex: row && row.index !== undefined ? row.index : 0
+    readonly property color trackColor: trackState ? trackState.color : (row && row.color ? row.color : Theme.accent)
 
     color: Theme.panelAlt
     border.color: Theme.border
@@ -20,11 +23,49 @@ Rectangle {
         spacing: Theme.spacing
 
         Rectangle {
+            id: swatch
             objectName: "trackColor" + header.trackIndex
-            Layout.preferredWidth: 6
+            Layout.preferredWidth: 8
             Layout.fillHeight: true
             radius: 2
-            color: header.row && header.row.color ? header.row.color : Theme.accent
+            color: header.trackColor
+            MouseArea {
+                anchors.fill: parent
+                enabled: !!header.trackState
+                cursorShape: Qt.PointingHandCursor
+                onClicked: colourPopup.open()
+            }
+            Popup {
+                id: colourPopup
+                objectName: "trackColorPopup" + header.trackIndex
+                x: swatch.width + 4
+                padding: Theme.spacing
+                Grid {
+                    columns: 4
+                    spacing: 4
+                    Repeater {
+                        model: Theme.trackColors
+                        delegate: Rectangle {
+                            required property var modelData
+                            required property int index
+                            objectName: "trackColorChoice" + index
+                            width: 22
+                            height: 22
+                            radius: 3
+                            color: modelData
+                            border.color: Qt.colorEqual(modelData, header.trackColor) ? Theme.text : Theme.border
+                            border.width: Qt.colorEqual(modelData, header.trackColor) ? 2 : 1
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: {
+                                    header.trackState.color = parent.modelData
+                                    colourPopup.close()
+                                }
+                            }
+                        }
+                    }
+                }
+            }
         }
         ColumnLayout {
             Layout.fillWidth: true

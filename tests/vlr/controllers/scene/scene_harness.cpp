@@ -189,6 +189,11 @@ void key(QQuickWindow* window, int k, Qt::KeyboardModifiers modifiers) {
     QTest::qWait(20);
 }
 
+void type_text(QQuickWindow* window, const QString& text) {
+    for (const QChar c : text) QTest::keyClick(window, c.toLatin1());
+    QTest::qWait(20);
+}
+
 QImage grab(QQuickWindow* window, const std::string& name) {
     QTest::qWait(30);
     QImage image = window->grabWindow();

@@ -65,6 +65,8 @@ void click(QQuickWindow* window, QQuickItem* item, double fx = 0.5, double fy = 
 // Presses at `from`, moves in steps to `to` and releases there (window coordinates).
 void drag(QQuickWindow* window, QPoint from, QPoint to);
 void key(QQuickWindow* window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Types the characters into the focused item.
+void type_text(QQuickWindow* window, const QString& text);
 
 // The window's picture; saved as <screenshot_dir>/<name>.png when a name is given.
 QImage grab(QQuickWindow* window, const std::string& name = {});

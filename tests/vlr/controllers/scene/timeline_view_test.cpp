@@ -188,6 +188,32 @@ TEST_F(TimelineViewScene, ControlWheelZoomsAroundThePointerAndTheIndicatorShrink
     EXPECT_LT(indicator->width(), full * 0.8);
 }
 
+TEST_F(TimelineViewScene, TheTrackControlsChangeColourMuteAndName) {
+    if (rerun_under_xvfb()) return;
+    open();
+    const auto row = [&] { return timeline._get_trackData()[0].toMap(); };
+
+    click(window, item("trackColor0"));
+    click(window, item("trackColorChoice2"));
+    const QColor green("#009e73");
+    EXPECT_EQ(timeline.audio_tracks_model()->get_track_state(0)->_get_color(), green);
+    const QImage waveform = grab_item(window, item("waveformCanvas0"));
+    EXPECT_GT(count_near(waveform, green), waveform.width() * waveform.height() / 8) << "the waveform takes the colour";
+
+    EXPECT_FALSE(row()["muted"].toBool());
+    click(window, item("trackMuteButton0"));
+    EXPECT_TRUE(row()["muted"].toBool());
+
+    QQuickItem* name = item("trackNameField0");
+    ASSERT_NE(name, nullptr);
+    QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, point_in(name));
+    name->setProperty("text", QString());
+    type_text(window, "Narration");
+    key(window, Qt::Key_Return);
+    EXPECT_EQ(row()["label"].toString(), "Narration");
+    grab(window, "timeline_track_controls");
+}
+
 }  // namespace
 }  // namespace vlr::test::scene
 
