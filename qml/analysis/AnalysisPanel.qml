@@ -40,7 +40,8 @@ Pane {
         function onAnalysis_completed(segments) {
             panel.lastError = ""
             panel.lastResult = segments.length === 0 ? qsTr("Nothing found to cut")
-                                                     : qsTr("%n section(s) cut", "", segments.length)
+                             : segments.length === 1 ? qsTr("1 section cut")
+                             : qsTr("%1 sections cut").arg(segments.length)
         }
         function onBusyChanged() { if (panel.analysis.busy) { panel.lastError = ""; panel.lastResult = "" } }
     }
@@ -77,6 +78,7 @@ Pane {
 
         StackLayout {
             Layout.fillWidth: true
+            Layout.fillHeight: false
             currentIndex: tabs.currentIndex
 
             // Silence.

@@ -63,7 +63,14 @@ Item {
     }
 
     onShowPillsChanged: if (workspace && workspace.hintManager) workspace.hintManager.set_black_visualization_visible(showPills)
-    onContentWidthChanged: pushView(offset, spp)
+    // A view that showed the whole timeline keeps showing all of it when its width changes.
+    property real lastWidth: 0
+    onContentWidthChanged: {
+        var fitted = lastWidth > 0 && duration > 0 && lastWidth * spp >= duration * 0.999
+        lastWidth = contentWidth
+        if (fitted) fitToView()
+        else pushView(offset, spp)
+    }
     onTrackHeightChanged: pushView(offset, spp)
     onPlayheadChanged: if (workspace && workspace.playing) follow(playhead)
 

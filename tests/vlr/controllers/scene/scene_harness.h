@@ -18,6 +18,11 @@
 #include <string>
 #include <vector>
 
+#include <ostream>
+
+// Texts in test failures as text.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
 namespace vlr::test::scene {
 
 // True when the calling test ran in a child process under Xvfb (it then already failed or passed

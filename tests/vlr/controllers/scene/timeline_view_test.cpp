@@ -1,6 +1,5 @@
 // The timeline view over a real timeline backend and cut controller: what it draws for a clip with
-// sound and silence, and what clicks, drags and the zoom wheel do. The workspace controller is
-// represented by a small object with the members the view calls.
+// sound and silence, and what clicks, drags, the zoom wheel and the track controls do.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -8,115 +7,11 @@
 #include <QTest>
 #include <QWheelEvent>
 
-#include "scene_harness.h"
-#include "support/fixtures.h"
-#include "support/qt_support.h"
-#include "vlr/controllers/cut_workspace_controller.h"
-#include "vlr/models/cuts/undo_model.h"
-#include "vlr/models/project/project_model.h"
-#include "vlr/models/settings/settings_model.h"
-#include "vlr/models/timeline/timeline_backend.h"
+#include "cut_scene.h"
 
 namespace vlr::test::scene {
 
-// What the timeline and its toolbar read of the workspace controller.
-class TimelineWorkspace : public QObject {
-    Q_OBJECT
-    Q_PROPERTY(QObject* timelineBackend MEMBER timeline_backend CONSTANT)
-    Q_PROPERTY(QObject* cutWorkspaceController MEMBER cut_controller CONSTANT)
-    Q_PROPERTY(double mediaDuration MEMBER media_duration CONSTANT)
-    Q_PROPERTY(bool playing MEMBER playing CONSTANT)
-    Q_PROPERTY(bool hasCuts READ has_cuts NOTIFY cutsChanged)
-
-public:
-    QObject* timeline_backend = nullptr;
-    QObject* cut_controller = nullptr;
-    models::ProjectModel* project = nullptr;
-    double media_duration = 0.0;
-    bool playing = false;
-    std::vector<double> seeks;
-
-    bool has_cuts() const { return project && !project->get_cuts().empty(); }
-
-public slots:
-    void seekToTime(double t) { seeks.push_back(t); }
-    void markIn() {}
-    void markOut() {}
-    void cutBeforePlayhead() {}
-    void cutAfterPlayhead() {}
-
-signals:
-    void cutsChanged();
-    void requestFitToView();
-};
-
 namespace {
-
-constexpr char SCENE[] = R"(
-import QtQuick
-import QtQuick.Controls
-import "timeline"
-import "cut"
-ApplicationWindow {
-    id: root
-    property var workspace: null
-    Column {
-        anchors.fill: parent
-        CutToolbar { width: parent.width; workspace: root.workspace; timeline: view }
-        TimelineView { id: view; width: parent.width; height: 160; workspace: root.workspace }
-    }
-}
-)";
-
-// 2 s of tone, 2 s of silence, 2 s of tone: one AAC track.
-std::string tone_silence_tone() {
-    return ffmpeg_fixture("scene_tone_silence_tone_6s.m4a",
-                          {"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=16000:duration=2", "-f", "lavfi", "-i",
-                           "anullsrc=r=16000:cl=mono:d=2", "-f", "lavfi", "-i",
-                           "sine=frequency=440:sample_rate=16000:duration=2", "-filter_complex",
-                           "[0:a]volume=4[a];[2:a]volume=4[c];[a][1:a][c]concat=n=3:v=0:a=1", "-c:a", "aac"})
-        .string();
-}
-
-struct TimelineViewScene : ::testing::Test {
-    std::filesystem::path dir = scratch_dir("scene_timeline");
-    models::SettingsModel settings{dir / "settings.conf", dir / "keysets"};
-    models::ProjectModel project;
-    models::TimelineBackend timeline;
-    models::UndoManager undo;
-    std::unique_ptr<controllers::CutWorkspaceController> cuts;
-    TimelineWorkspace workspace;
-    SceneEngine scene;
-    QQuickWindow* window = nullptr;
-
-    void open() {
-        timeline.set_settings_model(&settings);
-        cuts = std::make_unique<controllers::CutWorkspaceController>(
-            &project, &timeline, controllers::CutWorkspaceOptions{.undo_manager = &undo, .settings_model = &settings});
-        timeline.set_join_model(project.join_model());
-        ASSERT_TRUE(cuts->loadMedia(QString::fromStdString(tone_silence_tone())));
-        ASSERT_TRUE(spin_until([&] { return timeline._get_status() == "ready"; }, 10000));
-        workspace.timeline_backend = &timeline;
-        workspace.cut_controller = cuts.get();
-        workspace.project = &project;
-        workspace.media_duration = timeline._get_duration();
-        QObject::connect(&project, &models::ProjectModel::cuts_changed, &workspace, &TimelineWorkspace::cutsChanged);
-        window = scene.load_text(SCENE, {{"workspace", QVariant::fromValue<QObject*>(&workspace)}});
-        ASSERT_NE(window, nullptr);
-        show(window, 1000, 260);
-        ASSERT_TRUE(spin_until([&] { return timeline.view_width() > 0; }));
-    }
-    QQuickItem* item(const char* name) {
-        QQuickItem* found = wait_for(window, name, 2000);
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    // The time under a fraction of the waveform area's width.
-    double time_at(double fraction) {
-        QQuickItem* area = item("waveformContentArea");
-        return timeline._get_timeOffset() + area->width() * fraction * timeline._get_secondsPerPixel();
-    }
-};
 
 TEST_F(TimelineViewScene, TheWaveformShowsTheSoundAndTheSilence) {
     if (rerun_under_xvfb()) return;
@@ -217,4 +112,3 @@ TEST_F(TimelineViewScene, TheTrackControlsChangeColourMuteAndName) {
 }  // namespace
 }  // namespace vlr::test::scene
 
-#include "timeline_view_test.moc"
