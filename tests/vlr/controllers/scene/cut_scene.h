@@ -31,6 +31,7 @@ class TimelineWorkspace : public QObject {
     Q_PROPERTY(QObject* cutWorkspaceController MEMBER cut_controller CONSTANT)
     Q_PROPERTY(QObject* analysisController MEMBER analysis_controller CONSTANT)
     Q_PROPERTY(bool hasVideo MEMBER has_video CONSTANT)
+    Q_PROPERTY(QObject* joinModel READ join_model CONSTANT)
     Q_PROPERTY(double mediaDuration MEMBER media_duration CONSTANT)
     Q_PROPERTY(bool playing MEMBER playing CONSTANT)
     Q_PROPERTY(bool hasCuts READ has_cuts NOTIFY cutsChanged)
@@ -46,6 +47,7 @@ public:
     std::vector<double> seeks;
 
     bool has_cuts() const { return project && !project->get_cuts().empty(); }
+    QObject* join_model() const { return project ? project->join_model() : nullptr; }
 
 public slots:
     void seekToTime(double t) { seeks.push_back(t); }
@@ -53,6 +55,9 @@ public slots:
     void markOut() {}
     void cutBeforePlayhead() {}
     void cutAfterPlayhead() {}
+    bool removeMedia(int index) { return project->remove_media(index); }
+    bool reorderMedia(int from, int to) { return project->reorder_media(from, to); }
+    bool setHeroFile(int index) { return project->join_model()->set_hero_index(index); }
 
 signals:
     void cutsChanged();
@@ -69,11 +74,16 @@ ApplicationWindow {
     id: root
     property var workspace: null
     Column {
-        width: root.width - (root.showAnalysis ? 340 : 0)
+        width: root.width - (root.showAnalysis || root.showSources ? 340 : 0)
         height: root.height
         CutToolbar { width: parent.width; workspace: root.workspace; timeline: view }
         TimelineView { id: view; width: parent.width; height: 160; workspace: root.workspace }
     }
+    SourceFileList {
+        objectName: "sourceFiles"
+        x: root.width - width; y: 0; width: 340; workspace: root.workspace; visible: root.showSources
+    }
+    property bool showSources: false
     AnalysisPanel { x: root.width - width; y: 0; width: 340; height: root.height; workspace: root.workspace; visible: root.showAnalysis }
     property bool showAnalysis: false
 }
