@@ -9,7 +9,7 @@ import "common/Format.js" as Format
 
 // The root of the scene. The shell passes its objects as initial properties; an object that does
 // not exist yet stays null.
-ApplicationWindow {
+ThemedWindow {
     id: root
     objectName: "appRoot"
 
@@ -47,28 +47,6 @@ ApplicationWindow {
     minimumWidth: 960
     minimumHeight: 600
     visible: false  // the shell shows the window at its saved geometry
-    color: Theme.window
-
-    palette.window: Theme.window
-    palette.windowText: Theme.text
-    palette.base: Theme.panel
-    palette.alternateBase: Theme.panelAlt
-    palette.text: Theme.text
-    palette.button: Theme.panelAlt
-    palette.buttonText: Theme.text
-    palette.brightText: Theme.accentText
-    palette.highlight: Theme.accent
-    palette.highlightedText: Theme.accentText
-    palette.placeholderText: Theme.textMuted
-    palette.toolTipBase: Theme.panel
-    palette.toolTipText: Theme.text
-    palette.mid: Theme.border
-    palette.light: Theme.dark ? "#3a3d42" : "#ffffff"
-    palette.dark: Theme.dark ? "#121314" : "#a0a3a8"
-    palette.disabled.buttonText: Theme.textDisabled
-    palette.disabled.windowText: Theme.textDisabled
-    palette.disabled.text: Theme.textDisabled
-    palette.disabled.button: Theme.dark ? "#26282b" : "#ececef"
 
     Binding { target: Theme; property: "mode"; value: root.themeController ? root.themeController.mode : "light" }
     Binding { target: Theme; property: "marginMode"; value: root.themeController ? root.themeController.marginMode : "normal" }

@@ -41,6 +41,6 @@ RowLayout {
     Label {
         text: field.unit
         color: Theme.textMuted
-        Layout.preferredWidth: 24
+        Layout.preferredWidth: 46
     }
 }

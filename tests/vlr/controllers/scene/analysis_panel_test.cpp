@@ -62,5 +62,22 @@ TEST_F(AnalysisPanelScene, TheThresholdPickerSetsTheSilenceThreshold) {
     EXPECT_EQ(text_of(item("silenceThresholdInput")), "-30.0");
 }
 
+TEST_F(AnalysisPanelScene, EveryDetectionFitsThePanelInBothThemes) {
+    if (rerun_under_xvfb()) return;
+    open_with_panel();
+    QQuickItem* panel = item("analysisPanel");
+    for (const char* mode : {"light", "dark"}) {
+        window->setProperty("themeMode", mode);
+        for (const char* tab : {"silenceToolItem", "speechlessToolItem", "blackFramesToolItem"}) {
+            click(window, item(tab));
+            const std::string name = std::string("analysis_") + tab + "_" + mode;
+            grab(window, name);
+            std::string problems;
+            for (const auto& p : text_layout_problems(window, panel)) problems += p + "\n";
+            EXPECT_EQ(problems, "") << name;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vlr::test::scene

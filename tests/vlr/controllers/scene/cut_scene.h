@@ -70,7 +70,8 @@ import QtQuick.Controls
 import "timeline"
 import "cut"
 import "analysis"
-ApplicationWindow {
+import "common"
+ThemedWindow {
     id: root
     property var workspace: null
     Column {
@@ -84,6 +85,9 @@ ApplicationWindow {
         x: root.width - width; y: 0; width: 340; workspace: root.workspace; visible: root.showSources
     }
     property bool showSources: false
+    property string themeMode: "light"
+    Binding { target: Theme; property: "mode"; value: root.themeMode }
+    color: Theme.window
     AnalysisPanel { x: root.width - width; y: 0; width: 340; height: root.height; workspace: root.workspace; visible: root.showAnalysis }
     property bool showAnalysis: false
 }

@@ -17,7 +17,7 @@ constexpr char SCENE[] = R"(
 import QtQuick
 import QtQuick.Controls
 import "common"
-ApplicationWindow {
+ThemedWindow {
     id: root
     property var hints: null
     Button { objectName: "cutActionButton"; text: "Cut"; x: 300; y: 300 }

@@ -1,0 +1,29 @@
+import QtQuick
+import QtQuick.Controls
+
+// An application window whose controls take the scene's colours: the Fusion style draws from the
+// window's palette, which follows Theme.
+ApplicationWindow {
+    color: Theme.window
+
+    palette.window: Theme.window
+    palette.windowText: Theme.text
+    palette.base: Theme.panel
+    palette.alternateBase: Theme.panelAlt
+    palette.text: Theme.text
+    palette.button: Theme.panelAlt
+    palette.buttonText: Theme.text
+    palette.brightText: Theme.accentText
+    palette.highlight: Theme.accent
+    palette.highlightedText: Theme.accentText
+    palette.placeholderText: Theme.textMuted
+    palette.toolTipBase: Theme.panel
+    palette.toolTipText: Theme.text
+    palette.mid: Theme.border
+    palette.light: Theme.dark ? "#3a3d42" : "#ffffff"
+    palette.dark: Theme.dark ? "#121314" : "#a0a3a8"
+    palette.disabled.buttonText: Theme.textDisabled
+    palette.disabled.windowText: Theme.textDisabled
+    palette.disabled.text: Theme.textDisabled
+    palette.disabled.button: Theme.dark ? "#26282b" : "#ececef"
+}
