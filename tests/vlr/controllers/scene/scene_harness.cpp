@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QUrl>
 
+#include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
 
@@ -75,6 +76,8 @@ std::string describe(QQuickItem* item) {
            (name.isEmpty() ? std::string("?") : name.toStdString()) + ")";
 }
 
+void skip_like_the_child(const std::string& out) { GTEST_SKIP() << out; }
+
 }  // namespace
 
 bool rerun_under_xvfb() {
@@ -86,6 +89,14 @@ bool rerun_under_xvfb() {
     const auto result = run_process({"xvfb-run", "-a", "-s", "-screen 0 2200x1400x24", self_exe().string(), filter},
                                     {{"QT_QPA_PLATFORM", "xcb"}, {CHILD_MARK, "1"}, {"QT_QUICK_BACKEND", "software"}});
     EXPECT_EQ(result.exit_code, 0) << result.out << result.err;
+    // A step the child could not take is reported here as well.
+    for (const char* mark : {"[  SKIPPED ]", "[ NOT RUN  ]"}) {
+        const auto at = result.out.find(mark);
+        if (at == std::string::npos) continue;
+        const std::string line = result.out.substr(at, result.out.find('\n', at) - at);
+        std::printf("%s\n", line.c_str());
+        if (mark[3] == 'S') skip_like_the_child(result.out);
+    }
     return true;
 }
 
