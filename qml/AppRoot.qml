@@ -35,7 +35,7 @@ ThemedWindow {
     // While a dialog or popup is open the editing keys stay with it (Escape closes it, typing goes
     // into its fields).
     readonly property bool popupOpen: historyPopup.visible || saveFailed.visible || repairOffer.visible
-                                      || openMenu.visible || isOpen(exportLoader) || isOpen(repairLoader)
+                                      || openMenu.visible || viewMenu.visible || isOpen(exportLoader) || isOpen(repairLoader)
                                       || isOpen(settingsLoader) || isOpen(feedbackLoader)
     function isOpen(loader) { return !!loader.item && !!loader.item.visible }
     readonly property bool hasMedia: !!ws && ws.mediaDuration > 0
@@ -84,6 +84,11 @@ ThemedWindow {
     }
     function openSettings() {
         if (settingsLoader.item) settingsLoader.item.open()
+    }
+    // The cut workspace's panel choices, kept in the settings.
+    property var cutView: settingsModel ? settingsModel.workspace_view("cut") : ({})
+    function setCutViewFlag(flag, enabled) {
+        if (settingsModel) cutView = settingsModel.set_workspace_view_flag("cut", flag, enabled)
     }
     function showPage(key) {
         for (var i = 0; i < tabModel.length; ++i) if (tabModel[i].key === key) currentPageIndex = i
@@ -217,6 +222,23 @@ ThemedWindow {
                     workspace: root.ws
                 }
             }
+            ToolButton {
+                id: viewButton
+                objectName: "viewOptionsButton"
+                text: qsTr("View")
+                onClicked: viewMenu.open()
+                Menu {
+                    id: viewMenu
+                    y: viewButton.height
+                    MenuItem {
+                        objectName: "viewSidePanelItem"
+                        text: qsTr("Detections and source files")
+                        checkable: true
+                        checked: root.cutView.showSidePanel !== false
+                        onToggled: root.setCutViewFlag("showSidePanel", checked)
+                    }
+                }
+            }
             ToolSeparator {}
             Button {
                 objectName: "exportButton"
@@ -265,6 +287,7 @@ ThemedWindow {
             id: cutPage
             workspace: root.ws
             settingsModel: root.settingsModel
+            sidePanelVisible: root.cutView.showSidePanel !== false
         }
         Loader {
             id: transcribeLoader

@@ -175,11 +175,15 @@ TEST_F(Walkthrough, OpenPlayCutUndoRedoDetectExportSaveAndReopen) {
     QQuickItem* loader = find(window, "exportDialogLoader");
     if (loader && loader->property("status").toInt() == 1 /* Loader.Ready */) {
         click(window, item("exportButton"));
-        QQuickItem* output = item("exportOutputPathField");
+        // The output path field and the start button, by the names the hint table gives them or
+        // by the dialog's own.
+        QQuickItem* output = wait_for(window, "exportOutputPathField", 2000);
+        if (!output) output = item("exportOutputField");
         ASSERT_NE(output, nullptr);
         const std::string exported = text_of(output).toStdString();
         grab(window, "export_dialog");
-        click(window, item("startExportButton"));
+        QQuickItem* start_button = find(window, "startExportButton");
+        click(window, start_button ? start_button : item("exportStartButton"));
         ASSERT_TRUE(spin_until([&] { return std::filesystem::exists(exported) &&
                                             ws->property("exportExecutionModel").value<QObject*>()->property(
                                                 "statusValue").toString() == "completed"; },
