@@ -65,6 +65,7 @@ class PreviewStatusModel;
 class ProjectModel;
 class SettingsModel;
 class TaskHandle;
+class TimelineSection;
 class TaskManager;
 class TimelineBackend;
 class UndoManager;
@@ -147,8 +148,7 @@ class AppWorkspaceController : public QObject, public StartupWorkspace {
     Q_PROPERTY(bool hasVideo READ _get_hasVideo NOTIFY mediaMetadataChanged)
     Q_PROPERTY(bool hwaccelActive READ _get_hwaccelActive NOTIFY hwaccel_status_changed)
     Q_PROPERTY(QString hwaccelDevice READ _get_hwaccelDevice NOTIFY hwaccel_status_changed)
-    Q_PROPERTY(bool frameStripShowFrameTypes READ _get_frameStripShowFrameTypes NOTIFY
-                   frameStripShowFrameTypesChanged)
+    Q_PROPERTY(bool frameStripShowFrameTypes READ _get_frameStripShowFrameTypes NOTIFY frameStripShowFrameTypesChanged)
     Q_PROPERTY(bool timecodeShowFrameTypes READ _get_timecodeShowFrameTypes NOTIFY timecodeShowFrameTypesChanged)
     Q_PROPERTY(int frameStripContextFrames READ _get_frameStripContextFrames NOTIFY frameStripContextFramesChanged)
     Q_PROPERTY(double videoAspectRatio READ _get_videoAspectRatio NOTIFY mediaMetadataChanged)
@@ -211,6 +211,13 @@ public:
     models::SettingsModel* settings_model() const { return settings_model_; }
     // The time-to-frame mapper of the attached media; null without video frames.
     const models::VideoTimelineMapper* video_mapper() const { return video_mapper_.get(); }
+
+    // The three time and frame conversions for program code: std::runtime_error naming the slot
+    // ("frameIndexAtTime() called without loaded video frames") without video frames. The slots of
+    // the same names log the error, raise it in the scene's script and answer 0.
+    int frame_index_at_time(double t) const;
+    double frame_time_for_index(int index) const;
+    int frame_count() const;
 
     // --- property getters ---
     QObject* _get_projectModel() const;
@@ -435,6 +442,8 @@ private:
     void handle_timeline_media_ready();
     void sync_media_status();
     void set_media_status(const QString& value);
+    // The status the timeline and the attached media give: "loading", "idle" or "ready".
+    QString derived_media_status() const;
     void apply_media_error(const QString& message);
     double resolve_duration() const;
     void handle_timeline_state_loaded(const Json& timeline_state);
@@ -451,7 +460,6 @@ public:
     void append_to_join_list(const std::shared_ptr<splicora::MediaContainer>& container, const QString& path);
 
 private:
-
     // --- undo facade, join list, hints ---
     void wire_undo_signals();
     void performed(const QString& kind, const QString& label);
@@ -464,9 +472,14 @@ private:
     // The global frame time of a frame (presentation time in its file minus the container's start,
     // plus the file's offset); none when the frame is not a video frame of an attached file.
     std::optional<double> global_frame_time(int frame_index) const;
-    // Runs `edit` in the cuts model's undo scope under `label`.
+    // Runs `edit` (true when the list changed) as an edit of the join list: the media-change
+    // handler keeps the undo history and the transcript, whose segments then move with their files.
     template <typename Edit>
-    void run_cut_edit(const std::string& label, Edit&& edit);
+    bool edit_join_list(Edit&& edit);
+    // A query slot's answer; a failure is logged, raised in the scene's script and answered with
+    // the result type's default.
+    template <typename Query>
+    auto answer_scene(Query&& query) -> decltype(query());
 
     models::SettingsModel* settings_model_;
     std::unique_ptr<models::AppModel> app_model_;
@@ -475,7 +488,8 @@ private:
     std::shared_ptr<models::FrameImageCache> frame_image_cache_;
     models::PreviewDecodeEngine* preview_decode_engine_ = nullptr;
     std::unique_ptr<models::UndoManager> undo_manager_;
-    models::CloudTokenProvider* token_provider_ = nullptr;  // a child QObject of the controller
+    std::unique_ptr<models::TimelineSection> timeline_section_;  // the timeline as the project file sees it
+    models::CloudTokenProvider* token_provider_ = nullptr;       // a child QObject of the controller
     CutWorkspaceController* cut_workspace_controller_ = nullptr;
     models::ExportExecutionModel* export_execution_model_ = nullptr;
     std::unique_ptr<models::ExportConfigurationModel> export_config_model_;
