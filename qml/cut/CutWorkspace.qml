@@ -72,8 +72,9 @@ Item {
         TimelineView {
             id: timeline
             Layout.fillWidth: true
-            Layout.preferredHeight: Math.min(page.height * 0.45,
-                                             Math.max(150, rulerHeight + 14 + rows.length * trackHeight + 4))
+            Layout.preferredHeight: neededHeight
+            Layout.minimumHeight: 150
+            Layout.maximumHeight: Math.max(150, page.height * 0.45)
             workspace: page.workspace
             trackHeight: page.settingsModel ? Math.max(30, page.settingsModel.timeline_track_height()) : 68
         }

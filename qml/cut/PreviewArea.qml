@@ -14,6 +14,18 @@ Rectangle {
                                    ? video.imageWidth / video.imageHeight
                                    : (workspace ? workspace.videoAspectRatio : 16 / 9)
 
+    // The global frame index under the playhead; -1 (no frame) until the video frames are indexed.
+    function frameUnderPlayhead() {
+        if (!workspace || !hasVideo || workspace.mediaStatus !== "ready") return -1
+        var position = workspace.playbackPosition
+        try {
+            var index = workspace.frameIndexAtTime(position)
+            return index === undefined ? -1 : index
+        } catch (e) {
+            return -1
+        }
+    }
+
     color: "#000000"
     clip: true
 
@@ -26,6 +38,7 @@ Rectangle {
         height: width / area.aspect
         frameCache: area.workspace ? area.workspace.frameCache : null
         playbackController: area.workspace ? area.workspace.playbackController : null
+        frameIndex: area.frameUnderPlayhead()
     }
     Label {
         objectName: "previewPlaceholder"

@@ -101,7 +101,7 @@ ColumnLayout {
                         Label {
                             Layout.fillWidth: true
                             text: slot.modelData.displayName
-                            elide: Text.ElideMiddle
+                            wrapMode: Text.WrapAnywhere
                             color: Theme.text
                         }
                         Label {

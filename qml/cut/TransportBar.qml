@@ -12,7 +12,9 @@ Rectangle {
     property var workspace: null
     property var settingsModel: null
     readonly property bool hasMedia: !!workspace && workspace.mediaDuration > 0
-    readonly property real position: workspace ? workspace.playbackPosition : 0
+    // Read again whenever the media status changes too: a newly opened file starts at 0 without a
+    // position signal of its own.
+    readonly property real position: workspace ? (workspace.mediaStatus, workspace.playbackPosition) : 0
 
     // Frame number under the playhead and the frame count; empty while no video frames are indexed.
     function frameText() {
@@ -39,7 +41,7 @@ Rectangle {
 
         Button {
             objectName: "restartButton"
-            text: qsTr("\u23ee")
+            text: "|\u25c0"
             enabled: bar.hasMedia
             onClicked: bar.workspace.restart()
             ToolTip.visible: hovered

@@ -26,6 +26,9 @@ Item {
     readonly property var selection: backend ? backend.selectionRange : []
     readonly property real playhead: backend ? backend.playheadTime : 0
     readonly property real contentWidth: Math.max(0, content.width)
+    // The height that shows every track row in full.
+    readonly property int trackCount: rows.length
+    readonly property int neededHeight: rulerHeight + pillsHeight + Math.max(1, trackCount) * trackHeight + 14 + 4
     readonly property var analysis: workspace ? workspace.analysisController : null
     readonly property bool showPills: !!analysis && analysis.blackVisualizationVisible && analysis.hasBlackDetectionCache
     readonly property int pillsHeight: showPills ? 18 : 0

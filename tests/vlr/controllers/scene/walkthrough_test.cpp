@@ -148,10 +148,10 @@ TEST_F(Walkthrough, OpenPlayCutUndoRedoDetectExportSaveAndReopen) {
     // Undo and redo, each announced.
     click(window, item("undoButton"));
     EXPECT_TRUE(spin_until([&] { return find(window, "cutRange0") == nullptr; }, 2000));
-    EXPECT_EQ(toast(), "Undid Cut 00:05.000-00:08.000");
+    EXPECT_TRUE(spin_until([&] { return toast() == "Undid Cut 00:05.000-00:08.000"; }, 2000)) << toast().toStdString();
     click(window, item("redoButton"));
     EXPECT_NE(item("cutRange0", 2000), nullptr);
-    EXPECT_EQ(toast(), "Redid Cut 00:05.000-00:08.000");
+    EXPECT_TRUE(spin_until([&] { return toast() == "Redid Cut 00:05.000-00:08.000"; }, 2000)) << toast().toStdString();
     click(window, item("undoHistoryButton"));
     EXPECT_EQ(text_of(item("undoHistoryEntry0")), "Cut 00:05.000-00:08.000");
     grab(window, "undo_history");
@@ -160,6 +160,7 @@ TEST_F(Walkthrough, OpenPlayCutUndoRedoDetectExportSaveAndReopen) {
     // Silence detection on a tone, silence, tone clip.
     const std::string tones = tone_silence_tone_clip();
     open(tones);
+    EXPECT_TRUE(text_of(item("timeDisplay")).startsWith("00:00.000 / 00:06.000")) << text_of(item("timeDisplay")).toStdString();
     click(window, item("silenceToolItem"));
     click(window, item("silenceApplyButton"));
     QQuickItem* silence = item("cutRange0", 10000);
