@@ -349,23 +349,25 @@ ThemedWindow {
     Dialog {
         id: saveFailed
         objectName: "saveFailedDialog"
+        width: 480
         property alias text: saveFailedLabel.text
         title: qsTr("The project was not saved")
         anchors.centerIn: Overlay.overlay
         modal: true
         standardButtons: Dialog.Ok
-        Label { id: saveFailedLabel; wrapMode: Text.Wrap; width: 420; color: Theme.text }
+        Label { id: saveFailedLabel; wrapMode: Text.Wrap; anchors.fill: parent; color: Theme.text }
     }
 
     Dialog {
         id: repairOffer
         objectName: "repairOfferDialog"
+        width: 520
         property string damagedPath: ""
         title: qsTr("This recording cannot be opened")
         anchors.centerIn: Overlay.overlay
         modal: true
         ColumnLayout {
-            width: 460
+            anchors.fill: parent
             Label {
                 objectName: "repairOfferText"
                 Layout.fillWidth: true

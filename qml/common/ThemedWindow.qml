@@ -7,12 +7,16 @@ ApplicationWindow {
     color: Theme.window
 
     palette.window: Theme.window
-    palette.windowText: Theme.text
+    palette.active.windowText: Theme.text
+    palette.inactive.windowText: Theme.text
     palette.base: Theme.panel
     palette.alternateBase: Theme.panelAlt
-    palette.text: Theme.text
-    palette.button: Theme.panelAlt
-    palette.buttonText: Theme.text
+    palette.active.text: Theme.text
+    palette.inactive.text: Theme.text
+    palette.active.button: Theme.panelAlt
+    palette.inactive.button: Theme.panelAlt
+    palette.active.buttonText: Theme.text
+    palette.inactive.buttonText: Theme.text
     palette.brightText: Theme.accentText
     palette.highlight: Theme.accent
     palette.highlightedText: Theme.accentText
@@ -21,6 +25,7 @@ ApplicationWindow {
     palette.toolTipText: Theme.text
     palette.mid: Theme.border
     palette.light: Theme.dark ? "#3a3d42" : "#ffffff"
+    palette.shadow: "#000000"
     palette.dark: Theme.dark ? "#121314" : "#a0a3a8"
     palette.disabled.buttonText: Theme.textDisabled
     palette.disabled.windowText: Theme.textDisabled

@@ -6,6 +6,9 @@
 #include "scene_harness.h"
 #include "support/qt_support.h"
 
+#include <QMetaObject>
+#include <QQuickItem>
+
 namespace vlr::test::scene {
 namespace {
 
@@ -40,6 +43,42 @@ TEST(AppScene, TheStartPageOffersToOpenAFileInBothThemesAndItsTextsFit) {
     // The dark page is dark.
     const QImage dark = grab(app.window);
     EXPECT_LT(dark.pixelColor(5, dark.height() / 2).lightness(), 80);
+}
+
+// What the start page, the open dialogs and a drop onto the window call with the chosen file.
+bool open_source(QQuickWindow* window, const std::string& path) {
+    QVariant started;
+    EXPECT_TRUE(QMetaObject::invokeMethod(window, "openSource", Q_RETURN_ARG(QVariant, started),
+                                          Q_ARG(QVariant, QString::fromStdString(path))));
+    return started.toBool();
+}
+
+TEST(AppScene, AFileThatCannotBeOpenedSaysWhyAndARecordingWithoutItsIndexIsOfferedForRepair) {
+    if (rerun_under_xvfb()) return;
+    AppScene app("scene_open_failures");
+    ASSERT_NE(app.window, nullptr);
+    show(app.window, 1280, 800);
+    if (!app.window->property("appWorkspaceController").value<QObject*>())
+        GTEST_SKIP() << "this build has no workspace controller for the scene";
+
+    EXPECT_FALSE(open_source(app.window, (app.dir / "gone.mp4").string()));
+    EXPECT_EQ(text_of(wait_for(app.window, "startErrorLabel")),
+              "Could not open gone.mp4: the file does not exist or cannot be read.");
+
+    const auto recording = ffmpeg_fixture("scene_unfinished.mp4",
+                                          {"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=25:duration=2", "-c:v",
+                                           "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"});
+    const auto damaged = cut_before_moov(recording);
+    ASSERT_TRUE(open_source(app.window, damaged.string()));
+    QQuickItem* offer = wait_for(app.window, "repairOfferText", 10000);
+    ASSERT_NE(offer, nullptr);
+    EXPECT_TRUE(text_of(offer).startsWith(QString::fromStdString(damaged.filename().string()) + " has no index"))
+        << text_of(offer).toStdString();
+    EXPECT_NE(find(app.window, "startView"), nullptr) << "the start page stays";
+    grab(app.window, "repair_offer");
+    click(app.window, find(app.window, "repairOfferReject"));
+    EXPECT_TRUE(spin_until([&] { return find(app.window, "repairOfferText") == nullptr; }, 2000));
+    grab(app.window, "after_repair_offer");
 }
 
 }  // namespace
