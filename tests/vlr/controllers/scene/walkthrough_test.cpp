@@ -172,37 +172,43 @@ TEST_F(Walkthrough, OpenPlayCutUndoRedoDetectExportSaveAndReopen) {
     ASSERT_EQ(cuts.size(), 1);
     grab(window, "silence_cut");
 
-    // Export to MP4 through the export dialog.
+    // Export to MP4 through the export dialog: its output path field says where the file goes and
+    // its start button starts the workspace's export. A build without the dialog starts the same
+    // export through the slot that button calls, and says so.
+    std::string exported;
     QQuickItem* loader = find(window, "exportDialogLoader");
     if (loader && loader->property("status").toInt() == 1 /* Loader.Ready */) {
         click(window, item("exportButton"));
-        // The output path field and the start button, by the names the hint table gives them or
-        // by the dialog's own.
         QQuickItem* output = wait_for(window, "exportOutputPathField", 2000);
         if (!output) output = item("exportOutputField");
         ASSERT_NE(output, nullptr);
-        const std::string exported = text_of(output).toStdString();
+        exported = text_of(output).toStdString();
         grab(window, "export_dialog");
         QQuickItem* start_button = find(window, "startExportButton");
         click(window, start_button ? start_button : item("exportStartButton"));
-        ASSERT_TRUE(spin_until([&] { return std::filesystem::exists(exported) &&
-                                            ws->property("exportExecutionModel").value<QObject*>()->property(
-                                                "statusValue").toString() == "completed"; },
-                               30000))
-            << exported;
-        const auto decode = run_process({"ffmpeg", "-v", "error", "-i", exported, "-f", "null", "-"});
-        EXPECT_EQ(decode.exit_code, 0);
-        EXPECT_EQ(decode.err, "");
-        const auto frames = run_process({"ffprobe", "-v", "error", "-count_frames", "-select_streams", "v:0",
-                                         "-show_entries", "stream=nb_read_frames", "-of", "csv=p=0", exported});
-        // 150 frames less those from the cut's start up to its end.
-        const double start = cuts[0].toMap()["start"].toDouble(), end = cuts[0].toMap()["end"].toDouble();
-        int kept = 0;
-        for (int i = 0; i < 150; ++i) kept += (i / 25.0 < start || i / 25.0 >= end) ? 1 : 0;
-        EXPECT_EQ(std::stoi(frames.out), kept);
     } else {
-        std::printf("[ NOT RUN  ] export: the export dialog is not part of this build\n");
+        std::printf("[ NOT RUN  ] export dialog: not part of this build; the export is started by beginExport\n");
+        exported = ws->property("exportFormController").value<QObject*>()->property("output_path").toString().toStdString();
+        bool started = false;
+        ASSERT_TRUE(QMetaObject::invokeMethod(ws, "beginExport", Q_RETURN_ARG(bool, started)));
+        ASSERT_TRUE(started);
     }
+    ASSERT_FALSE(exported.empty());
+    QObject* execution = ws->property("exportExecutionModel").value<QObject*>();
+    ASSERT_TRUE(spin_until([&] { return execution->property("statusValue").toString() != "running" &&
+                                        std::filesystem::exists(exported); }, 30000))
+        << exported;
+    EXPECT_EQ(execution->property("statusValue").toString().toStdString(), "completed");
+    const auto decode = run_process({"ffmpeg", "-v", "error", "-i", exported, "-f", "null", "-"});
+    EXPECT_EQ(decode.exit_code, 0);
+    EXPECT_EQ(decode.err, "");
+    const auto frames = run_process({"ffprobe", "-v", "error", "-count_frames", "-select_streams", "v:0",
+                                     "-show_entries", "stream=nb_read_frames", "-of", "csv=p=0", exported});
+    // The silence (2-4 s) less 0.1 s each side, on the frame grid: 2.12-3.88 s, so frames 53 to 96
+    // go and 106 of the 150 stay.
+    EXPECT_DOUBLE_EQ(cuts[0].toMap()["start"].toDouble(), 2.12);
+    EXPECT_DOUBLE_EQ(cuts[0].toMap()["end"].toDouble(), 3.88);
+    EXPECT_EQ(std::stoi(frames.out), 106) << frames.out;
 
     // Save the project and open it again: the cut is there.
     const auto project = app->dir / "walk.vlrproj";
