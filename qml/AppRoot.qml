@@ -34,7 +34,7 @@ ThemedWindow {
     readonly property var ws: appWorkspaceController
     // While a dialog or popup is open the editing keys stay with it (Escape closes it, typing goes
     // into its fields).
-    readonly property bool popupOpen: historyPopup.visible || saveFailed.visible || repairOffer.visible
+    readonly property bool popupOpen: historyPopup.visible || saveFailed.visible || repairOffer.visible || unsavedDialog.visible
                                       || openMenu.visible || viewMenu.visible || isOpen(exportLoader) || isOpen(repairLoader)
                                       || isOpen(settingsLoader) || isOpen(feedbackLoader)
     function isOpen(loader) { return !!loader.item && !!loader.item.visible }
@@ -102,6 +102,19 @@ ThemedWindow {
         if (next < speeds.length) ws.setPlaybackSpeed(speeds[next])
     }
 
+    // Closing the window with unsaved edits asks first.
+    property bool closeConfirmed: false
+    property bool closeAfterSave: false
+    onClosing: (close) => {
+        if (closeConfirmed || !ws || !ws.projectDirty || !hasMedia) return
+        close.accepted = false
+        unsavedDialog.open()
+    }
+    function closeNow() {
+        closeConfirmed = true
+        root.close()
+    }
+
     Connections {
         target: root.ws
         ignoreUnknownSignals: true
@@ -115,8 +128,15 @@ ThemedWindow {
             if (root.ws.mediaDuration <= 0 && root.ws.mediaStatus !== "loading") root.currentPageIndex = 0
         }
         function onUndoNotification(text) { toast.show(text) }
-        function onProjectSaved(path) { toast.show(qsTr("Project saved to %1").arg(path)) }
-        function onProjectSaveFailed(message) { saveFailed.text = message; saveFailed.open() }
+        function onProjectSaved(path) {
+            toast.show(qsTr("Project saved to %1").arg(path))
+            if (root.closeAfterSave) root.closeNow()
+        }
+        function onProjectSaveFailed(message) {
+            root.closeAfterSave = false
+            saveFailed.text = message
+            saveFailed.open()
+        }
         function onCorrupt_mp4_detected(path) {
             repairOffer.damagedPath = path
             root.currentPageIndex = 0
@@ -356,6 +376,45 @@ ThemedWindow {
         modal: true
         standardButtons: Dialog.Ok
         Label { id: saveFailedLabel; wrapMode: Text.Wrap; anchors.fill: parent; color: Theme.text }
+    }
+
+    Dialog {
+        id: unsavedDialog
+        objectName: "unsavedChangesDialog"
+        title: qsTr("Save the changes to this project?")
+        anchors.centerIn: Overlay.overlay
+        width: 480
+        modal: true
+        Label {
+            objectName: "unsavedChangesText"
+            anchors.fill: parent
+            wrapMode: Text.Wrap
+            color: Theme.text
+            text: qsTr("Your edits of %1 are not saved yet.").arg(root.ws ? root.ws.mediaDisplayName : "")
+        }
+        footer: DialogButtonBox {
+            Button {
+                objectName: "unsavedSaveButton"
+                text: qsTr("Save")
+                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+            }
+            Button {
+                objectName: "unsavedDiscardButton"
+                text: qsTr("Close without saving")
+                DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
+                onClicked: { unsavedDialog.close(); root.closeNow() }
+            }
+            Button {
+                objectName: "unsavedCancelButton"
+                text: qsTr("Cancel")
+                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+            }
+        }
+        onAccepted: {
+            root.closeAfterSave = true
+            root.saveProject()
+        }
+        onRejected: root.closeAfterSave = false
     }
 
     Dialog {

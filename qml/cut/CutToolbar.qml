@@ -70,6 +70,12 @@ Rectangle {
             onClicked: bar.cuts.uncutSelection()
         }
         Button {
+            objectName: "loopSelectionButton"
+            text: qsTr("Loop selection")
+            enabled: bar.hasSelection
+            onClicked: bar.workspace.loopSelectionRange(bar.selection[0], bar.selection[1])
+        }
+        Button {
             objectName: "cutBeforeButton"
             text: qsTr("Cut before playhead")
             enabled: bar.hasMedia

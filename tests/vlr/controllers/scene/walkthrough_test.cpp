@@ -152,6 +152,13 @@ TEST_F(Walkthrough, OpenPlayCutUndoRedoDetectExportSaveAndReopen) {
     click(window, item("redoButton"));
     EXPECT_NE(item("cutRange0", 2000), nullptr);
     EXPECT_TRUE(spin_until([&] { return toast() == "Redid Cut 00:05.000-00:08.000"; }, 2000)) << toast().toStdString();
+    // Closing with the unsaved cut asks first; Cancel keeps the window.
+    window->close();
+    ASSERT_NE(item("unsavedChangesText"), nullptr);
+    click(window, item("unsavedCancelButton"));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(spin_until([&] { return find(window, "unsavedChangesText") == nullptr; }, 2000));
+
     click(window, item("undoHistoryButton"));
     EXPECT_EQ(text_of(item("undoHistoryEntry0")), "Cut 00:05.000-00:08.000");
     grab(window, "undo_history");
