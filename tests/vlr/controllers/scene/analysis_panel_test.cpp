@@ -72,9 +72,7 @@ TEST_F(AnalysisPanelScene, EveryDetectionFitsThePanelInBothThemes) {
             click(window, item(tab));
             const std::string name = std::string("analysis_") + tab + "_" + mode;
             grab(window, name);
-            std::string problems;
-            for (const auto& p : text_layout_problems(window, panel)) problems += p + "\n";
-            EXPECT_EQ(problems, "") << name;
+            EXPECT_EQ(as_lines(text_layout_problems(window, panel)), "") << name;
         }
     }
 }

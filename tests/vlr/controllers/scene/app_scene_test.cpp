@@ -6,17 +6,10 @@
 #include "scene_harness.h"
 #include "support/qt_support.h"
 
-#include <QMetaObject>
 #include <QQuickItem>
 
 namespace vlr::test::scene {
 namespace {
-
-std::string joined(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const auto& l : lines) out += l + "\n";
-    return out;
-}
 
 TEST(AppScene, TheStartPageOffersToOpenAFileInBothThemesAndItsTextsFit) {
     if (rerun_under_xvfb()) return;
@@ -37,20 +30,12 @@ TEST(AppScene, TheStartPageOffersToOpenAFileInBothThemesAndItsTextsFit) {
             const std::string name = "start_" + std::string(mode) + "_" + std::to_string(size.width);
             const QImage shot = grab(app.window, name);
             EXPECT_EQ(shot.width(), size.width * shot.devicePixelRatio());
-            EXPECT_EQ(joined(text_layout_problems(app.window)), "") << name;
+            EXPECT_EQ(as_lines(text_layout_problems(app.window)), "") << name;
         }
     }
     // The dark page is dark.
     const QImage dark = grab(app.window);
     EXPECT_LT(dark.pixelColor(5, dark.height() / 2).lightness(), 80);
-}
-
-// What the start page, the open dialogs and a drop onto the window call with the chosen file.
-bool open_source(QQuickWindow* window, const std::string& path) {
-    QVariant started;
-    EXPECT_TRUE(QMetaObject::invokeMethod(window, "openSource", Q_RETURN_ARG(QVariant, started),
-                                          Q_ARG(QVariant, QString::fromStdString(path))));
-    return started.toBool();
 }
 
 TEST(AppScene, AFileThatCannotBeOpenedSaysWhyAndARecordingWithoutItsIndexIsOfferedForRepair) {

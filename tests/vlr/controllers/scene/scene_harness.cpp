@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QMetaObject>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QTest>
@@ -229,6 +230,19 @@ int count_near(const QImage& image, QColor colour, int max_distance) {
                 ++n;
         }
     return n;
+}
+
+bool open_source(QQuickWindow* window, const std::string& path) {
+    QVariant started;
+    EXPECT_TRUE(QMetaObject::invokeMethod(window, "openSource", Q_RETURN_ARG(QVariant, started),
+                                          Q_ARG(QVariant, QString::fromStdString(path))));
+    return started.toBool();
+}
+
+std::string as_lines(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& line : lines) out += line + "\n";
+    return out;
 }
 
 std::vector<std::string> text_layout_problems(QQuickWindow* window, QQuickItem* top) {

@@ -80,6 +80,13 @@ QImage grab_item(QQuickWindow* window, QQuickItem* item);
 // Pixels of `image` within `max_distance` (per channel) of `colour`.
 int count_near(const QImage& image, QColor colour, int max_distance = 40);
 
+// Asks the root scene to open a media file or project, as its start page, open dialogs and file
+// drops do (AppRoot's openSource); whether the open was started.
+bool open_source(QQuickWindow* window, const std::string& path);
+
+// One line per entry, for readable failure messages.
+std::string as_lines(const std::vector<std::string>& lines);
+
 // Problems with the visible texts below `top` (the window's root when null): texts cut off by their
 // own box, by a clipping ancestor or by the window edge, and texts that overlap another text.
 std::vector<std::string> text_layout_problems(QQuickWindow* window, QQuickItem* top = nullptr);

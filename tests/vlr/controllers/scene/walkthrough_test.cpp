@@ -18,12 +18,6 @@
 namespace vlr::test::scene {
 namespace {
 
-std::string joined(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const auto& l : lines) out += l + "\n";
-    return out;
-}
-
 // 20 s of 25 fps H.264 with AAC, a keyframe every second.
 std::string twenty_second_clip() {
     return ffmpeg_fixture("scene_walk_20s.mp4",
@@ -64,12 +58,9 @@ struct Walkthrough : ::testing::Test {
         EXPECT_NE(found, nullptr) << name.toStdString();
         return found;
     }
-    // What the start page, the open dialogs and a drop onto the window call with the chosen file.
+    // Opens the file and waits until it is ready to edit.
     void open(const std::string& path) {
-        QVariant started;
-        ASSERT_TRUE(QMetaObject::invokeMethod(window, "openSource", Q_RETURN_ARG(QVariant, started),
-                                              Q_ARG(QVariant, QString::fromStdString(path))));
-        ASSERT_TRUE(started.toBool()) << path;
+        ASSERT_TRUE(open_source(window, path)) << path;
         // Ready to edit: the cut page, the waveform drawn, the first picture painted.
         ASSERT_TRUE(spin_until(
             [&] {
@@ -115,7 +106,7 @@ TEST_F(Walkthrough, OpenPlayCutUndoRedoDetectExportSaveAndReopen) {
             app->shell->set_theme_mode(mode);
             const std::string name = "cut_" + std::string(mode) + "_" + std::to_string(w);
             grab(window, name);
-            EXPECT_EQ(joined(text_layout_problems(window)), "") << name;
+            EXPECT_EQ(as_lines(text_layout_problems(window)), "") << name;
         }
     }
     app->shell->set_theme_mode("light");
