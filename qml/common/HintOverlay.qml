@@ -48,14 +48,24 @@ Item {
         bubble.y = Math.max(4, y)
     }
 
-    onHintChanged: relocate()
+    onHintChanged: { relocate(); Qt.callLater(relocate) }
+    onWidthChanged: Qt.callLater(relocate)
+    onHeightChanged: Qt.callLater(relocate)
     Connections {
         target: overlay.hintManager
         ignoreUnknownSignals: true
         function onLayoutChanged() { overlay.relocate() }
     }
+    // The target moving within its parent (a toolbar reflowing) moves the hint at once.
+    Connections {
+        target: overlay.target
+        function onXChanged() { overlay.relocate() }
+        function onYChanged() { overlay.relocate() }
+        function onWidthChanged() { overlay.relocate() }
+        function onHeightChanged() { overlay.relocate() }
+    }
     // Targets move with the layout (resizes, scrolling, panels opening): follow them.
-    Timer { interval: 300; repeat: true; running: overlay.hint !== null; onTriggered: overlay.relocate() }
+    Timer { interval: 200; repeat: true; running: overlay.hint !== null; onTriggered: overlay.relocate() }
 
     Rectangle {
         id: highlight
@@ -73,6 +83,9 @@ Item {
         visible: overlay.target !== null
         width: Math.min(360, Math.max(200, message.implicitWidth + 24))
         height: column.implicitHeight + 16
+        // A new message changes the bubble's size: place it again for that size.
+        onWidthChanged: overlay.relocate()
+        onHeightChanged: overlay.relocate()
         radius: 6
         color: Theme.hintFill
         Column {

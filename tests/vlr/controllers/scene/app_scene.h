@@ -15,12 +15,13 @@
 namespace vlr::test::scene {
 
 struct AppScene {
-    explicit AppScene(const std::string& name)
+    // Hints stay off unless asked for, so that they cover nothing a test looks at.
+    explicit AppScene(const std::string& name, bool hints = false)
         : dir(scratch_dir(name)), settings(dir / "settings.conf", dir / "keysets") {
         // Not a first start: no consent questions, nothing asked of the network.
         settings.set_check_updates_on_startup(false);
         settings.set_allow_telemetry(false);
-        settings.set_hints_enabled(false);
+        settings.set_hints_enabled(hints);
         controllers::MainController::Options options;
         options.qml_path = QString::fromStdString((source_dir() / "qml").string());
         options.resource_dir = QString::fromStdString(source_dir().string());

@@ -46,8 +46,8 @@ struct Walkthrough : ::testing::Test {
     QQuickWindow* window = nullptr;
     QObject* ws = nullptr;
 
-    void start() {
-        app = std::make_unique<AppScene>("scene_walkthrough");
+    void start(bool hints = false) {
+        app = std::make_unique<AppScene>("scene_walkthrough", hints);
         window = app->window;
         ASSERT_NE(window, nullptr);
         show(window, 1280, 800);
@@ -85,6 +85,12 @@ struct Walkthrough : ::testing::Test {
         return qRound(line->mapToScene(QPointF(1, 0)).x());
     }
     QString toast() { return text_of(find(window, "toastLabel")); }
+    // Whether a hint bubble sits right above or below its target without covering it.
+    static bool beside(QQuickItem* bubble, QQuickItem* target) {
+        const QRectF b = bubble->mapRectToScene(QRectF(0, 0, bubble->width(), bubble->height()));
+        const QRectF t = target->mapRectToScene(QRectF(0, 0, target->width(), target->height()));
+        return (b.top() >= t.bottom() || b.bottom() <= t.top()) && b.right() > t.left() && b.left() < t.right();
+    }
 };
 
 TEST_F(Walkthrough, OpenPlayCutUndoRedoDetectExportSaveAndReopen) {
@@ -223,6 +229,33 @@ TEST_F(Walkthrough, OpenPlayCutUndoRedoDetectExportSaveAndReopen) {
     ASSERT_NE(restored, nullptr);
     EXPECT_EQ(text_of(item("mediaNameLabel")).toStdString(), std::filesystem::path(tones).filename());
     EXPECT_EQ(ws->property("cuts").toList(), cuts);
+}
+
+TEST_F(Walkthrough, TheFirstHintsPointAtTheWaveformAndThenAtTheCutButton) {
+    if (rerun_under_xvfb()) return;
+    start(true);
+    if (!ws) GTEST_SKIP() << "this build has no workspace controller for the scene";
+    open(twenty_second_clip());
+    grab(window, "hint_waveform");
+    QQuickItem* bubble = item("hintBubble");
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_EQ(text_of(item("hintMessage")), "Click and drag on the waveform to select a region");
+    QQuickItem* area = item("waveformContentArea");
+    EXPECT_TRUE(beside(bubble, area)) << "next to the waveform (below it when there is room)";
+
+    // Selecting retires that hint (its milestone) and the next one points at the Cut button.
+    const int y = point_in(area, 0.5, 0.5).y();
+    drag(window, QPoint(x_of(5.0), y), QPoint(x_of(8.0), y));
+    ASSERT_TRUE(spin_until([&] { return text_of(find(window, "hintMessage")) ==
+                                        "Click Cut to remove the selected region from the output"; }, 3000))
+        << text_of(find(window, "hintMessage")).toStdString();
+    QQuickItem* cut_button = item("cutActionButton");
+    bubble = item("hintBubble");
+    // The toolbar reflows for the longer selection text; the hint follows its button.
+    EXPECT_TRUE(spin_until([&] { return beside(bubble, cut_button); }, 1000)) << "next to the Cut button";
+    grab(window, "hint_cut");
+    EXPECT_LE(bubble->mapToScene(QPointF(0, bubble->height())).y(), cut_button->mapToScene(QPointF(0, 0)).y())
+        << "above it, as the table says";
 }
 
 }  // namespace
