@@ -13,6 +13,7 @@
 #include "vlr/controllers/export_form_controller.h"
 #include "vlr/models/export/export_execution_model.h"
 #include "vlr/models/export/export_form_model.h"
+#include "vlr/models/exporters/otio_export.h"
 
 namespace vlr::controllers::flows_test {
 namespace {
@@ -102,6 +103,48 @@ TEST(AppWorkspaceExport, AThreeFileJoinIsExportedAsOneFile) {
     EXPECT_EQ(w.wait_export(), "completed");
     EXPECT_EQ(video_frames(out), 80);
     EXPECT_EQ(decode_errors(out), "");
+}
+
+TEST(AppWorkspaceExport, ACancelledJoinedExportIsReportedAsCancelled) {
+    ExportRig w("ws_export_join_cancel");
+    w.open(clip("export_cancel_a.mp4", "4", "300"));
+    ASSERT_TRUE(w.workspace.addMedia(path_arg(clip("export_cancel_b.mp4", "4", "500"))));
+    ASSERT_TRUE(test::spin_until([&] { return w.join()->file_count() == 2; }));
+    const fs::path out = w.in_dir("cancelled.mkv");
+    w.form()->set_output_path(QString::fromStdString(out.string()));
+    test::SignalRecorder events;
+    events.on(w.execution(), &models::ExportExecutionModel::export_cancelled, "cancelled");
+    events.on(w.execution(), &models::ExportExecutionModel::export_completed, "completed");
+    ASSERT_TRUE(w.workspace.beginExport());
+    w.workspace.cancelExport();
+    EXPECT_EQ(w.wait_export(), "cancelled");
+    test::spin_until([] { return false; }, 300);
+    EXPECT_EQ(events.take(), std::vector<std::string>{"cancelled"});
+    // The next one runs to its end.
+    ASSERT_TRUE(w.workspace.beginExport());
+    EXPECT_EQ(w.wait_export(), "completed");
+    EXPECT_EQ(video_frames(out), 200);
+}
+
+TEST(AppWorkspaceExport, InterchangeTimelinesOfTheKeptSegments) {
+    ExportRig w("ws_export_xml");
+    w.open(clip("export_xml.mp4", "2"));
+    w.workspace.addCutRange(0.4, 0.8);
+    for (const auto& [mode, file] : {std::pair{models::exporters::XMLExportModes::OTIO, "edit.otio"},
+                                     std::pair{models::exporters::XMLExportModes::MLT, "edit.mlt"}}) {
+        w.form()->set_xml_mode(static_cast<int>(mode));
+        w.form()->set_xml_path(QString::fromStdString(w.in_dir("edit").string()));
+        ASSERT_TRUE(w.workspace.exportTimelineXml()) << file;
+        const std::string text = test::read_text(w.in_dir(file));
+        EXPECT_NE(text.find(fs::path(w.join_paths().front()).filename().string()), std::string::npos) << file;
+    }
+    // The two kept parts, on the video track and on the audio track.
+    const std::string otio = json_loads(test::read_text(w.in_dir("edit.otio"))).dump();
+    std::size_t clips = 0;
+    for (auto at = otio.find("\"OTIO_SCHEMA\":\"Clip"); at != std::string::npos;
+         at = otio.find("\"OTIO_SCHEMA\":\"Clip", at + 1))
+        ++clips;
+    EXPECT_EQ(clips, 4u);
 }
 
 TEST(AppWorkspaceExport, AJoinedExportNeverWritesOverAnInput) {
