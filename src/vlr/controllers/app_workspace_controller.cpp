@@ -333,11 +333,17 @@ void AppWorkspaceController::cancelBackgroundWork() {
     if (!tasks) return;
     tasks->cancel_all();
     tasks->wait_for_all();
+    // The cancelled tasks report nothing: forget them, so that the status does not stay "loading"
+    // and later additions are accepted.
+    cancel_pending_media_load();
+    drop_join_addition();
+    sync_media_status();
 }
 
 void AppWorkspaceController::shutdown() {
     pause();
     cancel_pending_media_load();
+    drop_join_addition();
     analysis_controller_->cancel_analysis();
     transcription_controller_->cancel_transcription();
     export_controller_->cancel_export();
@@ -646,7 +652,17 @@ bool AppWorkspaceController::reorderMedia(int from_index, int to_index) {
     return edit_join_list([&] { return project_model_->reorder_media(from_index, to_index); });
 }
 
-void AppWorkspaceController::clearMedia() { project_model_->close_media(); }
+void AppWorkspaceController::clearMedia() {
+    // Clearing the list gives up an addition in flight: its file must not land in the empty list.
+    drop_join_addition();
+    project_model_->close_media();
+}
+
+void AppWorkspaceController::drop_join_addition() {
+    if (pending_join_add_handle_) pending_join_add_handle_->cancel();
+    pending_join_add_handle_.reset();
+    pending_join_add_path_.reset();
+}
 
 bool AppWorkspaceController::setHeroFile(int index) {
     return edit_join_list([&] { return project_model_->join_model()->set_hero_index(index); });

@@ -694,6 +694,21 @@ TEST_F(Workspace, AddMediaRefusesMissingFilesAndASecondAdditionInFlight) {
     EXPECT_FALSE(ws->addMedia(QVariant(QStringLiteral("/no/such/file.mp4"))));
     EXPECT_EQ(ws->_get_mediaStatus(), "idle");
     EXPECT_FALSE(ws->addMedia(QVariant(42)));
+
+    // The results come back through the event loop, which does not run between these calls.
+    const QString clip = QString::fromStdString(short_clip());
+    EXPECT_TRUE(ws->addMedia(QVariant(clip)));
+    EXPECT_EQ(ws->_get_mediaStatus(), "loading");
+    EXPECT_FALSE(ws->addMedia(QVariant(QUrl::fromLocalFile(clip))));
+
+    // Cancelling the background work forgets the addition: the status no longer waits for it and a
+    // new addition is accepted.
+    ws->cancelBackgroundWork();
+    EXPECT_EQ(ws->_get_mediaStatus(), "idle");
+    EXPECT_TRUE(ws->addMedia(QVariant(QUrl::fromLocalFile(clip))));
+    // Clearing the list gives the addition up as well.
+    ws->clearMedia();
+    EXPECT_TRUE(ws->addMedia(QVariant(clip)));
 }
 
 TEST_F(Workspace, RemovingTheLastFileIsTheRemovalOfTheMedia) {
