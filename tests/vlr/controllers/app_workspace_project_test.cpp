@@ -15,6 +15,9 @@
 #include "vlr/controllers/app_workspace_flows_rig.h"
 #include "vlr/controllers/project_io_controller.h"
 #include "vlr/core/json_io.h"
+#include "vlr/models/media/audio_tracks_model.h"
+#include "vlr/models/media/track_state.h"
+#include "vlr/models/timeline/timeline_backend.h"
 
 namespace vlr::controllers::flows_test {
 namespace {
@@ -113,6 +116,27 @@ TEST(AppWorkspaceProject, AThreeFileJoinReopensEveryFileInOrderBeforeItsCuts) {
     w.workspace.undo();
     w.workspace.undo();
     EXPECT_TRUE(cuts_of(w).empty());
+}
+
+TEST(AppWorkspaceProject, PerTrackStateReachesTheTracksAlsoWhenOtherMediaWasOpen) {
+    Workspace w("ws_project_tracks");
+    const fs::path media = clip("project_tracks.mp4", "1");
+    w.open(media);
+    auto* backend = qobject_cast<models::TimelineBackend*>(w.workspace._get_timelineBackend());
+    ASSERT_NE(backend, nullptr);
+    const auto track = [&] { return backend->audio_tracks_model()->track_states().at(0).second; };
+    track()->_set_volume(0.25);
+    track()->_set_muted(true);
+    const fs::path project = w.in_dir("tracks.vlrproj");
+    ASSERT_TRUE(w.workspace.saveProjectTo(path_arg(project)));
+    w.open(clip("project_tracks_other.mp4", "1", "800"));
+    EXPECT_DOUBLE_EQ(track()->_get_volume(), 1.0);
+    reopen(w, project);
+    EXPECT_DOUBLE_EQ(track()->_get_volume(), 0.25);
+    EXPECT_TRUE(track()->_get_muted());
+    // Media opened on its own never takes a project's track state.
+    w.open(clip("project_tracks_other.mp4", "1", "800"));
+    EXPECT_DOUBLE_EQ(track()->_get_volume(), 1.0);
 }
 
 TEST(AppWorkspaceProject, AMissingFileIsNamedAndNothingOfTheProjectIsLoaded) {
