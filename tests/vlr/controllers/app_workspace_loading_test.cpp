@@ -147,6 +147,24 @@ TEST(AppWorkspaceLoading, TwoOpensInQuickSuccessionApplyOnlyTheSecond) {
     EXPECT_EQ(w.workspace._get_mediaDisplayName().toStdString(), second.filename().string());
 }
 
+TEST(AppWorkspaceLoading, AFailedAdditionShowsNoErrorAndAcceptsTheNext) {
+    Workspace w("ws_load_add_fails");
+    const fs::path path = clip("load_add.mp4", "1");
+    w.open(path);
+    const fs::path broken = w.in_dir("broken.mp4");
+    test::write_text(broken, std::string(2000, 'x'));
+    test::SignalRecorder statuses;
+    statuses.on(&w.workspace, &AppWorkspaceController::mediaStatusChanged, [&] { return w.status().toStdString(); });
+    ASSERT_TRUE(w.workspace.addMedia(path_arg(broken)));
+    EXPECT_FALSE(w.workspace.addMedia(path_arg(path))) << "one addition at a time";
+    ASSERT_TRUE(test::spin_until([&] { return statuses.events.size() >= 2; }));
+    EXPECT_EQ(statuses.take(), (std::vector<std::string>{"loading", "ready"}));
+    EXPECT_EQ(w.workspace._get_mediaError(), "");
+    EXPECT_EQ(w.join_paths(), std::vector<std::string>{path.string()});
+    ASSERT_TRUE(w.workspace.addMedia(path_arg(path)));
+    ASSERT_TRUE(test::spin_until([&] { return w.join()->file_count() == 2; }));
+}
+
 TEST(AppWorkspaceLoading, CloseWhileAnOpenRunsStillAttachesThatOpen) {
     Workspace w("ws_load_close");
     const fs::path before = clip("load_close_a.mp4", "1");
