@@ -217,6 +217,21 @@ TEST(WorkspaceAudioDecision, PlatformAndFlagValues) {
         EXPECT_FALSE(audio_disabled_by_flag(flag)) << flag;
 }
 
+TEST(WorkspaceHintRules, ZoomAndMultilingualSelection) {
+    // 1000 px over 100 s: 100 s and 99 s visible are not zoomed in, 98 s is.
+    EXPECT_FALSE(timeline_zoomed_in(1000, 100.0, 0.1));
+    EXPECT_FALSE(timeline_zoomed_in(1000, 100.0, 0.099));
+    EXPECT_TRUE(timeline_zoomed_in(1000, 100.0, 0.098));
+    EXPECT_FALSE(timeline_zoomed_in(0, 100.0, 0.001));
+    EXPECT_FALSE(timeline_zoomed_in(1000, 0.0, 0.001));
+
+    EXPECT_TRUE(multilingual_selection("local", "base"));
+    EXPECT_FALSE(multilingual_selection("local", "base.en"));
+    EXPECT_TRUE(multilingual_selection("local", ""));
+    EXPECT_FALSE(multilingual_selection("cloud", "base"));
+    EXPECT_FALSE(multilingual_selection("cloud", ""));
+}
+
 TEST(WorkspaceLocations, UrlsAndTextsBecomePaths) {
     struct Case {
         QVariant source;
@@ -670,9 +685,13 @@ TEST_F(Workspace, EditingTheJoinListKeepsCutsUndoAndTranscriptOfTheRemainingFile
     EXPECT_FALSE(ws->removeMedia(1));
     EXPECT_FALSE(ws->removeMedia(-1));
     EXPECT_FALSE(ws->setHeroFile(1));
+    QSignalSpy transcript_changes(ws->transcription(), &TranscriptionController::transcriptSegmentsChanged);
+    QSignalSpy undo_changes(ws.get(), &AppWorkspaceController::undoStackChanged);
     EXPECT_TRUE(ws->setHeroFile(0));
     EXPECT_TRUE(ws->reorderMedia(0, 0));
     EXPECT_FALSE(ws->reorderMedia(0, 3));
+    EXPECT_EQ(transcript_changes.count(), 0);
+    EXPECT_EQ(undo_changes.count(), 0);
 }
 
 TEST_F(Workspace, ReorderingMovesCutsAndTranscriptWithTheirFiles) {
@@ -688,6 +707,17 @@ TEST_F(Workspace, ReorderingMovesCutsAndTranscriptWithTheirFiles) {
     const auto segments = ws->transcription()->state_model()->get_segments();
     ASSERT_EQ(segments.size(), 1u);
     EXPECT_NEAR(segments.front()->at("start").get<double>(), 1.5, 1e-9);
+
+    // A new hero file is an edit too.
+    EXPECT_TRUE(ws->setHeroFile(1));
+    EXPECT_EQ(ws->_get_undoCurrentIndex(), 1);
+    EXPECT_EQ(ws->_get_cuts().size(), 1);
+    EXPECT_EQ(ws->transcription()->state_model()->get_segments().size(), 1u);
+    // Opening other media replaces it all.
+    attach(video_clip());
+    EXPECT_EQ(ws->_get_undoCurrentIndex(), 0);
+    EXPECT_FALSE(ws->_get_hasCuts());
+    EXPECT_TRUE(ws->transcription()->state_model()->get_segments().empty());
 }
 
 TEST_F(Workspace, AddMediaRefusesMissingFilesAndASecondAdditionInFlight) {
