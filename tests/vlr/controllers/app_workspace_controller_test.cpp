@@ -20,6 +20,7 @@
 #include "support/qt_support.h"
 #include "support/settings_files.h"
 
+#include <QJSEngine>
 #include <QMetaMethod>
 #include <QMetaProperty>
 #include <QQmlApplicationEngine>
@@ -521,6 +522,23 @@ TEST_F(Workspace, AttachedMediaGoesLoadingThenReadyWithItsFactsAndFrames) {
     }
     EXPECT_THROW(ws->frame_index_at_time(1.0), std::runtime_error);
     EXPECT_THROW(ws->frame_time_for_index(0), std::runtime_error);
+}
+
+TEST_F(Workspace, AFrameQueryWithoutVideoIsAScriptErrorInTheScene) {
+    QJSEngine::setObjectOwnership(ws.get(), QJSEngine::CppOwnership);
+    engine->globalObject().setProperty("workspace", engine->newQObject(ws.get()));
+    const QJSValue answer = engine->evaluate(
+        "const answers = [];"
+        "for (const query of [() => workspace.frameIndexAtTime(1.0), () => workspace.frameTimeForIndex(3),"
+        "                     () => workspace.frameCount()]) {"
+        "    try { answers.push('answered ' + query()); } catch (error) { answers.push(error.message); }"
+        "}"
+        "answers.push(workspace.isFrameCut(0), workspace.nalTypeAtIndex(0) === '', workspace.joinFileCount());"
+        "answers.join('|')");
+    EXPECT_EQ(answer.toString().toStdString(),
+              "frameIndexAtTime() called without loaded video frames|"
+              "frameTimeForIndex() called without loaded video frames|"
+              "frameCount() called without loaded video frames|false|true|0");
 }
 
 TEST_F(Workspace, AudioOnlyMediaHasNoFramesAndTheDefaultAspectRatio) {
