@@ -109,6 +109,17 @@ std::string video_codec_name(const splicora::MediaContainer& container) {
     return avcodec_get_name(container.video_stream->codecpar->codec_id);
 }
 
+// The opened file that holds a global frame, with the frame's index in it; none for an empty list
+// or a file without a container.
+std::optional<std::pair<models::JoinEntryPtr, std::int64_t>> file_of_frame(const models::JoinModel& join_model,
+                                                                           int frame_index) {
+    if (join_model.file_count() == 0) return std::nullopt;
+    const auto [file_index, local] = join_model.global_frame_to_local(frame_index);
+    auto entry = join_model.get_file(file_index);
+    if (!entry || !entry->media_container) return std::nullopt;
+    return std::make_pair(std::move(entry), local);
+}
+
 }  // namespace
 
 // --- audio decision and locations -------------------------------------------------------------------
@@ -128,6 +139,15 @@ bool audio_enabled_from_environment() {
     const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM", QString());
     const QString flag = qEnvironmentVariable("VLR_AUDIO_DISABLE", QStringLiteral("0"));
     return !audio_disabled_by_platform(platform) && !audio_disabled_by_flag(flag);
+}
+
+bool timeline_zoomed_in(int view_width, double duration, double seconds_per_pixel) {
+    if (view_width <= 0 || duration <= 0.0) return false;
+    return seconds_per_pixel * view_width < duration * ZOOMED_IN_RATIO;
+}
+
+bool multilingual_selection(const QString& backend, const QString& model_size) {
+    return backend == QLatin1String("local") && !model_size.endsWith(QLatin1String(".en"));
 }
 
 std::optional<QString> resolve_local_path(const QVariant& source) {
@@ -333,11 +353,17 @@ void AppWorkspaceController::cancelBackgroundWork() {
     if (!tasks) return;
     tasks->cancel_all();
     tasks->wait_for_all();
+    // The cancelled tasks report nothing: forget them, so that the status does not stay "loading"
+    // and later additions are accepted.
+    cancel_pending_media_load();
+    drop_join_addition();
+    sync_media_status();
 }
 
 void AppWorkspaceController::shutdown() {
     pause();
     cancel_pending_media_load();
+    drop_join_addition();
     analysis_controller_->cancel_analysis();
     transcription_controller_->cancel_transcription();
     export_controller_->cancel_export();
@@ -416,10 +442,7 @@ void AppWorkspaceController::handle_media_changed(const std::shared_ptr<splicora
     if (media_status_ == QLatin1String(STATUS_ERROR)) set_media_status(derived_media_status());
     sync_media_status();
     // The mapper follows the list at once, not only at the timeline's next ready report.
-    if (auto mapper = models::VideoTimelineMapper::from_join_model(*project_model_->join_model()))
-        video_mapper_ = std::make_unique<models::VideoTimelineMapper>(std::move(*mapper));
-    else
-        video_mapper_.reset();
+    rebuild_video_mapper();
     apply_pending_timeline_state();
 }
 
@@ -428,16 +451,20 @@ void AppWorkspaceController::handle_timeline_media_ready() {
     const auto container = project_model_->media_container();
     preview_decode_engine_->set_media_container(container);
     playback_model_->set_media_container(container);
-    if (auto mapper = models::VideoTimelineMapper::from_join_model(*project_model_->join_model()))
-        video_mapper_ = std::make_unique<models::VideoTimelineMapper>(std::move(*mapper));
-    else
-        video_mapper_.reset();
+    rebuild_video_mapper();
 }
 
 QString AppWorkspaceController::derived_media_status() const {
     if (timeline_backend_->_get_status() == QLatin1String(STATUS_LOADING)) return QString::fromLatin1(STATUS_LOADING);
     if (!project_model_->media_container()) return QString::fromLatin1(STATUS_IDLE);
     return QString::fromLatin1(STATUS_READY);
+}
+
+void AppWorkspaceController::rebuild_video_mapper() {
+    if (auto mapper = models::VideoTimelineMapper::from_join_model(*project_model_->join_model()))
+        video_mapper_ = std::make_unique<models::VideoTimelineMapper>(std::move(*mapper));
+    else
+        video_mapper_.reset();
 }
 
 void AppWorkspaceController::sync_media_status() {
@@ -570,31 +597,44 @@ bool AppWorkspaceController::edit_join_list(Edit&& edit) {
     const std::vector<FileSpan> before = file_spans(*join_model);
     std::map<int, int> old_to_new;
     for (int i = 0; i < static_cast<int>(before.size()); ++i) old_to_new[i] = i;
-    const auto reordered = connect(join_model, &models::JoinModel::files_reordered, this,
-                                   [&old_to_new](const std::map<int, int>& map) { old_to_new = map; });
-    const auto removed = connect(join_model, &models::JoinModel::file_removed, this, [&old_to_new](int index) {
-        for (auto& [old_index, new_index] : old_to_new) {
-            if (old_index == index)
-                new_index = -1;
-            else if (old_index > index)
-                new_index = old_index - 1;
+    bool media_changed = false;
+
+    // Follows the edit's signals while it runs; ends the edit however it ends.
+    class EditScope {
+    public:
+        explicit EditScope(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
+        EditScope(const EditScope&) = delete;
+        EditScope& operator=(const EditScope&) = delete;
+        ~EditScope() {
+            for (const auto& connection : connections) QObject::disconnect(connection);
+            flag_ = was_;
         }
-    });
-    const bool was_editing = editing_join_list_;
-    editing_join_list_ = true;
+        std::vector<QMetaObject::Connection> connections;
+
+    private:
+        bool& flag_;
+        bool was_;
+    };
     bool changed = false;
-    try {
+    {
+        EditScope scope(editing_join_list_);
+        scope.connections.push_back(connect(join_model, &models::JoinModel::files_reordered, this,
+                                            [&old_to_new](const std::map<int, int>& map) { old_to_new = map; }));
+        scope.connections.push_back(
+            connect(join_model, &models::JoinModel::file_removed, this, [&old_to_new](int index) {
+                for (auto& [old_index, new_index] : old_to_new) {
+                    if (old_index == index)
+                        new_index = -1;
+                    else if (old_index > index)
+                        new_index = old_index - 1;
+                }
+            }));
+        scope.connections.push_back(connect(project_model_.get(), &models::ProjectModel::media_changed, this,
+                                            [&media_changed] { media_changed = true; }));
         changed = edit();
-    } catch (...) {
-        editing_join_list_ = was_editing;
-        disconnect(reordered);
-        disconnect(removed);
-        throw;
     }
-    editing_join_list_ = was_editing;
-    disconnect(reordered);
-    disconnect(removed);
-    if (changed && transcript.is_object() && !transcript.empty() && join_model->file_count() > 0)
+    // The transcription controller reset itself at the media change: it gets the segments back.
+    if (media_changed && transcript.is_object() && !transcript.empty() && join_model->file_count() > 0)
         transcription_controller_->load_state(
             rekey_transcript(transcript, before, file_spans(*join_model), old_to_new));
     return changed;
@@ -624,14 +664,7 @@ bool AppWorkspaceController::addMedia(const QVariant& source) {
     if (pending_join_add_handle_) return false;
     set_media_status(QString::fromLatin1(STATUS_LOADING));
     pending_join_add_path_ = *path;
-    models::SubmitOptions options;
-    options.pool_name = QString::fromLatin1(models::DEFAULT_POOL);
-    options.priority = models::TaskPriority::NORMAL;
-    options.result_callback = [this](const QVariant& result) { on_join_container_created(result); };
-    options.error_callback = [this](const QVariant& error) { on_join_container_error(error); };
-    const QString media_path = *path;
-    pending_join_add_handle_ =
-        task_manager()->submit(models::Task([media_path] { return create_media_container(media_path); }), options);
+    pending_join_add_handle_ = submit_join_add(*path);
     return true;
 }
 
@@ -646,7 +679,13 @@ bool AppWorkspaceController::reorderMedia(int from_index, int to_index) {
     return edit_join_list([&] { return project_model_->reorder_media(from_index, to_index); });
 }
 
-void AppWorkspaceController::clearMedia() { project_model_->close_media(); }
+void AppWorkspaceController::clearMedia() {
+    // Clearing the list gives up an addition in flight: its file must not land in the empty list.
+    drop_join_addition();
+    project_model_->close_media();
+}
+
+void AppWorkspaceController::drop_join_addition() { cancel_pending_join_add(); }
 
 bool AppWorkspaceController::setHeroFile(int index) {
     return edit_join_list([&] { return project_model_->join_model()->set_hero_index(index); });
@@ -764,11 +803,10 @@ int AppWorkspaceController::frameCount() {
 }
 
 std::optional<double> AppWorkspaceController::global_frame_time(int frame_index) const {
-    const models::JoinModel* join_model = project_model_->join_model();
     if (!project_model_->media_container() || frame_index < 0) return std::nullopt;
-    const auto [file_index, local] = join_model->global_frame_to_local(frame_index);
-    const auto entry = join_model->get_file(file_index);
-    if (!entry || !entry->media_container) return std::nullopt;
+    const auto file = file_of_frame(*project_model_->join_model(), frame_index);
+    if (!file) return std::nullopt;
+    const auto& [entry, local] = *file;
     const splicora::MediaContainer& container = *entry->media_container;
     if (!container.video_stream || local < 0 || local >= static_cast<std::int64_t>(container.video_frame_times.size()))
         return std::nullopt;
@@ -795,11 +833,9 @@ QString AppWorkspaceController::frameTypeAtIndex(int frame_index) {
 }
 
 QString AppWorkspaceController::nalTypeAtIndex(int frame_index) {
-    const models::JoinModel* join_model = project_model_->join_model();
-    if (join_model->file_count() == 0) return {};
-    const auto [file_index, local] = join_model->global_frame_to_local(frame_index);
-    const auto entry = join_model->get_file(file_index);
-    if (!entry || !entry->media_container) return {};
+    const auto file = file_of_frame(*project_model_->join_model(), frame_index);
+    if (!file) return {};
+    const auto& [entry, local] = *file;
     const auto nal_type = entry->media_container->nal_type_at_index(local);
     if (!nal_type) return {};
     const std::string codec = video_codec_name(*entry->media_container);
@@ -815,12 +851,8 @@ QString AppWorkspaceController::nalTypeAtIndex(int frame_index) {
 }
 
 int AppWorkspaceController::gopIndexAtFrame(int frame_index) {
-    const models::JoinModel* join_model = project_model_->join_model();
-    if (join_model->file_count() == 0) return 0;
-    const auto [file_index, local] = join_model->global_frame_to_local(frame_index);
-    const auto entry = join_model->get_file(file_index);
-    if (!entry || !entry->media_container) return 0;
-    return entry->media_container->gop_index_at_frame(local);
+    const auto file = file_of_frame(*project_model_->join_model(), frame_index);
+    return file ? file->first->media_container->gop_index_at_frame(file->second) : 0;
 }
 
 int AppWorkspaceController::fileIndexAtFrame(int frame_index) {
@@ -878,19 +910,14 @@ void AppWorkspaceController::wire_hint_manager() {
 }
 
 void AppWorkspaceController::update_zoom_state() {
-    const int view_width = timeline_backend_->view_width();
-    const double duration = timeline_backend_->_get_duration();
-    bool zoomed_in = false;
-    if (view_width > 0 && duration > 0.0)
-        zoomed_in = timeline_backend_->_get_secondsPerPixel() * view_width < duration * ZOOMED_IN_RATIO;
-    hint_manager_->set_is_zoomed_in(zoomed_in);
+    hint_manager_->set_is_zoomed_in(timeline_zoomed_in(timeline_backend_->view_width(),
+                                                       timeline_backend_->_get_duration(),
+                                                       timeline_backend_->_get_secondsPerPixel()));
 }
 
 void AppWorkspaceController::update_multilingual_state() {
-    const QString backend = transcription_controller_->transcriptionBackend();
-    const QString model_size = transcription_controller_->modelSize();
-    hint_manager_->set_multilingual_selected(backend == QLatin1String("local") &&
-                                             !model_size.endsWith(QLatin1String(".en")));
+    hint_manager_->set_multilingual_selected(multilingual_selection(transcription_controller_->transcriptionBackend(),
+                                                                    transcription_controller_->modelSize()));
 }
 
 void AppWorkspaceController::update_frame_strip_visibility(const QString& workspace_key, const QVariantMap& flags) {

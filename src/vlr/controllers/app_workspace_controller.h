@@ -95,6 +95,11 @@ bool audio_disabled_by_flag(const QString& vlr_audio_disable);
 // Both environment variables read now (unset: "" and "0").
 bool audio_enabled_from_environment();
 
+// The hint rules: the view shows less than 99 % of the timeline (never without a view width or a
+// duration); a local speech model that is not English-only ("*.en") is selected.
+bool timeline_zoomed_in(int view_width, double duration, double seconds_per_pixel);
+bool multilingual_selection(const QString& backend, const QString& model_size);
+
 // A location from the scene as a file path: a local-file QUrl or a text (a file URL, a path, or a
 // Windows path with a drive letter); none for other URLs and other values. The path is neither made
 // absolute nor checked for existence.
@@ -440,6 +445,8 @@ private:
     void wire_project_signals();
     void handle_media_changed(const std::shared_ptr<splicora::MediaContainer>& container_obj);
     void handle_timeline_media_ready();
+    // The time-to-frame mapper over the join list as it is now (none when no file has video).
+    void rebuild_video_mapper();
     void sync_media_status();
     void set_media_status(const QString& value);
     // The status the timeline and the attached media give: "loading", "idle" or "ready".
@@ -464,6 +471,8 @@ private:
     void wire_undo_signals();
     void performed(const QString& kind, const QString& label);
     void wire_join_model();
+    // Cancels a join-list addition in flight and forgets it (a late result finds no pending path).
+    void drop_join_addition();
     void wire_hint_manager();
     void update_zoom_state();
     void update_multilingual_state();

@@ -20,6 +20,7 @@
 #include "support/qt_support.h"
 #include "support/settings_files.h"
 
+#include <QJSEngine>
 #include <QMetaMethod>
 #include <QMetaProperty>
 #include <QQmlApplicationEngine>
@@ -215,6 +216,21 @@ TEST(WorkspaceAudioDecision, PlatformAndFlagValues) {
         EXPECT_TRUE(audio_disabled_by_flag(flag)) << flag;
     for (const char* flag : {"0", "", "false", "off", "no", "2", "y"})
         EXPECT_FALSE(audio_disabled_by_flag(flag)) << flag;
+}
+
+TEST(WorkspaceHintRules, ZoomAndMultilingualSelection) {
+    // 1000 px over 100 s: 100 s and 99 s visible are not zoomed in, 98 s is.
+    EXPECT_FALSE(timeline_zoomed_in(1000, 100.0, 0.1));
+    EXPECT_FALSE(timeline_zoomed_in(1000, 100.0, 0.099));
+    EXPECT_TRUE(timeline_zoomed_in(1000, 100.0, 0.098));
+    EXPECT_FALSE(timeline_zoomed_in(0, 100.0, 0.001));
+    EXPECT_FALSE(timeline_zoomed_in(1000, 0.0, 0.001));
+
+    EXPECT_TRUE(multilingual_selection("local", "base"));
+    EXPECT_FALSE(multilingual_selection("local", "base.en"));
+    EXPECT_TRUE(multilingual_selection("local", ""));
+    EXPECT_FALSE(multilingual_selection("cloud", "base"));
+    EXPECT_FALSE(multilingual_selection("cloud", ""));
 }
 
 TEST(WorkspaceLocations, UrlsAndTextsBecomePaths) {
@@ -508,6 +524,23 @@ TEST_F(Workspace, AttachedMediaGoesLoadingThenReadyWithItsFactsAndFrames) {
     EXPECT_THROW(ws->frame_time_for_index(0), std::runtime_error);
 }
 
+TEST_F(Workspace, AFrameQueryWithoutVideoIsAScriptErrorInTheScene) {
+    QJSEngine::setObjectOwnership(ws.get(), QJSEngine::CppOwnership);
+    engine->globalObject().setProperty("workspace", engine->newQObject(ws.get()));
+    const QJSValue answer = engine->evaluate(
+        "const answers = [];"
+        "for (const query of [() => workspace.frameIndexAtTime(1.0), () => workspace.frameTimeForIndex(3),"
+        "                     () => workspace.frameCount()]) {"
+        "    try { answers.push('answered ' + query()); } catch (error) { answers.push(error.message); }"
+        "}"
+        "answers.push(workspace.isFrameCut(0), workspace.nalTypeAtIndex(0) === '', workspace.joinFileCount());"
+        "answers.join('|')");
+    EXPECT_EQ(answer.toString().toStdString(),
+              "frameIndexAtTime() called without loaded video frames|"
+              "frameTimeForIndex() called without loaded video frames|"
+              "frameCount() called without loaded video frames|false|true|0");
+}
+
 TEST_F(Workspace, AudioOnlyMediaHasNoFramesAndTheDefaultAspectRatio) {
     attach(audio_clip());
     EXPECT_FALSE(ws->_get_hasVideo());
@@ -670,9 +703,13 @@ TEST_F(Workspace, EditingTheJoinListKeepsCutsUndoAndTranscriptOfTheRemainingFile
     EXPECT_FALSE(ws->removeMedia(1));
     EXPECT_FALSE(ws->removeMedia(-1));
     EXPECT_FALSE(ws->setHeroFile(1));
+    QSignalSpy transcript_changes(ws->transcription(), &TranscriptionController::transcriptSegmentsChanged);
+    QSignalSpy undo_changes(ws.get(), &AppWorkspaceController::undoStackChanged);
     EXPECT_TRUE(ws->setHeroFile(0));
     EXPECT_TRUE(ws->reorderMedia(0, 0));
     EXPECT_FALSE(ws->reorderMedia(0, 3));
+    EXPECT_EQ(transcript_changes.count(), 0);
+    EXPECT_EQ(undo_changes.count(), 0);
 }
 
 TEST_F(Workspace, ReorderingMovesCutsAndTranscriptWithTheirFiles) {
@@ -688,12 +725,38 @@ TEST_F(Workspace, ReorderingMovesCutsAndTranscriptWithTheirFiles) {
     const auto segments = ws->transcription()->state_model()->get_segments();
     ASSERT_EQ(segments.size(), 1u);
     EXPECT_NEAR(segments.front()->at("start").get<double>(), 1.5, 1e-9);
+
+    // A new hero file is an edit too.
+    EXPECT_TRUE(ws->setHeroFile(1));
+    EXPECT_EQ(ws->_get_undoCurrentIndex(), 1);
+    EXPECT_EQ(ws->_get_cuts().size(), 1);
+    EXPECT_EQ(ws->transcription()->state_model()->get_segments().size(), 1u);
+    // Opening other media replaces it all.
+    attach(video_clip());
+    EXPECT_EQ(ws->_get_undoCurrentIndex(), 0);
+    EXPECT_FALSE(ws->_get_hasCuts());
+    EXPECT_TRUE(ws->transcription()->state_model()->get_segments().empty());
 }
 
 TEST_F(Workspace, AddMediaRefusesMissingFilesAndASecondAdditionInFlight) {
     EXPECT_FALSE(ws->addMedia(QVariant(QStringLiteral("/no/such/file.mp4"))));
     EXPECT_EQ(ws->_get_mediaStatus(), "idle");
     EXPECT_FALSE(ws->addMedia(QVariant(42)));
+
+    // The results come back through the event loop, which does not run between these calls.
+    const QString clip = QString::fromStdString(short_clip());
+    EXPECT_TRUE(ws->addMedia(QVariant(clip)));
+    EXPECT_EQ(ws->_get_mediaStatus(), "loading");
+    EXPECT_FALSE(ws->addMedia(QVariant(QUrl::fromLocalFile(clip))));
+
+    // Cancelling the background work forgets the addition: the status no longer waits for it and a
+    // new addition is accepted.
+    ws->cancelBackgroundWork();
+    EXPECT_EQ(ws->_get_mediaStatus(), "idle");
+    EXPECT_TRUE(ws->addMedia(QVariant(QUrl::fromLocalFile(clip))));
+    // Clearing the list gives the addition up as well.
+    ws->clearMedia();
+    EXPECT_TRUE(ws->addMedia(QVariant(clip)));
 }
 
 TEST_F(Workspace, RemovingTheLastFileIsTheRemovalOfTheMedia) {
