@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "scene_harness.h"
 #include "support/fixtures.h"
 #include "vlr/controllers/main_controller.h"
 #include "vlr/models/settings/settings_model.h"
@@ -23,7 +24,7 @@ struct AppScene {
         settings.set_allow_telemetry(false);
         settings.set_hints_enabled(hints);
         controllers::MainController::Options options;
-        options.qml_path = QString::fromStdString((source_dir() / "qml").string());
+        options.qml_path = QString::fromStdString(qml_dir().string());
         options.resource_dir = QString::fromStdString(source_dir().string());
         options.settings = &settings;
         shell = std::make_unique<controllers::MainController>(qobject_cast<QGuiApplication*>(qApp), std::move(options));

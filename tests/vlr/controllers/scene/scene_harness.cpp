@@ -101,7 +101,10 @@ bool rerun_under_xvfb() {
     return true;
 }
 
-fs::path qml_dir() { return source_dir() / "qml"; }
+fs::path qml_dir() {
+    if (const char* other = std::getenv("VLR_SCENE_QML")) return other;
+    return source_dir() / "qml";
+}
 
 fs::path screenshot_dir() {
     const fs::path dir = binary_dir() / "scene_screenshots";

@@ -30,7 +30,8 @@ namespace vlr::test::scene {
 // platform. Call it first in a scene test:  if (rerun_under_xvfb()) return;
 bool rerun_under_xvfb();
 
-// The qml folder of the source tree.
+// The qml folder of the source tree, or the folder $VLR_SCENE_QML names (to try the scene with
+// files from elsewhere, such as another branch's panels).
 std::filesystem::path qml_dir();
 // Where screenshots go: <build>/scene_screenshots (made on first use).
 std::filesystem::path screenshot_dir();
