@@ -1,10 +1,17 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
+import QtQuick.Dialogs
+import "common"
+import "start"
+import "cut"
+import "common/Format.js" as Format
 
 // The root of the scene. The shell passes its objects as initial properties; an object that does
 // not exist yet stays null.
-ApplicationWindow {
+ThemedWindow {
     id: root
+    objectName: "appRoot"
 
     property var appWorkspaceController: null
     property var settingsModel: null
@@ -14,8 +21,545 @@ ApplicationWindow {
     property var languageController: null
     property var feedbackService: null
 
-    title: "Vellaro"
+    // The pages, for the shell's tooling (only "key" is read there) and the tab bar.
+    readonly property var tabModel: [
+        { "key": "start", "title": qsTr("Start") },
+        { "key": "cut", "title": qsTr("Cut") },
+        { "key": "transcribe", "title": qsTr("Transcribe") }
+    ]
+    property int currentPageIndex: 0
+    readonly property string currentPageKey: currentPageIndex >= 0 && currentPageIndex < tabModel.length
+                                             ? tabModel[currentPageIndex].key : ""
+
+    readonly property var ws: appWorkspaceController
+    // While a dialog or popup is open the editing keys stay with it (Escape closes it, typing goes
+    // into its fields).
+    readonly property bool popupOpen: historyPopup.visible || saveFailed.visible || repairOffer.visible || unsavedDialog.visible
+                                      || openMenu.visible || viewMenu.visible || isOpen(exportLoader) || isOpen(repairLoader)
+                                      || isOpen(settingsLoader) || isOpen(feedbackLoader)
+    function isOpen(loader) { return !!loader.item && !!loader.item.visible }
+    readonly property bool hasMedia: !!ws && ws.mediaDuration > 0
+    property string openError: ""
+
+    title: (ws && ws.mediaDisplayName ? ws.mediaDisplayName + (ws.projectDirty ? " \u2022 " : " \u2014 ") : "") + "Vellaro"
     width: 1280
     height: 800
+    minimumWidth: 960
+    minimumHeight: 600
     visible: false  // the shell shows the window at its saved geometry
+
+    Binding { target: Theme; property: "mode"; value: root.themeController ? root.themeController.mode : "light" }
+    Binding { target: Theme; property: "marginMode"; value: root.themeController ? root.themeController.marginMode : "normal" }
+
+    // ---- opening and saving ----------------------------------------------------------------------
+
+    function isProjectPath(path) {
+        var ext = ws && ws.projectFileExtension ? ws.projectFileExtension : ".vlrproj"
+        return String(path).toLowerCase().endsWith(ext.toLowerCase())
+    }
+    // Opens a media file or a project given as a URL or path; a refusal says why.
+    function openSource(source) {
+        if (!ws) return false
+        openError = ""
+        var path = Format.localPath(source)
+        var started = isProjectPath(path) ? ws.loadProjectFrom(source) : ws.openMedia(source)
+        if (!started) {
+            openError = qsTr("Could not open %1: the file does not exist or cannot be read.").arg(Format.baseName(path))
+            currentPageIndex = 0
+        }
+        return started
+    }
+    function saveProject() {
+        if (!ws || !hasMedia) return
+        if (!ws.projectPath) { saveAs(); return }
+        ws.saveProject()
+    }
+    function saveAs() {
+        if (!ws || !hasMedia) return
+        saveDialog.selectedFile = "file://" + ws.suggestedProjectFileName()
+        saveDialog.open()
+    }
+    function openExport() {
+        if (hasMedia && exportLoader.item) exportLoader.item.open()
+    }
+    function openSettings() {
+        if (settingsLoader.item) settingsLoader.item.open()
+    }
+    // The cut workspace's panel choices, kept in the settings.
+    property var cutView: settingsModel ? settingsModel.workspace_view("cut") : ({})
+    function setCutViewFlag(flag, enabled) {
+        if (settingsModel) cutView = settingsModel.set_workspace_view_flag("cut", flag, enabled)
+    }
+    function showPage(key) {
+        for (var i = 0; i < tabModel.length; ++i) if (tabModel[i].key === key) currentPageIndex = i
+    }
+    function stepSpeed(direction) {
+        if (!ws || !settingsModel) return
+        var speeds = settingsModel.playback_speeds()
+        var i = 0
+        while (i < speeds.length && speeds[i] < ws.playbackSpeed - 1e-6) ++i
+        var next = Math.max(0, Math.min(speeds.length - 1, i + direction))
+        if (next < speeds.length) ws.setPlaybackSpeed(speeds[next])
+    }
+
+    // Closing the window with unsaved edits asks first.
+    property bool closeConfirmed: false
+    property bool closeAfterSave: false
+    onClosing: (close) => {
+        if (closeConfirmed || !ws || !ws.projectDirty || !hasMedia) return
+        close.accepted = false
+        unsavedDialog.open()
+    }
+    function closeNow() {
+        closeConfirmed = true
+        root.close()
+    }
+
+    Connections {
+        target: root.ws
+        ignoreUnknownSignals: true
+        function onMediaStatusChanged() {
+            var status = root.ws.mediaStatus
+            if ((status === "loading" || status === "ready") && root.currentPageIndex === 0) root.showPage("cut")
+            if (status === "error") root.currentPageIndex = 0
+            if (status === "ready") root.openError = ""
+        }
+        function onMediaMetadataChanged() {
+            if (root.ws.mediaDuration <= 0 && root.ws.mediaStatus !== "loading") root.currentPageIndex = 0
+        }
+        function onUndoNotification(text) { toast.show(text) }
+        function onProjectSaved(path) {
+            toast.show(qsTr("Project saved to %1").arg(path))
+            if (root.closeAfterSave) root.closeNow()
+        }
+        function onProjectSaveFailed(message) {
+            root.closeAfterSave = false
+            saveFailed.text = message
+            saveFailed.open()
+        }
+        function onCorrupt_mp4_detected(path) {
+            repairOffer.damagedPath = path
+            root.currentPageIndex = 0
+            repairOffer.open()
+        }
+        function onDecode_warning(message) { toast.show(message) }
+    }
+
+    onCurrentPageKeyChanged: {
+        if (ws && ws.hintManager && (currentPageKey === "cut" || currentPageKey === "transcribe"))
+            ws.hintManager.set_current_workspace(currentPageKey)
+    }
+
+    // ---- window ------------------------------------------------------------------------------------
+
+    header: ToolBar {
+        objectName: "mainToolBar"
+        background: Rectangle { color: Theme.panel; border.color: Theme.border }
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: Theme.spacing
+            anchors.rightMargin: Theme.spacing
+            spacing: Theme.spacing
+
+            ToolButton {
+                objectName: "openButton"
+                text: qsTr("Open")
+                onClicked: openMenu.open()
+                Menu {
+                    id: openMenu
+                    y: parent.height
+                    MenuItem { objectName: "openMediaMenuItem"; text: qsTr("Media file…"); onTriggered: openMediaDialog.open() }
+                    MenuItem { objectName: "openProjectMenuItem"; text: qsTr("Project…"); onTriggered: openProjectDialog.open() }
+                }
+            }
+            ToolButton {
+                objectName: "saveButton"
+                text: qsTr("Save")
+                enabled: root.hasMedia
+                onClicked: root.saveProject()
+            }
+            ToolButton {
+                objectName: "saveAsButton"
+                text: qsTr("Save as…")
+                enabled: root.hasMedia
+                onClicked: root.saveAs()
+            }
+            ToolSeparator {}
+            TabBar {
+                id: pageTabs
+                objectName: "pageTabs"
+                visible: root.hasMedia || root.currentPageIndex > 0
+                currentIndex: root.currentPageIndex - 1
+                background: null
+                TabButton {
+                    objectName: "cutTab"
+                    text: root.tabModel[1].title
+                    width: implicitWidth
+                    onClicked: root.showPage("cut")
+                }
+                TabButton {
+                    objectName: "transcribeTab"
+                    text: root.tabModel[2].title
+                    width: implicitWidth
+                    onClicked: root.showPage("transcribe")
+                }
+            }
+            Item { Layout.fillWidth: true }
+            Label {
+                objectName: "mediaNameLabel"
+                Layout.maximumWidth: 320
+                elide: Text.ElideMiddle
+                color: Theme.textMuted
+                text: root.ws ? root.ws.mediaDisplayName : ""
+            }
+            ToolSeparator {}
+            ToolButton {
+                objectName: "undoButton"
+                text: qsTr("Undo")
+                enabled: !!root.ws && root.ws.canUndo
+                onClicked: root.ws.undo()
+                ToolTip.visible: hovered && enabled
+                ToolTip.text: qsTr("Undo %1").arg(root.ws ? root.ws.undoLabel : "")
+            }
+            ToolButton {
+                objectName: "redoButton"
+                text: qsTr("Redo")
+                enabled: !!root.ws && root.ws.canRedo
+                onClicked: root.ws.redo()
+                ToolTip.visible: hovered && enabled
+                ToolTip.text: qsTr("Redo %1").arg(root.ws ? root.ws.redoLabel : "")
+            }
+            ToolButton {
+                id: historyButton
+                objectName: "undoHistoryButton"
+                text: qsTr("History")
+                enabled: !!root.ws && (root.ws.canUndo || root.ws.canRedo)
+                onClicked: historyPopup.open()
+                UndoHistoryPopup {
+                    id: historyPopup
+                    y: historyButton.height
+                    x: historyButton.width - width
+                    workspace: root.ws
+                }
+            }
+            ToolButton {
+                id: viewButton
+                objectName: "viewOptionsButton"
+                text: qsTr("View")
+                onClicked: viewMenu.open()
+                Menu {
+                    id: viewMenu
+                    y: viewButton.height
+                    MenuItem {
+                        objectName: "viewSidePanelItem"
+                        text: qsTr("Detections and source files")
+                        checkable: true
+                        checked: root.cutView.showSidePanel !== false
+                        onToggled: root.setCutViewFlag("showSidePanel", checked)
+                    }
+                }
+            }
+            ToolSeparator {}
+            Button {
+                objectName: "exportButton"
+                text: qsTr("Export")
+                highlighted: true
+                enabled: root.hasMedia && exportLoader.status === Loader.Ready
+                onClicked: root.openExport()
+            }
+            ToolButton {
+                objectName: "settingsButton"
+                text: qsTr("Settings")
+                enabled: settingsLoader.status === Loader.Ready
+                onClicked: root.openSettings()
+            }
+            ToolButton {
+                objectName: "feedbackButton"
+                text: qsTr("Feedback")
+                visible: feedbackLoader.status === Loader.Ready
+                onClicked: feedbackLoader.item.open()
+            }
+        }
+    }
+
+    footer: Loader {
+        id: updateLoader
+        objectName: "updateNoticeLoader"
+        source: Qt.resolvedUrl("settings/UpdateNotice.qml")
+        onLoaded: item.updateController = Qt.binding(function () { return root.updateController })
+    }
+
+    StackLayout {
+        id: pages
+        objectName: "pages"
+        anchors.fill: parent
+        currentIndex: root.currentPageIndex
+
+        StartView {
+            workspace: root.ws
+            settingsModel: root.settingsModel
+            errorText: root.openError.length > 0 ? root.openError : (root.ws ? root.ws.mediaError : "")
+            onOpenMediaRequested: openMediaDialog.open()
+            onOpenProjectRequested: openProjectDialog.open()
+            onOpenPath: (path) => root.openSource(path)
+        }
+        CutWorkspace {
+            id: cutPage
+            workspace: root.ws
+            settingsModel: root.settingsModel
+            sidePanelVisible: root.cutView.showSidePanel !== false
+        }
+        Loader {
+            id: transcribeLoader
+            objectName: "transcribeLoader"
+            source: Qt.resolvedUrl("transcribe/TranscribeWorkspace.qml")
+            onLoaded: item.workspace = Qt.binding(function () { return root.ws })
+        }
+    }
+
+    DropArea {
+        objectName: "fileDropArea"
+        anchors.fill: parent
+        keys: ["text/uri-list"]
+        onDropped: (drop) => {
+            if (drop.hasUrls && drop.urls.length > 0) {
+                root.openSource(drop.urls[0])
+                drop.accept()
+            }
+        }
+        Rectangle {
+            anchors.fill: parent
+            visible: parent.containsDrag
+            color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.15)
+            border.color: Theme.accent
+            border.width: 3
+            Label {
+                anchors.centerIn: parent
+                text: qsTr("Drop to open")
+                font.pixelSize: 24
+                color: Theme.text
+            }
+        }
+    }
+
+    // ---- dialogs ---------------------------------------------------------------------------------
+
+    FileDialog {
+        id: openMediaDialog
+        title: qsTr("Open a media file")
+        nameFilters: [qsTr("Media files (*.mp4 *.mov *.m4v *.mkv *.webm *.avi *.mts *.m2ts *.ts *.mxf *.mp3 *.m4a *.wav *.flac *.ogg *.opus *.aac)"),
+                      qsTr("All files (*)")]
+        onAccepted: root.openSource(selectedFile)
+    }
+    FileDialog {
+        id: openProjectDialog
+        title: qsTr("Open a project")
+        nameFilters: [qsTr("Projects (*%1)").arg(root.ws && root.ws.projectFileExtension ? root.ws.projectFileExtension : ".vlrproj"),
+                      qsTr("All files (*)")]
+        onAccepted: root.openSource(selectedFile)
+    }
+    FileDialog {
+        id: saveDialog
+        title: qsTr("Save the project")
+        fileMode: FileDialog.SaveFile
+        nameFilters: [qsTr("Projects (*%1)").arg(root.ws && root.ws.projectFileExtension ? root.ws.projectFileExtension : ".vlrproj")]
+        onAccepted: root.ws.saveProjectTo(selectedFile)
+    }
+
+    Dialog {
+        id: saveFailed
+        objectName: "saveFailedDialog"
+        width: 480
+        property alias text: saveFailedLabel.text
+        title: qsTr("The project was not saved")
+        anchors.centerIn: Overlay.overlay
+        modal: true
+        standardButtons: Dialog.Ok
+        Label { id: saveFailedLabel; wrapMode: Text.Wrap; anchors.fill: parent; color: Theme.text }
+    }
+
+    Dialog {
+        id: unsavedDialog
+        objectName: "unsavedChangesDialog"
+        title: qsTr("Save the changes to this project?")
+        anchors.centerIn: Overlay.overlay
+        width: 480
+        modal: true
+        Label {
+            objectName: "unsavedChangesText"
+            anchors.fill: parent
+            wrapMode: Text.Wrap
+            color: Theme.text
+            text: qsTr("Your edits of %1 are not saved yet.").arg(root.ws ? root.ws.mediaDisplayName : "")
+        }
+        footer: DialogButtonBox {
+            Button {
+                objectName: "unsavedSaveButton"
+                text: qsTr("Save")
+                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+            }
+            Button {
+                objectName: "unsavedDiscardButton"
+                text: qsTr("Close without saving")
+                DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
+                onClicked: { unsavedDialog.close(); root.closeNow() }
+            }
+            Button {
+                objectName: "unsavedCancelButton"
+                text: qsTr("Cancel")
+                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+            }
+        }
+        onAccepted: {
+            root.closeAfterSave = true
+            root.saveProject()
+        }
+        onRejected: root.closeAfterSave = false
+    }
+
+    Dialog {
+        id: repairOffer
+        objectName: "repairOfferDialog"
+        width: 520
+        property string damagedPath: ""
+        title: qsTr("This recording cannot be opened")
+        anchors.centerIn: Overlay.overlay
+        modal: true
+        ColumnLayout {
+            anchors.fill: parent
+            Label {
+                objectName: "repairOfferText"
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+                color: Theme.text
+                text: qsTr("%1 has no index, as happens when a recording stops unexpectedly. It can be repaired with the help of another recording made with the same camera or program.")
+                      .arg(Format.baseName(repairOffer.damagedPath))
+            }
+        }
+        footer: DialogButtonBox {
+            Button {
+                objectName: "repairOfferAccept"
+                text: qsTr("Repair…")
+                enabled: repairLoader.status === Loader.Ready
+                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+            }
+            Button {
+                objectName: "repairOfferReject"
+                text: qsTr("Not now")
+                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+            }
+        }
+        onAccepted: {
+            repairLoader.item.damagedPath = damagedPath
+            repairLoader.item.open()
+        }
+    }
+
+    Loader {
+        id: exportLoader
+        objectName: "exportDialogLoader"
+        source: Qt.resolvedUrl("export/ExportDialog.qml")
+        onLoaded: {
+            item.parent = Overlay.overlay
+            item.workspace = Qt.binding(function () { return root.ws })
+        }
+    }
+    Connections {
+        target: exportLoader.item
+        ignoreUnknownSignals: true
+        function onVisibleChanged() {
+            if (root.ws && root.ws.hintManager) root.ws.hintManager.set_export_overlay_open(exportLoader.item.visible)
+        }
+    }
+    Loader {
+        id: repairLoader
+        objectName: "repairDialogLoader"
+        source: Qt.resolvedUrl("repair/RepairDialog.qml")
+        onLoaded: {
+            item.parent = Overlay.overlay
+            item.workspace = Qt.binding(function () { return root.ws })
+        }
+    }
+    Loader {
+        id: settingsLoader
+        objectName: "settingsDialogLoader"
+        source: Qt.resolvedUrl("settings/SettingsDialog.qml")
+        onLoaded: {
+            item.parent = Overlay.overlay
+            item.workspace = Qt.binding(function () { return root.ws })
+            item.themeController = Qt.binding(function () { return root.themeController })
+            item.languageController = Qt.binding(function () { return root.languageController })
+            item.settingsModel = Qt.binding(function () { return root.settingsModel })
+        }
+    }
+    Loader {
+        id: feedbackLoader
+        objectName: "feedbackDialogLoader"
+        source: Qt.resolvedUrl("settings/FeedbackDialog.qml")
+        onLoaded: {
+            item.parent = Overlay.overlay
+            item.feedbackService = Qt.binding(function () { return root.feedbackService })
+        }
+    }
+
+    // ---- keyboard, notifications, hints -----------------------------------------------------------
+
+    CommandShortcuts {
+        settingsModel: root.settingsModel
+        enabled: !!root.ws && !root.popupOpen
+        commands: ({
+            "toggle_playback": function () { if (root.hasMedia) root.ws.togglePlayback() },
+            "seek_small_back": function () { root.ws.seekRelative("small", -1) },
+            "seek_small_forward": function () { root.ws.seekRelative("small", 1) },
+            "seek_medium_back": function () { root.ws.seekRelative("medium", -1) },
+            "seek_medium_forward": function () { root.ws.seekRelative("medium", 1) },
+            "seek_large_back": function () { root.ws.seekRelative("large", -1) },
+            "seek_large_forward": function () { root.ws.seekRelative("large", 1) },
+            "speed_up": function () { root.stepSpeed(1) },
+            "speed_down": function () { root.stepSpeed(-1) },
+            "toggle_mute": function () { root.ws.toggleMuted() },
+            "mark_in": function () { root.ws.markIn() },
+            "mark_out": function () { root.ws.markOut() },
+            "mark_out_exclusive": function () { root.ws.markOutExclusive() },
+            "select_all": function () { root.ws.selectAll() },
+            "select_to_start": function () { root.ws.selectToStart() },
+            "select_to_end": function () { root.ws.selectToEnd() },
+            "cut_selection": function () { root.ws.cutWorkspaceController.cutSelection() },
+            "cut_unselected": function () { root.ws.cutWorkspaceController.cutUnselected() },
+            "uncut_selection": function () { root.ws.cutWorkspaceController.uncutSelection() },
+            "loop_selection": function () {
+                var range = root.ws.timelineBackend.selectionRange
+                if (range.length === 2) root.ws.loopSelectionRange(range[0], range[1])
+            },
+            "clear_loop": function () { root.ws.clearLoop() },
+            "center_selection": function () { root.ws.timelineBackend.centerOnSelection() },
+            "clear_selection": function () { root.ws.clearSelection() },
+            "undo": function () { root.ws.undo() },
+            "redo": function () { root.ws.redo() },
+            "open_file": function () { openMediaDialog.open() },
+            "save_project": function () { root.saveProject() },
+            "save_project_as": function () { root.saveAs() },
+            "open_settings": function () { root.openSettings() },
+            "zoom_in": function () { root.ws.timelineBackend.zoomIn() },
+            "zoom_out": function () { root.ws.timelineBackend.zoomOut() }
+        })
+    }
+
+    Toast {
+        id: toast
+        parent: Overlay.overlay
+        z: 1000
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 40
+    }
+
+    HintOverlay {
+        parent: Overlay.overlay
+        anchors.fill: parent
+        z: 999
+        hintManager: root.ws ? root.ws.hintManager : null
+        searchRoot: root.contentItem.parent
+        popupRoot: null
+    }
 }

@@ -145,8 +145,8 @@ public:
     const std::string& current_operation_label() const { return current_operation_label_; }
 
     // Stops the run in flight: its handle is cancelled, its worker stops at its next check and its
-    // outcome is dropped; busy becomes false at once.
-    void cancel_analysis();
+    // outcome is dropped; busy becomes false at once. The scene's Cancel button calls it too.
+    Q_INVOKABLE void cancel_analysis();
     // Puts back a saved project's detection area (after a project load).
     void restore_detection_area(const models::BlackDetectionArea& area);
     // The workspace's restore of a saved "black_detection" section: the area, then the cache.

@@ -664,14 +664,7 @@ bool AppWorkspaceController::addMedia(const QVariant& source) {
     if (pending_join_add_handle_) return false;
     set_media_status(QString::fromLatin1(STATUS_LOADING));
     pending_join_add_path_ = *path;
-    models::SubmitOptions options;
-    options.pool_name = QString::fromLatin1(models::DEFAULT_POOL);
-    options.priority = models::TaskPriority::NORMAL;
-    options.result_callback = [this](const QVariant& result) { on_join_container_created(result); };
-    options.error_callback = [this](const QVariant& error) { on_join_container_error(error); };
-    const QString media_path = *path;
-    pending_join_add_handle_ =
-        task_manager()->submit(models::Task([media_path] { return create_media_container(media_path); }), options);
+    pending_join_add_handle_ = submit_join_add(*path);
     return true;
 }
 
@@ -692,11 +685,7 @@ void AppWorkspaceController::clearMedia() {
     project_model_->close_media();
 }
 
-void AppWorkspaceController::drop_join_addition() {
-    if (pending_join_add_handle_) pending_join_add_handle_->cancel();
-    pending_join_add_handle_.reset();
-    pending_join_add_path_.reset();
-}
+void AppWorkspaceController::drop_join_addition() { cancel_pending_join_add(); }
 
 bool AppWorkspaceController::setHeroFile(int index) {
     return edit_join_list([&] { return project_model_->join_model()->set_hero_index(index); });

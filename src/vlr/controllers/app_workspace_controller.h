@@ -370,6 +370,12 @@ private:
     void on_media_container_error(const QVariant& error);
     void on_join_container_created(const QVariant& result);
     void on_join_container_error(const QVariant& error);
+    // Join-list additions: submit_join_add starts the container creation of `path` on "default" at
+    // NORMAL priority with the two callbacks above and returns its handle (a result or error of an
+    // addition given up since is dropped); cancel_pending_join_add gives up the addition in flight
+    // (its task cancelled, both pending fields emptied, so the next addition is accepted).
+    std::shared_ptr<models::TaskHandle> submit_join_add(const QString& path);
+    void cancel_pending_join_add();
     // Project open (app_workspace_project.cpp).
     void handle_project_media_load_requested(const QString& media_path, const Json& deferred_state);
     void on_media_container_created_with_state(const QVariant& result);

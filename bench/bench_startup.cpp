@@ -1,0 +1,109 @@
+// Start-up with a file, as `scripts/run clip.mp4` does it: the shell, the real scene and the
+// workspace, from the shell's construction until the file is ready to edit (the cut page shown,
+// the media status "ready", the timeline's waveform rows built and the first preview frame
+// painted), for a 10-minute 720p H.264+AAC clip. Target: under 2 s. Best of three starts.
+// Last line: "startup: <seconds> s".
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include <algorithm>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "bench_support.h"
+#include "vlr/controllers/main_controller.h"
+#include "vlr/models/settings/settings_model.h"
+
+namespace {
+
+constexpr int SECONDS = 600;
+constexpr int TIMEOUT_MS = 60000;
+
+vlr::bench::fs::path media() {
+    const std::string d = std::to_string(SECONDS);
+    return vlr::bench::cached_media(
+        "startup_10min_720p.mp4",
+        {"-f", "lavfi", "-i", "testsrc2=size=1280x720:rate=30:duration=" + d, "-f", "lavfi", "-i",
+         "sine=frequency=440:sample_rate=48000:duration=" + d, "-c:v", "libx264", "-preset", "ultrafast", "-g", "60",
+         "-pix_fmt", "yuv420p", "-c:a", "aac", "-b:a", "128k", "-movflags", "+faststart"});
+}
+
+QQuickItem* find_item(QQuickItem* item, const char* name) {
+    if (!item || !item->isVisible()) return nullptr;
+    if (item->objectName() == QLatin1String(name)) return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = find_item(child, name)) return found;
+    return nullptr;
+}
+
+// What a person sees when the file is ready to edit.
+bool ready_to_edit(QObject* root) {
+    auto* window = qobject_cast<QQuickWindow*>(root);
+    if (!window) return false;
+    auto* workspace = root->property("appWorkspaceController").value<QObject*>();
+    if (!workspace || workspace->property("mediaStatus").toString() != QLatin1String("ready")) return false;
+    if (root->property("currentPageKey").toString() != QLatin1String("cut")) return false;
+    auto* timeline = workspace->property("timelineBackend").value<QObject*>();
+    if (!timeline || timeline->property("trackData").toList().isEmpty()) return false;
+    QQuickItem* video = find_item(window->contentItem(), "videoPreview");
+    return video && video->property("hasFrame").toBool();
+}
+
+double start_once(QGuiApplication& app, const QString& file, const vlr::bench::fs::path& data) {
+    vlr::models::SettingsModel settings(data / "settings.conf", data / "keysets");
+    settings.set_check_updates_on_startup(false);
+    settings.set_allow_telemetry(false);
+    QElapsedTimer clock;
+    clock.start();
+    vlr::controllers::MainController::Options options;
+    options.qml_path = QStringLiteral(VLR_BENCH_SOURCE_DIR "/qml");
+    options.resource_dir = QStringLiteral(VLR_BENCH_SOURCE_DIR);
+    options.settings = &settings;
+    options.initial_file = file;
+    vlr::controllers::MainController shell(&app, std::move(options));
+    shell.show();
+    QEventLoop loop;
+    QTimer poll;
+    bool ready = false;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if ((ready = ready_to_edit(shell.root_object())) || clock.elapsed() > TIMEOUT_MS) loop.quit();
+    });
+    poll.start(5);
+    loop.exec();
+    const double elapsed = clock.elapsed() / 1000.0;
+    shell.shutdown();
+    if (!ready) {
+        std::fprintf(stderr, "the file was not ready to edit after %d s\n", TIMEOUT_MS / 1000);
+        std::exit(1);
+    }
+    return elapsed;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("VLR_AUDIO_DISABLE", "1", 0);
+    if (!std::getenv("DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    const vlr::bench::fs::path data = vlr::bench::cache_dir() / "startup-data";
+    vlr::bench::fs::create_directories(data);
+    setenv("XDG_DATA_HOME", data.c_str(), 1);
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName("vellaro");
+    std::setlocale(LC_NUMERIC, "C");
+    const QString file = QString::fromStdString(media().string());
+    double best = 1e300;
+    for (int run = 0; run < 3; ++run) {
+        const double t = start_once(app, file, data);
+        std::printf("start %d: ready to edit after %.3f s\n", run + 1, t);
+        best = std::min(best, t);
+    }
+    std::printf("10-minute 720p clip ready to edit: %.3f s (target < 2 s)\n", best);
+    std::printf("startup: %.3f s\n", best);
+    return 0;
+}

@@ -1,0 +1,225 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import "../common"
+
+// Silence, speechless and black-frame detection: their settings, progress and cancel. A finished
+// run becomes cuts of the project as one undo step, and the timeline shows them at once.
+Pane {
+    id: panel
+    objectName: "analysisPanel"
+
+    property var workspace: null
+    readonly property var analysis: workspace ? workspace.analysisController : null
+    readonly property var hints: workspace ? workspace.hintManager : null
+    readonly property bool hasMedia: !!workspace && workspace.mediaDuration > 0
+    readonly property bool busy: !!analysis && analysis.busy
+    property string lastError: ""
+    property string lastResult: ""
+
+    // Which audio tracks the detections listen to.
+    property var selectedTracks: [0]
+
+    padding: Theme.margin
+    background: Rectangle { color: Theme.panel; border.color: Theme.border }
+
+    function reportPanels() {
+        if (!hints) return
+        var open = panel.visible
+        hints.set_silence_panel_open(open && tabs.currentIndex === 0)
+        hints.set_speechless_panel_open(open && tabs.currentIndex === 1)
+        hints.set_black_frame_panel_open(open && tabs.currentIndex === 2)
+    }
+    onVisibleChanged: reportPanels()
+    onHintsChanged: reportPanels()
+
+    Connections {
+        target: panel.analysis
+        ignoreUnknownSignals: true
+        function onErrorOccurred(message) { panel.lastError = message; panel.lastResult = "" }
+        function onAnalysis_completed(segments) {
+            panel.lastError = ""
+            panel.lastResult = segments.length === 0 ? qsTr("Nothing found to cut")
+                             : segments.length === 1 ? qsTr("1 section cut")
+                             : qsTr("%1 sections cut").arg(segments.length)
+        }
+        function onBusyChanged() { if (panel.analysis.busy) { panel.lastError = ""; panel.lastResult = "" } }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: Theme.spacing
+
+        SectionLabel { text: qsTr("Detection") }
+
+        TabBar {
+            id: tabs
+            objectName: "analysisTabs"
+            Layout.fillWidth: true
+            onCurrentIndexChanged: panel.reportPanels()
+            TabButton { objectName: "silenceToolItem"; text: qsTr("Silence") }
+            TabButton { objectName: "speechlessToolItem"; text: qsTr("Speechless") }
+            TabButton { objectName: "blackFramesToolItem"; text: qsTr("Black frames") }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            visible: tabs.currentIndex !== 2 && trackChoice.count > 1
+            Label { text: qsTr("Track"); color: Theme.text }
+            ComboBox {
+                id: trackChoice
+                objectName: "analysisTrackCombo"
+                Layout.fillWidth: true
+                model: panel.analysis ? panel.analysis.tracks : []
+                textRole: "label"
+                onActivated: (i) => panel.selectedTracks = [model[i].index]
+            }
+        }
+
+        StackLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: false
+            currentIndex: tabs.currentIndex
+
+            // Silence.
+            ColumnLayout {
+                spacing: Theme.spacing
+                RowLayout {
+                    Layout.fillWidth: true
+                    NumberField {
+                        id: silenceThreshold
+                        objectName: "silenceThreshold"
+                        Layout.fillWidth: true
+                        label: qsTr("Threshold")
+                        unit: qsTr("dB")
+                        value: -22
+                        from: -80
+                        to: 0
+                        decimals: 1
+                    }
+                    Button {
+                        objectName: "silenceThresholdPickerButton"
+                        text: qsTr("Pick…")
+                        enabled: panel.hasMedia
+                        onClicked: {
+                            picker.thresholdDb = silenceThreshold.value
+                            picker.trackIndices = panel.selectedTracks
+                            picker.open()
+                        }
+                    }
+                }
+                NumberField { id: silencePadBefore; objectName: "silencePaddingBefore"; Layout.fillWidth: true
+                    label: qsTr("Keep before sound"); unit: qsTr("s"); value: 0.1; to: 10 }
+                NumberField { id: silencePadAfter; objectName: "silencePaddingAfter"; Layout.fillWidth: true
+                    label: qsTr("Keep after sound"); unit: qsTr("s"); value: 0.1; to: 10 }
+                NumberField { id: silenceMinCut; objectName: "silenceMinCut"; Layout.fillWidth: true
+                    label: qsTr("Shortest silence cut"); unit: qsTr("s"); value: 1.0; to: 600 }
+                NumberField { id: silenceMinKept; objectName: "silenceMinKept"; Layout.fillWidth: true
+                    label: qsTr("Shortest sound kept"); unit: qsTr("s"); value: 1.0; to: 600 }
+                CheckBox { id: silenceClear; objectName: "silenceClearCheckbox"; text: qsTr("Replace existing cuts") }
+                Button {
+                    objectName: "silenceApplyButton"
+                    text: qsTr("Detect and cut silence")
+                    highlighted: true
+                    enabled: panel.hasMedia && !panel.busy
+                    Layout.fillWidth: true
+                    onClicked: panel.analysis.runSilenceDetection(silenceThreshold.value, silencePadBefore.value,
+                                                                  silencePadAfter.value, silenceMinCut.value,
+                                                                  silenceMinKept.value, panel.selectedTracks[0],
+                                                                  silenceClear.checked)
+                }
+            }
+
+            // Speechless (voice activity).
+            ColumnLayout {
+                spacing: Theme.spacing
+                NumberField { id: vadThreshold; objectName: "speechlessThreshold"; Layout.fillWidth: true
+                    label: qsTr("Speech sensitivity"); value: 0.5; from: 0.05; to: 0.95 }
+                NumberField { id: vadMinSpeech; objectName: "speechlessMinSpeech"; Layout.fillWidth: true
+                    label: qsTr("Shortest speech"); unit: qsTr("s"); value: 0.25; to: 60 }
+                NumberField { id: vadMinSilence; objectName: "speechlessMinSilence"; Layout.fillWidth: true
+                    label: qsTr("Shortest pause cut"); unit: qsTr("s"); value: 1.0; to: 600 }
+                NumberField { id: vadPadBefore; objectName: "speechlessPaddingBefore"; Layout.fillWidth: true
+                    label: qsTr("Keep before speech"); unit: qsTr("s"); value: 0.1; to: 10 }
+                NumberField { id: vadPadAfter; objectName: "speechlessPaddingAfter"; Layout.fillWidth: true
+                    label: qsTr("Keep after speech"); unit: qsTr("s"); value: 0.1; to: 10 }
+                CheckBox { id: vadClear; objectName: "speechlessClearCheckbox"; text: qsTr("Replace existing cuts") }
+                Button {
+                    objectName: "speechlessApplyButton"
+                    text: qsTr("Detect and cut speechless parts")
+                    highlighted: true
+                    enabled: panel.hasMedia && !panel.busy
+                    Layout.fillWidth: true
+                    onClicked: panel.analysis.runSpeechlessDetection(vadThreshold.value, vadMinSpeech.value,
+                                                                     vadMinSilence.value, vadPadBefore.value,
+                                                                     vadPadAfter.value, vadClear.checked,
+                                                                     panel.selectedTracks)
+                }
+            }
+
+            // Black frames.
+            ColumnLayout {
+                spacing: Theme.spacing
+                NumberField { id: blackAvg; objectName: "blackAverageBrightness"; Layout.fillWidth: true
+                    label: qsTr("Average brightness up to"); value: 90; to: 255; decimals: 0 }
+                NumberField { id: blackMax; objectName: "blackMaxBrightness"; Layout.fillWidth: true
+                    label: qsTr("Brightest pixel up to"); value: 30; to: 255; decimals: 0 }
+                NumberField { id: blackMinFrames; objectName: "blackMinFrames"; Layout.fillWidth: true
+                    label: qsTr("Shortest black run"); unit: qsTr("frames"); value: 3; from: 1; to: 1000; decimals: 0 }
+                CheckBox { id: blackClear; objectName: "blackClearCheckbox"; text: qsTr("Replace existing cuts") }
+                CheckBox {
+                    objectName: "blackVisualizationCheckbox"
+                    text: qsTr("Show black and picture sections on the timeline")
+                    enabled: !!panel.analysis && panel.analysis.hasBlackDetectionCache
+                    checked: !!panel.analysis && panel.analysis.blackVisualizationVisible
+                    onToggled: panel.analysis.setBlackVisualizationVisible(checked)
+                }
+                Button {
+                    objectName: "blackApplyButton"
+                    text: qsTr("Detect and cut black frames")
+                    highlighted: true
+                    enabled: panel.hasMedia && !panel.busy && !!panel.workspace && panel.workspace.hasVideo
+                    Layout.fillWidth: true
+                    onClicked: panel.analysis.runBlackDetectionAndCut(Math.round(blackAvg.value), Math.round(blackMax.value),
+                                                                      Math.round(blackMinFrames.value), blackClear.checked)
+                }
+            }
+        }
+
+        // Progress and cancel of the run in flight.
+        RowLayout {
+            Layout.fillWidth: true
+            visible: panel.busy
+            ProgressBar {
+                objectName: "analysisProgress"
+                Layout.fillWidth: true
+                from: 0
+                to: 100
+                value: panel.analysis ? panel.analysis.progress : 0
+                indeterminate: !panel.analysis || panel.analysis.progress <= 0
+            }
+            Button {
+                objectName: "analysisCancelButton"
+                text: qsTr("Cancel")
+                onClicked: panel.analysis.cancel_analysis()
+            }
+        }
+        Label {
+            objectName: "analysisMessage"
+            Layout.fillWidth: true
+            visible: text.length > 0
+            wrapMode: Text.Wrap
+            color: panel.lastError.length > 0 ? Theme.danger : Theme.success
+            text: panel.lastError.length > 0 ? panel.lastError : panel.lastResult
+        }
+        Item { Layout.fillHeight: true }
+    }
+
+    ThresholdPicker {
+        id: picker
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        analysis: panel.analysis
+        onPicked: (db) => silenceThreshold.value = Math.round(db * 10) / 10
+    }
+}

@@ -1,0 +1,39 @@
+import QtQuick
+import QtQml.Models
+
+// Every command of the active shortcut set: one Shortcut per action id of `commands`, with the key
+// sequences the settings model holds for it, re-read whenever a shortcut or the keyset changes.
+Item {
+    id: keys
+    objectName: "commandShortcuts"
+
+    property var settingsModel: null
+    // Action id -> function run when one of its sequences is pressed.
+    property var commands: ({})
+    property int revision: 0
+
+    function sequencesFor(action) {
+        if (!settingsModel) return []
+        var list = settingsModel.shortcuts(action)
+        return list ? list.filter(function (s) { return s && s.length > 0 }) : []
+    }
+
+    Connections {
+        target: keys.settingsModel
+        ignoreUnknownSignals: true
+        function onShortcut_changed() { keys.revision++ }
+        function onSettings_loaded() { keys.revision++ }
+    }
+
+    Instantiator {
+        model: Object.keys(keys.commands)
+        delegate: Shortcut {
+            required property string modelData
+            objectName: "shortcut_" + modelData
+            sequences: { keys.revision; return keys.sequencesFor(modelData) }
+            context: Qt.WindowShortcut
+            enabled: keys.enabled
+            onActivated: keys.commands[modelData]()
+        }
+    }
+}

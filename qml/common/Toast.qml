@@ -1,0 +1,33 @@
+import QtQuick
+import QtQuick.Controls
+
+// A short notification at the bottom of the window that fades out by itself.
+Rectangle {
+    id: toast
+    objectName: "toast"
+
+    property alias text: label.text
+    property int duration: 2500
+
+    function show(message) {
+        label.text = message
+        toast.opacity = 1
+        hideTimer.restart()
+    }
+
+    visible: opacity > 0
+    opacity: 0
+    radius: 6
+    color: Theme.dark ? "#e8e8ea" : "#2b2d31"
+    implicitWidth: label.implicitWidth + 32
+    implicitHeight: label.implicitHeight + 16
+    Behavior on opacity { NumberAnimation { duration: 180 } }
+
+    Label {
+        id: label
+        objectName: "toastLabel"
+        anchors.centerIn: parent
+        color: Theme.dark ? "#1d1e21" : "#ffffff"
+    }
+    Timer { id: hideTimer; interval: toast.duration; onTriggered: toast.opacity = 0 }
+}

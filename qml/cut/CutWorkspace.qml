@@ -1,0 +1,82 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import "../common"
+import "../timeline"
+import "../analysis"
+
+// The cut workspace: preview, transport, cut commands and timeline, with the detections and the
+// join's source files beside the preview.
+Item {
+    id: page
+    objectName: "cutWorkspace"
+
+    property var workspace: null
+    property var settingsModel: null
+    property alias timeline: timeline
+    property bool sidePanelVisible: true
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: 0
+
+            PreviewArea {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.minimumHeight: 120
+                workspace: page.workspace
+            }
+            ScrollView {
+                id: side
+                objectName: "cutSidePanel"
+                visible: page.sidePanelVisible
+                Layout.preferredWidth: 340
+                Layout.fillHeight: true
+                contentWidth: availableWidth
+                clip: true
+                ColumnLayout {
+                    width: side.availableWidth
+                    spacing: 0
+                    AnalysisPanel {
+                        Layout.fillWidth: true
+                        workspace: page.workspace
+                    }
+                    Pane {
+                        Layout.fillWidth: true
+                        visible: !!page.workspace && page.workspace.joinModel && page.workspace.joinModel.fileCount > 0
+                        padding: Theme.margin
+                        background: Rectangle { color: Theme.panel; border.color: Theme.border }
+                        SourceFileList {
+                            width: parent.width
+                            workspace: page.workspace
+                        }
+                    }
+                }
+            }
+        }
+        TransportBar {
+            Layout.fillWidth: true
+            workspace: page.workspace
+            settingsModel: page.settingsModel
+        }
+        CutToolbar {
+            Layout.fillWidth: true
+            workspace: page.workspace
+            timeline: timeline
+        }
+        TimelineView {
+            id: timeline
+            Layout.fillWidth: true
+            Layout.preferredHeight: neededHeight
+            Layout.minimumHeight: 150
+            Layout.maximumHeight: Math.max(150, page.height * 0.45)
+            workspace: page.workspace
+            trackHeight: page.settingsModel ? Math.max(30, page.settingsModel.timeline_track_height()) : 68
+        }
+    }
+}

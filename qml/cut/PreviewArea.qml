@@ -1,0 +1,63 @@
+import QtQuick
+import QtQuick.Controls
+import VLR.Components 1.0
+import "../common"
+
+// The video preview: the frame under the playhead, letterboxed to the video's proportions.
+Rectangle {
+    id: area
+    objectName: "previewArea"
+
+    property var workspace: null
+    readonly property bool hasVideo: !!workspace && workspace.hasVideo
+    readonly property real aspect: video.imageWidth > 0 && video.imageHeight > 0
+                                   ? video.imageWidth / video.imageHeight
+                                   : (workspace ? workspace.videoAspectRatio : 16 / 9)
+
+    // The global frame index under the playhead; -1 (no frame) until the video frames are indexed.
+    function frameUnderPlayhead() {
+        if (!workspace || !hasVideo || workspace.mediaStatus !== "ready") return -1
+        var position = workspace.playbackPosition
+        try {
+            var index = workspace.frameIndexAtTime(position)
+            return index === undefined ? -1 : index
+        } catch (e) {
+            return -1
+        }
+    }
+
+    color: "#000000"
+    clip: true
+
+    VideoTextureItem {
+        id: video
+        objectName: "videoPreview"
+        visible: area.hasVideo
+        anchors.centerIn: parent
+        width: Math.min(area.width, area.height * area.aspect)
+        height: width / area.aspect
+        frameCache: area.workspace ? area.workspace.frameCache : null
+        playbackController: area.workspace ? area.workspace.playbackController : null
+        frameIndex: area.frameUnderPlayhead()
+    }
+    Label {
+        objectName: "previewPlaceholder"
+        anchors.centerIn: parent
+        visible: !area.hasVideo || !video.hasFrame
+        color: "#b0b0b0"
+        text: !area.workspace || area.workspace.mediaDuration <= 0 ? qsTr("No media")
+              : !area.hasVideo ? qsTr("Audio only") : qsTr("Loading picture…")
+    }
+    Label {
+        objectName: "frameTypeBadge"
+        visible: area.hasVideo && video.hasFrame && !!area.workspace && area.workspace.timecodeShowFrameTypes
+                 && video.frameType.length > 0
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: 8
+        text: video.frameType + (video.isKeyframe ? " " + qsTr("(key)") : "")
+        color: "#ffffff"
+        background: Rectangle { color: "#80000000"; radius: 3 }
+        padding: 3
+    }
+}

@@ -1,0 +1,143 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtQuick.Dialogs
+import "../common"
+import "../common/Format.js" as Format
+
+// The source files of a join, in play order: add, remove, reorder by dragging, choose the hero file
+// (the file whose format the joined export follows).
+ColumnLayout {
+    id: list
+    objectName: "sourceFileList"
+
+    property var workspace: null
+    readonly property var joinModel: workspace ? workspace.joinModel : null
+    readonly property var files: joinModel ? joinModel.files : []
+    readonly property int heroIndex: joinModel ? joinModel.heroIndex : 0
+
+    spacing: Theme.spacing
+
+    RowLayout {
+        Layout.fillWidth: true
+        SectionLabel { text: qsTr("Source files"); Layout.fillWidth: true }
+        Button {
+            objectName: "addSourceFileButton"
+            text: qsTr("Add file…")
+            enabled: !!list.workspace && list.files.length > 0
+            onClicked: addDialog.open()
+        }
+    }
+    Label {
+        objectName: "addSourceFileError"
+        id: addError
+        visible: text.length > 0
+        color: Theme.danger
+        wrapMode: Text.Wrap
+        Layout.fillWidth: true
+    }
+
+    ListView {
+        id: view
+        objectName: "sourceFileView"
+        Layout.fillWidth: true
+        Layout.preferredHeight: Math.min(contentHeight, 220)
+        clip: true
+        interactive: false
+        model: list.files
+        spacing: 2
+
+        delegate: Item {
+            id: slot
+            required property var modelData
+            required property int index
+            width: view.width
+            height: card.height
+
+            Rectangle {
+                id: card
+                objectName: "sourceFile" + slot.index
+                width: slot.width
+                height: row.implicitHeight + 8
+                radius: 4
+                color: dragHandle.drag.active ? Theme.selectionFill : Theme.panelAlt
+                border.color: slot.index === list.heroIndex ? Theme.accent : Theme.border
+                Drag.active: dragHandle.drag.active
+                Drag.source: slot
+                Drag.hotSpot.y: height / 2
+                states: State {
+                    when: dragHandle.drag.active
+                    ParentChange { target: card; parent: view }
+                }
+
+                RowLayout {
+                    id: row
+                    anchors.fill: parent
+                    anchors.margins: 4
+                    spacing: 4
+                    Label {
+                        text: "\u2630"
+                        color: Theme.textMuted
+                        MouseArea {
+                            id: dragHandle
+                            objectName: "sourceFileDragHandle" + slot.index
+                            anchors.fill: parent
+                            anchors.margins: -4
+                            cursorShape: Qt.SizeVerCursor
+                            drag.target: card
+                            drag.axis: Drag.YAxis
+                            onReleased: {
+                                var target = Math.max(0, Math.min(list.files.length - 1,
+                                    Math.round(card.y / (card.height + view.spacing))))
+                                card.parent = slot
+                                card.y = 0
+                                if (target !== slot.index) list.workspace.reorderMedia(slot.index, target)
+                            }
+                        }
+                    }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 0
+                        Label {
+                            Layout.fillWidth: true
+                            text: slot.modelData.displayName
+                            wrapMode: Text.WrapAnywhere
+                            color: Theme.text
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            text: Format.timelineTime(slot.modelData.duration)
+                                  + (slot.modelData.videoWidth ? "  " + slot.modelData.videoWidth + "×" + slot.modelData.videoHeight : "")
+                            color: Theme.textMuted
+                            font.pixelSize: 11
+                            elide: Text.ElideRight
+                        }
+                    }
+                    RadioButton {
+                        objectName: "heroFileButton" + slot.index
+                        checked: slot.index === list.heroIndex
+                        onClicked: list.workspace.setHeroFile(slot.index)
+                        ToolTip.visible: hovered
+                        ToolTip.text: qsTr("Use this file's format for the joined export")
+                    }
+                    ToolButton {
+                        objectName: "removeSourceFileButton" + slot.index
+                        text: "\u2715"
+                        enabled: list.files.length > 1
+                        onClicked: list.workspace.removeMedia(slot.index)
+                        ToolTip.visible: hovered
+                        ToolTip.text: qsTr("Remove from the join")
+                    }
+                }
+            }
+        }
+    }
+
+    FileDialog {
+        id: addDialog
+        title: qsTr("Add a file to the join")
+        fileMode: FileDialog.OpenFile
+        onAccepted: addError.text = list.workspace.addMedia(selectedFile)
+                    ? "" : qsTr("The file could not be added.")
+    }
+}

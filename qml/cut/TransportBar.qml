@@ -1,0 +1,119 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import "../common"
+import "../common/Format.js" as Format
+
+// Play/pause, restart, time and frame display, speed, skip-cuts and loop toggles, preview volume.
+Rectangle {
+    id: bar
+    objectName: "transportBar"
+
+    property var workspace: null
+    property var settingsModel: null
+    readonly property bool hasMedia: !!workspace && workspace.mediaDuration > 0
+    // Read again whenever the media status changes too: a newly opened file starts at 0 without a
+    // position signal of its own.
+    readonly property real position: workspace ? (workspace.mediaStatus, workspace.playbackPosition) : 0
+
+    // Frame number under the playhead and the frame count; empty while no video frames are indexed.
+    function frameText() {
+        if (!workspace || !workspace.hasVideo || workspace.mediaStatus !== "ready") return ""
+        try {
+            var count = workspace.frameCount()
+            var index = workspace.frameIndexAtTime(position)
+            if (count === undefined || index === undefined) return ""
+            return qsTr("Frame %1 / %2").arg(index).arg(count)
+        } catch (e) {
+            return ""
+        }
+    }
+
+    implicitHeight: layout.implicitHeight + 2 * Theme.spacing
+    color: Theme.panel
+    border.color: Theme.border
+
+    RowLayout {
+        id: layout
+        anchors.fill: parent
+        anchors.margins: Theme.spacing
+        spacing: Theme.spacing
+
+        Button {
+            objectName: "restartButton"
+            text: "|\u25c0"
+            enabled: bar.hasMedia
+            onClicked: bar.workspace.restart()
+            ToolTip.visible: hovered
+            ToolTip.text: qsTr("Back to the start")
+            Accessible.name: qsTr("Back to the start")
+        }
+        Button {
+            id: playButton
+            objectName: "playButton"
+            text: bar.workspace && bar.workspace.playing ? qsTr("Pause") : qsTr("Play")
+            enabled: bar.hasMedia
+            highlighted: true
+            Layout.preferredWidth: Math.max(implicitWidth, 80)
+            onClicked: bar.workspace.togglePlayback()
+        }
+        Label {
+            objectName: "timeDisplay"
+            text: Format.timelineTime(bar.position) + " / " + Format.timelineTime(bar.workspace ? bar.workspace.mediaDuration : 0)
+            font.family: "monospace"
+            color: Theme.text
+        }
+        Label {
+            objectName: "frameDisplay"
+            text: bar.frameText()
+            visible: text.length > 0
+            font.family: "monospace"
+            color: Theme.textMuted
+        }
+        Item { Layout.fillWidth: true }
+
+        Label { text: qsTr("Speed"); color: Theme.textMuted }
+        ComboBox {
+            id: speedCombo
+            objectName: "speedCombo"
+            enabled: bar.hasMedia
+            readonly property var speeds: bar.settingsModel ? bar.settingsModel.playback_speeds() : [0.5, 1.0, 1.5, 2.0]
+            model: speeds.map(function (s) { return s + "\u00d7" })
+            currentIndex: {
+                var current = bar.workspace ? bar.workspace.playbackSpeed : 1.0
+                for (var i = 0; i < speeds.length; ++i) if (Math.abs(speeds[i] - current) < 1e-6) return i
+                return -1
+            }
+            displayText: (bar.workspace ? bar.workspace.playbackSpeed : 1.0) + "\u00d7"
+            onActivated: (i) => bar.workspace.setPlaybackSpeed(speeds[i])
+            Layout.preferredWidth: 90
+        }
+        Switch {
+            objectName: "skipCutsToggle"
+            text: qsTr("Skip cuts")
+            checked: bar.workspace ? bar.workspace.skipCutsEnabled : false
+            onToggled: bar.workspace.setSkipCutsEnabled(checked)
+        }
+        Switch {
+            objectName: "loopToggle"
+            text: qsTr("Loop")
+            checked: bar.workspace ? bar.workspace.loopEnabled : false
+            onToggled: bar.workspace.setLoopEnabled(checked)
+        }
+        ToolButton {
+            objectName: "muteButton"
+            text: bar.workspace && bar.workspace.muted ? qsTr("Unmute") : qsTr("Mute")
+            onClicked: bar.workspace.toggleMuted()
+        }
+        Slider {
+            objectName: "masterVolumeSlider"
+            from: 0
+            to: 1
+            value: bar.workspace ? bar.workspace.masterVolume : 1
+            onMoved: bar.workspace.setMasterVolume(value)
+            Layout.preferredWidth: 100
+            ToolTip.visible: hovered || pressed
+            ToolTip.text: qsTr("Preview volume %1 %").arg(Math.round(value * 100))
+        }
+    }
+}

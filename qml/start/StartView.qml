@@ -1,0 +1,113 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import "../common"
+import "../common/Format.js" as Format
+
+// The first page: open a media file or a project (buttons, drag and drop onto the window), the
+// recent projects, and why the last open failed.
+Item {
+    id: page
+    objectName: "startView"
+
+    property var workspace: null
+    property var settingsModel: null
+    property string errorText: ""
+    property var recentProjects: []
+
+    signal openMediaRequested()
+    signal openProjectRequested()
+    signal openPath(string path)
+
+    function refreshRecent() {
+        recentProjects = settingsModel ? settingsModel.recent_projects() : []
+    }
+    Component.onCompleted: refreshRecent()
+    onVisibleChanged: if (visible) refreshRecent()
+    Connections {
+        target: page.settingsModel
+        ignoreUnknownSignals: true
+        function onRecent_projects_changed() { page.refreshRecent() }
+    }
+
+    Rectangle { anchors.fill: parent; color: Theme.window }
+
+    ColumnLayout {
+        anchors.centerIn: parent
+        width: Math.min(page.width - 2 * Theme.margin, 560)
+        spacing: Theme.margin
+
+        Label {
+            objectName: "startTitle"
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            text: qsTr("Open a recording to start editing")
+            font.pixelSize: 22
+            color: Theme.text
+            wrapMode: Text.Wrap
+        }
+        Label {
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            text: qsTr("Drop a video or audio file anywhere on this window, or choose one.")
+            color: Theme.textMuted
+            wrapMode: Text.Wrap
+        }
+        RowLayout {
+            Layout.alignment: Qt.AlignHCenter
+            spacing: Theme.margin
+            Button {
+                objectName: "startOpenMediaButton"
+                text: qsTr("Open media file…")
+                highlighted: true
+                onClicked: page.openMediaRequested()
+            }
+            Button {
+                objectName: "startOpenProjectButton"
+                text: qsTr("Open project…")
+                onClicked: page.openProjectRequested()
+            }
+        }
+        BusyIndicator {
+            objectName: "startBusy"
+            Layout.alignment: Qt.AlignHCenter
+            running: !!page.workspace && page.workspace.mediaStatus === "loading"
+            visible: running
+        }
+        Label {
+            objectName: "startErrorLabel"
+            Layout.fillWidth: true
+            visible: page.errorText.length > 0
+            text: page.errorText
+            color: Theme.danger
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+        }
+
+        SectionLabel {
+            visible: page.recentProjects.length > 0
+            text: qsTr("Recent projects")
+        }
+        ListView {
+            id: recent
+            objectName: "recentProjectsList"
+            visible: page.recentProjects.length > 0
+            Layout.fillWidth: true
+            Layout.preferredHeight: Math.min(contentHeight, 240)
+            clip: true
+            model: page.recentProjects
+            delegate: ItemDelegate {
+                required property var modelData
+                required property int index
+                objectName: "recentProject" + index
+                width: recent.width
+                contentItem: ColumnLayout {
+                    spacing: 0
+                    Label { text: Format.baseName(modelData); color: Theme.text; elide: Text.ElideMiddle; Layout.fillWidth: true }
+                    Label { text: modelData; color: Theme.textMuted; font.pixelSize: 11; elide: Text.ElideMiddle; Layout.fillWidth: true }
+                }
+                onClicked: page.openPath(modelData)
+            }
+        }
+    }
+}

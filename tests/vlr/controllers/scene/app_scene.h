@@ -1,0 +1,43 @@
+// The whole program's scene as the shell starts it: the main controller with the real AppRoot.qml
+// of the source tree, its own settings file and the default workspace.
+#pragma once
+
+#include <QGuiApplication>
+#include <QQuickWindow>
+
+#include <filesystem>
+#include <memory>
+
+#include "scene_harness.h"
+#include "support/fixtures.h"
+#include "vlr/controllers/main_controller.h"
+#include "vlr/models/settings/settings_model.h"
+
+namespace vlr::test::scene {
+
+struct AppScene {
+    // Hints stay off unless asked for, so that they cover nothing a test looks at.
+    explicit AppScene(const std::string& name, bool hints = false)
+        : dir(scratch_dir(name)), settings(dir / "settings.conf", dir / "keysets") {
+        // Not a first start: no consent questions, nothing asked of the network.
+        settings.set_check_updates_on_startup(false);
+        settings.set_allow_telemetry(false);
+        settings.set_hints_enabled(hints);
+        controllers::MainController::Options options;
+        options.qml_path = QString::fromStdString(qml_dir().string());
+        options.resource_dir = QString::fromStdString(source_dir().string());
+        options.settings = &settings;
+        shell = std::make_unique<controllers::MainController>(qobject_cast<QGuiApplication*>(qApp), std::move(options));
+        window = qobject_cast<QQuickWindow*>(shell->root_object());
+    }
+    ~AppScene() {
+        if (shell) shell->shutdown();
+    }
+
+    std::filesystem::path dir;
+    models::SettingsModel settings;
+    std::unique_ptr<controllers::MainController> shell;
+    QQuickWindow* window = nullptr;
+};
+
+}  // namespace vlr::test::scene

@@ -1,0 +1,70 @@
+// The start page of the real scene in a real window: what it shows, light and dark, and that its
+// texts fit at the two usual window sizes.
+#include <gtest/gtest.h>
+
+#include "app_scene.h"
+#include "scene_harness.h"
+#include "support/qt_support.h"
+
+#include <QQuickItem>
+
+namespace vlr::test::scene {
+namespace {
+
+TEST(AppScene, TheStartPageOffersToOpenAFileInBothThemesAndItsTextsFit) {
+    if (rerun_under_xvfb()) return;
+    AppScene app("scene_start");
+    ASSERT_NE(app.window, nullptr);
+    struct Size {
+        int width, height;
+    };
+    for (const Size size : {Size{1280, 800}, Size{1920, 1080}}) {
+        show(app.window, size.width, size.height);
+        for (const char* mode : {"light", "dark"}) {
+            app.shell->set_theme_mode(mode);
+            ASSERT_NE(wait_for(app.window, "startView"), nullptr);
+            EXPECT_EQ(text_of(find(app.window, "startTitle")), "Open a recording to start editing");
+            ASSERT_NE(find(app.window, "startOpenMediaButton"), nullptr);
+            ASSERT_NE(find(app.window, "startOpenProjectButton"), nullptr);
+            EXPECT_EQ(find(app.window, "cutWorkspace"), nullptr) << "no editing page without media";
+            const std::string name = "start_" + std::string(mode) + "_" + std::to_string(size.width);
+            const QImage shot = grab(app.window, name);
+            EXPECT_EQ(shot.width(), size.width * shot.devicePixelRatio());
+            EXPECT_EQ(as_lines(text_layout_problems(app.window)), "") << name;
+        }
+    }
+    // The dark page is dark.
+    const QImage dark = grab(app.window);
+    EXPECT_LT(dark.pixelColor(5, dark.height() / 2).lightness(), 80);
+}
+
+TEST(AppScene, AFileThatCannotBeOpenedSaysWhyAndARecordingWithoutItsIndexIsOfferedForRepair) {
+    if (rerun_under_xvfb()) return;
+    AppScene app("scene_open_failures");
+    ASSERT_NE(app.window, nullptr);
+    show(app.window, 1280, 800);
+    if (!app.window->property("appWorkspaceController").value<QObject*>())
+        GTEST_SKIP() << "this build has no workspace controller for the scene";
+
+    EXPECT_FALSE(open_source(app.window, (app.dir / "gone.mp4").string()));
+    EXPECT_EQ(text_of(wait_for(app.window, "startErrorLabel")),
+              "Could not open gone.mp4: the file does not exist or cannot be read.");
+
+    const auto recording = ffmpeg_fixture("scene_unfinished.mp4",
+                                          {"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=25:duration=2", "-c:v",
+                                           "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"});
+    const auto damaged = cut_before_moov(recording);
+    ASSERT_TRUE(open_source(app.window, damaged.string()));
+    QQuickItem* offer = wait_for(app.window, "repairOfferText", 10000);
+    ASSERT_NE(offer, nullptr);
+    EXPECT_TRUE(text_of(offer).startsWith(QString::fromStdString(damaged.filename().string()) + " has no index"))
+        << text_of(offer).toStdString();
+    EXPECT_NE(find(app.window, "startView"), nullptr) << "the start page stays";
+    grab(app.window, "repair_offer");
+    click(app.window, find(app.window, "repairOfferReject"));
+    EXPECT_TRUE(spin_until([&] { return find(app.window, "repairOfferText") == nullptr; }, 2000));
+    grab(app.window, "after_repair_offer");
+}
+
+}  // namespace
+}  // namespace vlr::test::scene

@@ -1,0 +1,292 @@
+#include "scene_harness.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QMetaObject>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QTest>
+#include <QUrl>
+
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+#include "support/fixtures.h"
+#include "support/qt_support.h"
+#include "vlr/controllers/qml_types.h"
+
+namespace vlr::test::scene {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char CHILD_MARK[] = "VLR_SCENE_UNDER_XVFB";
+
+fs::path self_exe() {
+    std::error_code ec;
+    return fs::read_symlink("/proc/self/exe", ec);
+}
+
+void collect(QQuickItem* item, std::vector<QQuickItem*>& out) {
+    if (!item || !item->isVisible() || item->opacity() <= 0.0) return;
+    out.push_back(item);
+    for (QQuickItem* child : item->childItems()) collect(child, out);
+}
+
+QQuickItem* find_in(QQuickItem* item, const QString& name) {
+    if (!item || !item->isVisible()) return nullptr;
+    if (item->objectName() == name) return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = find_in(child, name)) return found;
+    return nullptr;
+}
+
+bool is_ancestor(const QQuickItem* maybe_ancestor, const QQuickItem* item) {
+    for (const QQuickItem* p = item->parentItem(); p; p = p->parentItem())
+        if (p == maybe_ancestor) return true;
+    return false;
+}
+
+// The rectangle the text's glyphs take, in scene coordinates.
+QRectF painted_rect(QQuickItem* text) {
+    const double w = text->width(), h = text->height();
+    const double cw = text->property("contentWidth").toDouble();
+    const double ch = text->property("contentHeight").toDouble();
+    const double left = text->property("leftPadding").toDouble();
+    const double right = text->property("rightPadding").toDouble();
+    const double top = text->property("topPadding").toDouble();
+    const double bottom = text->property("bottomPadding").toDouble();
+    const int halign = text->property("effectiveHorizontalAlignment").toInt();
+    const int valign = text->property("verticalAlignment").toInt();
+    double x = left;
+    if (halign & Qt::AlignRight) x = w - right - cw;
+    else if (halign & Qt::AlignHCenter) x = left + (w - left - right - cw) / 2;
+    double y = top;
+    if (valign & Qt::AlignBottom) y = h - bottom - ch;
+    else if (valign & Qt::AlignVCenter) y = top + (h - top - bottom - ch) / 2;
+    return text->mapRectToScene(QRectF(x, y, cw, ch));
+}
+
+std::string describe(QQuickItem* item) {
+    QString name = item->objectName();
+    for (QQuickItem* p = item->parentItem(); name.isEmpty() && p; p = p->parentItem()) name = p->objectName();
+    return "\"" + item->property("text").toString().left(60).toStdString() + "\" (in " +
+           (name.isEmpty() ? std::string("?") : name.toStdString()) + ")";
+}
+
+void skip_like_the_child(const std::string& out) { GTEST_SKIP() << out; }
+
+}  // namespace
+
+bool rerun_under_xvfb() {
+    if (std::getenv(CHILD_MARK)) return false;
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) return false;
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) return false;
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string filter = std::string("--gtest_filter=") + info->test_suite_name() + "." + info->name();
+    const auto result = run_process({"xvfb-run", "-a", "-s", "-screen 0 2200x1400x24", self_exe().string(), filter},
+                                    {{"QT_QPA_PLATFORM", "xcb"}, {CHILD_MARK, "1"}, {"QT_QUICK_BACKEND", "software"}});
+    EXPECT_EQ(result.exit_code, 0) << result.out << result.err;
+    // A step the child could not take is reported here as well.
+    for (const char* mark : {"[  SKIPPED ]", "[ NOT RUN  ]"}) {
+        const auto at = result.out.find(mark);
+        if (at == std::string::npos) continue;
+        const std::string line = result.out.substr(at, result.out.find('\n', at) - at);
+        std::printf("%s\n", line.c_str());
+        if (mark[3] == 'S') skip_like_the_child(result.out);
+    }
+    return true;
+}
+
+fs::path qml_dir() {
+    if (const char* other = std::getenv("VLR_SCENE_QML")) return other;
+    return source_dir() / "qml";
+}
+
+fs::path screenshot_dir() {
+    const fs::path dir = binary_dir() / "scene_screenshots";
+    fs::create_directories(dir);
+    return dir;
+}
+
+SceneEngine::SceneEngine() : engine_(std::make_unique<QQmlApplicationEngine>()) {
+    controllers::register_qml_types();
+    engine_->setBaseUrl(QUrl::fromLocalFile(QString::fromStdString(qml_dir().string()) + "/"));
+    engine_->setOutputWarningsToStandardError(true);
+    QObject::connect(engine_.get(), &QQmlEngine::warnings, [this](const QList<QQmlError>& list) {
+        for (const QQmlError& e : list) warnings_.push_back(e.toString().toStdString());
+    });
+}
+
+SceneEngine::~SceneEngine() {
+    roots_.clear();
+    engine_.reset();
+}
+
+QQuickWindow* SceneEngine::take(QObject* object) {
+    auto* window = qobject_cast<QQuickWindow*>(object);
+    if (!window) {
+        ADD_FAILURE() << "the scene's root is no window";
+        delete object;
+        return nullptr;
+    }
+    roots_.emplace_back(object);
+    return window;
+}
+
+QQuickWindow* SceneEngine::load_text(const QString& text, const QVariantMap& properties) {
+    QQmlComponent component(engine_.get());
+    component.setData(text.toUtf8(), QUrl::fromLocalFile(QString::fromStdString(qml_dir().string()) + "/scene_test.qml"));
+    QObject* object = component.createWithInitialProperties(properties);
+    if (!object) {
+        ADD_FAILURE() << component.errorString().toStdString();
+        return nullptr;
+    }
+    return take(object);
+}
+
+QQuickWindow* SceneEngine::load_file(const QString& relative, const QVariantMap& properties) {
+    QQmlComponent component(engine_.get(),
+                            QUrl::fromLocalFile(QString::fromStdString((qml_dir() / relative.toStdString()).string())));
+    QObject* object = component.createWithInitialProperties(properties);
+    if (!object) {
+        ADD_FAILURE() << component.errorString().toStdString();
+        return nullptr;
+    }
+    return take(object);
+}
+
+void show(QQuickWindow* window, int width, int height) {
+    window->resize(width, height);
+    window->show();
+    window->requestActivate();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+    spin_until([&] { return window->width() == width && window->height() == height; }, 2000);
+    QTest::qWait(50);
+}
+
+QQuickItem* find(QQuickWindow* window, const QString& name) { return find_in(window->contentItem(), name); }
+
+QQuickItem* wait_for(QQuickWindow* window, const QString& name, int timeout_ms) {
+    QQuickItem* found = nullptr;
+    spin_until([&] { return (found = find(window, name)) != nullptr; }, timeout_ms);
+    return found;
+}
+
+QString text_of(QQuickItem* item) { return item ? item->property("text").toString() : QString(); }
+
+QPoint point_in(QQuickItem* item, double fx, double fy) {
+    return item->mapToScene(QPointF(item->width() * fx, item->height() * fy)).toPoint();
+}
+
+void click(QQuickWindow* window, QQuickItem* item, double fx, double fy) {
+    ASSERT_NE(item, nullptr);
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, point_in(item, fx, fy));
+    QTest::qWait(20);
+}
+
+void drag(QQuickWindow* window, QPoint from, QPoint to) {
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, from);
+    constexpr int STEPS = 8;
+    for (int i = 1; i <= STEPS; ++i) {
+        QTest::mouseMove(window, from + (to - from) * i / STEPS);
+        QTest::qWait(5);
+    }
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, to);
+    QTest::qWait(20);
+}
+
+void key(QQuickWindow* window, int k, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(window, static_cast<Qt::Key>(k), modifiers);
+    QTest::qWait(20);
+}
+
+void type_text(QQuickWindow* window, const QString& text) {
+    for (const QChar c : text) QTest::keyClick(window, c.toLatin1());
+    QTest::qWait(20);
+}
+
+QImage grab(QQuickWindow* window, const std::string& name) {
+    QTest::qWait(30);
+    QImage image = window->grabWindow();
+    if (!name.empty()) image.save(QString::fromStdString((screenshot_dir() / (name + ".png")).string()));
+    return image;
+}
+
+QImage grab_item(QQuickWindow* window, QQuickItem* item) {
+    const QImage image = grab(window);
+    const double ratio = image.devicePixelRatio();
+    const QRectF r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    return image.copy(QRectF(r.topLeft() * ratio, r.size() * ratio).toRect());
+}
+
+int count_near(const QImage& image, QColor colour, int max_distance) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - colour.red()) <= max_distance && std::abs(c.green() - colour.green()) <= max_distance &&
+                std::abs(c.blue() - colour.blue()) <= max_distance)
+                ++n;
+        }
+    return n;
+}
+
+bool open_source(QQuickWindow* window, const std::string& path) {
+    QVariant started;
+    EXPECT_TRUE(QMetaObject::invokeMethod(window, "openSource", Q_RETURN_ARG(QVariant, started),
+                                          Q_ARG(QVariant, QString::fromStdString(path))));
+    return started.toBool();
+}
+
+std::string as_lines(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& line : lines) out += line + "\n";
+    return out;
+}
+
+std::vector<std::string> text_layout_problems(QQuickWindow* window, QQuickItem* top) {
+    std::vector<QQuickItem*> items;
+    collect(top ? top : window->contentItem(), items);
+    const QRectF window_rect(0, 0, window->width(), window->height());
+    constexpr double SLACK = 1.0;
+    std::vector<std::pair<QQuickItem*, QRectF>> texts;
+    std::vector<std::string> problems;
+    for (QQuickItem* item : items) {
+        if (!item->inherits("QQuickText") || item->property("text").toString().trimmed().isEmpty()) continue;
+        QRectF rect = painted_rect(item);
+        if (rect.isEmpty()) continue;
+        // Texts a clipping ancestor hides completely are not on screen (a list row scrolled away).
+        bool hidden = false, cut = false;
+        for (QQuickItem* p = item->parentItem(); p; p = p->parentItem()) {
+            if (!p->clip()) continue;
+            const QRectF clip = p->mapRectToScene(QRectF(0, 0, p->width(), p->height()));
+            if (!clip.intersects(rect)) hidden = true;
+            else if (!clip.adjusted(-SLACK, -SLACK, SLACK, SLACK).contains(rect)) cut = true;
+        }
+        if (hidden) continue;
+        if (item->property("truncated").toBool()) problems.push_back("elided: " + describe(item));
+        const bool wraps = item->property("wrapMode").toInt() != 0;
+        if (!wraps && item->property("contentWidth").toDouble() > item->width() + SLACK && item->property("elide").toInt() == 0)
+            problems.push_back("wider than its box: " + describe(item));
+        if (cut) problems.push_back("cut off by a clipping parent: " + describe(item));
+        if (!window_rect.adjusted(-SLACK, -SLACK, SLACK, SLACK).contains(rect))
+            problems.push_back("outside the window: " + describe(item));
+        texts.emplace_back(item, rect);
+    }
+    for (size_t i = 0; i < texts.size(); ++i)
+        for (size_t j = i + 1; j < texts.size(); ++j) {
+            const auto& [a, ra] = texts[i];
+            const auto& [b, rb] = texts[j];
+            if (is_ancestor(a, b) || is_ancestor(b, a)) continue;
+            const QRectF both = ra.intersected(rb);
+            if (both.width() > 2 * SLACK && both.height() > 2 * SLACK)
+                problems.push_back("overlaps: " + describe(a) + " and " + describe(b));
+        }
+    return problems;
+}
+
+}  // namespace vlr::test::scene
