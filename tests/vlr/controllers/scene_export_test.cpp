@@ -1,0 +1,184 @@
+// The export dialog in a window over the real export form, controller and execution model on a
+// clip generated here: the edit is exported and the dialog says where the file went; the form's
+// messages appear inline and block the export; a running export shows its progress and stops on
+// cancel; a preset keeps the settings; the interchange timeline is written.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+
+#include "scene_panels_support.h"
+#include "support/fixtures.h"
+#include "support/qt_support.h"
+#include "vlr/models/export/export_configuration_model.h"
+
+namespace vlr::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string test_name() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
+
+// An H.264 + AAC clip at 25 fps with a keyframe every second.
+fs::path clip(const std::string& seconds, const std::string& size) {
+    return ffmpeg_fixture("scene_export_" + seconds + "s_" + size + ".mp4",
+                          {"-f", "lavfi", "-i", "testsrc2=size=" + size + ":rate=25:duration=" + seconds, "-f", "lavfi",
+                           "-i", "sine=frequency=440:duration=" + seconds, "-c:v", "libx264", "-preset", "veryfast",
+                           "-bf", "0", "-g", "25", "-pix_fmt", "yuv420p", "-c:a", "aac", "-ar", "48000", "-shortest"});
+}
+
+long long video_frames(const fs::path& file) {
+    const auto r = run_process({"ffprobe", "-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
+                                "stream=nb_read_frames", "-of", "csv=p=0", file.string()});
+    return r.out.empty() ? -1 : std::stoll(r.out);
+}
+
+class SceneExport : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = scratch_dir("scene_export_" + test_name());
+        workspace = std::make_unique<PanelWorkspace>(dir);
+        theme = std::make_unique<controllers::ThemeController>(qGuiApp, workspace->settings.get());
+    }
+    void TearDown() override {
+        scene.reset();
+        theme.reset();
+        workspace.reset();
+    }
+    // Opens a copy of the clip in the workspace and the dialog over it.
+    bool open_and_load(const fs::path& source) {
+        media = dir / ("clip" + source.extension().string());
+        fs::copy_file(source, media);
+        if (!workspace->open(media)) {
+            ADD_FAILURE() << "the clip did not open";
+            return false;
+        }
+        scene = std::make_unique<PanelScene>();
+        return scene->load("Export.ExportDialog { workspace: ws; Component.onCompleted: open() }",
+                           {{"ws", QVariant::fromValue<QObject*>(workspace.get())},
+                            {"theme", QVariant::fromValue<QObject*>(theme.get())}});
+    }
+    QString text_of(const QString& name) { return scene->item(name)->property("text").toString(); }
+    models::ExportExecutionModel& execution() { return *workspace->execution; }
+    bool finished() {
+        const auto s = execution().status();
+        return s == models::ExportStatus::COMPLETED || s == models::ExportStatus::ERROR ||
+               s == models::ExportStatus::CANCELLED;
+    }
+
+    fs::path dir;
+    fs::path media;
+    std::unique_ptr<PanelWorkspace> workspace;
+    std::unique_ptr<controllers::ThemeController> theme;
+    std::unique_ptr<PanelScene> scene;
+};
+
+TEST_F(SceneExport, ExportsTheEditAndSaysWhereTheFileWent) {
+    ASSERT_TRUE(open_and_load(clip("4", "160x120")));
+    // Frames 13 to 36 of 100 cut: 76 frames stay.
+    workspace->addCutRange(0.52, 1.48);
+    scene->settle();
+    EXPECT_EQ(text_of("exportDuration").toStdString(), "Length after cuts: 0:03.0");
+    const fs::path expected = dir / "clip_edited.mp4";
+    EXPECT_EQ(text_of("exportOutputFieldInput").toStdString(), expected.string());
+    EXPECT_EQ(scene->item("exportContainerCombo")->property("currentText").toString().toStdString(), "MP4 video");
+    EXPECT_TRUE(scene->item("exportVideoMode1")->property("checked").toBool()) << "cuts keep the quality by default";
+    EXPECT_TRUE(scene->item("exportTrack0")->property("checked").toBool());
+    EXPECT_TRUE(scene->item("exportStartButton")->isEnabled());
+    scene->screenshot("export_dialog_light");
+    theme->setMode("dark");
+    scene->screenshot("export_dialog_dark");
+
+    ASSERT_TRUE(scene->click("exportStartButton"));
+    ASSERT_TRUE(spin_until([&] { return finished(); }, 60000));
+    ASSERT_EQ(execution().status(), models::ExportStatus::COMPLETED) << execution().error_message();
+    QQuickItem* result = scene->item("exportResult");
+    ASSERT_TRUE(spin_until([&] { return PanelScene::shown(result); }));
+    EXPECT_EQ(result->property("text").toString().toStdString(), "Exported to " + expected.string());
+    EXPECT_TRUE(PanelScene::shown(scene->item("exportOpenFolder")));
+    scene->screenshot("export_dialog_done_dark");
+
+    ASSERT_TRUE(fs::exists(expected));
+    EXPECT_EQ(run_process({"ffmpeg", "-v", "error", "-i", expected.string(), "-f", "null", "-"}).err, "");
+    EXPECT_EQ(video_frames(expected), 76);
+}
+
+TEST_F(SceneExport, TheFormsMessagesAppearInlineAndBlockTheExport) {
+    ASSERT_TRUE(open_and_load(clip("4", "160x120")));
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"the source as output", [&] { scene->type_into(scene->item("exportOutputFieldInput"), QString::fromStdString(media.string())); },
+         models::export_messages::OVERWRITES_SOURCE},
+        {"no extension", [&] { scene->type_into(scene->item("exportOutputFieldInput"), QString::fromStdString((dir / "out").string())); },
+         models::export_messages::NEEDS_EXTENSION},
+        {"segments without a number sign",
+         [&] {
+             scene->type_into(scene->item("exportOutputFieldInput"), QString::fromStdString((dir / "out.mp4").string()));
+             scene->click("exportSegmentMode");
+         },
+         models::export_messages::SEGMENT_NEEDS_HASH},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        QQuickItem* error = scene->item("exportValidationError");
+        ASSERT_TRUE(spin_until([&] { return PanelScene::shown(error); }));
+        EXPECT_NE(error->property("text").toString().toStdString().find(c.message), std::string::npos)
+            << error->property("text").toString().toStdString();
+        EXPECT_FALSE(scene->item("exportStartButton")->isEnabled());
+    }
+    scene->screenshot("export_dialog_invalid_light");
+
+    // Fixing the form clears the message; the container list changes the file's extension.
+    scene->click("exportSegmentMode");
+    EXPECT_FALSE(PanelScene::shown(scene->item("exportValidationError")));
+    EXPECT_TRUE(scene->item("exportStartButton")->isEnabled());
+    QQuickItem* containers = scene->item("exportContainerCombo");
+    containers->forceActiveFocus();
+    scene->press(Qt::Key_Down);  // MOV
+    EXPECT_EQ(workspace->form_controller->_get_output_path().toStdString(), (dir / "out.mov").string());
+    EXPECT_EQ(text_of("exportOutputFieldInput").toStdString(), (dir / "out.mov").string());
+}
+
+TEST_F(SceneExport, ARunningExportShowsProgressAndStopsOnCancel) {
+    ASSERT_TRUE(open_and_load(clip("40", "640x360")));
+    ASSERT_TRUE(scene->click("exportVideoMode3"));  // re-encode the whole video
+    EXPECT_EQ(workspace->form_controller->_get_video_mode(), 3);
+    ASSERT_TRUE(scene->click("exportStartButton"));
+    QQuickItem* progress = scene->item("exportProgress");
+    ASSERT_TRUE(spin_until([&] { return PanelScene::shown(progress); }));
+    EXPECT_FALSE(scene->item("exportStartButton")->isEnabled());
+    scene->screenshot("export_dialog_running_light");
+    ASSERT_TRUE(scene->click("exportProgressCancel"));
+    ASSERT_TRUE(spin_until([&] { return finished(); }, 20000));
+    EXPECT_EQ(execution().status(), models::ExportStatus::CANCELLED);
+    ASSERT_TRUE(spin_until([&] { return !PanelScene::shown(progress); }));
+    EXPECT_EQ(text_of("exportResult").toStdString(), "The export was cancelled.");
+    EXPECT_TRUE(scene->item("exportStartButton")->isEnabled());
+}
+
+TEST_F(SceneExport, APresetKeepsTheSettingsAndTheTimelineIsWritten) {
+    ASSERT_TRUE(open_and_load(clip("4", "160x120")));
+    ASSERT_TRUE(scene->click("exportVideoMode2"));
+    scene->type_into(scene->item("exportPresetName"), "Fast");
+    EXPECT_TRUE(workspace->settings->export_presets().contains("Fast"));
+    EXPECT_EQ(scene->item("exportPresetCombo")->property("currentText").toString().toStdString(), "Fast");
+    ASSERT_TRUE(scene->click("exportVideoMode1"));
+    EXPECT_EQ(workspace->form_controller->_get_video_mode(), 1);
+    workspace->form_controller->apply_preset("Fast");
+    scene->settle();
+    EXPECT_TRUE(scene->item("exportVideoMode2")->property("checked").toBool());
+
+    ASSERT_TRUE(scene->click("exportXmlButton"));
+    QQuickItem* xml = scene->item("exportXmlResult");
+    ASSERT_TRUE(spin_until([&] { return PanelScene::shown(xml); }));
+    const fs::path timeline = workspace->form_controller->_get_xml_path_with_extension().toStdString();
+    EXPECT_TRUE(fs::exists(timeline)) << timeline;
+    EXPECT_TRUE(xml->property("text").toString().contains(QString::fromStdString(timeline.string())));
+}
+
+}  // namespace
+}  // namespace vlr::test
