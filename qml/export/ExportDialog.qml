@@ -10,7 +10,7 @@ import "../panels/common/Paths.js" as Paths
 // it), the timeline for other editors, and named presets. The form is checked after every change and
 // its messages are shown where they apply; the export runs in the background with its progress and
 // ends by saying where the file went.
-Dialog {
+PanelDialog {
     id: dialog
     objectName: "exportDialog"
 
@@ -69,14 +69,8 @@ Dialog {
     }
 
     title: qsTr("Export")
-    modal: true
-    focus: true
-    // Centred in the window, whichever item the dialog is declared in.
-    parent: Overlay.overlay
-    anchors.centerIn: parent
     width: Math.min(parent ? parent.width - 40 : 1120, 1120)
     height: Math.min(parent ? parent.height - 40 : 720, 720)
-    padding: 12
     closePolicy: running ? Popup.NoAutoClose : Popup.CloseOnEscape
 
     onAboutToShow: {
@@ -206,7 +200,8 @@ Dialog {
                                 ChoiceBox {
                                     id: containerCombo
                                     objectName: "exportContainerCombo"
-                                    Layout.preferredWidth: 260
+                                    Layout.fillWidth: true
+                                    Layout.maximumWidth: 320
                                     model: [
                                         { value: "mp4", label: qsTr("MP4 video") },
                                         { value: "mov", label: qsTr("QuickTime video (MOV)") },
@@ -228,19 +223,23 @@ Dialog {
                                     onActivated: dialog.form.set_output_path(dialog.withExtension(dialog.form.output_path,
                                                                                                   currentValue))
                                 }
+                            }
+                            RowLayout {
+                                Layout.fillWidth: true
+                                CheckBox {
+                                    objectName: "exportSegmentMode"
+                                    text: qsTr("One file per kept part")
+                                    checked: dialog.form ? dialog.form.segment_mode : false
+                                    onToggled: dialog.form.set_segment_mode(checked)
+                                }
                                 Label {
                                     objectName: "exportDuration"
                                     Layout.fillWidth: true
                                     horizontalAlignment: Text.AlignRight
+                                    elide: Text.ElideLeft
                                     text: dialog.form ? qsTr("Length after cuts: %1")
                                                         .arg(Paths.formatDuration(dialog.form.export_duration)) : ""
                                 }
-                            }
-                            CheckBox {
-                                objectName: "exportSegmentMode"
-                                text: qsTr("One file per kept part")
-                                checked: dialog.form ? dialog.form.segment_mode : false
-                                onToggled: dialog.form.set_segment_mode(checked)
                             }
                         }
                     }
@@ -275,20 +274,24 @@ Dialog {
                                     }
                                 }
                             }
-                            RowLayout {
+                            GridLayout {
+                                Layout.fillWidth: true
+                                columns: 2
                                 enabled: dialog.form ? dialog.form.video_mode !== 2 : false
                                 Label { text: qsTr("Quality"); Layout.preferredWidth: 130 }
                                 ChoiceBox {
                                     objectName: "exportQualityCombo"
-                                    Layout.preferredWidth: 220
+                                    Layout.fillWidth: true
+                                    Layout.maximumWidth: 320
                                     model: dialog.form ? dialog.form.video_quality_options : []
                                     value: dialog.form ? dialog.form.video_quality : -1
                                     onActivated: dialog.form.set_video_quality(currentValue)
                                 }
-                                Label { text: qsTr("Encoder") }
+                                Label { text: qsTr("Encoder"); Layout.preferredWidth: 130 }
                                 ChoiceBox {
                                     objectName: "exportEncoderCombo"
-                                    Layout.preferredWidth: 220
+                                    Layout.fillWidth: true
+                                    Layout.maximumWidth: 320
                                     model: dialog.form ? dialog.form.valid_video_codecs : []
                                     value: dialog.form ? dialog.form.video_encoder_override : ""
                                     fallbackIndex: 0
@@ -391,7 +394,8 @@ Dialog {
                                 Label { text: qsTr("Format"); Layout.preferredWidth: 130 }
                                 ChoiceBox {
                                     objectName: "exportXmlMode"
-                                    Layout.preferredWidth: 260
+                                    Layout.fillWidth: true
+                                    Layout.maximumWidth: 320
                                     model: dialog.form ? dialog.form.xml_mode_options : []
                                     value: dialog.form ? dialog.form.xml_mode : -1
                                     onActivated: dialog.form.set_xml_mode(currentValue)

@@ -6,7 +6,7 @@ import "../panels/common"
 // Repairs a recording whose index is missing (a recorder that stopped before writing it), with a
 // good recording from the same device as the reference. The repair runs in the background through
 // the recovery controller; the repaired file is written to a new path, never over an input.
-Dialog {
+PanelDialog {
     id: dialog
     objectName: "repairDialog"
 
@@ -23,11 +23,6 @@ Dialog {
     property string resultPath: ""
 
     title: qsTr("Repair a recording")
-    modal: true
-    focus: true
-    // Centred in the window, whichever item the dialog is declared in.
-    parent: Overlay.overlay
-    anchors.centerIn: parent
     width: Math.min(parent ? parent.width - 40 : 720, 720)
     padding: 16
     closePolicy: running ? Popup.NoAutoClose : Popup.CloseOnEscape

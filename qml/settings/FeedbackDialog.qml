@@ -5,7 +5,7 @@ import "../panels/common"
 
 // The feedback form: a topic, the message and, for an answer, an e-mail address. The report is sent
 // in the background; the form says when it arrived or why it did not.
-Dialog {
+PanelDialog {
     id: dialog
     objectName: "feedbackDialog"
 
@@ -18,11 +18,6 @@ Dialog {
                                        || /^[^\s@]+@[^\s@]+\.[^\s@]+$/.test(email.text.trim())
 
     title: qsTr("Send feedback")
-    modal: true
-    focus: true
-    // Centred in the window, whichever item the dialog is declared in.
-    parent: Overlay.overlay
-    anchors.centerIn: parent
     width: Math.min(parent ? parent.width - 40 : 560, 560)
     padding: 16
 

@@ -7,12 +7,11 @@ import "ShortcutActions.js" as ShortcutActions
 // The preferences: general options, keyboard shortcut sets (the built-in ones and the user's own,
 // each shortcut editable), the light or dark theme, the margins and the interface language. Every
 // change goes straight to the settings model, which stores it; the dialog only shows what is stored.
-Dialog {
+PanelDialog {
     id: dialog
     objectName: "settingsDialog"
 
     property var workspace: null
-    property var themeController: null
     property var languageController: null
     property var settingsModel: workspace ? workspace.settingsModel : null
 
@@ -23,20 +22,8 @@ Dialog {
     property string capturingAction: ""
 
     title: qsTr("Settings")
-    modal: true
-    focus: true
-    // Centred in the window, whichever item the dialog is declared in.
-    parent: Overlay.overlay
-    anchors.centerIn: parent
     width: Math.min(parent ? parent.width - 40 : 860, 860)
     height: Math.min(parent ? parent.height - 40 : 640, 640)
-    padding: 12
-    palette: panelTheme.palette
-
-    PanelTheme {
-        id: panelTheme
-        themeController: dialog.themeController
-    }
 
     function setting(name) {
         revision
@@ -83,12 +70,24 @@ Dialog {
         function onTranscript_sync_timeline_changed() { dialog.revision++ }
     }
 
-    header: TabBar {
-        id: tabs
-        objectName: "settingsTabs"
-        TabButton { objectName: "settingsTabGeneral"; text: qsTr("General"); width: implicitWidth }
-        TabButton { objectName: "settingsTabShortcuts"; text: qsTr("Keyboard shortcuts"); width: implicitWidth }
-        TabButton { objectName: "settingsTabAppearance"; text: qsTr("Appearance and language"); width: implicitWidth }
+    header: ColumnLayout {
+        spacing: 0
+        Label {
+            Layout.fillWidth: true
+            text: dialog.title
+            font.bold: true
+            font.pixelSize: Qt.application.font.pixelSize * 1.2
+            padding: 12
+            bottomPadding: 6
+        }
+        TabBar {
+            id: tabs
+            objectName: "settingsTabs"
+            Layout.fillWidth: true
+            TabButton { objectName: "settingsTabGeneral"; text: qsTr("General"); width: implicitWidth }
+            TabButton { objectName: "settingsTabShortcuts"; text: qsTr("Keyboard shortcuts"); width: implicitWidth }
+            TabButton { objectName: "settingsTabAppearance"; text: qsTr("Appearance and language"); width: implicitWidth }
+        }
     }
 
     contentItem: StackLayout {

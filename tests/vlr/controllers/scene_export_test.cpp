@@ -84,6 +84,7 @@ TEST_F(SceneExport, ExportsTheEditAndSaysWhereTheFileWent) {
     EXPECT_TRUE(scene->item("exportVideoMode1")->property("checked").toBool()) << "cuts keep the quality by default";
     EXPECT_TRUE(scene->item("exportTrack0")->property("checked").toBool());
     EXPECT_TRUE(scene->item("exportStartButton")->isEnabled());
+    EXPECT_EQ(scene->text_layout_faults_at_common_sizes().join("\n").toStdString(), "");
     scene->screenshot("export_dialog_light");
     theme->setMode("dark");
     scene->screenshot("export_dialog_dark");
@@ -130,6 +131,7 @@ TEST_F(SceneExport, TheFormsMessagesAppearInlineAndBlockTheExport) {
             << error->property("text").toString().toStdString();
         EXPECT_FALSE(scene->item("exportStartButton")->isEnabled());
     }
+    EXPECT_EQ(scene->text_layout_faults_at_common_sizes().join("\n").toStdString(), "");
     scene->screenshot("export_dialog_invalid_light");
 
     // Fixing the form clears the message; the container list changes the file's extension.

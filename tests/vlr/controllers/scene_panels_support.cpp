@@ -147,6 +147,31 @@ void collect_items(QQuickItem* item, QList<QQuickItem*>& out) {
     for (QQuickItem* child : item->childItems()) collect_items(child, out);
 }
 
+// Where a text's glyphs are drawn, in scene coordinates: a field's within its item (it scrolls), a
+// static text's where its content lies (it may run out of its item).
+QRectF painted_rect(QQuickItem* text) {
+    if (text->inherits("QQuickTextInput")) return text->mapRectToScene(QRectF(0, 0, text->width(), text->height()));
+    const double content_width = text->property("contentWidth").toDouble();
+    const double content_height = text->property("contentHeight").toDouble();
+    const int alignment = text->property("effectiveHorizontalAlignment").toInt();
+    double x = 0;
+    if (alignment & Qt::AlignRight)
+        x = text->width() - content_width;
+    else if (alignment & Qt::AlignHCenter)
+        x = (text->width() - content_width) / 2;
+    const int valign = text->property("verticalAlignment").toInt();
+    double y = 0;
+    if (valign & Qt::AlignBottom)
+        y = text->height() - content_height;
+    else if (valign & Qt::AlignVCenter)
+        y = (text->height() - content_height) / 2;
+    return text->mapRectToScene(QRectF(x, y, content_width, content_height));
+}
+
+QString describe(QQuickItem* text) {
+    return QStringLiteral("\"%1\"").arg(text->property("text").toString());
+}
+
 }  // namespace
 
 PanelScene::PanelScene() {
@@ -173,10 +198,10 @@ bool PanelScene::load(const QString& body, const QVariantMap& objects) {
                                  "ApplicationWindow {\n"
                                  "    id: window\n"
                                  "    width: 1280; height: 800; visible: true\n"
-                                 "    Common.PanelTheme { id: sceneTheme; themeController: typeof theme === "
-                                 "\"undefined\" ? null : theme }\n"
-                                 "    palette: sceneTheme.palette\n"
-                                 "    color: palette.window\n"
+                                 "    property var themeController: typeof theme === \"undefined\" ? null : theme\n"
+                                 "    Common.PanelTheme { id: sceneTheme; themeController: window.themeController }\n"
+                                 "    Common.PaletteBinder { target: window; theme: sceneTheme }\n"
+                                 "    color: sceneTheme.window\n"
                                  "%2\n"
                                  "}\n")
                                  .arg(dir, body);
@@ -276,6 +301,48 @@ QStringList PanelScene::visible_texts() const {
         if (text.isValid() && !text.toString().isEmpty()) out << text.toString();
     }
     return out;
+}
+
+QStringList PanelScene::text_layout_faults() const {
+    QStringList faults;
+    if (!window_) return faults;
+    QList<QQuickItem*> items;
+    collect_items(window_->contentItem(), items);
+    QList<QQuickItem*> texts;
+    for (QQuickItem* it : items)
+        if ((it->inherits("QQuickText") || it->inherits("QQuickTextInput")) && shown(it) &&
+            !it->property("text").toString().trimmed().isEmpty())
+            texts << it;
+    for (QQuickItem* text : texts) {
+        if (!text->inherits("QQuickText")) continue;
+        const bool wraps = text->property("wrapMode").toInt() != 0;
+        const bool elides = text->property("elide").toInt() != Qt::ElideNone;
+        if (!wraps && !elides && text->property("contentWidth").toDouble() > text->width() + 1.0)
+            faults << QStringLiteral("%1 is wider than its place (%2 > %3)")
+                          .arg(describe(text))
+                          .arg(text->property("contentWidth").toDouble())
+                          .arg(text->width());
+    }
+    for (int i = 0; i < texts.size(); ++i) {
+        const QRectF a = painted_rect(texts[i]).adjusted(1, 1, -1, -1);
+        for (int j = i + 1; j < texts.size(); ++j) {
+            if (texts[i]->isAncestorOf(texts[j]) || texts[j]->isAncestorOf(texts[i])) continue;
+            const QRectF b = painted_rect(texts[j]).adjusted(1, 1, -1, -1);
+            if (a.intersects(b)) faults << QStringLiteral("%1 overlaps %2").arg(describe(texts[i]), describe(texts[j]));
+        }
+    }
+    return faults;
+}
+
+QStringList PanelScene::text_layout_faults_at_common_sizes() {
+    QStringList faults;
+    for (const QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
+        window_->resize(size);
+        settle(100);
+        for (const QString& fault : text_layout_faults())
+            faults << QStringLiteral("%1x%2: %3").arg(size.width()).arg(size.height()).arg(fault);
+    }
+    return faults;
 }
 
 }  // namespace vlr::test

@@ -144,6 +144,12 @@ public:
     std::filesystem::path screenshot(const std::string& name);
     // The texts of the visible labels, buttons and fields of the window, for checks on what it shows.
     QStringList visible_texts() const;
+    // What is wrong with the texts on screen: a text drawn over another one, or a text that runs
+    // out of its own item where it can neither wrap nor elide. One line per fault; empty when none.
+    QStringList text_layout_faults() const;
+    // text_layout_faults at each of the window sizes 1280 x 800 and 1920 x 1080 (the window is left
+    // at the last size), each fault prefixed with its size.
+    QStringList text_layout_faults_at_common_sizes();
 
     QQmlApplicationEngine engine;
 

@@ -69,6 +69,7 @@ TEST_F(SceneRepair, RepairsTheDamagedFileIntoANewFileAndSaysWhere) {
 
     scene->type_into(scene->item("repairReferenceFieldInput"), QString::fromStdString(source.string()));
     ASSERT_TRUE(spin_until([&] { return scene->item("repairStartButton")->isEnabled(); }));
+    EXPECT_EQ(scene->text_layout_faults_at_common_sizes().join("\n").toStdString(), "");
     scene->screenshot("repair_dialog_light");
     theme->setMode("dark");
     scene->screenshot("repair_dialog_dark");

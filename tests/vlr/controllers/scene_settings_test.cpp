@@ -57,9 +57,11 @@ protected:
                             {"languages", QVariant::fromValue<QObject*>(languages.get())}});
     }
     models::SettingsModel& settings() { return *workspace->settings; }
-    QColor dialog_window_colour() {
-        auto* palette = scene->find("settingsDialog")->property("palette").value<QObject*>();
-        return palette ? palette->property("window").value<QColor>() : QColor();
+    // A colour of the palette an item of the dialog draws with.
+    QColor palette_colour(const QString& object_name, const char* role) {
+        QObject* object = scene->find(object_name);
+        auto* palette = object ? object->property("palette").value<QObject*>() : nullptr;
+        return palette ? palette->property(role).value<QColor>() : QColor();
     }
 
     fs::path dir;
@@ -71,15 +73,21 @@ protected:
 
 TEST_F(SceneSettings, SwitchesThemeAndLanguageThroughTheStore) {
     ASSERT_TRUE(load_settings());
+    EXPECT_EQ(scene->text_layout_faults_at_common_sizes().join("\n").toStdString(), "");
     scene->screenshot("settings_general_light");
     ASSERT_TRUE(scene->click("settingsTabAppearance"));
-    EXPECT_GT(dialog_window_colour().lightnessF(), 0.5);
+    EXPECT_GT(palette_colour("settingsDialog", "window").lightnessF(), 0.5);
+    EXPECT_LT(palette_colour("settingsThemeDark", "windowText").lightnessF(), 0.5);
+    EXPECT_EQ(scene->text_layout_faults_at_common_sizes().join("\n").toStdString(), "");
     scene->screenshot("settings_appearance_light");
 
     ASSERT_TRUE(scene->click("settingsThemeDark"));
     EXPECT_EQ(theme->_get_mode().toStdString(), "dark");
     EXPECT_EQ(settings().theme().toStdString(), "dark");
-    EXPECT_LT(dialog_window_colour().lightnessF(), 0.5) << "the dialog follows the theme at once";
+    // The open dialog follows at once, down to the controls inside it.
+    EXPECT_LT(palette_colour("settingsDialog", "window").lightnessF(), 0.5);
+    EXPECT_GT(palette_colour("settingsThemeDark", "windowText").lightnessF(), 0.5);
+    EXPECT_GT(palette_colour("settingsCloseButton", "buttonText").lightnessF(), 0.5);
     scene->screenshot("settings_appearance_dark");
 
     // The language list offers the interface languages by their own names; choosing one by
@@ -102,6 +110,7 @@ TEST_F(SceneSettings, EditsAShortcutAndKeepsItAsAUserSet) {
     ASSERT_TRUE(scene->click("settingsTabShortcuts"));
     const QString builtin = settings().active_keyset();
     ASSERT_FALSE(builtin.isEmpty());
+    EXPECT_EQ(scene->text_layout_faults_at_common_sizes().join("\n").toStdString(), "");
     scene->screenshot("settings_shortcuts_light");
     ASSERT_TRUE(scene->item("shortcutKeys_toggle_mute"));
     EXPECT_EQ(scene->item("shortcutKeys_toggle_mute")->property("text").toString().toStdString(), "M");
@@ -207,6 +216,7 @@ TEST_F(SceneServices, AnUpdateFoundByACheckIsShownWithItsNotesAndCanBeDismissed)
     EXPECT_TRUE(text.contains(updates.currentVersion())) << text.toStdString();
     ASSERT_TRUE(scene->click("updateNoticeNotes"));
     EXPECT_TRUE(scene->visible_texts().contains("• Faster export"));
+    EXPECT_EQ(scene->text_layout_faults_at_common_sizes().join("\n").toStdString(), "");
     scene->screenshot("update_notice_light");
     theme->setMode("dark");
     scene->screenshot("update_notice_dark");
@@ -231,6 +241,7 @@ TEST_F(SceneServices, FeedbackIsSentInTheBackgroundAndARefusalIsShown) {
     EXPECT_FALSE(scene->item("feedbackSendButton")->isEnabled());
     scene->type_into(scene->item("feedbackEmail"), "user@example.org");
     EXPECT_FALSE(PanelScene::shown(scene->item("feedbackEmailError")));
+    EXPECT_EQ(scene->text_layout_faults_at_common_sizes().join("\n").toStdString(), "");
     scene->screenshot("feedback_dialog_light");
 
     ASSERT_TRUE(scene->click("feedbackSendButton"));

@@ -110,6 +110,7 @@ protected:
 TEST_F(SceneTranscribe, SelectedWordsAreCutWithDeleteAndStruckThrough) {
     EXPECT_TRUE(text().contains("Ask")) << text().toStdString();
     EXPECT_TRUE(text().contains("go.")) << text().toStdString();
+    EXPECT_EQ(scene->text_layout_faults_at_common_sizes().join("\n").toStdString(), "");
     scene->screenshot("transcribe_light");
 
     // Delete without a selection cuts nothing.
@@ -234,6 +235,7 @@ TEST_F(SceneTranscribe, TheRecognitionSettingsReachTheController) {
     EXPECT_TRUE(PanelScene::shown(scene->item("transcribeCloudProvider")));
     EXPECT_FALSE(PanelScene::shown(scene->item("transcribeModelCombo")));
     theme->setMode("dark");
+    EXPECT_EQ(scene->text_layout_faults_at_common_sizes().join("\n").toStdString(), "");
     scene->screenshot("transcribe_cloud_dark");
     ASSERT_TRUE(scene->click("transcribeBackendLocal"));
     EXPECT_EQ(controller->transcriptionBackend().toStdString(), "local");
