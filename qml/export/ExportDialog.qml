@@ -38,6 +38,7 @@ PanelDialog {
     property string timelineMessage: ""
     property bool timelineFailed: false
     property string subtitleMessage: ""
+    property bool subtitleFailed: false
 
     function withExtension(path, ext) {
         if (!path)
@@ -367,7 +368,7 @@ PanelDialog {
                                     Layout.fillWidth: true
                                     label: qsTr("Subtitle file")
                                     saving: true
-                                    nameFilters: [qsTr("SubRip subtitles (*.srt)")]
+                                    nameFilters: [qsTr("SubRip subtitles (*.srt)"), qsTr("WebVTT subtitles (*.vtt)")]
                                     path: dialog.form ? dialog.withExtension(dialog.form.output_path, "srt") : ""
                                     onEdited: p => path = p
                                 }
@@ -375,12 +376,23 @@ PanelDialog {
                                     objectName: "exportSubtitleSave"
                                     text: qsTr("Save subtitles")
                                     onClicked: {
-                                        dialog.transcription.export_subtitles_to_path(subtitleField.textField.text)
-                                        dialog.subtitleMessage = qsTr("Subtitles saved to %1").arg(subtitleField.textField.text)
+                                        const path = subtitleField.textField.text
+                                        const before = dialog.transcription.downloadMessage
+                                        dialog.transcription.export_subtitles_to_path(path)
+                                        // A failed write is reported through the controller's message.
+                                        const after = dialog.transcription.downloadMessage
+                                        dialog.subtitleFailed = after !== before && after.length > 0
+                                        dialog.subtitleMessage = dialog.subtitleFailed ? after
+                                                                                       : qsTr("Subtitles saved to %1").arg(path)
                                     }
                                 }
                             }
-                            StatusText { objectName: "exportSubtitleResult"; Layout.fillWidth: true; text: dialog.subtitleMessage }
+                            StatusText {
+                                objectName: "exportSubtitleResult"
+                                Layout.fillWidth: true
+                                kind: dialog.subtitleFailed ? "error" : "success"
+                                text: dialog.subtitleMessage
+                            }
                         }
                     }
 

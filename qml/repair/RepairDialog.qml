@@ -75,8 +75,13 @@ PanelDialog {
         StatusText {
             objectName: "repairTrackCount"
             Layout.fillWidth: true
-            text: dialog.recovery && dialog.recovery.referenceAudioTrackCount > 0
-                  ? qsTr("The reference has %n audio track(s).", "", dialog.recovery.referenceAudioTrackCount) : ""
+            text: {
+                const count = dialog.recovery ? dialog.recovery.referenceAudioTrackCount : 0
+                if (count <= 0)
+                    return ""
+                return count === 1 ? qsTr("The reference has one audio track.")
+                                   : qsTr("The reference has %1 audio tracks.").arg(count)
+            }
         }
         PathField {
             id: outputField

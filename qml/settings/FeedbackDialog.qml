@@ -69,6 +69,11 @@ PanelDialog {
                 objectName: "feedbackMessage"
                 wrapMode: TextEdit.Wrap
                 placeholderText: qsTr("What happened, or what would you like?")
+                background: Rectangle {
+                    color: message.palette.base
+                    border.color: message.activeFocus ? message.palette.highlight : message.palette.mid
+                    radius: 2
+                }
                 KeyNavigation.tab: email
                 KeyNavigation.priority: KeyNavigation.BeforeItem
             }

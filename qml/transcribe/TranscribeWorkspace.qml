@@ -33,6 +33,7 @@ Item {
     property int currentMatch: -1
     // The sentence under the text cursor: its record, or null.
     property var cursorSegment: null
+    property string subtitleMessage: ""
 
     implicitWidth: 1200
     implicitHeight: 760
@@ -144,8 +145,14 @@ Item {
         id: subtitleDialog
         title: qsTr("Save subtitles")
         fileMode: FileDialog.SaveFile
-        nameFilters: [qsTr("SubRip subtitles (*.srt)")]
-        onAccepted: root.controller.export_subtitles_to_path(Paths.toLocalPath(selectedFile))
+        nameFilters: [qsTr("SubRip subtitles (*.srt)"), qsTr("WebVTT subtitles (*.vtt)")]
+        onAccepted: {
+            const path = Paths.toLocalPath(selectedFile)
+            const before = root.controller.downloadMessage
+            root.controller.export_subtitles_to_path(path)
+            // A failed write shows as the controller's message instead.
+            root.subtitleMessage = root.controller.downloadMessage !== before ? "" : qsTr("Subtitles saved to %1").arg(path)
+        }
     }
 
     RowLayout {
@@ -305,7 +312,8 @@ Item {
                 StatusText {
                     objectName: "transcribeDownloadMessage"
                     Layout.fillWidth: true
-                    kind: root.controller && root.controller.status === "error" ? "error" : "info"
+                    kind: root.controller && (root.controller.status === "error"
+                                              || root.controller.downloadMessage.startsWith("Error: ")) ? "error" : "info"
                     text: root.controller ? root.controller.downloadMessage : ""
                 }
                 Button {
@@ -425,6 +433,12 @@ Item {
                     enabled: root.hasTranscript
                     text: qsTr("Save as subtitles…")
                     onClicked: root.controller.export_subtitles()
+                }
+                StatusText {
+                    objectName: "transcribeSubtitleResult"
+                    Layout.fillWidth: true
+                    kind: "success"
+                    text: root.subtitleMessage
                 }
                 CheckBox {
                     objectName: "transcribeEmbedSubtitles"

@@ -10,6 +10,8 @@
 #include "support/fixtures.h"
 #include "support/qt_support.h"
 #include "vlr/models/export/export_configuration_model.h"
+#include "vlr/models/transcription/segment_record.h"
+#include "vlr/models/transcription/transcription_state_model.h"
 
 namespace vlr::test {
 namespace {
@@ -180,6 +182,42 @@ TEST_F(SceneExport, APresetKeepsTheSettingsAndTheTimelineIsWritten) {
     const fs::path timeline = workspace->form_controller->_get_xml_path_with_extension().toStdString();
     EXPECT_TRUE(fs::exists(timeline)) << timeline;
     EXPECT_TRUE(xml->property("text").toString().contains(QString::fromStdString(timeline.string())));
+}
+
+TEST_F(SceneExport, TheTranscriptGoesIntoTheFileAsSubtitlesOrBesideIt) {
+    ASSERT_TRUE(open_and_load(clip("4", "160x120")));
+    EXPECT_FALSE(scene->item("exportEmbedSubtitles")->isEnabled()) << "no transcript yet";
+    Json words = Json::array({{{"word", "Hello"}, {"start", 0.52}, {"end", 1.0}},
+                              {{"word", "there."}, {"start", 1.2}, {"end", 1.8}}});
+    workspace->transcription->state_model()->add_segment(0.52, 1.8, 0, models::STATUS_DONE, "Hello there.", words);
+    scene->settle();
+    ASSERT_TRUE(scene->item("exportEmbedSubtitles")->isEnabled());
+
+    // Beside it: a SubRip file at the proposed name.
+    const fs::path srt = dir / "clip_edited.srt";
+    EXPECT_EQ(text_of("exportSubtitleFieldInput").toStdString(), srt.string());
+    ASSERT_TRUE(scene->click("exportSubtitleSave"));
+    ASSERT_TRUE(spin_until([&] { return fs::exists(srt); }));
+    EXPECT_NE(read_text(srt).find("Hello there."), std::string::npos) << read_text(srt);
+    EXPECT_TRUE(text_of("exportSubtitleResult").contains(QString::fromStdString(srt.string())));
+    // A file that cannot be written says so instead.
+    const fs::path unwritable = dir / "no such folder" / "clip.srt";
+    scene->type_into(scene->item("exportSubtitleFieldInput"), QString::fromStdString(unwritable.string()));
+    ASSERT_TRUE(scene->click("exportSubtitleSave"));
+    EXPECT_TRUE(text_of("exportSubtitleResult").startsWith("Error: Could not write subtitles to "))
+        << text_of("exportSubtitleResult").toStdString();
+
+    // Inside it: a subtitle stream in the exported file.
+    ASSERT_TRUE(scene->click("exportEmbedSubtitles"));
+    EXPECT_TRUE(workspace->transcription->embedSubtitles());
+    ASSERT_TRUE(scene->click("exportStartButton"));
+    ASSERT_TRUE(spin_until([&] { return finished(); }, 60000));
+    ASSERT_EQ(execution().status(), models::ExportStatus::COMPLETED) << execution().error_message();
+    const fs::path out = dir / "clip_edited.mp4";
+    const auto streams = run_process({"ffprobe", "-v", "error", "-select_streams", "s", "-show_entries",
+                                      "stream=codec_type", "-of", "csv=p=0", out.string()});
+    EXPECT_EQ(streams.out, "subtitle\n");
+    scene->screenshot("export_dialog_subtitles_light");
 }
 
 }  // namespace
