@@ -12,6 +12,7 @@ PanelDialog {
     objectName: "settingsDialog"
 
     property var workspace: null
+    property var themeController: null
     property var languageController: null
     property var settingsModel: workspace ? workspace.settingsModel : null
 

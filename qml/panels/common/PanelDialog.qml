@@ -3,18 +3,17 @@ import QtQuick.Controls
 import QtQuick.Layouts
 
 // The frame of the panels' dialogs: modal, centred in the window whichever item it is declared in,
-// with a title bar, coloured by the theme controller (by default the one the scene's window holds).
+// with a title bar, drawn in the colours of the window's palette (the scene's theme), also when the
+// theme changes while the dialog is open.
 Dialog {
     id: dialog
 
-    property var themeController: parent && parent.Window.window && parent.Window.window.themeController !== undefined
-                                  ? parent.Window.window.themeController : null
-    readonly property PanelTheme dialogTheme: PanelTheme { themeController: dialog.themeController }
+    readonly property var windowPalette: parent && parent.Window.window ? parent.Window.window.palette : null
 
-    property PaletteBinder popupPalette: PaletteBinder { target: dialog; theme: dialog.dialogTheme }
-    property PaletteBinder contentPalette: PaletteBinder { target: dialog.contentItem; theme: dialog.dialogTheme }
-    property PaletteBinder headerPalette: PaletteBinder { target: dialog.header; theme: dialog.dialogTheme }
-    property PaletteBinder footerPalette: PaletteBinder { target: dialog.footer; theme: dialog.dialogTheme }
+    property PaletteBinder popupPalette: PaletteBinder { target: dialog; source: dialog.windowPalette }
+    property PaletteBinder contentPalette: PaletteBinder { target: dialog.contentItem; source: dialog.windowPalette }
+    property PaletteBinder headerPalette: PaletteBinder { target: dialog.header; source: dialog.windowPalette }
+    property PaletteBinder footerPalette: PaletteBinder { target: dialog.footer; source: dialog.windowPalette }
 
     parent: Overlay.overlay
     anchors.centerIn: parent

@@ -135,6 +135,39 @@ bool PanelWorkspace::exportTimelineXml() {
 
 namespace {
 
+// The window's palette by the theme controller's mode, as the scene's root sets it. The roles that
+// have a disabled colour are set per colour group: a role set for all groups at once would, when
+// its binding is evaluated again on a theme change, overwrite the disabled colour.
+constexpr char THEMED_WINDOW_PALETTE[] = R"(
+    readonly property bool dark: themeController !== null && themeController.mode === "dark"
+    readonly property color textColour: dark ? "#e8e8ea" : "#1d1e21"
+    readonly property color buttonColour: dark ? "#2f3236" : "#e9eaee"
+    readonly property color disabledColour: dark ? "#6b6e75" : "#a4a7ad"
+    color: palette.window
+    palette.window: dark ? "#1f2023" : "#f3f3f5"
+    palette.base: dark ? "#27292d" : "#ffffff"
+    palette.alternateBase: dark ? "#2f3236" : "#e9eaee"
+    palette.brightText: "#ffffff"
+    palette.highlight: "#4c94ff"
+    palette.highlightedText: "#ffffff"
+    palette.placeholderText: dark ? "#a3a6ad" : "#5c5f66"
+    palette.mid: dark ? "#3c3f44" : "#cfd1d6"
+    palette.light: dark ? "#3a3d42" : "#ffffff"
+    palette.dark: dark ? "#121314" : "#a0a3a8"
+    palette.active.windowText: textColour
+    palette.inactive.windowText: textColour
+    palette.disabled.windowText: disabledColour
+    palette.active.text: textColour
+    palette.inactive.text: textColour
+    palette.disabled.text: disabledColour
+    palette.active.buttonText: textColour
+    palette.inactive.buttonText: textColour
+    palette.disabled.buttonText: disabledColour
+    palette.active.button: buttonColour
+    palette.inactive.button: buttonColour
+    palette.disabled.button: buttonColour
+)";
+
 QQuickItem* find_item(QQuickItem* item, const QString& object_name) {
     if (item->objectName() == object_name) return item;
     for (QQuickItem* child : item->childItems())
@@ -199,12 +232,10 @@ bool PanelScene::load(const QString& body, const QVariantMap& objects) {
                                  "    id: window\n"
                                  "    width: 1280; height: 800; visible: true\n"
                                  "    property var themeController: typeof theme === \"undefined\" ? null : theme\n"
-                                 "    Common.PanelTheme { id: sceneTheme; themeController: window.themeController }\n"
-                                 "    Common.PaletteBinder { target: window; theme: sceneTheme }\n"
-                                 "    color: sceneTheme.window\n"
+                                 "%3"
                                  "%2\n"
                                  "}\n")
-                                 .arg(dir, body);
+                                 .arg(dir, body, QString::fromUtf8(THEMED_WINDOW_PALETTE));
     QQmlComponent component(&engine);
     component.setData(document.toUtf8(), QUrl::fromLocalFile(dir + "/scene_test.qml"));
     root_.reset(component.create());
