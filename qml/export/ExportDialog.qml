@@ -140,7 +140,6 @@ PanelDialog {
                     textRole: "label"
                     valueRole: "value"
                     onActivated: if (currentValue) dialog.form.apply_preset(currentValue)
-                    KeyNavigation.tab: presetName
                 }
                 TextField {
                     id: presetName

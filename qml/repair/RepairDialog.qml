@@ -59,7 +59,6 @@ PanelDialog {
             nameFilters: [qsTr("Video files (*.mp4 *.mov *.m4v *.MP4 *.MOV)"), qsTr("All files (*)")]
             enabled: !dialog.running
             onEdited: path => dialog.recovery.set_corrupt_path(path)
-            KeyNavigation.tab: referenceField.textField
         }
         PathField {
             id: referenceField
@@ -70,7 +69,6 @@ PanelDialog {
             nameFilters: [qsTr("Video files (*.mp4 *.mov *.m4v *.MP4 *.MOV)"), qsTr("All files (*)")]
             enabled: !dialog.running
             onEdited: path => dialog.recovery.set_reference_path(path)
-            KeyNavigation.tab: outputField.textField
         }
         StatusText {
             objectName: "repairTrackCount"
@@ -92,7 +90,6 @@ PanelDialog {
             path: dialog.recovery ? dialog.recovery.outputPath : ""
             enabled: !dialog.running
             onEdited: path => dialog.recovery.set_output_path(path)
-            KeyNavigation.tab: repairButton
         }
         StatusText {
             objectName: "repairOutputError"
@@ -132,7 +129,6 @@ PanelDialog {
             text: qsTr("Repair")
             enabled: dialog.recovery !== null && dialog.recovery.canRecover && !dialog.outputIsInput && !dialog.running
             onClicked: dialog.recovery.start_recovery()
-            KeyNavigation.tab: openButton.visible ? openButton : closeButton
         }
         Button {
             id: openButton
@@ -150,7 +146,6 @@ PanelDialog {
             objectName: "repairCloseButton"
             text: dialog.running ? qsTr("Cancel repair") : qsTr("Close")
             onClicked: dialog.running ? dialog.recovery.cancel() : dialog.close()
-            KeyNavigation.tab: damagedField.textField
         }
     }
 }

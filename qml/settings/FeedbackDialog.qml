@@ -58,7 +58,6 @@ PanelDialog {
                 { value: "question", label: qsTr("A question") },
                 { value: "other", label: qsTr("Something else") }
             ]
-            KeyNavigation.tab: message
         }
         Label { text: qsTr("Message") }
         ScrollView {
@@ -84,7 +83,6 @@ PanelDialog {
             objectName: "feedbackEmail"
             Layout.fillWidth: true
             inputMethodHints: Qt.ImhEmailCharactersOnly
-            KeyNavigation.tab: sendButton
         }
         StatusText {
             objectName: "feedbackEmailError"

@@ -473,7 +473,6 @@ Item {
                             event.accepted = false
                         }
                     }
-                    KeyNavigation.tab: transcript
                 }
                 Label {
                     objectName: "transcriptSearchCount"
@@ -546,7 +545,6 @@ Item {
                                 event.accepted = true
                             }
                         }
-                        KeyNavigation.tab: segmentCut
 
                         TapHandler {
                             acceptedButtons: Qt.LeftButton

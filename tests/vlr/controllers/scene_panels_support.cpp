@@ -305,6 +305,20 @@ void PanelScene::press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     settle();
 }
 
+QStringList PanelScene::tab_order(int presses, bool backwards) {
+    QStringList out;
+    for (int i = 0; i < presses; ++i) {
+        if (backwards)
+            press(Qt::Key_Backtab, Qt::ShiftModifier);
+        else
+            press(Qt::Key_Tab);
+        QQuickItem* focused = window_->activeFocusItem();
+        while (focused && focused->objectName().isEmpty()) focused = focused->parentItem();
+        out << (focused ? focused->objectName() : QString());
+    }
+    return out;
+}
+
 void PanelScene::settle(int ms) {
     QTest::qWait(ms);
     if (window_) window_->grabWindow();

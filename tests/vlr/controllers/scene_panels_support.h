@@ -136,6 +136,9 @@ public:
     void type_into(QQuickItem* item, const QString& text);
     // Types the text into the item that has the focus.
     void type_text(const QString& text);
+    // Presses Tab (or Shift+Tab) `presses` times and returns where the focus went each time: the
+    // object name of the focused item or of its nearest named ancestor.
+    QStringList tab_order(int presses, bool backwards = false);
     // Presses a key in the window.
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Lets the scene settle (bindings, polish, a rendered frame).

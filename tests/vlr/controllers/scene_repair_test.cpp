@@ -122,6 +122,27 @@ TEST_F(SceneRepair, AnOutputPathThatIsAnInputIsRefusedInTheDialog) {
     EXPECT_EQ(fs::file_size(damaged), fs::file_size(cut_before_moov(source)));
 }
 
+TEST_F(SceneRepair, EveryFieldAndButtonIsReachedWithTheKeyboard) {
+    const fs::path source = recording();
+    const fs::path damaged = dir / "clip.mp4";
+    fs::copy_file(cut_before_moov(source), damaged);
+    ASSERT_TRUE(load(damaged));
+    EXPECT_TRUE(scene->item("repairDamagedFieldInput")->hasActiveFocus()) << "the dialog opens on its first field";
+    // Without a reference the repair cannot start: its button is skipped.
+    EXPECT_EQ(scene->tab_order(6).join(" ").toStdString(),
+              "repairDamagedFieldBrowse repairReferenceFieldInput repairReferenceFieldBrowse repairOutputFieldInput "
+              "repairOutputFieldBrowse repairCloseButton");
+    EXPECT_EQ(scene->tab_order(2, true).join(" ").toStdString(), "repairOutputFieldBrowse repairOutputFieldInput");
+
+    // Typing the reference and pressing Enter enables the repair, which Tab then reaches.
+    scene->type_into(scene->item("repairReferenceFieldInput"), QString::fromStdString(source.string()));
+    EXPECT_EQ(scene->tab_order(4).join(" ").toStdString(),
+              "repairReferenceFieldBrowse repairOutputFieldInput repairOutputFieldBrowse repairStartButton");
+    scene->press(Qt::Key_Space);
+    ASSERT_TRUE(spin_until([&] { return recovery()->_get_status() == "completed"; }, 20000))
+        << recovery()->_get_error_message().toStdString();
+}
+
 TEST_F(SceneRepair, ARunningRepairShowsProgressAndStopsOnCancel) {
     std::atomic<bool> saw_cancel{false};
     workspace->recovery = std::make_unique<controllers::RecoveryController>(

@@ -143,6 +143,24 @@ TEST_F(SceneTranscribe, SelectedWordsAreCutWithDeleteAndStruckThrough) {
     ASSERT_TRUE(spin_until([&] { return !struck("not") && !struck("we"); }));
 }
 
+TEST_F(SceneTranscribe, WordsAreCutWithTheKeyboardAlone) {
+    QQuickItem* search = scene->item("transcriptSearchField");
+    search->forceActiveFocus();
+    EXPECT_EQ(scene->tab_order(1).join(" ").toStdString(), "transcriptText");
+    transcript->setProperty("cursorPosition", position_of("not"));
+    for (int i = 0; i < 3; ++i) scene->press(Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(transcript->property("selectedText").toString().toStdString(), "not");
+    scene->press(Qt::Key_Delete);
+    ASSERT_EQ(cuts().size(), 1u);
+    EXPECT_DOUBLE_EQ(cuts()[0].first, 1.0);
+    EXPECT_DOUBLE_EQ(cuts()[0].second, 1.4);
+    // The sentence buttons come next; Ctrl+F goes back to the search.
+    EXPECT_EQ(scene->tab_order(1).join(" ").toStdString(), "segmentCut");
+    transcript->forceActiveFocus();
+    scene->press(Qt::Key_F, Qt::ControlModifier);
+    EXPECT_TRUE(search->hasActiveFocus());
+}
+
 TEST_F(SceneTranscribe, AClickOnAWordMovesThePlayheadThere) {
     click_word("now.");
     EXPECT_DOUBLE_EQ(workspace->playbackPosition(), 1.52);
