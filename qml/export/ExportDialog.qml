@@ -188,7 +188,7 @@ PanelDialog {
                             anchors.fill: parent
                             PathField {
                                 id: outputField
-                                objectName: "exportOutputField"
+                                objectName: "exportOutputPathField"
                                 Layout.fillWidth: true
                                 label: qsTr("File")
                                 saving: true
@@ -397,6 +397,7 @@ PanelDialog {
 
                     // ---- interchange timeline ----
                     GroupBox {
+                        objectName: "timelineExportTab"
                         title: qsTr("Timeline for another editor")
                         Layout.fillWidth: true
                         ColumnLayout {
@@ -509,7 +510,7 @@ PanelDialog {
             }
             Button {
                 id: exportButton
-                objectName: "exportStartButton"
+                objectName: "startExportButton"
                 text: qsTr("Export")
                 enabled: dialog.form !== null && dialog.form.is_valid && !dialog.running
                          && dialog.workspace.mediaStatus === "ready"

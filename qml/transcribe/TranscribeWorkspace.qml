@@ -34,6 +34,11 @@ Item {
     // The sentence under the text cursor: its record, or null.
     property var cursorSegment: null
     property string subtitleMessage: ""
+    // The stored choice of buttons at the selection, followed as the settings change.
+    property bool showSelectionButtons: settingsModel ? settingsModel.transcript_show_popup() : true
+    // The time span of the selected words, or null without a selection.
+    readonly property var selectedSpan: transcript.selectionStart === transcript.selectionEnd ? null
+                                        : Words.timeSpan(wordRanges, transcript.selectionStart, transcript.selectionEnd)
 
     implicitWidth: 1200
     implicitHeight: 760
@@ -60,10 +65,8 @@ Item {
     }
     // Cuts the words of the selection (one undo step) and leaves the cursor after them.
     function cutSelectedWords() {
-        if (!workspace || transcript.selectionStart === transcript.selectionEnd)
-            return false
-        const span = Words.timeSpan(wordRanges, transcript.selectionStart, transcript.selectionEnd)
-        if (!span || span.t1 <= span.t0)
+        const span = selectedSpan
+        if (!workspace || !span || span.t1 <= span.t0)
             return false
         const end = transcript.selectionEnd
         workspace.addCutRange(span.t0, span.t1)
@@ -114,6 +117,11 @@ Item {
         function onContent_cleared() { root.wordRanges = []; root.cursorSegment = null }
     }
     Connections {
+        target: root.settingsModel
+        ignoreUnknownSignals: true
+        function onTranscript_show_popup_changed(enabled) { root.showSelectionButtons = enabled }
+    }
+    Connections {
         target: root.controller
         function onTranscriptSegmentsChanged() { root.updateCursorSegment() }
         function onExportSubtitlesRequested(suggested) {
@@ -134,10 +142,8 @@ Item {
         id: selectionTimer
         interval: 150
         onTriggered: {
-            if (!root.controller || transcript.selectionStart === transcript.selectionEnd)
-                return
-            const span = Words.timeSpan(root.wordRanges, transcript.selectionStart, transcript.selectionEnd)
-            if (span)
+            const span = root.selectedSpan
+            if (root.controller && span)
                 root.controller.handle_time_range_selection(span.t0, span.t1)
         }
     }
@@ -176,7 +182,7 @@ Item {
                 RowLayout {
                     RadioButton {
                         id: localButton
-                        objectName: "transcribeBackendLocal"
+                        objectName: "englishEngineButton"
                         text: qsTr("On this computer")
                         checked: !root.cloud
                         enabled: !root.running
@@ -264,7 +270,7 @@ Item {
                     Label { text: qsTr("Language") }
                     ComboBox {
                         id: languageCombo
-                        objectName: "transcribeLanguageCombo"
+                        objectName: "languageDropdown"
                         Layout.fillWidth: true
                         model: Languages.SPOKEN
                         textRole: "name"
@@ -317,7 +323,7 @@ Item {
                     text: root.controller ? root.controller.downloadMessage : ""
                 }
                 Button {
-                    objectName: "transcribeDownloadButton"
+                    objectName: "downloadModelButton"
                     visible: root.controller ? root.controller.needsDownload && !root.cloud
                                                && !root.controller.downloadingModel : false
                     enabled: !root.running
@@ -336,7 +342,7 @@ Item {
                 // ---- the run ----
                 Button {
                     id: startButton
-                    objectName: "transcribeStartButton"
+                    objectName: "startTranscriptionButton"
                     Layout.fillWidth: true
                     highlighted: !root.running
                     enabled: root.workspace !== null && root.workspace.mediaStatus === "ready"
@@ -492,9 +498,16 @@ Item {
                     enabled: root.searchMatches.length > 0
                     onClicked: root.stepSearch(1)
                 }
+                CheckBox {
+                    objectName: "transcriptPopupToggle"
+                    text: qsTr("Buttons at the selection")
+                    checked: root.showSelectionButtons
+                    onToggled: if (root.settingsModel) root.settingsModel.set_transcript_show_popup(checked)
+                }
             }
 
             Rectangle {
+                objectName: "transcriptSurface"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 color: palette.base
@@ -551,6 +564,46 @@ Item {
                             onTapped: eventPoint => {
                                 if (transcript.selectionStart === transcript.selectionEnd)
                                     root.seekToPosition(transcript.positionAt(eventPoint.position.x, eventPoint.position.y))
+                            }
+                        }
+                    }
+
+                    // Cut or restore the selected words where they are.
+                    Pane {
+                        id: selectionButtons
+                        objectName: "transcriptSelectionButtons"
+                        readonly property rect anchorRect: transcript.selectionStart === transcript.selectionEnd
+                                                           ? Qt.rect(0, 0, 0, 0)
+                                                           : transcript.positionToRectangle(transcript.selectionStart)
+                        visible: root.showSelectionButtons && root.selectedSpan !== null
+                        padding: 4
+                        x: Math.max(0, Math.min(transcript.x + anchorRect.x, transcriptFlick.width - width - 4))
+                        y: anchorRect.y + transcript.y - height - 4 >= transcriptFlick.contentY
+                           ? anchorRect.y + transcript.y - height - 4
+                           : anchorRect.y + transcript.y + anchorRect.height + 4
+                        z: 2
+                        background: Rectangle {
+                            color: palette.window
+                            border.color: palette.mid
+                            radius: 4
+                        }
+                        RowLayout {
+                            spacing: 4
+                            Button {
+                                objectName: "transcriptSelectionCut"
+                                text: qsTr("Cut")
+                                focusPolicy: Qt.NoFocus
+                                onClicked: root.cutSelectedWords()
+                            }
+                            Button {
+                                objectName: "transcriptSelectionRestore"
+                                text: qsTr("Restore")
+                                focusPolicy: Qt.NoFocus
+                                onClicked: {
+                                    const span = root.selectedSpan
+                                    root.workspace.removeCutRange(span.t0, span.t1)
+                                    transcript.deselect()
+                                }
                             }
                         }
                     }

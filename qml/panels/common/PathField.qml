@@ -15,6 +15,8 @@ RowLayout {
     property var nameFilters: [qsTr("All files (*)")]
     property string dialogTitle: label
     property alias textField: input
+    // What the field shows now (also while it is being typed).
+    readonly property alias text: input.text
     property alias browseButton: browse
 
     signal edited(string path)

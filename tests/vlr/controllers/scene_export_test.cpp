@@ -81,17 +81,17 @@ TEST_F(SceneExport, ExportsTheEditAndSaysWhereTheFileWent) {
     scene->settle();
     EXPECT_EQ(text_of("exportDuration").toStdString(), "Length after cuts: 0:03.0");
     const fs::path expected = dir / "clip_edited.mp4";
-    EXPECT_EQ(text_of("exportOutputFieldInput").toStdString(), expected.string());
+    EXPECT_EQ(text_of("exportOutputPathFieldInput").toStdString(), expected.string());
     EXPECT_EQ(scene->item("exportContainerCombo")->property("currentText").toString().toStdString(), "MP4 video");
     EXPECT_TRUE(scene->item("exportVideoMode1")->property("checked").toBool()) << "cuts keep the quality by default";
     EXPECT_TRUE(scene->item("exportTrack0")->property("checked").toBool());
-    EXPECT_TRUE(scene->item("exportStartButton")->isEnabled());
+    EXPECT_TRUE(scene->item("startExportButton")->isEnabled());
     EXPECT_EQ(scene->text_layout_faults_at_common_sizes().join("\n").toStdString(), "");
     scene->screenshot("export_dialog_light");
     theme->setMode("dark");
     scene->screenshot("export_dialog_dark");
 
-    ASSERT_TRUE(scene->click("exportStartButton"));
+    ASSERT_TRUE(scene->click("startExportButton"));
     ASSERT_TRUE(spin_until([&] { return finished(); }, 60000));
     ASSERT_EQ(execution().status(), models::ExportStatus::COMPLETED) << execution().error_message();
     QQuickItem* result = scene->item("exportResult");
@@ -113,13 +113,13 @@ TEST_F(SceneExport, TheFormsMessagesAppearInlineAndBlockTheExport) {
         std::string message;
     };
     const std::vector<Case> cases = {
-        {"the source as output", [&] { scene->type_into(scene->item("exportOutputFieldInput"), QString::fromStdString(media.string())); },
+        {"the source as output", [&] { scene->type_into(scene->item("exportOutputPathFieldInput"), QString::fromStdString(media.string())); },
          models::export_messages::OVERWRITES_SOURCE},
-        {"no extension", [&] { scene->type_into(scene->item("exportOutputFieldInput"), QString::fromStdString((dir / "out").string())); },
+        {"no extension", [&] { scene->type_into(scene->item("exportOutputPathFieldInput"), QString::fromStdString((dir / "out").string())); },
          models::export_messages::NEEDS_EXTENSION},
         {"segments without a number sign",
          [&] {
-             scene->type_into(scene->item("exportOutputFieldInput"), QString::fromStdString((dir / "out.mp4").string()));
+             scene->type_into(scene->item("exportOutputPathFieldInput"), QString::fromStdString((dir / "out.mp4").string()));
              scene->click("exportSegmentMode");
          },
          models::export_messages::SEGMENT_NEEDS_HASH},
@@ -131,7 +131,7 @@ TEST_F(SceneExport, TheFormsMessagesAppearInlineAndBlockTheExport) {
         ASSERT_TRUE(spin_until([&] { return PanelScene::shown(error); }));
         EXPECT_NE(error->property("text").toString().toStdString().find(c.message), std::string::npos)
             << error->property("text").toString().toStdString();
-        EXPECT_FALSE(scene->item("exportStartButton")->isEnabled());
+        EXPECT_FALSE(scene->item("startExportButton")->isEnabled());
     }
     EXPECT_EQ(scene->text_layout_faults_at_common_sizes().join("\n").toStdString(), "");
     scene->screenshot("export_dialog_invalid_light");
@@ -139,29 +139,29 @@ TEST_F(SceneExport, TheFormsMessagesAppearInlineAndBlockTheExport) {
     // Fixing the form clears the message; the container list changes the file's extension.
     scene->click("exportSegmentMode");
     EXPECT_FALSE(PanelScene::shown(scene->item("exportValidationError")));
-    EXPECT_TRUE(scene->item("exportStartButton")->isEnabled());
+    EXPECT_TRUE(scene->item("startExportButton")->isEnabled());
     QQuickItem* containers = scene->item("exportContainerCombo");
     containers->forceActiveFocus();
     scene->press(Qt::Key_Down);  // MOV
     EXPECT_EQ(workspace->form_controller->_get_output_path().toStdString(), (dir / "out.mov").string());
-    EXPECT_EQ(text_of("exportOutputFieldInput").toStdString(), (dir / "out.mov").string());
+    EXPECT_EQ(text_of("exportOutputPathFieldInput").toStdString(), (dir / "out.mov").string());
 }
 
 TEST_F(SceneExport, ARunningExportShowsProgressAndStopsOnCancel) {
     ASSERT_TRUE(open_and_load(clip("40", "640x360")));
     ASSERT_TRUE(scene->click("exportVideoMode3"));  // re-encode the whole video
     EXPECT_EQ(workspace->form_controller->_get_video_mode(), 3);
-    ASSERT_TRUE(scene->click("exportStartButton"));
+    ASSERT_TRUE(scene->click("startExportButton"));
     QQuickItem* progress = scene->item("exportProgress");
     ASSERT_TRUE(spin_until([&] { return PanelScene::shown(progress); }));
-    EXPECT_FALSE(scene->item("exportStartButton")->isEnabled());
+    EXPECT_FALSE(scene->item("startExportButton")->isEnabled());
     scene->screenshot("export_dialog_running_light");
     ASSERT_TRUE(scene->click("exportProgressCancel"));
     ASSERT_TRUE(spin_until([&] { return finished(); }, 20000));
     EXPECT_EQ(execution().status(), models::ExportStatus::CANCELLED);
     ASSERT_TRUE(spin_until([&] { return !PanelScene::shown(progress); }));
     EXPECT_EQ(text_of("exportResult").toStdString(), "The export was cancelled.");
-    EXPECT_TRUE(scene->item("exportStartButton")->isEnabled());
+    EXPECT_TRUE(scene->item("startExportButton")->isEnabled());
 }
 
 TEST_F(SceneExport, APresetKeepsTheSettingsAndTheTimelineIsWritten) {
@@ -210,7 +210,7 @@ TEST_F(SceneExport, TheTranscriptGoesIntoTheFileAsSubtitlesOrBesideIt) {
     // Inside it: a subtitle stream in the exported file.
     ASSERT_TRUE(scene->click("exportEmbedSubtitles"));
     EXPECT_TRUE(workspace->transcription->embedSubtitles());
-    ASSERT_TRUE(scene->click("exportStartButton"));
+    ASSERT_TRUE(scene->click("startExportButton"));
     ASSERT_TRUE(spin_until([&] { return finished(); }, 60000));
     ASSERT_EQ(execution().status(), models::ExportStatus::COMPLETED) << execution().error_message();
     const fs::path out = dir / "clip_edited.mp4";

@@ -146,7 +146,7 @@ TEST_F(SceneTranscribe, SelectedWordsAreCutWithDeleteAndStruckThrough) {
 TEST_F(SceneTranscribe, WordsAreCutWithTheKeyboardAlone) {
     QQuickItem* search = scene->item("transcriptSearchField");
     search->forceActiveFocus();
-    EXPECT_EQ(scene->tab_order(1).join(" ").toStdString(), "transcriptText");
+    EXPECT_EQ(scene->tab_order(2).join(" ").toStdString(), "transcriptPopupToggle transcriptText");
     transcript->setProperty("cursorPosition", position_of("not"));
     for (int i = 0; i < 3; ++i) scene->press(Qt::Key_Right, Qt::ShiftModifier);
     EXPECT_EQ(transcript->property("selectedText").toString().toStdString(), "not");
@@ -159,6 +159,27 @@ TEST_F(SceneTranscribe, WordsAreCutWithTheKeyboardAlone) {
     transcript->forceActiveFocus();
     scene->press(Qt::Key_F, Qt::ControlModifier);
     EXPECT_TRUE(search->hasActiveFocus());
+}
+
+TEST_F(SceneTranscribe, TheButtonsAtTheSelectionCutAndRestoreAndCanBeTurnedOff) {
+    QQuickItem* buttons = scene->item("transcriptSelectionButtons");
+    EXPECT_FALSE(PanelScene::shown(buttons));
+    select(position_of("not"), position_of("not") + 3);
+    ASSERT_TRUE(PanelScene::shown(buttons));
+    scene->screenshot("transcribe_selection_light");
+    ASSERT_TRUE(scene->click("transcriptSelectionCut"));
+    ASSERT_EQ(cuts().size(), 1u);
+    EXPECT_DOUBLE_EQ(cuts()[0].first, 1.0);
+    EXPECT_FALSE(PanelScene::shown(buttons)) << "the cut words are no longer selected";
+
+    select(position_of("Ask"), position_of("now.") + 4);
+    ASSERT_TRUE(scene->click("transcriptSelectionRestore"));
+    EXPECT_TRUE(cuts().empty());
+
+    ASSERT_TRUE(scene->click("transcriptPopupToggle"));
+    EXPECT_FALSE(workspace->settings->transcript_show_popup());
+    select(position_of("we"), position_of("we") + 2);
+    EXPECT_FALSE(PanelScene::shown(buttons));
 }
 
 TEST_F(SceneTranscribe, AClickOnAWordMovesThePlayheadThere) {
@@ -238,10 +259,10 @@ TEST_F(SceneTranscribe, TheRecognitionSettingsReachTheController) {
     EXPECT_EQ(models->property("currentValue").toString(), controller->modelSize());
     // No model files in the scratch folder: the download is offered.
     EXPECT_TRUE(controller->needsDownload());
-    EXPECT_TRUE(PanelScene::shown(scene->item("transcribeDownloadButton")));
+    EXPECT_TRUE(PanelScene::shown(scene->item("downloadModelButton")));
     EXPECT_TRUE(text_of("transcribeDownloadMessage").startsWith("Model needs to be downloaded. Size: "));
 
-    QQuickItem* languages = scene->item("transcribeLanguageCombo");
+    QQuickItem* languages = scene->item("languageDropdown");
     languages->forceActiveFocus();
     scene->press(Qt::Key_Down);  // English
     EXPECT_EQ(controller->language().toStdString(), "en");
@@ -255,7 +276,7 @@ TEST_F(SceneTranscribe, TheRecognitionSettingsReachTheController) {
     theme->setMode("dark");
     EXPECT_EQ(scene->text_layout_faults_at_common_sizes().join("\n").toStdString(), "");
     scene->screenshot("transcribe_cloud_dark");
-    ASSERT_TRUE(scene->click("transcribeBackendLocal"));
+    ASSERT_TRUE(scene->click("englishEngineButton"));
     EXPECT_EQ(controller->transcriptionBackend().toStdString(), "local");
 
     ASSERT_TRUE(scene->click("transcribeEmbedSubtitles"));
