@@ -147,6 +147,28 @@ TEST_F(SceneExport, TheFormsMessagesAppearInlineAndBlockTheExport) {
     EXPECT_EQ(text_of("exportOutputPathFieldInput").toStdString(), (dir / "out.mov").string());
 }
 
+TEST_F(SceneExport, TheAudioTracksAndTheirMixAreChosenInTheDialog) {
+    const fs::path two_tracks = ffmpeg_fixture(
+        "scene_export_two_tracks.mkv",
+        {"-f", "lavfi", "-i", "testsrc2=size=160x120:rate=25:duration=2", "-f", "lavfi", "-i",
+         "sine=frequency=440:duration=2", "-f", "lavfi", "-i", "sine=frequency=660:duration=2", "-map", "0:v", "-map",
+         "1:a", "-map", "2:a", "-c:v", "libx264", "-preset", "veryfast", "-pix_fmt", "yuv420p", "-c:a", "aac",
+         "-metadata:s:a:1", "title=Guest", "-shortest"});
+    ASSERT_TRUE(open_and_load(two_tracks));
+    EXPECT_TRUE(PanelScene::shown(scene->item("exportTrack0")));
+    EXPECT_EQ(text_of("exportTrack1").toStdString(), "Guest (1ch)");
+    EXPECT_TRUE(PanelScene::shown(scene->item("exportMix")));
+
+    ASSERT_TRUE(scene->click("exportTrack1"));
+    EXPECT_EQ(workspace->form_controller->_get_selected_tracks(), (QVariantList{true, false}));
+    ASSERT_TRUE(scene->click("exportMix"));
+    EXPECT_TRUE(workspace->form_controller->_get_mix_enabled());
+    ASSERT_TRUE(scene->click("exportTrack1"));
+    EXPECT_EQ(workspace->form_controller->_get_selected_tracks(), (QVariantList{true, true}));
+    theme->setMode("dark");
+    scene->screenshot("export_dialog_tracks_dark");
+}
+
 TEST_F(SceneExport, ARunningExportShowsProgressAndStopsOnCancel) {
     ASSERT_TRUE(open_and_load(clip("40", "640x360")));
     ASSERT_TRUE(scene->click("exportVideoMode3"));  // re-encode the whole video
