@@ -27,8 +27,10 @@ Item {
     readonly property bool cloud: controller ? controller.transcriptionBackend === "cloud" : false
     readonly property bool hasTranscript: controller ? controller.transcriptSegments.length > 0 : false
 
-    // The words and pauses of the document in order, as the document manager reports them.
+    // The words and pauses of the document in order, as the document manager reports them. The list
+    // grows in place (a long transcript arrives segment by segment); `wordCount` announces each change.
     property var wordRanges: []
+    property int wordCount: 0
     property var searchMatches: []
     property int currentMatch: -1
     // The sentence under the text cursor: its record, or null.
@@ -37,8 +39,9 @@ Item {
     // The stored choice of buttons at the selection, followed as the settings change.
     property bool showSelectionButtons: settingsModel ? settingsModel.transcript_show_popup() : true
     // The time span of the selected words, or null without a selection.
-    readonly property var selectedSpan: transcript.selectionStart === transcript.selectionEnd ? null
-                                        : Words.timeSpan(wordRanges, transcript.selectionStart, transcript.selectionEnd)
+    readonly property var selectedSpan: wordCount >= 0 && transcript.selectionStart !== transcript.selectionEnd
+                                        ? Words.timeSpan(wordRanges, transcript.selectionStart, transcript.selectionEnd)
+                                        : null
 
     implicitWidth: 1200
     implicitHeight: 760
@@ -102,19 +105,21 @@ Item {
         }
     }
     function formatTime(seconds) { return Paths.formatDuration(seconds) }
+    function clearWords() {
+        wordRanges = []
+        wordCount = 0
+        cursorSegment = null
+    }
 
     Connections {
         target: root.documentManager
         function onSegment_rendered(segmentId, position, ranges) {
-            const all = root.wordRanges.slice()
-            for (let i = 0; i < ranges.length; ++i)
-                all.push(ranges[i])
-            all.sort((a, b) => a.start - b.start)
-            root.wordRanges = all
+            Words.append(root.wordRanges, ranges)
+            root.wordCount = root.wordRanges.length
             visibleRangeTimer.restart()
         }
-        function onDocument_cleared() { root.wordRanges = []; root.cursorSegment = null }
-        function onContent_cleared() { root.wordRanges = []; root.cursorSegment = null }
+        function onDocument_cleared() { root.clearWords() }
+        function onContent_cleared() { root.clearWords() }
     }
     Connections {
         target: root.settingsModel
@@ -610,7 +615,7 @@ Item {
                 }
                 Label {
                     anchors.centerIn: parent
-                    visible: root.wordRanges.length === 0
+                    visible: root.wordCount === 0
                     opacity: 0.7
                     text: root.running ? qsTr("The transcript appears here as it is recognised.")
                                        : qsTr("No transcript yet. Choose the settings on the left and press Transcribe.")

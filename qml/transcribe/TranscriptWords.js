@@ -21,22 +21,40 @@ function indexAt(ranges, position) {
     return -1
 }
 
+// The index of the first word or pause that ends after the position (ranges.length when none).
+function firstEndingAfter(ranges, position) {
+    let lo = 0
+    let hi = ranges.length
+    while (lo < hi) {
+        const mid = (lo + hi) >> 1
+        if (ranges[mid].end <= position)
+            lo = mid + 1
+        else
+            hi = mid
+    }
+    return lo
+}
+
 // The time span [t0, t1] of the words and pauses that overlap the document positions [from, to),
 // or null when none does.
 function timeSpan(ranges, from, to) {
-    let first = -1
-    let last = -1
-    for (let i = 0; i < ranges.length; ++i) {
-        const r = ranges[i]
-        if (r.end <= from || r.start >= to)
-            continue
-        if (first < 0)
-            first = i
-        last = i
-    }
-    if (first < 0)
+    const first = firstEndingAfter(ranges, from)
+    if (first >= ranges.length || ranges[first].start >= to)
         return null
+    let last = first
+    while (last + 1 < ranges.length && ranges[last + 1].start < to)
+        ++last
     return { t0: ranges[first].t0, t1: ranges[last].t1 }
+}
+
+// Adds the ranges of a newly drawn segment to the list in place, keeping it in document order
+// (a segment drawn at the end only appends).
+function append(list, ranges) {
+    const inOrder = list.length === 0 || ranges.length === 0 || ranges[0].start >= list[list.length - 1].start
+    for (let i = 0; i < ranges.length; ++i)
+        list.push(ranges[i])
+    if (!inOrder)
+        list.sort((a, b) => a.start - b.start)
 }
 
 // The search matches of `query` in `text`, case-insensitive, the document's no-break spaces matching
