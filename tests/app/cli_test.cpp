@@ -214,11 +214,8 @@ TEST(Program, AnExistingFolderIsHandedToTheWorkspace) {
     // The program keeps running until it is stopped.
     const auto r = test::run_process({"timeout", "-s", "TERM", "2", VLR_EXE, "link"}, env, scratch);
     EXPECT_EQ(r.exit_code, 124) << r.err;
-    EXPECT_NE(r.err.find(" - vlr.controllers.startup_workspace - WARNING - "
-                         "No editing workspace available; media not opened: " +
-                         folder.string() + "\n"),
-              std::string::npos)
-        << r.err;
+    // The editing workspace takes it (a folder is no media: its open fails in the background).
+    EXPECT_EQ(r.err.find("No editing workspace available"), std::string::npos) << r.err;
 }
 
 TEST(Program, ABrokenSceneEndsTheStartWithStatusOne) {

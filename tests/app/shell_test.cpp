@@ -93,7 +93,11 @@ Window {
         for (const name of ["appWorkspaceController", "settingsModel", "transcriptionController", "themeController",
                             "updateController", "languageController", "feedbackService"])
             console.log("initial " + name + " " + (root[name] !== null ? "set" : "null"))
-        console.log("context " + (themeController === typedTheme) + " " + cutWorkspaceController)
+        const workspace = appWorkspaceController
+        console.log("context " + (themeController === typedTheme) + " "
+                    + (cutWorkspaceController === workspace.cutWorkspaceController))
+        console.log("workspace " + workspace.mediaStatus + " "
+                    + (workspace.transcriptionController === transcriptionController))
         console.log("modules VLR.Controllers VLR.Models VLR.Components features.timeline features.cut")
         console.log("theme " + typedTheme.mode + " language " + typedLanguages.currentLanguage
                     + " languages " + typedLanguages.availableLanguages.length)
@@ -106,14 +110,15 @@ Window {
     EXPECT_EQ(scene_lines(r.err),
               (std::vector<std::string>{
                   // The workspace's own objects come with the workspace controller.
-                  "initial appWorkspaceController null",
+                  "initial appWorkspaceController set",
                   "initial settingsModel set",
-                  "initial transcriptionController null",
+                  "initial transcriptionController set",
                   "initial themeController set",
                   "initial updateController set",
                   "initial languageController set",
                   "initial feedbackService set",
-                  "context true null",
+                  "context true true",
+                  "workspace idle true",
                   "modules VLR.Controllers VLR.Models VLR.Components features.timeline features.cut",
                   "theme light language en languages 23",
               }))

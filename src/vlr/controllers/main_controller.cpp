@@ -1,5 +1,7 @@
 #include "vlr/controllers/main_controller.h"
 
+#include "vlr/controllers/app_workspace_controller.h"
+
 #include "vlr/controllers/language_controller.h"
 #include "vlr/controllers/qml_types.h"
 #include "vlr/controllers/theme_controller.h"
@@ -148,7 +150,10 @@ MainController::MainController(QGuiApplication* app, Options options)
         app_, engine_, settings_,
         LanguageControllerOptions{.translations_dir = QDir(resource_dir_).filePath(paths::TRANSLATIONS_DIR_NAME)});
     update_controller_ = std::make_unique<UpdateController>();
-    workspace_ = options.workspace ? std::move(options.workspace) : std::make_unique<LoggingStartupWorkspace>();
+    if (options.workspace)
+        workspace_ = std::move(options.workspace);
+    else
+        workspace_ = std::make_unique<AppWorkspaceController>(engine_, settings_);
     workspace_exit_guard_ = std::make_unique<WorkspaceExitGuard>(workspace_.get());
 
     // The workspace has connected its own handler already, so it runs first on each range.

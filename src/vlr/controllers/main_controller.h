@@ -61,7 +61,8 @@ struct MainControllerOptions {
     QQmlApplicationEngine* engine = nullptr;
     // The start-up file as an absolute filesystem path.
     std::optional<QString> initial_file;
-    // The workspace that receives the start-up file; default LoggingStartupWorkspace.
+    // The workspace that receives the start-up file; default the editing workspace
+    // (AppWorkspaceController) on this engine and these settings.
     std::unique_ptr<StartupWorkspace> workspace;
     // The persistent settings (not owned); default a SettingsModel on the settings file of the
     // application data directory, owned by the controller.

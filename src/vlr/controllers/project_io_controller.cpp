@@ -4,8 +4,10 @@
 #include <QQmlEngine>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 #include <system_error>
+#include <utility>
 
 #include "splicora/logging.h"
 #include "vlr/models/cuts/undo_model.h"
@@ -136,18 +138,55 @@ void ProjectIOController::set_project_path(std::optional<fs::path> path) {
 }
 
 void ProjectIOController::clear_project_path() {
+    pending_project_path_.reset();
     if (project_path_) {
         set_project_path(std::nullopt);
     }
     clear_dirty();
 }
 
-void ProjectIOController::media_load_failed() {
-    if (project_path_) {
-        log.info("The media of %s could not be opened; the project path is forgotten",
-                 path_text(*project_path_).c_str());
-        set_project_path(std::nullopt);
+void ProjectIOController::media_load_succeeded() {
+    if (!pending_project_path_) {
+        return;
     }
+    const fs::path path = *std::exchange(pending_project_path_, std::nullopt);
+    if (!same_path(project_path_, path)) {
+        set_project_path(path);
+    }
+    add_to_recent_projects(QString::fromStdString(path_text(path)));
+}
+
+void ProjectIOController::media_load_failed() {
+    if (pending_project_path_) {
+        log.info("The media of %s could not be opened; the project stays %s",
+                 path_text(*pending_project_path_).c_str(),
+                 project_path_ ? path_text(*project_path_).c_str() : "unsaved");
+        pending_project_path_.reset();
+    }
+}
+
+QString ProjectIOController::pending_project_path() const {
+    return pending_project_path_ ? QString::fromStdString(path_text(*pending_project_path_)) : QString();
+}
+
+void ProjectIOController::report_invalid_values(const std::vector<std::string>& keys) {
+    for (const std::string& key : keys) {
+        if (std::find(invalid_value_keys_.begin(), invalid_value_keys_.end(), key) == invalid_value_keys_.end()) {
+            invalid_value_keys_.push_back(key);
+        }
+    }
+    set_invalid_values_note();
+}
+
+void ProjectIOController::set_invalid_values_note() {
+    QString note;
+    if (!invalid_value_keys_.empty()) {
+        note = QString::fromLatin1(INVALID_VALUES_PREFIX);
+        for (std::size_t i = 0; i < invalid_value_keys_.size(); ++i) {
+            note += (i ? ", " : "") + QString::fromStdString(invalid_value_keys_[i]);
+        }
+    }
+    set_project_save_error(note);
 }
 
 void ProjectIOController::set_dirty(bool dirty) {
@@ -283,19 +322,18 @@ bool ProjectIOController::load_from(const QVariant& source) {
         return false;
     }
     std::vector<std::string> invalid_keys;
+    invalid_value_keys_.clear();
     if (!apply_loaded_project(*path, *data, invalid_keys)) {
         set_project_save_error(QString::fromLatin1(APPLY_FAILED_PREFIX) + text);
         return false;
     }
-    QString note;
+    // Keys the workspace reported while the load ran come after those found here.
+    std::vector<std::string> reported = std::exchange(invalid_value_keys_, {});
+    report_invalid_values(invalid_keys);
+    report_invalid_values(reported);
     if (!invalid_keys.empty()) {
-        note = QString::fromLatin1(INVALID_VALUES_PREFIX);
-        for (std::size_t i = 0; i < invalid_keys.size(); ++i) {
-            note += (i ? ", " : "") + QString::fromStdString(invalid_keys[i]);
-        }
-        log.warning("%s: %s", text.toStdString().c_str(), note.toStdString().c_str());
+        log.warning("%s: %s", text.toStdString().c_str(), project_save_error_.toStdString().c_str());
     }
-    set_project_save_error(note);
     return true;
 }
 
@@ -316,12 +354,15 @@ bool ProjectIOController::apply_loaded_project(const fs::path& project_path, con
         }
     }
     if (!media_path.empty()) {
+        // Recorded by media_load_succeeded once the workspace has the media open.
+        pending_project_path_ = project_path;
         const Json deferred = build_deferred_state(data, invalid_keys);
         emit media_load_requested(QString::fromStdString(media_path), deferred);
-    } else {
-        project_model_->reset();
-        clear_dirty();
+        return true;
     }
+    pending_project_path_.reset();
+    project_model_->reset();
+    clear_dirty();
     if (!same_path(project_path_, project_path)) {
         set_project_path(project_path);
     }

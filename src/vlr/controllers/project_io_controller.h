@@ -15,9 +15,13 @@
 // of the file are checked where they are handed on: one of the wrong form is left out (or given its
 // default) and named in the error text after a load that otherwise succeeded.
 //
-// The workspace connects UndoManager::contentModified to mark_dirty, calls clear_dirty once the
-// deferred state is applied, clear_project_path when the user opens media directly, and
-// media_load_failed when the media of a loaded project cannot be opened.
+// A project with media becomes the current project only once its media is open: load_from holds
+// its path until the workspace calls media_load_succeeded (the path is recorded and added to the
+// recent projects) or media_load_failed (it is dropped and the previous project path stays), so
+// that a save in between, or after a failed open, cannot write the workspace's other state into
+// that file. The workspace connects UndoManager::contentModified to mark_dirty, calls clear_dirty
+// once the deferred state is applied, clear_project_path when the user opens media directly, and
+// report_invalid_values for saved values it could not apply.
 //
 // GUI thread only; the file is read and written synchronously, and the serializer's notifications
 // arrive before its calls return.
@@ -86,11 +90,20 @@ public:
 
     // From now on every save includes the transcript section when it is not empty.
     void set_transcription_controller(models::TranscriptSection* transcription_controller);
-    // Forgets the project path (project_path_changed when one was set) and clears the dirty flag.
+    // Forgets the project path (project_path_changed when one was set) and a project path held for
+    // a media load, and clears the dirty flag.
     void clear_project_path();
-    // The media of a loaded project could not be opened: the project path is forgotten so that a
-    // later save cannot overwrite that project file with other state. The dirty flag stays.
+    // The media of the last loaded project is open: its path becomes the project path and joins
+    // the recent projects. Nothing when no path is held.
+    void media_load_succeeded();
+    // The media of the last loaded project could not be opened (or its open was abandoned): the
+    // held path is dropped; the project path and the dirty flag stay as they are.
     void media_load_failed();
+    // The path held for a project whose media is still being opened; empty when none.
+    QString pending_project_path() const;
+    // Saved values of the last loaded project that could not be applied: their keys join the list
+    // after "Invalid project values ignored: " in the error text (each key once).
+    void report_invalid_values(const std::vector<std::string>& keys);
     void set_dirty(bool dirty = true);
     void mark_dirty() { set_dirty(true); }
     void clear_dirty() { set_dirty(false); }
@@ -125,6 +138,7 @@ private:
     void add_to_recent_projects(const QString& path);
     void set_project_save_error(const QString& message);
     void set_project_path(std::optional<std::filesystem::path> path);
+    void set_invalid_values_note();
     // False when `data` is not a map. `invalid_keys` receives the keys whose values were left out.
     bool apply_loaded_project(const std::filesystem::path& project_path, const Json& data,
                               std::vector<std::string>& invalid_keys);
@@ -137,6 +151,10 @@ private:
     models::SettingsModel* settings_model_;
     models::ProjectSerializer project_serializer_;
     std::optional<std::filesystem::path> project_path_;
+    // The loaded project whose media the workspace is opening.
+    std::optional<std::filesystem::path> pending_project_path_;
+    // Keys of the last load's values that were left out, in the order reported.
+    std::vector<std::string> invalid_value_keys_;
     QString project_save_error_;
     bool is_dirty_ = false;
 };

@@ -1,6 +1,7 @@
 #include "vlr/controllers/qml_types.h"
 
 #include "vlr/controllers/analysis_controller.h"
+#include "vlr/controllers/app_workspace_controller.h"
 #include "vlr/controllers/cut_workspace_controller.h"
 #include "vlr/controllers/export_controller.h"
 #include "vlr/controllers/export_form_controller.h"
@@ -37,8 +38,7 @@ constexpr std::array<const char*, 5> MODULES = {QML_CONTROLLERS_MODULE, QML_MODE
 constexpr QmlRegistration REGISTRATIONS[] = {
     // One row per class, under the class's own name.
     {QML_CONTROLLERS_MODULE, "AnalysisController", false, nullptr, &register_analysis_controller_qml_type},
-    // TODO(workspace controller): {QML_CONTROLLERS_MODULE, "AppWorkspaceController", false, nullptr,
-    //     &register_app_workspace_controller_qml_type},
+    {QML_CONTROLLERS_MODULE, "AppWorkspaceController", false, nullptr, &register_app_workspace_controller_qml_type},
     {QML_CONTROLLERS_MODULE, "CutWorkspaceController", false, nullptr, &register_cut_workspace_controller_qml_type},
     {QML_CONTROLLERS_MODULE, "ExportController", false, nullptr, &register_export_controller_qml_type},
     {QML_CONTROLLERS_MODULE, "ExportFormController", false, nullptr, &register_export_form_controller_qml_type},

@@ -1,7 +1,7 @@
 // What start-up hands over to the editing workspace: the file given on the command line, the
 // objects of the workspace that the scene receives, and the stop at quit. The workspace controller
-// implements this; until it exists, start-up runs with LoggingStartupWorkspace, which only records
-// the requests in the log and has no objects for the scene.
+// (AppWorkspaceController) implements this; LoggingStartupWorkspace only records the requests in
+// the log and has no objects for the scene.
 #pragma once
 
 #include <QObject>

@@ -161,7 +161,7 @@ TEST(ProjectIOController, DeferredStateIsCheckedAndHandedOver) {
     w.write("bare.vlrproj",
             R"({"version": "1.0", "media_path": "/m/a.mp4", "timeline": [1], "speechless_segments": []})");
     ASSERT_TRUE(w.io.load_from(QString::fromStdString((w.dir / "bare.vlrproj").string())));
-    EXPECT_EQ(w.take(), (std::vector<std::string>{"media /m/a.mp4", "path"}));
+    EXPECT_EQ(w.take(), (std::vector<std::string>{"media /m/a.mp4"}));
     EXPECT_EQ(w.deferred, Json::parse(R"({"playback_position": 0.0, "selection": null, "cuts": []})"));
     EXPECT_EQ(w.io.project_save_error(), "");
     EXPECT_FALSE(w.io.project_dirty());
@@ -191,15 +191,54 @@ TEST(ProjectIOController, PathDirtyFlagAndFailedMedia) {
     EXPECT_EQ(w.take(), std::vector<std::string>{"dirty"});
     w.io.clear_project_path();
     EXPECT_EQ(w.take(), std::vector<std::string>{"dirty"});
+    const std::string earlier = (w.dir / "earlier.vlrproj").string();
+    ASSERT_TRUE(w.io.save_to(QString::fromStdString(earlier)));
     w.write("p.vlrproj", R"({"version": "1.0", "media_path": "/gone/a.mp4"})");
-    ASSERT_TRUE(w.io.load_from(QString::fromStdString((w.dir / "p.vlrproj").string())));
+    const std::string loaded = (w.dir / "p.vlrproj").string();
+    ASSERT_TRUE(w.io.load_from(QString::fromStdString(loaded)));
+    // Until its media is open the project is not the current one.
+    EXPECT_EQ(w.io.project_path().toStdString(), earlier);
+    EXPECT_EQ(w.io.pending_project_path().toStdString(), loaded);
     w.io.mark_dirty();
     w.take();
-    // The workspace could not open the media: a later save must not replace that project file.
+    // The workspace could not open the media: a later save must not replace that project file,
+    // and the project that is still shown keeps its path.
     w.io.media_load_failed();
-    EXPECT_EQ(w.take(), std::vector<std::string>{"path"});
-    EXPECT_EQ(w.io.project_path(), "");
+    EXPECT_EQ(w.take(), std::vector<std::string>{});
+    EXPECT_EQ(w.io.project_path().toStdString(), earlier);
+    EXPECT_EQ(w.io.pending_project_path(), "");
     EXPECT_TRUE(w.io.project_dirty());
+    EXPECT_EQ(w.first_recent(), earlier);
+    w.io.media_load_succeeded();  // nothing is held any more
+    EXPECT_EQ(w.io.project_path().toStdString(), earlier);
+
+    ASSERT_TRUE(w.io.load_from(QString::fromStdString(loaded)));
+    w.take();
+    w.io.media_load_succeeded();
+    EXPECT_EQ(w.take(), std::vector<std::string>{"path"});
+    EXPECT_EQ(w.io.project_path().toStdString(), loaded);
+    EXPECT_EQ(w.first_recent(), loaded);
+
+    // Opening media directly forgets a path held for a load as well.
+    ASSERT_TRUE(w.io.load_from(QString::fromStdString(earlier)));
+    w.io.clear_project_path();
+    w.io.media_load_succeeded();
+    EXPECT_EQ(w.io.project_path(), "");
+}
+
+TEST(ProjectIOController, ValuesTheWorkspaceCouldNotApplyJoinTheLoadNote) {
+    Workspace w("io_invalid_values");
+    w.write("p.vlrproj", R"({"version": "1.0", "media_path": "/m/a.mp4", "playback_position": "x"})");
+    ASSERT_TRUE(w.io.load_from(QString::fromStdString((w.dir / "p.vlrproj").string())));
+    EXPECT_EQ(w.io.project_save_error(), QString(INVALID_VALUES_PREFIX) + "playback_position");
+    w.io.report_invalid_values({"undo", "playback_position", "black_detection"});
+    EXPECT_EQ(w.io.project_save_error(), QString(INVALID_VALUES_PREFIX) + "playback_position, undo, black_detection");
+    // The next load starts a new list.
+    w.write("q.vlrproj", R"({"version": "1.0", "media_path": "/m/a.mp4"})");
+    ASSERT_TRUE(w.io.load_from(QString::fromStdString((w.dir / "q.vlrproj").string())));
+    EXPECT_EQ(w.io.project_save_error(), "");
+    w.io.report_invalid_values({"cuts"});
+    EXPECT_EQ(w.io.project_save_error(), QString(INVALID_VALUES_PREFIX) + "cuts");
 }
 
 TEST(ProjectIOController, TranscriptSectionOnlyWhenNotEmpty) {

@@ -1,0 +1,119 @@
+// The longest stall of the GUI thread's event loop while the workspace controller runs a whole edit:
+// open a file, add two more to the join list, cut, save the project, close, reopen it and export the
+// join. A 1 ms timer on the GUI thread notes the longest gap between its ticks. Goal: under 50 ms.
+#include "bench_support.h"
+#include "vlr/controllers/app_workspace_controller.h"
+#include "vlr/controllers/export_form_controller.h"
+#include "vlr/models/cuts/join_model.h"
+#include "vlr/models/export/export_execution_model.h"
+#include "vlr/models/project/project_model.h"
+#include "vlr/models/settings/settings_model.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace fs = std::filesystem;
+using namespace vlr;
+
+namespace {
+
+constexpr double GOAL_MS = 50.0;
+
+// Runs the event loop until `done` holds (false after `timeout_ms`).
+bool spin_until(const std::function<bool()>& done, int timeout_ms = 120000) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > timeout_ms) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+fs::path make_clip(const fs::path& dir, const std::string& name, const std::string& tone) {
+    const fs::path path = dir / name;
+    if (!fs::exists(path) &&
+        bench::run_quiet({"ffmpeg", "-y", "-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=60", "-f",
+                          "lavfi", "-i", "sine=frequency=" + tone + ":duration=60", "-c:v", "libx264", "-preset",
+                          "veryfast", "-g", "50", "-bf", "2", "-pix_fmt", "yuv420p", "-c:a", "aac", "-ac", "2",
+                          "-shortest", path.string()}) != 0) {
+        std::fprintf(stderr, "ffmpeg failed for %s\n", name.c_str());
+        std::exit(1);
+    }
+    return path;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("VLR_AUDIO_DISABLE", "1");
+    QGuiApplication app(argc, argv);
+    const fs::path dir = fs::path(VLR_BENCH_CACHE) / "workspace_stall";
+    fs::create_directories(dir);
+    const fs::path a = make_clip(dir, "a.mp4", "300");
+    const fs::path b = make_clip(dir, "b.mp4", "500");
+    const fs::path c = make_clip(dir, "c.mp4", "700");
+    const fs::path work = dir / "run";
+    fs::remove_all(work);
+    fs::create_directories(work);
+
+    models::SettingsModel settings(work / "settings.conf");
+    QQmlApplicationEngine engine;
+    controllers::AppWorkspaceController workspace(&engine, &settings);
+    auto* project = qobject_cast<models::ProjectModel*>(workspace._get_projectModel());
+    auto* execution = qobject_cast<models::ExportExecutionModel*>(workspace._get_exportExecutionModel());
+    auto* form = qobject_cast<controllers::ExportFormController*>(workspace._get_exportFormController());
+
+    qint64 longest_ms = 0;
+    QElapsedTimer since_tick;
+    since_tick.start();
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&ticker, &QTimer::timeout, [&] { longest_ms = std::max(longest_ms, since_tick.restart()); });
+    ticker.start(1);
+
+    const auto phase = [&](const char* name) {
+        std::fprintf(stderr, "phase %s: longest %lld ms\n", name, static_cast<long long>(longest_ms));
+    };
+    const auto ready = [&] { return workspace._get_mediaStatus() == QLatin1String("ready"); };
+    const auto files = [&](int n) { return [&, n] { return project->join_model()->file_count() == n && ready(); }; };
+    bool ok = workspace.openMedia(QVariant(QString::fromStdString(a.string()))) && spin_until(ready);
+    phase("open");
+    ok = ok && workspace.addMedia(QVariant(QString::fromStdString(b.string()))) && spin_until(files(2));
+    ok = ok && workspace.addMedia(QVariant(QString::fromStdString(c.string()))) && spin_until(files(3));
+    phase("add");
+    for (int i = 0; ok && i < 50; ++i) workspace.addCutRange(i * 3.0 + 1.0, i * 3.0 + 2.0);
+    phase("cut");
+    const QString saved = QString::fromStdString((work / "edit.vlrproj").string());
+    ok = ok && workspace.saveProjectTo(QVariant(saved));
+    phase("save");
+    workspace.closeMedia();
+    phase("close");
+    ok = ok && workspace.loadProjectFrom(QVariant(saved)) && spin_until(files(3));
+    phase("reopen");
+    form->set_output_path(QString::fromStdString((work / "edit.mp4").string()));
+    ok = ok && workspace.beginExport() && spin_until([&] {
+             const QString s = execution->status_value();
+             return s == QLatin1String("completed") || s == QLatin1String("error");
+         });
+    ok = ok && execution->status_value() == QLatin1String("completed");
+    ticker.stop();
+    workspace.shutdown();
+    if (!ok) {
+        std::fprintf(stderr, "the edit did not run through (status %s)\n",
+                     workspace._get_mediaStatus().toStdString().c_str());
+        return 1;
+    }
+    std::printf("workspace_gui_stall: %.1f ms vs goal: %.1f ms = ratio %.3f\n", static_cast<double>(longest_ms),
+                GOAL_MS, longest_ms / GOAL_MS);
+    return 0;
+}

@@ -1,0 +1,772 @@
+#include "vlr/controllers/app_workspace_controller.h"
+
+#include "splicora/media_container.h"
+#include "vlr/controllers/cut_workspace_controller.h"
+#include "vlr/controllers/project_io_controller.h"
+#include "vlr/controllers/settings_controller.h"
+#include "vlr/controllers/transcription_controller.h"
+#include "vlr/models/cuts/cuts_model.h"
+#include "vlr/models/cuts/join_model.h"
+#include "vlr/models/cuts/undo_model.h"
+#include "vlr/models/export/export_execution_model.h"
+#include "vlr/models/playback/playback_model.h"
+#include "vlr/models/project/project_model.h"
+#include "vlr/models/settings/settings_model.h"
+#include "vlr/models/tasks/app_model.h"
+#include "vlr/models/timeline/timeline_backend.h"
+#include "vlr/models/transcription/transcription_state_model.h"
+
+#include "support/fixtures.h"
+#include "support/qt_support.h"
+#include "support/settings_files.h"
+
+#include <QJSEngine>
+#include <QMetaMethod>
+#include <QMetaProperty>
+#include <QQmlApplicationEngine>
+#include <QSignalSpy>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace vlr::controllers {
+namespace {
+
+std::string test_name() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
+
+// 2 s of 25 fps H.264 (64x48, no B-frames) with AAC sound: 50 frames.
+std::string video_clip() {
+    return test::ffmpeg_fixture("ws_video_25fps_2s.mp4",
+                                {"-f", "lavfi", "-i", "testsrc2=size=64x48:rate=25:duration=2", "-f", "lavfi", "-i",
+                                 "sine=frequency=440:duration=2:sample_rate=16000", "-c:v", "libx264", "-preset",
+                                 "ultrafast", "-bf", "0", "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest"})
+        .string();
+}
+
+// 1 s of 25 fps H.264 without sound: 25 frames.
+std::string short_clip() {
+    return test::ffmpeg_fixture("ws_video_25fps_1s.mp4",
+                                {"-f", "lavfi", "-i", "testsrc2=size=48x64:rate=25:duration=1", "-c:v", "libx264",
+                                 "-preset", "ultrafast", "-bf", "0", "-pix_fmt", "yuv420p"})
+        .string();
+}
+
+std::string audio_clip() {
+    return test::ffmpeg_fixture("ws_audio_1s.m4a",
+                                {"-f", "lavfi", "-i", "sine=frequency=300:duration=1:sample_rate=16000", "-c:a", "aac"})
+        .string();
+}
+
+class Workspace : public ::testing::Test {
+protected:
+    void SetUp() override { build(); }
+
+    void build() {
+        files = test::settings_scratch("workspace_" + test_name());
+        settings = std::make_unique<models::SettingsModel>(files.settings, files.keysets);
+        engine = std::make_unique<QQmlApplicationEngine>();
+        ws = std::make_unique<AppWorkspaceController>(engine.get(), settings.get());
+    }
+
+    void TearDown() override {
+        if (ws) ws->shutdown();
+        ws.reset();
+    }
+
+    models::ProjectModel& project() const { return *ws->project_model(); }
+
+    // Opens a file as the project's only media (indexing here) and waits for the timeline.
+    void attach(const std::string& path) {
+        project().attach_media_container(std::make_shared<splicora::MediaContainer>(path), path);
+        ASSERT_TRUE(test::spin_until([&] { return ws->_get_mediaStatus() == QLatin1String("ready"); }))
+            << ws->_get_mediaStatus().toStdString();
+    }
+
+    void append(const std::string& path) {
+        ws->append_to_join_list(std::make_shared<splicora::MediaContainer>(path), QString::fromStdString(path));
+        ASSERT_TRUE(test::spin_until([&] { return ws->_get_mediaStatus() == QLatin1String("ready"); }));
+    }
+
+    test::SettingsFiles files;
+    std::unique_ptr<models::SettingsModel> settings;
+    std::unique_ptr<QQmlApplicationEngine> engine;
+    std::unique_ptr<AppWorkspaceController> ws;
+};
+
+// --- composition root ------------------------------------------------------------------------------
+
+TEST_F(Workspace, StartsIdleWithEveryChildAndShutsDownTwice) {
+    EXPECT_EQ(ws->_get_mediaStatus(), "idle");
+    EXPECT_EQ(ws->_get_mediaError(), "");
+    EXPECT_EQ(ws->_get_mediaDisplayName(), "");
+    EXPECT_EQ(ws->_get_mediaDuration(), 0.0);
+    EXPECT_FALSE(ws->_get_hasVideo());
+    EXPECT_EQ(ws->_get_videoAspectRatio(), 16.0 / 9.0);
+    EXPECT_FALSE(ws->_get_hasCuts());
+    EXPECT_TRUE(ws->_get_cuts().isEmpty());
+    EXPECT_TRUE(ws->_get_loopRange().isEmpty());
+    EXPECT_FALSE(ws->_get_canUndo());
+    EXPECT_FALSE(ws->_get_canRedo());
+    EXPECT_TRUE(ws->_get_undoHistory().isEmpty());
+    EXPECT_EQ(ws->_get_undoCurrentIndex(), 0);
+    EXPECT_EQ(ws->_get_lastUndoNotification(), "");
+    EXPECT_EQ(ws->video_mapper(), nullptr);
+    EXPECT_EQ(ws->joinFileCount(), 0);
+    EXPECT_EQ(ws->_get_projectFileExtension(), ".vlrproj");
+    EXPECT_TRUE(ws->suggestedProjectFileName().endsWith("untitled.vlrproj"));
+
+    // The test environment runs offscreen: no audio preview engine.
+    EXPECT_FALSE(ws->_get_audioEnabled());
+    EXPECT_EQ(ws->audio_engine(), nullptr);
+
+    // Every child exists and is handed out under its property.
+    for (const char* name : {"projectModel",
+                             "appModel",
+                             "timelineBackend",
+                             "frameCache",
+                             "previewStatus",
+                             "playbackController",
+                             "cutWorkspaceController",
+                             "exportController",
+                             "exportFormController",
+                             "projectIOController",
+                             "settingsController",
+                             "settingsModel",
+                             "transcriptionController",
+                             "analysisController",
+                             "recoveryController",
+                             "hintManager",
+                             "exportFormModel",
+                             "exportExecutionModel",
+                             "exportConfigurationModel",
+                             "taskManager",
+                             "joinModel"}) {
+        EXPECT_NE(ws->property(name).value<QObject*>(), nullptr) << name;
+    }
+    EXPECT_EQ(ws->property("settingsModel").value<QObject*>(), settings.get());
+    EXPECT_EQ(ws->transcription_controller(), ws->property("transcriptionController").value<QObject*>());
+    EXPECT_EQ(ws->cut_workspace_controller(), ws->property("cutWorkspaceController").value<QObject*>());
+    EXPECT_EQ(ws->app_workspace_controller(), ws.get());
+
+    ws->cancelBackgroundWork();
+    ws->shutdown();
+    ws->shutdown();
+    EXPECT_TRUE(ws->task_manager()->pool_names().isEmpty());
+}
+
+TEST_F(Workspace, StoredVolumeAndMuteAreLoadedAndTheSlotsPersistWithoutAudio) {
+    settings->set_preview_master_volume(0.4);
+    settings->set_preview_muted(true);
+    ws->shutdown();
+    ws.reset();
+    ws = std::make_unique<AppWorkspaceController>(engine.get(), settings.get());
+    EXPECT_DOUBLE_EQ(ws->_get_masterVolume(), 0.4);
+    EXPECT_TRUE(ws->_get_muted());
+
+    QSignalSpy changed(ws.get(), &AppWorkspaceController::audioSettingsChanged);
+    ws->setMasterVolume(1.5);
+    EXPECT_EQ(ws->_get_masterVolume(), 1.0);
+    EXPECT_EQ(settings->preview_master_volume(), 1.0);
+    ws->setMasterVolume(1.0 + 1e-7);
+    EXPECT_EQ(changed.count(), 1);
+    ws->toggleMuted();
+    ws->toggleMuted();
+    EXPECT_TRUE(ws->_get_muted());
+    EXPECT_EQ(changed.count(), 3);
+}
+
+TEST_F(Workspace, SettingsChangesAreRelayedWithoutTheirValues) {
+    QSignalSpy strip(ws.get(), &AppWorkspaceController::frameStripShowFrameTypesChanged);
+    QSignalSpy timecode(ws.get(), &AppWorkspaceController::timecodeShowFrameTypesChanged);
+    QSignalSpy context(ws.get(), &AppWorkspaceController::frameStripContextFramesChanged);
+    EXPECT_FALSE(ws->_get_frameStripShowFrameTypes());
+    EXPECT_FALSE(ws->_get_timecodeShowFrameTypes());
+    EXPECT_EQ(ws->_get_frameStripContextFrames(), 4);
+    settings->set_frame_strip_show_frame_types(true);
+    settings->set_timecode_show_frame_types(true);
+    settings->set_frame_strip_context_frames(7);
+    EXPECT_EQ(strip.count(), 1);
+    EXPECT_EQ(timecode.count(), 1);
+    EXPECT_EQ(context.count(), 1);
+    EXPECT_TRUE(ws->_get_frameStripShowFrameTypes());
+    EXPECT_TRUE(ws->_get_timecodeShowFrameTypes());
+    EXPECT_EQ(ws->_get_frameStripContextFrames(), 7);
+}
+
+TEST_F(Workspace, EveryCompletedExportRecordsTheMilestone) {
+    EXPECT_FALSE(settings->is_milestone_achieved("ran_export"));
+    emit ws->export_execution_model()->export_completed("Export complete");
+    EXPECT_TRUE(settings->is_milestone_achieved("ran_export"));
+    const qint64 first = settings->milestone_timestamp("ran_export");
+    emit ws->export_execution_model()->export_completed("Export complete");
+    EXPECT_EQ(settings->milestone_timestamp("ran_export"), first);
+}
+
+TEST(WorkspaceAudioDecision, PlatformAndFlagValues) {
+    for (const char* platform : {"offscreen", "minimal", "headless"})
+        EXPECT_TRUE(audio_disabled_by_platform(platform)) << platform;
+    for (const char* platform : {"", "xcb", "Offscreen", " offscreen", "MINIMAL", "wayland"})
+        EXPECT_FALSE(audio_disabled_by_platform(platform)) << platform;
+    for (const char* flag : {"1", "true", "yes", "on", " TRUE ", "On", "\tyes\n"})
+        EXPECT_TRUE(audio_disabled_by_flag(flag)) << flag;
+    for (const char* flag : {"0", "", "false", "off", "no", "2", "y"})
+        EXPECT_FALSE(audio_disabled_by_flag(flag)) << flag;
+}
+
+TEST(WorkspaceHintRules, ZoomAndMultilingualSelection) {
+    // 1000 px over 100 s: 100 s and 99 s visible are not zoomed in, 98 s is.
+    EXPECT_FALSE(timeline_zoomed_in(1000, 100.0, 0.1));
+    EXPECT_FALSE(timeline_zoomed_in(1000, 100.0, 0.099));
+    EXPECT_TRUE(timeline_zoomed_in(1000, 100.0, 0.098));
+    EXPECT_FALSE(timeline_zoomed_in(0, 100.0, 0.001));
+    EXPECT_FALSE(timeline_zoomed_in(1000, 0.0, 0.001));
+
+    EXPECT_TRUE(multilingual_selection("local", "base"));
+    EXPECT_FALSE(multilingual_selection("local", "base.en"));
+    EXPECT_TRUE(multilingual_selection("local", ""));
+    EXPECT_FALSE(multilingual_selection("cloud", "base"));
+    EXPECT_FALSE(multilingual_selection("cloud", ""));
+}
+
+TEST(WorkspaceLocations, UrlsAndTextsBecomePaths) {
+    struct Case {
+        QVariant source;
+        std::optional<QString> path;
+    };
+    const Case cases[] = {
+        {QVariant(QStringLiteral("file:///C:/v/a.mp4")), QStringLiteral("/C:/v/a.mp4")},  // as Qt gives it here
+        {QVariant(QStringLiteral("file:///clips/a.mp4")), QStringLiteral("/clips/a.mp4")},
+        {QVariant(QStringLiteral("C:/v/a.mp4")), QStringLiteral("C:/v/a.mp4")},
+        {QVariant(QStringLiteral("C:\\v\\a.mp4")), QStringLiteral("C:\\v\\a.mp4")},
+        {QVariant(QStringLiteral("clips/a.mp4")), QStringLiteral("clips/a.mp4")},
+        {QVariant(QStringLiteral("/abs/a b.mp4")), QStringLiteral("/abs/a b.mp4")},
+        {QVariant(QStringLiteral("https://example.org/a.mp4")), std::nullopt},
+        {QVariant(42), std::nullopt},
+        {QVariant(), std::nullopt},
+        {QVariant(QUrl(QStringLiteral("https://example.org/a.mp4"))), std::nullopt},
+        {QVariant(QUrl::fromLocalFile(QStringLiteral("/clips/b.mp4"))), QStringLiteral("/clips/b.mp4")},
+    };
+    for (const Case& c : cases) EXPECT_EQ(resolve_local_path(c.source), c.path) << c.source.toString().toStdString();
+}
+
+// --- the QML surface --------------------------------------------------------------------------------
+
+TEST(WorkspaceQmlSurface, SignalsPropertiesAndSlotsAsTheSceneNamesThem) {
+    const QMetaObject& meta = AppWorkspaceController::staticMetaObject;
+    const auto methods = [&](QMetaMethod::MethodType type) {
+        QStringList list;
+        for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+            const QMetaMethod method = meta.method(i);
+            if (method.methodType() == type && method.access() == QMetaMethod::Public)
+                list << QString::fromLatin1(method.methodSignature());
+        }
+        return list;
+    };
+
+    const QStringList signal_list = {"cutsChanged(QVariantList)",
+                                     "playbackStateChanged()",
+                                     "mediaStatusChanged()",
+                                     "mediaMetadataChanged()",
+                                     "mediaErrorChanged()",
+                                     "loadingProgressChanged()",
+                                     "playbackPositionChanged(double)",
+                                     "loopEnabledChanged()",
+                                     "loopRangeChanged()",
+                                     "playbackSpeedChanged()",
+                                     "skipCutsEnabledChanged()",
+                                     "projectPathChanged()",
+                                     "projectSaveErrorChanged()",
+                                     "projectDirtyChanged()",
+                                     "projectSaved(QString)",
+                                     "projectSaveFailed(QString)",
+                                     "audioSettingsChanged()",
+                                     "undoStackChanged()",
+                                     "undoNotification(QString)",
+                                     "requestFitToView()",
+                                     "corrupt_mp4_detected(QString)",
+                                     "hwaccel_status_changed()",
+                                     "decode_warning(QString)",
+                                     "frameStripShowFrameTypesChanged()",
+                                     "timecodeShowFrameTypesChanged()",
+                                     "frameStripContextFramesChanged()"};
+    EXPECT_EQ(methods(QMetaMethod::Signal), signal_list);
+
+    QStringList slot_list = methods(QMetaMethod::Slot);
+    const QStringList expected_slots = {"suggestedProjectFileName()",
+                                        "saveProject()",
+                                        "saveProjectTo(QVariant)",
+                                        "loadProjectFrom(QVariant)",
+                                        "play()",
+                                        "pause()",
+                                        "togglePlayback()",
+                                        "restart()",
+                                        "seekToTime(double)",
+                                        "seekRelative(QString,int)",
+                                        "seekRelative(QString,int,QString)",
+                                        "setPlaybackSpeed(double)",
+                                        "loopSelectionRange(double,double)",
+                                        "clearLoop()",
+                                        "setLoopEnabled(bool)",
+                                        "setSkipCutsEnabled(bool)",
+                                        "toggleSkipCuts()",
+                                        "setMasterVolume(double)",
+                                        "setMuted(bool)",
+                                        "toggleMuted()",
+                                        "beginExport()",
+                                        "cancelExport()",
+                                        "exportTimelineXml()",
+                                        "openMedia(QVariant)",
+                                        "closeMedia()",
+                                        "setSelectionRange(double,double)",
+                                        "clearSelection()",
+                                        "markIn()",
+                                        "markOut()",
+                                        "markOutExclusive()",
+                                        "selectAll()",
+                                        "selectToStart()",
+                                        "selectToEnd()",
+                                        "cutBeforePlayhead()",
+                                        "cutAfterPlayhead()",
+                                        "addCutRange(double,double)",
+                                        "removeCutRange(double,double)",
+                                        "undo()",
+                                        "redo()",
+                                        "jumpToHistoryIndex(int)",
+                                        "addMedia(QVariant)",
+                                        "removeMedia(int)",
+                                        "reorderMedia(int,int)",
+                                        "clearMedia()",
+                                        "setHeroFile(int)",
+                                        "joinFileCount()",
+                                        "frameIndexAtTime(double)",
+                                        "frameTimeForIndex(int)",
+                                        "frameCount()",
+                                        "isFrameCut(int)",
+                                        "isFrameInSelection(int)",
+                                        "frameTypeAtIndex(int)",
+                                        "nalTypeAtIndex(int)",
+                                        "gopIndexAtFrame(int)",
+                                        "fileIndexAtFrame(int)",
+                                        "cancelBackgroundWork()"};
+    QStringList sorted_expected = expected_slots;
+    slot_list.sort();
+    sorted_expected.sort();
+    EXPECT_EQ(slot_list, sorted_expected);
+    // Nothing private or protected is reachable from the scene.
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
+        EXPECT_EQ(meta.method(i).access(), QMetaMethod::Public) << meta.method(i).methodSignature().toStdString();
+
+    // Result types of the slots that answer.
+    const std::map<QString, QMetaType> results = {
+        {"suggestedProjectFileName()", QMetaType::fromType<QString>()},
+        {"saveProject()", QMetaType::fromType<bool>()},
+        {"play()", QMetaType::fromType<bool>()},
+        {"pause()", QMetaType::fromType<bool>()},
+        {"beginExport()", QMetaType::fromType<bool>()},
+        {"exportTimelineXml()", QMetaType::fromType<bool>()},
+        {"openMedia(QVariant)", QMetaType::fromType<bool>()},
+        {"addMedia(QVariant)", QMetaType::fromType<bool>()},
+        {"removeMedia(int)", QMetaType::fromType<bool>()},
+        {"joinFileCount()", QMetaType::fromType<int>()},
+        {"frameIndexAtTime(double)", QMetaType::fromType<int>()},
+        {"frameTimeForIndex(int)", QMetaType::fromType<double>()},
+        {"frameCount()", QMetaType::fromType<int>()},
+        {"isFrameCut(int)", QMetaType::fromType<bool>()},
+        {"nalTypeAtIndex(int)", QMetaType::fromType<QString>()},
+        {"gopIndexAtFrame(int)", QMetaType::fromType<int>()},
+        {"undo()", QMetaType::fromType<void>()},
+    };
+    for (const auto& [signature, type] : results) {
+        const int index = meta.indexOfSlot(signature.toLatin1().constData());
+        ASSERT_GE(index, 0) << signature.toStdString();
+        EXPECT_EQ(meta.method(index).returnMetaType(), type) << signature.toStdString();
+    }
+
+    struct Property {
+        const char* name;
+        QMetaType type;
+        const char* notify;  // null: constant
+    };
+    const QMetaType object = QMetaType::fromType<QObject*>();
+    const QMetaType boolean = QMetaType::fromType<bool>();
+    const QMetaType real = QMetaType::fromType<double>();
+    const QMetaType text = QMetaType::fromType<QString>();
+    const QMetaType list = QMetaType::fromType<QVariantList>();
+    const QMetaType integer = QMetaType::fromType<int>();
+    const Property properties[] = {
+        {"projectModel", object, nullptr},
+        {"appModel", object, nullptr},
+        {"timelineBackend", object, nullptr},
+        {"playbackPosition", real, "playbackPositionChanged"},
+        {"frameCache", object, nullptr},
+        {"previewStatus", object, nullptr},
+        {"playbackController", object, nullptr},
+        {"loopEnabled", boolean, "loopEnabledChanged"},
+        {"loopRange", list, "loopRangeChanged"},
+        {"skipCutsEnabled", boolean, "skipCutsEnabledChanged"},
+        {"cutWorkspaceController", object, nullptr},
+        {"exportController", object, nullptr},
+        {"exportFormController", object, nullptr},
+        {"projectIOController", object, nullptr},
+        {"settingsController", object, nullptr},
+        {"settingsModel", object, nullptr},
+        {"transcriptionController", object, nullptr},
+        {"analysisController", object, nullptr},
+        {"recoveryController", object, nullptr},
+        {"hintManager", object, nullptr},
+        {"audioEnabled", boolean, nullptr},
+        {"masterVolume", real, "audioSettingsChanged"},
+        {"muted", boolean, "audioSettingsChanged"},
+        {"exportFormModel", object, nullptr},
+        {"exportExecutionModel", object, nullptr},
+        {"exportConfigurationModel", object, nullptr},
+        {"taskManager", object, nullptr},
+        {"canUndo", boolean, "undoStackChanged"},
+        {"canRedo", boolean, "undoStackChanged"},
+        {"undoLabel", text, "undoStackChanged"},
+        {"redoLabel", text, "undoStackChanged"},
+        {"lastUndoNotification", text, "undoNotification"},
+        {"undoHistory", list, "undoStackChanged"},
+        {"undoCurrentIndex", integer, "undoStackChanged"},
+        {"isDevMode", boolean, nullptr},
+        {"appVersion", text, nullptr},
+        {"playing", boolean, "playbackStateChanged"},
+        {"playbackSpeed", real, "playbackSpeedChanged"},
+        {"mediaStatus", text, "mediaStatusChanged"},
+        {"loadingProgress", real, "loadingProgressChanged"},
+        {"mediaDisplayName", text, "mediaMetadataChanged"},
+        {"mediaDuration", real, "mediaMetadataChanged"},
+        {"hasVideo", boolean, "mediaMetadataChanged"},
+        {"hwaccelActive", boolean, "hwaccel_status_changed"},
+        {"hwaccelDevice", text, "hwaccel_status_changed"},
+        {"frameStripShowFrameTypes", boolean, "frameStripShowFrameTypesChanged"},
+        {"timecodeShowFrameTypes", boolean, "timecodeShowFrameTypesChanged"},
+        {"frameStripContextFrames", integer, "frameStripContextFramesChanged"},
+        {"videoAspectRatio", real, "mediaMetadataChanged"},
+        {"mediaError", text, "mediaErrorChanged"},
+        {"projectPath", text, "projectPathChanged"},
+        {"projectSaveError", text, "projectSaveErrorChanged"},
+        {"projectDirty", boolean, "projectDirtyChanged"},
+        {"projectFileExtension", text, nullptr},
+        {"joinModel", object, nullptr},
+        {"hasCuts", boolean, "cutsChanged"},
+        {"cuts", list, "cutsChanged"},
+    };
+    ASSERT_EQ(meta.propertyCount() - meta.propertyOffset(), static_cast<int>(std::size(properties)));
+    for (int i = 0; i < static_cast<int>(std::size(properties)); ++i) {
+        const Property& expected = properties[i];
+        const QMetaProperty property = meta.property(meta.propertyOffset() + i);
+        EXPECT_STREQ(property.name(), expected.name);
+        EXPECT_EQ(property.metaType(), expected.type) << expected.name;
+        EXPECT_FALSE(property.isWritable()) << expected.name;
+        EXPECT_FALSE(property.isResettable()) << expected.name;
+        EXPECT_EQ(property.isConstant(), expected.notify == nullptr) << expected.name;
+        if (expected.notify)
+            EXPECT_EQ(property.notifySignal().name(), QByteArray(expected.notify)) << expected.name;
+        else
+            EXPECT_FALSE(property.hasNotifySignal()) << expected.name;
+    }
+}
+
+// --- media attachment and status ------------------------------------------------------------------
+
+TEST_F(Workspace, AttachedMediaGoesLoadingThenReadyWithItsFactsAndFrames) {
+    QStringList statuses;
+    QObject::connect(ws.get(), &AppWorkspaceController::mediaStatusChanged, ws.get(),
+                     [&] { statuses << ws->_get_mediaStatus(); });
+    const std::string clip = video_clip();
+    attach(clip);
+    EXPECT_EQ(statuses.last(), "ready");
+    EXPECT_EQ(ws->_get_mediaDisplayName().toStdString(), std::filesystem::path(clip).filename().string());
+    EXPECT_NEAR(ws->_get_mediaDuration(), 2.0, 0.05);
+    EXPECT_TRUE(ws->_get_hasVideo());
+    EXPECT_DOUBLE_EQ(ws->_get_videoAspectRatio(), 64.0 / 48.0);
+
+    EXPECT_EQ(ws->frameCount(), 50);
+    EXPECT_EQ(ws->frameIndexAtTime(-5.0), 0);
+    EXPECT_EQ(ws->frameIndexAtTime(0.02), 0);  // a tie goes to the earlier frame
+    EXPECT_EQ(ws->frameIndexAtTime(0.021), 1);
+    EXPECT_EQ(ws->frameIndexAtTime(99.0), 49);
+    EXPECT_DOUBLE_EQ(ws->frameTimeForIndex(-1), 0.0);
+    EXPECT_NEAR(ws->frameTimeForIndex(99), 49 * 0.04, 1e-9);
+    EXPECT_EQ(ws->nalTypeAtIndex(0), "5 (IDR)");
+    EXPECT_EQ(ws->nalTypeAtIndex(1), "1 (Slice)");
+    EXPECT_EQ(ws->gopIndexAtFrame(0), 0);
+    EXPECT_EQ(ws->fileIndexAtFrame(1000), 0);
+    EXPECT_EQ(ws->joinFileCount(), 1);
+    EXPECT_EQ(ws->frameTypeAtIndex(3), "");  // never decoded
+
+    // Removing the media resets everything and drops the frame mapper.
+    ws->addCutRange(0.5, 1.0);
+    ASSERT_TRUE(ws->_get_canUndo());
+    ws->clearMedia();
+    EXPECT_EQ(ws->_get_mediaStatus(), "idle");
+    EXPECT_EQ(ws->_get_mediaDisplayName(), "");
+    EXPECT_EQ(ws->_get_mediaDuration(), 0.0);
+    EXPECT_FALSE(ws->_get_canUndo());
+    EXPECT_FALSE(ws->_get_hasCuts());
+    EXPECT_EQ(ws->video_mapper(), nullptr);
+    EXPECT_FALSE(ws->isFrameCut(0));
+    EXPECT_EQ(ws->nalTypeAtIndex(0), "");
+    EXPECT_EQ(ws->frameCount(), 0);  // the slot answers 0; program code gets the error
+    try {
+        ws->frame_count();
+        FAIL() << "no error";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "frameCount() called without loaded video frames");
+    }
+    EXPECT_THROW(ws->frame_index_at_time(1.0), std::runtime_error);
+    EXPECT_THROW(ws->frame_time_for_index(0), std::runtime_error);
+}
+
+TEST_F(Workspace, AFrameQueryWithoutVideoIsAScriptErrorInTheScene) {
+    QJSEngine::setObjectOwnership(ws.get(), QJSEngine::CppOwnership);
+    engine->globalObject().setProperty("workspace", engine->newQObject(ws.get()));
+    const QJSValue answer = engine->evaluate(
+        "const answers = [];"
+        "for (const query of [() => workspace.frameIndexAtTime(1.0), () => workspace.frameTimeForIndex(3),"
+        "                     () => workspace.frameCount()]) {"
+        "    try { answers.push('answered ' + query()); } catch (error) { answers.push(error.message); }"
+        "}"
+        "answers.push(workspace.isFrameCut(0), workspace.nalTypeAtIndex(0) === '', workspace.joinFileCount());"
+        "answers.join('|')");
+    EXPECT_EQ(answer.toString().toStdString(),
+              "frameIndexAtTime() called without loaded video frames|"
+              "frameTimeForIndex() called without loaded video frames|"
+              "frameCount() called without loaded video frames|false|true|0");
+}
+
+TEST_F(Workspace, AudioOnlyMediaHasNoFramesAndTheDefaultAspectRatio) {
+    attach(audio_clip());
+    EXPECT_FALSE(ws->_get_hasVideo());
+    EXPECT_EQ(ws->_get_videoAspectRatio(), 16.0 / 9.0);
+    EXPECT_EQ(ws->video_mapper(), nullptr);
+    try {
+        ws->frame_index_at_time(1.0);
+        FAIL() << "no error";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "frameIndexAtTime() called without loaded video frames");
+    }
+}
+
+TEST_F(Workspace, TranscriptRangeBecomesTheSelection) {
+    attach(video_clip());
+    for (const QVariant& ignored :
+         {QVariant(QVariantList{1.0}), QVariant(1.0), QVariant(QVariantList{1.0, 2.0, 3.0})}) {
+        emit ws->transcription()->time_range_selected(ignored);
+        EXPECT_FALSE(project().get_selection().has_value());
+    }
+    emit ws->transcription()->time_range_selected(QVariant(QVariantList{1.5, 0.5}));
+    ASSERT_TRUE(project().get_selection().has_value());
+    EXPECT_DOUBLE_EQ(project().get_selection()->first, 0.48);  // widened to frames
+    EXPECT_DOUBLE_EQ(project().get_selection()->second, 1.52);
+    EXPECT_TRUE(ws->isFrameInSelection(12));
+    EXPECT_FALSE(ws->isFrameInSelection(38));
+}
+
+// --- cut commands and the undo facade -------------------------------------------------------------
+
+TEST_F(Workspace, CutCommandsAreOneLabelledUndoStepEach) {
+    // Without media nothing happens, and selectAll still asks the scene to fit.
+    QSignalSpy fit(ws.get(), &AppWorkspaceController::requestFitToView);
+    ws->addCutRange(0.5, 1.0);
+    ws->cutAfterPlayhead();
+    ws->selectAll();
+    EXPECT_EQ(fit.count(), 1);
+    EXPECT_FALSE(ws->_get_canUndo());
+
+    attach(video_clip());
+    QSignalSpy cuts_changed(ws.get(), &AppWorkspaceController::cutsChanged);
+    ws->addCutRange(1.5, 1.0);  // inverted: nothing
+    ws->cutBeforePlayhead();    // playhead at 0: nothing
+    EXPECT_FALSE(ws->_get_canUndo());
+
+    ws->addCutRange(0.5, 1.0);
+    EXPECT_EQ(ws->_get_undoLabel(), "Add cut 0.50-1.00");
+    ASSERT_EQ(ws->_get_cuts().size(), 1);
+    const QVariantMap cut = ws->_get_cuts().first().toMap();
+    EXPECT_EQ(cut.keys(), (QStringList{"end", "start"}));
+    EXPECT_DOUBLE_EQ(cut["start"].toDouble(), 0.48);  // aligned to the frame at or before
+    EXPECT_DOUBLE_EQ(cut["end"].toDouble(), 1.0);
+    EXPECT_FALSE(ws->isFrameCut(11));
+    EXPECT_TRUE(ws->isFrameCut(12));
+    EXPECT_TRUE(ws->isFrameCut(24));
+    EXPECT_FALSE(ws->isFrameCut(25));  // the end is not cut
+    ASSERT_GE(cuts_changed.count(), 1);
+    EXPECT_EQ(cuts_changed.last().first().toList().size(), 1);
+
+    ws->addCutRange(0.6, 0.8);  // inside the cut: no new entry
+    EXPECT_EQ(ws->_get_undoCurrentIndex(), 1);
+
+    ws->removeCutRange(0.6, 0.8);
+    EXPECT_EQ(ws->_get_undoLabel(), "Remove cut 0.60-0.80");
+    EXPECT_EQ(ws->_get_cuts().size(), 2);
+
+    QSignalSpy notes(ws.get(), &AppWorkspaceController::undoNotification);
+    ws->undo();
+    EXPECT_EQ(ws->_get_lastUndoNotification(), "Undid Remove cut 0.60-0.80");
+    EXPECT_EQ(ws->_get_cuts().size(), 1);
+    ws->redo();
+    EXPECT_EQ(ws->_get_lastUndoNotification(), "Redid Remove cut 0.60-0.80");
+    ASSERT_EQ(notes.count(), 2);
+    EXPECT_EQ(notes.last().first().toString(), "Redid Remove cut 0.60-0.80");
+    EXPECT_TRUE(ws->_get_projectDirty());
+
+    ws->jumpToHistoryIndex(0);
+    EXPECT_EQ(notes.count(), 4);
+    EXPECT_EQ(ws->_get_lastUndoNotification(), "Undid Add cut 0.50-1.00");
+    EXPECT_FALSE(ws->_get_hasCuts());
+
+    project().set_playback_position(1.0);
+    ws->cutAfterPlayhead();
+    EXPECT_TRUE(ws->_get_undoLabel().startsWith("Add cut 1.00-2."));
+}
+
+TEST_F(Workspace, UndoHistoryShowsTheTenNewestCommands) {
+    attach(video_clip());
+    for (int i = 0; i < 12; ++i) ws->addCutRange(0.16 * i, 0.16 * i + 0.04);  // one frame, three between
+    ASSERT_EQ(ws->_get_undoCurrentIndex(), 12);
+    QVariantList history = ws->_get_undoHistory();
+    ASSERT_EQ(history.size(), 10);
+    EXPECT_EQ(history.first().toMap()["index"].toInt(), 11);
+    EXPECT_TRUE(history.first().toMap()["isCurrent"].toBool());
+    EXPECT_EQ(history.last().toMap()["index"].toInt(), 2);
+    ws->undo();
+    ws->undo();
+    history = ws->_get_undoHistory();
+    EXPECT_FALSE(history[0].toMap()["isApplied"].toBool());
+    EXPECT_FALSE(history[1].toMap()["isApplied"].toBool());
+    EXPECT_TRUE(history[2].toMap()["isCurrent"].toBool());
+    EXPECT_EQ(ws->_get_undoCurrentIndex(), 10);
+    EXPECT_EQ(ws->_get_redoLabel(), history[1].toMap()["label"].toString());
+
+    // New media empties the history but keeps the last notification.
+    const QString note = ws->_get_lastUndoNotification();
+    attach(short_clip());
+    EXPECT_FALSE(ws->_get_canUndo());
+    EXPECT_FALSE(ws->_get_canRedo());
+    EXPECT_EQ(ws->_get_lastUndoNotification(), note);
+}
+
+// --- the join list --------------------------------------------------------------------------------
+
+TEST_F(Workspace, EditingTheJoinListKeepsCutsUndoAndTranscriptOfTheRemainingFiles) {
+    attach(video_clip());  // 2 s, 50 frames
+    ws->addCutRange(0.5, 1.0);
+    ASSERT_EQ(ws->_get_undoCurrentIndex(), 1);
+    append(short_clip());  // 1 s, 25 frames, from 2 s on
+    EXPECT_EQ(ws->joinFileCount(), 2);
+    EXPECT_EQ(ws->_get_undoCurrentIndex(), 1);
+    EXPECT_EQ(ws->_get_cuts().size(), 1);
+    EXPECT_NEAR(ws->_get_mediaDuration(), 3.0, 0.05);
+    EXPECT_EQ(ws->frameCount(), 75);
+    EXPECT_EQ(ws->fileIndexAtFrame(49), 0);
+    EXPECT_EQ(ws->fileIndexAtFrame(50), 1);
+    EXPECT_EQ(ws->gopIndexAtFrame(50), 0);
+    EXPECT_NEAR(ws->frameTimeForIndex(50), 2.0, 0.03);
+
+    // A cut and a transcript segment in the second file.
+    ws->addCutRange(2.2, 2.6);
+    EXPECT_FALSE(ws->isFrameCut(54));
+    EXPECT_TRUE(ws->isFrameCut(56));
+    Json segment = {{"id", 0},
+                    {"start", 2.2},
+                    {"end", 2.6},
+                    {"trackId", 0},
+                    {"status", "done"},
+                    {"text", "tail"},
+                    {"words", Json::array({{{"word", "tail"}, {"start", 2.2}, {"end", 2.6}}})}};
+    ws->transcription()->load_state({{"segments", Json::array({segment})}, {"embed_subtitles", false}});
+    ASSERT_EQ(ws->transcription()->state_model()->get_segments().size(), 1u);
+
+    // The first file leaves: the second file's cut and transcript move to the front with it.
+    EXPECT_TRUE(ws->removeMedia(0));
+    EXPECT_EQ(ws->joinFileCount(), 1);
+    ASSERT_EQ(ws->_get_cuts().size(), 1);
+    EXPECT_NEAR(ws->_get_cuts().first().toMap()["start"].toDouble(), 0.2, 0.03);
+    EXPECT_EQ(ws->_get_undoCurrentIndex(), 2);
+    const auto segments = ws->transcription()->state_model()->get_segments();
+    ASSERT_EQ(segments.size(), 1u);
+    EXPECT_NEAR(segments.front()->at("start").get<double>(), 0.2, 1e-9);
+    EXPECT_NEAR(segments.front()->at("words").at(0).at("end").get<double>(), 0.6, 1e-9);
+
+    // Undo puts the cut back on the file that stayed.
+    ws->undo();
+    EXPECT_FALSE(ws->_get_hasCuts());
+
+    // Out-of-range edits change nothing.
+    EXPECT_FALSE(ws->removeMedia(1));
+    EXPECT_FALSE(ws->removeMedia(-1));
+    EXPECT_FALSE(ws->setHeroFile(1));
+    QSignalSpy transcript_changes(ws->transcription(), &TranscriptionController::transcriptSegmentsChanged);
+    QSignalSpy undo_changes(ws.get(), &AppWorkspaceController::undoStackChanged);
+    EXPECT_TRUE(ws->setHeroFile(0));
+    EXPECT_TRUE(ws->reorderMedia(0, 0));
+    EXPECT_FALSE(ws->reorderMedia(0, 3));
+    EXPECT_EQ(transcript_changes.count(), 0);
+    EXPECT_EQ(undo_changes.count(), 0);
+}
+
+TEST_F(Workspace, ReorderingMovesCutsAndTranscriptWithTheirFiles) {
+    attach(video_clip());
+    append(short_clip());
+    ws->addCutRange(0.5, 1.0);  // in the first file
+    Json segment = {{"id", 0}, {"start", 0.5}, {"end", 0.9}, {"trackId", 0}, {"status", "done"}, {"text", "x"}};
+    ws->transcription()->load_state({{"segments", Json::array({segment})}});
+    EXPECT_TRUE(ws->reorderMedia(0, 1));
+    EXPECT_EQ(ws->_get_undoCurrentIndex(), 1);
+    ASSERT_EQ(ws->_get_cuts().size(), 1);
+    EXPECT_NEAR(ws->_get_cuts().first().toMap()["start"].toDouble(), 1.48, 1e-9);
+    const auto segments = ws->transcription()->state_model()->get_segments();
+    ASSERT_EQ(segments.size(), 1u);
+    EXPECT_NEAR(segments.front()->at("start").get<double>(), 1.5, 1e-9);
+
+    // A new hero file is an edit too.
+    EXPECT_TRUE(ws->setHeroFile(1));
+    EXPECT_EQ(ws->_get_undoCurrentIndex(), 1);
+    EXPECT_EQ(ws->_get_cuts().size(), 1);
+    EXPECT_EQ(ws->transcription()->state_model()->get_segments().size(), 1u);
+    // Opening other media replaces it all.
+    attach(video_clip());
+    EXPECT_EQ(ws->_get_undoCurrentIndex(), 0);
+    EXPECT_FALSE(ws->_get_hasCuts());
+    EXPECT_TRUE(ws->transcription()->state_model()->get_segments().empty());
+}
+
+TEST_F(Workspace, AddMediaRefusesMissingFilesAndASecondAdditionInFlight) {
+    EXPECT_FALSE(ws->addMedia(QVariant(QStringLiteral("/no/such/file.mp4"))));
+    EXPECT_EQ(ws->_get_mediaStatus(), "idle");
+    EXPECT_FALSE(ws->addMedia(QVariant(42)));
+
+    // The results come back through the event loop, which does not run between these calls.
+    const QString clip = QString::fromStdString(short_clip());
+    EXPECT_TRUE(ws->addMedia(QVariant(clip)));
+    EXPECT_EQ(ws->_get_mediaStatus(), "loading");
+    EXPECT_FALSE(ws->addMedia(QVariant(QUrl::fromLocalFile(clip))));
+
+    // Cancelling the background work forgets the addition: the status no longer waits for it and a
+    // new addition is accepted.
+    ws->cancelBackgroundWork();
+    EXPECT_EQ(ws->_get_mediaStatus(), "idle");
+    EXPECT_TRUE(ws->addMedia(QVariant(QUrl::fromLocalFile(clip))));
+    // Clearing the list gives the addition up as well.
+    ws->clearMedia();
+    EXPECT_TRUE(ws->addMedia(QVariant(clip)));
+}
+
+TEST_F(Workspace, RemovingTheLastFileIsTheRemovalOfTheMedia) {
+    attach(video_clip());
+    ws->addCutRange(0.5, 1.0);
+    EXPECT_TRUE(ws->removeMedia(0));
+    EXPECT_EQ(ws->_get_mediaStatus(), "idle");
+    EXPECT_FALSE(ws->_get_canUndo());
+    EXPECT_EQ(ws->video_mapper(), nullptr);
+}
+
+}  // namespace
+}  // namespace vlr::controllers

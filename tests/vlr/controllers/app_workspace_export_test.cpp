@@ -1,0 +1,209 @@
+// Exports started through the workspace controller: a single file to MP4 and Matroska with its
+// cuts, a three-file join, refusals, and the mixed-audio settings chosen by hand or per format.
+#include "vlr/controllers/app_workspace_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/signal_recorder.h"
+#include "vlr/controllers/app_workspace_flows.h"
+#include "vlr/controllers/app_workspace_flows_rig.h"
+#include "vlr/controllers/export_form_controller.h"
+#include "vlr/models/export/export_execution_model.h"
+#include "vlr/models/export/export_form_model.h"
+#include "vlr/models/exporters/otio_export.h"
+
+namespace vlr::controllers::flows_test {
+namespace {
+
+std::string run(const std::vector<std::string>& argv) {
+    const auto result = test::run_process(argv);
+    EXPECT_EQ(result.exit_code, 0) << result.err;
+    return result.out;
+}
+
+long long video_frames(const fs::path& file) {
+    const std::string out = run({"ffprobe", "-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
+                                 "stream=nb_read_frames", "-of", "csv=p=0", file.string()});
+    return out.empty() ? -1 : std::stoll(out);
+}
+
+std::string decode_errors(const fs::path& file) {
+    return test::run_process({"ffmpeg", "-v", "error", "-i", file.string(), "-f", "null", "-"}).err;
+}
+
+struct ExportRig : Workspace {
+    using Workspace::Workspace;
+    models::ExportExecutionModel* execution() const {
+        return qobject_cast<models::ExportExecutionModel*>(workspace._get_exportExecutionModel());
+    }
+    ExportFormController* form() const {
+        return qobject_cast<ExportFormController*>(workspace._get_exportFormController());
+    }
+    QString export_status() const { return execution()->status_value(); }
+    // Waits until the export has ended and returns its status.
+    QString wait_export() {
+        EXPECT_TRUE(test::spin_until(
+            [&] { return export_status() != "running" && export_status() != "idle"; }, 60000))
+            << execution()->error_message();
+        return export_status();
+    }
+};
+
+TEST(AppWorkspaceExport, NothingStartsWithoutMedia) {
+    ExportRig w("ws_export_none");
+    EXPECT_FALSE(w.workspace.beginExport());
+    EXPECT_FALSE(w.workspace.exportTimelineXml());
+    EXPECT_EQ(w.export_status(), "idle");
+}
+
+TEST(AppWorkspaceExport, ASingleFileExportKeepsTheFramesOutsideTheCuts) {
+    ExportRig w("ws_export_single");
+    w.open(clip("export_single.mp4", "2"));
+    w.workspace.addCutRange(0.4, 0.8);  // 10 of 50 frames
+    test::SignalRecorder completed;
+    completed.on(w.execution(), &models::ExportExecutionModel::export_completed,
+                 [](const QString& m) { return m.toStdString(); });
+    for (const char* name : {"single_out.mp4", "single_out.mkv"}) {
+        const fs::path out = w.in_dir(name);
+        w.form()->set_output_path(QString::fromStdString(out.string()));
+        ASSERT_TRUE(w.workspace.beginExport()) << name;
+        EXPECT_EQ(w.wait_export(), "completed") << name;
+        EXPECT_EQ(video_frames(out), 40) << name;
+        EXPECT_EQ(decode_errors(out), "") << name;
+    }
+    EXPECT_EQ(completed.take().size(), 2u);
+    EXPECT_TRUE(w.settings.is_milestone_achieved("ran_export"));
+}
+
+TEST(AppWorkspaceExport, AThreeFileJoinIsExportedAsOneFile) {
+    ExportRig w("ws_export_join");
+    const std::vector<fs::path> media = {clip("export_join_a.mp4", "1", "300"), clip("export_join_b.mp4", "2", "500"),
+                                         clip("export_join_c.mp4", "1", "700")};
+    w.open(media[0]);
+    for (std::size_t i = 1; i < media.size(); ++i) {
+        ASSERT_TRUE(w.workspace.addMedia(path_arg(media[i])));
+        ASSERT_TRUE(test::spin_until([&] { return w.join()->file_count() == static_cast<int>(i) + 1; }));
+    }
+    ASSERT_TRUE(w.wait_for("ready"));
+    // Without an output path nothing starts and the status stays.
+    w.form()->set_output_path(QString());
+    EXPECT_FALSE(w.workspace.beginExport());
+    EXPECT_EQ(w.export_status(), "idle");
+    // A cut in the second file and one across the second and third: 100 frames, 10 + 10 cut.
+    w.workspace.addCutRange(1.4, 1.8);
+    w.workspace.addCutRange(2.8, 3.2);
+    const fs::path out = w.in_dir("joined.mp4");
+    w.form()->set_output_path(QString::fromStdString(out.string()));
+    ASSERT_TRUE(w.workspace.beginExport());
+    // A second start while one runs is refused.
+    EXPECT_FALSE(w.workspace.beginExport());
+    EXPECT_EQ(w.wait_export(), "completed");
+    EXPECT_EQ(video_frames(out), 80);
+    EXPECT_EQ(decode_errors(out), "");
+}
+
+TEST(AppWorkspaceExport, ACancelledJoinedExportIsReportedAsCancelled) {
+    ExportRig w("ws_export_join_cancel");
+    w.open(clip("export_cancel_a.mp4", "4", "300"));
+    ASSERT_TRUE(w.workspace.addMedia(path_arg(clip("export_cancel_b.mp4", "4", "500"))));
+    ASSERT_TRUE(test::spin_until([&] { return w.join()->file_count() == 2; }));
+    const fs::path out = w.in_dir("cancelled.mkv");
+    w.form()->set_output_path(QString::fromStdString(out.string()));
+    test::SignalRecorder events;
+    events.on(w.execution(), &models::ExportExecutionModel::export_cancelled, "cancelled");
+    events.on(w.execution(), &models::ExportExecutionModel::export_completed, "completed");
+    ASSERT_TRUE(w.workspace.beginExport());
+    w.workspace.cancelExport();
+    EXPECT_EQ(w.wait_export(), "cancelled");
+    test::spin_until([] { return false; }, 300);
+    EXPECT_EQ(events.take(), std::vector<std::string>{"cancelled"});
+    // The next one runs to its end.
+    ASSERT_TRUE(w.workspace.beginExport());
+    EXPECT_EQ(w.wait_export(), "completed");
+    EXPECT_EQ(video_frames(out), 200);
+}
+
+TEST(AppWorkspaceExport, InterchangeTimelinesOfTheKeptSegments) {
+    ExportRig w("ws_export_xml");
+    w.open(clip("export_xml.mp4", "2"));
+    w.workspace.addCutRange(0.4, 0.8);
+    for (const auto& [mode, file] : {std::pair{models::exporters::XMLExportModes::OTIO, "edit.otio"},
+                                     std::pair{models::exporters::XMLExportModes::MLT, "edit.mlt"}}) {
+        w.form()->set_xml_mode(static_cast<int>(mode));
+        w.form()->set_xml_path(QString::fromStdString(w.in_dir("edit").string()));
+        ASSERT_TRUE(w.workspace.exportTimelineXml()) << file;
+        const std::string text = test::read_text(w.in_dir(file));
+        EXPECT_NE(text.find(fs::path(w.join_paths().front()).filename().string()), std::string::npos) << file;
+    }
+    // The two kept parts, on the video track and on the audio track.
+    const std::string otio = json_loads(test::read_text(w.in_dir("edit.otio"))).dump();
+    std::size_t clips = 0;
+    for (auto at = otio.find("\"OTIO_SCHEMA\":\"Clip"); at != std::string::npos;
+         at = otio.find("\"OTIO_SCHEMA\":\"Clip", at + 1))
+        ++clips;
+    EXPECT_EQ(clips, 4u);
+}
+
+TEST(AppWorkspaceExport, AJoinedExportNeverWritesOverAnInput) {
+    ExportRig w("ws_export_join_input");
+    const fs::path a = w.in_dir("a.mp4");
+    const fs::path b = w.in_dir("b.mp4");
+    fs::copy_file(clip("export_input_a.mp4", "1", "300"), a);
+    fs::copy_file(clip("export_input_b.mp4", "1", "500"), b);
+    w.open(a);
+    ASSERT_TRUE(w.workspace.addMedia(path_arg(b)));
+    ASSERT_TRUE(test::spin_until([&] { return w.join()->file_count() == 2; }));
+    w.form()->set_output_path(QString::fromStdString(b.string()));
+    const std::string before = test::read_text(b);
+    EXPECT_FALSE(w.workspace.beginExport());
+    EXPECT_EQ(test::read_text(b), before);
+}
+
+TEST(AppWorkspaceExport, MixedAudioSettingsByHandAndPerFormat) {
+    using splicora::AudioExportSettings;
+    const auto settings = [](std::string codec, std::optional<std::string> channels, std::optional<std::int64_t> bitrate,
+                             std::optional<int> rate) {
+        AudioExportSettings s;
+        s.codec = std::move(codec);
+        s.channels = std::move(channels);
+        s.bitrate = bitrate;
+        s.sample_rate = rate;
+        return s;
+    };
+    struct AutoCase {
+        std::string format;
+        std::vector<int> channels;
+        AudioExportSettings expected;
+    };
+    const AutoCase automatic[] = {
+        {"wav", {2}, settings("pcm_s16le", {}, 0, {})},
+        {"", {2}, settings("aac", {}, 192000, {})},
+        {"mp4", {1, 1}, settings("aac", {}, 192000, {})},
+        {"mkv", {6}, settings("libopus", {}, 384000, {})},
+        {"mp3", {3}, settings("libmp3lame", {}, 288000, {})},
+        {"flac", {6}, settings("flac", {}, 0, {})},
+        {"webm", {0}, settings("libopus", {}, 128000, {})},
+        {"ogg", {}, settings("libopus", {}, 128000, {})},
+    };
+    for (const AutoCase& c : automatic) {
+        EXPECT_EQ(auto_mix_export_settings(c.format, c.channels), c.expected) << c.format;
+    }
+    models::AudioMixUISettings ui;
+    ui.mode = models::MIX_MODE_MANUAL;
+    EXPECT_EQ(manual_mix_export_settings(ui, "webm"), settings("libopus", "stereo", 128000, 48000));
+    ui.codec = QStringLiteral("flac");
+    EXPECT_EQ(manual_mix_export_settings(ui, "mkv"), settings("flac", "stereo", 0, 48000));
+    ui.codec = QString();
+    ui.bitrate = 0;
+    ui.sample_rate = 44100;
+    ui.channels = QStringLiteral("mono");
+    EXPECT_EQ(manual_mix_export_settings(ui, "wav"), settings("pcm_s16le", "mono", 0, 44100));
+    ui.bitrate = 96000;
+    EXPECT_EQ(manual_mix_export_settings(ui, "xyz"), settings("aac", "mono", 96000, 44100));
+}
+
+}  // namespace
+}  // namespace vlr::controllers::flows_test
