@@ -18,8 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string test_name() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
-
 // An H.264 + AAC clip at 25 fps with a keyframe every second.
 fs::path clip(const std::string& seconds, const std::string& size) {
     return ffmpeg_fixture("scene_export_" + seconds + "s_" + size + ".mp4",
@@ -34,18 +32,8 @@ long long video_frames(const fs::path& file) {
     return r.out.empty() ? -1 : std::stoll(r.out);
 }
 
-class SceneExport : public ::testing::Test {
+class SceneExport : public PanelTest {
 protected:
-    void SetUp() override {
-        dir = scratch_dir("scene_export_" + test_name());
-        workspace = std::make_unique<PanelWorkspace>(dir);
-        theme = std::make_unique<controllers::ThemeController>(qGuiApp, workspace->settings.get());
-    }
-    void TearDown() override {
-        scene.reset();
-        theme.reset();
-        workspace.reset();
-    }
     // Opens a copy of the clip in the workspace and the dialog over it.
     bool open_and_load(const fs::path& source) {
         media = dir / ("clip" + source.extension().string());
@@ -54,12 +42,8 @@ protected:
             ADD_FAILURE() << "the clip did not open";
             return false;
         }
-        scene = std::make_unique<PanelScene>();
-        return scene->load("Export.ExportDialog { workspace: ws; Component.onCompleted: open() }",
-                           {{"ws", QVariant::fromValue<QObject*>(workspace.get())},
-                            {"theme", QVariant::fromValue<QObject*>(theme.get())}});
+        return load_panel("Export.ExportDialog { workspace: ws; Component.onCompleted: open() }");
     }
-    QString text_of(const QString& name) { return scene->item(name)->property("text").toString(); }
     models::ExportExecutionModel& execution() { return *workspace->execution; }
     bool finished() {
         const auto s = execution().status();
@@ -67,11 +51,7 @@ protected:
                s == models::ExportStatus::CANCELLED;
     }
 
-    fs::path dir;
     fs::path media;
-    std::unique_ptr<PanelWorkspace> workspace;
-    std::unique_ptr<controllers::ThemeController> theme;
-    std::unique_ptr<PanelScene> scene;
 };
 
 TEST_F(SceneExport, ExportsTheEditAndSaysWhereTheFileWent) {

@@ -390,4 +390,30 @@ QStringList PanelScene::text_layout_faults_at_common_sizes() {
     return faults;
 }
 
+// ---- PanelTest ------------------------------------------------------------------------------------
+
+void PanelTest::SetUp() {
+    dir = scratch_dir(std::string("scene_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    workspace = std::make_unique<PanelWorkspace>(dir);
+    theme = std::make_unique<controllers::ThemeController>(qGuiApp, workspace->settings.get());
+    scene = std::make_unique<PanelScene>();
+}
+
+void PanelTest::TearDown() {
+    scene.reset();
+    theme.reset();
+    workspace.reset();
+}
+
+bool PanelTest::load_panel(const QString& body, QVariantMap objects) {
+    objects.insert("ws", QVariant::fromValue<QObject*>(workspace.get()));
+    objects.insert("theme", QVariant::fromValue<QObject*>(theme.get()));
+    return scene->load(body, objects);
+}
+
+QString PanelTest::text_of(const QString& object_name) const {
+    const QQuickItem* item = scene->item(object_name);
+    return item ? item->property("text").toString() : QString();
+}
+
 }  // namespace vlr::test

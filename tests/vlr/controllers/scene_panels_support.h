@@ -4,6 +4,8 @@
 // drive the window through object names and QTest input and grab screenshots of it.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QObject>
 #include <QPointer>
 #include <QQmlApplicationEngine>
@@ -159,6 +161,24 @@ public:
 private:
     QPointer<QQuickWindow> window_;
     std::unique_ptr<QObject> root_;
+};
+
+// A workspace in a scratch folder named after the test, its theme controller, and a scene to show a
+// panel in (made at set-up, loaded by the test).
+class PanelTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Loads the body (see PanelScene::load) with the workspace offered as "ws", the theme controller
+    // as "theme", and `objects`.
+    bool load_panel(const QString& body, QVariantMap objects = {});
+    // The "text" of the item with this object name ("" when there is none).
+    QString text_of(const QString& object_name) const;
+
+    std::filesystem::path dir;
+    std::unique_ptr<PanelWorkspace> workspace;
+    std::unique_ptr<controllers::ThemeController> theme;
+    std::unique_ptr<PanelScene> scene;
 };
 
 // The folder of the scene's panels in the source tree.

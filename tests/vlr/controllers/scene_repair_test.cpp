@@ -25,33 +25,13 @@ fs::path recording() {
                            "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest"});
 }
 
-class SceneRepair : public ::testing::Test {
+class SceneRepair : public PanelTest {
 protected:
-    void SetUp() override {
-        dir = scratch_dir(std::string("scene_repair_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        workspace = std::make_unique<PanelWorkspace>(dir);
-        theme = std::make_unique<controllers::ThemeController>(qGuiApp, workspace->settings.get());
-    }
-    void TearDown() override {
-        scene.reset();
-        theme.reset();
-        workspace.reset();
-    }
     bool load(const fs::path& damaged) {
-        scene = std::make_unique<PanelScene>();
-        return scene->load(R"(
-            Repair.RepairDialog { workspace: ws; damagedPath: damaged; Component.onCompleted: open() }
-        )",
-                           {{"ws", QVariant::fromValue<QObject*>(workspace.get())},
-                            {"theme", QVariant::fromValue<QObject*>(theme.get())},
-                            {"damaged", QString::fromStdString(damaged.string())}});
+        return load_panel("Repair.RepairDialog { workspace: ws; damagedPath: damaged; Component.onCompleted: open() }",
+                          {{"damaged", QString::fromStdString(damaged.string())}});
     }
     controllers::RecoveryController* recovery() const { return workspace->recovery.get(); }
-
-    fs::path dir;
-    std::unique_ptr<PanelWorkspace> workspace;
-    std::unique_ptr<controllers::ThemeController> theme;
-    std::unique_ptr<PanelScene> scene;
 };
 
 TEST_F(SceneRepair, RepairsTheDamagedFileIntoANewFileAndSaysWhere) {

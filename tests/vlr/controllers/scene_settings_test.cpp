@@ -24,15 +24,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string test_name() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
-
-class SceneSettings : public ::testing::Test {
+class SceneSettings : public PanelTest {
 protected:
     void SetUp() override {
-        dir = scratch_dir("scene_settings_" + test_name());
-        workspace = std::make_unique<PanelWorkspace>(dir);
-        scene = std::make_unique<PanelScene>();
-        theme = std::make_unique<controllers::ThemeController>(qGuiApp, workspace->settings.get());
+        PanelTest::SetUp();
         languages = std::make_unique<controllers::LanguageController>(
             qGuiApp, &scene->engine, workspace->settings.get(),
             controllers::LanguageControllerOptions{
@@ -42,19 +37,16 @@ protected:
     void TearDown() override {
         scene.reset();
         languages.reset();
-        theme.reset();
-        workspace.reset();
+        PanelTest::TearDown();
     }
     bool load_settings() {
-        return scene->load(R"(
+        return load_panel(R"(
             Settings.SettingsDialog {
                 workspace: ws; themeController: theme; languageController: languages; settingsModel: ws.settingsModel
                 Component.onCompleted: open()
             }
         )",
-                           {{"ws", QVariant::fromValue<QObject*>(workspace.get())},
-                            {"theme", QVariant::fromValue<QObject*>(theme.get())},
-                            {"languages", QVariant::fromValue<QObject*>(languages.get())}});
+                          {{"languages", QVariant::fromValue<QObject*>(languages.get())}});
     }
     models::SettingsModel& settings() { return *workspace->settings; }
     // A colour of the palette an item of the dialog draws with.
@@ -64,10 +56,6 @@ protected:
         return palette ? palette->property(role).value<QColor>() : QColor();
     }
 
-    fs::path dir;
-    std::unique_ptr<PanelWorkspace> workspace;
-    std::unique_ptr<PanelScene> scene;
-    std::unique_ptr<controllers::ThemeController> theme;
     std::unique_ptr<controllers::LanguageController> languages;
 };
 
@@ -203,9 +191,8 @@ TEST_F(SceneServices, AnUpdateFoundByACheckIsShownWithItsNotesAndCanBeDismissed)
                      {"version": "9.1.0", "date": "2027-01-02", "changes": [{"type": "feature", "text": "Faster export"}]}
                  ]})"));
     controllers::UpdateController updates;
-    ASSERT_TRUE(scene->load("Settings.UpdateNotice { width: parent.width; updateController: updates }",
-                            {{"updates", QVariant::fromValue<QObject*>(&updates)},
-                             {"theme", QVariant::fromValue<QObject*>(theme.get())}}));
+    ASSERT_TRUE(load_panel("Settings.UpdateNotice { width: parent.width; updateController: updates }",
+                           {{"updates", QVariant::fromValue<QObject*>(&updates)}}));
     QQuickItem* notice = scene->item("updateNotice");
     EXPECT_FALSE(PanelScene::shown(notice)) << "nothing before a check";
 
@@ -228,9 +215,8 @@ TEST_F(SceneServices, AnUpdateFoundByACheckIsShownWithItsNotesAndCanBeDismissed)
 TEST_F(SceneServices, FeedbackIsSentInTheBackgroundAndARefusalIsShown) {
     server.route(models::FeedbackService::FEEDBACK_ENDPOINT, LocalHttpServer::answer(204, ""));
     models::FeedbackService feedback;
-    ASSERT_TRUE(scene->load("Settings.FeedbackDialog { feedbackService: feedback; Component.onCompleted: open() }",
-                            {{"feedback", QVariant::fromValue<QObject*>(&feedback)},
-                             {"theme", QVariant::fromValue<QObject*>(theme.get())}}));
+    ASSERT_TRUE(load_panel("Settings.FeedbackDialog { feedbackService: feedback; Component.onCompleted: open() }",
+                           {{"feedback", QVariant::fromValue<QObject*>(&feedback)}}));
     EXPECT_FALSE(scene->item("feedbackSendButton")->isEnabled()) << "nothing to send yet";
 
     QQuickItem* message = scene->item("feedbackMessage");

@@ -22,8 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string test_name() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
-
 fs::path clip() {
     return ffmpeg_fixture("scene_transcribe_10s.mp4",
                           {"-f", "lavfi", "-i", "testsrc2=size=160x120:rate=25:duration=10", "-f", "lavfi", "-i",
@@ -37,32 +35,22 @@ Json words(const std::vector<std::tuple<std::string, double, double>>& list) {
     return out;
 }
 
-class SceneTranscribe : public ::testing::Test {
+class SceneTranscribe : public PanelTest {
 protected:
     void SetUp() override {
-        dir = scratch_dir("scene_transcribe_" + test_name());
-        workspace = std::make_unique<PanelWorkspace>(dir);
-        theme = std::make_unique<controllers::ThemeController>(qGuiApp, workspace->settings.get());
+        PanelTest::SetUp();
         ASSERT_TRUE(workspace->open(clip()));
         // Two sentences with a pause of 4.52 s between them; every time on the 25 fps frame grid,
         // which cuts and selections keep to.
         state().add_segment(0.52, 2.0, 0, models::STATUS_DONE, "Ask not now.",
                             words({{"Ask", 0.52, 0.92}, {"not", 1.0, 1.4}, {"now.", 1.52, 2.0}}));
-        scene = std::make_unique<PanelScene>();
-        ASSERT_TRUE(scene->load("Transcribe.TranscribeWorkspace { anchors.fill: parent; workspace: ws }",
-                                {{"ws", QVariant::fromValue<QObject*>(workspace.get())},
-                                 {"theme", QVariant::fromValue<QObject*>(theme.get())}}));
+        ASSERT_TRUE(load_panel("Transcribe.TranscribeWorkspace { anchors.fill: parent; workspace: ws }"));
         // The second sentence arrives while the view is open, as a running transcription delivers it.
         state().add_segment(6.52, 8.0, 0, models::STATUS_DONE, "Now we go.",
                             words({{"Now", 6.52, 6.92}, {"we", 7.0, 7.32}, {"go.", 7.4, 8.0}}));
         scene->settle(100);
         transcript = scene->item("transcriptText");
         ASSERT_TRUE(transcript);
-    }
-    void TearDown() override {
-        scene.reset();
-        theme.reset();
-        workspace.reset();
     }
     models::TranscriptionStateModel& state() { return *workspace->transcription->state_model(); }
     QTextDocument* document() const {
@@ -98,12 +86,7 @@ protected:
         scene->settle();
     }
     std::vector<std::pair<double, double>> cuts() const { return workspace->project->get_cuts(); }
-    QString text_of(const QString& name) { return scene->item(name)->property("text").toString(); }
 
-    fs::path dir;
-    std::unique_ptr<PanelWorkspace> workspace;
-    std::unique_ptr<controllers::ThemeController> theme;
-    std::unique_ptr<PanelScene> scene;
     QQuickItem* transcript = nullptr;
 };
 
