@@ -18,14 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// An H.264 + AAC clip at 25 fps with a keyframe every second.
-fs::path clip(const std::string& seconds, const std::string& size) {
-    return ffmpeg_fixture("scene_export_" + seconds + "s_" + size + ".mp4",
-                          {"-f", "lavfi", "-i", "testsrc2=size=" + size + ":rate=25:duration=" + seconds, "-f", "lavfi",
-                           "-i", "sine=frequency=440:duration=" + seconds, "-c:v", "libx264", "-preset", "veryfast",
-                           "-bf", "0", "-g", "25", "-pix_fmt", "yuv420p", "-c:a", "aac", "-ar", "48000", "-shortest"});
-}
-
 long long video_frames(const fs::path& file) {
     const auto r = run_process({"ffprobe", "-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
                                 "stream=nb_read_frames", "-of", "csv=p=0", file.string()});
@@ -55,7 +47,7 @@ protected:
 };
 
 TEST_F(SceneExport, ExportsTheEditAndSaysWhereTheFileWent) {
-    ASSERT_TRUE(open_and_load(clip("4", "160x120")));
+    ASSERT_TRUE(open_and_load(panel_clip("4")));
     // Frames 13 to 36 of 100 cut: 76 frames stay.
     workspace->addCutRange(0.52, 1.48);
     scene->settle();
@@ -86,7 +78,7 @@ TEST_F(SceneExport, ExportsTheEditAndSaysWhereTheFileWent) {
 }
 
 TEST_F(SceneExport, TheFormsMessagesAppearInlineAndBlockTheExport) {
-    ASSERT_TRUE(open_and_load(clip("4", "160x120")));
+    ASSERT_TRUE(open_and_load(panel_clip("4")));
     struct Case {
         const char* what;
         std::function<void()> change;
@@ -150,7 +142,7 @@ TEST_F(SceneExport, TheAudioTracksAndTheirMixAreChosenInTheDialog) {
 }
 
 TEST_F(SceneExport, ARunningExportShowsProgressAndStopsOnCancel) {
-    ASSERT_TRUE(open_and_load(clip("40", "640x360")));
+    ASSERT_TRUE(open_and_load(panel_clip("40", "640x360")));
     ASSERT_TRUE(scene->click("exportVideoMode3"));  // re-encode the whole video
     EXPECT_EQ(workspace->form_controller->_get_video_mode(), 3);
     ASSERT_TRUE(scene->click("startExportButton"));
@@ -167,7 +159,7 @@ TEST_F(SceneExport, ARunningExportShowsProgressAndStopsOnCancel) {
 }
 
 TEST_F(SceneExport, APresetKeepsTheSettingsAndTheTimelineIsWritten) {
-    ASSERT_TRUE(open_and_load(clip("4", "160x120")));
+    ASSERT_TRUE(open_and_load(panel_clip("4")));
     ASSERT_TRUE(scene->click("exportVideoMode2"));
     scene->type_into(scene->item("exportPresetName"), "Fast");
     EXPECT_TRUE(workspace->settings->export_presets().contains("Fast"));
@@ -187,7 +179,7 @@ TEST_F(SceneExport, APresetKeepsTheSettingsAndTheTimelineIsWritten) {
 }
 
 TEST_F(SceneExport, TheTranscriptGoesIntoTheFileAsSubtitlesOrBesideIt) {
-    ASSERT_TRUE(open_and_load(clip("4", "160x120")));
+    ASSERT_TRUE(open_and_load(panel_clip("4")));
     EXPECT_FALSE(scene->item("exportEmbedSubtitles")->isEnabled()) << "no transcript yet";
     Json words = Json::array({{{"word", "Hello"}, {"start", 0.52}, {"end", 1.0}},
                               {{"word", "there."}, {"start", 1.2}, {"end", 1.8}}});

@@ -23,6 +23,13 @@ namespace fs = std::filesystem;
 
 fs::path panels_qml_dir() { return source_dir() / "qml"; }
 
+fs::path panel_clip(const std::string& seconds, const std::string& size) {
+    return ffmpeg_fixture("scene_panels_" + seconds + "s_" + size + ".mp4",
+                          {"-f", "lavfi", "-i", "testsrc2=size=" + size + ":rate=25:duration=" + seconds, "-f", "lavfi",
+                           "-i", "sine=frequency=440:duration=" + seconds, "-c:v", "libx264", "-preset", "veryfast",
+                           "-bf", "0", "-g", "25", "-pix_fmt", "yuv420p", "-c:a", "aac", "-ar", "48000", "-shortest"});
+}
+
 // ---- PanelWorkspace -------------------------------------------------------------------------------
 
 PanelWorkspace::PanelWorkspace(const fs::path& dir) {

@@ -181,6 +181,9 @@ protected:
     std::unique_ptr<PanelScene> scene;
 };
 
+// An H.264 + AAC clip made by ffmpeg (test picture and a tone) at 25 fps with a keyframe every second.
+std::filesystem::path panel_clip(const std::string& seconds, const std::string& size = "160x120");
+
 // The folder of the scene's panels in the source tree.
 std::filesystem::path panels_qml_dir();
 

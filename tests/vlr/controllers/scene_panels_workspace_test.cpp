@@ -22,13 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path clip() {
-    return ffmpeg_fixture("scene_workspace_4s.mp4",
-                          {"-f", "lavfi", "-i", "testsrc2=size=160x120:rate=25:duration=4", "-f", "lavfi", "-i",
-                           "sine=frequency=440:duration=4", "-c:v", "libx264", "-preset", "veryfast", "-bf", "0", "-g",
-                           "25", "-pix_fmt", "yuv420p", "-c:a", "aac", "-ar", "48000", "-shortest"});
-}
-
 class ScenePanelsOverTheWorkspace : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -46,7 +39,7 @@ protected:
     }
     void open_copy() {
         media = dir / "clip.mp4";
-        fs::copy_file(clip(), media);
+        fs::copy_file(panel_clip("4"), media);
         ASSERT_TRUE(workspace->openMedia(QVariant(QString::fromStdString(media.string()))));
         ASSERT_TRUE(spin_until([&] { return workspace->_get_mediaStatus() == "ready"; }, 20000))
             << workspace->_get_mediaError().toStdString();
@@ -123,13 +116,13 @@ TEST_F(ScenePanelsOverTheWorkspace, TheTranscriptCutsThroughTheWorkspaceAndItsUn
 
 TEST_F(ScenePanelsOverTheWorkspace, TheRepairDialogRefusesToWriteOverItsInput) {
     const fs::path damaged = dir / "broken.mp4";
-    fs::copy_file(cut_before_moov(clip()), damaged);
+    fs::copy_file(cut_before_moov(panel_clip("4")), damaged);
     ASSERT_TRUE(load(QStringLiteral("Repair.RepairDialog { workspace: ws; damagedPath: \"%1\"; Component.onCompleted: open() }")
                          .arg(QString::fromStdString(damaged.string()))));
     auto* recovery = qobject_cast<controllers::RecoveryController*>(child("recoveryController"));
     ASSERT_TRUE(recovery);
     EXPECT_EQ(recovery->_get_corrupt_path().toStdString(), damaged.string());
-    scene->type_into(scene->item("repairReferenceFieldInput"), QString::fromStdString(clip().string()));
+    scene->type_into(scene->item("repairReferenceFieldInput"), QString::fromStdString(panel_clip("4").string()));
     scene->type_into(scene->item("repairOutputFieldInput"), QString::fromStdString(damaged.string()));
     EXPECT_TRUE(PanelScene::shown(scene->item("repairOutputError")));
     EXPECT_FALSE(scene->item("repairStartButton")->isEnabled());

@@ -18,13 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path recording() {
-    return ffmpeg_fixture("scene_repair_source.mp4",
-                          {"-f", "lavfi", "-i", "testsrc2=size=160x120:rate=25:duration=2", "-f", "lavfi", "-i",
-                           "sine=frequency=440:duration=2", "-c:v", "libx264", "-preset", "veryfast", "-g", "25",
-                           "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest"});
-}
-
 class SceneRepair : public PanelTest {
 protected:
     bool load(const fs::path& damaged) {
@@ -35,7 +28,7 @@ protected:
 };
 
 TEST_F(SceneRepair, RepairsTheDamagedFileIntoANewFileAndSaysWhere) {
-    const fs::path source = recording();
+    const fs::path source = panel_clip("2");
     const fs::path damaged = dir / "clip.mp4";
     fs::copy_file(cut_before_moov(source), damaged);
     ASSERT_TRUE(load(damaged));
@@ -74,7 +67,7 @@ TEST_F(SceneRepair, RepairsTheDamagedFileIntoANewFileAndSaysWhere) {
 }
 
 TEST_F(SceneRepair, AnOutputPathThatIsAnInputIsRefusedInTheDialog) {
-    const fs::path source = recording();
+    const fs::path source = panel_clip("2");
     const fs::path damaged = dir / "clip.mp4";
     fs::copy_file(cut_before_moov(source), damaged);
     ASSERT_TRUE(load(damaged));
@@ -103,7 +96,7 @@ TEST_F(SceneRepair, AnOutputPathThatIsAnInputIsRefusedInTheDialog) {
 }
 
 TEST_F(SceneRepair, EveryFieldAndButtonIsReachedWithTheKeyboard) {
-    const fs::path source = recording();
+    const fs::path source = panel_clip("2");
     const fs::path damaged = dir / "clip.mp4";
     fs::copy_file(cut_before_moov(source), damaged);
     ASSERT_TRUE(load(damaged));

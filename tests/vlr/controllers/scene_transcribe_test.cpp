@@ -22,13 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path clip() {
-    return ffmpeg_fixture("scene_transcribe_10s.mp4",
-                          {"-f", "lavfi", "-i", "testsrc2=size=160x120:rate=25:duration=10", "-f", "lavfi", "-i",
-                           "sine=frequency=300:duration=10", "-c:v", "libx264", "-preset", "veryfast", "-g", "25",
-                           "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest"});
-}
-
 Json words(const std::vector<std::tuple<std::string, double, double>>& list) {
     Json out = Json::array();
     for (const auto& [word, start, end] : list) out.push_back({{"word", word}, {"start", start}, {"end", end}});
@@ -39,7 +32,7 @@ class SceneTranscribe : public PanelTest {
 protected:
     void SetUp() override {
         PanelTest::SetUp();
-        ASSERT_TRUE(workspace->open(clip()));
+        ASSERT_TRUE(workspace->open(panel_clip("10")));
         // Two sentences with a pause of 4.52 s between them; every time on the 25 fps frame grid,
         // which cuts and selections keep to.
         state().add_segment(0.52, 2.0, 0, models::STATUS_DONE, "Ask not now.",
