@@ -1,0 +1,526 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import "../panels/common"
+import "../panels/common/Paths.js" as Paths
+
+// The export of the edit: the output file and its container, how the video is written (cut at any
+// frame keeping the quality, keyframes only, or re-encoded) and at what quality, the audio tracks
+// and their mix, one file per kept segment, the transcript as subtitles (inside the file or beside
+// it), the timeline for other editors, and named presets. The form is checked after every change and
+// its messages are shown where they apply; the export runs in the background with its progress and
+// ends by saying where the file went.
+PanelDialog {
+    id: dialog
+    objectName: "exportDialog"
+
+    property var workspace: null
+
+    readonly property var form: workspace ? workspace.exportFormController : null
+    readonly property var execution: workspace ? workspace.exportExecutionModel : null
+    readonly property var transcription: workspace ? workspace.transcriptionController : null
+    readonly property string status: execution ? execution.statusValue : "idle"
+    readonly property bool running: status === "running"
+    readonly property bool hasVideo: workspace ? workspace.hasVideo === true : false
+    readonly property string extension: {
+        const path = form ? form.output_path : ""
+        const dot = path.lastIndexOf(".")
+        return dot >= 0 && dot > path.lastIndexOf("/") ? path.substring(dot + 1).toLowerCase() : "mp4"
+    }
+    readonly property bool audioOnly: ["aac", "m4a", "mp3", "flac", "ogg", "opus", "wav"].indexOf(extension) >= 0
+
+    property real progressTotal: 0
+    property real progressCurrent: 0
+    // The last outcome: "", "completed", "failed", "cancelled"
+    property string outcome: ""
+    property string outcomeMessage: ""
+    property string exportedPath: ""
+    property string timelineMessage: ""
+    property bool timelineFailed: false
+    property string subtitleMessage: ""
+    property bool subtitleFailed: false
+
+    function withExtension(path, ext) {
+        if (!path)
+            return "export." + ext
+        const slash = path.lastIndexOf("/")
+        const dot = path.lastIndexOf(".")
+        return (dot > slash ? path.substring(0, dot) : path) + "." + ext
+    }
+    function trackSelected(index) {
+        const tracks = form ? form.selected_tracks : []
+        return index < tracks.length && tracks[index] === true
+    }
+    function setTrackSelected(index, selected) {
+        const tracks = form.selected_tracks.slice()
+        while (tracks.length <= index)
+            tracks.push(false)
+        tracks[index] = selected
+        form.set_selected_tracks(tracks)
+    }
+    function startExport() {
+        outcome = ""
+        outcomeMessage = ""
+        exportedPath = ""
+        progressTotal = 0
+        progressCurrent = 0
+        const path = form.output_path
+        if (workspace.beginExport())
+            exportedPath = path
+    }
+
+    title: qsTr("Export")
+    width: Math.min(parent ? parent.width - 40 : 1120, 1120)
+    height: Math.min(parent ? parent.height - 40 : 720, 720)
+    closePolicy: running ? Popup.NoAutoClose : Popup.CloseOnEscape
+
+    onAboutToShow: {
+        if (!running) {
+            outcome = ""
+            outcomeMessage = ""
+        }
+        outputField.textField.forceActiveFocus()
+    }
+
+    Connections {
+        target: dialog.execution
+        function onProgress_total_changed(value) { dialog.progressTotal = value }
+        function onProgress_changed(value) { dialog.progressCurrent = value }
+        function onExport_completed(message) {
+            dialog.outcome = "completed"
+            dialog.outcomeMessage = message
+        }
+        function onExport_failed(message) {
+            dialog.outcome = "failed"
+            dialog.outcomeMessage = message
+        }
+        function onExport_cancelled() {
+            dialog.outcome = "cancelled"
+            dialog.outcomeMessage = qsTr("The export was cancelled.")
+        }
+    }
+    Connections {
+        target: dialog.workspace ? dialog.workspace.exportController : null
+        ignoreUnknownSignals: true
+        function onXml_export_completed(message) {
+            dialog.timelineFailed = false
+            dialog.timelineMessage = qsTr("%1: %2").arg(message).arg(dialog.form.xml_path_with_extension)
+        }
+        function onXml_export_failed(message) {
+            dialog.timelineFailed = true
+            dialog.timelineMessage = message
+        }
+    }
+    Connections {
+        target: dialog.transcription
+        function onExportSubtitlesRequested(suggested) {
+            subtitleField.path = suggested
+        }
+    }
+
+    contentItem: ScrollView {
+        id: scroll
+        clip: true
+        contentWidth: availableWidth
+        enabled: !dialog.running
+
+        ColumnLayout {
+            width: scroll.availableWidth - 12
+            spacing: 10
+
+            // ---- presets ----
+            RowLayout {
+                Layout.fillWidth: true
+                Label { text: qsTr("Preset") }
+                ComboBox {
+                    id: presetCombo
+                    objectName: "exportPresetCombo"
+                    Layout.preferredWidth: 220
+                    model: dialog.form ? dialog.form.preset_options : []
+                    textRole: "label"
+                    valueRole: "value"
+                    onActivated: if (currentValue) dialog.form.apply_preset(currentValue)
+                }
+                TextField {
+                    id: presetName
+                    objectName: "exportPresetName"
+                    Layout.fillWidth: true
+                    placeholderText: qsTr("Name for these settings")
+                    onAccepted: savePreset.clicked()
+                }
+                Button {
+                    id: savePreset
+                    objectName: "exportPresetSave"
+                    text: qsTr("Save preset")
+                    enabled: presetName.text.trim().length > 0
+                    onClicked: {
+                        const name = presetName.text.trim()
+                        if (dialog.form.save_preset(name)) {
+                            presetName.text = ""
+                            presetCombo.currentIndex = presetCombo.indexOfValue(name)
+                        }
+                    }
+                }
+                Button {
+                    objectName: "exportPresetRemove"
+                    text: qsTr("Remove preset")
+                    enabled: presetCombo.currentIndex > 0
+                    onClicked: if (dialog.form.remove_preset(presetCombo.currentValue)) presetCombo.currentIndex = 0
+                }
+            }
+
+            // Two columns where the dialog is wide enough, one below the other where it is not.
+            GridLayout {
+                Layout.fillWidth: true
+                columns: scroll.availableWidth > 980 ? 2 : 1
+                columnSpacing: 12
+                rowSpacing: 10
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    Layout.alignment: Qt.AlignTop
+                    spacing: 10
+                    // ---- output ----
+                    GroupBox {
+                        title: qsTr("Output")
+                        Layout.fillWidth: true
+                        ColumnLayout {
+                            anchors.fill: parent
+                            PathField {
+                                id: outputField
+                                objectName: "exportOutputPathField"
+                                Layout.fillWidth: true
+                                label: qsTr("File")
+                                saving: true
+                                path: dialog.form ? dialog.form.output_path : ""
+                                onEdited: path => dialog.form.set_output_path(path)
+                            }
+                            RowLayout {
+                                Label { text: qsTr("Format"); Layout.preferredWidth: 130 }
+                                ChoiceBox {
+                                    id: containerCombo
+                                    objectName: "exportContainerCombo"
+                                    Layout.fillWidth: true
+                                    Layout.maximumWidth: 320
+                                    model: [
+                                        { value: "mp4", label: qsTr("MP4 video") },
+                                        { value: "mov", label: qsTr("QuickTime video (MOV)") },
+                                        { value: "mkv", label: qsTr("Matroska video (MKV)") },
+                                        { value: "webm", label: qsTr("WebM video") },
+                                        { value: "avi", label: qsTr("AVI video") },
+                                        { value: "mxf", label: qsTr("MXF video") },
+                                        { value: "ts", label: qsTr("MPEG transport stream (TS)") },
+                                        { value: "m4a", label: qsTr("AAC audio (M4A)") },
+                                        { value: "mp3", label: qsTr("MP3 audio") },
+                                        { value: "flac", label: qsTr("FLAC audio") },
+                                        { value: "ogg", label: qsTr("Ogg Vorbis audio") },
+                                        { value: "opus", label: qsTr("Opus audio") },
+                                        { value: "wav", label: qsTr("WAV audio") }
+                                    ]
+                                    value: dialog.extension
+                                    // Other extensions the export accepts can be typed into the file name.
+                                    displayText: currentIndex >= 0 ? currentText : dialog.extension.toUpperCase()
+                                    onActivated: dialog.form.set_output_path(dialog.withExtension(dialog.form.output_path,
+                                                                                                  currentValue))
+                                }
+                            }
+                            RowLayout {
+                                Layout.fillWidth: true
+                                CheckBox {
+                                    objectName: "exportSegmentMode"
+                                    text: qsTr("One file per kept part")
+                                    checked: dialog.form ? dialog.form.segment_mode : false
+                                    onToggled: dialog.form.set_segment_mode(checked)
+                                }
+                                Label {
+                                    objectName: "exportDuration"
+                                    Layout.fillWidth: true
+                                    horizontalAlignment: Text.AlignRight
+                                    elide: Text.ElideLeft
+                                    text: dialog.form ? qsTr("Length after cuts: %1")
+                                                        .arg(Paths.formatDuration(dialog.form.export_duration)) : ""
+                                }
+                            }
+                        }
+                    }
+
+                    // ---- video ----
+                    GroupBox {
+                        title: qsTr("Video")
+                        Layout.fillWidth: true
+                        visible: dialog.hasVideo && !dialog.audioOnly
+                        ColumnLayout {
+                            anchors.fill: parent
+                            Repeater {
+                                model: dialog.form ? dialog.form.video_mode_options : []
+                                delegate: RadioButton {
+                                    required property var modelData
+                                    objectName: "exportVideoMode" + modelData.value
+                                    text: modelData.label
+                                    checked: dialog.form.video_mode === modelData.value
+                                    onToggled: if (checked) dialog.form.set_video_mode(modelData.value)
+                                }
+                            }
+                            Label {
+                                Layout.fillWidth: true
+                                wrapMode: Text.Wrap
+                                opacity: 0.8
+                                text: {
+                                    switch (dialog.form ? dialog.form.video_mode : 0) {
+                                    case 1: return qsTr("Cuts at the exact frame and re-encodes only the few frames around each cut.")
+                                    case 2: return qsTr("Fastest, without any re-encoding; each cut moves to the nearest keyframe.")
+                                    case 3: return qsTr("Re-encodes the whole video.")
+                                    default: return ""
+                                    }
+                                }
+                            }
+                            GridLayout {
+                                Layout.fillWidth: true
+                                columns: 2
+                                enabled: dialog.form ? dialog.form.video_mode !== 2 : false
+                                Label { text: qsTr("Quality"); Layout.preferredWidth: 130 }
+                                ChoiceBox {
+                                    objectName: "exportQualityCombo"
+                                    Layout.fillWidth: true
+                                    Layout.maximumWidth: 320
+                                    model: dialog.form ? dialog.form.video_quality_options : []
+                                    value: dialog.form ? dialog.form.video_quality : -1
+                                    onActivated: dialog.form.set_video_quality(currentValue)
+                                }
+                                Label { text: qsTr("Encoder"); Layout.preferredWidth: 130 }
+                                ChoiceBox {
+                                    objectName: "exportEncoderCombo"
+                                    Layout.fillWidth: true
+                                    Layout.maximumWidth: 320
+                                    model: dialog.form ? dialog.form.valid_video_codecs : []
+                                    value: dialog.form ? dialog.form.video_encoder_override : ""
+                                    fallbackIndex: 0
+                                    onActivated: dialog.form.set_video_encoder_override(currentValue)
+                                }
+                            }
+                        }
+                    }
+
+                    // ---- audio ----
+                    GroupBox {
+                        title: qsTr("Audio")
+                        Layout.fillWidth: true
+                        ColumnLayout {
+                            anchors.fill: parent
+                            Label {
+                                visible: !dialog.form || dialog.form.track_labels.length === 0
+                                text: qsTr("The file has no audio.")
+                            }
+                            Repeater {
+                                model: dialog.form ? dialog.form.track_labels : []
+                                delegate: CheckBox {
+                                    required property var modelData
+                                    objectName: "exportTrack" + modelData.index
+                                    text: modelData.label
+                                    checked: dialog.trackSelected(modelData.index)
+                                    onToggled: dialog.setTrackSelected(modelData.index, checked)
+                                }
+                            }
+                            CheckBox {
+                                objectName: "exportMix"
+                                visible: dialog.form ? dialog.form.track_labels.length > 1 : false
+                                text: qsTr("Also add a mix of the chosen tracks")
+                                checked: dialog.form ? dialog.form.mix_enabled : false
+                                onToggled: dialog.form.set_mix_enabled(checked)
+                            }
+                        }
+                    }
+
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    Layout.alignment: Qt.AlignTop
+                    spacing: 10
+                    // ---- subtitles ----
+                    GroupBox {
+                        id: subtitleBox
+                        title: qsTr("Subtitles from the transcript")
+                        Layout.fillWidth: true
+                        visible: dialog.transcription !== null
+                        readonly property bool hasTranscript: dialog.transcription
+                                                              ? dialog.transcription.transcriptSegments.length > 0 : false
+                        ColumnLayout {
+                            anchors.fill: parent
+                            Label {
+                                visible: !subtitleBox.hasTranscript
+                                text: qsTr("Transcribe the media to add subtitles.")
+                            }
+                            CheckBox {
+                                objectName: "exportEmbedSubtitles"
+                                enabled: subtitleBox.hasTranscript && !dialog.audioOnly
+                                text: qsTr("Put the subtitles into the exported file")
+                                checked: dialog.transcription ? dialog.transcription.embedSubtitles : false
+                                onToggled: dialog.transcription.set_embed_subtitles(checked)
+                            }
+                            RowLayout {
+                                Layout.fillWidth: true
+                                enabled: subtitleBox.hasTranscript
+                                PathField {
+                                    id: subtitleField
+                                    objectName: "exportSubtitleField"
+                                    Layout.fillWidth: true
+                                    label: qsTr("Subtitle file")
+                                    saving: true
+                                    nameFilters: [qsTr("SubRip subtitles (*.srt)"), qsTr("WebVTT subtitles (*.vtt)")]
+                                    path: dialog.form ? dialog.withExtension(dialog.form.output_path, "srt") : ""
+                                    onEdited: p => path = p
+                                }
+                                Button {
+                                    objectName: "exportSubtitleSave"
+                                    text: qsTr("Save subtitles")
+                                    onClicked: {
+                                        const path = subtitleField.textField.text
+                                        const before = dialog.transcription.downloadMessage
+                                        dialog.transcription.export_subtitles_to_path(path)
+                                        // A failed write is reported through the controller's message.
+                                        const after = dialog.transcription.downloadMessage
+                                        dialog.subtitleFailed = after !== before && after.length > 0
+                                        dialog.subtitleMessage = dialog.subtitleFailed ? after
+                                                                                       : qsTr("Subtitles saved to %1").arg(path)
+                                    }
+                                }
+                            }
+                            StatusText {
+                                objectName: "exportSubtitleResult"
+                                Layout.fillWidth: true
+                                kind: dialog.subtitleFailed ? "error" : "success"
+                                text: dialog.subtitleMessage
+                            }
+                        }
+                    }
+
+                    // ---- interchange timeline ----
+                    GroupBox {
+                        objectName: "timelineExportTab"
+                        title: qsTr("Timeline for another editor")
+                        Layout.fillWidth: true
+                        ColumnLayout {
+                            anchors.fill: parent
+                            RowLayout {
+                                Label { text: qsTr("Format"); Layout.preferredWidth: 130 }
+                                ChoiceBox {
+                                    objectName: "exportXmlMode"
+                                    Layout.fillWidth: true
+                                    Layout.maximumWidth: 320
+                                    model: dialog.form ? dialog.form.xml_mode_options : []
+                                    value: dialog.form ? dialog.form.xml_mode : -1
+                                    onActivated: dialog.form.set_xml_mode(currentValue)
+                                }
+                                CheckBox {
+                                    objectName: "exportXmlRipple"
+                                    text: qsTr("Close the gaps")
+                                    checked: dialog.form ? dialog.form.xml_ripple_mode : false
+                                    onToggled: dialog.form.set_xml_ripple_mode(checked)
+                                }
+                            }
+                            PathField {
+                                objectName: "exportXmlPath"
+                                Layout.fillWidth: true
+                                label: qsTr("Timeline file")
+                                saving: true
+                                path: dialog.form ? dialog.form.xml_path_with_extension : ""
+                                onEdited: path => dialog.form.set_xml_path(path)
+                            }
+                            RowLayout {
+                                Layout.fillWidth: true
+                                Label { text: qsTr("Timeline name"); Layout.preferredWidth: 130 }
+                                TextField {
+                                    objectName: "exportXmlName"
+                                    Layout.fillWidth: true
+                                    text: dialog.form ? dialog.form.xml_timeline_name : ""
+                                    onEditingFinished: if (text !== dialog.form.xml_timeline_name) dialog.form.set_xml_timeline_name(text)
+                                }
+                                Button {
+                                    objectName: "exportXmlButton"
+                                    text: qsTr("Write timeline")
+                                    enabled: dialog.workspace !== null && dialog.workspace.mediaStatus === "ready"
+                                    onClicked: {
+                                        dialog.timelineMessage = ""
+                                        dialog.workspace.exportTimelineXml()
+                                    }
+                                }
+                            }
+                            StatusText {
+                                objectName: "exportXmlResult"
+                                Layout.fillWidth: true
+                                kind: dialog.timelineFailed ? "error" : "success"
+                                text: dialog.timelineMessage
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    footer: ColumnLayout {
+        spacing: 6
+        StatusText {
+            objectName: "exportValidationError"
+            Layout.fillWidth: true
+            Layout.leftMargin: 12
+            Layout.rightMargin: 12
+            kind: "error"
+            text: dialog.form && !dialog.form.is_valid ? dialog.form.validation_error : ""
+        }
+        Repeater {
+            model: dialog.form ? dialog.form.validation_warnings : []
+            delegate: StatusText {
+                required property var modelData
+                Layout.fillWidth: true
+                Layout.leftMargin: 12
+                Layout.rightMargin: 12
+                kind: "warning"
+                text: modelData
+            }
+        }
+        TaskProgress {
+            objectName: "exportProgress"
+            Layout.fillWidth: true
+            Layout.leftMargin: 12
+            Layout.rightMargin: 12
+            visible: dialog.running
+            value: dialog.progressTotal > 0 ? dialog.progressCurrent / dialog.progressTotal : -1
+            message: dialog.progressTotal > 0 ? qsTr("%1 %").arg(Math.round(100 * dialog.progressCurrent / dialog.progressTotal))
+                                              : qsTr("Preparing…")
+            onCancelRequested: dialog.workspace.cancelExport()
+        }
+        StatusText {
+            objectName: "exportResult"
+            Layout.fillWidth: true
+            Layout.leftMargin: 12
+            Layout.rightMargin: 12
+            kind: dialog.outcome === "completed" ? "success" : dialog.outcome === "failed" ? "error" : "info"
+            text: dialog.outcome === "completed" ? qsTr("Exported to %1").arg(dialog.exportedPath)
+                                                 : dialog.outcome.length > 0 ? dialog.outcomeMessage : ""
+        }
+        DialogButtonBox {
+            Layout.fillWidth: true
+            Button {
+                objectName: "exportOpenFolder"
+                visible: dialog.outcome === "completed" && dialog.exportedPath.length > 0
+                text: qsTr("Show folder")
+                onClicked: Qt.openUrlExternally(Paths.toUrl(Paths.folderOf(dialog.exportedPath)))
+            }
+            Button {
+                id: exportButton
+                objectName: "startExportButton"
+                text: qsTr("Export")
+                enabled: dialog.form !== null && dialog.form.is_valid && !dialog.running
+                         && dialog.workspace.mediaStatus === "ready"
+                onClicked: dialog.startExport()
+            }
+            Button {
+                objectName: "exportCloseButton"
+                text: dialog.running ? qsTr("Cancel export") : qsTr("Close")
+                onClicked: dialog.running ? dialog.workspace.cancelExport() : dialog.close()
+            }
+        }
+    }
+}

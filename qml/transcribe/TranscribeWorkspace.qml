@@ -1,0 +1,659 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Dialogs
+import QtQuick.Layouts
+import "../panels/common"
+import "../panels/common/Paths.js" as Paths
+import "Languages.js" as Languages
+import "TranscriptWords.js" as Words
+
+// The transcript workspace: the recognition settings (model size, language, speaker changes, local
+// or cloud recognition, the model download) and the run on the left; on the right the transcript,
+// drawn into the text document the transcription controller fills. Cut words are struck through;
+// clicking a word moves the playhead there; selected words are cut with Delete (and selected on the
+// timeline); search highlights its matches; pauses are cut by length; each sentence can be kept
+// (its cut rejected) or its decision cleared; a translation can be shown instead of the original;
+// the transcript can be saved as subtitles.
+Item {
+    id: root
+    objectName: "transcribeWorkspace"
+
+    property var workspace: null
+
+    readonly property var controller: workspace ? workspace.transcriptionController : null
+    readonly property var documentManager: controller ? controller.documentManager : null
+    readonly property var settingsModel: workspace ? workspace.settingsModel : null
+    readonly property bool running: controller ? controller.busy : false
+    readonly property bool cloud: controller ? controller.transcriptionBackend === "cloud" : false
+    readonly property bool hasTranscript: controller ? controller.transcriptSegments.length > 0 : false
+
+    // The words and pauses of the document in order, as the document manager reports them. The list
+    // grows in place (a long transcript arrives segment by segment); `wordCount` announces each change.
+    property var wordRanges: []
+    property int wordCount: 0
+    property var searchMatches: []
+    property int currentMatch: -1
+    // The sentence under the text cursor: its record, or null.
+    property var cursorSegment: null
+    property string subtitleMessage: ""
+    // The stored choice of buttons at the selection, followed as the settings change.
+    property bool showSelectionButtons: settingsModel ? settingsModel.transcript_show_popup() : true
+    // The time span of the selected words, or null without a selection.
+    readonly property var selectedSpan: wordCount >= 0 && transcript.selectionStart !== transcript.selectionEnd
+                                        ? Words.timeSpan(wordRanges, transcript.selectionStart, transcript.selectionEnd)
+                                        : null
+
+    implicitWidth: 1200
+    implicitHeight: 760
+
+    function updateVisibleRange() {
+        if (!documentManager)
+            return
+        const top = transcriptFlick.contentY
+        const first = transcript.positionAt(0, top)
+        const last = transcript.positionAt(transcript.width, top + transcriptFlick.height)
+        documentManager.set_visible_range(first, last)
+    }
+    function segmentById(id) {
+        const segments = controller ? controller.transcriptSegments : []
+        for (let i = 0; i < segments.length; ++i)
+            if (segments[i].id === id)
+                return segments[i]
+        return null
+    }
+    function updateCursorSegment() {
+        const index = Words.indexAt(wordRanges, transcript.cursorPosition)
+        const segId = index >= 0 ? wordRanges[index].segId : null
+        cursorSegment = segId !== null && segId !== undefined ? segmentById(segId) : null
+    }
+    // Cuts the words of the selection (one undo step) and leaves the cursor after them.
+    function cutSelectedWords() {
+        const span = selectedSpan
+        if (!workspace || !span || span.t1 <= span.t0)
+            return false
+        const end = transcript.selectionEnd
+        workspace.addCutRange(span.t0, span.t1)
+        transcript.deselect()
+        transcript.cursorPosition = end
+        return true
+    }
+    function seekToPosition(position) {
+        const index = Words.indexAt(wordRanges, position)
+        if (index < 0 || !workspace)
+            return
+        workspace.seekToTime(wordRanges[index].t0)
+    }
+    function runSearch() {
+        searchMatches = Words.findMatches(transcript.getText(0, transcript.length), searchField.text)
+        currentMatch = searchMatches.length > 0 ? 0 : -1
+        applySearch()
+    }
+    function stepSearch(step) {
+        if (searchMatches.length === 0)
+            return
+        currentMatch = (currentMatch + step + searchMatches.length) % searchMatches.length
+        applySearch()
+    }
+    function applySearch() {
+        if (documentManager)
+            documentManager.set_search_highlights(searchMatches, currentMatch)
+        if (currentMatch >= 0) {
+            const rect = transcript.positionToRectangle(searchMatches[currentMatch].charStart)
+            if (rect.y < transcriptFlick.contentY || rect.y + rect.height > transcriptFlick.contentY + transcriptFlick.height)
+                transcriptFlick.contentY = Math.max(0, Math.min(rect.y - transcriptFlick.height / 3,
+                                                                transcriptFlick.contentHeight - transcriptFlick.height))
+        }
+    }
+    function formatTime(seconds) { return Paths.formatDuration(seconds) }
+    function clearWords() {
+        wordRanges = []
+        wordCount = 0
+        cursorSegment = null
+    }
+
+    Connections {
+        target: root.documentManager
+        function onSegment_rendered(segmentId, position, ranges) {
+            Words.append(root.wordRanges, ranges)
+            root.wordCount = root.wordRanges.length
+            visibleRangeTimer.restart()
+        }
+        function onDocument_cleared() { root.clearWords() }
+        function onContent_cleared() { root.clearWords() }
+    }
+    Connections {
+        target: root.settingsModel
+        ignoreUnknownSignals: true
+        function onTranscript_show_popup_changed(enabled) { root.showSelectionButtons = enabled }
+    }
+    Connections {
+        target: root.controller
+        function onTranscriptSegmentsChanged() { root.updateCursorSegment() }
+        function onExportSubtitlesRequested(suggested) {
+            subtitleDialog.selectedFile = Paths.toUrl(suggested)
+            subtitleDialog.currentFolder = Paths.toUrl(Paths.folderOf(suggested))
+            subtitleDialog.open()
+        }
+    }
+    // The document styles cut words and search matches in the part of it in view (the controller
+    // hands it every change of the cuts); a burst of scrolling gives one update.
+    Timer {
+        id: visibleRangeTimer
+        interval: 20
+        onTriggered: root.updateVisibleRange()
+    }
+    // A selection made in the transcript becomes the timeline's selection once it settles.
+    Timer {
+        id: selectionTimer
+        interval: 150
+        onTriggered: {
+            const span = root.selectedSpan
+            if (root.controller && span)
+                root.controller.handle_time_range_selection(span.t0, span.t1)
+        }
+    }
+    FileDialog {
+        id: subtitleDialog
+        title: qsTr("Save subtitles")
+        fileMode: FileDialog.SaveFile
+        nameFilters: [qsTr("SubRip subtitles (*.srt)"), qsTr("WebVTT subtitles (*.vtt)")]
+        onAccepted: {
+            const path = Paths.toLocalPath(selectedFile)
+            const before = root.controller.downloadMessage
+            root.controller.export_subtitles_to_path(path)
+            // A failed write shows as the controller's message instead.
+            root.subtitleMessage = root.controller.downloadMessage !== before ? "" : qsTr("Subtitles saved to %1").arg(path)
+        }
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.margins: 8
+        spacing: 8
+
+        // ---- settings and run ----
+        ScrollView {
+            id: sidebar
+            Layout.preferredWidth: 340
+            Layout.fillHeight: true
+            clip: true
+            contentWidth: availableWidth
+
+            ColumnLayout {
+                width: sidebar.availableWidth - 8
+                spacing: 8
+
+                Label { text: qsTr("Recognition"); font.bold: true }
+                RowLayout {
+                    RadioButton {
+                        id: localButton
+                        objectName: "englishEngineButton"
+                        text: qsTr("On this computer")
+                        checked: !root.cloud
+                        enabled: !root.running
+                        onToggled: if (checked) root.controller.set_transcription_backend("local")
+                    }
+                    RadioButton {
+                        objectName: "transcribeBackendCloud"
+                        text: qsTr("Online")
+                        checked: root.cloud
+                        enabled: !root.running
+                        onToggled: if (checked) root.controller.set_transcription_backend("cloud")
+                    }
+                }
+                GridLayout {
+                    columns: 2
+                    Layout.fillWidth: true
+                    enabled: !root.running
+                    visible: !root.cloud
+
+                    Label { text: qsTr("Model") }
+                    ChoiceBox {
+                        objectName: "transcribeModelCombo"
+                        Layout.fillWidth: true
+                        model: root.controller ? root.controller.modelOptions : []
+                        valueRole: "key"
+                        value: root.controller ? root.controller.modelSize : ""
+                        displayText: currentIndex >= 0 ? qsTr("%1 (%2)").arg(model[currentIndex].label)
+                                                                       .arg(model[currentIndex].size) : ""
+                        onActivated: root.controller.set_model_size(currentValue)
+                    }
+                    CheckBox {
+                        objectName: "transcribeGpu"
+                        Layout.columnSpan: 2
+                        visible: root.controller ? root.controller.gpuBackendAvailable : false
+                        text: qsTr("Use the graphics card")
+                        checked: root.controller ? root.controller.gpuMode : false
+                        onToggled: root.controller.set_gpu_mode(checked)
+                    }
+                }
+                GridLayout {
+                    columns: 2
+                    Layout.fillWidth: true
+                    enabled: !root.running
+                    visible: root.cloud
+
+                    Label { text: qsTr("Service") }
+                    ChoiceBox {
+                        objectName: "transcribeCloudProvider"
+                        Layout.fillWidth: true
+                        model: [{ value: "assemblyai", label: "AssemblyAI" }, { value: "elevenlabs", label: "ElevenLabs" }]
+                        value: root.controller ? root.controller.cloudProvider : "assemblyai"
+                        fallbackIndex: 0
+                        onActivated: root.controller.set_cloud_provider(currentValue)
+                    }
+                    CheckBox {
+                        objectName: "transcribeDisfluencies"
+                        Layout.columnSpan: 2
+                        text: qsTr("Keep filler words (um, uh)")
+                        checked: root.controller ? root.controller.disfluencies : false
+                        onToggled: root.controller.set_disfluencies(checked)
+                    }
+                    Button {
+                        objectName: "transcribeEstimate"
+                        text: qsTr("Estimate cost")
+                        enabled: root.controller ? !root.controller.isCalculatingEstimate : false
+                        onClicked: root.controller.calculate_cost_estimate()
+                    }
+                    Label {
+                        objectName: "transcribeEstimateText"
+                        Layout.fillWidth: true
+                        wrapMode: Text.Wrap
+                        text: !root.controller ? ""
+                              : root.controller.isCalculatingEstimate ? qsTr("Measuring the speech…")
+                              : root.controller.hasVadSegments
+                                ? qsTr("%1 credits for %2 of speech").arg(root.controller.estimatedCredits.toFixed(0))
+                                                                      .arg(root.formatTime(root.controller.speechDuration))
+                                : ""
+                    }
+                }
+                GridLayout {
+                    columns: 2
+                    Layout.fillWidth: true
+                    enabled: !root.running
+
+                    Label { text: qsTr("Language") }
+                    ComboBox {
+                        id: languageCombo
+                        objectName: "languageDropdown"
+                        Layout.fillWidth: true
+                        model: Languages.SPOKEN
+                        textRole: "name"
+                        valueRole: "code"
+                        currentIndex: root.controller ? Math.max(0, Languages.indexOf(Languages.SPOKEN,
+                                                                                      root.controller.language)) : 0
+                        displayText: currentIndex <= 0 ? qsTr("Detect automatically") : currentText
+                        delegate: ItemDelegate {
+                            required property var modelData
+                            width: languageCombo.width
+                            text: modelData.code === "auto" ? qsTr("Detect automatically") : modelData.name
+                        }
+                        onActivated: root.controller.set_language(currentValue)
+                    }
+                    CheckBox {
+                        id: speakerTurns
+                        objectName: "transcribeSpeakerTurns"
+                        Layout.columnSpan: 2
+                        visible: !root.cloud
+                        text: qsTr("Mark speaker changes")
+                        checked: root.settingsModel ? root.settingsModel.transcription_use_tinydiarize() : false
+                        onToggled: {
+                            if (root.settingsModel)
+                                root.settingsModel.set_transcription_use_tinydiarize(checked)
+                            root.controller.set_speaker_turns_enabled(checked)
+                        }
+                    }
+                }
+
+                Label { text: qsTr("Audio tracks"); font.bold: true; visible: trackRepeater.count > 0 }
+                Repeater {
+                    id: trackRepeater
+                    model: root.controller ? root.controller.tracks : []
+                    delegate: CheckBox {
+                        required property var modelData
+                        objectName: "transcribeTrack" + modelData.index
+                        enabled: !root.running
+                        text: modelData.label
+                        checked: modelData.selected
+                        onToggled: root.controller.set_track_selected(modelData.index, checked)
+                    }
+                }
+
+                // ---- model download ----
+                StatusText {
+                    objectName: "transcribeDownloadMessage"
+                    Layout.fillWidth: true
+                    kind: root.controller && (root.controller.status === "error"
+                                              || root.controller.downloadMessage.startsWith("Error: ")) ? "error" : "info"
+                    text: root.controller ? root.controller.downloadMessage : ""
+                }
+                Button {
+                    objectName: "downloadModelButton"
+                    visible: root.controller ? root.controller.needsDownload && !root.cloud
+                                               && !root.controller.downloadingModel : false
+                    enabled: !root.running
+                    text: qsTr("Download model")
+                    onClicked: root.controller.download_model()
+                }
+                TaskProgress {
+                    objectName: "transcribeDownloadProgress"
+                    Layout.fillWidth: true
+                    visible: root.controller ? root.controller.downloadingModel : false
+                    cancellable: false
+                    value: root.controller ? root.controller.progress / 100 : 0
+                    message: root.controller ? qsTr("%1 %").arg(root.controller.progress) : ""
+                }
+
+                // ---- the run ----
+                Button {
+                    id: startButton
+                    objectName: "startTranscriptionButton"
+                    Layout.fillWidth: true
+                    highlighted: !root.running
+                    enabled: root.workspace !== null && root.workspace.mediaStatus === "ready"
+                    text: root.running ? qsTr("Stop") : root.hasTranscript ? qsTr("Transcribe again") : qsTr("Transcribe")
+                    onClicked: root.running ? root.controller.stop_transcription() : root.controller.start_transcription()
+                }
+                TaskProgress {
+                    objectName: "transcribeProgress"
+                    Layout.fillWidth: true
+                    visible: root.running && root.controller.status !== "downloading"
+                    value: root.controller && root.controller.status === "transcribing" ? root.controller.progress / 100 : -1
+                    message: !root.controller ? ""
+                             : root.controller.status === "preparing" ? qsTr("Finding speech…")
+                             : qsTr("%1 %").arg(root.controller.progress)
+                    onCancelRequested: root.controller.stop_transcription()
+                }
+                StatusText {
+                    objectName: "transcribeNoSpeech"
+                    Layout.fillWidth: true
+                    kind: "warning"
+                    text: root.controller && root.controller.noSpeechDetected
+                          ? qsTr("No speech was found in the chosen tracks.") : ""
+                }
+
+                // ---- pauses ----
+                Label { text: qsTr("Cut pauses"); font.bold: true; Layout.topMargin: 8 }
+                RowLayout {
+                    enabled: root.hasTranscript && !root.running
+                    Button { objectName: "cutPausesAll"; text: qsTr("All"); onClicked: root.controller.cut_pauses("all") }
+                    Button { objectName: "cutPausesLong"; text: qsTr("Long (4 s and more)"); onClicked: root.controller.cut_pauses("long") }
+                    Button { objectName: "cutPausesShort"; text: qsTr("Short"); onClicked: root.controller.cut_pauses("short") }
+                }
+
+                // ---- translation ----
+                Label { text: qsTr("Translation"); font.bold: true; Layout.topMargin: 8 }
+                RowLayout {
+                    Layout.fillWidth: true
+                    enabled: root.hasTranscript && !root.running
+                    ComboBox {
+                        id: targetCombo
+                        objectName: "translationTargetCombo"
+                        Layout.fillWidth: true
+                        model: Languages.SPOKEN.slice(1)
+                        textRole: "name"
+                        valueRole: "code"
+                        currentIndex: {
+                            const stored = root.settingsModel ? root.settingsModel.translation_target_language() : "en"
+                            return Math.max(0, Languages.indexOf(model, stored))
+                        }
+                        onActivated: if (root.settingsModel) root.settingsModel.set_translation_target_language(currentValue)
+                    }
+                    Button {
+                        objectName: "translateButton"
+                        text: qsTr("Translate")
+                        enabled: root.controller ? root.controller.translationStatus !== "translating" : false
+                        onClicked: root.controller.start_translation(targetCombo.currentValue)
+                    }
+                }
+                TaskProgress {
+                    objectName: "translationProgress"
+                    Layout.fillWidth: true
+                    visible: root.controller ? root.controller.translationStatus === "translating" : false
+                    cancellable: false
+                    value: root.controller ? root.controller.translationProgress / 100 : 0
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    visible: root.controller ? root.controller.availableTranslations.length > 0 : false
+                    Label { text: qsTr("Show") }
+                    ChoiceBox {
+                        objectName: "translationViewCombo"
+                        Layout.fillWidth: true
+                        model: {
+                            const out = [{ code: "", name: qsTr("Original") }]
+                            const codes = root.controller ? root.controller.availableTranslations : []
+                            for (let i = 0; i < codes.length; ++i) {
+                                const known = Languages.indexOf(Languages.SPOKEN, codes[i])
+                                out.push({ code: codes[i], name: known >= 0 ? Languages.SPOKEN[known].name : codes[i] })
+                            }
+                            return out
+                        }
+                        textRole: "name"
+                        valueRole: "code"
+                        value: root.controller ? root.controller.currentTranslationView : ""
+                        fallbackIndex: 0
+                        onActivated: root.controller.set_translation_view(currentValue)
+                    }
+                }
+
+                // ---- subtitles ----
+                Label { text: qsTr("Subtitles"); font.bold: true; Layout.topMargin: 8 }
+                Button {
+                    objectName: "exportSubtitlesButton"
+                    enabled: root.hasTranscript
+                    text: qsTr("Save as subtitles…")
+                    onClicked: root.controller.export_subtitles()
+                }
+                StatusText {
+                    objectName: "transcribeSubtitleResult"
+                    Layout.fillWidth: true
+                    kind: "success"
+                    text: root.subtitleMessage
+                }
+                CheckBox {
+                    objectName: "transcribeEmbedSubtitles"
+                    enabled: root.hasTranscript
+                    text: qsTr("Put subtitles into exported videos")
+                    checked: root.controller ? root.controller.embedSubtitles : false
+                    onToggled: root.controller.set_embed_subtitles(checked)
+                }
+            }
+        }
+
+        // ---- the transcript ----
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: 6
+
+            RowLayout {
+                Layout.fillWidth: true
+                TextField {
+                    id: searchField
+                    objectName: "transcriptSearchField"
+                    Layout.fillWidth: true
+                    placeholderText: qsTr("Search the transcript")
+                    onTextChanged: root.runSearch()
+                    Keys.onReturnPressed: event => root.stepSearch(event.modifiers & Qt.ShiftModifier ? -1 : 1)
+                    Keys.onEscapePressed: event => {
+                        if (text.length > 0) {
+                            text = ""
+                            event.accepted = true
+                        } else {
+                            event.accepted = false
+                        }
+                    }
+                }
+                Label {
+                    objectName: "transcriptSearchCount"
+                    text: searchField.text.trim().length === 0 ? ""
+                          : root.searchMatches.length === 0 ? qsTr("No matches")
+                          : qsTr("%1 of %2").arg(root.currentMatch + 1).arg(root.searchMatches.length)
+                }
+                Button {
+                    objectName: "transcriptSearchPrevious"
+                    text: qsTr("Previous")
+                    enabled: root.searchMatches.length > 0
+                    onClicked: root.stepSearch(-1)
+                }
+                Button {
+                    objectName: "transcriptSearchNext"
+                    text: qsTr("Next")
+                    enabled: root.searchMatches.length > 0
+                    onClicked: root.stepSearch(1)
+                }
+                CheckBox {
+                    objectName: "transcriptPopupToggle"
+                    text: qsTr("Buttons at the selection")
+                    checked: root.showSelectionButtons
+                    onToggled: if (root.settingsModel) root.settingsModel.set_transcript_show_popup(checked)
+                }
+            }
+
+            Rectangle {
+                objectName: "transcriptSurface"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                color: palette.base
+                border.color: transcript.activeFocus ? palette.highlight : palette.mid
+                radius: 3
+
+                Flickable {
+                    id: transcriptFlick
+                    anchors.fill: parent
+                    anchors.margins: 1
+                    clip: true
+                    contentWidth: width
+                    contentHeight: transcript.contentHeight + 24
+                    boundsBehavior: Flickable.StopAtBounds
+                    ScrollBar.vertical: ScrollBar {}
+                    onContentYChanged: visibleRangeTimer.restart()
+                    onHeightChanged: visibleRangeTimer.restart()
+
+                    TextEdit {
+                        id: transcript
+                        objectName: "transcriptText"
+                        x: 12
+                        y: 12
+                        width: transcriptFlick.width - 24
+                        textFormat: TextEdit.RichText
+                        readOnly: true
+                        selectByMouse: true
+                        selectByKeyboard: true
+                        activeFocusOnPress: true
+                        activeFocusOnTab: true
+                        persistentSelection: true
+                        wrapMode: TextEdit.Wrap
+                        color: palette.text
+                        selectionColor: palette.highlight
+                        selectedTextColor: palette.highlightedText
+                        font.pixelSize: root.settingsModel ? root.settingsModel.transcript_font_size() + 2 : 16
+                        Accessible.name: qsTr("Transcript")
+                        Component.onCompleted: if (root.documentManager) root.documentManager.set_document(textDocument)
+                        onSelectedTextChanged: selectionTimer.restart()
+                        onCursorPositionChanged: root.updateCursorSegment()
+                        Keys.onDeletePressed: event => { event.accepted = root.cutSelectedWords() }
+                        Keys.onPressed: event => {
+                            if (event.key === Qt.Key_Backspace && root.cutSelectedWords())
+                                event.accepted = true
+                            else if (event.key === Qt.Key_F && (event.modifiers & Qt.ControlModifier)) {
+                                searchField.forceActiveFocus()
+                                searchField.selectAll()
+                                event.accepted = true
+                            }
+                        }
+
+                        TapHandler {
+                            acceptedButtons: Qt.LeftButton
+                            onTapped: eventPoint => {
+                                if (transcript.selectionStart === transcript.selectionEnd)
+                                    root.seekToPosition(transcript.positionAt(eventPoint.position.x, eventPoint.position.y))
+                            }
+                        }
+                    }
+
+                    // Cut or restore the selected words where they are.
+                    Pane {
+                        id: selectionButtons
+                        objectName: "transcriptSelectionButtons"
+                        readonly property rect anchorRect: transcript.selectionStart === transcript.selectionEnd
+                                                           ? Qt.rect(0, 0, 0, 0)
+                                                           : transcript.positionToRectangle(transcript.selectionStart)
+                        visible: root.showSelectionButtons && root.selectedSpan !== null
+                        padding: 4
+                        x: Math.max(0, Math.min(transcript.x + anchorRect.x, transcriptFlick.width - width - 4))
+                        y: anchorRect.y + transcript.y - height - 4 >= transcriptFlick.contentY
+                           ? anchorRect.y + transcript.y - height - 4
+                           : anchorRect.y + transcript.y + anchorRect.height + 4
+                        z: 2
+                        background: Rectangle {
+                            color: palette.window
+                            border.color: palette.mid
+                            radius: 4
+                        }
+                        RowLayout {
+                            spacing: 4
+                            Button {
+                                objectName: "transcriptSelectionCut"
+                                text: qsTr("Cut")
+                                focusPolicy: Qt.NoFocus
+                                onClicked: root.cutSelectedWords()
+                            }
+                            Button {
+                                objectName: "transcriptSelectionRestore"
+                                text: qsTr("Restore")
+                                focusPolicy: Qt.NoFocus
+                                onClicked: {
+                                    const span = root.selectedSpan
+                                    root.workspace.removeCutRange(span.t0, span.t1)
+                                    transcript.deselect()
+                                }
+                            }
+                        }
+                    }
+                }
+                Label {
+                    anchors.centerIn: parent
+                    visible: root.wordCount === 0
+                    opacity: 0.7
+                    text: root.running ? qsTr("The transcript appears here as it is recognised.")
+                                       : qsTr("No transcript yet. Choose the settings on the left and press Transcribe.")
+                }
+            }
+
+            // The sentence under the cursor and its decision.
+            RowLayout {
+                Layout.fillWidth: true
+                enabled: root.cursorSegment !== null && !root.running
+                Label {
+                    objectName: "segmentInfo"
+                    Layout.fillWidth: true
+                    elide: Text.ElideRight
+                    text: root.cursorSegment === null ? qsTr("Place the cursor in a sentence to decide about it.")
+                          : qsTr("Sentence %1 – %2: %3").arg(root.formatTime(root.cursorSegment.start))
+                                                        .arg(root.formatTime(root.cursorSegment.end))
+                                                        .arg(root.cursorSegment.decision === "accepted" ? qsTr("cut")
+                                                             : root.cursorSegment.decision === "rejected" ? qsTr("kept")
+                                                             : qsTr("undecided"))
+                }
+                Button {
+                    id: segmentCut
+                    objectName: "segmentCut"
+                    text: qsTr("Cut sentence")
+                    onClicked: root.workspace.addCutRange(root.cursorSegment.start, root.cursorSegment.end)
+                }
+                Button {
+                    objectName: "segmentReject"
+                    text: qsTr("Keep sentence")
+                    onClicked: root.controller.reject_transcript_segment(root.cursorSegment.id)
+                }
+                Button {
+                    objectName: "segmentClear"
+                    text: qsTr("Clear decision")
+                    onClicked: root.controller.clear_transcript_segment_decision(root.cursorSegment.id)
+                }
+            }
+        }
+    }
+}

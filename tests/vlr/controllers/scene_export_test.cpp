@@ -1,0 +1,218 @@
+// The export dialog in a window over the real export form, controller and execution model on a
+// clip generated here: the edit is exported and the dialog says where the file went; the form's
+// messages appear inline and block the export; a running export shows its progress and stops on
+// cancel; a preset keeps the settings; the interchange timeline is written.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+
+#include "scene_panels_support.h"
+#include "support/fixtures.h"
+#include "support/qt_support.h"
+#include "vlr/models/export/export_configuration_model.h"
+#include "vlr/models/transcription/segment_record.h"
+#include "vlr/models/transcription/transcription_state_model.h"
+
+namespace vlr::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+long long video_frames(const fs::path& file) {
+    const auto r = run_process({"ffprobe", "-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
+                                "stream=nb_read_frames", "-of", "csv=p=0", file.string()});
+    return r.out.empty() ? -1 : std::stoll(r.out);
+}
+
+class SceneExport : public PanelTest {
+protected:
+    // Opens a copy of the clip in the workspace and the dialog over it.
+    bool open_and_load(const fs::path& source) {
+        media = dir / ("clip" + source.extension().string());
+        fs::copy_file(source, media);
+        if (!workspace->open(media)) {
+            ADD_FAILURE() << "the clip did not open";
+            return false;
+        }
+        return load_panel("Export.ExportDialog { workspace: ws; Component.onCompleted: open() }");
+    }
+    models::ExportExecutionModel& execution() { return *workspace->execution; }
+    bool finished() {
+        const auto s = execution().status();
+        return s == models::ExportStatus::COMPLETED || s == models::ExportStatus::ERROR ||
+               s == models::ExportStatus::CANCELLED;
+    }
+
+    fs::path media;
+};
+
+TEST_F(SceneExport, ExportsTheEditAndSaysWhereTheFileWent) {
+    ASSERT_TRUE(open_and_load(panel_clip("4")));
+    // Frames 13 to 36 of 100 cut: 76 frames stay.
+    workspace->addCutRange(0.52, 1.48);
+    scene->settle();
+    EXPECT_EQ(text_of("exportDuration").toStdString(), "Length after cuts: 0:03.0");
+    const fs::path expected = dir / "clip_edited.mp4";
+    EXPECT_EQ(text_of("exportOutputPathFieldInput").toStdString(), expected.string());
+    EXPECT_EQ(scene->item("exportContainerCombo")->property("currentText").toString().toStdString(), "MP4 video");
+    EXPECT_TRUE(scene->item("exportVideoMode1")->property("checked").toBool()) << "cuts keep the quality by default";
+    EXPECT_TRUE(scene->item("exportTrack0")->property("checked").toBool());
+    EXPECT_TRUE(scene->item("startExportButton")->isEnabled());
+    EXPECT_EQ(scene->text_layout_faults_at_common_sizes().join("\n").toStdString(), "");
+    scene->screenshot("export_dialog_light");
+    theme->setMode("dark");
+    scene->screenshot("export_dialog_dark");
+
+    ASSERT_TRUE(scene->click("startExportButton"));
+    ASSERT_TRUE(spin_until([&] { return finished(); }, 60000));
+    ASSERT_EQ(execution().status(), models::ExportStatus::COMPLETED) << execution().error_message();
+    QQuickItem* result = scene->item("exportResult");
+    ASSERT_TRUE(spin_until([&] { return PanelScene::shown(result); }));
+    EXPECT_EQ(result->property("text").toString().toStdString(), "Exported to " + expected.string());
+    EXPECT_TRUE(PanelScene::shown(scene->item("exportOpenFolder")));
+    scene->screenshot("export_dialog_done_dark");
+
+    ASSERT_TRUE(fs::exists(expected));
+    EXPECT_EQ(run_process({"ffmpeg", "-v", "error", "-i", expected.string(), "-f", "null", "-"}).err, "");
+    EXPECT_EQ(video_frames(expected), 76);
+}
+
+TEST_F(SceneExport, TheFormsMessagesAppearInlineAndBlockTheExport) {
+    ASSERT_TRUE(open_and_load(panel_clip("4")));
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"the source as output", [&] { scene->type_into(scene->item("exportOutputPathFieldInput"), QString::fromStdString(media.string())); },
+         models::export_messages::OVERWRITES_SOURCE},
+        {"no extension", [&] { scene->type_into(scene->item("exportOutputPathFieldInput"), QString::fromStdString((dir / "out").string())); },
+         models::export_messages::NEEDS_EXTENSION},
+        {"segments without a number sign",
+         [&] {
+             scene->type_into(scene->item("exportOutputPathFieldInput"), QString::fromStdString((dir / "out.mp4").string()));
+             scene->click("exportSegmentMode");
+         },
+         models::export_messages::SEGMENT_NEEDS_HASH},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        QQuickItem* error = scene->item("exportValidationError");
+        ASSERT_TRUE(spin_until([&] { return PanelScene::shown(error); }));
+        EXPECT_NE(error->property("text").toString().toStdString().find(c.message), std::string::npos)
+            << error->property("text").toString().toStdString();
+        EXPECT_FALSE(scene->item("startExportButton")->isEnabled());
+    }
+    EXPECT_EQ(scene->text_layout_faults_at_common_sizes().join("\n").toStdString(), "");
+    scene->screenshot("export_dialog_invalid_light");
+
+    // Fixing the form clears the message; the container list changes the file's extension.
+    scene->click("exportSegmentMode");
+    EXPECT_FALSE(PanelScene::shown(scene->item("exportValidationError")));
+    EXPECT_TRUE(scene->item("startExportButton")->isEnabled());
+    QQuickItem* containers = scene->item("exportContainerCombo");
+    containers->forceActiveFocus();
+    scene->press(Qt::Key_Down);  // MOV
+    EXPECT_EQ(workspace->form_controller->_get_output_path().toStdString(), (dir / "out.mov").string());
+    EXPECT_EQ(text_of("exportOutputPathFieldInput").toStdString(), (dir / "out.mov").string());
+}
+
+TEST_F(SceneExport, TheAudioTracksAndTheirMixAreChosenInTheDialog) {
+    const fs::path two_tracks = ffmpeg_fixture(
+        "scene_export_two_tracks.mkv",
+        {"-f", "lavfi", "-i", "testsrc2=size=160x120:rate=25:duration=2", "-f", "lavfi", "-i",
+         "sine=frequency=440:duration=2", "-f", "lavfi", "-i", "sine=frequency=660:duration=2", "-map", "0:v", "-map",
+         "1:a", "-map", "2:a", "-c:v", "libx264", "-preset", "veryfast", "-pix_fmt", "yuv420p", "-c:a", "aac",
+         "-metadata:s:a:1", "title=Guest", "-shortest"});
+    ASSERT_TRUE(open_and_load(two_tracks));
+    EXPECT_TRUE(PanelScene::shown(scene->item("exportTrack0")));
+    EXPECT_EQ(text_of("exportTrack1").toStdString(), "Guest (1ch)");
+    EXPECT_TRUE(PanelScene::shown(scene->item("exportMix")));
+
+    ASSERT_TRUE(scene->click("exportTrack1"));
+    EXPECT_EQ(workspace->form_controller->_get_selected_tracks(), (QVariantList{true, false}));
+    ASSERT_TRUE(scene->click("exportMix"));
+    EXPECT_TRUE(workspace->form_controller->_get_mix_enabled());
+    ASSERT_TRUE(scene->click("exportTrack1"));
+    EXPECT_EQ(workspace->form_controller->_get_selected_tracks(), (QVariantList{true, true}));
+    theme->setMode("dark");
+    scene->screenshot("export_dialog_tracks_dark");
+}
+
+TEST_F(SceneExport, ARunningExportShowsProgressAndStopsOnCancel) {
+    ASSERT_TRUE(open_and_load(panel_clip("40", "640x360")));
+    ASSERT_TRUE(scene->click("exportVideoMode3"));  // re-encode the whole video
+    EXPECT_EQ(workspace->form_controller->_get_video_mode(), 3);
+    ASSERT_TRUE(scene->click("startExportButton"));
+    QQuickItem* progress = scene->item("exportProgress");
+    ASSERT_TRUE(spin_until([&] { return PanelScene::shown(progress); }));
+    EXPECT_FALSE(scene->item("startExportButton")->isEnabled());
+    scene->screenshot("export_dialog_running_light");
+    ASSERT_TRUE(scene->click("exportProgressCancel"));
+    ASSERT_TRUE(spin_until([&] { return finished(); }, 20000));
+    EXPECT_EQ(execution().status(), models::ExportStatus::CANCELLED);
+    ASSERT_TRUE(spin_until([&] { return !PanelScene::shown(progress); }));
+    EXPECT_EQ(text_of("exportResult").toStdString(), "The export was cancelled.");
+    EXPECT_TRUE(scene->item("startExportButton")->isEnabled());
+}
+
+TEST_F(SceneExport, APresetKeepsTheSettingsAndTheTimelineIsWritten) {
+    ASSERT_TRUE(open_and_load(panel_clip("4")));
+    ASSERT_TRUE(scene->click("exportVideoMode2"));
+    scene->type_into(scene->item("exportPresetName"), "Fast");
+    EXPECT_TRUE(workspace->settings->export_presets().contains("Fast"));
+    EXPECT_EQ(scene->item("exportPresetCombo")->property("currentText").toString().toStdString(), "Fast");
+    ASSERT_TRUE(scene->click("exportVideoMode1"));
+    EXPECT_EQ(workspace->form_controller->_get_video_mode(), 1);
+    workspace->form_controller->apply_preset("Fast");
+    scene->settle();
+    EXPECT_TRUE(scene->item("exportVideoMode2")->property("checked").toBool());
+
+    ASSERT_TRUE(scene->click("exportXmlButton"));
+    QQuickItem* xml = scene->item("exportXmlResult");
+    ASSERT_TRUE(spin_until([&] { return PanelScene::shown(xml); }));
+    const fs::path timeline = workspace->form_controller->_get_xml_path_with_extension().toStdString();
+    EXPECT_TRUE(fs::exists(timeline)) << timeline;
+    EXPECT_TRUE(xml->property("text").toString().contains(QString::fromStdString(timeline.string())));
+}
+
+TEST_F(SceneExport, TheTranscriptGoesIntoTheFileAsSubtitlesOrBesideIt) {
+    ASSERT_TRUE(open_and_load(panel_clip("4")));
+    EXPECT_FALSE(scene->item("exportEmbedSubtitles")->isEnabled()) << "no transcript yet";
+    Json words = Json::array({{{"word", "Hello"}, {"start", 0.52}, {"end", 1.0}},
+                              {{"word", "there."}, {"start", 1.2}, {"end", 1.8}}});
+    workspace->transcription->state_model()->add_segment(0.52, 1.8, 0, models::STATUS_DONE, "Hello there.", words);
+    scene->settle();
+    ASSERT_TRUE(scene->item("exportEmbedSubtitles")->isEnabled());
+
+    // Beside it: a SubRip file at the proposed name.
+    const fs::path srt = dir / "clip_edited.srt";
+    EXPECT_EQ(text_of("exportSubtitleFieldInput").toStdString(), srt.string());
+    ASSERT_TRUE(scene->click("exportSubtitleSave"));
+    ASSERT_TRUE(spin_until([&] { return fs::exists(srt); }));
+    EXPECT_NE(read_text(srt).find("Hello there."), std::string::npos) << read_text(srt);
+    EXPECT_TRUE(text_of("exportSubtitleResult").contains(QString::fromStdString(srt.string())));
+    // A file that cannot be written says so instead.
+    const fs::path unwritable = dir / "no such folder" / "clip.srt";
+    scene->type_into(scene->item("exportSubtitleFieldInput"), QString::fromStdString(unwritable.string()));
+    ASSERT_TRUE(scene->click("exportSubtitleSave"));
+    EXPECT_TRUE(text_of("exportSubtitleResult").startsWith("Error: Could not write subtitles to "))
+        << text_of("exportSubtitleResult").toStdString();
+
+    // Inside it: a subtitle stream in the exported file.
+    ASSERT_TRUE(scene->click("exportEmbedSubtitles"));
+    EXPECT_TRUE(workspace->transcription->embedSubtitles());
+    ASSERT_TRUE(scene->click("startExportButton"));
+    ASSERT_TRUE(spin_until([&] { return finished(); }, 60000));
+    ASSERT_EQ(execution().status(), models::ExportStatus::COMPLETED) << execution().error_message();
+    const fs::path out = dir / "clip_edited.mp4";
+    const auto streams = run_process({"ffprobe", "-v", "error", "-select_streams", "s", "-show_entries",
+                                      "stream=codec_type", "-of", "csv=p=0", out.string()});
+    EXPECT_EQ(streams.out, "subtitle\n");
+    scene->screenshot("export_dialog_subtitles_light");
+}
+
+}  // namespace
+}  // namespace vlr::test

@@ -1,0 +1,263 @@
+// The transcribe workspace in a window over a real transcription controller and project, with a
+// transcript built directly in the controller's state (no recogniser run): the words are drawn,
+// selected words are cut with Delete and struck through, undo takes the strike away, a click on a
+// word moves the playhead, search highlights its matches, long pauses are cut, and a sentence is
+// cut, kept and cleared.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QQuickTextDocument>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include "scene_panels_support.h"
+#include "support/fixtures.h"
+#include "support/qt_support.h"
+#include "vlr/models/transcription/transcript_document_manager.h"
+#include "vlr/models/transcription/transcription_state_model.h"
+
+namespace vlr::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+Json words(const std::vector<std::tuple<std::string, double, double>>& list) {
+    Json out = Json::array();
+    for (const auto& [word, start, end] : list) out.push_back({{"word", word}, {"start", start}, {"end", end}});
+    return out;
+}
+
+class SceneTranscribe : public PanelTest {
+protected:
+    void SetUp() override {
+        PanelTest::SetUp();
+        ASSERT_TRUE(workspace->open(panel_clip("10")));
+        // Two sentences with a pause of 4.52 s between them; every time on the 25 fps frame grid,
+        // which cuts and selections keep to.
+        state().add_segment(0.52, 2.0, 0, models::STATUS_DONE, "Ask not now.",
+                            words({{"Ask", 0.52, 0.92}, {"not", 1.0, 1.4}, {"now.", 1.52, 2.0}}));
+        ASSERT_TRUE(load_panel("Transcribe.TranscribeWorkspace { anchors.fill: parent; workspace: ws }"));
+        // The second sentence arrives while the view is open, as a running transcription delivers it.
+        state().add_segment(6.52, 8.0, 0, models::STATUS_DONE, "Now we go.",
+                            words({{"Now", 6.52, 6.92}, {"we", 7.0, 7.32}, {"go.", 7.4, 8.0}}));
+        scene->settle(100);
+        transcript = scene->item("transcriptText");
+        ASSERT_TRUE(transcript);
+    }
+    models::TranscriptionStateModel& state() { return *workspace->transcription->state_model(); }
+    QTextDocument* document() const {
+        return transcript->property("textDocument").value<QQuickTextDocument*>()->textDocument();
+    }
+    QString text() const { return document()->toPlainText(); }
+    // The document position of the n-th occurrence of a word.
+    int position_of(const QString& word, int occurrence = 0) const {
+        int at = -1;
+        for (int i = 0; i <= occurrence; ++i) at = text().indexOf(word, at + 1);
+        EXPECT_GE(at, 0) << word.toStdString();
+        return at;
+    }
+    QTextCharFormat format_at(int position) const {
+        QTextCursor cursor(document());
+        cursor.setPosition(position + 1);
+        return cursor.charFormat();
+    }
+    bool struck(const QString& word, int occurrence = 0) const {
+        return format_at(position_of(word, occurrence)).fontStrikeOut();
+    }
+    void select(int start, int end) {
+        transcript->forceActiveFocus();
+        QMetaObject::invokeMethod(transcript, "select", Q_ARG(int, start), Q_ARG(int, end));
+        scene->settle();
+    }
+    void click_word(const QString& word, int occurrence = 0) {
+        QRectF rect;
+        QMetaObject::invokeMethod(transcript, "positionToRectangle", Q_RETURN_ARG(QRectF, rect),
+                                  Q_ARG(int, position_of(word, occurrence) + 1));
+        const QPointF at = transcript->mapToScene(rect.center());
+        QTest::mouseClick(scene->window(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
+        scene->settle();
+    }
+    std::vector<std::pair<double, double>> cuts() const { return workspace->project->get_cuts(); }
+
+    QQuickItem* transcript = nullptr;
+};
+
+TEST_F(SceneTranscribe, SelectedWordsAreCutWithDeleteAndStruckThrough) {
+    EXPECT_TRUE(text().contains("Ask")) << text().toStdString();
+    EXPECT_TRUE(text().contains("go.")) << text().toStdString();
+    EXPECT_EQ(scene->text_layout_faults_at_common_sizes().join("\n").toStdString(), "");
+    scene->screenshot("transcribe_light");
+
+    // Delete without a selection cuts nothing.
+    select(position_of("not"), position_of("not"));
+    scene->press(Qt::Key_Delete);
+    EXPECT_TRUE(cuts().empty());
+
+    select(position_of("not"), position_of("not") + 3);
+    scene->press(Qt::Key_Delete);
+    ASSERT_EQ(cuts().size(), 1u);
+    EXPECT_DOUBLE_EQ(cuts()[0].first, 1.0);
+    EXPECT_DOUBLE_EQ(cuts()[0].second, 1.4);
+    ASSERT_TRUE(spin_until([&] { return struck("not"); }));
+    EXPECT_FALSE(struck("Ask"));
+    EXPECT_FALSE(struck("now."));
+    theme->setMode("dark");
+    scene->screenshot("transcribe_cut_dark");
+
+    // Backspace cuts a selection of several words as one range.
+    select(position_of("Now"), position_of("go.") + 3);
+    scene->press(Qt::Key_Backspace);
+    ASSERT_EQ(cuts().size(), 2u);
+    EXPECT_DOUBLE_EQ(cuts()[1].first, 6.52);
+    EXPECT_DOUBLE_EQ(cuts()[1].second, 8.0);
+    ASSERT_TRUE(spin_until([&] { return struck("we") && struck("go."); }));
+
+    workspace->undo.undo();
+    workspace->undo.undo();
+    EXPECT_TRUE(cuts().empty());
+    ASSERT_TRUE(spin_until([&] { return !struck("not") && !struck("we"); }));
+}
+
+TEST_F(SceneTranscribe, WordsAreCutWithTheKeyboardAlone) {
+    QQuickItem* search = scene->item("transcriptSearchField");
+    search->forceActiveFocus();
+    EXPECT_EQ(scene->tab_order(2).join(" ").toStdString(), "transcriptPopupToggle transcriptText");
+    transcript->setProperty("cursorPosition", position_of("not"));
+    for (int i = 0; i < 3; ++i) scene->press(Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(transcript->property("selectedText").toString().toStdString(), "not");
+    scene->press(Qt::Key_Delete);
+    ASSERT_EQ(cuts().size(), 1u);
+    EXPECT_DOUBLE_EQ(cuts()[0].first, 1.0);
+    EXPECT_DOUBLE_EQ(cuts()[0].second, 1.4);
+    // The sentence buttons come next; Ctrl+F goes back to the search.
+    EXPECT_EQ(scene->tab_order(1).join(" ").toStdString(), "segmentCut");
+    transcript->forceActiveFocus();
+    scene->press(Qt::Key_F, Qt::ControlModifier);
+    EXPECT_TRUE(search->hasActiveFocus());
+}
+
+TEST_F(SceneTranscribe, TheButtonsAtTheSelectionCutAndRestoreAndCanBeTurnedOff) {
+    QQuickItem* buttons = scene->item("transcriptSelectionButtons");
+    EXPECT_FALSE(PanelScene::shown(buttons));
+    select(position_of("not"), position_of("not") + 3);
+    ASSERT_TRUE(PanelScene::shown(buttons));
+    scene->screenshot("transcribe_selection_light");
+    ASSERT_TRUE(scene->click("transcriptSelectionCut"));
+    ASSERT_EQ(cuts().size(), 1u);
+    EXPECT_DOUBLE_EQ(cuts()[0].first, 1.0);
+    EXPECT_FALSE(PanelScene::shown(buttons)) << "the cut words are no longer selected";
+
+    select(position_of("Ask"), position_of("now.") + 4);
+    ASSERT_TRUE(scene->click("transcriptSelectionRestore"));
+    EXPECT_TRUE(cuts().empty());
+
+    ASSERT_TRUE(scene->click("transcriptPopupToggle"));
+    EXPECT_FALSE(workspace->settings->transcript_show_popup());
+    select(position_of("we"), position_of("we") + 2);
+    EXPECT_FALSE(PanelScene::shown(buttons));
+}
+
+TEST_F(SceneTranscribe, AClickOnAWordMovesThePlayheadThere) {
+    click_word("now.");
+    EXPECT_DOUBLE_EQ(workspace->playbackPosition(), 1.52);
+    click_word("we");
+    EXPECT_DOUBLE_EQ(workspace->playbackPosition(), 7.0);
+    // Dragging over words selects them and sets the timeline's selection, without a seek.
+    select(position_of("Ask"), position_of("not") + 3);
+    ASSERT_TRUE(spin_until([&] { return workspace->project->get_selection().has_value(); }));
+    EXPECT_DOUBLE_EQ(workspace->project->get_selection()->first, 0.52);
+    EXPECT_DOUBLE_EQ(workspace->project->get_selection()->second, 1.4);
+    EXPECT_DOUBLE_EQ(workspace->playbackPosition(), 7.0);
+}
+
+TEST_F(SceneTranscribe, SearchHighlightsEveryMatchAndStepsThroughThem) {
+    QQuickItem* search = scene->item("transcriptSearchField");
+    search->forceActiveFocus();
+    scene->type_text("now");
+    EXPECT_EQ(text_of("transcriptSearchCount").toStdString(), "1 of 2");
+    auto highlighted = [&](int occurrence) {
+        return format_at(position_of(occurrence == 0 ? "now." : "Now")).background().style() != Qt::NoBrush;
+    };
+    ASSERT_TRUE(spin_until([&] { return highlighted(0) && highlighted(1); }));
+    EXPECT_FALSE(format_at(position_of("Ask")).background().style() != Qt::NoBrush);
+    scene->screenshot("transcribe_search_light");
+    ASSERT_TRUE(scene->click("transcriptSearchNext"));
+    EXPECT_EQ(text_of("transcriptSearchCount").toStdString(), "2 of 2");
+    ASSERT_TRUE(scene->click("transcriptSearchNext"));
+    EXPECT_EQ(text_of("transcriptSearchCount").toStdString(), "1 of 2");
+    // Enter in the field steps on, Shift+Enter back.
+    search->forceActiveFocus();
+    scene->press(Qt::Key_Return);
+    EXPECT_EQ(text_of("transcriptSearchCount").toStdString(), "2 of 2");
+    scene->press(Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(text_of("transcriptSearchCount").toStdString(), "1 of 2");
+
+    scene->type_into(search, "nothing like it");
+    EXPECT_EQ(text_of("transcriptSearchCount").toStdString(), "No matches");
+    ASSERT_TRUE(spin_until([&] { return !highlighted(0) && !highlighted(1); }));
+}
+
+TEST_F(SceneTranscribe, LongPausesAreCutAndASentenceIsCutKeptAndCleared) {
+    ASSERT_TRUE(scene->click("cutPausesLong"));
+    ASSERT_EQ(cuts().size(), 1u);
+    EXPECT_LE(cuts()[0].first, 2.0 + 1e-9);
+    EXPECT_GE(cuts()[0].second, 6.52 - 1e-9);
+    EXPECT_NE(workspace->undo.undo_label().find("long"), std::string::npos) << workspace->undo.undo_label();
+    workspace->undo.undo();
+    EXPECT_TRUE(cuts().empty());
+
+    // The sentence under the cursor.
+    select(position_of("not") + 1, position_of("not") + 1);
+    EXPECT_TRUE(text_of("segmentInfo").contains("undecided")) << text_of("segmentInfo").toStdString();
+    ASSERT_TRUE(scene->click("segmentCut"));
+    ASSERT_EQ(cuts().size(), 1u);
+    EXPECT_DOUBLE_EQ(cuts()[0].first, 0.52);
+    EXPECT_DOUBLE_EQ(cuts()[0].second, 2.0);
+    ASSERT_TRUE(spin_until([&] { return text_of("segmentInfo").endsWith("cut"); })) << text_of("segmentInfo").toStdString();
+    ASSERT_TRUE(spin_until([&] { return struck("Ask") && struck("now."); }));
+    scene->screenshot("transcribe_sentence_cut_light");
+
+    ASSERT_TRUE(scene->click("segmentReject"));
+    EXPECT_TRUE(cuts().empty()) << "keeping the sentence takes its cut away";
+    ASSERT_TRUE(spin_until([&] { return text_of("segmentInfo").endsWith("kept"); })) << text_of("segmentInfo").toStdString();
+    ASSERT_TRUE(scene->click("segmentClear"));
+    ASSERT_TRUE(spin_until([&] { return text_of("segmentInfo").endsWith("undecided"); }));
+}
+
+TEST_F(SceneTranscribe, TheRecognitionSettingsReachTheController) {
+    auto* controller = workspace->transcription.get();
+    QQuickItem* models = scene->item("transcribeModelCombo");
+    const QString before = controller->modelSize();
+    models->forceActiveFocus();
+    scene->press(Qt::Key_Down);
+    EXPECT_NE(controller->modelSize(), before);
+    EXPECT_EQ(models->property("currentValue").toString(), controller->modelSize());
+    // No model files in the scratch folder: the download is offered.
+    EXPECT_TRUE(controller->needsDownload());
+    EXPECT_TRUE(PanelScene::shown(scene->item("downloadModelButton")));
+    EXPECT_TRUE(text_of("transcribeDownloadMessage").startsWith("Model needs to be downloaded. Size: "));
+
+    QQuickItem* languages = scene->item("languageDropdown");
+    languages->forceActiveFocus();
+    scene->press(Qt::Key_Down);  // English
+    EXPECT_EQ(controller->language().toStdString(), "en");
+
+    ASSERT_TRUE(scene->click("transcribeSpeakerTurns"));
+    EXPECT_TRUE(workspace->settings->transcription_use_tinydiarize());
+    ASSERT_TRUE(scene->click("transcribeBackendCloud"));
+    EXPECT_EQ(controller->transcriptionBackend().toStdString(), "cloud");
+    EXPECT_TRUE(PanelScene::shown(scene->item("transcribeCloudProvider")));
+    EXPECT_FALSE(PanelScene::shown(scene->item("transcribeModelCombo")));
+    theme->setMode("dark");
+    EXPECT_EQ(scene->text_layout_faults_at_common_sizes().join("\n").toStdString(), "");
+    scene->screenshot("transcribe_cloud_dark");
+    ASSERT_TRUE(scene->click("englishEngineButton"));
+    EXPECT_EQ(controller->transcriptionBackend().toStdString(), "local");
+
+    ASSERT_TRUE(scene->click("transcribeEmbedSubtitles"));
+    EXPECT_TRUE(controller->embedSubtitles());
+}
+
+}  // namespace
+}  // namespace vlr::test
