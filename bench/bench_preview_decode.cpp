@@ -1,15 +1,22 @@
 // Video preview on a 720p H.264 file (2 s groups of pictures, B-frames):
-//  - scrub: 300 random positions, the time from update_playback to the frame in the cache (median
-//    and 95th percentile), beside `ffmpeg -ss T -i file -frames:v 1 -f null -` for the same positions;
 //  - sequential playback: frames per second one decode session stores (RGB included), against the
-//    rate of `ffmpeg -i file -f null -`.
-// The last line is the scrub median ratio (below 1/3 is the goal); the sequential ratio is printed
-// before it (0.9 or more is the goal).
+//    rate of `ffmpeg -i file -f null -`; SEQUENTIAL_ROUNDS rounds, ours and ffmpeg's alternating,
+//    the medians compared (0.9 or more is the goal);
+//  - scrub: 300 random positions, the time from update_playback to the frame in the cache (median
+//    and 95th percentile), beside `ffmpeg -ss T -i file -frames:v 1 -f null -` for the same
+//    positions. Each position is measured ours then ffmpeg's; before ffmpeg runs, our engine is
+//    left to finish the window and the prefetch of that position, so neither run competes with
+//    the other's work. The last line is the scrub median ratio (below 1/3 is the goal).
+// Every figure is printed with the machine's one-minute load average at its end: other work on
+// the machine moves both sides, so the ratios are the figures to compare.
+// `bench_preview_decode sequential` or `bench_preview_decode scrub` runs only that part.
 #include <QCoreApplication>
 
 #include <algorithm>
 #include <atomic>
 #include <clocale>
+#include <cstring>
+#include <fstream>
 #include <random>
 #include <thread>
 
@@ -25,11 +32,19 @@ using namespace vlr::models;
 namespace {
 
 constexpr int POSITIONS = 300;
+constexpr int SEQUENTIAL_ROUNDS = 5;
 
 double percentile(std::vector<double> values, double p) {
     std::sort(values.begin(), values.end());
     const auto at = static_cast<std::size_t>(std::min<double>(values.size() - 1, p * (values.size() - 1) + 0.5));
     return values[at];
+}
+
+double load_average() {
+    std::ifstream in("/proc/loadavg");
+    double load = 0.0;
+    in >> load;
+    return load;
 }
 
 double sequential_fps(const std::shared_ptr<splicora::MediaContainer>& container) {
@@ -41,7 +56,8 @@ double sequential_fps(const std::shared_ptr<splicora::MediaContainer>& container
     session.update_playback(0, true);
     const auto start = std::chrono::steady_clock::now();
     std::thread worker([&] { session.run([&] { return stop.load(); }); });
-    // The playhead follows the decoder: each stored frame moves the centre on by one.
+    // The playhead follows the decoder: it moves on by 8 frames whenever the window ahead of it is
+    // nearly full.
     std::int64_t centre = 0;
     while (centre < total - 1) {
         if (cache->imageForIndex(std::min(total - 1, centre + DecodeSession::LOOK_AHEAD - 1))) {
@@ -59,26 +75,35 @@ double sequential_fps(const std::shared_ptr<splicora::MediaContainer>& container
     return static_cast<double>(total) / elapsed;
 }
 
-}  // namespace
+void run_sequential(const std::shared_ptr<splicora::MediaContainer>& container, const fs::path& path) {
+    const auto frames = static_cast<double>(container->video_frame_times.size());
+    std::vector<double> ours;
+    std::vector<double> theirs;
+    for (int round = 0; round < SEQUENTIAL_ROUNDS; ++round) {
+        ours.push_back(sequential_fps(container));
+        theirs.push_back(frames / best_run_seconds({"ffmpeg", "-v", "error", "-i", path.string(), "-f", "null", "-"}, 1));
+        std::printf("  round %d: %.1f fps vs %.1f fps (load %.2f)\n", round + 1, ours.back(), theirs.back(),
+                    load_average());
+    }
+    const double ours_fps = percentile(ours, 0.5);
+    const double ffmpeg_fps = percentile(theirs, 0.5);
+    std::printf("sequential decode (median of %d): %.1f fps vs ffmpeg -f null: %.1f fps = ratio %.3f (load %.2f)\n",
+                SEQUENTIAL_ROUNDS, ours_fps, ffmpeg_fps, ours_fps / ffmpeg_fps, load_average());
+    std::fflush(stdout);
+}
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    const auto path = cached_media("preview_720p_h264.mp4",
-                                   {"-f", "lavfi", "-i", "testsrc2=size=1280x720:rate=30:duration=30", "-c:v", "libx264",
-                                    "-preset", "medium", "-bf", "3", "-g", "60", "-keyint_min", "60", "-sc_threshold", "0",
-                                    "-pix_fmt", "yuv420p"});
-    auto container = std::make_shared<splicora::MediaContainer>(path.string());
+// Runs the event loop until `done` holds or `timeout_s` passed.
+template <typename F>
+void spin_until(F&& done, double timeout_s) {
+    const auto start = std::chrono::steady_clock::now();
+    while (!done() && seconds_since(start) < timeout_s) {
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+}
+
+void run_scrub(const std::shared_ptr<splicora::MediaContainer>& container, const fs::path& path) {
     const auto frames = static_cast<std::int64_t>(container->video_frame_times.size());
-
-    // Sequential playback.
-    const double ours_fps = sequential_fps(container);
-    const double ffmpeg_seconds = best_run_seconds({"ffmpeg", "-v", "error", "-i", path.string(), "-f", "null", "-"}, 3);
-    const double ffmpeg_fps = static_cast<double>(frames) / ffmpeg_seconds;
-    std::printf("sequential decode: %.1f fps vs ffmpeg -f null: %.1f fps = ratio %.3f\n", ours_fps, ffmpeg_fps,
-                ours_fps / ffmpeg_fps);
-
-    // Scrub.
     std::mt19937 rng(7);
     std::uniform_int_distribution<std::int64_t> pick(0, frames - 1);
     std::vector<std::int64_t> positions;
@@ -90,17 +115,16 @@ int main(int argc, char** argv) {
     engine.set_task_manager(&tasks);
     engine.set_media_container(container);
     std::vector<double> ours;
+    std::vector<double> theirs;
     for (std::int64_t index : positions) {
         const auto start = std::chrono::steady_clock::now();
         engine.update_playback(index, false);
-        while (!cache->imageForIndex(index)) {
-            QCoreApplication::processEvents();
-            std::this_thread::sleep_for(std::chrono::microseconds(100));
-        }
+        spin_until([&] { return cache->imageForIndex(index) != nullptr; }, 1e9);
         ours.push_back(seconds_since(start));
-    }
-    std::vector<double> theirs;
-    for (std::int64_t index : positions) {
+        // Our window and the back-fill finish before the tool runs.
+        const std::int64_t window_end = std::min(frames - 1, index + DecodeSession::LOOK_AHEAD);
+        spin_until([&] { return cache->imageForIndex(window_end) && !engine.scout_task_running(); }, 2.0);
+
         const double t = container->video_frame_times[static_cast<std::size_t>(index)].to_double() -
                          container->start_time.to_double();
         char ss[32];
@@ -108,11 +132,26 @@ int main(int argc, char** argv) {
         theirs.push_back(best_run_seconds(
             {"ffmpeg", "-v", "error", "-ss", ss, "-i", path.string(), "-frames:v", "1", "-f", "null", "-"}, 1));
     }
-    std::printf("scrub p95: %.2f ms vs ffmpeg -ss: %.2f ms\n", percentile(ours, 0.95) * 1e3,
-                percentile(theirs, 0.95) * 1e3);
+    std::printf("scrub p95: %.2f ms vs ffmpeg -ss: %.2f ms (load %.2f)\n", percentile(ours, 0.95) * 1e3,
+                percentile(theirs, 0.95) * 1e3, load_average());
     engine.set_media_container(nullptr);
     tasks.shutdown();
     print_ratio("preview_scrub_median", percentile(ours, 0.5) * 1e3, "ffmpeg -ss -frames:v 1",
                 percentile(theirs, 0.5) * 1e3, "ms");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    const char* only = argc > 1 ? argv[1] : "";
+    const auto path = cached_media("preview_720p_h264.mp4",
+                                   {"-f", "lavfi", "-i", "testsrc2=size=1280x720:rate=30:duration=30", "-c:v", "libx264",
+                                    "-preset", "medium", "-bf", "3", "-g", "60", "-keyint_min", "60", "-sc_threshold", "0",
+                                    "-pix_fmt", "yuv420p"});
+    auto container = std::make_shared<splicora::MediaContainer>(path.string());
+    if (!*only || std::strcmp(only, "sequential") == 0) run_sequential(container, path);
+    if (!*only || std::strcmp(only, "scrub") == 0) run_scrub(container, path);
     return 0;
 }

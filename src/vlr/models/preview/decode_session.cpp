@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <thread>
 
 #include "splicora/logging.h"
 #include "splicora/media_container.h"
@@ -12,8 +11,6 @@
 namespace vlr::models {
 
 namespace {
-
-constexpr auto IDLE_SLEEP = std::chrono::milliseconds(25);
 
 // Marks the end of run() on every way out.
 template <typename F>
@@ -44,6 +41,7 @@ void DecodeSession::update_playback(std::int64_t center_index, bool /*playing*/)
     if (pending_seek_ || !center_index_) {
         center_index_ = center;
         pending_seek_ = true;
+        wake_locked();
         return;
     }
     const std::int64_t current = *center_index_;
@@ -55,12 +53,29 @@ void DecodeSession::update_playback(std::int64_t center_index, bool /*playing*/)
         passed_and_missing) {
         center_index_ = center;
         pending_seek_ = true;
+        wake_locked();
     } else if (center > current) {
         center_index_ = center;
+        wake_locked();
     }
 }
 
-void DecodeSession::stop() { running_ = false; }
+void DecodeSession::stop() {
+    running_ = false;
+    std::lock_guard lock(lock_);
+    wake_locked();
+}
+
+void DecodeSession::wake_locked() {
+    woken_ = true;
+    wake_.notify_one();
+}
+
+void DecodeSession::idle() {
+    std::unique_lock lock(lock_);
+    wake_.wait_for(lock, IDLE_WAIT, [this] { return woken_; });
+    woken_ = false;
+}
 
 bool DecodeSession::wait_finished(int timeout_ms) const {
     std::unique_lock lock(state_mutex_);
@@ -92,6 +107,7 @@ void DecodeSession::run(const CancelChecker& is_cancelled) {
         started_ = true;
     }
     ScopeExit done{[this] {
+        deferred_.clear();
         input_.reset();
         std::lock_guard lock(state_mutex_);
         finished_ = true;
@@ -122,7 +138,7 @@ void DecodeSession::decode_loop(const CancelChecker& is_cancelled) {
         if (is_cancelled && is_cancelled()) return;
         const std::optional<std::int64_t> center = center_index();
         if (!center) {
-            std::this_thread::sleep_for(IDLE_SLEEP);
+            idle();
             continue;
         }
         if (const auto target = pull_pending_seek()) {
@@ -130,10 +146,14 @@ void DecodeSession::decode_loop(const CancelChecker& is_cancelled) {
             continue;
         }
         if (last_cached_index_ && *last_cached_index_ >= *center + LOOK_AHEAD) {
-            std::this_thread::sleep_for(IDLE_SLEEP);
+            idle();
             continue;
         }
-        if (!decode_next_frame(*center, is_cancelled)) std::this_thread::sleep_for(IDLE_SLEEP);
+        if (!decode_next_frame(*center, is_cancelled)) {
+            // The sequence has ended: what was kept behind the centre is all there is.
+            store_deferred();
+            idle();
+        }
     }
 }
 
@@ -152,10 +172,9 @@ std::optional<std::int64_t> DecodeSession::pull_pending_seek() {
 
 void DecodeSession::perform_seek(std::int64_t target_index) {
     if (!input_) return;
-    const SessionParams& p = *params_;
-    const std::int64_t dts = compute_seek_dts_for_gop(target_index, p.key_indices, p.gop_start_times_dts,
-                                                      p.gop_needs_priming, p.frame_times, p.start_offset, p.time_base);
-    if (!input_->seek(dts, false) && !input_->seek(dts, true) && !input_->seek(0, true)) return;
+    if (!seek_to_frame(*input_, *params_, target_index, true)) return;
+    // Frames kept for the window that is left are not converted any more.
+    deferred_.clear();
     last_cached_index_.reset();
     last_decoded_local_ = -1;
 }
@@ -178,16 +197,40 @@ bool DecodeSession::decode_next_frame(std::int64_t center, const CancelChecker& 
     if (local < 0) return true;
     last_decoded_local_ = local;
     if (local < std::max<std::int64_t>(0, center - LOOK_BEHIND)) return true;
-    const std::int64_t global = local + p.frame_index_offset;
-    if (cache_->imageForIndex(global)) return true;
-    try {
-        input_->store(*cache_, frame, global, key_indices_set_.count(local) > 0);
-    } catch (const std::exception& e) {
-        report(VIDEO_FRAME_ERROR + std::string(e.what()));
+    if (local < center) {
+        // Behind the centre: kept for after the centre's frame, unless cached already.
+        if (!cache_->imageForIndex(local + p.frame_index_offset)) {
+            try {
+                deferred_.emplace_back(local, input_->keep(frame));
+            } catch (const std::exception& e) {
+                report(VIDEO_FRAME_ERROR + std::string(e.what()));
+            }
+        }
         return true;
     }
-    last_cached_index_ = local;
+    if (!cache_->imageForIndex(local + p.frame_index_offset) && store(frame, local)) last_cached_index_ = local;
+    store_deferred();
     return true;
+}
+
+bool DecodeSession::store(const AVFrame* frame, std::int64_t local) {
+    try {
+        input_->store(*cache_, frame, local + params_->frame_index_offset, key_indices_set_.count(local) > 0);
+        return true;
+    } catch (const std::exception& e) {
+        report(VIDEO_FRAME_ERROR + std::string(e.what()));
+        return false;
+    }
+}
+
+void DecodeSession::store_deferred() {
+    if (deferred_.empty()) return;
+    for (const auto& [local, frame] : deferred_) {
+        if (!running_) break;
+        if (cache_->imageForIndex(local + params_->frame_index_offset)) continue;
+        if (store(frame.get(), local) && (!last_cached_index_ || local > *last_cached_index_)) last_cached_index_ = local;
+    }
+    deferred_.clear();
 }
 
 }  // namespace vlr::models

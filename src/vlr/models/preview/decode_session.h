@@ -8,12 +8,18 @@
 // and pauses once it has stored a frame at centre + LOOK_AHEAD or beyond; frames already cached are
 // skipped. Local indexes are positions in this file; the cache is keyed by global indexes.
 //
+// On the way to a centre after a seek, the window's frames behind the centre are kept as decoded
+// and converted only once the centre's own frame is in the cache, so the frame the playhead shows
+// comes first; the cache ends up holding the same frames.
+//
 // Threads: run() on one "video" pool thread for the session's whole life; update_playback, stop and
 // the status readers on the GUI thread. One lock guards the centre and the pending seek, held only
-// for those two fields. Callbacks run on the worker thread.
+// for those two fields (and the wake-up flag). Idle rounds wait at most IDLE_WAIT, and a new centre,
+// a seek or stop ends the wait at once. Callbacks run on the worker thread.
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -22,7 +28,10 @@
 #include <optional>
 #include <string>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
+#include "splicora/ffmpeg_raii.h"
 #include "vlr/core/workers.h"
 #include "vlr/models/preview/frame_image_cache.h"
 #include "vlr/models/preview/session_params.h"
@@ -50,6 +59,7 @@ public:
     static constexpr std::int64_t BACKWARDS_SEEK_THRESHOLD = 10;
     static constexpr std::int64_t FORWARD_SEEK_THRESHOLD = 100;
     static constexpr std::int64_t SEEK_MARGIN = 4;
+    static constexpr std::chrono::milliseconds IDLE_WAIT{25};
 
     DecodeSession(SessionParamsPtr params, std::shared_ptr<FrameImageCache> cache, std::string hwaccel_setting = "off",
                   DecoderCallbacks callbacks = {});
@@ -86,6 +96,13 @@ private:
     void decode_loop(const CancelChecker& is_cancelled);
     void perform_seek(std::int64_t target_index);
     bool decode_next_frame(std::int64_t center, const CancelChecker& is_cancelled);
+    // Converts and stores one frame; false when it could not be converted (reported).
+    bool store(const AVFrame* frame, std::int64_t local);
+    // Stores the frames kept behind the centre, oldest first.
+    void store_deferred();
+    // Waits up to IDLE_WAIT, less when woken.
+    void idle();
+    void wake_locked();
     void report(const std::string& message) const;
 
     const SessionParamsPtr params_;
@@ -97,6 +114,8 @@ private:
     mutable std::mutex lock_;
     std::optional<std::int64_t> center_index_;
     bool pending_seek_ = false;
+    bool woken_ = false;
+    std::condition_variable wake_;
 
     std::atomic<bool> running_{true};
     // The local index of the last frame the decoder gave (-1 after a seek); read by update_playback.
@@ -108,6 +127,8 @@ private:
     std::unique_ptr<VideoInput> input_;
     bool sequence_open_ = false;
     std::optional<std::int64_t> last_cached_index_;
+    // Frames of the window behind the centre, decoded but not yet converted (local index, frame).
+    std::vector<std::pair<std::int64_t, splicora::FramePtr>> deferred_;
 
     // Whether run() has started and returned, for wait_finished.
     mutable std::mutex state_mutex_;

@@ -104,9 +104,7 @@ void PrefetchScout::prefetch_around(const PrefetchHint& hint, const CancelChecke
     const std::int64_t total = end - start + 1;
     if (static_cast<double>(cached) >= static_cast<double>(total) * 0.8) return;
     if (!input_) return;
-    const std::int64_t dts = compute_seek_dts_for_gop(start, p.key_indices, p.gop_start_times_dts, p.gop_needs_priming,
-                                                      p.frame_times, p.start_offset, p.time_base);
-    if (!input_->seek(dts, false) && !input_->seek(dts, true)) return;
+    if (!seek_to_frame(*input_, p, start, false)) return;
     try {
         std::int64_t decoded = 0;
         const DecodeErrorSink skipped = [this](const std::string& text) { report(VIDEO_DECODE_ERROR + text); };

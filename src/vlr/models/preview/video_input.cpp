@@ -5,6 +5,7 @@ extern "C" {
 #include <libavutil/imgutils.h>
 }
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "splicora/media_container.h"
@@ -98,15 +99,31 @@ AVPixelFormat VideoInput::pick_format(AVCodecContext* ctx, const AVPixelFormat* 
     return AV_PIX_FMT_NONE;
 }
 
-bool VideoInput::seek(std::int64_t timestamp, bool any_frame) {
+bool VideoInput::seek(std::int64_t timestamp, bool any_frame, bool gop_start) {
     const int flags = AVSEEK_FLAG_BACKWARD | (any_frame ? AVSEEK_FLAG_ANY : 0);
     if (av_seek_frame(format_.get(), stream_->index, timestamp, flags) < 0) return false;
     restart_sequence();
+    if (gop_start) skip_before_dts_ = timestamp;
     return true;
+}
+
+bool VideoInput::before_gop_start(const AVPacket& packet) {
+    if (!skip_before_dts_) return false;
+    // Decode timestamps only grow: the first packet at or after the group's start (its keyframe)
+    // ends the skipping. Right after a seek the demuxer may not know a packet's decode timestamp
+    // (Matroska stores none); then only a keyframe presented at or after that point ends it, and
+    // a packet without any timestamp is never passed over.
+    const std::int64_t start = *skip_before_dts_;
+    const bool reached = packet.dts != AV_NOPTS_VALUE
+                             ? packet.dts >= start
+                             : packet.pts == AV_NOPTS_VALUE || ((packet.flags & AV_PKT_FLAG_KEY) && packet.pts >= start);
+    if (reached) skip_before_dts_.reset();
+    return !reached;
 }
 
 void VideoInput::restart_sequence() {
     avcodec_flush_buffers(decoder_.get());
+    skip_before_dts_.reset();
     draining_ = false;
     ended_ = false;
 }
@@ -139,7 +156,7 @@ const AVFrame* VideoInput::next_frame(const DecodeErrorSink& on_skipped) {
             ended_ = true;
             throw splicora::AvError(rc, path_);
         }
-        if (packet_->stream_index != stream_->index) {
+        if (packet_->stream_index != stream_->index || before_gop_start(*packet_)) {
             av_packet_unref(packet_.get());
             continue;
         }
@@ -147,6 +164,17 @@ const AVFrame* VideoInput::next_frame(const DecodeErrorSink& on_skipped) {
         av_packet_unref(packet_.get());
         if (sent < 0 && sent != AVERROR(EAGAIN) && on_skipped) on_skipped(splicora::av_error_text(sent));
     }
+}
+
+splicora::FramePtr VideoInput::keep(const AVFrame* frame) {
+    splicora::FramePtr kept = splicora::make_frame();
+    if (hw_pix_fmt_ != AV_PIX_FMT_NONE && frame->format == hw_pix_fmt_) {
+        splicora::check_av_error(av_hwframe_transfer_data(kept.get(), frame, 0), path_, "hardware frame transfer");
+        splicora::check_av_error(av_frame_copy_props(kept.get(), frame), path_, "frame properties");
+    } else {
+        splicora::check_av_error(av_frame_ref(kept.get(), frame), path_, "frame reference");
+    }
+    return kept;
 }
 
 FrameImagePtr VideoInput::to_rgb(const AVFrame* frame) {
@@ -175,6 +203,16 @@ void VideoInput::store(FrameImageCache& cache, const AVFrame* frame, std::int64_
     cache.put(global, std::move(image));
     cache.putFrameType(global, pict_type_to_string(static_cast<int>(frame->pict_type)));
     cache.putIsKeyframe(global, is_keyframe);
+}
+
+bool seek_to_frame(VideoInput& input, const SessionParams& p, std::int64_t target_index, bool or_file_start) {
+    const std::int64_t dts = compute_seek_dts_for_gop(target_index, p.key_indices, p.gop_start_times_dts,
+                                                      p.gop_needs_priming, p.frame_times, p.start_offset, p.time_base);
+    // Only a group's own decode timestamp is a packet's; one estimated from a frame time is not.
+    const bool gop_start =
+        std::find(p.gop_start_times_dts.begin(), p.gop_start_times_dts.end(), dts) != p.gop_start_times_dts.end();
+    return input.seek(dts, false, gop_start) || input.seek(dts, true, gop_start) ||
+           (or_file_start && input.seek(0, true));
 }
 
 }  // namespace vlr::models

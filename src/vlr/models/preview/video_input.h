@@ -12,6 +12,7 @@
 #include "splicora/ffmpeg_raii.h"
 #include "vlr/models/preview/frame_image_cache.h"
 #include "vlr/models/preview/hardware_decoding.h"
+#include "vlr/models/preview/session_params.h"
 
 namespace splicora {
 class MediaContainer;
@@ -42,13 +43,21 @@ public:
     // Seeks the video stream towards earlier positions to `timestamp` (stream time base), keyframes
     // only unless `any_frame`; false when the demuxer refuses. A successful seek starts a new frame
     // sequence (frames buffered from before it are dropped).
-    bool seek(std::int64_t timestamp, bool any_frame);
+    //
+    // With `gop_start`, the timestamp is the decode timestamp of a keyframe packet where decoding is
+    // to begin. Demuxers that seek by presentation time (MP4, Matroska) land one group of pictures
+    // early for it; the packets before that keyframe are then read past without being decoded, so
+    // the sequence starts at the keyframe as if the seek had landed on it.
+    bool seek(std::int64_t timestamp, bool any_frame, bool gop_start = false);
     // Starts a new frame sequence from the current position.
     void restart_sequence();
     // The next decoded frame in output order, or nullptr once the sequence has ended (and on every
     // later call until the next seek). A packet the decoder refuses is skipped and its error text
     // goes to `on_skipped`; a read error of the demuxer throws and ends the sequence.
     const AVFrame* next_frame(const DecodeErrorSink& on_skipped);
+    // A reference to the frame that outlives the next call of next_frame, in system memory (a frame
+    // decoded on a device is brought over, so the device's frames are not held). Throws on failure.
+    splicora::FramePtr keep(const AVFrame* frame);
     // The frame as packed 8-bit RGB at its own size (brought to system memory first when it was
     // decoded on a device). Throws on failure.
     FrameImagePtr to_rgb(const AVFrame* frame);
@@ -60,6 +69,7 @@ private:
     static AVPixelFormat pick_format(AVCodecContext* ctx, const AVPixelFormat* formats);
     void setup_hardware(const AVCodec* codec, const HwAccel& accel);
     bool receive();
+    bool before_gop_start(const AVPacket& packet);
 
     std::string path_;
     splicora::FormatContextPtr format_;
@@ -73,6 +83,14 @@ private:
     splicora::SwsContextPtr sws_;
     bool draining_ = false;
     bool ended_ = false;
+    // After a seek to a group of pictures: the decode timestamp of its keyframe, until it is read.
+    std::optional<std::int64_t> skip_before_dts_;
 };
+
+// Seeks `input` so that decoding reaches the local frame `target_index` of the file `params`
+// describes: to the decode timestamp of its group of pictures (or of the group before, when that
+// one needs priming), keyframes only, else with any frame; with `or_file_start`, to the file's
+// start when both fail. False when every attempt failed (the frame sequence is unchanged).
+bool seek_to_frame(VideoInput& input, const SessionParams& params, std::int64_t target_index, bool or_file_start);
 
 }  // namespace vlr::models

@@ -154,6 +154,29 @@ TEST_F(DecodeSessionRun, WindowAroundTheCentre) {
     EXPECT_FALSE(arrives(*cache, 126, 200));
 }
 
+TEST_F(DecodeSessionRun, TheCentresFrameIsStoredBeforeTheFramesBehindIt) {
+    // Centre 50: the seek starts at the GOP at 30, the window is 34..74. The frames 34..49 come out
+    // of the decoder first but reach the cache after 50.
+    auto cache = std::make_shared<FrameImageCache>(1000);
+    DecodeSession& session = make(cache);
+    session.update_playback(50, false);
+    start(session);
+    // Waiting by the count leaves the cache's recency order alone.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (cache->count() < 41 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(cache->count(), 41);
+    EXPECT_FALSE(arrives(*cache, 75, 200));
+    EXPECT_EQ(cache->count(), 41);
+    // The least recently stored frame is the one dropped first: the centre's.
+    cache->set_capacity(40);
+    EXPECT_EQ(cache->imageForIndex(50), nullptr);
+    for (int i = 34; i <= 74; ++i) {
+        if (i != 50) EXPECT_NE(cache->imageForIndex(i), nullptr) << i;
+    }
+    for (int i = 30; i < 34; ++i) EXPECT_EQ(cache->imageForIndex(i), nullptr) << i;
+}
+
 TEST_F(DecodeSessionRun, CachedFramesAreSkipped) {
     auto cache = std::make_shared<FrameImageCache>(1000);
     auto marker = std::make_shared<FrameImage>(1, 1);

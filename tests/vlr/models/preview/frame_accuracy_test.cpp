@@ -30,6 +30,8 @@ std::vector<Clip> clips() {
         all.push_back({std::string("acc_h265_open_gop.") + ext, h265_open_gop(), {}});
         all.push_back({std::string("acc_h264_vfr.") + ext, h264_bframes(), vfr_filter()});
     }
+    // MPEG-TS: no index in the file, timestamps that start well after zero.
+    all.push_back({"acc_h264_bframes.ts", h264_bframes(), {}});
     return all;
 }
 

@@ -55,6 +55,37 @@ TEST_F(PrefetchScoutDecode, SkipsAWindowThatIsMostlyCached) {
     }
 }
 
+TEST_F(PrefetchScoutDecode, WhileAPrefetchRunsTheGreatestHintWaits) {
+    PrefetchScout scout(cache);
+    ASSERT_TRUE(scout.hint({100, 0, 100, nullptr}));
+    // The scout's first check for cancellation comes once it has taken that hint: the prefetch runs.
+    bool hinted = false;
+    std::vector<std::pair<bool, std::optional<std::int64_t>>> steps;
+    const auto hint_meanwhile = [&](PrefetchHint h) {
+        const bool start_task = scout.hint(std::move(h));
+        steps.emplace_back(start_task, scout.pending_hint());
+    };
+    scout.run([&] {
+        if (!hinted) {
+            hinted = true;
+            EXPECT_TRUE(scout.active());
+            hint_meanwhile({500, 0, 500, nullptr});
+            hint_meanwhile({400, 0, 400, nullptr});  // smaller: dropped
+            hint_meanwhile({600, 0, 600, nullptr});  // greater: waits instead
+            // Equal: dropped too (were it taken, the scout would open this file for it).
+            hint_meanwhile({600, 3, 120, params});
+        }
+        return false;
+    });
+    using Step = std::pair<bool, std::optional<std::int64_t>>;
+    EXPECT_EQ(steps, (std::vector<Step>{{false, 500}, {false, 500}, {false, 600}, {false, 600}}));
+    // The run served the waiting hint (600, without a record) and ended idle.
+    EXPECT_EQ(scout.current_file_index(), -1);
+    EXPECT_EQ(stored_between(0, 149), 0);
+    EXPECT_FALSE(scout.has_pending_hint());
+    EXPECT_FALSE(scout.active());
+}
+
 TEST_F(PrefetchScoutDecode, WindowAndFileChangesAndStop) {
     auto offset_params = std::make_shared<SessionParams>(*params);
     offset_params->frame_index_offset = 1000;
