@@ -180,11 +180,11 @@
     </message>
     <message>
         <source>Redo</source>
-        <translation>Annullér fortryd</translation>
+        <translation>Gentag</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <translation>Annullér fortryd: %1</translation>
+        <translation>Gentag %1</translation>
     </message>
     <message>
         <source>History</source>
