@@ -307,7 +307,7 @@
     </message>
     <message>
         <source>Loop selection</source>
-        <translation>Gentag markering i løkke</translation>
+        <translation>Afspil markering i løkke</translation>
     </message>
     <message>
         <source>Cut before playhead</source>
