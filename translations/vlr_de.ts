@@ -5,548 +5,548 @@
     <name>AnalysisPanel</name>
     <message>
         <source>Nothing found to cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts zum Schneiden gefunden</translation>
     </message>
     <message>
         <source>1 section cut</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Abschnitt geschnitten</translation>
     </message>
     <message>
         <source>%1 sections cut</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Abschnitte geschnitten</translation>
     </message>
     <message>
         <source>Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Erkennung</translation>
     </message>
     <message>
         <source>Silence</source>
-        <translation type="unfinished"></translation>
+        <translation>Stille</translation>
     </message>
     <message>
         <source>Speechless</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Sprache</translation>
     </message>
     <message>
         <source>Black frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarzbilder</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Spur</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwellenwert</translation>
     </message>
     <message>
         <source>dB</source>
-        <translation type="unfinished"></translation>
+        <translation>dB</translation>
     </message>
     <message>
         <source>Pick…</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen…</translation>
     </message>
     <message>
         <source>Keep before sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor dem Ton behalten</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>Keep after sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem Ton behalten</translation>
     </message>
     <message>
         <source>Shortest silence cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Kürzeste geschnittene Stille</translation>
     </message>
     <message>
         <source>Shortest sound kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Kürzester behaltener Ton</translation>
     </message>
     <message>
         <source>Replace existing cuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorhandene Schnitte ersetzen</translation>
     </message>
     <message>
         <source>Detect and cut silence</source>
-        <translation type="unfinished"></translation>
+        <translation>Stille erkennen und schneiden</translation>
     </message>
     <message>
         <source>Speech sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfindlichkeit der Spracherkennung</translation>
     </message>
     <message>
         <source>Shortest speech</source>
-        <translation type="unfinished"></translation>
+        <translation>Kürzeste Sprache</translation>
     </message>
     <message>
         <source>Shortest pause cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Kürzeste geschnittene Pause</translation>
     </message>
     <message>
         <source>Keep before speech</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor der Sprache behalten</translation>
     </message>
     <message>
         <source>Keep after speech</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach der Sprache behalten</translation>
     </message>
     <message>
         <source>Detect and cut speechless parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellen ohne Sprache erkennen und schneiden</translation>
     </message>
     <message>
         <source>Average brightness up to</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittlere Helligkeit bis</translation>
     </message>
     <message>
         <source>Brightest pixel up to</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellstes Pixel bis</translation>
     </message>
     <message>
         <source>Shortest black run</source>
-        <translation type="unfinished"></translation>
+        <translation>Kürzeste Schwarzfolge</translation>
     </message>
     <message>
         <source>frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder</translation>
     </message>
     <message>
         <source>Show black and picture sections on the timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarz- und Bildabschnitte in der Zeitleiste anzeigen</translation>
     </message>
     <message>
         <source>Detect and cut black frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarzbilder erkennen und schneiden</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>AppRoot</name>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Schneiden</translation>
     </message>
     <message>
         <source>Transcribe</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkribieren</translation>
     </message>
     <message>
         <source>Could not open %1: the file does not exist or cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geöffnet werden: Die Datei existiert nicht oder kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Project saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt gespeichert unter %1</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Media file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediendatei…</translation>
     </message>
     <message>
         <source>Project…</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt…</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Save as…</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter…</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rückgängig machen</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wiederholen</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht</translation>
     </message>
     <message>
         <source>Detections and source files</source>
-        <translation type="unfinished"></translation>
+        <translation>Erkennungen und Quelldateien</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback</translation>
     </message>
     <message>
         <source>Drop to open</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Öffnen loslassen</translation>
     </message>
     <message>
         <source>Open a media file</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediendatei öffnen</translation>
     </message>
     <message>
         <source>Media files (*.mp4 *.mov *.m4v *.mkv *.webm *.avi *.mts *.m2ts *.ts *.mxf *.mp3 *.m4a *.wav *.flac *.ogg *.opus *.aac)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediendateien (*.mp4 *.mov *.m4v *.mkv *.webm *.avi *.mts *.m2ts *.ts *.mxf *.mp3 *.m4a *.wav *.flac *.ogg *.opus *.aac)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Open a project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt öffnen</translation>
     </message>
     <message>
         <source>Projects (*%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekte (*%1)</translation>
     </message>
     <message>
         <source>Save the project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt speichern</translation>
     </message>
     <message>
         <source>The project was not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Projekt wurde nicht gespeichert</translation>
     </message>
     <message>
         <source>Save the changes to this project?</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen an diesem Projekt speichern?</translation>
     </message>
     <message>
         <source>Your edits of %1 are not saved yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Änderungen an %1 sind noch nicht gespeichert.</translation>
     </message>
     <message>
         <source>Close without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Speichern schließen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>This recording cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Aufnahme kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>%1 has no index, as happens when a recording stops unexpectedly. It can be repaired with the help of another recording made with the same camera or program.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat keinen Index, wie es vorkommt, wenn eine Aufnahme unerwartet abbricht. Die Datei lässt sich mithilfe einer anderen Aufnahme reparieren, die mit derselben Kamera oder demselben Programm gemacht wurde.</translation>
     </message>
     <message>
         <source>Repair…</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparieren…</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht jetzt</translation>
     </message>
 </context>
 <context>
     <name>CutToolbar</name>
     <message>
         <source>Mark in</source>
-        <translation type="unfinished"></translation>
+        <translation>In-Punkt setzen</translation>
     </message>
     <message>
         <source>Mark out</source>
-        <translation type="unfinished"></translation>
+        <translation>Out-Punkt setzen</translation>
     </message>
     <message>
         <source>Selection %1 – %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl %1 – %2</translation>
     </message>
     <message>
         <source>No selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Auswahl</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Schneiden</translation>
     </message>
     <message>
         <source>Keep only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Auswahl behalten</translation>
     </message>
     <message>
         <source>Uncut</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>Loop selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl in Schleife</translation>
     </message>
     <message>
         <source>Cut before playhead</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor dem Abspielkopf schneiden</translation>
     </message>
     <message>
         <source>Cut after playhead</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem Abspielkopf schneiden</translation>
     </message>
     <message>
         <source>Clear cuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnitte entfernen</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einpassen</translation>
     </message>
 </context>
 <context>
     <name>ExportDialog</name>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>The export was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Export wurde abgebrochen.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellung</translation>
     </message>
     <message>
         <source>Name for these settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Name für diese Einstellungen</translation>
     </message>
     <message>
         <source>Save preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellung speichern</translation>
     </message>
     <message>
         <source>Remove preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellung entfernen</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabe</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>MP4 video</source>
-        <translation type="unfinished"></translation>
+        <translation>MP4-Video</translation>
     </message>
     <message>
         <source>QuickTime video (MOV)</source>
-        <translation type="unfinished"></translation>
+        <translation>QuickTime-Video (MOV)</translation>
     </message>
     <message>
         <source>Matroska video (MKV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Matroska-Video (MKV)</translation>
     </message>
     <message>
         <source>WebM video</source>
-        <translation type="unfinished"></translation>
+        <translation>WebM-Video</translation>
     </message>
     <message>
         <source>AVI video</source>
-        <translation type="unfinished"></translation>
+        <translation>AVI-Video</translation>
     </message>
     <message>
         <source>MXF video</source>
-        <translation type="unfinished"></translation>
+        <translation>MXF-Video</translation>
     </message>
     <message>
         <source>MPEG transport stream (TS)</source>
-        <translation type="unfinished"></translation>
+        <translation>MPEG-Transportstrom (TS)</translation>
     </message>
     <message>
         <source>AAC audio (M4A)</source>
-        <translation type="unfinished"></translation>
+        <translation>AAC-Audio (M4A)</translation>
     </message>
     <message>
         <source>MP3 audio</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3-Audio</translation>
     </message>
     <message>
         <source>FLAC audio</source>
-        <translation type="unfinished"></translation>
+        <translation>FLAC-Audio</translation>
     </message>
     <message>
         <source>Ogg Vorbis audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogg-Vorbis-Audio</translation>
     </message>
     <message>
         <source>Opus audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Opus-Audio</translation>
     </message>
     <message>
         <source>WAV audio</source>
-        <translation type="unfinished"></translation>
+        <translation>WAV-Audio</translation>
     </message>
     <message>
         <source>One file per kept part</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Datei pro behaltenem Teil</translation>
     </message>
     <message>
         <source>Length after cuts: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge nach den Schnitten: %1</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>Cuts at the exact frame and re-encodes only the few frames around each cut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schneidet bildgenau und kodiert nur die wenigen Bilder um jeden Schnitt neu.</translation>
     </message>
     <message>
         <source>Fastest, without any re-encoding; each cut moves to the nearest keyframe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Am schnellsten, ganz ohne Neukodierung; jeder Schnitt rückt auf den nächsten Keyframe.</translation>
     </message>
     <message>
         <source>Re-encodes the whole video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodiert das ganze Video neu.</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität</translation>
     </message>
     <message>
         <source>Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoder</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>The file has no audio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei hat keinen Ton.</translation>
     </message>
     <message>
         <source>Also add a mix of the chosen tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusätzlich eine Mischung der gewählten Spuren hinzufügen</translation>
     </message>
     <message>
         <source>Subtitles from the transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Untertitel aus dem Transkript</translation>
     </message>
     <message>
         <source>Transcribe the media to add subtitles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkribieren Sie die Medien, um Untertitel hinzuzufügen.</translation>
     </message>
     <message>
         <source>Put the subtitles into the exported file</source>
-        <translation type="unfinished"></translation>
+        <translation>Untertitel in die exportierte Datei einbetten</translation>
     </message>
     <message>
         <source>Subtitle file</source>
-        <translation type="unfinished"></translation>
+        <translation>Untertiteldatei</translation>
     </message>
     <message>
         <source>SubRip subtitles (*.srt)</source>
-        <translation type="unfinished"></translation>
+        <translation>SubRip-Untertitel (*.srt)</translation>
     </message>
     <message>
         <source>WebVTT subtitles (*.vtt)</source>
-        <translation type="unfinished"></translation>
+        <translation>WebVTT-Untertitel (*.vtt)</translation>
     </message>
     <message>
         <source>Save subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Untertitel speichern</translation>
     </message>
     <message>
         <source>Subtitles saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Untertitel gespeichert unter %1</translation>
     </message>
     <message>
         <source>Timeline for another editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitleiste für ein anderes Schnittprogramm</translation>
     </message>
     <message>
         <source>Close the gaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Lücken schließen</translation>
     </message>
     <message>
         <source>Timeline file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitleistendatei</translation>
     </message>
     <message>
         <source>Timeline name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der Zeitleiste</translation>
     </message>
     <message>
         <source>Write timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitleiste speichern</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Preparing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird vorbereitet…</translation>
     </message>
     <message>
         <source>Exported to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportiert nach %1</translation>
     </message>
     <message>
         <source>Show folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner anzeigen</translation>
     </message>
     <message>
         <source>Cancel export</source>
-        <translation type="unfinished"></translation>
+        <translation>Export abbrechen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -604,63 +604,63 @@
     <name>FeedbackDialog</name>
     <message>
         <source>Send feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback senden</translation>
     </message>
     <message>
         <source>Thank you. Your message was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vielen Dank. Ihre Nachricht wurde gesendet.</translation>
     </message>
     <message>
         <source>The message could not be sent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Nachricht konnte nicht gesendet werden: %1</translation>
     </message>
     <message>
         <source>Topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Thema</translation>
     </message>
     <message>
         <source>Something does not work</source>
-        <translation type="unfinished"></translation>
+        <translation>Etwas funktioniert nicht</translation>
     </message>
     <message>
         <source>An idea or a wish</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Idee oder ein Wunsch</translation>
     </message>
     <message>
         <source>A question</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Frage</translation>
     </message>
     <message>
         <source>Something else</source>
-        <translation type="unfinished"></translation>
+        <translation>Etwas anderes</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht</translation>
     </message>
     <message>
         <source>What happened, or what would you like?</source>
-        <translation type="unfinished"></translation>
+        <translation>Was ist passiert, oder was wünschen Sie sich?</translation>
     </message>
     <message>
         <source>E-mail address for an answer (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail-Adresse für eine Antwort (optional)</translation>
     </message>
     <message>
         <source>This does not look like an e-mail address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das sieht nicht nach einer E-Mail-Adresse aus.</translation>
     </message>
     <message>
         <source>Sending…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird gesendet…</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -782,729 +782,729 @@ Heruntergeladene Modelle verwalten Sie in den Einstellungen</translation>
     <name>HintOverlay</name>
     <message>
         <source>Got it</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstanden</translation>
     </message>
 </context>
 <context>
     <name>PathField</name>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsuchen…</translation>
     </message>
 </context>
 <context>
     <name>PreviewArea</name>
     <message>
         <source>No media</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Medien</translation>
     </message>
     <message>
         <source>Audio only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Audio</translation>
     </message>
     <message>
         <source>Loading picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild wird geladen…</translation>
     </message>
     <message>
         <source>(key)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Keyframe)</translation>
     </message>
 </context>
 <context>
     <name>RepairDialog</name>
     <message>
         <source>Repair a recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme reparieren</translation>
     </message>
     <message>
         <source>A recording that stopped before it was finished lacks the index players need. A short recording made with the same camera and settings lets the repair rebuild it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einer Aufnahme, die vor ihrem Ende abgebrochen ist, fehlt der Index, den Player benötigen. Mit einer kurzen Aufnahme derselben Kamera mit denselben Einstellungen kann die Reparatur ihn neu aufbauen.</translation>
     </message>
     <message>
         <source>Damaged file</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschädigte Datei</translation>
     </message>
     <message>
         <source>Video files (*.mp4 *.mov *.m4v *.MP4 *.MOV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Videodateien (*.mp4 *.mov *.m4v *.MP4 *.MOV)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Reference recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenzaufnahme</translation>
     </message>
     <message>
         <source>The reference has one audio track.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Referenz hat eine Tonspur.</translation>
     </message>
     <message>
         <source>The reference has %1 audio tracks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Referenz hat %1 Tonspuren.</translation>
     </message>
     <message>
         <source>Save repaired file as</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparierte Datei speichern unter</translation>
     </message>
     <message>
         <source>The repaired file must be saved under a new name, not over the damaged file or the reference.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die reparierte Datei muss unter einem neuen Namen gespeichert werden, nicht über der beschädigten Datei oder der Referenz.</translation>
     </message>
     <message>
         <source>Repaired file saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparierte Datei gespeichert unter %1</translation>
     </message>
     <message>
         <source>Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparieren</translation>
     </message>
     <message>
         <source>Open repaired file</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparierte Datei öffnen</translation>
     </message>
     <message>
         <source>Cancel repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparatur abbrechen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>SettingsDialog</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel</translation>
     </message>
     <message>
         <source>Appearance and language</source>
-        <translation type="unfinished"></translation>
+        <translation>Darstellung und Sprache</translation>
     </message>
     <message>
         <source>Start-up and privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmstart und Datenschutz</translation>
     </message>
     <message>
         <source>Check for updates when the program starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Programmstart nach Updates suchen</translation>
     </message>
     <message>
         <source>Send anonymous usage statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Anonyme Nutzungsstatistiken senden</translation>
     </message>
     <message>
         <source>Show hints</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweise anzeigen</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>Hardware decoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware-Dekodierung</translation>
     </message>
     <message>
         <source>Show frame types in the frame strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildtypen im Bildstreifen anzeigen</translation>
     </message>
     <message>
         <source>Show the frame type beside the timecode</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildtyp neben dem Timecode anzeigen</translation>
     </message>
     <message>
         <source>Frames shown on each side in the frame strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder auf jeder Seite des Bildstreifens</translation>
     </message>
     <message>
         <source>Show statistics after an export</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach einem Export Statistiken anzeigen</translation>
     </message>
     <message>
         <source>Transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkript</translation>
     </message>
     <message>
         <source>Text size</source>
-        <translation type="unfinished"></translation>
+        <translation>Textgröße</translation>
     </message>
     <message>
         <source>Show timestamps</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitstempel anzeigen</translation>
     </message>
     <message>
         <source>Mark speaker changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprecherwechsel markieren</translation>
     </message>
     <message>
         <source>Follow the playhead in the transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Transkript dem Abspielkopf folgen</translation>
     </message>
     <message>
         <source>Shortcut set</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel-Set</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefiniert</translation>
     </message>
     <message>
         <source>%1 (yours)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (eigenes)</translation>
     </message>
     <message>
         <source>Reset changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen zurücksetzen</translation>
     </message>
     <message>
         <source>Delete set</source>
-        <translation type="unfinished"></translation>
+        <translation>Set löschen</translation>
     </message>
     <message>
         <source>Name of a new shortcut set</source>
-        <translation type="unfinished"></translation>
+        <translation>Name eines neuen Tastenkürzel-Sets</translation>
     </message>
     <message>
         <source>Save as new set</source>
-        <translation type="unfinished"></translation>
+        <translation>Als neues Set speichern</translation>
     </message>
     <message>
         <source>A set cannot be saved under this name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter diesem Namen kann kein Set gespeichert werden.</translation>
     </message>
     <message>
         <source>Press the new shortcut, or Escape to keep the old one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie das neue Tastenkürzel oder Escape, um das alte zu behalten.</translation>
     </message>
     <message>
         <source>Press a key…</source>
-        <translation type="unfinished"></translation>
+        <translation>Taste drücken…</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Design</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Hell</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkel</translation>
     </message>
     <message>
         <source>Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstände</translation>
     </message>
     <message>
         <source>Very tight</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr eng</translation>
     </message>
     <message>
         <source>Tight</source>
-        <translation type="unfinished"></translation>
+        <translation>Eng</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished">Normal</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Airy</source>
-        <translation type="unfinished"></translation>
+        <translation>Luftig</translation>
     </message>
     <message>
         <source>Very airy</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr luftig</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>SourceFileList</name>
     <message>
         <source>Source files</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelldateien</translation>
     </message>
     <message>
         <source>Add file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei hinzufügen…</translation>
     </message>
     <message>
         <source>Use this file&apos;s format for the joined export</source>
-        <translation type="unfinished"></translation>
+        <translation>Format dieser Datei für den zusammengefügten Export verwenden</translation>
     </message>
     <message>
         <source>Remove from the join</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus der Zusammenfügung entfernen</translation>
     </message>
     <message>
         <source>Add a file to the join</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei zur Zusammenfügung hinzufügen</translation>
     </message>
     <message>
         <source>The file could not be added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht hinzugefügt werden.</translation>
     </message>
 </context>
 <context>
     <name>StartView</name>
     <message>
         <source>Open a recording to start editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen Sie eine Aufnahme, um mit dem Schnitt zu beginnen</translation>
     </message>
     <message>
         <source>Drop a video or audio file anywhere on this window, or choose one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehen Sie eine Video- oder Audiodatei an eine beliebige Stelle dieses Fensters oder wählen Sie eine aus.</translation>
     </message>
     <message>
         <source>Open media file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediendatei öffnen…</translation>
     </message>
     <message>
         <source>Open project…</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt öffnen…</translation>
     </message>
     <message>
         <source>Recent projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt verwendete Projekte</translation>
     </message>
 </context>
 <context>
     <name>TaskProgress</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>ThresholdPicker</name>
     <message>
         <source>Pick the silence threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Stilleschwelle auswählen</translation>
     </message>
     <message>
         <source>Everything below the line counts as silence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles unterhalb der Linie gilt als Stille.</translation>
     </message>
     <message>
         <source>The audio is not ready yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ton ist noch nicht bereit</translation>
     </message>
     <message>
         <source>%1 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dB</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Use this threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Schwellenwert verwenden</translation>
     </message>
 </context>
 <context>
     <name>TimelineView</name>
     <message>
         <source>Loading audio %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio wird geladen %1 %</translation>
     </message>
     <message>
         <source>Loading audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio wird geladen</translation>
     </message>
     <message>
         <source>No audio tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Tonspuren</translation>
     </message>
     <message>
         <source>Loading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geladen…</translation>
     </message>
     <message>
         <source>No media</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Medien</translation>
     </message>
 </context>
 <context>
     <name>TrackHeader</name>
     <message>
         <source>Track name</source>
-        <translation type="unfinished"></translation>
+        <translation>Spurname</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>Unmute track</source>
-        <translation type="unfinished"></translation>
+        <translation>Stummschaltung der Spur aufheben</translation>
     </message>
     <message>
         <source>Mute track</source>
-        <translation type="unfinished"></translation>
+        <translation>Spur stummschalten</translation>
     </message>
     <message>
         <source>Expand track</source>
-        <translation type="unfinished"></translation>
+        <translation>Spur aufklappen</translation>
     </message>
     <message>
         <source>Collapse track</source>
-        <translation type="unfinished"></translation>
+        <translation>Spur zuklappen</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
     <name>TranscribeWorkspace</name>
     <message>
         <source>Save subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Untertitel speichern</translation>
     </message>
     <message>
         <source>SubRip subtitles (*.srt)</source>
-        <translation type="unfinished"></translation>
+        <translation>SubRip-Untertitel (*.srt)</translation>
     </message>
     <message>
         <source>WebVTT subtitles (*.vtt)</source>
-        <translation type="unfinished"></translation>
+        <translation>WebVTT-Untertitel (*.vtt)</translation>
     </message>
     <message>
         <source>Subtitles saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Untertitel gespeichert unter %1</translation>
     </message>
     <message>
         <source>Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Erkennung</translation>
     </message>
     <message>
         <source>On this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Computer</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Online</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Use the graphics card</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafikkarte verwenden</translation>
     </message>
     <message>
         <source>Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Dienst</translation>
     </message>
     <message>
         <source>Keep filler words (um, uh)</source>
-        <translation type="unfinished"></translation>
+        <translation>Füllwörter behalten (äh, ähm)</translation>
     </message>
     <message>
         <source>Estimate cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten schätzen</translation>
     </message>
     <message>
         <source>Measuring the speech…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachanteil wird gemessen…</translation>
     </message>
     <message>
         <source>%1 credits for %2 of speech</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Credits für %2 Sprache</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Detect automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch erkennen</translation>
     </message>
     <message>
         <source>Mark speaker changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprecherwechsel markieren</translation>
     </message>
     <message>
         <source>Audio tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonspuren</translation>
     </message>
     <message>
         <source>Download model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell herunterladen</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Transcribe again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut transkribieren</translation>
     </message>
     <message>
         <source>Transcribe</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkribieren</translation>
     </message>
     <message>
         <source>Finding speech…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache wird gesucht…</translation>
     </message>
     <message>
         <source>No speech was found in the chosen tracks.</source>
-        <translation type="unfinished"></translation>
+        <translation>In den gewählten Spuren wurde keine Sprache gefunden.</translation>
     </message>
     <message>
         <source>Cut pauses</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausen schneiden</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Long (4 s and more)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lange (ab 4 s)</translation>
     </message>
     <message>
         <source>Short</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurze</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersetzung</translation>
     </message>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersetzen</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Untertitel</translation>
     </message>
     <message>
         <source>Save as subtitles…</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Untertitel speichern…</translation>
     </message>
     <message>
         <source>Put subtitles into exported videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Untertitel in exportierte Videos einbetten</translation>
     </message>
     <message>
         <source>Search the transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkript durchsuchen</translation>
     </message>
     <message>
         <source>No matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Treffer</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriger</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster</translation>
     </message>
     <message>
         <source>Buttons at the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaltflächen an der Auswahl</translation>
     </message>
     <message>
         <source>Transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkript</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Schneiden</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>The transcript appears here as it is recognised.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Transkript erscheint hier, während es erkannt wird.</translation>
     </message>
     <message>
         <source>No transcript yet. Choose the settings on the left and press Transcribe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch kein Transkript. Wählen Sie links die Einstellungen und drücken Sie „Transkribieren“.</translation>
     </message>
     <message>
         <source>Place the cursor in a sentence to decide about it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzen Sie den Cursor in einen Satz, um über ihn zu entscheiden.</translation>
     </message>
     <message>
         <source>Sentence %1 – %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Satz %1 – %2: %3</translation>
     </message>
     <message>
         <source>cut</source>
-        <translation type="unfinished"></translation>
+        <translation>geschnitten</translation>
     </message>
     <message>
         <source>kept</source>
-        <translation type="unfinished"></translation>
+        <translation>behalten</translation>
     </message>
     <message>
         <source>undecided</source>
-        <translation type="unfinished"></translation>
+        <translation>offen</translation>
     </message>
     <message>
         <source>Cut sentence</source>
-        <translation type="unfinished"></translation>
+        <translation>Satz schneiden</translation>
     </message>
     <message>
         <source>Keep sentence</source>
-        <translation type="unfinished"></translation>
+        <translation>Satz behalten</translation>
     </message>
     <message>
         <source>Clear decision</source>
-        <translation type="unfinished"></translation>
+        <translation>Entscheidung aufheben</translation>
     </message>
 </context>
 <context>
     <name>TransportBar</name>
     <message>
         <source>Frame %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild %1 / %2</translation>
     </message>
     <message>
         <source>Back to the start</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zum Anfang</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit</translation>
     </message>
     <message>
         <source>Skip cuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnitte überspringen</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Schleife</translation>
     </message>
     <message>
         <source>Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Stummschaltung aufheben</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Stummschalten</translation>
     </message>
     <message>
         <source>Preview volume %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau-Lautstärke %1 %</translation>
     </message>
 </context>
 <context>
     <name>UndoHistoryPopup</name>
     <message>
         <source>Edit history</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeitungsverlauf</translation>
     </message>
     <message>
         <source>Nothing to undo yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch nichts rückgängig zu machen</translation>
     </message>
     <message>
         <source>Original (no edits)</source>
-        <translation type="unfinished"></translation>
+        <translation>Original (keine Änderungen)</translation>
     </message>
 </context>
 <context>
     <name>UpdateNotice</name>
     <message>
         <source>You are using the latest version (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie verwenden die neueste Version (%1).</translation>
     </message>
     <message>
         <source>Version %1 is available. You have %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 ist verfügbar. Sie haben %2.</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen</translation>
     </message>
     <message>
         <source>Hide what&apos;s new</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuerungen ausblenden</translation>
     </message>
     <message>
         <source>What&apos;s new</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuerungen</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Später</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 </TS>

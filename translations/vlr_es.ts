@@ -5,548 +5,548 @@
     <name>AnalysisPanel</name>
     <message>
         <source>Nothing found to cut</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró nada que cortar</translation>
     </message>
     <message>
         <source>1 section cut</source>
-        <translation type="unfinished"></translation>
+        <translation>1 sección cortada</translation>
     </message>
     <message>
         <source>%1 sections cut</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 secciones cortadas</translation>
     </message>
     <message>
         <source>Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Detección</translation>
     </message>
     <message>
         <source>Silence</source>
-        <translation type="unfinished"></translation>
+        <translation>Silencio</translation>
     </message>
     <message>
         <source>Speechless</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin voz</translation>
     </message>
     <message>
         <source>Black frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotogramas negros</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbral</translation>
     </message>
     <message>
         <source>dB</source>
-        <translation type="unfinished"></translation>
+        <translation>dB</translation>
     </message>
     <message>
         <source>Pick…</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir…</translation>
     </message>
     <message>
         <source>Keep before sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar antes del sonido</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>Keep after sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar después del sonido</translation>
     </message>
     <message>
         <source>Shortest silence cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Silencio cortado más corto</translation>
     </message>
     <message>
         <source>Shortest sound kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido conservado más corto</translation>
     </message>
     <message>
         <source>Replace existing cuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustituir los cortes existentes</translation>
     </message>
     <message>
         <source>Detect and cut silence</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectar y cortar silencios</translation>
     </message>
     <message>
         <source>Speech sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilidad a la voz</translation>
     </message>
     <message>
         <source>Shortest speech</source>
-        <translation type="unfinished"></translation>
+        <translation>Voz más corta</translation>
     </message>
     <message>
         <source>Shortest pause cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa cortada más corta</translation>
     </message>
     <message>
         <source>Keep before speech</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar antes de la voz</translation>
     </message>
     <message>
         <source>Keep after speech</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar después de la voz</translation>
     </message>
     <message>
         <source>Detect and cut speechless parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectar y cortar las partes sin voz</translation>
     </message>
     <message>
         <source>Average brightness up to</source>
-        <translation type="unfinished"></translation>
+        <translation>Brillo medio hasta</translation>
     </message>
     <message>
         <source>Brightest pixel up to</source>
-        <translation type="unfinished"></translation>
+        <translation>Píxel más brillante hasta</translation>
     </message>
     <message>
         <source>Shortest black run</source>
-        <translation type="unfinished"></translation>
+        <translation>Tramo negro más corto</translation>
     </message>
     <message>
         <source>frames</source>
-        <translation type="unfinished"></translation>
+        <translation>fotogramas</translation>
     </message>
     <message>
         <source>Show black and picture sections on the timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar las secciones negras y con imagen en la línea de tiempo</translation>
     </message>
     <message>
         <source>Detect and cut black frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectar y cortar fotogramas negros</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>AppRoot</name>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar</translation>
     </message>
     <message>
         <source>Transcribe</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcribir</translation>
     </message>
     <message>
         <source>Could not open %1: the file does not exist or cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir %1: el archivo no existe o no se puede leer.</translation>
     </message>
     <message>
         <source>Project saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyecto guardado en %1</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Media file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo multimedia…</translation>
     </message>
     <message>
         <source>Project…</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyecto…</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Save as…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como…</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer %1</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer %1</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver</translation>
     </message>
     <message>
         <source>Detections and source files</source>
-        <translation type="unfinished"></translation>
+        <translation>Detecciones y archivos de origen</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentarios</translation>
     </message>
     <message>
         <source>Drop to open</source>
-        <translation type="unfinished"></translation>
+        <translation>Suelta para abrir</translation>
     </message>
     <message>
         <source>Open a media file</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir un archivo multimedia</translation>
     </message>
     <message>
         <source>Media files (*.mp4 *.mov *.m4v *.mkv *.webm *.avi *.mts *.m2ts *.ts *.mxf *.mp3 *.m4a *.wav *.flac *.ogg *.opus *.aac)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos multimedia (*.mp4 *.mov *.m4v *.mkv *.webm *.avi *.mts *.m2ts *.ts *.mxf *.mp3 *.m4a *.wav *.flac *.ogg *.opus *.aac)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Open a project</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir un proyecto</translation>
     </message>
     <message>
         <source>Projects (*%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyectos (*%1)</translation>
     </message>
     <message>
         <source>Save the project</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el proyecto</translation>
     </message>
     <message>
         <source>The project was not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>No se guardó el proyecto</translation>
     </message>
     <message>
         <source>Save the changes to this project?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar los cambios de este proyecto?</translation>
     </message>
     <message>
         <source>Your edits of %1 are not saved yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tus cambios en %1 aún no están guardados.</translation>
     </message>
     <message>
         <source>Close without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar sin guardar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>This recording cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir esta grabación</translation>
     </message>
     <message>
         <source>%1 has no index, as happens when a recording stops unexpectedly. It can be repaired with the help of another recording made with the same camera or program.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no tiene índice, algo que ocurre cuando una grabación se detiene de forma inesperada. Se puede reparar con la ayuda de otra grabación hecha con la misma cámara o el mismo programa.</translation>
     </message>
     <message>
         <source>Repair…</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparar…</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora no</translation>
     </message>
 </context>
 <context>
     <name>CutToolbar</name>
     <message>
         <source>Mark in</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar entrada</translation>
     </message>
     <message>
         <source>Mark out</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar salida</translation>
     </message>
     <message>
         <source>Selection %1 – %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección %1 – %2</translation>
     </message>
     <message>
         <source>No selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin selección</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar</translation>
     </message>
     <message>
         <source>Keep only</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar solo la selección</translation>
     </message>
     <message>
         <source>Uncut</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>Loop selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir la selección en bucle</translation>
     </message>
     <message>
         <source>Cut before playhead</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar antes del cabezal</translation>
     </message>
     <message>
         <source>Cut after playhead</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar después del cabezal</translation>
     </message>
     <message>
         <source>Clear cuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar cortes</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Alejar</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Acercar</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar</translation>
     </message>
 </context>
 <context>
     <name>ExportDialog</name>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>The export was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se canceló la exportación.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Preajuste</translation>
     </message>
     <message>
         <source>Name for these settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre para estos ajustes</translation>
     </message>
     <message>
         <source>Save preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar preajuste</translation>
     </message>
     <message>
         <source>Remove preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar preajuste</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>MP4 video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo MP4</translation>
     </message>
     <message>
         <source>QuickTime video (MOV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo QuickTime (MOV)</translation>
     </message>
     <message>
         <source>Matroska video (MKV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo Matroska (MKV)</translation>
     </message>
     <message>
         <source>WebM video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo WebM</translation>
     </message>
     <message>
         <source>AVI video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo AVI</translation>
     </message>
     <message>
         <source>MXF video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo MXF</translation>
     </message>
     <message>
         <source>MPEG transport stream (TS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Flujo de transporte MPEG (TS)</translation>
     </message>
     <message>
         <source>AAC audio (M4A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio AAC (M4A)</translation>
     </message>
     <message>
         <source>MP3 audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio MP3</translation>
     </message>
     <message>
         <source>FLAC audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio FLAC</translation>
     </message>
     <message>
         <source>Ogg Vorbis audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio Ogg Vorbis</translation>
     </message>
     <message>
         <source>Opus audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio Opus</translation>
     </message>
     <message>
         <source>WAV audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio WAV</translation>
     </message>
     <message>
         <source>One file per kept part</source>
-        <translation type="unfinished"></translation>
+        <translation>Un archivo por cada parte conservada</translation>
     </message>
     <message>
         <source>Length after cuts: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración tras los cortes: %1</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo</translation>
     </message>
     <message>
         <source>Cuts at the exact frame and re-encodes only the few frames around each cut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corta en el fotograma exacto y solo recodifica los pocos fotogramas que rodean cada corte.</translation>
     </message>
     <message>
         <source>Fastest, without any re-encoding; each cut moves to the nearest keyframe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo más rápido, sin recodificar nada; cada corte se desplaza al fotograma clave más cercano.</translation>
     </message>
     <message>
         <source>Re-encodes the whole video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recodifica todo el vídeo.</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad</translation>
     </message>
     <message>
         <source>Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Codificador</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>The file has no audio.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no tiene audio.</translation>
     </message>
     <message>
         <source>Also add a mix of the chosen tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir también una mezcla de las pistas elegidas</translation>
     </message>
     <message>
         <source>Subtitles from the transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtítulos a partir de la transcripción</translation>
     </message>
     <message>
         <source>Transcribe the media to add subtitles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcribe el contenido para añadir subtítulos.</translation>
     </message>
     <message>
         <source>Put the subtitles into the exported file</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir los subtítulos en el archivo exportado</translation>
     </message>
     <message>
         <source>Subtitle file</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de subtítulos</translation>
     </message>
     <message>
         <source>SubRip subtitles (*.srt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtítulos SubRip (*.srt)</translation>
     </message>
     <message>
         <source>WebVTT subtitles (*.vtt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtítulos WebVTT (*.vtt)</translation>
     </message>
     <message>
         <source>Save subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar subtítulos</translation>
     </message>
     <message>
         <source>Subtitles saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtítulos guardados en %1</translation>
     </message>
     <message>
         <source>Timeline for another editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de tiempo para otro editor</translation>
     </message>
     <message>
         <source>Close the gaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar los huecos</translation>
     </message>
     <message>
         <source>Timeline file</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de línea de tiempo</translation>
     </message>
     <message>
         <source>Timeline name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la línea de tiempo</translation>
     </message>
     <message>
         <source>Write timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar línea de tiempo</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Preparing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando…</translation>
     </message>
     <message>
         <source>Exported to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportado a %1</translation>
     </message>
     <message>
         <source>Show folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar carpeta</translation>
     </message>
     <message>
         <source>Cancel export</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar exportación</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -604,63 +604,63 @@
     <name>FeedbackDialog</name>
     <message>
         <source>Send feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar comentarios</translation>
     </message>
     <message>
         <source>Thank you. Your message was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gracias. Tu mensaje se ha enviado.</translation>
     </message>
     <message>
         <source>The message could not be sent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo enviar el mensaje: %1</translation>
     </message>
     <message>
         <source>Topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema</translation>
     </message>
     <message>
         <source>Something does not work</source>
-        <translation type="unfinished"></translation>
+        <translation>Algo no funciona</translation>
     </message>
     <message>
         <source>An idea or a wish</source>
-        <translation type="unfinished"></translation>
+        <translation>Una idea o un deseo</translation>
     </message>
     <message>
         <source>A question</source>
-        <translation type="unfinished"></translation>
+        <translation>Una pregunta</translation>
     </message>
     <message>
         <source>Something else</source>
-        <translation type="unfinished"></translation>
+        <translation>Otra cosa</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje</translation>
     </message>
     <message>
         <source>What happened, or what would you like?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Qué ha pasado o qué te gustaría?</translation>
     </message>
     <message>
         <source>E-mail address for an answer (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo electrónico para la respuesta (opcional)</translation>
     </message>
     <message>
         <source>This does not look like an e-mail address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto no parece una dirección de correo electrónico.</translation>
     </message>
     <message>
         <source>Sending…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando…</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -782,729 +782,729 @@ Gestiona los modelos descargados desde el panel de Ajustes</translation>
     <name>HintOverlay</name>
     <message>
         <source>Got it</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendido</translation>
     </message>
 </context>
 <context>
     <name>PathField</name>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar…</translation>
     </message>
 </context>
 <context>
     <name>PreviewArea</name>
     <message>
         <source>No media</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin contenido multimedia</translation>
     </message>
     <message>
         <source>Audio only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo audio</translation>
     </message>
     <message>
         <source>Loading picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando imagen…</translation>
     </message>
     <message>
         <source>(key)</source>
-        <translation type="unfinished"></translation>
+        <translation>(clave)</translation>
     </message>
 </context>
 <context>
     <name>RepairDialog</name>
     <message>
         <source>Repair a recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparar una grabación</translation>
     </message>
     <message>
         <source>A recording that stopped before it was finished lacks the index players need. A short recording made with the same camera and settings lets the repair rebuild it.</source>
-        <translation type="unfinished"></translation>
+        <translation>A una grabación que se detuvo antes de terminar le falta el índice que necesitan los reproductores. Una grabación corta hecha con la misma cámara y los mismos ajustes permite reconstruirlo.</translation>
     </message>
     <message>
         <source>Damaged file</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo dañado</translation>
     </message>
     <message>
         <source>Video files (*.mp4 *.mov *.m4v *.MP4 *.MOV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de vídeo (*.mp4 *.mov *.m4v *.MP4 *.MOV)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Reference recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabación de referencia</translation>
     </message>
     <message>
         <source>The reference has one audio track.</source>
-        <translation type="unfinished"></translation>
+        <translation>La referencia tiene una pista de audio.</translation>
     </message>
     <message>
         <source>The reference has %1 audio tracks.</source>
-        <translation type="unfinished"></translation>
+        <translation>La referencia tiene %1 pistas de audio.</translation>
     </message>
     <message>
         <source>Save repaired file as</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el archivo reparado como</translation>
     </message>
     <message>
         <source>The repaired file must be saved under a new name, not over the damaged file or the reference.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo reparado debe guardarse con un nombre nuevo, no sobre el archivo dañado ni sobre la referencia.</translation>
     </message>
     <message>
         <source>Repaired file saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo reparado guardado en %1</translation>
     </message>
     <message>
         <source>Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparar</translation>
     </message>
     <message>
         <source>Open repaired file</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir el archivo reparado</translation>
     </message>
     <message>
         <source>Cancel repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar reparación</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>SettingsDialog</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Atajos de teclado</translation>
     </message>
     <message>
         <source>Appearance and language</source>
-        <translation type="unfinished"></translation>
+        <translation>Apariencia e idioma</translation>
     </message>
     <message>
         <source>Start-up and privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio y privacidad</translation>
     </message>
     <message>
         <source>Check for updates when the program starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones al iniciar el programa</translation>
     </message>
     <message>
         <source>Send anonymous usage statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar estadísticas de uso anónimas</translation>
     </message>
     <message>
         <source>Show hints</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar consejos</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo</translation>
     </message>
     <message>
         <source>Hardware decoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodificación por hardware</translation>
     </message>
     <message>
         <source>Show frame types in the frame strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar los tipos de fotograma en la tira de fotogramas</translation>
     </message>
     <message>
         <source>Show the frame type beside the timecode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el tipo de fotograma junto al código de tiempo</translation>
     </message>
     <message>
         <source>Frames shown on each side in the frame strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotogramas mostrados a cada lado en la tira de fotogramas</translation>
     </message>
     <message>
         <source>Show statistics after an export</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar estadísticas después de exportar</translation>
     </message>
     <message>
         <source>Transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcripción</translation>
     </message>
     <message>
         <source>Text size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño del texto</translation>
     </message>
     <message>
         <source>Show timestamps</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar marcas de tiempo</translation>
     </message>
     <message>
         <source>Mark speaker changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar los cambios de hablante</translation>
     </message>
     <message>
         <source>Follow the playhead in the transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguir el cabezal en la transcripción</translation>
     </message>
     <message>
         <source>Shortcut set</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjunto de atajos</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado</translation>
     </message>
     <message>
         <source>%1 (yours)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (tuyo)</translation>
     </message>
     <message>
         <source>Reset changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar cambios</translation>
     </message>
     <message>
         <source>Delete set</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar conjunto</translation>
     </message>
     <message>
         <source>Name of a new shortcut set</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de un nuevo conjunto de atajos</translation>
     </message>
     <message>
         <source>Save as new set</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como conjunto nuevo</translation>
     </message>
     <message>
         <source>A set cannot be saved under this name.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar un conjunto con este nombre.</translation>
     </message>
     <message>
         <source>Press the new shortcut, or Escape to keep the old one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsa el nuevo atajo, o Escape para conservar el anterior.</translation>
     </message>
     <message>
         <source>Press a key…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsa una tecla…</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Claro</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Oscuro</translation>
     </message>
     <message>
         <source>Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaciado</translation>
     </message>
     <message>
         <source>Very tight</source>
-        <translation type="unfinished"></translation>
+        <translation>Muy compacto</translation>
     </message>
     <message>
         <source>Tight</source>
-        <translation type="unfinished"></translation>
+        <translation>Compacto</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished">Normal</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Airy</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplio</translation>
     </message>
     <message>
         <source>Very airy</source>
-        <translation type="unfinished"></translation>
+        <translation>Muy amplio</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>SourceFileList</name>
     <message>
         <source>Source files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de origen</translation>
     </message>
     <message>
         <source>Add file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir archivo…</translation>
     </message>
     <message>
         <source>Use this file&apos;s format for the joined export</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar el formato de este archivo para la exportación unida</translation>
     </message>
     <message>
         <source>Remove from the join</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar de la unión</translation>
     </message>
     <message>
         <source>Add a file to the join</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir un archivo a la unión</translation>
     </message>
     <message>
         <source>The file could not be added.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo añadir el archivo.</translation>
     </message>
 </context>
 <context>
     <name>StartView</name>
     <message>
         <source>Open a recording to start editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre una grabación para empezar a editar</translation>
     </message>
     <message>
         <source>Drop a video or audio file anywhere on this window, or choose one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suelta un archivo de vídeo o audio en cualquier parte de esta ventana, o elige uno.</translation>
     </message>
     <message>
         <source>Open media file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo multimedia…</translation>
     </message>
     <message>
         <source>Open project…</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir proyecto…</translation>
     </message>
     <message>
         <source>Recent projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyectos recientes</translation>
     </message>
 </context>
 <context>
     <name>TaskProgress</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>ThresholdPicker</name>
     <message>
         <source>Pick the silence threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir el umbral de silencio</translation>
     </message>
     <message>
         <source>Everything below the line counts as silence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo lo que queda por debajo de la línea cuenta como silencio.</translation>
     </message>
     <message>
         <source>The audio is not ready yet</source>
-        <translation type="unfinished"></translation>
+        <translation>El audio aún no está listo</translation>
     </message>
     <message>
         <source>%1 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dB</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Use this threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar este umbral</translation>
     </message>
 </context>
 <context>
     <name>TimelineView</name>
     <message>
         <source>Loading audio %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando audio %1 %</translation>
     </message>
     <message>
         <source>Loading audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando audio</translation>
     </message>
     <message>
         <source>No audio tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay pistas de audio</translation>
     </message>
     <message>
         <source>Loading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando…</translation>
     </message>
     <message>
         <source>No media</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin contenido multimedia</translation>
     </message>
 </context>
 <context>
     <name>TrackHeader</name>
     <message>
         <source>Track name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la pista</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>Unmute track</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar el sonido de la pista</translation>
     </message>
     <message>
         <source>Mute track</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenciar la pista</translation>
     </message>
     <message>
         <source>Expand track</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir la pista</translation>
     </message>
     <message>
         <source>Collapse track</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraer la pista</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
     <name>TranscribeWorkspace</name>
     <message>
         <source>Save subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar subtítulos</translation>
     </message>
     <message>
         <source>SubRip subtitles (*.srt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtítulos SubRip (*.srt)</translation>
     </message>
     <message>
         <source>WebVTT subtitles (*.vtt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtítulos WebVTT (*.vtt)</translation>
     </message>
     <message>
         <source>Subtitles saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtítulos guardados en %1</translation>
     </message>
     <message>
         <source>Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconocimiento</translation>
     </message>
     <message>
         <source>On this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>En este ordenador</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>En línea</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Use the graphics card</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar la tarjeta gráfica</translation>
     </message>
     <message>
         <source>Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Servicio</translation>
     </message>
     <message>
         <source>Keep filler words (um, uh)</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar las muletillas (eh, este)</translation>
     </message>
     <message>
         <source>Estimate cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimar el coste</translation>
     </message>
     <message>
         <source>Measuring the speech…</source>
-        <translation type="unfinished"></translation>
+        <translation>Midiendo la voz…</translation>
     </message>
     <message>
         <source>%1 credits for %2 of speech</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 créditos por %2 de voz</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Detect automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectar automáticamente</translation>
     </message>
     <message>
         <source>Mark speaker changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar los cambios de hablante</translation>
     </message>
     <message>
         <source>Audio tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Pistas de audio</translation>
     </message>
     <message>
         <source>Download model</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar modelo</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Transcribe again</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a transcribir</translation>
     </message>
     <message>
         <source>Transcribe</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcribir</translation>
     </message>
     <message>
         <source>Finding speech…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando voz…</translation>
     </message>
     <message>
         <source>No speech was found in the chosen tracks.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró voz en las pistas elegidas.</translation>
     </message>
     <message>
         <source>Cut pauses</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar pausas</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas</translation>
     </message>
     <message>
         <source>Long (4 s and more)</source>
-        <translation type="unfinished"></translation>
+        <translation>Largas (4 s o más)</translation>
     </message>
     <message>
         <source>Short</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortas</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Traducción</translation>
     </message>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Traducir</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtítulos</translation>
     </message>
     <message>
         <source>Save as subtitles…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como subtítulos…</translation>
     </message>
     <message>
         <source>Put subtitles into exported videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir subtítulos en los vídeos exportados</translation>
     </message>
     <message>
         <source>Search the transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar en la transcripción</translation>
     </message>
     <message>
         <source>No matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin coincidencias</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>Buttons at the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Botones junto a la selección</translation>
     </message>
     <message>
         <source>Transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcripción</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>The transcript appears here as it is recognised.</source>
-        <translation type="unfinished"></translation>
+        <translation>La transcripción aparece aquí a medida que se reconoce.</translation>
     </message>
     <message>
         <source>No transcript yet. Choose the settings on the left and press Transcribe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay transcripción. Elige los ajustes de la izquierda y pulsa Transcribir.</translation>
     </message>
     <message>
         <source>Place the cursor in a sentence to decide about it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coloca el cursor en una frase para decidir sobre ella.</translation>
     </message>
     <message>
         <source>Sentence %1 – %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Frase %1 – %2: %3</translation>
     </message>
     <message>
         <source>cut</source>
-        <translation type="unfinished"></translation>
+        <translation>cortada</translation>
     </message>
     <message>
         <source>kept</source>
-        <translation type="unfinished"></translation>
+        <translation>conservada</translation>
     </message>
     <message>
         <source>undecided</source>
-        <translation type="unfinished"></translation>
+        <translation>sin decidir</translation>
     </message>
     <message>
         <source>Cut sentence</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar frase</translation>
     </message>
     <message>
         <source>Keep sentence</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar frase</translation>
     </message>
     <message>
         <source>Clear decision</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar decisión</translation>
     </message>
 </context>
 <context>
     <name>TransportBar</name>
     <message>
         <source>Frame %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotograma %1 / %2</translation>
     </message>
     <message>
         <source>Back to the start</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver al principio</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad</translation>
     </message>
     <message>
         <source>Skip cuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Saltar cortes</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Bucle</translation>
     </message>
     <message>
         <source>Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar sonido</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenciar</translation>
     </message>
     <message>
         <source>Preview volume %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen de la vista previa %1 %</translation>
     </message>
 </context>
 <context>
     <name>UndoHistoryPopup</name>
     <message>
         <source>Edit history</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de ediciones</translation>
     </message>
     <message>
         <source>Nothing to undo yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay nada que deshacer</translation>
     </message>
     <message>
         <source>Original (no edits)</source>
-        <translation type="unfinished"></translation>
+        <translation>Original (sin cambios)</translation>
     </message>
 </context>
 <context>
     <name>UpdateNotice</name>
     <message>
         <source>You are using the latest version (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Estás usando la última versión (%1).</translation>
     </message>
     <message>
         <source>Version %1 is available. You have %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La versión %1 está disponible. Tienes la %2.</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar</translation>
     </message>
     <message>
         <source>Hide what&apos;s new</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar novedades</translation>
     </message>
     <message>
         <source>What&apos;s new</source>
-        <translation type="unfinished"></translation>
+        <translation>Novedades</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Más tarde</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 </TS>

@@ -5,548 +5,548 @@
     <name>AnalysisPanel</name>
     <message>
         <source>Nothing found to cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada encontrado para cortar</translation>
     </message>
     <message>
         <source>1 section cut</source>
-        <translation type="unfinished"></translation>
+        <translation>1 trecho cortado</translation>
     </message>
     <message>
         <source>%1 sections cut</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 trechos cortados</translation>
     </message>
     <message>
         <source>Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Detecção</translation>
     </message>
     <message>
         <source>Silence</source>
-        <translation type="unfinished"></translation>
+        <translation>Silêncio</translation>
     </message>
     <message>
         <source>Speechless</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem fala</translation>
     </message>
     <message>
         <source>Black frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadros pretos</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Faixa</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite</translation>
     </message>
     <message>
         <source>dB</source>
-        <translation type="unfinished"></translation>
+        <translation>dB</translation>
     </message>
     <message>
         <source>Pick…</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher…</translation>
     </message>
     <message>
         <source>Keep before sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter antes do som</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>Keep after sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter depois do som</translation>
     </message>
     <message>
         <source>Shortest silence cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Menor silêncio cortado</translation>
     </message>
     <message>
         <source>Shortest sound kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Menor som mantido</translation>
     </message>
     <message>
         <source>Replace existing cuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituir os cortes existentes</translation>
     </message>
     <message>
         <source>Detect and cut silence</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectar e cortar silêncios</translation>
     </message>
     <message>
         <source>Speech sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilidade à fala</translation>
     </message>
     <message>
         <source>Shortest speech</source>
-        <translation type="unfinished"></translation>
+        <translation>Menor fala</translation>
     </message>
     <message>
         <source>Shortest pause cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Menor pausa cortada</translation>
     </message>
     <message>
         <source>Keep before speech</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter antes da fala</translation>
     </message>
     <message>
         <source>Keep after speech</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter depois da fala</translation>
     </message>
     <message>
         <source>Detect and cut speechless parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectar e cortar trechos sem fala</translation>
     </message>
     <message>
         <source>Average brightness up to</source>
-        <translation type="unfinished"></translation>
+        <translation>Brilho médio até</translation>
     </message>
     <message>
         <source>Brightest pixel up to</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixel mais claro até</translation>
     </message>
     <message>
         <source>Shortest black run</source>
-        <translation type="unfinished"></translation>
+        <translation>Menor sequência preta</translation>
     </message>
     <message>
         <source>frames</source>
-        <translation type="unfinished"></translation>
+        <translation>quadros</translation>
     </message>
     <message>
         <source>Show black and picture sections on the timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar os trechos pretos e com imagem na linha do tempo</translation>
     </message>
     <message>
         <source>Detect and cut black frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectar e cortar quadros pretos</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>AppRoot</name>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Início</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar</translation>
     </message>
     <message>
         <source>Transcribe</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcrever</translation>
     </message>
     <message>
         <source>Could not open %1: the file does not exist or cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir %1: o arquivo não existe ou não pode ser lido.</translation>
     </message>
     <message>
         <source>Project saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Projeto salvo em %1</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Media file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de mídia…</translation>
     </message>
     <message>
         <source>Project…</source>
-        <translation type="unfinished"></translation>
+        <translation>Projeto…</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Save as…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como…</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer</translation>
     </message>
     <message>
         <source>Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer %1</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Refazer</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Refazer %1</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibir</translation>
     </message>
     <message>
         <source>Detections and source files</source>
-        <translation type="unfinished"></translation>
+        <translation>Detecções e arquivos de origem</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar opinião</translation>
     </message>
     <message>
         <source>Drop to open</source>
-        <translation type="unfinished"></translation>
+        <translation>Solte para abrir</translation>
     </message>
     <message>
         <source>Open a media file</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir um arquivo de mídia</translation>
     </message>
     <message>
         <source>Media files (*.mp4 *.mov *.m4v *.mkv *.webm *.avi *.mts *.m2ts *.ts *.mxf *.mp3 *.m4a *.wav *.flac *.ogg *.opus *.aac)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de mídia (*.mp4 *.mov *.m4v *.mkv *.webm *.avi *.mts *.m2ts *.ts *.mxf *.mp3 *.m4a *.wav *.flac *.ogg *.opus *.aac)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os arquivos (*)</translation>
     </message>
     <message>
         <source>Open a project</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir um projeto</translation>
     </message>
     <message>
         <source>Projects (*%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Projetos (*%1)</translation>
     </message>
     <message>
         <source>Save the project</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar o projeto</translation>
     </message>
     <message>
         <source>The project was not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>O projeto não foi salvo</translation>
     </message>
     <message>
         <source>Save the changes to this project?</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar as alterações deste projeto?</translation>
     </message>
     <message>
         <source>Your edits of %1 are not saved yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suas edições em %1 ainda não foram salvas.</translation>
     </message>
     <message>
         <source>Close without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar sem salvar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>This recording cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir esta gravação</translation>
     </message>
     <message>
         <source>%1 has no index, as happens when a recording stops unexpectedly. It can be repaired with the help of another recording made with the same camera or program.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não tem índice, o que acontece quando uma gravação é interrompida inesperadamente. Ele pode ser reparado com a ajuda de outra gravação feita com a mesma câmera ou o mesmo programa.</translation>
     </message>
     <message>
         <source>Repair…</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparar…</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Agora não</translation>
     </message>
 </context>
 <context>
     <name>CutToolbar</name>
     <message>
         <source>Mark in</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar entrada</translation>
     </message>
     <message>
         <source>Mark out</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar saída</translation>
     </message>
     <message>
         <source>Selection %1 – %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleção %1 – %2</translation>
     </message>
     <message>
         <source>No selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma seleção</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar</translation>
     </message>
     <message>
         <source>Keep only</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter só a seleção</translation>
     </message>
     <message>
         <source>Uncut</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>Loop selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduzir a seleção em loop</translation>
     </message>
     <message>
         <source>Cut before playhead</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar antes do indicador de reprodução</translation>
     </message>
     <message>
         <source>Cut after playhead</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar depois do indicador de reprodução</translation>
     </message>
     <message>
         <source>Clear cuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar cortes</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminuir zoom</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar zoom</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar</translation>
     </message>
 </context>
 <context>
     <name>ExportDialog</name>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>The export was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>A exportação foi cancelada.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinição</translation>
     </message>
     <message>
         <source>Name for these settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome para estas configurações</translation>
     </message>
     <message>
         <source>Save preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar predefinição</translation>
     </message>
     <message>
         <source>Remove preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover predefinição</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Saída</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>MP4 video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo MP4</translation>
     </message>
     <message>
         <source>QuickTime video (MOV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo QuickTime (MOV)</translation>
     </message>
     <message>
         <source>Matroska video (MKV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo Matroska (MKV)</translation>
     </message>
     <message>
         <source>WebM video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo WebM</translation>
     </message>
     <message>
         <source>AVI video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo AVI</translation>
     </message>
     <message>
         <source>MXF video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo MXF</translation>
     </message>
     <message>
         <source>MPEG transport stream (TS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluxo de transporte MPEG (TS)</translation>
     </message>
     <message>
         <source>AAC audio (M4A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Áudio AAC (M4A)</translation>
     </message>
     <message>
         <source>MP3 audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Áudio MP3</translation>
     </message>
     <message>
         <source>FLAC audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Áudio FLAC</translation>
     </message>
     <message>
         <source>Ogg Vorbis audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Áudio Ogg Vorbis</translation>
     </message>
     <message>
         <source>Opus audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Áudio Opus</translation>
     </message>
     <message>
         <source>WAV audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Áudio WAV</translation>
     </message>
     <message>
         <source>One file per kept part</source>
-        <translation type="unfinished"></translation>
+        <translation>Um arquivo por parte mantida</translation>
     </message>
     <message>
         <source>Length after cuts: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração após os cortes: %1</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo</translation>
     </message>
     <message>
         <source>Cuts at the exact frame and re-encodes only the few frames around each cut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corta no quadro exato e recodifica só os poucos quadros em volta de cada corte.</translation>
     </message>
     <message>
         <source>Fastest, without any re-encoding; each cut moves to the nearest keyframe.</source>
-        <translation type="unfinished"></translation>
+        <translation>O mais rápido, sem nenhuma recodificação; cada corte vai para o quadro-chave mais próximo.</translation>
     </message>
     <message>
         <source>Re-encodes the whole video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recodifica o vídeo inteiro.</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualidade</translation>
     </message>
     <message>
         <source>Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Codificador</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Áudio</translation>
     </message>
     <message>
         <source>The file has no audio.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não tem áudio.</translation>
     </message>
     <message>
         <source>Also add a mix of the chosen tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar também uma mixagem das faixas escolhidas</translation>
     </message>
     <message>
         <source>Subtitles from the transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Legendas a partir da transcrição</translation>
     </message>
     <message>
         <source>Transcribe the media to add subtitles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcreva a mídia para adicionar legendas.</translation>
     </message>
     <message>
         <source>Put the subtitles into the exported file</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir as legendas no arquivo exportado</translation>
     </message>
     <message>
         <source>Subtitle file</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de legendas</translation>
     </message>
     <message>
         <source>SubRip subtitles (*.srt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Legendas SubRip (*.srt)</translation>
     </message>
     <message>
         <source>WebVTT subtitles (*.vtt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Legendas WebVTT (*.vtt)</translation>
     </message>
     <message>
         <source>Save subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar legendas</translation>
     </message>
     <message>
         <source>Subtitles saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Legendas salvas em %1</translation>
     </message>
     <message>
         <source>Timeline for another editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha do tempo para outro editor</translation>
     </message>
     <message>
         <source>Close the gaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar os espaços vazios</translation>
     </message>
     <message>
         <source>Timeline file</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo da linha do tempo</translation>
     </message>
     <message>
         <source>Timeline name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da linha do tempo</translation>
     </message>
     <message>
         <source>Write timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar linha do tempo</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Preparing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando…</translation>
     </message>
     <message>
         <source>Exported to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportado para %1</translation>
     </message>
     <message>
         <source>Show folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar pasta</translation>
     </message>
     <message>
         <source>Cancel export</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar exportação</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
@@ -604,63 +604,63 @@
     <name>FeedbackDialog</name>
     <message>
         <source>Send feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar opinião</translation>
     </message>
     <message>
         <source>Thank you. Your message was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrigado. Sua mensagem foi enviada.</translation>
     </message>
     <message>
         <source>The message could not be sent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível enviar a mensagem: %1</translation>
     </message>
     <message>
         <source>Topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Assunto</translation>
     </message>
     <message>
         <source>Something does not work</source>
-        <translation type="unfinished"></translation>
+        <translation>Algo não funciona</translation>
     </message>
     <message>
         <source>An idea or a wish</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma ideia ou um desejo</translation>
     </message>
     <message>
         <source>A question</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma pergunta</translation>
     </message>
     <message>
         <source>Something else</source>
-        <translation type="unfinished"></translation>
+        <translation>Outra coisa</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensagem</translation>
     </message>
     <message>
         <source>What happened, or what would you like?</source>
-        <translation type="unfinished"></translation>
+        <translation>O que aconteceu, ou o que você gostaria?</translation>
     </message>
     <message>
         <source>E-mail address for an answer (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço de e-mail para a resposta (opcional)</translation>
     </message>
     <message>
         <source>This does not look like an e-mail address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isto não parece um endereço de e-mail.</translation>
     </message>
     <message>
         <source>Sending…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando…</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
@@ -782,729 +782,729 @@ Gerencie os modelos baixados no painel Configurações</translation>
     <name>HintOverlay</name>
     <message>
         <source>Got it</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendi</translation>
     </message>
 </context>
 <context>
     <name>PathField</name>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os arquivos (*)</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar…</translation>
     </message>
 </context>
 <context>
     <name>PreviewArea</name>
     <message>
         <source>No media</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma mídia</translation>
     </message>
     <message>
         <source>Audio only</source>
-        <translation type="unfinished"></translation>
+        <translation>Somente áudio</translation>
     </message>
     <message>
         <source>Loading picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando imagem…</translation>
     </message>
     <message>
         <source>(key)</source>
-        <translation type="unfinished"></translation>
+        <translation>(chave)</translation>
     </message>
 </context>
 <context>
     <name>RepairDialog</name>
     <message>
         <source>Repair a recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparar uma gravação</translation>
     </message>
     <message>
         <source>A recording that stopped before it was finished lacks the index players need. A short recording made with the same camera and settings lets the repair rebuild it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma gravação interrompida antes do fim não tem o índice de que os players precisam. Uma gravação curta feita com a mesma câmera e as mesmas configurações permite que o reparo o reconstrua.</translation>
     </message>
     <message>
         <source>Damaged file</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo danificado</translation>
     </message>
     <message>
         <source>Video files (*.mp4 *.mov *.m4v *.MP4 *.MOV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de vídeo (*.mp4 *.mov *.m4v *.MP4 *.MOV)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os arquivos (*)</translation>
     </message>
     <message>
         <source>Reference recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravação de referência</translation>
     </message>
     <message>
         <source>The reference has one audio track.</source>
-        <translation type="unfinished"></translation>
+        <translation>A referência tem uma faixa de áudio.</translation>
     </message>
     <message>
         <source>The reference has %1 audio tracks.</source>
-        <translation type="unfinished"></translation>
+        <translation>A referência tem %1 faixas de áudio.</translation>
     </message>
     <message>
         <source>Save repaired file as</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar o arquivo reparado como</translation>
     </message>
     <message>
         <source>The repaired file must be saved under a new name, not over the damaged file or the reference.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo reparado precisa ser salvo com um novo nome, e não por cima do arquivo danificado ou da referência.</translation>
     </message>
     <message>
         <source>Repaired file saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo reparado salvo em %1</translation>
     </message>
     <message>
         <source>Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparar</translation>
     </message>
     <message>
         <source>Open repaired file</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o arquivo reparado</translation>
     </message>
     <message>
         <source>Cancel repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar reparo</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
     <name>SettingsDialog</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Geral</translation>
     </message>
     <message>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Atalhos de teclado</translation>
     </message>
     <message>
         <source>Appearance and language</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparência e idioma</translation>
     </message>
     <message>
         <source>Start-up and privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicialização e privacidade</translation>
     </message>
     <message>
         <source>Check for updates when the program starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar se há atualizações ao iniciar o programa</translation>
     </message>
     <message>
         <source>Send anonymous usage statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar estatísticas de uso anônimas</translation>
     </message>
     <message>
         <source>Show hints</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar dicas</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo</translation>
     </message>
     <message>
         <source>Hardware decoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodificação por hardware</translation>
     </message>
     <message>
         <source>Show frame types in the frame strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar os tipos de quadro na faixa de quadros</translation>
     </message>
     <message>
         <source>Show the frame type beside the timecode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar o tipo de quadro ao lado do timecode</translation>
     </message>
     <message>
         <source>Frames shown on each side in the frame strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadros mostrados de cada lado na faixa de quadros</translation>
     </message>
     <message>
         <source>Show statistics after an export</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar estatísticas após uma exportação</translation>
     </message>
     <message>
         <source>Transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcrição</translation>
     </message>
     <message>
         <source>Text size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho do texto</translation>
     </message>
     <message>
         <source>Show timestamps</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar marcas de tempo</translation>
     </message>
     <message>
         <source>Mark speaker changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar as trocas de locutor</translation>
     </message>
     <message>
         <source>Follow the playhead in the transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Acompanhar o indicador de reprodução na transcrição</translation>
     </message>
     <message>
         <source>Shortcut set</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjunto de atalhos</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado</translation>
     </message>
     <message>
         <source>%1 (yours)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (seu)</translation>
     </message>
     <message>
         <source>Reset changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer alterações</translation>
     </message>
     <message>
         <source>Delete set</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir conjunto</translation>
     </message>
     <message>
         <source>Name of a new shortcut set</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de um novo conjunto de atalhos</translation>
     </message>
     <message>
         <source>Save as new set</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como novo conjunto</translation>
     </message>
     <message>
         <source>A set cannot be saved under this name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível salvar um conjunto com este nome.</translation>
     </message>
     <message>
         <source>Press the new shortcut, or Escape to keep the old one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione o novo atalho ou Escape para manter o anterior.</translation>
     </message>
     <message>
         <source>Press a key…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione uma tecla…</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Claro</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Escuro</translation>
     </message>
     <message>
         <source>Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaçamento</translation>
     </message>
     <message>
         <source>Very tight</source>
-        <translation type="unfinished"></translation>
+        <translation>Muito compacto</translation>
     </message>
     <message>
         <source>Tight</source>
-        <translation type="unfinished"></translation>
+        <translation>Compacto</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished">Normal</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Airy</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplo</translation>
     </message>
     <message>
         <source>Very airy</source>
-        <translation type="unfinished"></translation>
+        <translation>Muito amplo</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
     <name>SourceFileList</name>
     <message>
         <source>Source files</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de origem</translation>
     </message>
     <message>
         <source>Add file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar arquivo…</translation>
     </message>
     <message>
         <source>Use this file&apos;s format for the joined export</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar o formato deste arquivo na exportação unida</translation>
     </message>
     <message>
         <source>Remove from the join</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover da união</translation>
     </message>
     <message>
         <source>Add a file to the join</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar um arquivo à união</translation>
     </message>
     <message>
         <source>The file could not be added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível adicionar o arquivo.</translation>
     </message>
 </context>
 <context>
     <name>StartView</name>
     <message>
         <source>Open a recording to start editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Abra uma gravação para começar a editar</translation>
     </message>
     <message>
         <source>Drop a video or audio file anywhere on this window, or choose one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solte um arquivo de vídeo ou áudio em qualquer lugar desta janela, ou escolha um.</translation>
     </message>
     <message>
         <source>Open media file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir arquivo de mídia…</translation>
     </message>
     <message>
         <source>Open project…</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir projeto…</translation>
     </message>
     <message>
         <source>Recent projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Projetos recentes</translation>
     </message>
 </context>
 <context>
     <name>TaskProgress</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>ThresholdPicker</name>
     <message>
         <source>Pick the silence threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher o limite de silêncio</translation>
     </message>
     <message>
         <source>Everything below the line counts as silence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tudo abaixo da linha conta como silêncio.</translation>
     </message>
     <message>
         <source>The audio is not ready yet</source>
-        <translation type="unfinished"></translation>
+        <translation>O áudio ainda não está pronto</translation>
     </message>
     <message>
         <source>%1 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dB</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Use this threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar este limite</translation>
     </message>
 </context>
 <context>
     <name>TimelineView</name>
     <message>
         <source>Loading audio %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando áudio %1 %</translation>
     </message>
     <message>
         <source>Loading audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando áudio</translation>
     </message>
     <message>
         <source>No audio tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma faixa de áudio</translation>
     </message>
     <message>
         <source>Loading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando…</translation>
     </message>
     <message>
         <source>No media</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma mídia</translation>
     </message>
 </context>
 <context>
     <name>TrackHeader</name>
     <message>
         <source>Track name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da faixa</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>Unmute track</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar o som da faixa</translation>
     </message>
     <message>
         <source>Mute track</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenciar a faixa</translation>
     </message>
     <message>
         <source>Expand track</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir a faixa</translation>
     </message>
     <message>
         <source>Collapse track</source>
-        <translation type="unfinished"></translation>
+        <translation>Recolher a faixa</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
     <name>TranscribeWorkspace</name>
     <message>
         <source>Save subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar legendas</translation>
     </message>
     <message>
         <source>SubRip subtitles (*.srt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Legendas SubRip (*.srt)</translation>
     </message>
     <message>
         <source>WebVTT subtitles (*.vtt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Legendas WebVTT (*.vtt)</translation>
     </message>
     <message>
         <source>Subtitles saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Legendas salvas em %1</translation>
     </message>
     <message>
         <source>Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconhecimento</translation>
     </message>
     <message>
         <source>On this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Neste computador</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>On-line</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Use the graphics card</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar a placa de vídeo</translation>
     </message>
     <message>
         <source>Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Serviço</translation>
     </message>
     <message>
         <source>Keep filler words (um, uh)</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter palavras de preenchimento (hã, hum)</translation>
     </message>
     <message>
         <source>Estimate cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimar o custo</translation>
     </message>
     <message>
         <source>Measuring the speech…</source>
-        <translation type="unfinished"></translation>
+        <translation>Medindo a fala…</translation>
     </message>
     <message>
         <source>%1 credits for %2 of speech</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 créditos por %2 de fala</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Detect automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectar automaticamente</translation>
     </message>
     <message>
         <source>Mark speaker changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar as trocas de locutor</translation>
     </message>
     <message>
         <source>Audio tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Faixas de áudio</translation>
     </message>
     <message>
         <source>Download model</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar modelo</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>Transcribe again</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcrever novamente</translation>
     </message>
     <message>
         <source>Transcribe</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcrever</translation>
     </message>
     <message>
         <source>Finding speech…</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurando fala…</translation>
     </message>
     <message>
         <source>No speech was found in the chosen tracks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma fala foi encontrada nas faixas escolhidas.</translation>
     </message>
     <message>
         <source>Cut pauses</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar pausas</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas</translation>
     </message>
     <message>
         <source>Long (4 s and more)</source>
-        <translation type="unfinished"></translation>
+        <translation>Longas (4 s ou mais)</translation>
     </message>
     <message>
         <source>Short</source>
-        <translation type="unfinished"></translation>
+        <translation>Curtas</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Tradução</translation>
     </message>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduzir</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Legendas</translation>
     </message>
     <message>
         <source>Save as subtitles…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como legendas…</translation>
     </message>
     <message>
         <source>Put subtitles into exported videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir legendas nos vídeos exportados</translation>
     </message>
     <message>
         <source>Search the transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar na transcrição</translation>
     </message>
     <message>
         <source>No matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum resultado</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximo</translation>
     </message>
     <message>
         <source>Buttons at the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Botões junto à seleção</translation>
     </message>
     <message>
         <source>Transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcrição</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>The transcript appears here as it is recognised.</source>
-        <translation type="unfinished"></translation>
+        <translation>A transcrição aparece aqui à medida que é reconhecida.</translation>
     </message>
     <message>
         <source>No transcript yet. Choose the settings on the left and press Transcribe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não há transcrição. Escolha as configurações à esquerda e clique em Transcrever.</translation>
     </message>
     <message>
         <source>Place the cursor in a sentence to decide about it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coloque o cursor em uma frase para decidir sobre ela.</translation>
     </message>
     <message>
         <source>Sentence %1 – %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Frase %1 – %2: %3</translation>
     </message>
     <message>
         <source>cut</source>
-        <translation type="unfinished"></translation>
+        <translation>cortada</translation>
     </message>
     <message>
         <source>kept</source>
-        <translation type="unfinished"></translation>
+        <translation>mantida</translation>
     </message>
     <message>
         <source>undecided</source>
-        <translation type="unfinished"></translation>
+        <translation>sem decisão</translation>
     </message>
     <message>
         <source>Cut sentence</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar frase</translation>
     </message>
     <message>
         <source>Keep sentence</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter frase</translation>
     </message>
     <message>
         <source>Clear decision</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar decisão</translation>
     </message>
 </context>
 <context>
     <name>TransportBar</name>
     <message>
         <source>Frame %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadro %1 / %2</translation>
     </message>
     <message>
         <source>Back to the start</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar ao início</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduzir</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade</translation>
     </message>
     <message>
         <source>Skip cuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Pular cortes</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop</translation>
     </message>
     <message>
         <source>Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar som</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenciar</translation>
     </message>
     <message>
         <source>Preview volume %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume da prévia %1 %</translation>
     </message>
 </context>
 <context>
     <name>UndoHistoryPopup</name>
     <message>
         <source>Edit history</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico de edições</translation>
     </message>
     <message>
         <source>Nothing to undo yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada para desfazer ainda</translation>
     </message>
     <message>
         <source>Original (no edits)</source>
-        <translation type="unfinished"></translation>
+        <translation>Original (sem edições)</translation>
     </message>
 </context>
 <context>
     <name>UpdateNotice</name>
     <message>
         <source>You are using the latest version (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Você está usando a versão mais recente (%1).</translation>
     </message>
     <message>
         <source>Version %1 is available. You have %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>A versão %1 está disponível. Você tem a %2.</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar</translation>
     </message>
     <message>
         <source>Hide what&apos;s new</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar novidades</translation>
     </message>
     <message>
         <source>What&apos;s new</source>
-        <translation type="unfinished"></translation>
+        <translation>Novidades</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais tarde</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 </TS>

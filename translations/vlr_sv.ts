@@ -5,548 +5,548 @@
     <name>AnalysisPanel</name>
     <message>
         <source>Nothing found to cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Inget att klippa hittades</translation>
     </message>
     <message>
         <source>1 section cut</source>
-        <translation type="unfinished"></translation>
+        <translation>1 avsnitt klippt</translation>
     </message>
     <message>
         <source>%1 sections cut</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 avsnitt klippta</translation>
     </message>
     <message>
         <source>Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiering</translation>
     </message>
     <message>
         <source>Silence</source>
-        <translation type="unfinished"></translation>
+        <translation>Tystnad</translation>
     </message>
     <message>
         <source>Speechless</source>
-        <translation type="unfinished"></translation>
+        <translation>Utan tal</translation>
     </message>
     <message>
         <source>Black frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Svarta bildrutor</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Spår</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Tröskel</translation>
     </message>
     <message>
         <source>dB</source>
-        <translation type="unfinished"></translation>
+        <translation>dB</translation>
     </message>
     <message>
         <source>Pick…</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj…</translation>
     </message>
     <message>
         <source>Keep before sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Behåll före ljud</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>Keep after sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Behåll efter ljud</translation>
     </message>
     <message>
         <source>Shortest silence cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Kortaste tystnad som klipps</translation>
     </message>
     <message>
         <source>Shortest sound kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Kortaste ljud som behålls</translation>
     </message>
     <message>
         <source>Replace existing cuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersätt befintliga klipp</translation>
     </message>
     <message>
         <source>Detect and cut silence</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiera och klipp bort tystnad</translation>
     </message>
     <message>
         <source>Speech sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Känslighet för tal</translation>
     </message>
     <message>
         <source>Shortest speech</source>
-        <translation type="unfinished"></translation>
+        <translation>Kortaste tal</translation>
     </message>
     <message>
         <source>Shortest pause cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Kortaste paus som klipps</translation>
     </message>
     <message>
         <source>Keep before speech</source>
-        <translation type="unfinished"></translation>
+        <translation>Behåll före tal</translation>
     </message>
     <message>
         <source>Keep after speech</source>
-        <translation type="unfinished"></translation>
+        <translation>Behåll efter tal</translation>
     </message>
     <message>
         <source>Detect and cut speechless parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiera och klipp bort partier utan tal</translation>
     </message>
     <message>
         <source>Average brightness up to</source>
-        <translation type="unfinished"></translation>
+        <translation>Genomsnittlig ljusstyrka upp till</translation>
     </message>
     <message>
         <source>Brightest pixel up to</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljusaste pixel upp till</translation>
     </message>
     <message>
         <source>Shortest black run</source>
-        <translation type="unfinished"></translation>
+        <translation>Kortaste svarta följd</translation>
     </message>
     <message>
         <source>frames</source>
-        <translation type="unfinished"></translation>
+        <translation>bildrutor</translation>
     </message>
     <message>
         <source>Show black and picture sections on the timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa svarta avsnitt och bildavsnitt på tidslinjen</translation>
     </message>
     <message>
         <source>Detect and cut black frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiera och klipp bort svarta bildrutor</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
 </context>
 <context>
     <name>AppRoot</name>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Klipp</translation>
     </message>
     <message>
         <source>Transcribe</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkribera</translation>
     </message>
     <message>
         <source>Could not open %1: the file does not exist or cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att öppna %1: filen finns inte eller kan inte läsas.</translation>
     </message>
     <message>
         <source>Project saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektet sparades i %1</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna</translation>
     </message>
     <message>
         <source>Media file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediefil…</translation>
     </message>
     <message>
         <source>Project…</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt…</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara</translation>
     </message>
     <message>
         <source>Save as…</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara som…</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ångra</translation>
     </message>
     <message>
         <source>Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ångra %1</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Gör om</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gör om %1</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historik</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa</translation>
     </message>
     <message>
         <source>Detections and source files</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifieringar och källfiler</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningar</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Återkoppling</translation>
     </message>
     <message>
         <source>Drop to open</source>
-        <translation type="unfinished"></translation>
+        <translation>Släpp för att öppna</translation>
     </message>
     <message>
         <source>Open a media file</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna en mediefil</translation>
     </message>
     <message>
         <source>Media files (*.mp4 *.mov *.m4v *.mkv *.webm *.avi *.mts *.m2ts *.ts *.mxf *.mp3 *.m4a *.wav *.flac *.ogg *.opus *.aac)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediefiler (*.mp4 *.mov *.m4v *.mkv *.webm *.avi *.mts *.m2ts *.ts *.mxf *.mp3 *.m4a *.wav *.flac *.ogg *.opus *.aac)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla filer (*)</translation>
     </message>
     <message>
         <source>Open a project</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna ett projekt</translation>
     </message>
     <message>
         <source>Projects (*%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt (*%1)</translation>
     </message>
     <message>
         <source>Save the project</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara projektet</translation>
     </message>
     <message>
         <source>The project was not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektet sparades inte</translation>
     </message>
     <message>
         <source>Save the changes to this project?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du spara ändringarna i det här projektet?</translation>
     </message>
     <message>
         <source>Your edits of %1 are not saved yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dina ändringar i %1 har inte sparats än.</translation>
     </message>
     <message>
         <source>Close without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng utan att spara</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>This recording cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Den här inspelningen kan inte öppnas</translation>
     </message>
     <message>
         <source>%1 has no index, as happens when a recording stops unexpectedly. It can be repaired with the help of another recording made with the same camera or program.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 saknar index, vilket händer när en inspelning avbryts oväntat. Den kan repareras med hjälp av en annan inspelning gjord med samma kamera eller program.</translation>
     </message>
     <message>
         <source>Repair…</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparera…</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Inte nu</translation>
     </message>
 </context>
 <context>
     <name>CutToolbar</name>
     <message>
         <source>Mark in</source>
-        <translation type="unfinished"></translation>
+        <translation>Markera in</translation>
     </message>
     <message>
         <source>Mark out</source>
-        <translation type="unfinished"></translation>
+        <translation>Markera ut</translation>
     </message>
     <message>
         <source>Selection %1 – %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Markering %1 – %2</translation>
     </message>
     <message>
         <source>No selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen markering</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Klipp</translation>
     </message>
     <message>
         <source>Keep only</source>
-        <translation type="unfinished"></translation>
+        <translation>Behåll bara markeringen</translation>
     </message>
     <message>
         <source>Uncut</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställ</translation>
     </message>
     <message>
         <source>Loop selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Spela markeringen i slinga</translation>
     </message>
     <message>
         <source>Cut before playhead</source>
-        <translation type="unfinished"></translation>
+        <translation>Klipp före uppspelningshuvudet</translation>
     </message>
     <message>
         <source>Cut after playhead</source>
-        <translation type="unfinished"></translation>
+        <translation>Klipp efter uppspelningshuvudet</translation>
     </message>
     <message>
         <source>Clear cuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Rensa klipp</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zooma ut</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Zooma in</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Anpassa</translation>
     </message>
 </context>
 <context>
     <name>ExportDialog</name>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera</translation>
     </message>
     <message>
         <source>The export was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporten avbröts.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Förinställning</translation>
     </message>
     <message>
         <source>Name for these settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Namn på de här inställningarna</translation>
     </message>
     <message>
         <source>Save preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara förinställning</translation>
     </message>
     <message>
         <source>Remove preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort förinställning</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Utdata</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fil</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>MP4 video</source>
-        <translation type="unfinished"></translation>
+        <translation>MP4-video</translation>
     </message>
     <message>
         <source>QuickTime video (MOV)</source>
-        <translation type="unfinished"></translation>
+        <translation>QuickTime-video (MOV)</translation>
     </message>
     <message>
         <source>Matroska video (MKV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Matroska-video (MKV)</translation>
     </message>
     <message>
         <source>WebM video</source>
-        <translation type="unfinished"></translation>
+        <translation>WebM-video</translation>
     </message>
     <message>
         <source>AVI video</source>
-        <translation type="unfinished"></translation>
+        <translation>AVI-video</translation>
     </message>
     <message>
         <source>MXF video</source>
-        <translation type="unfinished"></translation>
+        <translation>MXF-video</translation>
     </message>
     <message>
         <source>MPEG transport stream (TS)</source>
-        <translation type="unfinished"></translation>
+        <translation>MPEG-transportström (TS)</translation>
     </message>
     <message>
         <source>AAC audio (M4A)</source>
-        <translation type="unfinished"></translation>
+        <translation>AAC-ljud (M4A)</translation>
     </message>
     <message>
         <source>MP3 audio</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3-ljud</translation>
     </message>
     <message>
         <source>FLAC audio</source>
-        <translation type="unfinished"></translation>
+        <translation>FLAC-ljud</translation>
     </message>
     <message>
         <source>Ogg Vorbis audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogg Vorbis-ljud</translation>
     </message>
     <message>
         <source>Opus audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Opus-ljud</translation>
     </message>
     <message>
         <source>WAV audio</source>
-        <translation type="unfinished"></translation>
+        <translation>WAV-ljud</translation>
     </message>
     <message>
         <source>One file per kept part</source>
-        <translation type="unfinished"></translation>
+        <translation>En fil per behållen del</translation>
     </message>
     <message>
         <source>Length after cuts: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Längd efter klipp: %1</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>Cuts at the exact frame and re-encodes only the few frames around each cut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klipper på exakt bildruta och kodar bara om de få bildrutorna runt varje klipp.</translation>
     </message>
     <message>
         <source>Fastest, without any re-encoding; each cut moves to the nearest keyframe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Snabbast, helt utan omkodning; varje klipp flyttas till närmaste nyckelbildruta.</translation>
     </message>
     <message>
         <source>Re-encodes the whole video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodar om hela videon.</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvalitet</translation>
     </message>
     <message>
         <source>Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodare</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljud</translation>
     </message>
     <message>
         <source>The file has no audio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen har inget ljud.</translation>
     </message>
     <message>
         <source>Also add a mix of the chosen tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg även till en mix av de valda spåren</translation>
     </message>
     <message>
         <source>Subtitles from the transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Undertexter från transkriptionen</translation>
     </message>
     <message>
         <source>Transcribe the media to add subtitles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkribera mediet för att lägga till undertexter.</translation>
     </message>
     <message>
         <source>Put the subtitles into the exported file</source>
-        <translation type="unfinished"></translation>
+        <translation>Bädda in undertexterna i den exporterade filen</translation>
     </message>
     <message>
         <source>Subtitle file</source>
-        <translation type="unfinished"></translation>
+        <translation>Undertextfil</translation>
     </message>
     <message>
         <source>SubRip subtitles (*.srt)</source>
-        <translation type="unfinished"></translation>
+        <translation>SubRip-undertexter (*.srt)</translation>
     </message>
     <message>
         <source>WebVTT subtitles (*.vtt)</source>
-        <translation type="unfinished"></translation>
+        <translation>WebVTT-undertexter (*.vtt)</translation>
     </message>
     <message>
         <source>Save subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara undertexter</translation>
     </message>
     <message>
         <source>Subtitles saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Undertexterna sparades i %1</translation>
     </message>
     <message>
         <source>Timeline for another editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidslinje för ett annat redigeringsprogram</translation>
     </message>
     <message>
         <source>Close the gaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng luckorna</translation>
     </message>
     <message>
         <source>Timeline file</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidslinjefil</translation>
     </message>
     <message>
         <source>Timeline name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidslinjens namn</translation>
     </message>
     <message>
         <source>Write timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara tidslinje</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Preparing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Förbereder…</translation>
     </message>
     <message>
         <source>Exported to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporterades till %1</translation>
     </message>
     <message>
         <source>Show folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa mapp</translation>
     </message>
     <message>
         <source>Cancel export</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt exporten</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng</translation>
     </message>
 </context>
 <context>
@@ -604,63 +604,63 @@
     <name>FeedbackDialog</name>
     <message>
         <source>Send feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Skicka återkoppling</translation>
     </message>
     <message>
         <source>Thank you. Your message was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tack. Ditt meddelande har skickats.</translation>
     </message>
     <message>
         <source>The message could not be sent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Meddelandet kunde inte skickas: %1</translation>
     </message>
     <message>
         <source>Topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Ämne</translation>
     </message>
     <message>
         <source>Something does not work</source>
-        <translation type="unfinished"></translation>
+        <translation>Något fungerar inte</translation>
     </message>
     <message>
         <source>An idea or a wish</source>
-        <translation type="unfinished"></translation>
+        <translation>En idé eller ett önskemål</translation>
     </message>
     <message>
         <source>A question</source>
-        <translation type="unfinished"></translation>
+        <translation>En fråga</translation>
     </message>
     <message>
         <source>Something else</source>
-        <translation type="unfinished"></translation>
+        <translation>Något annat</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Meddelande</translation>
     </message>
     <message>
         <source>What happened, or what would you like?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vad hände, eller vad önskar du?</translation>
     </message>
     <message>
         <source>E-mail address for an answer (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>E-postadress för svar (valfritt)</translation>
     </message>
     <message>
         <source>This does not look like an e-mail address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det här ser inte ut som en e-postadress.</translation>
     </message>
     <message>
         <source>Sending…</source>
-        <translation type="unfinished"></translation>
+        <translation>Skickar…</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Skicka</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng</translation>
     </message>
 </context>
 <context>
@@ -782,729 +782,729 @@ Hantera nedladdade modeller i panelen Inställningar</translation>
     <name>HintOverlay</name>
     <message>
         <source>Got it</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppfattat</translation>
     </message>
 </context>
 <context>
     <name>PathField</name>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla filer (*)</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bläddra…</translation>
     </message>
 </context>
 <context>
     <name>PreviewArea</name>
     <message>
         <source>No media</source>
-        <translation type="unfinished"></translation>
+        <translation>Inga medier</translation>
     </message>
     <message>
         <source>Audio only</source>
-        <translation type="unfinished"></translation>
+        <translation>Endast ljud</translation>
     </message>
     <message>
         <source>Loading picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>Läser in bild…</translation>
     </message>
     <message>
         <source>(key)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nyckel)</translation>
     </message>
 </context>
 <context>
     <name>RepairDialog</name>
     <message>
         <source>Repair a recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparera en inspelning</translation>
     </message>
     <message>
         <source>A recording that stopped before it was finished lacks the index players need. A short recording made with the same camera and settings lets the repair rebuild it.</source>
-        <translation type="unfinished"></translation>
+        <translation>En inspelning som avbröts innan den var klar saknar det index som spelare behöver. Med en kort inspelning gjord med samma kamera och inställningar kan reparationen återskapa det.</translation>
     </message>
     <message>
         <source>Damaged file</source>
-        <translation type="unfinished"></translation>
+        <translation>Skadad fil</translation>
     </message>
     <message>
         <source>Video files (*.mp4 *.mov *.m4v *.MP4 *.MOV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Videofiler (*.mp4 *.mov *.m4v *.MP4 *.MOV)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla filer (*)</translation>
     </message>
     <message>
         <source>Reference recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Referensinspelning</translation>
     </message>
     <message>
         <source>The reference has one audio track.</source>
-        <translation type="unfinished"></translation>
+        <translation>Referensen har ett ljudspår.</translation>
     </message>
     <message>
         <source>The reference has %1 audio tracks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Referensen har %1 ljudspår.</translation>
     </message>
     <message>
         <source>Save repaired file as</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara den reparerade filen som</translation>
     </message>
     <message>
         <source>The repaired file must be saved under a new name, not over the damaged file or the reference.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den reparerade filen måste sparas med ett nytt namn, inte över den skadade filen eller referensen.</translation>
     </message>
     <message>
         <source>Repaired file saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Den reparerade filen sparades i %1</translation>
     </message>
     <message>
         <source>Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparera</translation>
     </message>
     <message>
         <source>Open repaired file</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna den reparerade filen</translation>
     </message>
     <message>
         <source>Cancel repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt reparationen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng</translation>
     </message>
 </context>
 <context>
     <name>SettingsDialog</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningar</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allmänt</translation>
     </message>
     <message>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Kortkommandon</translation>
     </message>
     <message>
         <source>Appearance and language</source>
-        <translation type="unfinished"></translation>
+        <translation>Utseende och språk</translation>
     </message>
     <message>
         <source>Start-up and privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Start och integritet</translation>
     </message>
     <message>
         <source>Check for updates when the program starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Sök efter uppdateringar när programmet startar</translation>
     </message>
     <message>
         <source>Send anonymous usage statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Skicka anonym användningsstatistik</translation>
     </message>
     <message>
         <source>Show hints</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa tips</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>Hardware decoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Hårdvaruavkodning</translation>
     </message>
     <message>
         <source>Show frame types in the frame strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa bildrutetyper i bildremsan</translation>
     </message>
     <message>
         <source>Show the frame type beside the timecode</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa bildrutetypen bredvid tidkoden</translation>
     </message>
     <message>
         <source>Frames shown on each side in the frame strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildrutor som visas på varje sida i bildremsan</translation>
     </message>
     <message>
         <source>Show statistics after an export</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa statistik efter en export</translation>
     </message>
     <message>
         <source>Transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkription</translation>
     </message>
     <message>
         <source>Text size</source>
-        <translation type="unfinished"></translation>
+        <translation>Textstorlek</translation>
     </message>
     <message>
         <source>Show timestamps</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa tidsstämplar</translation>
     </message>
     <message>
         <source>Mark speaker changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Markera talarbyten</translation>
     </message>
     <message>
         <source>Follow the playhead in the transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Följ uppspelningshuvudet i transkriptionen</translation>
     </message>
     <message>
         <source>Shortcut set</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppsättning kortkommandon</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Anpassad</translation>
     </message>
     <message>
         <source>%1 (yours)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (din egen)</translation>
     </message>
     <message>
         <source>Reset changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställ ändringar</translation>
     </message>
     <message>
         <source>Delete set</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort uppsättning</translation>
     </message>
     <message>
         <source>Name of a new shortcut set</source>
-        <translation type="unfinished"></translation>
+        <translation>Namn på en ny uppsättning kortkommandon</translation>
     </message>
     <message>
         <source>Save as new set</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara som ny uppsättning</translation>
     </message>
     <message>
         <source>A set cannot be saved under this name.</source>
-        <translation type="unfinished"></translation>
+        <translation>En uppsättning kan inte sparas med det här namnet.</translation>
     </message>
     <message>
         <source>Press the new shortcut, or Escape to keep the old one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryck på det nya kortkommandot, eller Escape för att behålla det gamla.</translation>
     </message>
     <message>
         <source>Press a key…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryck på en tangent…</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändra</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Rensa</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljust</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Mörkt</translation>
     </message>
     <message>
         <source>Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Avstånd</translation>
     </message>
     <message>
         <source>Very tight</source>
-        <translation type="unfinished"></translation>
+        <translation>Mycket tätt</translation>
     </message>
     <message>
         <source>Tight</source>
-        <translation type="unfinished"></translation>
+        <translation>Tätt</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished">Normal</translation>
+        <translation>Normalt</translation>
     </message>
     <message>
         <source>Airy</source>
-        <translation type="unfinished"></translation>
+        <translation>Luftigt</translation>
     </message>
     <message>
         <source>Very airy</source>
-        <translation type="unfinished"></translation>
+        <translation>Mycket luftigt</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Språk</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng</translation>
     </message>
 </context>
 <context>
     <name>SourceFileList</name>
     <message>
         <source>Source files</source>
-        <translation type="unfinished"></translation>
+        <translation>Källfiler</translation>
     </message>
     <message>
         <source>Add file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till fil…</translation>
     </message>
     <message>
         <source>Use this file&apos;s format for the joined export</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd den här filens format för den sammanfogade exporten</translation>
     </message>
     <message>
         <source>Remove from the join</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort från sammanfogningen</translation>
     </message>
     <message>
         <source>Add a file to the join</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till en fil i sammanfogningen</translation>
     </message>
     <message>
         <source>The file could not be added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen kunde inte läggas till.</translation>
     </message>
 </context>
 <context>
     <name>StartView</name>
     <message>
         <source>Open a recording to start editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna en inspelning för att börja redigera</translation>
     </message>
     <message>
         <source>Drop a video or audio file anywhere on this window, or choose one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Släpp en video- eller ljudfil var som helst i det här fönstret, eller välj en.</translation>
     </message>
     <message>
         <source>Open media file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna mediefil…</translation>
     </message>
     <message>
         <source>Open project…</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna projekt…</translation>
     </message>
     <message>
         <source>Recent projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Senaste projekt</translation>
     </message>
 </context>
 <context>
     <name>TaskProgress</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
 </context>
 <context>
     <name>ThresholdPicker</name>
     <message>
         <source>Pick the silence threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj tröskeln för tystnad</translation>
     </message>
     <message>
         <source>Everything below the line counts as silence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Allt under linjen räknas som tystnad.</translation>
     </message>
     <message>
         <source>The audio is not ready yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljudet är inte klart än</translation>
     </message>
     <message>
         <source>%1 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dB</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Use this threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd den här tröskeln</translation>
     </message>
 </context>
 <context>
     <name>TimelineView</name>
     <message>
         <source>Loading audio %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Läser in ljud %1 %</translation>
     </message>
     <message>
         <source>Loading audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Läser in ljud</translation>
     </message>
     <message>
         <source>No audio tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Inga ljudspår</translation>
     </message>
     <message>
         <source>Loading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Läser in…</translation>
     </message>
     <message>
         <source>No media</source>
-        <translation type="unfinished"></translation>
+        <translation>Inga medier</translation>
     </message>
 </context>
 <context>
     <name>TrackHeader</name>
     <message>
         <source>Track name</source>
-        <translation type="unfinished"></translation>
+        <translation>Spårnamn</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>Unmute track</source>
-        <translation type="unfinished"></translation>
+        <translation>Slå på ljudet för spåret</translation>
     </message>
     <message>
         <source>Mute track</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng av ljudet för spåret</translation>
     </message>
     <message>
         <source>Expand track</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandera spåret</translation>
     </message>
     <message>
         <source>Collapse track</source>
-        <translation type="unfinished"></translation>
+        <translation>Fäll ihop spåret</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
     <name>TranscribeWorkspace</name>
     <message>
         <source>Save subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara undertexter</translation>
     </message>
     <message>
         <source>SubRip subtitles (*.srt)</source>
-        <translation type="unfinished"></translation>
+        <translation>SubRip-undertexter (*.srt)</translation>
     </message>
     <message>
         <source>WebVTT subtitles (*.vtt)</source>
-        <translation type="unfinished"></translation>
+        <translation>WebVTT-undertexter (*.vtt)</translation>
     </message>
     <message>
         <source>Subtitles saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Undertexterna sparades i %1</translation>
     </message>
     <message>
         <source>Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Igenkänning</translation>
     </message>
     <message>
         <source>On this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>På den här datorn</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Online</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Use the graphics card</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd grafikkortet</translation>
     </message>
     <message>
         <source>Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Tjänst</translation>
     </message>
     <message>
         <source>Keep filler words (um, uh)</source>
-        <translation type="unfinished"></translation>
+        <translation>Behåll utfyllnadsord (öh, eh)</translation>
     </message>
     <message>
         <source>Estimate cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppskatta kostnaden</translation>
     </message>
     <message>
         <source>Measuring the speech…</source>
-        <translation type="unfinished"></translation>
+        <translation>Mäter talet…</translation>
     </message>
     <message>
         <source>%1 credits for %2 of speech</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 krediter för %2 tal</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Språk</translation>
     </message>
     <message>
         <source>Detect automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiera automatiskt</translation>
     </message>
     <message>
         <source>Mark speaker changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Markera talarbyten</translation>
     </message>
     <message>
         <source>Audio tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljudspår</translation>
     </message>
     <message>
         <source>Download model</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladda ned modell</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppa</translation>
     </message>
     <message>
         <source>Transcribe again</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkribera igen</translation>
     </message>
     <message>
         <source>Transcribe</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkribera</translation>
     </message>
     <message>
         <source>Finding speech…</source>
-        <translation type="unfinished"></translation>
+        <translation>Söker efter tal…</translation>
     </message>
     <message>
         <source>No speech was found in the chosen tracks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inget tal hittades i de valda spåren.</translation>
     </message>
     <message>
         <source>Cut pauses</source>
-        <translation type="unfinished"></translation>
+        <translation>Klipp bort pauser</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla</translation>
     </message>
     <message>
         <source>Long (4 s and more)</source>
-        <translation type="unfinished"></translation>
+        <translation>Långa (4 s och längre)</translation>
     </message>
     <message>
         <source>Short</source>
-        <translation type="unfinished"></translation>
+        <translation>Korta</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Översättning</translation>
     </message>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Översätt</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Undertexter</translation>
     </message>
     <message>
         <source>Save as subtitles…</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara som undertexter…</translation>
     </message>
     <message>
         <source>Put subtitles into exported videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Bädda in undertexter i exporterade videor</translation>
     </message>
     <message>
         <source>Search the transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Sök i transkriptionen</translation>
     </message>
     <message>
         <source>No matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Inga träffar</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 av %2</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Föregående</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Nästa</translation>
     </message>
     <message>
         <source>Buttons at the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Knappar vid markeringen</translation>
     </message>
     <message>
         <source>Transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkription</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Klipp</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställ</translation>
     </message>
     <message>
         <source>The transcript appears here as it is recognised.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkriptionen visas här allteftersom den känns igen.</translation>
     </message>
     <message>
         <source>No transcript yet. Choose the settings on the left and press Transcribe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen transkription än. Välj inställningarna till vänster och tryck på Transkribera.</translation>
     </message>
     <message>
         <source>Place the cursor in a sentence to decide about it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Placera markören i en mening för att bestämma vad som ska hända med den.</translation>
     </message>
     <message>
         <source>Sentence %1 – %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Mening %1 – %2: %3</translation>
     </message>
     <message>
         <source>cut</source>
-        <translation type="unfinished"></translation>
+        <translation>klippt</translation>
     </message>
     <message>
         <source>kept</source>
-        <translation type="unfinished"></translation>
+        <translation>behållen</translation>
     </message>
     <message>
         <source>undecided</source>
-        <translation type="unfinished"></translation>
+        <translation>obestämd</translation>
     </message>
     <message>
         <source>Cut sentence</source>
-        <translation type="unfinished"></translation>
+        <translation>Klipp bort meningen</translation>
     </message>
     <message>
         <source>Keep sentence</source>
-        <translation type="unfinished"></translation>
+        <translation>Behåll meningen</translation>
     </message>
     <message>
         <source>Clear decision</source>
-        <translation type="unfinished"></translation>
+        <translation>Rensa beslutet</translation>
     </message>
 </context>
 <context>
     <name>TransportBar</name>
     <message>
         <source>Frame %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildruta %1 / %2</translation>
     </message>
     <message>
         <source>Back to the start</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillbaka till början</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Paus</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Spela upp</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Hastighet</translation>
     </message>
     <message>
         <source>Skip cuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoppa över klipp</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Slinga</translation>
     </message>
     <message>
         <source>Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Slå på ljudet</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng av ljudet</translation>
     </message>
     <message>
         <source>Preview volume %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Förhandsvisningens volym %1 %</translation>
     </message>
 </context>
 <context>
     <name>UndoHistoryPopup</name>
     <message>
         <source>Edit history</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigeringshistorik</translation>
     </message>
     <message>
         <source>Nothing to undo yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Inget att ångra än</translation>
     </message>
     <message>
         <source>Original (no edits)</source>
-        <translation type="unfinished"></translation>
+        <translation>Original (inga ändringar)</translation>
     </message>
 </context>
 <context>
     <name>UpdateNotice</name>
     <message>
         <source>You are using the latest version (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Du använder den senaste versionen (%1).</translation>
     </message>
     <message>
         <source>Version %1 is available. You have %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 finns tillgänglig. Du har %2.</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladda ned</translation>
     </message>
     <message>
         <source>Hide what&apos;s new</source>
-        <translation type="unfinished"></translation>
+        <translation>Dölj nyheterna</translation>
     </message>
     <message>
         <source>What&apos;s new</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyheter</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Senare</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 </TS>

@@ -5,548 +5,548 @@
     <name>AnalysisPanel</name>
     <message>
         <source>Nothing found to cut</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到可剪下的內容</translation>
     </message>
     <message>
         <source>1 section cut</source>
-        <translation type="unfinished"></translation>
+        <translation>已剪下 1 個區段</translation>
     </message>
     <message>
         <source>%1 sections cut</source>
-        <translation type="unfinished"></translation>
+        <translation>已剪下 %1 個區段</translation>
     </message>
     <message>
         <source>Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>偵測</translation>
     </message>
     <message>
         <source>Silence</source>
-        <translation type="unfinished"></translation>
+        <translation>靜音</translation>
     </message>
     <message>
         <source>Speechless</source>
-        <translation type="unfinished"></translation>
+        <translation>無語音</translation>
     </message>
     <message>
         <source>Black frames</source>
-        <translation type="unfinished"></translation>
+        <translation>黑色影格</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>軌道</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>臨界值</translation>
     </message>
     <message>
         <source>dB</source>
-        <translation type="unfinished"></translation>
+        <translation>dB</translation>
     </message>
     <message>
         <source>Pick…</source>
-        <translation type="unfinished"></translation>
+        <translation>選取…</translation>
     </message>
     <message>
         <source>Keep before sound</source>
-        <translation type="unfinished"></translation>
+        <translation>聲音前保留</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>秒</translation>
     </message>
     <message>
         <source>Keep after sound</source>
-        <translation type="unfinished"></translation>
+        <translation>聲音後保留</translation>
     </message>
     <message>
         <source>Shortest silence cut</source>
-        <translation type="unfinished"></translation>
+        <translation>剪下靜音的最短長度</translation>
     </message>
     <message>
         <source>Shortest sound kept</source>
-        <translation type="unfinished"></translation>
+        <translation>保留聲音的最短長度</translation>
     </message>
     <message>
         <source>Replace existing cuts</source>
-        <translation type="unfinished"></translation>
+        <translation>取代現有的剪輯</translation>
     </message>
     <message>
         <source>Detect and cut silence</source>
-        <translation type="unfinished"></translation>
+        <translation>偵測並剪下靜音</translation>
     </message>
     <message>
         <source>Speech sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>語音靈敏度</translation>
     </message>
     <message>
         <source>Shortest speech</source>
-        <translation type="unfinished"></translation>
+        <translation>最短語音</translation>
     </message>
     <message>
         <source>Shortest pause cut</source>
-        <translation type="unfinished"></translation>
+        <translation>剪下停頓的最短長度</translation>
     </message>
     <message>
         <source>Keep before speech</source>
-        <translation type="unfinished"></translation>
+        <translation>語音前保留</translation>
     </message>
     <message>
         <source>Keep after speech</source>
-        <translation type="unfinished"></translation>
+        <translation>語音後保留</translation>
     </message>
     <message>
         <source>Detect and cut speechless parts</source>
-        <translation type="unfinished"></translation>
+        <translation>偵測並剪下無語音的部分</translation>
     </message>
     <message>
         <source>Average brightness up to</source>
-        <translation type="unfinished"></translation>
+        <translation>平均亮度上限</translation>
     </message>
     <message>
         <source>Brightest pixel up to</source>
-        <translation type="unfinished"></translation>
+        <translation>最亮像素上限</translation>
     </message>
     <message>
         <source>Shortest black run</source>
-        <translation type="unfinished"></translation>
+        <translation>黑色片段的最短長度</translation>
     </message>
     <message>
         <source>frames</source>
-        <translation type="unfinished"></translation>
+        <translation>影格</translation>
     </message>
     <message>
         <source>Show black and picture sections on the timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>在時間軸上顯示黑色與畫面區段</translation>
     </message>
     <message>
         <source>Detect and cut black frames</source>
-        <translation type="unfinished"></translation>
+        <translation>偵測並剪下黑色影格</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>AppRoot</name>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>開始</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>剪下</translation>
     </message>
     <message>
         <source>Transcribe</source>
-        <translation type="unfinished"></translation>
+        <translation>轉錄</translation>
     </message>
     <message>
         <source>Could not open %1: the file does not exist or cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法開啟 %1：檔案不存在或無法讀取。</translation>
     </message>
     <message>
         <source>Project saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>專案已儲存至 %1</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟</translation>
     </message>
     <message>
         <source>Media file…</source>
-        <translation type="unfinished"></translation>
+        <translation>媒體檔案…</translation>
     </message>
     <message>
         <source>Project…</source>
-        <translation type="unfinished"></translation>
+        <translation>專案…</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存</translation>
     </message>
     <message>
         <source>Save as…</source>
-        <translation type="unfinished"></translation>
+        <translation>另存新檔…</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>復原</translation>
     </message>
     <message>
         <source>Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>復原：%1</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>重做</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>重做：%1</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>記錄</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>檢視</translation>
     </message>
     <message>
         <source>Detections and source files</source>
-        <translation type="unfinished"></translation>
+        <translation>偵測與來源檔案</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>意見回饋</translation>
     </message>
     <message>
         <source>Drop to open</source>
-        <translation type="unfinished"></translation>
+        <translation>拖放至此以開啟</translation>
     </message>
     <message>
         <source>Open a media file</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟媒體檔案</translation>
     </message>
     <message>
         <source>Media files (*.mp4 *.mov *.m4v *.mkv *.webm *.avi *.mts *.m2ts *.ts *.mxf *.mp3 *.m4a *.wav *.flac *.ogg *.opus *.aac)</source>
-        <translation type="unfinished"></translation>
+        <translation>媒體檔案 (*.mp4 *.mov *.m4v *.mkv *.webm *.avi *.mts *.m2ts *.ts *.mxf *.mp3 *.m4a *.wav *.flac *.ogg *.opus *.aac)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>所有檔案 (*)</translation>
     </message>
     <message>
         <source>Open a project</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟專案</translation>
     </message>
     <message>
         <source>Projects (*%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>專案 (*%1)</translation>
     </message>
     <message>
         <source>Save the project</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存專案</translation>
     </message>
     <message>
         <source>The project was not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>專案未儲存</translation>
     </message>
     <message>
         <source>Save the changes to this project?</source>
-        <translation type="unfinished"></translation>
+        <translation>要儲存對此專案的變更嗎？</translation>
     </message>
     <message>
         <source>Your edits of %1 are not saved yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>你對 %1 的編輯尚未儲存。</translation>
     </message>
     <message>
         <source>Close without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>不儲存並關閉</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>This recording cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>無法開啟此錄製檔案</translation>
     </message>
     <message>
         <source>%1 has no index, as happens when a recording stops unexpectedly. It can be repaired with the help of another recording made with the same camera or program.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 沒有索引，錄製意外中斷時會發生這種情況。可以藉助同一台攝影機或同一程式錄製的另一個檔案來修復。</translation>
     </message>
     <message>
         <source>Repair…</source>
-        <translation type="unfinished"></translation>
+        <translation>修復…</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>稍後再說</translation>
     </message>
 </context>
 <context>
     <name>CutToolbar</name>
     <message>
         <source>Mark in</source>
-        <translation type="unfinished"></translation>
+        <translation>標記入點</translation>
     </message>
     <message>
         <source>Mark out</source>
-        <translation type="unfinished"></translation>
+        <translation>標記出點</translation>
     </message>
     <message>
         <source>Selection %1 – %2</source>
-        <translation type="unfinished"></translation>
+        <translation>選取範圍 %1 – %2</translation>
     </message>
     <message>
         <source>No selection</source>
-        <translation type="unfinished"></translation>
+        <translation>未選取</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>剪下</translation>
     </message>
     <message>
         <source>Keep only</source>
-        <translation type="unfinished"></translation>
+        <translation>僅保留選取範圍</translation>
     </message>
     <message>
         <source>Uncut</source>
-        <translation type="unfinished"></translation>
+        <translation>取消剪下</translation>
     </message>
     <message>
         <source>Loop selection</source>
-        <translation type="unfinished"></translation>
+        <translation>循環播放選取範圍</translation>
     </message>
     <message>
         <source>Cut before playhead</source>
-        <translation type="unfinished"></translation>
+        <translation>剪下播放指示器之前的部分</translation>
     </message>
     <message>
         <source>Cut after playhead</source>
-        <translation type="unfinished"></translation>
+        <translation>剪下播放指示器之後的部分</translation>
     </message>
     <message>
         <source>Clear cuts</source>
-        <translation type="unfinished"></translation>
+        <translation>清除所有剪輯</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>縮小</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>放大</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>符合視窗</translation>
     </message>
 </context>
 <context>
     <name>ExportDialog</name>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出</translation>
     </message>
     <message>
         <source>The export was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出已取消。</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>預設集</translation>
     </message>
     <message>
         <source>Name for these settings</source>
-        <translation type="unfinished"></translation>
+        <translation>這些設定的名稱</translation>
     </message>
     <message>
         <source>Save preset</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存預設集</translation>
     </message>
     <message>
         <source>Remove preset</source>
-        <translation type="unfinished"></translation>
+        <translation>移除預設集</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>輸出</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>格式</translation>
     </message>
     <message>
         <source>MP4 video</source>
-        <translation type="unfinished"></translation>
+        <translation>MP4 影片</translation>
     </message>
     <message>
         <source>QuickTime video (MOV)</source>
-        <translation type="unfinished"></translation>
+        <translation>QuickTime 影片 (MOV)</translation>
     </message>
     <message>
         <source>Matroska video (MKV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Matroska 影片 (MKV)</translation>
     </message>
     <message>
         <source>WebM video</source>
-        <translation type="unfinished"></translation>
+        <translation>WebM 影片</translation>
     </message>
     <message>
         <source>AVI video</source>
-        <translation type="unfinished"></translation>
+        <translation>AVI 影片</translation>
     </message>
     <message>
         <source>MXF video</source>
-        <translation type="unfinished"></translation>
+        <translation>MXF 影片</translation>
     </message>
     <message>
         <source>MPEG transport stream (TS)</source>
-        <translation type="unfinished"></translation>
+        <translation>MPEG 傳輸串流 (TS)</translation>
     </message>
     <message>
         <source>AAC audio (M4A)</source>
-        <translation type="unfinished"></translation>
+        <translation>AAC 音訊 (M4A)</translation>
     </message>
     <message>
         <source>MP3 audio</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 音訊</translation>
     </message>
     <message>
         <source>FLAC audio</source>
-        <translation type="unfinished"></translation>
+        <translation>FLAC 音訊</translation>
     </message>
     <message>
         <source>Ogg Vorbis audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogg Vorbis 音訊</translation>
     </message>
     <message>
         <source>Opus audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Opus 音訊</translation>
     </message>
     <message>
         <source>WAV audio</source>
-        <translation type="unfinished"></translation>
+        <translation>WAV 音訊</translation>
     </message>
     <message>
         <source>One file per kept part</source>
-        <translation type="unfinished"></translation>
+        <translation>每個保留的部分各匯出一個檔案</translation>
     </message>
     <message>
         <source>Length after cuts: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>剪下後的長度：%1</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>視訊</translation>
     </message>
     <message>
         <source>Cuts at the exact frame and re-encodes only the few frames around each cut.</source>
-        <translation type="unfinished"></translation>
+        <translation>在精確的影格處剪下，只重新編碼每個剪輯點附近的少數幾個影格。</translation>
     </message>
     <message>
         <source>Fastest, without any re-encoding; each cut moves to the nearest keyframe.</source>
-        <translation type="unfinished"></translation>
+        <translation>速度最快，完全不重新編碼；每個剪輯點會移到最近的關鍵影格。</translation>
     </message>
     <message>
         <source>Re-encodes the whole video.</source>
-        <translation type="unfinished"></translation>
+        <translation>重新編碼整部影片。</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>畫質</translation>
     </message>
     <message>
         <source>Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>編碼器</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>音訊</translation>
     </message>
     <message>
         <source>The file has no audio.</source>
-        <translation type="unfinished"></translation>
+        <translation>此檔案沒有音訊。</translation>
     </message>
     <message>
         <source>Also add a mix of the chosen tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>同時加入所選軌道的混音</translation>
     </message>
     <message>
         <source>Subtitles from the transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>來自逐字稿的字幕</translation>
     </message>
     <message>
         <source>Transcribe the media to add subtitles.</source>
-        <translation type="unfinished"></translation>
+        <translation>請先轉錄媒體以加入字幕。</translation>
     </message>
     <message>
         <source>Put the subtitles into the exported file</source>
-        <translation type="unfinished"></translation>
+        <translation>將字幕嵌入匯出的檔案</translation>
     </message>
     <message>
         <source>Subtitle file</source>
-        <translation type="unfinished"></translation>
+        <translation>字幕檔案</translation>
     </message>
     <message>
         <source>SubRip subtitles (*.srt)</source>
-        <translation type="unfinished"></translation>
+        <translation>SubRip 字幕 (*.srt)</translation>
     </message>
     <message>
         <source>WebVTT subtitles (*.vtt)</source>
-        <translation type="unfinished"></translation>
+        <translation>WebVTT 字幕 (*.vtt)</translation>
     </message>
     <message>
         <source>Save subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存字幕</translation>
     </message>
     <message>
         <source>Subtitles saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>字幕已儲存至 %1</translation>
     </message>
     <message>
         <source>Timeline for another editor</source>
-        <translation type="unfinished"></translation>
+        <translation>供其他剪輯軟體使用的時間軸</translation>
     </message>
     <message>
         <source>Close the gaps</source>
-        <translation type="unfinished"></translation>
+        <translation>移除間隙</translation>
     </message>
     <message>
         <source>Timeline file</source>
-        <translation type="unfinished"></translation>
+        <translation>時間軸檔案</translation>
     </message>
     <message>
         <source>Timeline name</source>
-        <translation type="unfinished"></translation>
+        <translation>時間軸名稱</translation>
     </message>
     <message>
         <source>Write timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>寫出時間軸</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>Preparing…</source>
-        <translation type="unfinished"></translation>
+        <translation>準備中…</translation>
     </message>
     <message>
         <source>Exported to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已匯出至 %1</translation>
     </message>
     <message>
         <source>Show folder</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示資料夾</translation>
     </message>
     <message>
         <source>Cancel export</source>
-        <translation type="unfinished"></translation>
+        <translation>取消匯出</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
 </context>
 <context>
@@ -604,63 +604,63 @@
     <name>FeedbackDialog</name>
     <message>
         <source>Send feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>傳送意見回饋</translation>
     </message>
     <message>
         <source>Thank you. Your message was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>謝謝！你的訊息已送出。</translation>
     </message>
     <message>
         <source>The message could not be sent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法傳送訊息：%1</translation>
     </message>
     <message>
         <source>Topic</source>
-        <translation type="unfinished"></translation>
+        <translation>主題</translation>
     </message>
     <message>
         <source>Something does not work</source>
-        <translation type="unfinished"></translation>
+        <translation>有功能無法正常運作</translation>
     </message>
     <message>
         <source>An idea or a wish</source>
-        <translation type="unfinished"></translation>
+        <translation>想法或願望</translation>
     </message>
     <message>
         <source>A question</source>
-        <translation type="unfinished"></translation>
+        <translation>問題</translation>
     </message>
     <message>
         <source>Something else</source>
-        <translation type="unfinished"></translation>
+        <translation>其他</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>訊息</translation>
     </message>
     <message>
         <source>What happened, or what would you like?</source>
-        <translation type="unfinished"></translation>
+        <translation>發生了什麼事，或者你希望有什麼？</translation>
     </message>
     <message>
         <source>E-mail address for an answer (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>用於回覆的電子郵件地址（選填）</translation>
     </message>
     <message>
         <source>This does not look like an e-mail address.</source>
-        <translation type="unfinished"></translation>
+        <translation>這似乎不是有效的電子郵件地址。</translation>
     </message>
     <message>
         <source>Sending…</source>
-        <translation type="unfinished"></translation>
+        <translation>傳送中…</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>傳送</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
 </context>
 <context>
@@ -782,729 +782,729 @@ Manage downloaded models through the Settings Panel</source>
     <name>HintOverlay</name>
     <message>
         <source>Got it</source>
-        <translation type="unfinished"></translation>
+        <translation>知道了</translation>
     </message>
 </context>
 <context>
     <name>PathField</name>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>所有檔案 (*)</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>瀏覽…</translation>
     </message>
 </context>
 <context>
     <name>PreviewArea</name>
     <message>
         <source>No media</source>
-        <translation type="unfinished"></translation>
+        <translation>無媒體</translation>
     </message>
     <message>
         <source>Audio only</source>
-        <translation type="unfinished"></translation>
+        <translation>僅音訊</translation>
     </message>
     <message>
         <source>Loading picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在載入畫面…</translation>
     </message>
     <message>
         <source>(key)</source>
-        <translation type="unfinished"></translation>
+        <translation>（關鍵影格）</translation>
     </message>
 </context>
 <context>
     <name>RepairDialog</name>
     <message>
         <source>Repair a recording</source>
-        <translation type="unfinished"></translation>
+        <translation>修復錄製檔案</translation>
     </message>
     <message>
         <source>A recording that stopped before it was finished lacks the index players need. A short recording made with the same camera and settings lets the repair rebuild it.</source>
-        <translation type="unfinished"></translation>
+        <translation>未完成就中斷的錄製檔案缺少播放器所需的索引。使用同一台攝影機和相同設定錄製的一段短片，即可讓修復功能重建索引。</translation>
     </message>
     <message>
         <source>Damaged file</source>
-        <translation type="unfinished"></translation>
+        <translation>損壞的檔案</translation>
     </message>
     <message>
         <source>Video files (*.mp4 *.mov *.m4v *.MP4 *.MOV)</source>
-        <translation type="unfinished"></translation>
+        <translation>影片檔案 (*.mp4 *.mov *.m4v *.MP4 *.MOV)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>所有檔案 (*)</translation>
     </message>
     <message>
         <source>Reference recording</source>
-        <translation type="unfinished"></translation>
+        <translation>參考錄製檔案</translation>
     </message>
     <message>
         <source>The reference has one audio track.</source>
-        <translation type="unfinished"></translation>
+        <translation>參考檔案有 1 個音軌。</translation>
     </message>
     <message>
         <source>The reference has %1 audio tracks.</source>
-        <translation type="unfinished"></translation>
+        <translation>參考檔案有 %1 個音軌。</translation>
     </message>
     <message>
         <source>Save repaired file as</source>
-        <translation type="unfinished"></translation>
+        <translation>修復後的檔案另存為</translation>
     </message>
     <message>
         <source>The repaired file must be saved under a new name, not over the damaged file or the reference.</source>
-        <translation type="unfinished"></translation>
+        <translation>修復後的檔案必須以新名稱儲存，不能覆寫損壞的檔案或參考檔案。</translation>
     </message>
     <message>
         <source>Repaired file saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>修復後的檔案已儲存至 %1</translation>
     </message>
     <message>
         <source>Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>修復</translation>
     </message>
     <message>
         <source>Open repaired file</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟修復後的檔案</translation>
     </message>
     <message>
         <source>Cancel repair</source>
-        <translation type="unfinished"></translation>
+        <translation>取消修復</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
 </context>
 <context>
     <name>SettingsDialog</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>無</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>一般</translation>
     </message>
     <message>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>鍵盤快速鍵</translation>
     </message>
     <message>
         <source>Appearance and language</source>
-        <translation type="unfinished"></translation>
+        <translation>外觀與語言</translation>
     </message>
     <message>
         <source>Start-up and privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>啟動與隱私權</translation>
     </message>
     <message>
         <source>Check for updates when the program starts</source>
-        <translation type="unfinished"></translation>
+        <translation>程式啟動時檢查更新</translation>
     </message>
     <message>
         <source>Send anonymous usage statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>傳送匿名使用統計資料</translation>
     </message>
     <message>
         <source>Show hints</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示提示</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>視訊</translation>
     </message>
     <message>
         <source>Hardware decoding</source>
-        <translation type="unfinished"></translation>
+        <translation>硬體解碼</translation>
     </message>
     <message>
         <source>Show frame types in the frame strip</source>
-        <translation type="unfinished"></translation>
+        <translation>在影格列中顯示影格類型</translation>
     </message>
     <message>
         <source>Show the frame type beside the timecode</source>
-        <translation type="unfinished"></translation>
+        <translation>在時間碼旁顯示影格類型</translation>
     </message>
     <message>
         <source>Frames shown on each side in the frame strip</source>
-        <translation type="unfinished"></translation>
+        <translation>影格列兩側顯示的影格數</translation>
     </message>
     <message>
         <source>Show statistics after an export</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出後顯示統計資料</translation>
     </message>
     <message>
         <source>Transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>逐字稿</translation>
     </message>
     <message>
         <source>Text size</source>
-        <translation type="unfinished"></translation>
+        <translation>文字大小</translation>
     </message>
     <message>
         <source>Show timestamps</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示時間戳記</translation>
     </message>
     <message>
         <source>Mark speaker changes</source>
-        <translation type="unfinished"></translation>
+        <translation>標示說話者變換</translation>
     </message>
     <message>
         <source>Follow the playhead in the transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>逐字稿跟隨播放指示器</translation>
     </message>
     <message>
         <source>Shortcut set</source>
-        <translation type="unfinished"></translation>
+        <translation>快速鍵組合</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>自訂</translation>
     </message>
     <message>
         <source>%1 (yours)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（我的）</translation>
     </message>
     <message>
         <source>Reset changes</source>
-        <translation type="unfinished"></translation>
+        <translation>重設變更</translation>
     </message>
     <message>
         <source>Delete set</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除組合</translation>
     </message>
     <message>
         <source>Name of a new shortcut set</source>
-        <translation type="unfinished"></translation>
+        <translation>新快速鍵組合的名稱</translation>
     </message>
     <message>
         <source>Save as new set</source>
-        <translation type="unfinished"></translation>
+        <translation>另存為新組合</translation>
     </message>
     <message>
         <source>A set cannot be saved under this name.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法以此名稱儲存組合。</translation>
     </message>
     <message>
         <source>Press the new shortcut, or Escape to keep the old one.</source>
-        <translation type="unfinished"></translation>
+        <translation>請按下新的快速鍵，或按 Escape 保留原本的快速鍵。</translation>
     </message>
     <message>
         <source>Press a key…</source>
-        <translation type="unfinished"></translation>
+        <translation>請按下按鍵…</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>變更</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>清除</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>主題</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>淺色</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>深色</translation>
     </message>
     <message>
         <source>Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>間距</translation>
     </message>
     <message>
         <source>Very tight</source>
-        <translation type="unfinished"></translation>
+        <translation>非常緊密</translation>
     </message>
     <message>
         <source>Tight</source>
-        <translation type="unfinished"></translation>
+        <translation>緊密</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished">一般</translation>
+        <translation>標準</translation>
     </message>
     <message>
         <source>Airy</source>
-        <translation type="unfinished"></translation>
+        <translation>寬鬆</translation>
     </message>
     <message>
         <source>Very airy</source>
-        <translation type="unfinished"></translation>
+        <translation>非常寬鬆</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>語言</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
 </context>
 <context>
     <name>SourceFileList</name>
     <message>
         <source>Source files</source>
-        <translation type="unfinished"></translation>
+        <translation>來源檔案</translation>
     </message>
     <message>
         <source>Add file…</source>
-        <translation type="unfinished"></translation>
+        <translation>新增檔案…</translation>
     </message>
     <message>
         <source>Use this file&apos;s format for the joined export</source>
-        <translation type="unfinished"></translation>
+        <translation>合併匯出時使用此檔案的格式</translation>
     </message>
     <message>
         <source>Remove from the join</source>
-        <translation type="unfinished"></translation>
+        <translation>從合併中移除</translation>
     </message>
     <message>
         <source>Add a file to the join</source>
-        <translation type="unfinished"></translation>
+        <translation>新增要合併的檔案</translation>
     </message>
     <message>
         <source>The file could not be added.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法新增此檔案。</translation>
     </message>
 </context>
 <context>
     <name>StartView</name>
     <message>
         <source>Open a recording to start editing</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟錄製的檔案即可開始編輯</translation>
     </message>
     <message>
         <source>Drop a video or audio file anywhere on this window, or choose one.</source>
-        <translation type="unfinished"></translation>
+        <translation>將影片或音訊檔案拖放到此視窗的任何位置，或選擇一個檔案。</translation>
     </message>
     <message>
         <source>Open media file…</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟媒體檔案…</translation>
     </message>
     <message>
         <source>Open project…</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟專案…</translation>
     </message>
     <message>
         <source>Recent projects</source>
-        <translation type="unfinished"></translation>
+        <translation>最近的專案</translation>
     </message>
 </context>
 <context>
     <name>TaskProgress</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>ThresholdPicker</name>
     <message>
         <source>Pick the silence threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>選取靜音臨界值</translation>
     </message>
     <message>
         <source>Everything below the line counts as silence.</source>
-        <translation type="unfinished"></translation>
+        <translation>線以下的部分都會視為靜音。</translation>
     </message>
     <message>
         <source>The audio is not ready yet</source>
-        <translation type="unfinished"></translation>
+        <translation>音訊尚未就緒</translation>
     </message>
     <message>
         <source>%1 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dB</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Use this threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>使用此臨界值</translation>
     </message>
 </context>
 <context>
     <name>TimelineView</name>
     <message>
         <source>Loading audio %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>正在載入音訊 %1%</translation>
     </message>
     <message>
         <source>Loading audio</source>
-        <translation type="unfinished"></translation>
+        <translation>正在載入音訊</translation>
     </message>
     <message>
         <source>No audio tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有音軌</translation>
     </message>
     <message>
         <source>Loading…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在載入…</translation>
     </message>
     <message>
         <source>No media</source>
-        <translation type="unfinished"></translation>
+        <translation>無媒體</translation>
     </message>
 </context>
 <context>
     <name>TrackHeader</name>
     <message>
         <source>Track name</source>
-        <translation type="unfinished"></translation>
+        <translation>軌道名稱</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>Unmute track</source>
-        <translation type="unfinished"></translation>
+        <translation>取消軌道靜音</translation>
     </message>
     <message>
         <source>Mute track</source>
-        <translation type="unfinished"></translation>
+        <translation>將軌道靜音</translation>
     </message>
     <message>
         <source>Expand track</source>
-        <translation type="unfinished"></translation>
+        <translation>展開軌道</translation>
     </message>
     <message>
         <source>Collapse track</source>
-        <translation type="unfinished"></translation>
+        <translation>摺疊軌道</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>
     <name>TranscribeWorkspace</name>
     <message>
         <source>Save subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存字幕</translation>
     </message>
     <message>
         <source>SubRip subtitles (*.srt)</source>
-        <translation type="unfinished"></translation>
+        <translation>SubRip 字幕 (*.srt)</translation>
     </message>
     <message>
         <source>WebVTT subtitles (*.vtt)</source>
-        <translation type="unfinished"></translation>
+        <translation>WebVTT 字幕 (*.vtt)</translation>
     </message>
     <message>
         <source>Subtitles saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>字幕已儲存至 %1</translation>
     </message>
     <message>
         <source>Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>語音辨識</translation>
     </message>
     <message>
         <source>On this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>在這台電腦上</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>線上</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>模型</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（%2）</translation>
     </message>
     <message>
         <source>Use the graphics card</source>
-        <translation type="unfinished"></translation>
+        <translation>使用顯示卡</translation>
     </message>
     <message>
         <source>Service</source>
-        <translation type="unfinished"></translation>
+        <translation>服務</translation>
     </message>
     <message>
         <source>Keep filler words (um, uh)</source>
-        <translation type="unfinished"></translation>
+        <translation>保留語助詞（嗯、呃）</translation>
     </message>
     <message>
         <source>Estimate cost</source>
-        <translation type="unfinished"></translation>
+        <translation>估算費用</translation>
     </message>
     <message>
         <source>Measuring the speech…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在測量語音…</translation>
     </message>
     <message>
         <source>%1 credits for %2 of speech</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 的語音需要 %1 點數</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>語言</translation>
     </message>
     <message>
         <source>Detect automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>自動偵測</translation>
     </message>
     <message>
         <source>Mark speaker changes</source>
-        <translation type="unfinished"></translation>
+        <translation>標示說話者變換</translation>
     </message>
     <message>
         <source>Audio tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>音軌</translation>
     </message>
     <message>
         <source>Download model</source>
-        <translation type="unfinished"></translation>
+        <translation>下載模型</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Transcribe again</source>
-        <translation type="unfinished"></translation>
+        <translation>重新轉錄</translation>
     </message>
     <message>
         <source>Transcribe</source>
-        <translation type="unfinished"></translation>
+        <translation>轉錄</translation>
     </message>
     <message>
         <source>Finding speech…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在尋找語音…</translation>
     </message>
     <message>
         <source>No speech was found in the chosen tracks.</source>
-        <translation type="unfinished"></translation>
+        <translation>所選軌道中找不到語音。</translation>
     </message>
     <message>
         <source>Cut pauses</source>
-        <translation type="unfinished"></translation>
+        <translation>剪下停頓</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>Long (4 s and more)</source>
-        <translation type="unfinished"></translation>
+        <translation>長停頓（4 秒以上）</translation>
     </message>
     <message>
         <source>Short</source>
-        <translation type="unfinished"></translation>
+        <translation>短停頓</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>翻譯</translation>
     </message>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>翻譯</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>原文</translation>
     </message>
     <message>
         <source>Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>字幕</translation>
     </message>
     <message>
         <source>Save as subtitles…</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存為字幕…</translation>
     </message>
     <message>
         <source>Put subtitles into exported videos</source>
-        <translation type="unfinished"></translation>
+        <translation>將字幕嵌入匯出的影片</translation>
     </message>
     <message>
         <source>Search the transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>搜尋逐字稿</translation>
     </message>
     <message>
         <source>No matches</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有相符項目</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 個，共 %2 個</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>上一個</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一個</translation>
     </message>
     <message>
         <source>Buttons at the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>在選取範圍旁顯示按鈕</translation>
     </message>
     <message>
         <source>Transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>逐字稿</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>剪下</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>還原</translation>
     </message>
     <message>
         <source>The transcript appears here as it is recognised.</source>
-        <translation type="unfinished"></translation>
+        <translation>辨識出的逐字稿會逐步顯示在這裡。</translation>
     </message>
     <message>
         <source>No transcript yet. Choose the settings on the left and press Transcribe.</source>
-        <translation type="unfinished"></translation>
+        <translation>尚無逐字稿。請在左側選擇設定，然後按「轉錄」。</translation>
     </message>
     <message>
         <source>Place the cursor in a sentence to decide about it.</source>
-        <translation type="unfinished"></translation>
+        <translation>將游標放在句子中，即可決定如何處理該句。</translation>
     </message>
     <message>
         <source>Sentence %1 – %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>句子 %1 – %2：%3</translation>
     </message>
     <message>
         <source>cut</source>
-        <translation type="unfinished"></translation>
+        <translation>已剪下</translation>
     </message>
     <message>
         <source>kept</source>
-        <translation type="unfinished"></translation>
+        <translation>保留</translation>
     </message>
     <message>
         <source>undecided</source>
-        <translation type="unfinished"></translation>
+        <translation>未決定</translation>
     </message>
     <message>
         <source>Cut sentence</source>
-        <translation type="unfinished"></translation>
+        <translation>剪下句子</translation>
     </message>
     <message>
         <source>Keep sentence</source>
-        <translation type="unfinished"></translation>
+        <translation>保留句子</translation>
     </message>
     <message>
         <source>Clear decision</source>
-        <translation type="unfinished"></translation>
+        <translation>清除決定</translation>
     </message>
 </context>
 <context>
     <name>TransportBar</name>
     <message>
         <source>Frame %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>影格 %1 / %2</translation>
     </message>
     <message>
         <source>Back to the start</source>
-        <translation type="unfinished"></translation>
+        <translation>回到開頭</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>暫停</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>播放</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>速度</translation>
     </message>
     <message>
         <source>Skip cuts</source>
-        <translation type="unfinished"></translation>
+        <translation>略過剪下的部分</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>循環</translation>
     </message>
     <message>
         <source>Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>取消靜音</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>靜音</translation>
     </message>
     <message>
         <source>Preview volume %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>預覽音量 %1%</translation>
     </message>
 </context>
 <context>
     <name>UndoHistoryPopup</name>
     <message>
         <source>Edit history</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯記錄</translation>
     </message>
     <message>
         <source>Nothing to undo yet</source>
-        <translation type="unfinished"></translation>
+        <translation>目前沒有可復原的動作</translation>
     </message>
     <message>
         <source>Original (no edits)</source>
-        <translation type="unfinished"></translation>
+        <translation>原始狀態（未編輯）</translation>
     </message>
 </context>
 <context>
     <name>UpdateNotice</name>
     <message>
         <source>You are using the latest version (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>你正在使用最新版本（%1）。</translation>
     </message>
     <message>
         <source>Version %1 is available. You have %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>已推出 %1 版。你目前的版本是 %2。</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>下載</translation>
     </message>
     <message>
         <source>Hide what&apos;s new</source>
-        <translation type="unfinished"></translation>
+        <translation>隱藏更新內容</translation>
     </message>
     <message>
         <source>What&apos;s new</source>
-        <translation type="unfinished"></translation>
+        <translation>更新內容</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>稍後</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（%2）</translation>
     </message>
 </context>
 </TS>
