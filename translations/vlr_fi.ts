@@ -1054,6 +1054,133 @@ Hallitse ladattuja malleja Asetukset-paneelissa</translation>
     </message>
 </context>
 <context>
+    <name>ShortcutActions</name>
+    <message>
+        <source>Play / pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jump back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jump forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jump far back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jump far forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play faster</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play slower</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute / unmute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark in</source>
+        <translation type="unfinished">Merkitse alku</translation>
+    </message>
+    <message>
+        <source>Mark out</source>
+        <translation type="unfinished">Merkitse loppu</translation>
+    </message>
+    <message>
+        <source>Mark out before the playhead</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select to start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select to end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep only the selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore the selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loop selection</source>
+        <translation type="unfinished">Toista valinta silmukkana</translation>
+    </message>
+    <message>
+        <source>Stop looping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centre the selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished">Kumoa</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished">Tee uudelleen</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save project as</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation type="unfinished">Lähennä</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation type="unfinished">Loitonna</translation>
+    </message>
+</context>
+<context>
     <name>SourceFileList</name>
     <message>
         <source>Source files</source>
