@@ -1057,127 +1057,127 @@ Hallitse ladattuja malleja Asetukset-paneelissa</translation>
     <name>ShortcutActions</name>
     <message>
         <source>Play / pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Toista / tauko</translation>
     </message>
     <message>
         <source>Step back</source>
-        <translation type="unfinished"></translation>
+        <translation>Askel taaksepäin</translation>
     </message>
     <message>
         <source>Step forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Askel eteenpäin</translation>
     </message>
     <message>
         <source>Jump back</source>
-        <translation type="unfinished"></translation>
+        <translation>Hyppää taaksepäin</translation>
     </message>
     <message>
         <source>Jump forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Hyppää eteenpäin</translation>
     </message>
     <message>
         <source>Jump far back</source>
-        <translation type="unfinished"></translation>
+        <translation>Hyppää kauas taaksepäin</translation>
     </message>
     <message>
         <source>Jump far forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Hyppää kauas eteenpäin</translation>
     </message>
     <message>
         <source>Play faster</source>
-        <translation type="unfinished"></translation>
+        <translation>Toista nopeammin</translation>
     </message>
     <message>
         <source>Play slower</source>
-        <translation type="unfinished"></translation>
+        <translation>Toista hitaammin</translation>
     </message>
     <message>
         <source>Mute / unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Mykistä / poista mykistys</translation>
     </message>
     <message>
         <source>Mark in</source>
-        <translation type="unfinished">Merkitse alku</translation>
+        <translation>Merkitse alku</translation>
     </message>
     <message>
         <source>Mark out</source>
-        <translation type="unfinished">Merkitse loppu</translation>
+        <translation>Merkitse loppu</translation>
     </message>
     <message>
         <source>Mark out before the playhead</source>
-        <translation type="unfinished"></translation>
+        <translation>Merkitse loppu ennen toistopäätä</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse kaikki</translation>
     </message>
     <message>
         <source>Select to start</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse alkuun asti</translation>
     </message>
     <message>
         <source>Select to end</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse loppuun asti</translation>
     </message>
     <message>
         <source>Cut selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Leikkaa valinta</translation>
     </message>
     <message>
         <source>Keep only the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Säilytä vain valinta</translation>
     </message>
     <message>
         <source>Restore the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Palauta valinta</translation>
     </message>
     <message>
         <source>Loop selection</source>
-        <translation type="unfinished">Toista valinta silmukkana</translation>
+        <translation>Toista valinta silmukkana</translation>
     </message>
     <message>
         <source>Stop looping</source>
-        <translation type="unfinished"></translation>
+        <translation>Lopeta silmukka</translation>
     </message>
     <message>
         <source>Centre the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Keskitä valinta</translation>
     </message>
     <message>
         <source>Clear selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Poista valinta</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished">Kumoa</translation>
+        <translation>Kumoa</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished">Tee uudelleen</translation>
+        <translation>Tee uudelleen</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Avaa tiedosto</translation>
     </message>
     <message>
         <source>Save project</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallenna projekti</translation>
     </message>
     <message>
         <source>Save project as</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallenna projekti nimellä</translation>
     </message>
     <message>
         <source>Open settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Avaa asetukset</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished">Lähennä</translation>
+        <translation>Lähennä</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished">Loitonna</translation>
+        <translation>Loitonna</translation>
     </message>
 </context>
 <context>

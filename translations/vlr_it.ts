@@ -1057,127 +1057,127 @@ Gestisci i modelli scaricati dal pannello Impostazioni</translation>
     <name>ShortcutActions</name>
     <message>
         <source>Play / pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci / pausa</translation>
     </message>
     <message>
         <source>Step back</source>
-        <translation type="unfinished"></translation>
+        <translation>Indietro di un passo</translation>
     </message>
     <message>
         <source>Step forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanti di un passo</translation>
     </message>
     <message>
         <source>Jump back</source>
-        <translation type="unfinished"></translation>
+        <translation>Salta indietro</translation>
     </message>
     <message>
         <source>Jump forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Salta avanti</translation>
     </message>
     <message>
         <source>Jump far back</source>
-        <translation type="unfinished"></translation>
+        <translation>Salta molto indietro</translation>
     </message>
     <message>
         <source>Jump far forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Salta molto avanti</translation>
     </message>
     <message>
         <source>Play faster</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci più veloce</translation>
     </message>
     <message>
         <source>Play slower</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci più lento</translation>
     </message>
     <message>
         <source>Mute / unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva / riattiva l’audio</translation>
     </message>
     <message>
         <source>Mark in</source>
-        <translation type="unfinished">Segna ingresso</translation>
+        <translation>Segna ingresso</translation>
     </message>
     <message>
         <source>Mark out</source>
-        <translation type="unfinished">Segna uscita</translation>
+        <translation>Segna uscita</translation>
     </message>
     <message>
         <source>Mark out before the playhead</source>
-        <translation type="unfinished"></translation>
+        <translation>Segna uscita prima dell’indicatore di riproduzione</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona tutto</translation>
     </message>
     <message>
         <source>Select to start</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona fino all’inizio</translation>
     </message>
     <message>
         <source>Select to end</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona fino alla fine</translation>
     </message>
     <message>
         <source>Cut selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Taglia la selezione</translation>
     </message>
     <message>
         <source>Keep only the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantieni solo la selezione</translation>
     </message>
     <message>
         <source>Restore the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina la selezione</translation>
     </message>
     <message>
         <source>Loop selection</source>
-        <translation type="unfinished">Riproduci la selezione in loop</translation>
+        <translation>Riproduci la selezione in loop</translation>
     </message>
     <message>
         <source>Stop looping</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompi il loop</translation>
     </message>
     <message>
         <source>Centre the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Centra la selezione</translation>
     </message>
     <message>
         <source>Clear selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseleziona</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished">Ripeti</translation>
+        <translation>Ripeti</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri file</translation>
     </message>
     <message>
         <source>Save project</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva progetto</translation>
     </message>
     <message>
         <source>Save project as</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva progetto con nome</translation>
     </message>
     <message>
         <source>Open settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri impostazioni</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished">Aumenta zoom</translation>
+        <translation>Aumenta zoom</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished">Riduci zoom</translation>
+        <translation>Riduci zoom</translation>
     </message>
 </context>
 <context>

@@ -1057,127 +1057,127 @@ Pobranymi modelami zarządzasz w panelu Ustawienia</translation>
     <name>ShortcutActions</name>
     <message>
         <source>Play / pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwórz / wstrzymaj</translation>
     </message>
     <message>
         <source>Step back</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok wstecz</translation>
     </message>
     <message>
         <source>Step forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok naprzód</translation>
     </message>
     <message>
         <source>Jump back</source>
-        <translation type="unfinished"></translation>
+        <translation>Skok wstecz</translation>
     </message>
     <message>
         <source>Jump forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Skok naprzód</translation>
     </message>
     <message>
         <source>Jump far back</source>
-        <translation type="unfinished"></translation>
+        <translation>Duży skok wstecz</translation>
     </message>
     <message>
         <source>Jump far forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Duży skok naprzód</translation>
     </message>
     <message>
         <source>Play faster</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwarzaj szybciej</translation>
     </message>
     <message>
         <source>Play slower</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwarzaj wolniej</translation>
     </message>
     <message>
         <source>Mute / unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Wycisz / włącz dźwięk</translation>
     </message>
     <message>
         <source>Mark in</source>
-        <translation type="unfinished">Punkt wejścia</translation>
+        <translation>Punkt wejścia</translation>
     </message>
     <message>
         <source>Mark out</source>
-        <translation type="unfinished">Punkt wyjścia</translation>
+        <translation>Punkt wyjścia</translation>
     </message>
     <message>
         <source>Mark out before the playhead</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt wyjścia przed głowicą</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz wszystko</translation>
     </message>
     <message>
         <source>Select to start</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz do początku</translation>
     </message>
     <message>
         <source>Select to end</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz do końca</translation>
     </message>
     <message>
         <source>Cut selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Wytnij zaznaczenie</translation>
     </message>
     <message>
         <source>Keep only the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowaj tylko zaznaczenie</translation>
     </message>
     <message>
         <source>Restore the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć zaznaczenie</translation>
     </message>
     <message>
         <source>Loop selection</source>
-        <translation type="unfinished">Zapętl zaznaczenie</translation>
+        <translation>Zapętl zaznaczenie</translation>
     </message>
     <message>
         <source>Stop looping</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłącz zapętlenie</translation>
     </message>
     <message>
         <source>Centre the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyśrodkuj zaznaczenie</translation>
     </message>
     <message>
         <source>Clear selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj zaznaczenie</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished">Cofnij</translation>
+        <translation>Cofnij</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished">Ponów</translation>
+        <translation>Ponów</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz plik</translation>
     </message>
     <message>
         <source>Save project</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz projekt</translation>
     </message>
     <message>
         <source>Save project as</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz projekt jako</translation>
     </message>
     <message>
         <source>Open settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz ustawienia</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished">Powiększ</translation>
+        <translation>Powiększ</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished">Pomniejsz</translation>
+        <translation>Pomniejsz</translation>
     </message>
 </context>
 <context>

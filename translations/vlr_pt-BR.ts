@@ -1057,127 +1057,127 @@ Gerencie os modelos baixados no painel Configurações</translation>
     <name>ShortcutActions</name>
     <message>
         <source>Play / pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduzir / pausar</translation>
     </message>
     <message>
         <source>Step back</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar um passo</translation>
     </message>
     <message>
         <source>Step forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Avançar um passo</translation>
     </message>
     <message>
         <source>Jump back</source>
-        <translation type="unfinished"></translation>
+        <translation>Pular para trás</translation>
     </message>
     <message>
         <source>Jump forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Pular para frente</translation>
     </message>
     <message>
         <source>Jump far back</source>
-        <translation type="unfinished"></translation>
+        <translation>Pular bem para trás</translation>
     </message>
     <message>
         <source>Jump far forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Pular bem para frente</translation>
     </message>
     <message>
         <source>Play faster</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduzir mais rápido</translation>
     </message>
     <message>
         <source>Play slower</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduzir mais devagar</translation>
     </message>
     <message>
         <source>Mute / unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenciar / ativar som</translation>
     </message>
     <message>
         <source>Mark in</source>
-        <translation type="unfinished">Marcar entrada</translation>
+        <translation>Marcar entrada</translation>
     </message>
     <message>
         <source>Mark out</source>
-        <translation type="unfinished">Marcar saída</translation>
+        <translation>Marcar saída</translation>
     </message>
     <message>
         <source>Mark out before the playhead</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar saída antes do indicador de reprodução</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar tudo</translation>
     </message>
     <message>
         <source>Select to start</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar até o início</translation>
     </message>
     <message>
         <source>Select to end</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar até o fim</translation>
     </message>
     <message>
         <source>Cut selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar a seleção</translation>
     </message>
     <message>
         <source>Keep only the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter só a seleção</translation>
     </message>
     <message>
         <source>Restore the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar a seleção</translation>
     </message>
     <message>
         <source>Loop selection</source>
-        <translation type="unfinished">Reproduzir a seleção em loop</translation>
+        <translation>Reproduzir a seleção em loop</translation>
     </message>
     <message>
         <source>Stop looping</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar o loop</translation>
     </message>
     <message>
         <source>Centre the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Centralizar a seleção</translation>
     </message>
     <message>
         <source>Clear selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar a seleção</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished">Desfazer</translation>
+        <translation>Desfazer</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished">Refazer</translation>
+        <translation>Refazer</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir arquivo</translation>
     </message>
     <message>
         <source>Save project</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar projeto</translation>
     </message>
     <message>
         <source>Save project as</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar projeto como</translation>
     </message>
     <message>
         <source>Open settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir configurações</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished">Aumentar zoom</translation>
+        <translation>Aumentar zoom</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished">Diminuir zoom</translation>
+        <translation>Diminuir zoom</translation>
     </message>
 </context>
 <context>

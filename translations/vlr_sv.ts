@@ -1057,127 +1057,127 @@ Hantera nedladdade modeller i panelen Inställningar</translation>
     <name>ShortcutActions</name>
     <message>
         <source>Play / pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Spela upp / paus</translation>
     </message>
     <message>
         <source>Step back</source>
-        <translation type="unfinished"></translation>
+        <translation>Steg bakåt</translation>
     </message>
     <message>
         <source>Step forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Steg framåt</translation>
     </message>
     <message>
         <source>Jump back</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoppa bakåt</translation>
     </message>
     <message>
         <source>Jump forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoppa framåt</translation>
     </message>
     <message>
         <source>Jump far back</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoppa långt bakåt</translation>
     </message>
     <message>
         <source>Jump far forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoppa långt framåt</translation>
     </message>
     <message>
         <source>Play faster</source>
-        <translation type="unfinished"></translation>
+        <translation>Spela upp snabbare</translation>
     </message>
     <message>
         <source>Play slower</source>
-        <translation type="unfinished"></translation>
+        <translation>Spela upp långsammare</translation>
     </message>
     <message>
         <source>Mute / unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng av / slå på ljudet</translation>
     </message>
     <message>
         <source>Mark in</source>
-        <translation type="unfinished">Markera in</translation>
+        <translation>Markera in</translation>
     </message>
     <message>
         <source>Mark out</source>
-        <translation type="unfinished">Markera ut</translation>
+        <translation>Markera ut</translation>
     </message>
     <message>
         <source>Mark out before the playhead</source>
-        <translation type="unfinished"></translation>
+        <translation>Markera ut före uppspelningshuvudet</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Markera allt</translation>
     </message>
     <message>
         <source>Select to start</source>
-        <translation type="unfinished"></translation>
+        <translation>Markera till början</translation>
     </message>
     <message>
         <source>Select to end</source>
-        <translation type="unfinished"></translation>
+        <translation>Markera till slutet</translation>
     </message>
     <message>
         <source>Cut selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Klipp markeringen</translation>
     </message>
     <message>
         <source>Keep only the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Behåll bara markeringen</translation>
     </message>
     <message>
         <source>Restore the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställ markeringen</translation>
     </message>
     <message>
         <source>Loop selection</source>
-        <translation type="unfinished">Spela markeringen i slinga</translation>
+        <translation>Spela markeringen i slinga</translation>
     </message>
     <message>
         <source>Stop looping</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppa slingan</translation>
     </message>
     <message>
         <source>Centre the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrera markeringen</translation>
     </message>
     <message>
         <source>Clear selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Avmarkera</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished">Ångra</translation>
+        <translation>Ångra</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished">Gör om</translation>
+        <translation>Gör om</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna fil</translation>
     </message>
     <message>
         <source>Save project</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara projekt</translation>
     </message>
     <message>
         <source>Save project as</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara projekt som</translation>
     </message>
     <message>
         <source>Open settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna inställningar</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished">Zooma in</translation>
+        <translation>Zooma in</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished">Zooma ut</translation>
+        <translation>Zooma ut</translation>
     </message>
 </context>
 <context>

@@ -1057,127 +1057,127 @@ Manage downloaded models through the Settings Panel</source>
     <name>ShortcutActions</name>
     <message>
         <source>Play / pause</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่น / หยุดชั่วคราว</translation>
     </message>
     <message>
         <source>Step back</source>
-        <translation type="unfinished"></translation>
+        <translation>ถอยหลังทีละน้อย</translation>
     </message>
     <message>
         <source>Step forward</source>
-        <translation type="unfinished"></translation>
+        <translation>เดินหน้าทีละน้อย</translation>
     </message>
     <message>
         <source>Jump back</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้ามถอยหลัง</translation>
     </message>
     <message>
         <source>Jump forward</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้ามไปข้างหน้า</translation>
     </message>
     <message>
         <source>Jump far back</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้ามถอยหลังไกล</translation>
     </message>
     <message>
         <source>Jump far forward</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้ามไปข้างหน้าไกล</translation>
     </message>
     <message>
         <source>Play faster</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่นเร็วขึ้น</translation>
     </message>
     <message>
         <source>Play slower</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่นช้าลง</translation>
     </message>
     <message>
         <source>Mute / unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดเสียง / เปิดเสียง</translation>
     </message>
     <message>
         <source>Mark in</source>
-        <translation type="unfinished">กำหนดจุดเริ่ม</translation>
+        <translation>กำหนดจุดเริ่ม</translation>
     </message>
     <message>
         <source>Mark out</source>
-        <translation type="unfinished">กำหนดจุดสิ้นสุด</translation>
+        <translation>กำหนดจุดสิ้นสุด</translation>
     </message>
     <message>
         <source>Mark out before the playhead</source>
-        <translation type="unfinished"></translation>
+        <translation>กำหนดจุดสิ้นสุดก่อนหัวเล่น</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกทั้งหมด</translation>
     </message>
     <message>
         <source>Select to start</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกถึงจุดเริ่มต้น</translation>
     </message>
     <message>
         <source>Select to end</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกถึงจุดสิ้นสุด</translation>
     </message>
     <message>
         <source>Cut selection</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัดส่วนที่เลือก</translation>
     </message>
     <message>
         <source>Keep only the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>เก็บไว้เฉพาะส่วนที่เลือก</translation>
     </message>
     <message>
         <source>Restore the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>กู้คืนส่วนที่เลือก</translation>
     </message>
     <message>
         <source>Loop selection</source>
-        <translation type="unfinished">เล่นวนส่วนที่เลือก</translation>
+        <translation>เล่นวนส่วนที่เลือก</translation>
     </message>
     <message>
         <source>Stop looping</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดเล่นวน</translation>
     </message>
     <message>
         <source>Centre the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดส่วนที่เลือกไว้กึ่งกลาง</translation>
     </message>
     <message>
         <source>Clear selection</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิกการเลือก</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished">เลิกทำ</translation>
+        <translation>เลิกทำ</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished">ทำซ้ำ</translation>
+        <translation>ทำซ้ำ</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดไฟล์</translation>
     </message>
     <message>
         <source>Save project</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกโปรเจกต์</translation>
     </message>
     <message>
         <source>Save project as</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกโปรเจกต์เป็น</translation>
     </message>
     <message>
         <source>Open settings</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดการตั้งค่า</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished">ซูมเข้า</translation>
+        <translation>ซูมเข้า</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished">ซูมออก</translation>
+        <translation>ซูมออก</translation>
     </message>
 </context>
 <context>

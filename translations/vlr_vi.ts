@@ -1057,127 +1057,127 @@ Quản lý các mô hình đã tải trong bảng Cài đặt</translation>
     <name>ShortcutActions</name>
     <message>
         <source>Play / pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Phát / tạm dừng</translation>
     </message>
     <message>
         <source>Step back</source>
-        <translation type="unfinished"></translation>
+        <translation>Lùi một bước</translation>
     </message>
     <message>
         <source>Step forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiến một bước</translation>
     </message>
     <message>
         <source>Jump back</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhảy lùi</translation>
     </message>
     <message>
         <source>Jump forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhảy tới</translation>
     </message>
     <message>
         <source>Jump far back</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhảy lùi xa</translation>
     </message>
     <message>
         <source>Jump far forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhảy tới xa</translation>
     </message>
     <message>
         <source>Play faster</source>
-        <translation type="unfinished"></translation>
+        <translation>Phát nhanh hơn</translation>
     </message>
     <message>
         <source>Play slower</source>
-        <translation type="unfinished"></translation>
+        <translation>Phát chậm hơn</translation>
     </message>
     <message>
         <source>Mute / unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt / bật tiếng</translation>
     </message>
     <message>
         <source>Mark in</source>
-        <translation type="unfinished">Đánh dấu điểm vào</translation>
+        <translation>Đánh dấu điểm vào</translation>
     </message>
     <message>
         <source>Mark out</source>
-        <translation type="unfinished">Đánh dấu điểm ra</translation>
+        <translation>Đánh dấu điểm ra</translation>
     </message>
     <message>
         <source>Mark out before the playhead</source>
-        <translation type="unfinished"></translation>
+        <translation>Đánh dấu điểm ra trước đầu phát</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn tất cả</translation>
     </message>
     <message>
         <source>Select to start</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn đến đầu</translation>
     </message>
     <message>
         <source>Select to end</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn đến cuối</translation>
     </message>
     <message>
         <source>Cut selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Cắt vùng chọn</translation>
     </message>
     <message>
         <source>Keep only the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ giữ lại vùng chọn</translation>
     </message>
     <message>
         <source>Restore the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Khôi phục vùng chọn</translation>
     </message>
     <message>
         <source>Loop selection</source>
-        <translation type="unfinished">Lặp vùng chọn</translation>
+        <translation>Lặp vùng chọn</translation>
     </message>
     <message>
         <source>Stop looping</source>
-        <translation type="unfinished"></translation>
+        <translation>Dừng lặp</translation>
     </message>
     <message>
         <source>Centre the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Căn giữa vùng chọn</translation>
     </message>
     <message>
         <source>Clear selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Bỏ chọn</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished">Hoàn tác</translation>
+        <translation>Hoàn tác</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished">Làm lại</translation>
+        <translation>Làm lại</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở tệp</translation>
     </message>
     <message>
         <source>Save project</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu dự án</translation>
     </message>
     <message>
         <source>Save project as</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu dự án thành</translation>
     </message>
     <message>
         <source>Open settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở cài đặt</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished">Phóng to</translation>
+        <translation>Phóng to</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished">Thu nhỏ</translation>
+        <translation>Thu nhỏ</translation>
     </message>
 </context>
 <context>
