@@ -3,6 +3,7 @@
 #include <QtQml/qqml.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace vlr::models {
 
@@ -20,11 +21,72 @@ int bounded_capacity(int capacity) { return std::max(FrameImageCache::MIN_CAPACI
 
 }  // namespace
 
+// The buffers an image pool keeps for reuse, all of `byte_count` bytes.
+struct FrameImage::Shelf {
+    explicit Shelf(std::size_t max) : max_free(max) {}
+    std::mutex mutex;
+    const std::size_t max_free;
+    std::size_t byte_count = 0;
+    std::vector<std::unique_ptr<std::uint8_t[]>> free;
+};
+
+namespace {
+
+// The bytes an image of that size allocates (one at least, so that every image has a buffer).
+std::size_t allocation_size(int width, int height, int channels) {
+    return std::max<std::size_t>(1, static_cast<std::size_t>(std::max(0, width)) * std::max(0, height) *
+                                        std::max(0, channels));
+}
+
+}  // namespace
+
 FrameImage::FrameImage(int width, int height, int channels)
+    : FrameImage(width, height, channels,
+                 std::unique_ptr<std::uint8_t[]>(new std::uint8_t[allocation_size(width, height, channels)]), {}) {}
+
+FrameImage::FrameImage(int width, int height, int channels, std::unique_ptr<std::uint8_t[]> data,
+                       std::weak_ptr<Shelf> shelf)
     : width_(std::max(0, width)),
       height_(std::max(0, height)),
       channels_(std::max(0, channels)),
-      data_(new std::uint8_t[std::max<std::size_t>(1, byte_count())]) {}
+      data_(std::move(data)),
+      shelf_(std::move(shelf)) {}
+
+FrameImage::~FrameImage() {
+    const std::shared_ptr<Shelf> shelf = shelf_.lock();
+    if (!shelf) return;
+    // A buffer the shelf does not take is freed with the image, outside the shelf's lock.
+    std::lock_guard lock(shelf->mutex);
+    if (shelf->byte_count == allocation_size(width_, height_, channels_) && shelf->free.size() < shelf->max_free)
+        shelf->free.push_back(std::move(data_));
+}
+
+FrameImagePool::FrameImagePool(std::size_t max_free) : shelf_(std::make_shared<FrameImage::Shelf>(max_free)) {}
+
+FrameImagePool::~FrameImagePool() = default;
+
+std::shared_ptr<FrameImage> FrameImagePool::make(int width, int height, int channels) {
+    const std::size_t size = allocation_size(width, height, channels);
+    std::unique_ptr<std::uint8_t[]> data;
+    std::vector<std::unique_ptr<std::uint8_t[]>> stale;  // freed outside the lock
+    {
+        std::lock_guard lock(shelf_->mutex);
+        if (shelf_->byte_count != size) {
+            stale.swap(shelf_->free);
+            shelf_->byte_count = size;
+        } else if (!shelf_->free.empty()) {
+            data = std::move(shelf_->free.back());
+            shelf_->free.pop_back();
+        }
+    }
+    if (!data) data.reset(new std::uint8_t[size]);
+    return std::shared_ptr<FrameImage>(new FrameImage(width, height, channels, std::move(data), shelf_));
+}
+
+std::size_t FrameImagePool::free_count() const {
+    std::lock_guard lock(shelf_->mutex);
+    return shelf_->free.size();
+}
 
 FrameImageCache::FrameImageCache(int capacity, QObject* parent)
     : QObject(parent), capacity_(bounded_capacity(capacity)) {}

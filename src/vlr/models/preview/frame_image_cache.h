@@ -34,6 +34,10 @@ class FrameImage {
 public:
     // An image of that size whose bytes the maker fills before sharing it.
     FrameImage(int width, int height, int channels = 3);
+    // Gives the bytes back to the pool that lent them, when it still wants them.
+    ~FrameImage();
+    FrameImage(const FrameImage&) = delete;
+    FrameImage& operator=(const FrameImage&) = delete;
     int width() const { return width_; }
     int height() const { return height_; }
     int channels() const { return channels_; }
@@ -44,10 +48,42 @@ public:
     std::uint8_t* mutable_data() { return data_.get(); }
 
 private:
+    friend class FrameImagePool;
+    struct Shelf;
+
+    FrameImage(int width, int height, int channels, std::unique_ptr<std::uint8_t[]> data, std::weak_ptr<Shelf> shelf);
+
     int width_;
     int height_;
     int channels_;
     std::unique_ptr<std::uint8_t[]> data_;
+    std::weak_ptr<Shelf> shelf_;
+};
+
+// Reuses the byte buffers of one decoder's images. An image made here gives its buffer back when
+// its last holder lets go of it (the cache evicting it, the painted item moving on), never earlier;
+// the next image of the same size takes that buffer instead of a fresh allocation (a fresh block of
+// megabytes comes from the kernel page by page, each page faulted in and zeroed).
+//
+// At most `max_free` buffers wait for reuse, all of the size last asked for; asking for another
+// size drops them. Thread-safe: images may be released on any thread, also after the pool is gone
+// (their buffers are then freed).
+class FrameImagePool {
+public:
+    static constexpr std::size_t DEFAULT_MAX_FREE = 4;
+
+    explicit FrameImagePool(std::size_t max_free = DEFAULT_MAX_FREE);
+    ~FrameImagePool();
+    FrameImagePool(const FrameImagePool&) = delete;
+    FrameImagePool& operator=(const FrameImagePool&) = delete;
+
+    // An image of that size for the caller to fill before sharing it; its bytes are undefined.
+    std::shared_ptr<FrameImage> make(int width, int height, int channels = 3);
+    // The number of buffers waiting for reuse.
+    std::size_t free_count() const;
+
+private:
+    std::shared_ptr<FrameImage::Shelf> shelf_;
 };
 using FrameImagePtr = std::shared_ptr<const FrameImage>;
 

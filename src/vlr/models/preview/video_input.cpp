@@ -190,7 +190,7 @@ FrameImagePtr VideoInput::to_rgb(const AVFrame* frame) {
                                     static_cast<AVPixelFormat>(source->format), source->width, source->height,
                                     AV_PIX_FMT_RGB24, SWS_BICUBIC, nullptr, nullptr, nullptr));
     if (!sws_) throw std::runtime_error("cannot convert pixel format to rgb24");
-    auto image = std::make_shared<FrameImage>(source->width, source->height);
+    std::shared_ptr<FrameImage> image = images_.make(source->width, source->height);
     uint8_t* dst[4] = {image->mutable_data(), nullptr, nullptr, nullptr};
     int dst_stride[4] = {image->bytes_per_line(), 0, 0, 0};
     const int rows = sws_scale(sws_.get(), source->data, source->linesize, 0, source->height, dst, dst_stride);

@@ -59,7 +59,8 @@ public:
     // decoded on a device is brought over, so the device's frames are not held). Throws on failure.
     splicora::FramePtr keep(const AVFrame* frame);
     // The frame as packed 8-bit RGB at its own size (brought to system memory first when it was
-    // decoded on a device). Throws on failure.
+    // decoded on a device), in a buffer an earlier image of this input gave back when there is one.
+    // Throws on failure.
     FrameImagePtr to_rgb(const AVFrame* frame);
     // Converts the frame and stores it in the cache under `global` with its picture-type letters and
     // keyframe flag, in that order. Throws (storing nothing) when the conversion fails.
@@ -81,6 +82,7 @@ private:
     splicora::FramePtr frame_;
     splicora::FramePtr sw_frame_;
     splicora::SwsContextPtr sws_;
+    FrameImagePool images_;
     bool draining_ = false;
     bool ended_ = false;
     // After a seek to a group of pictures: the decode timestamp of its keyframe, until it is read.

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <memory>
+#include <thread>
+#include <vector>
 
 #include "vlr/models/preview/frame_image_cache.h"
 
@@ -114,6 +118,111 @@ TEST(FrameImageCache, ClearAndSetMediaContainerEmptyEverything) {
         ASSERT_NE(held, nullptr);  // a holder keeps its image
         EXPECT_EQ(held->width(), 2);
     }
+}
+
+// Fills the image with one byte value, as a decoder would fill it before sharing.
+std::shared_ptr<FrameImage> stamped(FrameImagePool& pool, std::uint8_t stamp, int width = 4, int height = 2) {
+    std::shared_ptr<FrameImage> made = pool.make(width, height);
+    std::fill_n(made->mutable_data(), made->byte_count(), stamp);
+    return made;
+}
+
+bool holds_only(const FrameImage& image, std::uint8_t stamp) {
+    return std::all_of(image.data(), image.data() + image.byte_count(), [&](std::uint8_t b) { return b == stamp; });
+}
+
+TEST(FrameImagePool, ABufferStillHeldByAReaderIsNeverReused) {
+    FrameImagePool pool;
+    FrameImageCache cache(16);
+    FrameImagePtr painted = stamped(pool, 0xA0);
+    const std::uint8_t* painted_bytes = painted->data();
+    cache.put(0, painted);
+    // The cache drops the painted image while the reader still holds it.
+    for (int i = 1; i <= 40; ++i) {
+        FrameImagePtr next = stamped(pool, static_cast<std::uint8_t>(i));
+        EXPECT_NE(next->data(), painted_bytes) << i;
+        cache.put(i, std::move(next));
+    }
+    EXPECT_EQ(cache.imageForIndex(0), nullptr);
+    EXPECT_TRUE(holds_only(*painted, 0xA0));
+    // Once the reader lets go, its buffer is there for the next image.
+    painted.reset();
+    EXPECT_EQ(pool.make(4, 2)->data(), painted_bytes);
+}
+
+TEST(FrameImagePool, CachedImagesComeBackOnlyWhenEvicted) {
+    FrameImagePool pool;
+    FrameImageCache cache(16);
+    for (int i = 0; i < 16; ++i) cache.put(i, stamped(pool, static_cast<std::uint8_t>(i)));
+    EXPECT_EQ(pool.free_count(), 0u);
+    // Each new image past the capacity takes the buffer of the one evicted before it.
+    cache.put(16, stamped(pool, 16));
+    EXPECT_EQ(pool.free_count(), 1u);
+    cache.put(17, stamped(pool, 17));
+    EXPECT_EQ(pool.free_count(), 1u);
+    for (int i = 2; i <= 17; ++i) {
+        FrameImagePtr held = cache.imageForIndex(i);
+        ASSERT_NE(held, nullptr) << i;
+        EXPECT_TRUE(holds_only(*held, static_cast<std::uint8_t>(i))) << i;
+    }
+}
+
+TEST(FrameImagePool, KeepsAtMostMaxFreeBuffersOfTheLastSize) {
+    FrameImagePool pool(3);
+    std::vector<std::shared_ptr<FrameImage>> images;
+    for (int i = 0; i < 8; ++i) images.push_back(pool.make(4, 2));
+    images.clear();
+    EXPECT_EQ(pool.free_count(), 3u);
+    // Another size drops the waiting buffers; an image of the old size released later is not kept.
+    std::shared_ptr<FrameImage> old_size = pool.make(4, 2);
+    std::shared_ptr<FrameImage> larger = pool.make(8, 4);
+    EXPECT_EQ(larger->byte_count(), 96u);
+    EXPECT_EQ(pool.free_count(), 0u);
+    old_size.reset();
+    EXPECT_EQ(pool.free_count(), 0u);
+    larger.reset();
+    EXPECT_EQ(pool.free_count(), 1u);
+}
+
+TEST(FrameImagePool, ImagesOutliveTheirPool) {
+    std::shared_ptr<FrameImage> survivor;
+    {
+        FrameImagePool pool;
+        survivor = stamped(pool, 0x5C);
+    }
+    EXPECT_TRUE(holds_only(*survivor, 0x5C));
+    survivor.reset();  // frees the buffer: the sanitizer build sees no leak nor use after free
+}
+
+TEST(FrameImagePool, ReadersOnOtherThreadsNeverSeeTheirImageChange) {
+    FrameImagePool pool;
+    auto cache = std::make_shared<FrameImageCache>(16);
+    constexpr int FRAMES = 3000;
+    std::atomic<int> written{0};
+    std::atomic<bool> changed{false};
+    std::thread writer([&] {
+        for (int i = 0; i < FRAMES; ++i) {
+            cache->put(i, stamped(pool, static_cast<std::uint8_t>(i), 64, 8));
+            written = i;
+        }
+    });
+    std::vector<std::thread> readers;
+    for (int r = 0; r < 2; ++r) {
+        readers.emplace_back([&] {
+            while (written.load() < FRAMES - 1) {
+                const int index = written.load();
+                FrameImagePtr held = cache->imageForIndex(index);
+                if (!held) continue;
+                // Held past its eviction: its bytes stay the frame's own.
+                for (int k = 0; k < 20 && !changed; ++k) {
+                    if (!holds_only(*held, static_cast<std::uint8_t>(index))) changed = true;
+                }
+            }
+        });
+    }
+    writer.join();
+    for (auto& t : readers) t.join();
+    EXPECT_FALSE(changed.load());
 }
 
 }  // namespace
