@@ -216,8 +216,10 @@ void AppWorkspaceController::on_media_container_created_with_state(const QVarian
     // Replacing the media drops a held per-track state before the new tracks exist; the project's
     // own is kept for them.
     std::optional<Json> timeline_state = pending_timeline_state_;
-    project_model_->attach_media_container(opened.front().container, opened.front().path.toStdString());
-    for (std::size_t i = 1; i < opened.size(); ++i) append_to_join_list(opened[i].container, opened[i].path);
+    // Every file joins in one change: the listeners of the media set up once for the whole list.
+    std::vector<models::JoinModel::OpenedContainer> containers;
+    for (const OpenedMedia& media : opened) containers.push_back({media.container, media.path.toStdString()});
+    project_model_->attach_media_containers(std::move(containers));
     if (timeline_state && !pending_timeline_state_) {
         pending_timeline_state_ = std::move(timeline_state);
         apply_pending_timeline_state();

@@ -101,7 +101,13 @@ TEST(AppWorkspaceProject, AThreeFileJoinReopensEveryFileInOrderBeforeItsCuts) {
     // Reopened over other media: the join replaces it.
     w.open(clip("project_join_other.mp4", "1", "900"));
     EXPECT_EQ(w.workspace._get_projectPath(), "");
+    // The saved files join as one change: the media goes, then comes back as the whole list.
+    std::vector<int> counts_seen;
+    const auto counting = QObject::connect(w.project(), &models::ProjectModel::media_changed, w.project(),
+                                           [&] { counts_seen.push_back(w.join()->file_count()); });
     reopen(w, project);
+    QObject::disconnect(counting);
+    EXPECT_EQ(counts_seen, (std::vector<int>{0, 3}));
     std::vector<std::string> expected;
     for (const fs::path& p : media) expected.push_back(p.string());
     EXPECT_EQ(w.join_paths(), expected);

@@ -213,8 +213,35 @@ bool JoinModel::add_file(const std::string& path) {
 }
 
 bool JoinModel::add_container(std::shared_ptr<MediaContainer> container, const std::optional<std::string>& path) {
-    if (!container) {
+    std::vector<OpenedContainer> one;
+    one.push_back({std::move(container), path});
+    return add_containers(std::move(one));
+}
+
+bool JoinModel::add_containers(std::vector<OpenedContainer> containers) {
+    auto files = *snapshot();
+    bool all = true;
+    bool any = false;
+    for (auto& [container, path] : containers) {
+        if (auto entry = make_entry(std::move(container), path)) {
+            files.push_back(std::move(entry));
+            any = true;
+        } else {
+            all = false;
+        }
+    }
+    if (!any) {
         return false;
+    }
+    publish(std::move(files));
+    emit files_changed();
+    emit total_duration_changed();
+    return all;
+}
+
+JoinEntryPtr JoinModel::make_entry(std::shared_ptr<MediaContainer> container, const std::optional<std::string>& path) {
+    if (!container) {
+        return nullptr;
     }
     JoinFileEntry entry;
     try {
@@ -243,15 +270,10 @@ bool JoinModel::add_container(std::shared_ptr<MediaContainer> container, const s
             }
         }
     } catch (const std::exception&) {
-        return false;
+        return nullptr;
     }
     entry.media_container = owned_by_entry(std::move(container));
-    auto files = *snapshot();
-    files.push_back(std::make_shared<const JoinFileEntry>(std::move(entry)));
-    publish(std::move(files));
-    emit files_changed();
-    emit total_duration_changed();
-    return true;
+    return std::make_shared<const JoinFileEntry>(std::move(entry));
 }
 
 bool JoinModel::remove_file(int index) {

@@ -117,6 +117,14 @@ public:
     // container's own path.
     bool add_container(std::shared_ptr<splicora::MediaContainer> container,
                        const std::optional<std::string>& path = std::nullopt);
+    // An opened container and the path its entry records (see add_container).
+    struct OpenedContainer {
+        std::shared_ptr<splicora::MediaContainer> container;
+        std::optional<std::string> path;
+    };
+    // Appends several opened containers in order as one change: files_changed and
+    // total_duration_changed once. A container that cannot join is left out; true when all joined.
+    bool add_containers(std::vector<OpenedContainer> containers);
     // Takes a file out; its container is closed. Emits [hero_index_changed], file_removed,
     // files_changed, total_duration_changed.
     bool remove_file(int index);
@@ -189,6 +197,9 @@ signals:
 private:
     std::shared_ptr<const JoinEntryList> snapshot() const;
     void publish(JoinEntryList files);
+    // The entry for an opened container (it takes the container over); null when it cannot join.
+    static JoinEntryPtr make_entry(std::shared_ptr<splicora::MediaContainer> container,
+                                   const std::optional<std::string>& path);
     void ensure_valid_hero_index(int count);
 
     mutable std::mutex mutex_;  // guards the pointer swap only

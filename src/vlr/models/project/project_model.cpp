@@ -209,15 +209,15 @@ bool ProjectModel::reorder_media(int from_index, int to_index) { return join_mod
 
 void ProjectModel::attach_media_container(std::shared_ptr<MediaContainer> container,
                                           const std::optional<std::string>& media_path) {
+    std::vector<JoinModel::OpenedContainer> one;
+    one.push_back({std::move(container), media_path});
+    attach_media_containers(std::move(one));
+}
+
+void ProjectModel::attach_media_containers(std::vector<JoinModel::OpenedContainer> containers) {
     join_model_->clear_files();
-    std::string path;
-    if (media_path && !media_path->empty()) {
-        path = *media_path;
-    } else if (container && !container->path.empty()) {
-        path = container->path;
-    }
-    // A refused container leaves the list empty; nothing more to report.
-    join_model_->add_container(std::move(container), path);
+    // Refused containers are left out (all refused: the list stays empty); nothing more to report.
+    join_model_->add_containers(std::move(containers));
     playback_position_ = 0.0;
     selection_.reset();
     loop_enabled_ = false;

@@ -143,6 +143,9 @@ public:
     // Cuts set after the call stay.
     void attach_media_container(std::shared_ptr<splicora::MediaContainer> container,
                                 const std::optional<std::string>& media_path = std::nullopt);
+    // The same with several opened containers joined in order, as one change of the list (one
+    // media_changed with the whole list after the one for the emptied list).
+    void attach_media_containers(std::vector<JoinModel::OpenedContainer> containers);
     // Closes all files; position, selection, loop and every cache back to empty without their
     // signals; the cuts model is reset (cuts_changed with an empty list, export_duration_changed 0).
     void close_media();

@@ -295,6 +295,27 @@ TEST(JoinModel, SignalOrderOfChangesWithCutList) {
     EXPECT_FALSE(j.remove_file(-1));
 }
 
+TEST(JoinModel, SeveralContainersJoinAsOneChange) {
+    JoinModel j;
+    ASSERT_TRUE(j.add_container(media::audio("1")));
+    JoinRecorder rec(j);
+    std::vector<JoinModel::OpenedContainer> batch;
+    batch.push_back({media::audio("2"), std::string("/media/b.wav")});
+    batch.push_back({nullptr, std::string("/media/refused.wav")});
+    batch.push_back({media::audio("3"), std::nullopt});
+    EXPECT_FALSE(j.add_containers(std::move(batch)));  // one was refused; the others joined in order
+    EXPECT_EQ(rec.take(), (Events{"files_changed", "total_duration_changed"}));
+    ASSERT_EQ(j.file_count(), 3);
+    EXPECT_EQ(j.get_file(1)->path, "/media/b.wav");
+    EXPECT_EQ(j.get_file_boundaries(), (std::vector<Fraction>{0, 1, 3, 6}));
+
+    std::vector<JoinModel::OpenedContainer> refused;
+    refused.push_back({nullptr, std::nullopt});
+    EXPECT_FALSE(j.add_containers(std::move(refused)));
+    EXPECT_TRUE(rec.events.empty());
+    EXPECT_EQ(j.file_count(), 3);
+}
+
 TEST(JoinModel, HeroRuleOnRemoval) {
     struct Case {
         int hero;
