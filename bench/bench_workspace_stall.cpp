@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -53,6 +54,8 @@ class TimingApplication : public QGuiApplication {
 public:
     using QGuiApplication::QGuiApplication;
     bool notify(QObject* receiver, QEvent* event) override {
+        // Events of other threads' loops are theirs: only the GUI thread's stalls count.
+        if (QThread::currentThread() != thread()) return QGuiApplication::notify(receiver, event);
         if (depth_++ > 0) {
             const bool handled = QGuiApplication::notify(receiver, event);
             --depth_;

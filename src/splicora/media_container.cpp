@@ -621,8 +621,15 @@ void MediaContainer::index_file() {
             gop_start_times_pts_s.push_back(video_frame_times[static_cast<std::size_t>(i)]);
         }
     }
+    refresh_frame_seconds();
     log.debug("Indexed %s: %zu video frames, %zu GOPs, %zu audio tracks", path.c_str(), video_frame_times_pts.size(),
               gops.size(), audio_tracks.size());
+}
+
+void MediaContainer::refresh_frame_seconds() {
+    video_frame_seconds.clear();
+    video_frame_seconds.reserve(video_frame_times.size());
+    for (const Fraction& t : video_frame_times) video_frame_seconds.push_back((t - start_time).to_double());
 }
 
 // ---- queries -----------------------------------------------------------------------------------

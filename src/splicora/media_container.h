@@ -103,6 +103,9 @@ public:
     // The group of pictures that holds a frame (0 when there are none).
     int gop_index_at_frame(long long frame_index) const;
 
+    // Recomputes video_frame_seconds from video_frame_times and start_time.
+    void refresh_frame_seconds();
+
     // The video stream's time base as an exact rational; absent without video or time base.
     std::optional<Fraction> video_time_base() const;
 
@@ -113,6 +116,9 @@ public:
     std::string path;
     std::vector<std::int64_t> video_frame_times_pts{};  // ascending (presentation order), absolute ticks
     std::vector<Fraction> video_frame_times{};          // absolute seconds, parallel to the ticks
+    // video_frame_times - start_time, each the nearest double: the frame times the preview, playback
+    // and frame look-ups work in, made once with the index (refresh_frame_seconds after changing either).
+    std::vector<double> video_frame_seconds{};
     std::vector<int> video_gop_indices{};               // per GOP: frames before its keyframe (decode order)
     std::vector<int> video_keyframe_indices{};          // per keyframe packet: position in the ticks
     std::vector<Fraction> gop_start_times_pts_s{};      // per GOP: video_frame_times at video_gop_indices

@@ -24,11 +24,7 @@ std::optional<VideoTimelineMapper> VideoTimelineMapper::from_container(const spl
     if (!container.video_stream) {
         return std::nullopt;
     }
-    std::vector<double> times;
-    times.reserve(container.video_frame_times.size());
-    for (const auto& t : container.video_frame_times) {
-        times.push_back((t - container.start_time).to_double());
-    }
+    std::vector<double> times = container.video_frame_seconds;
     std::vector<std::int64_t> keys(container.video_gop_indices.begin(), container.video_gop_indices.end());
     const auto tb = container.video_time_base();
     return VideoTimelineMapper(std::move(times), std::move(keys), container.start_time.to_double(),
@@ -51,8 +47,8 @@ std::optional<VideoTimelineMapper> VideoTimelineMapper::from_join_model(const Jo
         const auto& mc = *entry->media_container;
         any = true;
         const double offset = entry->cumulative_offset.to_double();
-        for (const auto& t : mc.video_frame_times) {
-            times.push_back((t - mc.start_time).to_double() + offset);
+        for (const double t : mc.video_frame_seconds) {
+            times.push_back(t + offset);
         }
         for (const int k : mc.video_gop_indices) {
             keys.push_back(k + running);

@@ -346,14 +346,13 @@ void PlaybackModel::rebuild_frame_index(const splicora::MediaContainer& fallback
         const splicora::MediaContainer& c = *entry->media_container;
         any_video_file = true;
         const double offset = entry->cumulative_offset.to_double();
-        for (const auto& t : c.video_frame_times) times.push_back((t - c.start_time).to_double() + offset);
+        for (const double t : c.video_frame_seconds) times.push_back(t + offset);
         for (int g : c.video_gop_indices) gops.push_back(g + running);
         for (int k : c.video_keyframe_indices) keyframes.push_back(k + running);
         running += static_cast<std::int64_t>(c.video_frame_times.size());
     }
     if (!any_video_file) {
-        times.clear();
-        for (const auto& t : fallback.video_frame_times) times.push_back((t - fallback.start_time).to_double());
+        times = fallback.video_frame_seconds;
     }
     if (gops.empty()) gops.assign(fallback.video_gop_indices.begin(), fallback.video_gop_indices.end());
     if (keyframes.empty())

@@ -29,7 +29,8 @@ DecodeSession::DecodeSession(SessionParamsPtr params, std::shared_ptr<FrameImage
       cache_(std::move(cache)),
       hwaccel_setting_(std::move(hwaccel_setting)),
       callbacks_(std::move(callbacks)),
-      key_indices_set_(params_->key_indices.begin(), params_->key_indices.end()) {}
+      key_indices_set_(params_->key_indices.begin(), params_->key_indices.end()),
+      cache_generation_(cache_->generation()) {}
 
 DecodeSession::~DecodeSession() = default;
 
@@ -215,8 +216,8 @@ bool DecodeSession::decode_next_frame(std::int64_t center, const CancelChecker& 
 
 bool DecodeSession::store(const AVFrame* frame, std::int64_t local) {
     try {
-        input_->store(*cache_, frame, local + params_->frame_index_offset, key_indices_set_.count(local) > 0);
-        return true;
+        return input_->store(*cache_, cache_generation_, frame, local + params_->frame_index_offset,
+                             key_indices_set_.count(local) > 0);
     } catch (const std::exception& e) {
         report(VIDEO_FRAME_ERROR + std::string(e.what()));
         return false;

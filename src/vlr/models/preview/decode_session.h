@@ -96,7 +96,8 @@ private:
     void decode_loop(const CancelChecker& is_cancelled);
     void perform_seek(std::int64_t target_index);
     bool decode_next_frame(std::int64_t center, const CancelChecker& is_cancelled);
-    // Converts and stores one frame; false when it could not be converted (reported).
+    // Converts and stores one frame; false when it could not be converted (reported) or the cache was
+    // emptied since the session was made.
     bool store(const AVFrame* frame, std::int64_t local);
     // Stores the frames kept behind the centre, oldest first.
     void store_deferred();
@@ -110,6 +111,9 @@ private:
     const std::string hwaccel_setting_;
     const DecoderCallbacks callbacks_;
     const std::unordered_set<std::int64_t> key_indices_set_;
+    // The cache's generation when the session was made: what the session decodes after the cache
+    // is next emptied is not stored.
+    const std::uint64_t cache_generation_;
 
     mutable std::mutex lock_;
     std::optional<std::int64_t> center_index_;

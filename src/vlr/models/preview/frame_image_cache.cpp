@@ -93,6 +93,10 @@ FrameImageCache::FrameImageCache(int capacity, QObject* parent)
 
 void FrameImageCache::put(std::int64_t index, FrameImagePtr image) {
     std::lock_guard lock(mutex_);
+    put_locked(index, std::move(image));
+}
+
+void FrameImageCache::put_locked(std::int64_t index, FrameImagePtr image) {
     if (auto it = images_.find(index); it != images_.end()) {
         recency_.erase(it->second);
         images_.erase(it);
@@ -100,6 +104,21 @@ void FrameImageCache::put(std::int64_t index, FrameImagePtr image) {
     recency_.emplace_back(index, std::move(image));
     images_.emplace(index, std::prev(recency_.end()));
     evict_locked();
+}
+
+std::uint64_t FrameImageCache::generation() const {
+    std::lock_guard lock(mutex_);
+    return generation_;
+}
+
+bool FrameImageCache::store_frame(std::uint64_t generation, std::int64_t index, FrameImagePtr image,
+                                  const std::string& frame_type, bool is_keyframe) {
+    std::lock_guard lock(mutex_);
+    if (generation != generation_) return false;
+    put_locked(index, std::move(image));
+    frame_types_[index] = frame_type;
+    is_keyframe_[index] = is_keyframe;
+    return true;
 }
 
 FrameImagePtr FrameImageCache::imageForIndex(std::int64_t index) {
@@ -170,6 +189,7 @@ void FrameImageCache::evict_locked() {
 }
 
 void FrameImageCache::clear_locked() {
+    ++generation_;
     images_.clear();
     recency_.clear();
     frame_types_.clear();

@@ -102,6 +102,13 @@ public:
     FrameImagePtr imageForIndex(std::int64_t index);
     void putFrameType(std::int64_t index, const std::string& frame_type);
     void putIsKeyframe(std::int64_t index, bool is_keyframe);
+    // How many times the cache has been emptied. A decoder notes it when it starts: frames it is still
+    // storing after the next emptying belong to media or a file list that is gone.
+    std::uint64_t generation() const;
+    // put, putFrameType and putIsKeyframe in one step, unless the cache was emptied since `generation`
+    // was read (the frame is then dropped and false returned).
+    bool store_frame(std::uint64_t generation, std::int64_t index, FrameImagePtr image, const std::string& frame_type,
+                     bool is_keyframe);
     // No effect on recency.
     std::optional<std::string> frameTypeForIndex(std::int64_t index) const;
     std::optional<bool> isKeyframeForIndex(std::int64_t index) const;
@@ -117,6 +124,7 @@ public:
 private:
     using Recency = std::list<std::pair<std::int64_t, FrameImagePtr>>;
 
+    void put_locked(std::int64_t index, FrameImagePtr image);
     void evict_locked();
     void clear_locked();
 
@@ -127,6 +135,7 @@ private:
     std::unordered_map<std::int64_t, std::string> frame_types_;
     std::unordered_map<std::int64_t, bool> is_keyframe_;
     std::shared_ptr<splicora::MediaContainer> container_;
+    std::uint64_t generation_ = 0;
 };
 
 // Registers FrameImageCache as the creatable element "FrameImageCache" 1.0 of "VLR.Models"; once.

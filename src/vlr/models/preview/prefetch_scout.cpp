@@ -102,6 +102,7 @@ void PrefetchScout::prefetch_around(const PrefetchHint& hint, const CancelChecke
         if (cache_->imageForIndex(i + p.frame_index_offset)) ++cached;
     }
     const std::int64_t total = end - start + 1;
+    const std::uint64_t generation = hint.cache_generation.value_or(cache_->generation());
     if (static_cast<double>(cached) >= static_cast<double>(total) * 0.8) return;
     if (!input_) return;
     if (!seek_to_frame(*input_, p, start, false)) return;
@@ -117,7 +118,8 @@ void PrefetchScout::prefetch_around(const PrefetchHint& hint, const CancelChecke
             const std::int64_t g = i + p.frame_index_offset;
             if (!cache_->imageForIndex(g)) {
                 try {
-                    input_->store(*cache_, frame, g, key_indices_set_.count(i) > 0);
+                    if (!input_->store(*cache_, generation, frame, g, key_indices_set_.count(i) > 0))
+                        break;  // the cache was emptied: the hint is stale
                 } catch (const std::exception& e) {
                     report(VIDEO_FRAME_ERROR + std::string(e.what()));
                     continue;

@@ -34,6 +34,9 @@ struct PrefetchHint {
     std::int64_t local_frame = 0;
     // The file's record when it has one (none: the hint is dropped and the input closed).
     SessionParamsPtr params;
+    // The frame cache's generation when the hint was given: frames for it are not stored once the
+    // cache has been emptied since (none: the generation when the prefetch starts).
+    std::optional<std::uint64_t> cache_generation;
 };
 
 class PrefetchScout {

@@ -108,7 +108,7 @@ void PreviewDecodeEngine::set_join_model(JoinModel* join_model) {
 }
 
 void PreviewDecodeEngine::on_join_files_changed() {
-    stop_all_sessions(true);
+    stop_all_sessions(false);
     rebuild_session_params();
     start_all_sessions();
     if (!records_.empty()) update_playback(0, false);
@@ -127,7 +127,7 @@ void PreviewDecodeEngine::rebuild_session_params() {
 }
 
 void PreviewDecodeEngine::set_media_container(std::shared_ptr<splicora::MediaContainer> container) {
-    stop_all_sessions(true);
+    stop_all_sessions(false);
     container_ = container;
     records_.clear();
     cache_->set_media_container(container);
@@ -276,7 +276,8 @@ void PreviewDecodeEngine::hint_prefetch(std::int64_t global_frame_index) {
         });
     }
     auto record = records_.find(file_idx);
-    PrefetchHint hint{global_frame_index, file_idx, local, record == records_.end() ? nullptr : record->second};
+    PrefetchHint hint{global_frame_index, file_idx, local, record == records_.end() ? nullptr : record->second,
+                      cache_->generation()};
     if (scout_->hint(std::move(hint))) start_scout_task();
 }
 

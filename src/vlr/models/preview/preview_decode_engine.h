@@ -9,8 +9,10 @@
 //
 // Threads: every member runs on the GUI thread except emit_decode_warning, which any thread may
 // call. Sessions and the scout report through a link that outlives the engine, so a worker that is
-// still ending never calls into a destroyed engine; the engine stops its sessions and waits for the
-// running ones when the file list changes, when its media is replaced and when it is destroyed.
+// still ending never calls into a destroyed engine. When the file list changes or the media is
+// replaced the engine stops its sessions without waiting for them: a stopped decoder leaves its loop
+// at its next check, and a frame it still finishes after the cache was emptied is not stored (the
+// cache's generation). Only the engine's destruction waits for the running ones.
 // The "video" pool gets one thread per record plus one, so the scout can always run.
 #pragma once
 

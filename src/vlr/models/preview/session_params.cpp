@@ -9,8 +9,7 @@ SessionParamsPtr extract_session_params(const std::shared_ptr<splicora::MediaCon
     if (!container || !container->video_stream) return nullptr;
     auto params = std::make_shared<SessionParams>();
     params->container = container;
-    params->frame_times.reserve(container->video_frame_times.size());
-    for (const auto& t : container->video_frame_times) params->frame_times.push_back((t - container->start_time).to_double());
+    params->frame_times = container->video_frame_seconds;
     params->key_indices.assign(container->video_gop_indices.begin(), container->video_gop_indices.end());
     params->start_offset = container->start_time.to_double();
     if (auto tb = container->video_time_base()) params->time_base = tb->to_double();

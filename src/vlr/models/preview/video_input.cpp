@@ -198,11 +198,10 @@ FrameImagePtr VideoInput::to_rgb(const AVFrame* frame) {
     return image;
 }
 
-void VideoInput::store(FrameImageCache& cache, const AVFrame* frame, std::int64_t global, bool is_keyframe) {
-    FrameImagePtr image = to_rgb(frame);
-    cache.put(global, std::move(image));
-    cache.putFrameType(global, pict_type_to_string(static_cast<int>(frame->pict_type)));
-    cache.putIsKeyframe(global, is_keyframe);
+bool VideoInput::store(FrameImageCache& cache, std::uint64_t generation, const AVFrame* frame, std::int64_t global,
+                       bool is_keyframe) {
+    return cache.store_frame(generation, global, to_rgb(frame), pict_type_to_string(static_cast<int>(frame->pict_type)),
+                             is_keyframe);
 }
 
 bool seek_to_frame(VideoInput& input, const SessionParams& p, std::int64_t target_index, bool or_file_start) {

@@ -63,8 +63,10 @@ public:
     // Throws on failure.
     FrameImagePtr to_rgb(const AVFrame* frame);
     // Converts the frame and stores it in the cache under `global` with its picture-type letters and
-    // keyframe flag, in that order. Throws (storing nothing) when the conversion fails.
-    void store(FrameImageCache& cache, const AVFrame* frame, std::int64_t global, bool is_keyframe);
+    // keyframe flag, unless the cache was emptied since `generation` (false then). Throws (storing
+    // nothing) when the conversion fails.
+    bool store(FrameImageCache& cache, std::uint64_t generation, const AVFrame* frame, std::int64_t global,
+               bool is_keyframe);
 
 private:
     static AVPixelFormat pick_format(AVCodecContext* ctx, const AVPixelFormat* formats);

@@ -189,6 +189,18 @@ TEST_F(DecodeSessionRun, CachedFramesAreSkipped) {
     for (int i = 84; i <= 130; ++i) EXPECT_EQ(cache->imageForIndex(i), marker) << i;
 }
 
+TEST_F(DecodeSessionRun, ASessionMadeBeforeTheCacheWasEmptiedStoresNothing) {
+    // The media was replaced (the cache emptied) while a stopped session of the old media still ran.
+    auto cache = std::make_shared<FrameImageCache>(1000);
+    DecodeSession& session = make(cache);
+    cache->clear();
+    session.update_playback(10, false);
+    start(session);
+    EXPECT_FALSE(arrives(*cache, 10, 500));
+    EXPECT_EQ(cache->count(), 0);
+    EXPECT_EQ(cache->frameTypeForIndex(10), std::nullopt);
+}
+
 TEST_F(DecodeSessionRun, StopEndsTheLoopQuickly) {
     auto cache = std::make_shared<FrameImageCache>();
     DecodeSession& session = make(cache);

@@ -120,6 +120,31 @@ TEST(FrameImageCache, ClearAndSetMediaContainerEmptyEverything) {
     }
 }
 
+TEST(FrameImageCache, AFrameDecodedBeforeTheCacheWasEmptiedIsDropped) {
+    for (bool via_container : {false, true}) {
+        FrameImageCache cache;
+        const std::uint64_t before = cache.generation();
+        EXPECT_TRUE(cache.store_frame(before, 7, image(), "B", false));
+        EXPECT_EQ(cache.frameTypeForIndex(7), "B");
+        EXPECT_EQ(cache.isKeyframeForIndex(7), false);
+        if (via_container)
+            cache.set_media_container(nullptr);
+        else
+            cache.clear();
+        EXPECT_FALSE(cache.store_frame(before, 8, image(), "I", true));
+        EXPECT_EQ(cache.imageForIndex(8), nullptr);
+        EXPECT_EQ(cache.frameTypeForIndex(8), std::nullopt);
+        EXPECT_EQ(cache.isKeyframeForIndex(8), std::nullopt);
+        EXPECT_TRUE(cache.store_frame(cache.generation(), 8, image(), "I", true));
+        EXPECT_NE(cache.imageForIndex(8), nullptr);
+        // Capacity changes and eviction are no emptying.
+        const std::uint64_t now = cache.generation();
+        cache.set_capacity(16);
+        fill(cache, 100, 140);
+        EXPECT_EQ(cache.generation(), now);
+    }
+}
+
 // Fills the image with one byte value, as a decoder would fill it before sharing.
 std::shared_ptr<FrameImage> stamped(FrameImagePool& pool, std::uint8_t stamp, int width = 4, int height = 2) {
     std::shared_ptr<FrameImage> made = pool.make(width, height);
