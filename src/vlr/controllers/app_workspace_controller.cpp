@@ -266,14 +266,11 @@ AppWorkspaceController::AppWorkspaceController(QQmlApplicationEngine* engine, mo
     hint_manager_ = new models::HintManager(settings_model_, this);
     hint_manager_->register_hints();
 
-    pending_timeline_state_.reset();
-    last_undo_message_.clear();
     // C15, C16
     connect(timeline_backend_.get(), &models::TimelineBackend::mediaReady, this,
             [this] { handle_timeline_media_ready(); });
     connect(timeline_backend_.get(), &models::TimelineBackend::seekRequested, this,
             [this](double time) { seekToTime(time); });
-    video_mapper_.reset();
 
     export_controller_->register_with_project(project_model_.get());
     export_form_controller_->register_with_project(project_model_.get());
@@ -282,17 +279,6 @@ AppWorkspaceController::AppWorkspaceController(QQmlApplicationEngine* engine, mo
     wire_project_signals();
     wire_undo_signals();
 
-    media_status_ = QString::fromLatin1(STATUS_IDLE);
-    media_error_.clear();
-    media_name_.clear();
-    media_duration_ = 0.0;
-    pending_media_load_handle_.reset();
-    pending_media_path_.reset();
-    deferred_project_state_.reset();
-    pending_join_add_handle_.reset();
-    pending_join_add_path_.reset();
-
-    audio_engine_ = nullptr;
     audio_enabled_config_ = audio_enabled.value_or(audio_enabled_from_environment());
     settings_controller_->initialize_audio_settings();
     if (audio_enabled_config_) {
@@ -356,14 +342,14 @@ void AppWorkspaceController::cancelBackgroundWork() {
     // The cancelled tasks report nothing: forget them, so that the status does not stay "loading"
     // and later additions are accepted.
     cancel_pending_media_load();
-    drop_join_addition();
+    cancel_pending_join_add();
     sync_media_status();
 }
 
 void AppWorkspaceController::shutdown() {
     pause();
     cancel_pending_media_load();
-    drop_join_addition();
+    cancel_pending_join_add();
     analysis_controller_->cancel_analysis();
     transcription_controller_->cancel_transcription();
     export_controller_->cancel_export();
@@ -681,11 +667,9 @@ bool AppWorkspaceController::reorderMedia(int from_index, int to_index) {
 
 void AppWorkspaceController::clearMedia() {
     // Clearing the list gives up an addition in flight: its file must not land in the empty list.
-    drop_join_addition();
+    cancel_pending_join_add();
     project_model_->close_media();
 }
-
-void AppWorkspaceController::drop_join_addition() { cancel_pending_join_add(); }
 
 bool AppWorkspaceController::setHeroFile(int index) {
     return edit_join_list([&] { return project_model_->join_model()->set_hero_index(index); });

@@ -471,8 +471,6 @@ private:
     void wire_undo_signals();
     void performed(const QString& kind, const QString& label);
     void wire_join_model();
-    // Cancels a join-list addition in flight and forgets it (a late result finds no pending path).
-    void drop_join_addition();
     void wire_hint_manager();
     void update_zoom_state();
     void update_multilingual_state();
