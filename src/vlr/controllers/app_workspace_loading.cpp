@@ -206,7 +206,7 @@ void AppWorkspaceController::on_media_container_error(const QVariant& error) {
     }
     // Whether the index is missing is read from the file: off the GUI thread. The status stays
     // "loading" until the answer is in.
-    const QString text = error.toString();
+    const QString text = error_text_or_default(error);
     const std::uint64_t generation = flows_->media_load_generation;
     QPointer<AppWorkspaceController> self(this);
     const auto current = [self, generation] { return self && self->flows_->media_load_generation == generation; };
@@ -218,7 +218,7 @@ void AppWorkspaceController::on_media_container_error(const QVariant& error) {
         if (!current()) return;
         self->flows_->repair_check_handle.reset();
         if (!missing_moov.toBool()) {
-            self->apply_media_error(text.isEmpty() ? QString::fromLatin1(FAILED_TO_OPEN_MEDIA) : text);
+            self->apply_media_error(text);
             return;
         }
         self->set_media_status(QString::fromLatin1(STATUS_IDLE));
@@ -228,7 +228,7 @@ void AppWorkspaceController::on_media_container_error(const QVariant& error) {
     options.error_callback = [self, current, text](const QVariant&) {
         if (!current()) return;
         self->flows_->repair_check_handle.reset();
-        self->apply_media_error(text.isEmpty() ? QString::fromLatin1(FAILED_TO_OPEN_MEDIA) : text);
+        self->apply_media_error(text);
     };
     flows_->repair_check_handle = app_model_->task_manager()->submit(std::move(task), std::move(options));
 }

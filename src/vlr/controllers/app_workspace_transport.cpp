@@ -24,6 +24,12 @@ const splicora::logging::Logger log("vlr.controllers.app_workspace_controller");
 // A value of the seek settings that is set (a modifier variant is null until the user sets it).
 bool is_set(const QVariant& value) { return value.isValid() && !value.isNull(); }
 
+// Playback that started while cuts are skipped counts as that milestone.
+void record_skip_cuts_play(const models::PlaybackModel& playback, models::SettingsModel& settings) {
+    if (playback.get_playback_mode() == models::PlaybackMode::SKIP_CUTS)
+        settings.record_milestone(QString::fromLatin1(MILESTONE_PLAY_WITH_SKIP_CUTS));
+}
+
 }  // namespace
 
 // The amount and unit of one relative seek step: the variant of the modifier where it is set,
@@ -45,9 +51,7 @@ std::pair<double, QString> seek_step(const QVariantMap& settings, const QString&
 
 bool AppWorkspaceController::play() {
     const bool started = playback_model_->play();
-    if (started && playback_model_->get_playback_mode() == models::PlaybackMode::SKIP_CUTS) {
-        settings_model_->record_milestone(QString::fromLatin1(MILESTONE_PLAY_WITH_SKIP_CUTS));
-    }
+    if (started) record_skip_cuts_play(*playback_model_, *settings_model_);
     return started;
 }
 
@@ -56,10 +60,7 @@ bool AppWorkspaceController::pause() { return playback_model_->pause(); }
 void AppWorkspaceController::togglePlayback() {
     const bool was_playing = playback_model_->is_playing();
     playback_model_->toggle_playback();
-    if (!was_playing && playback_model_->is_playing() &&
-        playback_model_->get_playback_mode() == models::PlaybackMode::SKIP_CUTS) {
-        settings_model_->record_milestone(QString::fromLatin1(MILESTONE_PLAY_WITH_SKIP_CUTS));
-    }
+    if (!was_playing && playback_model_->is_playing()) record_skip_cuts_play(*playback_model_, *settings_model_);
 }
 
 void AppWorkspaceController::restart() {
