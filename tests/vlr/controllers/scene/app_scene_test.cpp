@@ -43,8 +43,7 @@ TEST(AppScene, AFileThatCannotBeOpenedSaysWhyAndARecordingWithoutItsIndexIsOffer
     AppScene app("scene_open_failures");
     ASSERT_NE(app.window, nullptr);
     show(app.window, 1280, 800);
-    if (!app.window->property("appWorkspaceController").value<QObject*>())
-        GTEST_SKIP() << "this build has no workspace controller for the scene";
+    ASSERT_NE(app.window->property("appWorkspaceController").value<QObject*>(), nullptr);
 
     EXPECT_FALSE(open_source(app.window, (app.dir / "gone.mp4").string()));
     EXPECT_EQ(text_of(wait_for(app.window, "startErrorLabel")),
