@@ -77,7 +77,7 @@ ThemedWindow {
     }
     function saveAs() {
         if (!ws || !hasMedia) return
-        saveDialog.selectedFile = "file://" + ws.suggestedProjectFileName()
+        saveDialog.selectedFile = Paths.toUrl(ws.suggestedProjectFileName())
         saveDialog.open()
     }
     function openExport() {
