@@ -106,9 +106,6 @@ SceneEngine::SceneEngine() : engine_(std::make_unique<QQmlApplicationEngine>()) 
     controllers::register_qml_types();
     engine_->setBaseUrl(QUrl::fromLocalFile(QString::fromStdString(qml_dir().string()) + "/"));
     engine_->setOutputWarningsToStandardError(true);
-    QObject::connect(engine_.get(), &QQmlEngine::warnings, [this](const QList<QQmlError>& list) {
-        for (const QQmlError& e : list) warnings_.push_back(e.toString().toStdString());
-    });
 }
 
 SceneEngine::~SceneEngine() {

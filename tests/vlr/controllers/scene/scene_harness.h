@@ -41,17 +41,13 @@ class SceneEngine {
 public:
     SceneEngine();
     ~SceneEngine();
-    QQmlApplicationEngine& engine() { return *engine_; }
     // Loads a scene from QML text (relative imports resolve against the qml folder) with initial
     // properties; fails the test and returns null on errors.
     QQuickWindow* load_text(const QString& text, const QVariantMap& properties = {});
-    // The QML warnings and errors seen so far.
-    const std::vector<std::string>& warnings() const { return warnings_; }
 
 private:
     std::unique_ptr<QQmlApplicationEngine> engine_;
     std::vector<std::unique_ptr<QObject>> roots_;
-    std::vector<std::string> warnings_;
 };
 
 // Shows the window at the size and waits until it is exposed and has rendered a frame.
