@@ -6,6 +6,7 @@ import "common"
 import "start"
 import "cut"
 import "common/Format.js" as Format
+import "panels/common/Paths.js" as Paths
 
 // The root of the scene. The shell passes its objects as initial properties; an object that does
 // not exist yet stays null.
@@ -53,15 +54,15 @@ ThemedWindow {
 
     // ---- opening and saving ----------------------------------------------------------------------
 
+    readonly property string projectExtension: ws && ws.projectFileExtension ? ws.projectFileExtension : ".vlrproj"
     function isProjectPath(path) {
-        var ext = ws && ws.projectFileExtension ? ws.projectFileExtension : ".vlrproj"
-        return String(path).toLowerCase().endsWith(ext.toLowerCase())
+        return String(path).toLowerCase().endsWith(projectExtension.toLowerCase())
     }
     // Opens a media file or a project given as a URL or path; a refusal says why.
     function openSource(source) {
         if (!ws) return false
         openError = ""
-        var path = Format.localPath(source)
+        var path = Paths.toLocalPath(source)
         var started = isProjectPath(path) ? ws.loadProjectFrom(source) : ws.openMedia(source)
         if (!started) {
             openError = qsTr("Could not open %1: the file does not exist or cannot be read.").arg(Format.baseName(path))
@@ -76,7 +77,7 @@ ThemedWindow {
     }
     function saveAs() {
         if (!ws || !hasMedia) return
-        saveDialog.selectedFile = "file://" + ws.suggestedProjectFileName()
+        saveDialog.selectedFile = Paths.toUrl(ws.suggestedProjectFileName())
         saveDialog.open()
     }
     function openExport() {
@@ -354,7 +355,7 @@ ThemedWindow {
     FileDialog {
         id: openProjectDialog
         title: qsTr("Open a project")
-        nameFilters: [qsTr("Projects (*%1)").arg(root.ws && root.ws.projectFileExtension ? root.ws.projectFileExtension : ".vlrproj"),
+        nameFilters: [qsTr("Projects (*%1)").arg(root.projectExtension),
                       qsTr("All files (*)")]
         onAccepted: root.openSource(selectedFile)
     }
@@ -362,7 +363,7 @@ ThemedWindow {
         id: saveDialog
         title: qsTr("Save the project")
         fileMode: FileDialog.SaveFile
-        nameFilters: [qsTr("Projects (*%1)").arg(root.ws && root.ws.projectFileExtension ? root.ws.projectFileExtension : ".vlrproj")]
+        nameFilters: [qsTr("Projects (*%1)").arg(root.projectExtension)]
         onAccepted: root.ws.saveProjectTo(selectedFile)
     }
 
@@ -560,6 +561,5 @@ ThemedWindow {
         z: 999
         hintManager: root.ws ? root.ws.hintManager : null
         searchRoot: root.contentItem.parent
-        popupRoot: null
     }
 }

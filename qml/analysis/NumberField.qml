@@ -13,7 +13,6 @@ RowLayout {
     property real from: 0
     property real to: 100
     property int decimals: 2
-    property alias editor: input
 
     spacing: Theme.spacing
     onValueChanged: input.text = value.toFixed(decimals)

@@ -13,13 +13,6 @@ function timelineTime(seconds) {
     return h > 0 ? h + ":" + pad(m, 2) + ":" + tail : pad(m, 2) + ":" + tail
 }
 
-// A local path from a file URL or a path text.
-function localPath(url) {
-    var text = String(url)
-    if (text.indexOf("file://") === 0) return decodeURIComponent(text.substring(7))
-    return text
-}
-
 // The last component of a path.
 function baseName(path) {
     var text = String(path)

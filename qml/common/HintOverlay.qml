@@ -9,9 +9,9 @@ Item {
     objectName: "hintOverlay"
 
     property var hintManager: null
-    // Where targets are searched: the window's content item and the popup overlay.
+    // The item below which targets are searched; the window's root item reaches both its content
+    // and the popups' overlay.
     property Item searchRoot: null
-    property Item popupRoot: null
 
     readonly property var hint: hintManager && hintManager.hasActiveHint ? hintManager.currentHint : null
     property Item target: null
@@ -30,7 +30,7 @@ Item {
     function relocate() {
         if (!hint) { target = null; return }
         var name = hint.targetObjectName
-        var found = findItem(popupRoot, name) || findItem(searchRoot, name)
+        var found = findItem(searchRoot, name)
         target = found && found.width > 0 && found.height > 0 ? found : null
         if (!target) return
         var p = target.mapToItem(overlay, 0, 0)

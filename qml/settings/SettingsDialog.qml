@@ -45,6 +45,13 @@ PanelDialog {
         return -1
     }
 
+    // A check box that shows one stored on/off setting and stores each change of it.
+    component SettingCheckBox: CheckBox {
+        property string key
+        checked: dialog.setting(key) === true
+        onToggled: dialog.settingsModel["set_" + key](checked)
+    }
+
     onAboutToShow: {
         capturingAction = ""
         revision++
@@ -104,23 +111,20 @@ PanelDialog {
                 spacing: 6
 
                 Label { text: qsTr("Start-up and privacy"); font.bold: true }
-                CheckBox {
+                SettingCheckBox {
                     objectName: "settingsCheckUpdates"
                     text: qsTr("Check for updates when the program starts")
-                    checked: dialog.setting("check_updates_on_startup") === true
-                    onToggled: dialog.settingsModel.set_check_updates_on_startup(checked)
+                    key: "check_updates_on_startup"
                 }
-                CheckBox {
+                SettingCheckBox {
                     objectName: "settingsTelemetry"
                     text: qsTr("Send anonymous usage statistics")
-                    checked: dialog.setting("allow_telemetry") === true
-                    onToggled: dialog.settingsModel.set_allow_telemetry(checked)
+                    key: "allow_telemetry"
                 }
-                CheckBox {
+                SettingCheckBox {
                     objectName: "settingsHints"
                     text: qsTr("Show hints")
-                    checked: dialog.setting("hints_enabled") === true
-                    onToggled: dialog.settingsModel.set_hints_enabled(checked)
+                    key: "hints_enabled"
                 }
 
                 Label { text: qsTr("Video"); font.bold: true; Layout.topMargin: 8 }
@@ -134,17 +138,15 @@ PanelDialog {
                         onActivated: dialog.settingsModel.set_hardware_decoding(currentValue)
                     }
                 }
-                CheckBox {
+                SettingCheckBox {
                     objectName: "settingsFrameStripTypes"
                     text: qsTr("Show frame types in the frame strip")
-                    checked: dialog.setting("frame_strip_show_frame_types") === true
-                    onToggled: dialog.settingsModel.set_frame_strip_show_frame_types(checked)
+                    key: "frame_strip_show_frame_types"
                 }
-                CheckBox {
+                SettingCheckBox {
                     objectName: "settingsTimecodeTypes"
                     text: qsTr("Show the frame type beside the timecode")
-                    checked: dialog.setting("timecode_show_frame_types") === true
-                    onToggled: dialog.settingsModel.set_timecode_show_frame_types(checked)
+                    key: "timecode_show_frame_types"
                 }
                 RowLayout {
                     Label { text: qsTr("Frames shown on each side in the frame strip") }
@@ -157,11 +159,10 @@ PanelDialog {
                         onValueModified: dialog.settingsModel.set_frame_strip_context_frames(value)
                     }
                 }
-                CheckBox {
+                SettingCheckBox {
                     objectName: "settingsExportStats"
                     text: qsTr("Show statistics after an export")
-                    checked: dialog.setting("show_export_stats") === true
-                    onToggled: dialog.settingsModel.set_show_export_stats(checked)
+                    key: "show_export_stats"
                 }
 
                 Label { text: qsTr("Transcript"); font.bold: true; Layout.topMargin: 8 }
@@ -176,23 +177,20 @@ PanelDialog {
                         onValueModified: dialog.settingsModel.set_transcript_font_size(value)
                     }
                 }
-                CheckBox {
+                SettingCheckBox {
                     objectName: "settingsTranscriptTimestamps"
                     text: qsTr("Show timestamps")
-                    checked: dialog.setting("transcript_show_timestamps") === true
-                    onToggled: dialog.settingsModel.set_transcript_show_timestamps(checked)
+                    key: "transcript_show_timestamps"
                 }
-                CheckBox {
+                SettingCheckBox {
                     objectName: "settingsTranscriptSpeakerTurns"
                     text: qsTr("Mark speaker changes")
-                    checked: dialog.setting("transcript_show_speaker_turns") === true
-                    onToggled: dialog.settingsModel.set_transcript_show_speaker_turns(checked)
+                    key: "transcript_show_speaker_turns"
                 }
-                CheckBox {
+                SettingCheckBox {
                     objectName: "settingsTranscriptSync"
                     text: qsTr("Follow the playhead in the transcript")
-                    checked: dialog.setting("transcript_sync_timeline") === true
-                    onToggled: dialog.settingsModel.set_transcript_sync_timeline(checked)
+                    key: "transcript_sync_timeline"
                 }
             }
         }

@@ -19,30 +19,17 @@ Item {
         return null
     }
 
-    Repeater {
-        model: strip.white
-        delegate: Rectangle {
-            required property var modelData
-            x: strip.view.xOf(modelData[0]) + 1
-            width: Math.max(1, (modelData[1] - modelData[0]) / strip.view.spp - 2)
-            height: strip.height
-            radius: height / 2
-            color: "#f5f5f5"
-            border.color: Theme.border
-        }
+    // One section's pill.
+    component Pill: Rectangle {
+        required property var modelData
+        x: strip.view.xOf(modelData[0]) + 1
+        width: Math.max(1, (modelData[1] - modelData[0]) / strip.view.spp - 2)
+        height: strip.height
+        radius: height / 2
+        border.color: Theme.border
     }
-    Repeater {
-        model: strip.black
-        delegate: Rectangle {
-            required property var modelData
-            x: strip.view.xOf(modelData[0]) + 1
-            width: Math.max(1, (modelData[1] - modelData[0]) / strip.view.spp - 2)
-            height: strip.height
-            radius: height / 2
-            color: "#111111"
-            border.color: Theme.border
-        }
-    }
+    Repeater { model: strip.white; delegate: Pill { color: "#f5f5f5" } }
+    Repeater { model: strip.black; delegate: Pill { color: "#111111" } }
     MouseArea {
         anchors.fill: parent
         property var first: null

@@ -42,6 +42,8 @@ Item {
     }
 
     function xOf(t) { return (t - offset) / spp }
+    // The width of a time range, at least one pixel so that a short range stays visible.
+    function widthOf(start, end) { return Math.max(1, (end - start) / spp) }
     function timeAt(x) { return Math.max(0, Math.min(duration, offset + x * spp)) }
 
     function pushView(newOffset, newSpp) {
@@ -82,7 +84,7 @@ Item {
         ignoreUnknownSignals: true
         function onCenterOnRangeRequested(start, end) {
             var span = end - start
-            var s = Math.max(view.spp, 0)
+            var s = view.spp
             if (span > view.visibleDuration * 0.9) s = span / (view.contentWidth * 0.8)
             view.pushView((start + end) / 2 - view.contentWidth * s / 2, s)
         }
@@ -239,7 +241,7 @@ Item {
                     required property int index
                     objectName: "cutRange" + index
                     x: view.xOf(modelData[0])
-                    width: Math.max(1, (modelData[1] - modelData[0]) / view.spp)
+                    width: view.widthOf(modelData[0], modelData[1])
                     height: waveformContentArea.height
                     color: Theme.cutFill
                     Rectangle { width: 1; height: parent.height; color: Theme.cutHatch }
@@ -253,7 +255,7 @@ Item {
                 readonly property var range: view.backend ? view.backend.loopRange : []
                 visible: range.length === 2
                 x: visible ? view.xOf(range[0]) : 0
-                width: visible ? Math.max(1, (range[1] - range[0]) / view.spp) : 0
+                width: visible ? view.widthOf(range[0], range[1]) : 0
                 y: 0
                 height: 6
                 color: Theme.success
@@ -265,7 +267,7 @@ Item {
                 objectName: "selectionRange"
                 visible: view.selection.length === 2
                 x: visible ? view.xOf(view.selection[0]) : 0
-                width: visible ? Math.max(1, (view.selection[1] - view.selection[0]) / view.spp) : 0
+                width: visible ? view.widthOf(view.selection[0], view.selection[1]) : 0
                 height: waveformContentArea.height
                 color: Theme.selectionFill
                 border.color: Theme.selectionEdge

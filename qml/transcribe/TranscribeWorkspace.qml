@@ -105,6 +105,17 @@ Item {
         }
     }
     function formatTime(seconds) { return Paths.formatDuration(seconds) }
+    // The document manager draws into the transcript text once that is made. A workspace handed
+    // over after the page was made (as the program's page loader does) brings its manager only then.
+    property bool transcriptMade: false
+    property var attachedDocumentManager: null
+    function attachDocument() {
+        if (!transcriptMade || !documentManager || documentManager === attachedDocumentManager)
+            return
+        attachedDocumentManager = documentManager
+        documentManager.set_document(transcript.textDocument)
+    }
+    onDocumentManagerChanged: attachDocument()
     function clearWords() {
         wordRanges = []
         wordCount = 0
@@ -550,7 +561,10 @@ Item {
                         selectedTextColor: palette.highlightedText
                         font.pixelSize: root.settingsModel ? root.settingsModel.transcript_font_size() + 2 : 16
                         Accessible.name: qsTr("Transcript")
-                        Component.onCompleted: if (root.documentManager) root.documentManager.set_document(textDocument)
+                        Component.onCompleted: {
+                            root.transcriptMade = true
+                            root.attachDocument()
+                        }
                         onSelectedTextChanged: selectionTimer.restart()
                         onCursorPositionChanged: root.updateCursorSegment()
                         Keys.onDeletePressed: event => { event.accepted = root.cutSelectedWords() }

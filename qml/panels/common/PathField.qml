@@ -17,7 +17,6 @@ RowLayout {
     property alias textField: input
     // What the field shows now (also while it is being typed).
     readonly property alias text: input.text
-    property alias browseButton: browse
 
     signal edited(string path)
 
@@ -40,7 +39,6 @@ RowLayout {
         onEditingFinished: if (text !== field.path) field.edited(text)
     }
     Button {
-        id: browse
         objectName: field.objectName ? field.objectName + "Browse" : ""
         text: qsTr("Browse…")
         onClicked: dialog.open()

@@ -8,11 +8,12 @@ function toLocalPath(value) {
     return decodeURIComponent(text.substring(7))
 }
 
-// A local path as a file URL for a file dialog's current file.
+// A local path as a file URL for a file dialog's current file. Each part of the path is escaped
+// on its own, so that a "#", "?" or "%" in a name stays part of the name.
 function toUrl(path) {
     if (!path)
         return ""
-    return "file://" + encodeURI(path)
+    return "file://" + path.split("/").map(encodeURIComponent).join("/")
 }
 
 // The folder part of a path, "" when it has none.

@@ -11,7 +11,6 @@ RowLayout {
     property real value: -1
     property alias message: caption.text
     property bool cancellable: true
-    property alias cancelButton: cancel
 
     signal cancelRequested()
 
@@ -34,7 +33,6 @@ RowLayout {
         visible: text.length > 0
     }
     Button {
-        id: cancel
         objectName: progressRow.objectName ? progressRow.objectName + "Cancel" : ""
         visible: progressRow.cancellable
         text: qsTr("Cancel")

@@ -24,14 +24,22 @@ protected:
         return load_panel("Repair.RepairDialog { workspace: ws; damagedPath: damaged; Component.onCompleted: open() }",
                           {{"damaged", QString::fromStdString(damaged.string())}});
     }
+    // Loads the dialog with a copy of a 2 s clip cut off before its index; the clip itself is the
+    // reference for it.
+    void load_damaged_clip() {
+        source = panel_clip("2");
+        damaged = dir / "clip.mp4";
+        fs::copy_file(cut_before_moov(source), damaged);
+        ASSERT_TRUE(load(damaged));
+    }
     controllers::RecoveryController* recovery() const { return workspace->recovery.get(); }
+
+    fs::path source;
+    fs::path damaged;
 };
 
 TEST_F(SceneRepair, RepairsTheDamagedFileIntoANewFileAndSaysWhere) {
-    const fs::path source = panel_clip("2");
-    const fs::path damaged = dir / "clip.mp4";
-    fs::copy_file(cut_before_moov(source), damaged);
-    ASSERT_TRUE(load(damaged));
+    ASSERT_NO_FATAL_FAILURE(load_damaged_clip());
 
     // The damaged file is filled in and an output beside it is proposed.
     EXPECT_EQ(scene->item("repairDamagedFieldInput")->property("text").toString().toStdString(), damaged.string());
@@ -67,10 +75,7 @@ TEST_F(SceneRepair, RepairsTheDamagedFileIntoANewFileAndSaysWhere) {
 }
 
 TEST_F(SceneRepair, AnOutputPathThatIsAnInputIsRefusedInTheDialog) {
-    const fs::path source = panel_clip("2");
-    const fs::path damaged = dir / "clip.mp4";
-    fs::copy_file(cut_before_moov(source), damaged);
-    ASSERT_TRUE(load(damaged));
+    ASSERT_NO_FATAL_FAILURE(load_damaged_clip());
     scene->type_into(scene->item("repairReferenceFieldInput"), QString::fromStdString(source.string()));
 
     struct Case {
@@ -96,10 +101,7 @@ TEST_F(SceneRepair, AnOutputPathThatIsAnInputIsRefusedInTheDialog) {
 }
 
 TEST_F(SceneRepair, EveryFieldAndButtonIsReachedWithTheKeyboard) {
-    const fs::path source = panel_clip("2");
-    const fs::path damaged = dir / "clip.mp4";
-    fs::copy_file(cut_before_moov(source), damaged);
-    ASSERT_TRUE(load(damaged));
+    ASSERT_NO_FATAL_FAILURE(load_damaged_clip());
     EXPECT_TRUE(scene->item("repairDamagedFieldInput")->hasActiveFocus()) << "the dialog opens on its first field";
     // Without a reference the repair cannot start: its button is skipped.
     EXPECT_EQ(scene->tab_order(6).join(" ").toStdString(),
@@ -127,7 +129,7 @@ TEST_F(SceneRepair, ARunningRepairShowsProgressAndStopsOnCancel) {
             saw_cancel = true;
             return media::RecoveryResult{};
         });
-    const fs::path damaged = dir / "a.mp4";
+    damaged = dir / "a.mp4";
     const fs::path reference = dir / "b.mp4";
     write_text(damaged, "x");
     write_text(reference, "y");

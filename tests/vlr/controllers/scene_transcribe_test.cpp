@@ -259,5 +259,25 @@ TEST_F(SceneTranscribe, TheRecognitionSettingsReachTheController) {
     EXPECT_TRUE(controller->embedSubtitles());
 }
 
+// The program's page loader hands the workspace to the page only after making it: the transcript
+// is drawn into the page's text all the same.
+using SceneTranscribeLoadedFirst = PanelTest;
+
+TEST_F(SceneTranscribeLoadedFirst, DrawsTheTranscriptOfAWorkspaceGivenAfterwards) {
+    ASSERT_TRUE(workspace->open(panel_clip("10")));
+    workspace->transcription->state_model()->add_segment(0.52, 2.0, 0, models::STATUS_DONE, "Ask not now.",
+                                                         words({{"Ask", 0.52, 0.92}, {"not", 1.0, 1.4}, {"now.", 1.52, 2.0}}));
+    ASSERT_TRUE(load_panel("Transcribe.TranscribeWorkspace { anchors.fill: parent }"));
+    QObject* page = scene->find("transcribeWorkspace");
+    ASSERT_TRUE(page);
+    page->setProperty("workspace", QVariant::fromValue<QObject*>(workspace.get()));
+    QQuickItem* transcript = scene->item("transcriptText");
+    ASSERT_TRUE(transcript);
+    const auto text = [&] {
+        return transcript->property("textDocument").value<QQuickTextDocument*>()->textDocument()->toPlainText();
+    };
+    EXPECT_TRUE(spin_until([&] { return text().contains("Ask not"); })) << text().toStdString();
+}
+
 }  // namespace
 }  // namespace vlr::test

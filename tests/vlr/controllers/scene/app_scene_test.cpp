@@ -7,6 +7,9 @@
 #include "support/qt_support.h"
 
 #include <QQuickItem>
+#include <QUrl>
+
+#include <filesystem>
 
 namespace vlr::test::scene {
 namespace {
@@ -43,8 +46,7 @@ TEST(AppScene, AFileThatCannotBeOpenedSaysWhyAndARecordingWithoutItsIndexIsOffer
     AppScene app("scene_open_failures");
     ASSERT_NE(app.window, nullptr);
     show(app.window, 1280, 800);
-    if (!app.window->property("appWorkspaceController").value<QObject*>())
-        GTEST_SKIP() << "this build has no workspace controller for the scene";
+    ASSERT_NE(app.window->property("appWorkspaceController").value<QObject*>(), nullptr);
 
     EXPECT_FALSE(open_source(app.window, (app.dir / "gone.mp4").string()));
     EXPECT_EQ(text_of(wait_for(app.window, "startErrorLabel")),
@@ -64,6 +66,32 @@ TEST(AppScene, AFileThatCannotBeOpenedSaysWhyAndARecordingWithoutItsIndexIsOffer
     click(app.window, find(app.window, "repairOfferReject"));
     EXPECT_TRUE(spin_until([&] { return find(app.window, "repairOfferText") == nullptr; }, 2000));
     grab(app.window, "after_repair_offer");
+}
+
+TEST(AppScene, SaveAsProposesTheProjectBesideTheMediaWhateverItsName) {
+    if (rerun_under_xvfb()) return;
+    AppScene app("scene_save_as");
+    ASSERT_NE(app.window, nullptr);
+    show(app.window, 1280, 800);
+    QObject* ws = app.window->property("appWorkspaceController").value<QObject*>();
+    ASSERT_NE(ws, nullptr);
+    // A name with the characters a URL gives a meaning of their own.
+    const auto media = app.dir / "take #2 100%.m4a";
+    std::filesystem::copy_file(ffmpeg_fixture("scene_save_as.m4a", {"-f", "lavfi", "-i", "sine=duration=1", "-c:a", "aac"}),
+                               media, std::filesystem::copy_options::overwrite_existing);
+    ASSERT_TRUE(open_source(app.window, media.string()));
+    ASSERT_TRUE(spin_until([&] { return ws->property("mediaDuration").toDouble() > 0; }, 10000));
+
+    QString suggested;
+    ASSERT_TRUE(QMetaObject::invokeMethod(ws, "suggestedProjectFileName", Q_RETURN_ARG(QString, suggested)));
+    ASSERT_TRUE(suggested.endsWith("take #2 100%.vlrproj")) << suggested.toStdString();
+    ASSERT_TRUE(QMetaObject::invokeMethod(app.window, "saveAs"));
+    QObject* dialog = nullptr;
+    for (QObject* child : app.window->findChildren<QObject*>())
+        if (child->inherits("QQuickFileDialog") && child->property("title").toString() == "Save the project") dialog = child;
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->property("selectedFile").toUrl().toLocalFile(), suggested);
+    QMetaObject::invokeMethod(dialog, "close");
 }
 
 }  // namespace

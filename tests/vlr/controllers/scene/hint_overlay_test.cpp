@@ -51,13 +51,13 @@ TEST(HintOverlayScene, TheCurrentHintPointsAtItsTargetUntilDismissed) {
     ASSERT_NE(bubble, nullptr);
     EXPECT_EQ(text_of(find(window, "hintMessage")), "Click Cut to remove the selected region from the output");
     QQuickItem* target = find(window, "cutActionButton");
-    const QRectF at = target->mapRectToScene(QRectF(0, 0, target->width(), target->height()));
-    const QRectF shown = bubble->mapRectToScene(QRectF(0, 0, bubble->width(), bubble->height()));
+    const QRectF at = scene_rect(target);
+    const QRectF shown = scene_rect(bubble);
     EXPECT_LE(shown.bottom(), at.top()) << "above its target, as the table says";
     EXPECT_NEAR(shown.center().x(), at.center().x(), 1.0);
     QQuickItem* highlight = find(window, "hintHighlight");
     ASSERT_NE(highlight, nullptr);
-    EXPECT_TRUE(highlight->mapRectToScene(QRectF(0, 0, highlight->width(), highlight->height())).contains(at));
+    EXPECT_TRUE(scene_rect(highlight).contains(at));
     grab(window, "hint_overlay");
 
     click(window, find(window, "hintDismissButton"));

@@ -2,17 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QGuiApplication>
 #include <QMetaObject>
 #include <QQmlComponent>
-#include <QQmlContext>
 #include <QTest>
 #include <QUrl>
 
-#include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
 
 #include "support/fixtures.h"
 #include "support/qt_support.h"
@@ -90,14 +86,8 @@ bool rerun_under_xvfb() {
     const auto result = run_process({"xvfb-run", "-a", "-s", "-screen 0 2200x1400x24", self_exe().string(), filter},
                                     {{"QT_QPA_PLATFORM", "xcb"}, {CHILD_MARK, "1"}, {"QT_QUICK_BACKEND", "software"}});
     EXPECT_EQ(result.exit_code, 0) << result.out << result.err;
-    // A step the child could not take is reported here as well.
-    for (const char* mark : {"[  SKIPPED ]", "[ NOT RUN  ]"}) {
-        const auto at = result.out.find(mark);
-        if (at == std::string::npos) continue;
-        const std::string line = result.out.substr(at, result.out.find('\n', at) - at);
-        std::printf("%s\n", line.c_str());
-        if (mark[3] == 'S') skip_like_the_child(result.out);
-    }
+    // A test the child skipped is skipped here as well.
+    if (result.out.find("[  SKIPPED ]") != std::string::npos) skip_like_the_child(result.out);
     return true;
 }
 
@@ -116,25 +106,11 @@ SceneEngine::SceneEngine() : engine_(std::make_unique<QQmlApplicationEngine>()) 
     controllers::register_qml_types();
     engine_->setBaseUrl(QUrl::fromLocalFile(QString::fromStdString(qml_dir().string()) + "/"));
     engine_->setOutputWarningsToStandardError(true);
-    QObject::connect(engine_.get(), &QQmlEngine::warnings, [this](const QList<QQmlError>& list) {
-        for (const QQmlError& e : list) warnings_.push_back(e.toString().toStdString());
-    });
 }
 
 SceneEngine::~SceneEngine() {
     roots_.clear();
     engine_.reset();
-}
-
-QQuickWindow* SceneEngine::take(QObject* object) {
-    auto* window = qobject_cast<QQuickWindow*>(object);
-    if (!window) {
-        ADD_FAILURE() << "the scene's root is no window";
-        delete object;
-        return nullptr;
-    }
-    roots_.emplace_back(object);
-    return window;
 }
 
 QQuickWindow* SceneEngine::load_text(const QString& text, const QVariantMap& properties) {
@@ -145,18 +121,14 @@ QQuickWindow* SceneEngine::load_text(const QString& text, const QVariantMap& pro
         ADD_FAILURE() << component.errorString().toStdString();
         return nullptr;
     }
-    return take(object);
-}
-
-QQuickWindow* SceneEngine::load_file(const QString& relative, const QVariantMap& properties) {
-    QQmlComponent component(engine_.get(),
-                            QUrl::fromLocalFile(QString::fromStdString((qml_dir() / relative.toStdString()).string())));
-    QObject* object = component.createWithInitialProperties(properties);
-    if (!object) {
-        ADD_FAILURE() << component.errorString().toStdString();
+    auto* window = qobject_cast<QQuickWindow*>(object);
+    if (!window) {
+        ADD_FAILURE() << "the scene's root is no window";
+        delete object;
         return nullptr;
     }
-    return take(object);
+    roots_.emplace_back(object);
+    return window;
 }
 
 void show(QQuickWindow* window, int width, int height) {
@@ -177,6 +149,8 @@ QQuickItem* wait_for(QQuickWindow* window, const QString& name, int timeout_ms) 
 }
 
 QString text_of(QQuickItem* item) { return item ? item->property("text").toString() : QString(); }
+
+QRectF scene_rect(const QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
 
 QPoint point_in(QQuickItem* item, double fx, double fy) {
     return item->mapToScene(QPointF(item->width() * fx, item->height() * fy)).toPoint();
@@ -219,7 +193,7 @@ QImage grab(QQuickWindow* window, const std::string& name) {
 QImage grab_item(QQuickWindow* window, QQuickItem* item) {
     const QImage image = grab(window);
     const double ratio = image.devicePixelRatio();
-    const QRectF r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    const QRectF r = scene_rect(item);
     return image.copy(QRectF(r.topLeft() * ratio, r.size() * ratio).toRect());
 }
 
@@ -263,7 +237,7 @@ std::vector<std::string> text_layout_problems(QQuickWindow* window, QQuickItem* 
         bool hidden = false, cut = false;
         for (QQuickItem* p = item->parentItem(); p; p = p->parentItem()) {
             if (!p->clip()) continue;
-            const QRectF clip = p->mapRectToScene(QRectF(0, 0, p->width(), p->height()));
+            const QRectF clip = scene_rect(p);
             if (!clip.intersects(rect)) hidden = true;
             else if (!clip.adjusted(-SLACK, -SLACK, SLACK, SLACK).contains(rect)) cut = true;
         }

@@ -5,15 +5,15 @@
 #pragma once
 
 #include <QImage>
-#include <QPointF>
+#include <QPoint>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRectF>
 #include <QString>
 #include <QVariantMap>
 
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,19 +41,13 @@ class SceneEngine {
 public:
     SceneEngine();
     ~SceneEngine();
-    QQmlApplicationEngine& engine() { return *engine_; }
-    // Loads a scene from QML text (relative imports resolve against the qml folder) or from a file
-    // of the qml folder, with initial properties; fails the test and returns null on errors.
+    // Loads a scene from QML text (relative imports resolve against the qml folder) with initial
+    // properties; fails the test and returns null on errors.
     QQuickWindow* load_text(const QString& text, const QVariantMap& properties = {});
-    QQuickWindow* load_file(const QString& relative, const QVariantMap& properties = {});
-    // The QML warnings and errors seen so far.
-    const std::vector<std::string>& warnings() const { return warnings_; }
 
 private:
-    QQuickWindow* take(QObject* object);
     std::unique_ptr<QQmlApplicationEngine> engine_;
     std::vector<std::unique_ptr<QObject>> roots_;
-    std::vector<std::string> warnings_;
 };
 
 // Shows the window at the size and waits until it is exposed and has rendered a frame.
@@ -65,6 +59,8 @@ QQuickItem* find(QQuickWindow* window, const QString& name);
 QQuickItem* wait_for(QQuickWindow* window, const QString& name, int timeout_ms = 5000);
 
 QString text_of(QQuickItem* item);
+// The item's rectangle in window coordinates.
+QRectF scene_rect(const QQuickItem* item);
 // The item's centre, or a point given as fractions of its size, in window coordinates.
 QPoint point_in(QQuickItem* item, double fx = 0.5, double fy = 0.5);
 void click(QQuickWindow* window, QQuickItem* item, double fx = 0.5, double fy = 0.5);

@@ -8,8 +8,6 @@
 #include <QQuickItem>
 #include <QTest>
 
-#include <cstdio>
-
 #include "app_scene.h"
 #include "scene_harness.h"
 #include "support/fixtures.h"
@@ -52,6 +50,7 @@ struct Walkthrough : ::testing::Test {
         ASSERT_NE(window, nullptr);
         show(window, 1280, 800);
         ws = window->property("appWorkspaceController").value<QObject*>();
+        ASSERT_NE(ws, nullptr);
     }
     QQuickItem* item(const QString& name, int timeout_ms = 5000) {
         QQuickItem* found = wait_for(window, name, timeout_ms);
@@ -87,16 +86,15 @@ struct Walkthrough : ::testing::Test {
     QString toast() { return text_of(find(window, "toastLabel")); }
     // Whether a hint bubble sits right above or below its target without covering it.
     static bool beside(QQuickItem* bubble, QQuickItem* target) {
-        const QRectF b = bubble->mapRectToScene(QRectF(0, 0, bubble->width(), bubble->height()));
-        const QRectF t = target->mapRectToScene(QRectF(0, 0, target->width(), target->height()));
+        const QRectF b = scene_rect(bubble);
+        const QRectF t = scene_rect(target);
         return (b.top() >= t.bottom() || b.bottom() <= t.top()) && b.right() > t.left() && b.left() < t.right();
     }
 };
 
 TEST_F(Walkthrough, OpenPlayCutUndoRedoDetectExportSaveAndReopen) {
     if (rerun_under_xvfb()) return;
-    start();
-    if (!ws) GTEST_SKIP() << "this build has no workspace controller for the scene";
+    ASSERT_NO_FATAL_FAILURE(start());
 
     // Open: waveform and first frame.
     open(twenty_second_clip());
@@ -177,26 +175,13 @@ TEST_F(Walkthrough, OpenPlayCutUndoRedoDetectExportSaveAndReopen) {
     grab(window, "silence_cut");
 
     // Export to MP4 through the export dialog: its output path field says where the file goes and
-    // its start button starts the workspace's export. A build without the dialog starts the same
-    // export through the slot that button calls, and says so.
-    std::string exported;
-    QQuickItem* loader = find(window, "exportDialogLoader");
-    if (loader && loader->property("status").toInt() == 1 /* Loader.Ready */) {
-        click(window, item("exportButton"));
-        QQuickItem* output = wait_for(window, "exportOutputPathField", 2000);
-        if (!output) output = item("exportOutputField");
-        ASSERT_NE(output, nullptr);
-        exported = text_of(output).toStdString();
-        grab(window, "export_dialog");
-        QQuickItem* start_button = find(window, "startExportButton");
-        click(window, start_button ? start_button : item("exportStartButton"));
-    } else {
-        std::printf("[ NOT RUN  ] export dialog: not part of this build; the export is started by beginExport\n");
-        exported = ws->property("exportFormController").value<QObject*>()->property("output_path").toString().toStdString();
-        bool started = false;
-        ASSERT_TRUE(QMetaObject::invokeMethod(ws, "beginExport", Q_RETURN_ARG(bool, started)));
-        ASSERT_TRUE(started);
-    }
+    // its start button starts the workspace's export.
+    click(window, item("exportButton"));
+    QQuickItem* output = item("exportOutputPathField", 2000);
+    ASSERT_NE(output, nullptr);
+    const std::string exported = text_of(output).toStdString();
+    grab(window, "export_dialog");
+    click(window, item("startExportButton"));
     ASSERT_FALSE(exported.empty());
     QObject* execution = ws->property("exportExecutionModel").value<QObject*>();
     ASSERT_TRUE(spin_until([&] { return execution->property("statusValue").toString() != "running" &&
@@ -233,8 +218,7 @@ TEST_F(Walkthrough, OpenPlayCutUndoRedoDetectExportSaveAndReopen) {
 
 TEST_F(Walkthrough, TheFirstHintsPointAtTheWaveformAndThenAtTheCutButton) {
     if (rerun_under_xvfb()) return;
-    start(true);
-    if (!ws) GTEST_SKIP() << "this build has no workspace controller for the scene";
+    ASSERT_NO_FATAL_FAILURE(start(true));
     open(twenty_second_clip());
     grab(window, "hint_waveform");
     QQuickItem* bubble = item("hintBubble");
