@@ -94,5 +94,23 @@ TEST(AppScene, SaveAsProposesTheProjectBesideTheMediaWhateverItsName) {
     QMetaObject::invokeMethod(dialog, "close");
 }
 
+TEST(AppScene, TheOpenButtonShowsTheFileDialog) {
+    if (rerun_under_xvfb()) return;
+    AppScene app("scene_open_dialog");
+    ASSERT_NE(app.window, nullptr);
+    show(app.window, 1280, 800);
+    ASSERT_NE(wait_for(app.window, "startOpenMediaButton"), nullptr);
+    click(app.window, find(app.window, "startOpenMediaButton"));
+    QObject* dialog = nullptr;
+    for (QObject* child : app.window->findChildren<QObject*>())
+        if (child->inherits("QQuickFileDialog") && child->property("title").toString() == "Open a media file")
+            dialog = child;
+    ASSERT_NE(dialog, nullptr);
+    // The dialog's own scene needs the folder-list module: without it nothing opens.
+    EXPECT_TRUE(spin_until([&] { return dialog->property("visible").toBool(); }, 3000));
+    grab(app.window, "open_dialog");
+    QMetaObject::invokeMethod(dialog, "close");
+}
+
 }  // namespace
 }  // namespace vlr::test::scene
