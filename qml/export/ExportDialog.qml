@@ -376,12 +376,9 @@ PanelDialog {
                                     text: qsTr("Save subtitles")
                                     onClicked: {
                                         const path = subtitleField.textField.text
-                                        const before = dialog.transcription.downloadMessage
-                                        dialog.transcription.export_subtitles_to_path(path)
-                                        // A failed write is reported through the controller's message.
-                                        const after = dialog.transcription.downloadMessage
-                                        dialog.subtitleFailed = after !== before && after.length > 0
-                                        dialog.subtitleMessage = dialog.subtitleFailed ? after
+                                        // A failed write is told by the controller's message.
+                                        dialog.subtitleFailed = !dialog.transcription.export_subtitles_to_path(path)
+                                        dialog.subtitleMessage = dialog.subtitleFailed ? dialog.transcription.downloadMessage
                                                                                        : qsTr("Subtitles saved to %1").arg(path)
                                     }
                                 }

@@ -170,10 +170,8 @@ Item {
         nameFilters: [qsTr("SubRip subtitles (*.srt)"), qsTr("WebVTT subtitles (*.vtt)")]
         onAccepted: {
             const path = Paths.toLocalPath(selectedFile)
-            const before = root.controller.downloadMessage
-            root.controller.export_subtitles_to_path(path)
             // A failed write shows as the controller's message instead.
-            root.subtitleMessage = root.controller.downloadMessage !== before ? "" : qsTr("Subtitles saved to %1").arg(path)
+            root.subtitleMessage = root.controller.export_subtitles_to_path(path) ? qsTr("Subtitles saved to %1").arg(path) : ""
         }
     }
 

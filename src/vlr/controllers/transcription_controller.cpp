@@ -1376,10 +1376,10 @@ void TranscriptionController::export_subtitles() {
     emit exportSubtitlesRequested(proposal);
 }
 
-void TranscriptionController::export_subtitles_to_path(const QString& file_path) {
-    if (file_path.isEmpty()) return;
+bool TranscriptionController::export_subtitles_to_path(const QString& file_path) {
+    if (file_path.isEmpty()) return false;
     const auto records = state_model_->get_segments();
-    if (records.empty()) return;
+    if (records.empty()) return false;
     const bool vtt = file_path.toLower().endsWith(QStringLiteral(".vtt"));
     int max_chars = DEFAULT_MAX_CHARS_PER_LINE;
     int max_lines = DEFAULT_MAX_LINES;
@@ -1404,7 +1404,7 @@ void TranscriptionController::export_subtitles_to_path(const QString& file_path)
     } catch (const std::exception& e) {
         LOG.error("Subtitle export failed: %s", e.what());
         set_download_message(ERROR_PREFIX + std::string(e.what()));
-        return;
+        return false;
     }
     QSaveFile file(file_path);
     const QByteArray bytes = QByteArray::fromStdString(text);
@@ -1413,7 +1413,9 @@ void TranscriptionController::export_subtitles_to_path(const QString& file_path)
             SUBTITLE_WRITE_FAILED_PREFIX + file_path.toStdString() + ": " + file.errorString().toStdString();
         LOG.error("%s", message.c_str());
         set_download_message(ERROR_PREFIX + message);
+        return false;
     }
+    return true;
 }
 
 // --- pause cutting -----------------------------------------------------------------------------------------------------

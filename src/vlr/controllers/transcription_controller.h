@@ -260,7 +260,9 @@ public slots:
     void reveal_models_directory();
     void delete_legacy_models_folder();
     void export_subtitles();
-    void export_subtitles_to_path(const QString& file_path);
+    // True once the file is written; false for an empty path, no transcript or a failure (the
+    // failure also on the message line), so the scene never reports a file that was not saved.
+    bool export_subtitles_to_path(const QString& file_path);
     void cut_pauses(const QString& pause_type);
     void download_model();
     void start_transcription();

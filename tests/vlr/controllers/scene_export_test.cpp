@@ -197,9 +197,12 @@ TEST_F(SceneExport, TheTranscriptGoesIntoTheFileAsSubtitlesOrBesideIt) {
     // A file that cannot be written says so instead.
     const fs::path unwritable = dir / "no such folder" / "clip.srt";
     scene->type_into(scene->item("exportSubtitleFieldInput"), QString::fromStdString(unwritable.string()));
-    ASSERT_TRUE(scene->click("exportSubtitleSave"));
-    EXPECT_TRUE(text_of("exportSubtitleResult").startsWith("Error: Could not write subtitles to "))
-        << text_of("exportSubtitleResult").toStdString();
+    // Twice in a row too: the same message again is no success.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        ASSERT_TRUE(scene->click("exportSubtitleSave"));
+        EXPECT_TRUE(text_of("exportSubtitleResult").startsWith("Error: Could not write subtitles to "))
+            << attempt << ": " << text_of("exportSubtitleResult").toStdString();
+    }
 
     // Inside it: a subtitle stream in the exported file.
     ASSERT_TRUE(scene->click("exportEmbedSubtitles"));

@@ -918,7 +918,7 @@ TEST_F(TranscriptionFlow, SubtitlesOfTheKeptPartsAcrossJoinedFilesAreWrittenAsSu
               std::filesystem::weakly_canonical(tone_wav()).replace_extension(".srt").string());
 
     const auto srt = root / "out.srt";
-    controller->export_subtitles_to_path(QString::fromStdString(srt.string()));
+    EXPECT_TRUE(controller->export_subtitles_to_path(QString::fromStdString(srt.string())));
     const std::string text = vlr::test::read_text(srt);
     EXPECT_NE(text.find("Erster Satz."), std::string::npos);
     // The second cue lies in the second file, moved back by the 1.4 s cut.
@@ -928,7 +928,7 @@ TEST_F(TranscriptionFlow, SubtitlesOfTheKeptPartsAcrossJoinedFilesAreWrittenAsSu
 
     controller->set_translation_view("en");
     const auto vtt = root / "out.VTT";
-    controller->export_subtitles_to_path(QString::fromStdString(vtt.string()));
+    EXPECT_TRUE(controller->export_subtitles_to_path(QString::fromStdString(vtt.string())));
     const std::string web = vlr::test::read_text(vtt);
     EXPECT_EQ(web.rfind("WEBVTT\n\n", 0), 0u);
     EXPECT_NE(web.find("First sentence."), std::string::npos);
@@ -937,10 +937,11 @@ TEST_F(TranscriptionFlow, SubtitlesOfTheKeptPartsAcrossJoinedFilesAreWrittenAsSu
 
     // A path that cannot be written is reported on the panel's message line.
     const auto bad = root / "missing" / "folder" / "out.srt";
-    controller->export_subtitles_to_path(QString::fromStdString(bad.string()));
+    EXPECT_FALSE(controller->export_subtitles_to_path(QString::fromStdString(bad.string())));
     EXPECT_EQ(
         controller->downloadMessage().toStdString().rfind("Error: Could not write subtitles to " + bad.string(), 0), 0u)
         << controller->downloadMessage().toStdString();
+    EXPECT_FALSE(controller->export_subtitles_to_path(QString()));
 }
 
 TEST(TranscriptSubtitleRanges, KeptRangesBetweenSortedMergedCuts) {
