@@ -32,6 +32,19 @@ Item {
         var name = hint.targetObjectName
         var found = findItem(searchRoot, name)
         target = found && found.width > 0 && found.height > 0 ? found : null
+        place()
+    }
+
+    // The tick keeps a target that is still on screen and only searches again once it is gone.
+    function follow() {
+        if (hint && target && target.visible && target.width > 0 && target.height > 0 &&
+                target.objectName === hint.targetObjectName)
+            place()
+        else
+            relocate()
+    }
+
+    function place() {
         if (!target) return
         var p = target.mapToItem(overlay, 0, 0)
         highlight.x = p.x - 3
@@ -65,7 +78,7 @@ Item {
         function onHeightChanged() { overlay.relocate() }
     }
     // Targets move with the layout (resizes, scrolling, panels opening): follow them.
-    Timer { interval: 200; repeat: true; running: overlay.hint !== null; onTriggered: overlay.relocate() }
+    Timer { interval: 200; repeat: true; running: overlay.hint !== null; onTriggered: overlay.follow() }
 
     Rectangle {
         id: highlight
