@@ -1,7 +1,6 @@
 #include "vlr/controllers/main_controller.h"
 
 #include "vlr/controllers/app_workspace_controller.h"
-
 #include "vlr/controllers/language_controller.h"
 #include "vlr/controllers/qml_types.h"
 #include "vlr/controllers/theme_controller.h"

@@ -175,10 +175,6 @@ void ProjectIOController::report_invalid_values(const std::vector<std::string>& 
             invalid_value_keys_.push_back(key);
         }
     }
-    set_invalid_values_note();
-}
-
-void ProjectIOController::set_invalid_values_note() {
     QString note;
     if (!invalid_value_keys_.empty()) {
         note = QString::fromLatin1(INVALID_VALUES_PREFIX);
@@ -328,9 +324,10 @@ bool ProjectIOController::load_from(const QVariant& source) {
         return false;
     }
     // Keys the workspace reported while the load ran come after those found here.
-    std::vector<std::string> reported = std::exchange(invalid_value_keys_, {});
-    report_invalid_values(invalid_keys);
-    report_invalid_values(reported);
+    std::vector<std::string> keys = invalid_keys;
+    const std::vector<std::string> reported = std::exchange(invalid_value_keys_, {});
+    keys.insert(keys.end(), reported.begin(), reported.end());
+    report_invalid_values(keys);
     if (!invalid_keys.empty()) {
         log.warning("%s: %s", text.toStdString().c_str(), project_save_error_.toStdString().c_str());
     }

@@ -138,7 +138,6 @@ private:
     void add_to_recent_projects(const QString& path);
     void set_project_save_error(const QString& message);
     void set_project_path(std::optional<std::filesystem::path> path);
-    void set_invalid_values_note();
     // False when `data` is not a map. `invalid_keys` receives the keys whose values were left out.
     bool apply_loaded_project(const std::filesystem::path& project_path, const Json& data,
                               std::vector<std::string>& invalid_keys);

@@ -1,7 +1,6 @@
 // What start-up hands over to the editing workspace: the file given on the command line, the
 // objects of the workspace that the scene receives, and the stop at quit. The workspace controller
-// (AppWorkspaceController) implements this; LoggingStartupWorkspace only records the requests in
-// the log and has no objects for the scene.
+// (AppWorkspaceController) implements this.
 #pragma once
 
 #include <QObject>
@@ -29,16 +28,6 @@ public:
     virtual QObject* app_workspace_controller() const { return nullptr; }
     virtual QObject* transcription_controller() const { return nullptr; }
     virtual QObject* cut_workspace_controller() const { return nullptr; }
-};
-
-// Stand-in used while there is no editing workspace: logs each request at warning level on
-// "vlr.controllers.startup_workspace" and opens nothing.
-class LoggingStartupWorkspace : public StartupWorkspace {
-public:
-    void openMedia(const QString& path) override;
-    void loadProjectFrom(const QString& path) override;
-    void setSelectionRange(double start, double end) override;
-    void shutdown() override;
 };
 
 }  // namespace vlr::controllers

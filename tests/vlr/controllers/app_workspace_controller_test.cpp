@@ -2,18 +2,11 @@
 
 #include "splicora/media_container.h"
 #include "vlr/controllers/cut_workspace_controller.h"
-#include "vlr/controllers/project_io_controller.h"
-#include "vlr/controllers/settings_controller.h"
 #include "vlr/controllers/transcription_controller.h"
-#include "vlr/models/cuts/cuts_model.h"
-#include "vlr/models/cuts/join_model.h"
-#include "vlr/models/cuts/undo_model.h"
 #include "vlr/models/export/export_execution_model.h"
-#include "vlr/models/playback/playback_model.h"
 #include "vlr/models/project/project_model.h"
 #include "vlr/models/settings/settings_model.h"
 #include "vlr/models/tasks/app_model.h"
-#include "vlr/models/timeline/timeline_backend.h"
 #include "vlr/models/transcription/transcription_state_model.h"
 
 #include "support/fixtures.h"
@@ -30,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -60,6 +54,16 @@ std::string audio_clip() {
     return test::ffmpeg_fixture("ws_audio_1s.m4a",
                                 {"-f", "lavfi", "-i", "sine=frequency=300:duration=1:sample_rate=16000", "-c:a", "aac"})
         .string();
+}
+
+// The call must throw a std::runtime_error with this text.
+void expect_runtime_error(const std::function<void()>& call, const char* text) {
+    try {
+        call();
+        FAIL() << "no error";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), text);
+    }
 }
 
 class Workspace : public ::testing::Test {
@@ -514,12 +518,7 @@ TEST_F(Workspace, AttachedMediaGoesLoadingThenReadyWithItsFactsAndFrames) {
     EXPECT_FALSE(ws->isFrameCut(0));
     EXPECT_EQ(ws->nalTypeAtIndex(0), "");
     EXPECT_EQ(ws->frameCount(), 0);  // the slot answers 0; program code gets the error
-    try {
-        ws->frame_count();
-        FAIL() << "no error";
-    } catch (const std::runtime_error& error) {
-        EXPECT_STREQ(error.what(), "frameCount() called without loaded video frames");
-    }
+    expect_runtime_error([&] { ws->frame_count(); }, "frameCount() called without loaded video frames");
     EXPECT_THROW(ws->frame_index_at_time(1.0), std::runtime_error);
     EXPECT_THROW(ws->frame_time_for_index(0), std::runtime_error);
 }
@@ -546,12 +545,8 @@ TEST_F(Workspace, AudioOnlyMediaHasNoFramesAndTheDefaultAspectRatio) {
     EXPECT_FALSE(ws->_get_hasVideo());
     EXPECT_EQ(ws->_get_videoAspectRatio(), 16.0 / 9.0);
     EXPECT_EQ(ws->video_mapper(), nullptr);
-    try {
-        ws->frame_index_at_time(1.0);
-        FAIL() << "no error";
-    } catch (const std::runtime_error& error) {
-        EXPECT_STREQ(error.what(), "frameIndexAtTime() called without loaded video frames");
-    }
+    expect_runtime_error([&] { ws->frame_index_at_time(1.0); },
+                         "frameIndexAtTime() called without loaded video frames");
 }
 
 TEST_F(Workspace, TranscriptRangeBecomesTheSelection) {

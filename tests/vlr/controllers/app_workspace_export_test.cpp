@@ -12,8 +12,8 @@
 #include "vlr/controllers/app_workspace_flows_rig.h"
 #include "vlr/controllers/export_form_controller.h"
 #include "vlr/models/export/export_execution_model.h"
-#include "vlr/models/export/export_form_model.h"
 #include "vlr/models/exporters/otio_export.h"
+#include "vlr/models/media/audio_tracks_model.h"
 
 namespace vlr::controllers::flows_test {
 namespace {
@@ -28,10 +28,6 @@ long long video_frames(const fs::path& file) {
     const std::string out = run({"ffprobe", "-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
                                  "stream=nb_read_frames", "-of", "csv=p=0", file.string()});
     return out.empty() ? -1 : std::stoll(out);
-}
-
-std::string decode_errors(const fs::path& file) {
-    return test::run_process({"ffmpeg", "-v", "error", "-i", file.string(), "-f", "null", "-"}).err;
 }
 
 struct ExportRig : Workspace {
@@ -82,12 +78,7 @@ TEST(AppWorkspaceExport, AThreeFileJoinIsExportedAsOneFile) {
     ExportRig w("ws_export_join");
     const std::vector<fs::path> media = {clip("export_join_a.mp4", "1", "300"), clip("export_join_b.mp4", "2", "500"),
                                          clip("export_join_c.mp4", "1", "700")};
-    w.open(media[0]);
-    for (std::size_t i = 1; i < media.size(); ++i) {
-        ASSERT_TRUE(w.workspace.addMedia(path_arg(media[i])));
-        ASSERT_TRUE(test::spin_until([&] { return w.join()->file_count() == static_cast<int>(i) + 1; }));
-    }
-    ASSERT_TRUE(w.wait_for("ready"));
+    ASSERT_NO_FATAL_FAILURE(w.open_joined(media));
     // Without an output path nothing starts and the status stays.
     w.form()->set_output_path(QString());
     EXPECT_FALSE(w.workspace.beginExport());
@@ -107,9 +98,8 @@ TEST(AppWorkspaceExport, AThreeFileJoinIsExportedAsOneFile) {
 
 TEST(AppWorkspaceExport, ACancelledJoinedExportIsReportedAsCancelled) {
     ExportRig w("ws_export_join_cancel");
-    w.open(clip("export_cancel_a.mp4", "4", "300"));
-    ASSERT_TRUE(w.workspace.addMedia(path_arg(clip("export_cancel_b.mp4", "4", "500"))));
-    ASSERT_TRUE(test::spin_until([&] { return w.join()->file_count() == 2; }));
+    ASSERT_NO_FATAL_FAILURE(
+        w.open_joined({clip("export_cancel_a.mp4", "4", "300"), clip("export_cancel_b.mp4", "4", "500")}));
     const fs::path out = w.in_dir("cancelled.mkv");
     w.form()->set_output_path(QString::fromStdString(out.string()));
     test::SignalRecorder events;
@@ -153,9 +143,7 @@ TEST(AppWorkspaceExport, AJoinedExportNeverWritesOverAnInput) {
     const fs::path b = w.in_dir("b.mp4");
     fs::copy_file(clip("export_input_a.mp4", "1", "300"), a);
     fs::copy_file(clip("export_input_b.mp4", "1", "500"), b);
-    w.open(a);
-    ASSERT_TRUE(w.workspace.addMedia(path_arg(b)));
-    ASSERT_TRUE(test::spin_until([&] { return w.join()->file_count() == 2; }));
+    ASSERT_NO_FATAL_FAILURE(w.open_joined({a, b}));
     w.form()->set_output_path(QString::fromStdString(b.string()));
     const std::string before = test::read_text(b);
     EXPECT_FALSE(w.workspace.beginExport());

@@ -38,6 +38,11 @@ inline fs::path clip(const std::string& name, const std::string& seconds, const 
 
 inline QVariant path_arg(const fs::path& path) { return QVariant(QString::fromStdString(path.string())); }
 
+// What `ffmpeg -v error` prints while decoding the file (empty when it decodes cleanly).
+inline std::string decode_errors(const fs::path& file) {
+    return test::run_process({"ffmpeg", "-v", "error", "-i", file.string(), "-f", "null", "-"}).err;
+}
+
 struct Workspace {
     explicit Workspace(const std::string& name)
         : files(test::settings_scratch(name)), settings(files.settings), workspace(&engine, &settings) {}
@@ -56,6 +61,16 @@ struct Workspace {
     void open(const fs::path& path) {
         ASSERT_TRUE(workspace.openMedia(path_arg(path)));
         ASSERT_TRUE(wait_for("ready")) << status().toStdString() << " " << workspace._get_mediaError().toStdString();
+    }
+    // Opens the first file, adds the others to the join list one after another and waits until
+    // all of them are ready.
+    void open_joined(const std::vector<fs::path>& paths) {
+        open(paths.at(0));
+        for (std::size_t i = 1; i < paths.size(); ++i) {
+            ASSERT_TRUE(workspace.addMedia(path_arg(paths[i])));
+            ASSERT_TRUE(test::spin_until([&] { return join()->file_count() == static_cast<int>(i) + 1; }));
+        }
+        ASSERT_TRUE(wait_for("ready"));
     }
     fs::path in_dir(const std::string& file) const { return files.dir / file; }
 

@@ -101,7 +101,7 @@ TEST(AppWorkspaceLoading, TheOfferedRepairMakesAFileThatOpens) {
     ASSERT_TRUE(recovery->start_recovery());
     ASSERT_TRUE(test::spin_until([&] { return recovery->_get_status() != "recovering"; }, 30000));
     ASSERT_EQ(recovery->_get_status(), "completed") << recovery->_get_error_message().toStdString();
-    EXPECT_EQ(test::run_process({"ffmpeg", "-v", "error", "-i", repaired.string(), "-f", "null", "-"}).err, "");
+    EXPECT_EQ(decode_errors(repaired), "");
     w.open(repaired);
     EXPECT_EQ(w.workspace._get_mediaDisplayName(), "CAMERA_fixed.MP4");
 }

@@ -10,8 +10,6 @@
 #include <vector>
 
 #include "support/log_capture.h"
-#include "support/signal_recorder.h"
-#include "vlr/controllers/analysis_controller.h"
 #include "vlr/controllers/app_workspace_flows_rig.h"
 #include "vlr/controllers/project_io_controller.h"
 #include "vlr/core/json_io.h"
@@ -27,8 +25,6 @@ using Cuts = std::vector<std::pair<double, double>>;
 Cuts cuts_of(const Workspace& w) { return w.project()->get_cuts(); }
 
 std::optional<models::TimeRange> selection_of(const Workspace& w) { return w.project()->get_selection(); }
-
-std::string project_file(const Workspace& w, const std::string& name) { return w.in_dir(name).string(); }
 
 // Writes a project file by hand.
 fs::path write_project(const Workspace& w, const std::string& name, Json data) {
@@ -81,12 +77,7 @@ TEST(AppWorkspaceProject, AThreeFileJoinReopensEveryFileInOrderBeforeItsCuts) {
     Workspace w("ws_project_join");
     const std::vector<fs::path> media = {clip("project_join_a.mp4", "1", "300"), clip("project_join_b.mp4", "2", "500"),
                                          clip("project_join_c.mp4", "1", "700")};
-    w.open(media[0]);
-    for (std::size_t i = 1; i < media.size(); ++i) {
-        ASSERT_TRUE(w.workspace.addMedia(path_arg(media[i])));
-        ASSERT_TRUE(test::spin_until([&] { return w.join()->file_count() == static_cast<int>(i) + 1; }));
-    }
-    ASSERT_TRUE(w.wait_for("ready"));
+    ASSERT_NO_FATAL_FAILURE(w.open_joined(media));
     // A cut in the second and one across the second and third file.
     w.workspace.addCutRange(1.4, 1.8);
     w.workspace.addCutRange(2.6, 3.4);

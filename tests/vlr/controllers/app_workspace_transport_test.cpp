@@ -10,8 +10,6 @@
 
 #include "vlr/controllers/app_workspace_flows.h"
 #include "vlr/controllers/app_workspace_flows_rig.h"
-#include "vlr/models/cuts/playback_mode.h"
-#include "vlr/models/playback/playback_model.h"
 
 namespace vlr::controllers::flows_test {
 namespace {
