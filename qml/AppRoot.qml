@@ -258,6 +258,13 @@ ThemedWindow {
                         checked: root.cutView.showSidePanel !== false
                         onToggled: root.setCutViewFlag("showSidePanel", checked)
                     }
+                    MenuItem {
+                        objectName: "viewFrameStripItem"
+                        text: qsTr("Frame strip")
+                        checkable: true
+                        checked: root.cutView.showFrameStrip === true
+                        onToggled: root.setCutViewFlag("showFrameStrip", checked)
+                    }
                 }
             }
             ToolSeparator {}
@@ -309,6 +316,7 @@ ThemedWindow {
             workspace: root.ws
             settingsModel: root.settingsModel
             sidePanelVisible: root.cutView.showSidePanel !== false
+            frameStripVisible: root.cutView.showFrameStrip === true
         }
         Loader {
             id: transcribeLoader

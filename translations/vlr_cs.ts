@@ -274,6 +274,10 @@
         <source>Not now</source>
         <translation>Teď ne</translation>
     </message>
+    <message>
+        <source>Frame strip</source>
+        <translation>Pás snímků</translation>
+    </message>
 </context>
 <context>
     <name>CutToolbar</name>
@@ -661,6 +665,13 @@
     <message>
         <source>Close</source>
         <translation>Zavřít</translation>
+    </message>
+</context>
+<context>
+    <name>FrameStrip</name>
+    <message>
+        <source>Frame %1</source>
+        <translation>Snímek %1</translation>
     </message>
 </context>
 <context>

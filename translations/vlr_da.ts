@@ -274,6 +274,10 @@
         <source>Not now</source>
         <translation>Ikke nu</translation>
     </message>
+    <message>
+        <source>Frame strip</source>
+        <translation>Billedstrimmel</translation>
+    </message>
 </context>
 <context>
     <name>CutToolbar</name>
@@ -661,6 +665,13 @@
     <message>
         <source>Close</source>
         <translation>Luk</translation>
+    </message>
+</context>
+<context>
+    <name>FrameStrip</name>
+    <message>
+        <source>Frame %1</source>
+        <translation>Billede %1</translation>
     </message>
 </context>
 <context>

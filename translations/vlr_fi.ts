@@ -274,6 +274,10 @@
         <source>Not now</source>
         <translation>Ei nyt</translation>
     </message>
+    <message>
+        <source>Frame strip</source>
+        <translation>Kuvanauha</translation>
+    </message>
 </context>
 <context>
     <name>CutToolbar</name>
@@ -661,6 +665,13 @@
     <message>
         <source>Close</source>
         <translation>Sulje</translation>
+    </message>
+</context>
+<context>
+    <name>FrameStrip</name>
+    <message>
+        <source>Frame %1</source>
+        <translation>Kuva %1</translation>
     </message>
 </context>
 <context>

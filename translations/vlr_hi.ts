@@ -274,6 +274,10 @@
         <source>Not now</source>
         <translation>अभी नहीं</translation>
     </message>
+    <message>
+        <source>Frame strip</source>
+        <translation>फ़्रेम पट्टी</translation>
+    </message>
 </context>
 <context>
     <name>CutToolbar</name>
@@ -661,6 +665,13 @@
     <message>
         <source>Close</source>
         <translation>बंद करें</translation>
+    </message>
+</context>
+<context>
+    <name>FrameStrip</name>
+    <message>
+        <source>Frame %1</source>
+        <translation>फ़्रेम %1</translation>
     </message>
 </context>
 <context>

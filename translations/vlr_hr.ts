@@ -274,6 +274,10 @@
         <source>Not now</source>
         <translation>Ne sada</translation>
     </message>
+    <message>
+        <source>Frame strip</source>
+        <translation>Traka kadrova</translation>
+    </message>
 </context>
 <context>
     <name>CutToolbar</name>
@@ -661,6 +665,13 @@
     <message>
         <source>Close</source>
         <translation>Zatvori</translation>
+    </message>
+</context>
+<context>
+    <name>FrameStrip</name>
+    <message>
+        <source>Frame %1</source>
+        <translation>Kadar %1</translation>
     </message>
 </context>
 <context>

@@ -274,6 +274,10 @@
         <source>Not now</source>
         <translation>Non ora</translation>
     </message>
+    <message>
+        <source>Frame strip</source>
+        <translation>Striscia dei fotogrammi</translation>
+    </message>
 </context>
 <context>
     <name>CutToolbar</name>
@@ -661,6 +665,13 @@
     <message>
         <source>Close</source>
         <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>FrameStrip</name>
+    <message>
+        <source>Frame %1</source>
+        <translation>Fotogramma %1</translation>
     </message>
 </context>
 <context>

@@ -274,6 +274,10 @@
         <source>Not now</source>
         <translation>後で</translation>
     </message>
+    <message>
+        <source>Frame strip</source>
+        <translation>フレームストリップ</translation>
+    </message>
 </context>
 <context>
     <name>CutToolbar</name>
@@ -661,6 +665,13 @@
     <message>
         <source>Close</source>
         <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>FrameStrip</name>
+    <message>
+        <source>Frame %1</source>
+        <translation>フレーム %1</translation>
     </message>
 </context>
 <context>

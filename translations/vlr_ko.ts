@@ -274,6 +274,10 @@
         <source>Not now</source>
         <translation>나중에</translation>
     </message>
+    <message>
+        <source>Frame strip</source>
+        <translation>프레임 스트립</translation>
+    </message>
 </context>
 <context>
     <name>CutToolbar</name>
@@ -661,6 +665,13 @@
     <message>
         <source>Close</source>
         <translation>닫기</translation>
+    </message>
+</context>
+<context>
+    <name>FrameStrip</name>
+    <message>
+        <source>Frame %1</source>
+        <translation>프레임 %1</translation>
     </message>
 </context>
 <context>

@@ -274,6 +274,10 @@
         <source>Not now</source>
         <translation>Nie teraz</translation>
     </message>
+    <message>
+        <source>Frame strip</source>
+        <translation>Pasek klatek</translation>
+    </message>
 </context>
 <context>
     <name>CutToolbar</name>
@@ -661,6 +665,13 @@
     <message>
         <source>Close</source>
         <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>FrameStrip</name>
+    <message>
+        <source>Frame %1</source>
+        <translation>Klatka %1</translation>
     </message>
 </context>
 <context>

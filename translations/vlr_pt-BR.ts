@@ -274,6 +274,10 @@
         <source>Not now</source>
         <translation>Agora não</translation>
     </message>
+    <message>
+        <source>Frame strip</source>
+        <translation>Faixa de quadros</translation>
+    </message>
 </context>
 <context>
     <name>CutToolbar</name>
@@ -661,6 +665,13 @@
     <message>
         <source>Close</source>
         <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>FrameStrip</name>
+    <message>
+        <source>Frame %1</source>
+        <translation>Quadro %1</translation>
     </message>
 </context>
 <context>

@@ -274,6 +274,10 @@
         <source>Not now</source>
         <translation>Не сейчас</translation>
     </message>
+    <message>
+        <source>Frame strip</source>
+        <translation>Лента кадров</translation>
+    </message>
 </context>
 <context>
     <name>CutToolbar</name>
@@ -661,6 +665,13 @@
     <message>
         <source>Close</source>
         <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>FrameStrip</name>
+    <message>
+        <source>Frame %1</source>
+        <translation>Кадр %1</translation>
     </message>
 </context>
 <context>

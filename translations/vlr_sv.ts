@@ -274,6 +274,10 @@
         <source>Not now</source>
         <translation>Inte nu</translation>
     </message>
+    <message>
+        <source>Frame strip</source>
+        <translation>Bildremsa</translation>
+    </message>
 </context>
 <context>
     <name>CutToolbar</name>
@@ -661,6 +665,13 @@
     <message>
         <source>Close</source>
         <translation>Stäng</translation>
+    </message>
+</context>
+<context>
+    <name>FrameStrip</name>
+    <message>
+        <source>Frame %1</source>
+        <translation>Bildruta %1</translation>
     </message>
 </context>
 <context>

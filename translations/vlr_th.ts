@@ -274,6 +274,10 @@
         <source>Not now</source>
         <translation>ไว้ทีหลัง</translation>
     </message>
+    <message>
+        <source>Frame strip</source>
+        <translation>แถบเฟรม</translation>
+    </message>
 </context>
 <context>
     <name>CutToolbar</name>
@@ -661,6 +665,13 @@
     <message>
         <source>Close</source>
         <translation>ปิด</translation>
+    </message>
+</context>
+<context>
+    <name>FrameStrip</name>
+    <message>
+        <source>Frame %1</source>
+        <translation>เฟรม %1</translation>
     </message>
 </context>
 <context>

@@ -274,6 +274,10 @@
         <source>Not now</source>
         <translation>Şimdi değil</translation>
     </message>
+    <message>
+        <source>Frame strip</source>
+        <translation>Kare şeridi</translation>
+    </message>
 </context>
 <context>
     <name>CutToolbar</name>
@@ -661,6 +665,13 @@
     <message>
         <source>Close</source>
         <translation>Kapat</translation>
+    </message>
+</context>
+<context>
+    <name>FrameStrip</name>
+    <message>
+        <source>Frame %1</source>
+        <translation>Kare %1</translation>
     </message>
 </context>
 <context>

@@ -274,6 +274,10 @@
         <source>Not now</source>
         <translation>Để sau</translation>
     </message>
+    <message>
+        <source>Frame strip</source>
+        <translation>Dải khung hình</translation>
+    </message>
 </context>
 <context>
     <name>CutToolbar</name>
@@ -661,6 +665,13 @@
     <message>
         <source>Close</source>
         <translation>Đóng</translation>
+    </message>
+</context>
+<context>
+    <name>FrameStrip</name>
+    <message>
+        <source>Frame %1</source>
+        <translation>Khung hình %1</translation>
     </message>
 </context>
 <context>

@@ -274,6 +274,10 @@
         <source>Not now</source>
         <translation>以后再说</translation>
     </message>
+    <message>
+        <source>Frame strip</source>
+        <translation>帧条</translation>
+    </message>
 </context>
 <context>
     <name>CutToolbar</name>
@@ -661,6 +665,13 @@
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>FrameStrip</name>
+    <message>
+        <source>Frame %1</source>
+        <translation>帧 %1</translation>
     </message>
 </context>
 <context>

@@ -274,6 +274,10 @@
         <source>Not now</source>
         <translation>稍後再說</translation>
     </message>
+    <message>
+        <source>Frame strip</source>
+        <translation>影格列</translation>
+    </message>
 </context>
 <context>
     <name>CutToolbar</name>
@@ -661,6 +665,13 @@
     <message>
         <source>Close</source>
         <translation>關閉</translation>
+    </message>
+</context>
+<context>
+    <name>FrameStrip</name>
+    <message>
+        <source>Frame %1</source>
+        <translation>影格 %1</translation>
     </message>
 </context>
 <context>

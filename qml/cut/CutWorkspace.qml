@@ -15,6 +15,7 @@ Item {
     property var settingsModel: null
     property alias timeline: timeline
     property bool sidePanelVisible: true
+    property bool frameStripVisible: false
 
     ColumnLayout {
         anchors.fill: parent
@@ -58,6 +59,14 @@ Item {
                     }
                 }
             }
+        }
+        // Made only while shown: hidden, it would still follow every playhead move.
+        Loader {
+            Layout.fillWidth: true
+            Layout.preferredHeight: item ? item.implicitHeight : 0
+            active: page.frameStripVisible && !!page.workspace && page.workspace.hasVideo
+            visible: active
+            sourceComponent: FrameStrip { workspace: page.workspace }
         }
         TransportBar {
             Layout.fillWidth: true

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import VLR.Components 1.0
 import "../common"
+import "../common/Frames.js" as Frames
 
 // The video preview: the frame under the playhead, letterboxed to the video's proportions.
 Rectangle {
@@ -13,18 +14,6 @@ Rectangle {
     readonly property real aspect: video.imageWidth > 0 && video.imageHeight > 0
                                    ? video.imageWidth / video.imageHeight
                                    : (workspace ? workspace.videoAspectRatio : 16 / 9)
-
-    // The global frame index under the playhead; -1 (no frame) until the video frames are indexed.
-    function frameUnderPlayhead() {
-        if (!workspace || !hasVideo || workspace.mediaStatus !== "ready") return -1
-        var position = workspace.playbackPosition
-        try {
-            var index = workspace.frameIndexAtTime(position)
-            return index === undefined ? -1 : index
-        } catch (e) {
-            return -1
-        }
-    }
 
     color: "#000000"
     clip: true
@@ -38,7 +27,7 @@ Rectangle {
         height: width / area.aspect
         frameCache: area.workspace ? area.workspace.frameCache : null
         playbackController: area.workspace ? area.workspace.playbackController : null
-        frameIndex: area.frameUnderPlayhead()
+        frameIndex: Frames.underPlayhead(area.workspace)
     }
     Label {
         objectName: "previewPlaceholder"

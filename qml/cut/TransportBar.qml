@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import "../common"
 import "../common/Format.js" as Format
+import "../common/Frames.js" as Frames
 
 // Play/pause, restart, time and frame display, speed, skip-cuts and loop toggles, preview volume.
 Rectangle {
@@ -18,15 +19,9 @@ Rectangle {
 
     // Frame number under the playhead and the frame count; empty while no video frames are indexed.
     function frameText() {
-        if (!workspace || !workspace.hasVideo || workspace.mediaStatus !== "ready") return ""
-        try {
-            var count = workspace.frameCount()
-            var index = workspace.frameIndexAtTime(position)
-            if (count === undefined || index === undefined) return ""
-            return qsTr("Frame %1 / %2").arg(index).arg(count)
-        } catch (e) {
-            return ""
-        }
+        var index = (position, Frames.underPlayhead(workspace))
+        var count = Frames.count(workspace)
+        return index < 0 || count <= 0 ? "" : qsTr("Frame %1 / %2").arg(index).arg(count)
     }
 
     implicitHeight: layout.implicitHeight + 2 * Theme.spacing

@@ -242,5 +242,68 @@ TEST_F(Walkthrough, TheFirstHintsPointAtTheWaveformAndThenAtTheCutButton) {
         << "above it, as the table says";
 }
 
+TEST_F(Walkthrough, TheFrameStripShowsTheFramesAroundThePlayheadAndSeeksToOne) {
+    if (rerun_under_xvfb()) return;
+    ASSERT_NO_FATAL_FAILURE(start());
+    open(twenty_second_clip());
+    EXPECT_EQ(find(window, "frameStrip"), nullptr) << "hidden until asked for";
+    click(window, item("viewOptionsButton"));
+    click(window, item("viewFrameStripItem"));
+    ASSERT_NE(item("frameStrip"), nullptr);
+    EXPECT_TRUE(app->settings.workspace_view("cut").value("showFrameStrip").toBool());
+
+    const auto time_of = [&](int frame) {
+        double t = -1;
+        EXPECT_TRUE(QMetaObject::invokeMethod(ws, "frameTimeForIndex", Q_RETURN_ARG(double, t), Q_ARG(int, frame)));
+        return t;
+    };
+    const auto numbers = [&] {
+        QStringList shown;
+        for (int i = 0; find(window, QString("frameStripCell%1").arg(i)); ++i)
+            shown << text_of(find(window, QString("frameStripNumber%1").arg(i)));
+        return shown.join(' ');
+    };
+    const auto pictures = [&] {
+        for (int i = 0; i < 9; ++i) {
+            QQuickItem* picture = find(window, QString("frameStripPicture%1").arg(i));
+            if (!picture || !picture->property("hasFrame").toBool()) return false;
+        }
+        return true;
+    };
+    // Four frames each side of the playhead, each with its picture.
+    QMetaObject::invokeMethod(ws, "seekToTime", Q_ARG(double, time_of(50)));
+    ASSERT_TRUE(spin_until([&] { return numbers() == "46 47 48 49 50 51 52 53 54"; }, 3000)) << numbers().toStdString();
+    EXPECT_TRUE(spin_until(pictures, 5000));
+
+    // A click seeks to exactly that frame.
+    click(window, item("frameStripCell6"));
+    EXPECT_DOUBLE_EQ(ws->property("playbackPosition").toDouble(), time_of(52));
+    EXPECT_TRUE(spin_until([&] { return numbers() == "48 49 50 51 52 53 54 55 56"; }, 2000)) << numbers().toStdString();
+    EXPECT_TRUE(text_of(item("frameDisplay")).startsWith("Frame 52 / 500"))
+        << text_of(find(window, "frameDisplay")).toStdString();
+
+    // Cut frames are marked; the frame types show when asked for (a keyframe every 25 frames).
+    QMetaObject::invokeMethod(ws, "addCutRange", Q_ARG(double, time_of(52)), Q_ARG(double, time_of(54)));
+    // (Only what is shown is found.)
+    EXPECT_TRUE(spin_until([&] { return find(window, "frameStripCut4") != nullptr; }, 2000));
+    EXPECT_NE(find(window, "frameStripCut5"), nullptr);
+    EXPECT_EQ(find(window, "frameStripCut3"), nullptr);
+    EXPECT_EQ(find(window, "frameStripCut6"), nullptr);
+    EXPECT_EQ(find(window, "frameStripType2"), nullptr);
+    app->settings.set_frame_strip_show_frame_types(true);
+    EXPECT_TRUE(spin_until([&] { return find(window, "frameStripType2") != nullptr; }, 2000));
+    EXPECT_EQ(text_of(item("frameStripType2")), "I*");
+    EXPECT_EQ(text_of(item("frameStripType3")), "P");
+    grab(window, "frame_strip");
+
+    // Fewer context frames, fewer cells.
+    app->settings.set_frame_strip_context_frames(2);
+    EXPECT_TRUE(spin_until([&] { return numbers() == "50 51 52 53 54"; }, 2000)) << numbers().toStdString();
+    // Hidden again from the menu.
+    click(window, item("viewOptionsButton"));
+    click(window, item("viewFrameStripItem"));
+    EXPECT_TRUE(spin_until([&] { return find(window, "frameStrip") == nullptr; }, 2000));
+}
+
 }  // namespace
 }  // namespace vlr::test::scene

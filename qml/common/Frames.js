@@ -1,0 +1,29 @@
+.pragma library
+// Frame look-ups of the workspace that the preview, the transport bar and the frame strip share.
+
+// Whether the workspace has video frames indexed to ask about.
+function indexed(workspace) {
+    return !!workspace && workspace.hasVideo && workspace.mediaStatus === "ready"
+}
+
+// The global frame index under the playhead; -1 while no video frames are indexed.
+function underPlayhead(workspace) {
+    if (!indexed(workspace)) return -1
+    try {
+        var index = workspace.frameIndexAtTime(workspace.playbackPosition)
+        return index === undefined ? -1 : index
+    } catch (e) {
+        return -1
+    }
+}
+
+// The number of video frames of the joined timeline; 0 while none are indexed.
+function count(workspace) {
+    if (!indexed(workspace)) return 0
+    try {
+        var frames = workspace.frameCount()
+        return frames === undefined ? 0 : frames
+    } catch (e) {
+        return 0
+    }
+}
