@@ -17,6 +17,8 @@ struct Clip {
     std::string name;
     std::vector<std::string> codec;
     std::vector<std::string> filter;
+    // Frames of the 3 s clip at 25 fps: 75, or 59 with every fourth frame after the eighth dropped.
+    std::size_t frames = 75;
 };
 
 std::vector<std::string> vfr_filter() {
@@ -28,10 +30,11 @@ std::vector<Clip> clips() {
     for (const char* ext : {"mp4", "mkv"}) {
         all.push_back({std::string("acc_h264_bframes.") + ext, h264_bframes(), {}});
         all.push_back({std::string("acc_h265_open_gop.") + ext, h265_open_gop(), {}});
-        all.push_back({std::string("acc_h264_vfr.") + ext, h264_bframes(), vfr_filter()});
+        all.push_back({std::string("acc_h264_vfr.") + ext, h264_bframes(), vfr_filter(), 59});
     }
     // MPEG-TS: no index in the file, timestamps that start well after zero.
     all.push_back({"acc_h264_bframes.ts", h264_bframes(), {}});
+    all.push_back({"acc_h265_open_gop.ts", h265_open_gop(), {}});
     return all;
 }
 
@@ -62,9 +65,14 @@ TEST_P(FrameAccuracy, CachedFramesEqualTheToolsFrames) {
     const Clip& c = GetParam();
     const auto path = clip(c.name, 3, c.codec, c.filter);
     ASSERT_FALSE(path.empty());
+    const auto decode = vlr::test::run_process({"ffmpeg", "-v", "error", "-i", path.string(), "-f", "null", "-"});
+    ASSERT_EQ(decode.exit_code, 0);
+    EXPECT_EQ(decode.err, "") << "the fixture decodes clean";
     const auto reference = reference_frames(path);
+    ASSERT_EQ(reference.size(), c.frames);
     auto container = open_container(path);
-    ASSERT_EQ(container->video_frame_times.size(), reference.size());
+    ASSERT_EQ(container->video_frame_times.size(), c.frames);
+    ASSERT_EQ(container->video_frame_seconds.size(), c.frames);
 
     TaskManager tasks;
     auto cache = std::make_shared<FrameImageCache>();
