@@ -42,11 +42,7 @@ bool spin_until(const std::function<bool()>& done, int timeout_ms = 120000) {
 }
 
 // Lets the event loop run for `ms` between two user actions.
-void idle(int ms = 20) {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
+void idle(int ms = 20) { spin_until([] { return false; }, ms); }
 
 // Notes every event that took longer than a third of the goal to handle: which object got it and what
 // kind of event it was, so a stall points at its cause.

@@ -65,7 +65,6 @@ Rectangle {
                 readonly property bool current: index === strip.context
                 readonly property bool cut: shown && strip.isCut(frame)
                 readonly property bool selected: shown && strip.inSelection(frame)
-                readonly property alias frameType: picture.frameType
 
                 width: strip.cellWidth
                 height: Math.min(strip.cellHeight, strip.cellWidth / strip.aspect)
@@ -139,7 +138,7 @@ Rectangle {
                 }
                 ToolTip.visible: hover.hovered && cell.shown
                 ToolTip.delay: 600
-                ToolTip.text: qsTr("Frame %1").arg(cell.frame) + (cell.frameType.length > 0 ? " (" + cell.frameType + ")" : "")
+                ToolTip.text: qsTr("Frame %1").arg(cell.frame) + (picture.frameType.length > 0 ? " (" + picture.frameType + ")" : "")
                 HoverHandler { id: hover }
             }
         }
