@@ -83,7 +83,7 @@ int main() {
 
     // Warm the page cache, so that both figures measure the scan and not the disk.
     volatile std::uint64_t sum = 0;
-    for (std::uint64_t i = 0; i < data.size(); i += 4096) sum += data[i];
+    for (std::uint64_t i = 0; i < data.size(); i += 4096) sum = sum + data[i];
 
     const NalHeaderMask mask = build_nal_header_mask(*nal_info);
     std::uint64_t candidates = 0;

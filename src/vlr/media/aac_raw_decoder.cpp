@@ -60,25 +60,15 @@ int channel_count(int channel_configuration) {
 class FaadAacDecoder final : public AacRawDecoder {
 public:
     explicit FaadAacDecoder(const AACConfig& config)
-        : handle_(NeAACDecOpen()),
+        : asc_(config.raw_asc.begin(), config.raw_asc.end()),
           channels_(channel_count(config.channel_configuration)),
           widens_mono_(config.channel_configuration == 1) {
-        if (!handle_) throw std::runtime_error("Cannot create the AAC decoder");
-        NeAACDecConfigurationPtr cfg = NeAACDecGetCurrentConfiguration(handle_);
-        cfg->outputFormat = FAAD_FMT_16BIT;
-        cfg->downMatrix = 0;
-        NeAACDecSetConfiguration(handle_, cfg);
-        std::vector<unsigned char> asc(config.raw_asc.begin(), config.raw_asc.end());
-        unsigned long sample_rate = 0;
-        unsigned char channels = 0;
-        if (asc.empty() ||
-            NeAACDecInit2(handle_, asc.data(), static_cast<unsigned long>(asc.size()), &sample_rate, &channels) < 0) {
-            NeAACDecClose(handle_);
-            throw std::runtime_error("The AAC decoder refused the AudioSpecificConfig");
-        }
-        NeAACDecPostSeekReset(handle_, 1);
+        if (asc_.empty()) throw std::runtime_error("The AAC decoder refused the AudioSpecificConfig");
+        open();
     }
-    ~FaadAacDecoder() override { NeAACDecClose(handle_); }
+    ~FaadAacDecoder() override {
+        if (handle_) NeAACDecClose(handle_);
+    }
     FaadAacDecoder(const FaadAacDecoder&) = delete;
     FaadAacDecoder& operator=(const FaadAacDecoder&) = delete;
 
@@ -89,8 +79,19 @@ public:
         // zero bytes after the end (the size it is told stays the window's).
         buffer_.assign(window.begin(), window.end());
         buffer_.resize(window.size() + PADDING, 0);
-        NeAACDecFrameInfo info{};
-        NeAACDecDecode(handle_, &info, buffer_.data(), static_cast<unsigned long>(window.size()));
+        NeAACDecFrameInfo info = decode_buffer(window.size());
+        // Bytes that are no frame can leave the library in a state that refuses every later frame
+        // (an SBR or channel layout it took from them). A frame it refuses after such a decode is
+        // tried once more on a decoder that starts afresh.
+        if (info.error != 0 && used_) {
+            NeAACDecClose(handle_);
+            handle_ = nullptr;
+            open();
+            buffer_.assign(window.begin(), window.end());
+            buffer_.resize(window.size() + PADDING, 0);
+            info = decode_buffer(window.size());
+        }
+        used_ = true;
         if (info.error != 0) return result;
         result.consumed = static_cast<std::int64_t>(std::min<unsigned long>(info.bytesconsumed, window.size()));
         if (info.channels == 0 || info.samples == 0) return result;
@@ -108,7 +109,35 @@ public:
 
 private:
     static constexpr std::size_t PADDING = 16;
-    NeAACDecHandle handle_;
+
+    void open() {
+        handle_ = NeAACDecOpen();
+        if (!handle_) throw std::runtime_error("Cannot create the AAC decoder");
+        NeAACDecConfigurationPtr cfg = NeAACDecGetCurrentConfiguration(handle_);
+        cfg->outputFormat = FAAD_FMT_16BIT;
+        cfg->downMatrix = 0;
+        NeAACDecSetConfiguration(handle_, cfg);
+        std::vector<unsigned char> asc = asc_;  // the library may write to it
+        unsigned long sample_rate = 0;
+        unsigned char channels = 0;
+        if (NeAACDecInit2(handle_, asc.data(), static_cast<unsigned long>(asc.size()), &sample_rate, &channels) < 0) {
+            NeAACDecClose(handle_);
+            handle_ = nullptr;
+            throw std::runtime_error("The AAC decoder refused the AudioSpecificConfig");
+        }
+        NeAACDecPostSeekReset(handle_, 1);
+        used_ = false;
+    }
+
+    NeAACDecFrameInfo decode_buffer(std::size_t size) {
+        NeAACDecFrameInfo info{};
+        NeAACDecDecode(handle_, &info, buffer_.data(), static_cast<unsigned long>(size));
+        return info;
+    }
+
+    std::vector<unsigned char> asc_;
+    NeAACDecHandle handle_ = nullptr;
+    bool used_ = false;  // a decode has run since the library state was made
     int channels_;
     bool widens_mono_;
     std::vector<unsigned char> buffer_;

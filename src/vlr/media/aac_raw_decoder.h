@@ -5,8 +5,9 @@
 //   AacDecodeResult r = decoder->decode_raw(window);   // the first frame of `window`
 //   if (r.got_frame && r.consumed > 0) ...             // r.consumed bytes were that frame
 //
-// A decoder keeps its state from one decode to the next and is never flushed or reset: a decode
-// starts from what the previous one left. It is used by one thread at a time.
+// A decoder keeps its state from one decode to the next: a decode starts from what the previous one
+// left. Bytes that are no frame cannot spoil it for the frames after them: a frame refused after
+// such bytes is tried again from a fresh state. It is used by one thread at a time.
 #pragma once
 
 #include <cstdint>
