@@ -75,21 +75,14 @@ public:
     AacDecodeResult decode_raw(ByteView window) override {
         AacDecodeResult result;
         if (window.empty()) return result;
-        // The library takes a writable pointer and reads in 32-bit steps: it gets its own copy with
-        // zero bytes after the end (the size it is told stays the window's).
-        buffer_.assign(window.begin(), window.end());
-        buffer_.resize(window.size() + PADDING, 0);
-        NeAACDecFrameInfo info = decode_buffer(window.size());
+        NeAACDecFrameInfo info = decode_window(window);
         // Bytes that are no frame can leave the library in a state that refuses every later frame
         // (an SBR or channel layout it took from them). A frame it refuses after such a decode is
         // tried once more on a decoder that starts afresh.
         if (info.error != 0 && used_) {
             NeAACDecClose(handle_);
-            handle_ = nullptr;
             open();
-            buffer_.assign(window.begin(), window.end());
-            buffer_.resize(window.size() + PADDING, 0);
-            info = decode_buffer(window.size());
+            info = decode_window(window);
         }
         used_ = true;
         if (info.error != 0) return result;
@@ -129,9 +122,13 @@ private:
         used_ = false;
     }
 
-    NeAACDecFrameInfo decode_buffer(std::size_t size) {
+    NeAACDecFrameInfo decode_window(ByteView window) {
+        // The library takes a writable pointer and reads in 32-bit steps: it gets its own copy with
+        // zero bytes after the end (the size it is told stays the window's).
+        buffer_.assign(window.begin(), window.end());
+        buffer_.resize(window.size() + PADDING, 0);
         NeAACDecFrameInfo info{};
-        NeAACDecDecode(handle_, &info, buffer_.data(), static_cast<unsigned long>(size));
+        NeAACDecDecode(handle_, &info, buffer_.data(), static_cast<unsigned long>(window.size()));
         return info;
     }
 
