@@ -81,7 +81,8 @@ void run_sequential(const std::shared_ptr<splicora::MediaContainer>& container, 
     std::vector<double> theirs;
     for (int round = 0; round < SEQUENTIAL_ROUNDS; ++round) {
         ours.push_back(sequential_fps(container));
-        theirs.push_back(frames / best_run_seconds({"ffmpeg", "-v", "error", "-i", path.string(), "-f", "null", "-"}, 1));
+        theirs.push_back(frames /
+                         best_run_seconds({"ffmpeg", "-v", "error", "-i", path.string(), "-f", "null", "-"}, 1));
         std::printf("  round %d: %.1f fps vs %.1f fps (load %.2f)\n", round + 1, ours.back(), theirs.back(),
                     load_average());
     }
@@ -146,10 +147,10 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     const char* only = argc > 1 ? argv[1] : "";
-    const auto path = cached_media("preview_720p_h264.mp4",
-                                   {"-f", "lavfi", "-i", "testsrc2=size=1280x720:rate=30:duration=30", "-c:v", "libx264",
-                                    "-preset", "medium", "-bf", "3", "-g", "60", "-keyint_min", "60", "-sc_threshold", "0",
-                                    "-pix_fmt", "yuv420p"});
+    const auto path =
+        cached_media("preview_720p_h264.mp4", {"-f", "lavfi", "-i", "testsrc2=size=1280x720:rate=30:duration=30",
+                                               "-c:v", "libx264", "-preset", "medium", "-bf", "3", "-g", "60",
+                                               "-keyint_min", "60", "-sc_threshold", "0", "-pix_fmt", "yuv420p"});
     auto container = std::make_shared<splicora::MediaContainer>(path.string());
     if (!*only || std::strcmp(only, "sequential") == 0) run_sequential(container, path);
     if (!*only || std::strcmp(only, "scrub") == 0) run_scrub(container, path);

@@ -29,9 +29,12 @@ vlr::bench::fs::path media() {
     const std::string d = std::to_string(SECONDS);
     return vlr::bench::cached_media(
         "startup_10min_720p.mp4",
-        {"-f", "lavfi", "-i", "testsrc2=size=1280x720:rate=30:duration=" + d, "-f", "lavfi", "-i",
-         "sine=frequency=440:sample_rate=48000:duration=" + d, "-c:v", "libx264", "-preset", "ultrafast", "-g", "60",
-         "-pix_fmt", "yuv420p", "-c:a", "aac", "-b:a", "128k", "-movflags", "+faststart"});
+        {"-f",        "lavfi",     "-i",       "testsrc2=size=1280x720:rate=30:duration=" + d,
+         "-f",        "lavfi",     "-i",       "sine=frequency=440:sample_rate=48000:duration=" + d,
+         "-c:v",      "libx264",   "-preset",  "ultrafast",
+         "-g",        "60",        "-pix_fmt", "yuv420p",
+         "-c:a",      "aac",       "-b:a",     "128k",
+         "-movflags", "+faststart"});
 }
 
 QQuickItem* find_item(QQuickItem* item, const char* name) {

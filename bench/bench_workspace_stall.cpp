@@ -42,7 +42,9 @@ bool spin_until(const std::function<bool()>& done, int timeout_ms = 120000) {
 }
 
 // Lets the event loop run for `ms` between two user actions.
-void idle(int ms = 20) { spin_until([] { return false; }, ms); }
+void idle(int ms = 20) {
+    spin_until([] { return false; }, ms);
+}
 
 // Notes every event that took longer than a third of the goal to handle: which object got it and what
 // kind of event it was, so a stall points at its cause.
@@ -76,11 +78,19 @@ private:
 
 fs::path make_clip(const fs::path& dir, const std::string& name, const std::string& tone) {
     const fs::path path = dir / name;
-    if (!fs::exists(path) &&
-        bench::run_quiet({"ffmpeg", "-y", "-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=60", "-f",
-                          "lavfi", "-i", "sine=frequency=" + tone + ":duration=60", "-c:v", "libx264", "-preset",
-                          "veryfast", "-g", "50", "-bf", "2", "-pix_fmt", "yuv420p", "-c:a", "aac", "-ac", "2",
-                          "-shortest", path.string()}) != 0) {
+    if (!fs::exists(path) && bench::run_quiet({"ffmpeg",    "-y",
+                                               "-f",        "lavfi",
+                                               "-i",        "testsrc2=size=320x240:rate=25:duration=60",
+                                               "-f",        "lavfi",
+                                               "-i",        "sine=frequency=" + tone + ":duration=60",
+                                               "-c:v",      "libx264",
+                                               "-preset",   "veryfast",
+                                               "-g",        "50",
+                                               "-bf",       "2",
+                                               "-pix_fmt",  "yuv420p",
+                                               "-c:a",      "aac",
+                                               "-ac",       "2",
+                                               "-shortest", path.string()}) != 0) {
         std::fprintf(stderr, "ffmpeg failed for %s\n", name.c_str());
         std::exit(1);
     }

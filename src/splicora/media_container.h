@@ -119,9 +119,9 @@ public:
     // video_frame_times - start_time, each the nearest double: the frame times the preview, playback
     // and frame look-ups work in, made once with the index (refresh_frame_seconds after changing either).
     std::vector<double> video_frame_seconds{};
-    std::vector<int> video_gop_indices{};               // per GOP: frames before its keyframe (decode order)
-    std::vector<int> video_keyframe_indices{};          // per keyframe packet: position in the ticks
-    std::vector<Fraction> gop_start_times_pts_s{};      // per GOP: video_frame_times at video_gop_indices
+    std::vector<int> video_gop_indices{};           // per GOP: frames before its keyframe (decode order)
+    std::vector<int> video_keyframe_indices{};      // per keyframe packet: position in the ticks
+    std::vector<Fraction> gop_start_times_pts_s{};  // per GOP: video_frame_times at video_gop_indices
     std::vector<std::int64_t> gop_start_times_dts{};
     std::vector<bool> gop_needs_priming{};
     std::unordered_map<std::int64_t, std::int64_t> video_pts_to_duration;

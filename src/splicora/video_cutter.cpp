@@ -1186,8 +1186,7 @@ void VideoCutter::assign_monotonic_dts(std::size_t release_count) {
         // decoding starts one frame early, so that B-pictures keep dts = pts and I/P-pictures the
         // time of the reference before them. MPEG program and transport stream readers rebuild the
         // times of pictures that share a PES packet by that rule.
-        if (is_mpeg12_video() && offset > 0)
-            offset = std::min(offset, typical_frame_duration_);
+        if (is_mpeg12_video() && offset > 0) offset = std::min(offset, typical_frame_duration_);
         const std::int64_t ideal_dts = saturating_sub(first_min_pts, offset);
         prev_dts_ = std::max(ideal_dts, saturating_add(prev_dts_, 1));
         prev_duration_ = 0;

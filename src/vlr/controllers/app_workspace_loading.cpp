@@ -143,10 +143,9 @@ bool AppWorkspaceController::openMedia(const QVariant& source) {
     emit mediaErrorChanged();
     pending_timeline_state_.reset();
     pending_media_path_ = *path;
-    pending_media_load_handle_ =
-        LoadingOps::submit_open(this, *path, models::TaskPriority::HIGH, &FlowsState::media_load_generation,
-                                &AppWorkspaceController::on_media_container_created,
-                                &AppWorkspaceController::on_media_container_error);
+    pending_media_load_handle_ = LoadingOps::submit_open(
+        this, *path, models::TaskPriority::HIGH, &FlowsState::media_load_generation,
+        &AppWorkspaceController::on_media_container_created, &AppWorkspaceController::on_media_container_error);
     return true;
 }
 

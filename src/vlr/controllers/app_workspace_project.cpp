@@ -62,8 +62,7 @@ double to_double(const Json& value, const char* what) {
         try {
             const double parsed = std::stod(text, &used);
             if (text.find_first_not_of(" \t\n\r", used) == std::string::npos) return parsed;
-        } catch (const std::exception&) {
-        }
+        } catch (const std::exception&) {}
     }
     throw std::invalid_argument(std::string(what) + " is not a number: " + value.dump());
 }
@@ -84,8 +83,7 @@ int to_int(const Json& value, const char* what) {
                 parsed >= std::numeric_limits<int>::min() && parsed <= std::numeric_limits<int>::max()) {
                 return static_cast<int>(parsed);
             }
-        } catch (const std::exception&) {
-        }
+        } catch (const std::exception&) {}
     }
     throw std::invalid_argument(std::string(what) + " is not a whole number: " + value.dump());
 }
@@ -134,7 +132,8 @@ Json AppWorkspaceController::ProjectOps::normalized_black_detection(const Json& 
         for (const Json& entry : *list) {
             if (!entry.is_array() || entry.size() < 2) continue;
             try {
-                segments.push_back(Json::array({to_double(entry[0], "segment start"), to_double(entry[1], "segment end")}));
+                segments.push_back(
+                    Json::array({to_double(entry[0], "segment start"), to_double(entry[1], "segment end")}));
             } catch (const std::invalid_argument& e) {
                 log.warning("Black-frame detection: %s; the segment is left out", e.what());
                 skipped = true;
@@ -154,7 +153,9 @@ bool AppWorkspaceController::saveProjectTo(const QVariant& destination) {
     return project_io_controller_->save_to(destination);
 }
 
-bool AppWorkspaceController::loadProjectFrom(const QVariant& source) { return project_io_controller_->load_from(source); }
+bool AppWorkspaceController::loadProjectFrom(const QVariant& source) {
+    return project_io_controller_->load_from(source);
+}
 
 void AppWorkspaceController::handle_project_media_load_requested(const QString& media_path,
                                                                  const Json& deferred_state) {
@@ -194,7 +195,8 @@ void AppWorkspaceController::handle_project_media_load_requested(const QString& 
             }
             return QVariant(opened);
         },
-        models::TaskSignature{QStringList{QString::fromLatin1(MEDIA_PATHS_ARG), QString::fromLatin1(IS_CANCELLED_ARG)}});
+        models::TaskSignature{
+            QStringList{QString::fromLatin1(MEDIA_PATHS_ARG), QString::fromLatin1(IS_CANCELLED_ARG)}});
     pending_media_load_handle_ = LoadingOps::submit(
         this, std::move(task), QVariantMap{{QString::fromLatin1(MEDIA_PATHS_ARG), files}}, models::TaskPriority::HIGH,
         &FlowsState::media_load_generation, &AppWorkspaceController::on_media_container_created_with_state,
@@ -204,8 +206,8 @@ void AppWorkspaceController::handle_project_media_load_requested(const QString& 
 void AppWorkspaceController::on_media_container_created_with_state(const QVariant& result) {
     pending_media_load_handle_.reset();
     const std::vector<OpenedMedia> opened = opened_media_from(result);
-    const QStringList files = project_files(pending_media_path_.value_or(QString()),
-                                            deferred_project_state_.value_or(Json()));
+    const QStringList files =
+        project_files(pending_media_path_.value_or(QString()), deferred_project_state_.value_or(Json()));
     bool complete = pending_media_path_ && static_cast<qsizetype>(opened.size()) == files.size();
     for (std::size_t i = 0; complete && i < opened.size(); ++i) complete = opened[i].path == files[i];
     if (!complete) {

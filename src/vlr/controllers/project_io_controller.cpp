@@ -158,8 +158,7 @@ void ProjectIOController::media_load_succeeded() {
 
 void ProjectIOController::media_load_failed() {
     if (pending_project_path_) {
-        log.info("The media of %s could not be opened; the project stays %s",
-                 path_text(*pending_project_path_).c_str(),
+        log.info("The media of %s could not be opened; the project stays %s", path_text(*pending_project_path_).c_str(),
                  project_path_ ? path_text(*project_path_).c_str() : "unsaved");
         pending_project_path_.reset();
     }

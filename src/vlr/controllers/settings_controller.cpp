@@ -78,7 +78,8 @@ void SettingsController::_wire_transcription_settings() {
             &SettingsController::_handle_transcription_gpu_mode_changed);
     connect(c, &TranscriptionController::transcriptionBackendChanged, this,
             &SettingsController::_handle_transcription_backend_changed);
-    connect(c, &TranscriptionController::cloudProviderChanged, this, &SettingsController::_handle_cloud_provider_changed);
+    connect(c, &TranscriptionController::cloudProviderChanged, this,
+            &SettingsController::_handle_cloud_provider_changed);
 }
 
 void SettingsController::_handle_transcription_model_size_changed(const QString& size) {

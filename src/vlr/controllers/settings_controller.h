@@ -39,8 +39,7 @@ public:
 
     // Wires the transcription preferences when `transcription_controller` is given.
     explicit SettingsController(models::SettingsModel* settings_model,
-                                TranscriptionController* transcription_controller = nullptr,
-                                QObject* parent = nullptr);
+                                TranscriptionController* transcription_controller = nullptr, QObject* parent = nullptr);
 
     // Takes the stored volume and mute flag as they are; no signal, nothing written.
     void initialize_audio_settings();

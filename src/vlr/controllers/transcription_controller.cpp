@@ -209,7 +209,8 @@ TranscriptionController::~TranscriptionController() {
 
 template <class Model>
 void TranscriptionController::connect_recognition_signals(Model* model) {
-    connect(model, &Model::model_error, this, [this](const models::TranscriptionError& error) { on_model_error(error); });
+    connect(model, &Model::model_error, this,
+            [this](const models::TranscriptionError& error) { on_model_error(error); });
     connect(model, &Model::segment_progress, this, [this](int index, const models::TranscriptionSegment& segment) {
         on_vad_transcription_progress(index, segment);
     });

@@ -470,7 +470,8 @@ public:
 // Registers QmlTranscriptionController, and TranscriptionController, both uncreatable (the
 // controller needs its collaborators) with "Use AppWorkspaceController.transcriptionController".
 // Why the scene cannot create either class: it reaches the workspace's instance.
-inline constexpr char TRANSCRIPTION_CONTROLLER_UNCREATABLE_REASON[] = "Use AppWorkspaceController.transcriptionController";
+inline constexpr char TRANSCRIPTION_CONTROLLER_UNCREATABLE_REASON[] =
+    "Use AppWorkspaceController.transcriptionController";
 void register_transcription_controller_qml_type();
 
 }  // namespace vlr::controllers

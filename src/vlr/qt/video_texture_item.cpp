@@ -1,7 +1,7 @@
 #include "vlr/qt/video_texture_item.h"
 
-#include <QPainter>
 #include <QtQml/qqml.h>
+#include <QPainter>
 
 #include <chrono>
 #include <mutex>

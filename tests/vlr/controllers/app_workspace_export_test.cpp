@@ -41,8 +41,7 @@ struct ExportRig : Workspace {
     QString export_status() const { return execution()->status_value(); }
     // Waits until the export has ended and returns its status.
     QString wait_export() {
-        EXPECT_TRUE(test::spin_until(
-            [&] { return export_status() != "running" && export_status() != "idle"; }, 60000))
+        EXPECT_TRUE(test::spin_until([&] { return export_status() != "running" && export_status() != "idle"; }, 60000))
             << execution()->error_message();
         return export_status();
     }
@@ -152,8 +151,8 @@ TEST(AppWorkspaceExport, AJoinedExportNeverWritesOverAnInput) {
 
 TEST(AppWorkspaceExport, MixedAudioSettingsByHandAndPerFormat) {
     using splicora::AudioExportSettings;
-    const auto settings = [](std::string codec, std::optional<std::string> channels, std::optional<std::int64_t> bitrate,
-                             std::optional<int> rate) {
+    const auto settings = [](std::string codec, std::optional<std::string> channels,
+                             std::optional<std::int64_t> bitrate, std::optional<int> rate) {
         AudioExportSettings s;
         s.codec = std::move(codec);
         s.channels = std::move(channels);
@@ -167,14 +166,10 @@ TEST(AppWorkspaceExport, MixedAudioSettingsByHandAndPerFormat) {
         AudioExportSettings expected;
     };
     const AutoCase automatic[] = {
-        {"wav", {2}, settings("pcm_s16le", {}, 0, {})},
-        {"", {2}, settings("aac", {}, 192000, {})},
-        {"mp4", {1, 1}, settings("aac", {}, 192000, {})},
-        {"mkv", {6}, settings("libopus", {}, 384000, {})},
-        {"mp3", {3}, settings("libmp3lame", {}, 288000, {})},
-        {"flac", {6}, settings("flac", {}, 0, {})},
-        {"webm", {0}, settings("libopus", {}, 128000, {})},
-        {"ogg", {}, settings("libopus", {}, 128000, {})},
+        {"wav", {2}, settings("pcm_s16le", {}, 0, {})},       {"", {2}, settings("aac", {}, 192000, {})},
+        {"mp4", {1, 1}, settings("aac", {}, 192000, {})},     {"mkv", {6}, settings("libopus", {}, 384000, {})},
+        {"mp3", {3}, settings("libmp3lame", {}, 288000, {})}, {"flac", {6}, settings("flac", {}, 0, {})},
+        {"webm", {0}, settings("libopus", {}, 128000, {})},   {"ogg", {}, settings("libopus", {}, 128000, {})},
     };
     for (const AutoCase& c : automatic) {
         EXPECT_EQ(auto_mix_export_settings(c.format, c.channels), c.expected) << c.format;

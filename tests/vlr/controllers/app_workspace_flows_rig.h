@@ -27,13 +27,14 @@ namespace fs = std::filesystem;
 
 // An H.264 + AAC clip of 64x48 at 25 fps with a keyframe every second; `tone` tells clips apart.
 inline fs::path clip(const std::string& name, const std::string& seconds, const std::string& tone = "440") {
-    return test::ffmpeg_fixture(name, {"-f",       "lavfi",     "-i",      "testsrc2=size=64x48:rate=25:duration=" + seconds,
-                                       "-f",       "lavfi",     "-i",      "sine=frequency=" + tone + ":duration=" + seconds,
-                                       "-c:v",     "libx264",   "-preset", "veryfast",
-                                       "-g",       "25",        "-bf",     "0",
-                                       "-pix_fmt", "yuv420p",   "-c:a",    "aac",
-                                       "-ar",      "48000",     "-ac",     "2",
-                                       "-shortest"});
+    return test::ffmpeg_fixture(name,
+                                {"-f",       "lavfi",   "-i",      "testsrc2=size=64x48:rate=25:duration=" + seconds,
+                                 "-f",       "lavfi",   "-i",      "sine=frequency=" + tone + ":duration=" + seconds,
+                                 "-c:v",     "libx264", "-preset", "veryfast",
+                                 "-g",       "25",      "-bf",     "0",
+                                 "-pix_fmt", "yuv420p", "-c:a",    "aac",
+                                 "-ar",      "48000",   "-ac",     "2",
+                                 "-shortest"});
 }
 
 inline QVariant path_arg(const fs::path& path) { return QVariant(QString::fromStdString(path.string())); }

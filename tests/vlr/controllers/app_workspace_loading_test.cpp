@@ -22,8 +22,7 @@ TEST(AppWorkspaceLoading, OpenGoesFromIdleThroughLoadingToReady) {
     Workspace w("ws_load_open");
     const fs::path path = clip("load_open.mp4", "2");
     test::SignalRecorder events;
-    events.on(&w.workspace, &AppWorkspaceController::mediaStatusChanged,
-              [&] { return w.status().toStdString(); });
+    events.on(&w.workspace, &AppWorkspaceController::mediaStatusChanged, [&] { return w.status().toStdString(); });
     EXPECT_EQ(w.status(), "idle");
     ASSERT_TRUE(w.workspace.openMedia(QUrl::fromLocalFile(QString::fromStdString(path.string()))));
     EXPECT_EQ(w.status(), "loading");
@@ -41,10 +40,9 @@ TEST(AppWorkspaceLoading, OpenGoesFromIdleThroughLoadingToReady) {
 TEST(AppWorkspaceLoading, SourcesThatNameNoFileAreReportedAtOnce) {
     Workspace w("ws_load_missing");
     const fs::path path = clip("load_missing.mp4", "1");
-    const std::vector<QVariant> sources = {QVariant(QStringLiteral("/no/such/file.mp4")),
-                                           QVariant(QUrl(QStringLiteral("https://example.org/a.mp4"))),
-                                           QVariant(QStringLiteral("https://example.org/a.mp4")), QVariant(42),
-                                           QVariant()};
+    const std::vector<QVariant> sources = {
+        QVariant(QStringLiteral("/no/such/file.mp4")), QVariant(QUrl(QStringLiteral("https://example.org/a.mp4"))),
+        QVariant(QStringLiteral("https://example.org/a.mp4")), QVariant(42), QVariant()};
     for (const QVariant& source : sources) {
         EXPECT_FALSE(w.workspace.openMedia(source)) << source.toString().toStdString();
         EXPECT_EQ(w.workspace._get_mediaError(), "Unable to locate media file");

@@ -180,8 +180,7 @@ TEST(AppWorkspaceProject, EachSavedSectionIsRestoredOnItsOwn) {
     const fs::path media = clip("project_sections.mp4", "2");
     test::LogCapture log;
     const fs::path project = write_project(
-        w, "sections.vlrproj",
-        Json::parse(R"({"cuts": [[0.4, 0.8]], "playback_position": 1.2, "selection": [0.2, 0.4],
+        w, "sections.vlrproj", Json::parse(R"({"cuts": [[0.4, 0.8]], "playback_position": 1.2, "selection": [0.2, 0.4],
             "undo": {"index": "not a number", "entries": []},
             "black_detection": {"detection_area": {"top": "abc", "left": "12.5", "right": 3},
                                 "params": {"min_frames": "7", "max_brightness": 40.9},
@@ -210,10 +209,10 @@ TEST(AppWorkspaceProject, ASecondProjectOvertakesTheFirst) {
     Workspace w("ws_project_race");
     const fs::path first_media = clip("project_race_a.mp4", "3", "300");
     const fs::path second_media = clip("project_race_b.mp4", "1", "600");
-    const fs::path first = write_project(w, "first.vlrproj",
-                                         Json{{"media_path", first_media.string()}, {"cuts", {{0.2, 0.4}}}});
-    const fs::path second = write_project(w, "second.vlrproj",
-                                          Json{{"media_path", second_media.string()}, {"cuts", {{0.6, 0.8}}}});
+    const fs::path first =
+        write_project(w, "first.vlrproj", Json{{"media_path", first_media.string()}, {"cuts", {{0.2, 0.4}}}});
+    const fs::path second =
+        write_project(w, "second.vlrproj", Json{{"media_path", second_media.string()}, {"cuts", {{0.6, 0.8}}}});
     ASSERT_TRUE(w.workspace.loadProjectFrom(path_arg(first)));
     ASSERT_TRUE(w.workspace.loadProjectFrom(path_arg(second)));
     ASSERT_TRUE(w.wait_for("ready"));

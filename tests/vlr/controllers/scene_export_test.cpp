@@ -85,13 +85,19 @@ TEST_F(SceneExport, TheFormsMessagesAppearInlineAndBlockTheExport) {
         std::string message;
     };
     const std::vector<Case> cases = {
-        {"the source as output", [&] { scene->type_into(scene->item("exportOutputPathFieldInput"), QString::fromStdString(media.string())); },
+        {"the source as output",
+         [&] { scene->type_into(scene->item("exportOutputPathFieldInput"), QString::fromStdString(media.string())); },
          models::export_messages::OVERWRITES_SOURCE},
-        {"no extension", [&] { scene->type_into(scene->item("exportOutputPathFieldInput"), QString::fromStdString((dir / "out").string())); },
+        {"no extension",
+         [&] {
+             scene->type_into(scene->item("exportOutputPathFieldInput"),
+                              QString::fromStdString((dir / "out").string()));
+         },
          models::export_messages::NEEDS_EXTENSION},
         {"segments without a number sign",
          [&] {
-             scene->type_into(scene->item("exportOutputPathFieldInput"), QString::fromStdString((dir / "out.mp4").string()));
+             scene->type_into(scene->item("exportOutputPathFieldInput"),
+                              QString::fromStdString((dir / "out.mp4").string()));
              scene->click("exportSegmentMode");
          },
          models::export_messages::SEGMENT_NEEDS_HASH},
@@ -120,12 +126,36 @@ TEST_F(SceneExport, TheFormsMessagesAppearInlineAndBlockTheExport) {
 }
 
 TEST_F(SceneExport, TheAudioTracksAndTheirMixAreChosenInTheDialog) {
-    const fs::path two_tracks = ffmpeg_fixture(
-        "scene_export_two_tracks.mkv",
-        {"-f", "lavfi", "-i", "testsrc2=size=160x120:rate=25:duration=2", "-f", "lavfi", "-i",
-         "sine=frequency=440:duration=2", "-f", "lavfi", "-i", "sine=frequency=660:duration=2", "-map", "0:v", "-map",
-         "1:a", "-map", "2:a", "-c:v", "libx264", "-preset", "veryfast", "-pix_fmt", "yuv420p", "-c:a", "aac",
-         "-metadata:s:a:1", "title=Guest", "-shortest"});
+    const fs::path two_tracks =
+        ffmpeg_fixture("scene_export_two_tracks.mkv", {"-f",
+                                                       "lavfi",
+                                                       "-i",
+                                                       "testsrc2=size=160x120:rate=25:duration=2",
+                                                       "-f",
+                                                       "lavfi",
+                                                       "-i",
+                                                       "sine=frequency=440:duration=2",
+                                                       "-f",
+                                                       "lavfi",
+                                                       "-i",
+                                                       "sine=frequency=660:duration=2",
+                                                       "-map",
+                                                       "0:v",
+                                                       "-map",
+                                                       "1:a",
+                                                       "-map",
+                                                       "2:a",
+                                                       "-c:v",
+                                                       "libx264",
+                                                       "-preset",
+                                                       "veryfast",
+                                                       "-pix_fmt",
+                                                       "yuv420p",
+                                                       "-c:a",
+                                                       "aac",
+                                                       "-metadata:s:a:1",
+                                                       "title=Guest",
+                                                       "-shortest"});
     ASSERT_TRUE(open_and_load(two_tracks));
     EXPECT_TRUE(PanelScene::shown(scene->item("exportTrack0")));
     EXPECT_EQ(text_of("exportTrack1").toStdString(), "Guest (1ch)");
@@ -181,8 +211,8 @@ TEST_F(SceneExport, APresetKeepsTheSettingsAndTheTimelineIsWritten) {
 TEST_F(SceneExport, TheTranscriptGoesIntoTheFileAsSubtitlesOrBesideIt) {
     ASSERT_TRUE(open_and_load(panel_clip("4")));
     EXPECT_FALSE(scene->item("exportEmbedSubtitles")->isEnabled()) << "no transcript yet";
-    Json words = Json::array({{{"word", "Hello"}, {"start", 0.52}, {"end", 1.0}},
-                              {{"word", "there."}, {"start", 1.2}, {"end", 1.8}}});
+    Json words = Json::array(
+        {{{"word", "Hello"}, {"start", 0.52}, {"end", 1.0}}, {{"word", "there."}, {"start", 1.2}, {"end", 1.8}}});
     workspace->transcription->state_model()->add_segment(0.52, 1.8, 0, models::STATUS_DONE, "Hello there.", words);
     scene->settle();
     ASSERT_TRUE(scene->item("exportEmbedSubtitles")->isEnabled());

@@ -25,9 +25,12 @@ fs::path panels_qml_dir() { return source_dir() / "qml"; }
 
 fs::path panel_clip(const std::string& seconds, const std::string& size) {
     return ffmpeg_fixture("scene_panels_" + seconds + "s_" + size + ".mp4",
-                          {"-f", "lavfi", "-i", "testsrc2=size=" + size + ":rate=25:duration=" + seconds, "-f", "lavfi",
-                           "-i", "sine=frequency=440:duration=" + seconds, "-c:v", "libx264", "-preset", "veryfast",
-                           "-bf", "0", "-g", "25", "-pix_fmt", "yuv420p", "-c:a", "aac", "-ar", "48000", "-shortest"});
+                          {"-f",       "lavfi",   "-i",       "testsrc2=size=" + size + ":rate=25:duration=" + seconds,
+                           "-f",       "lavfi",   "-i",       "sine=frequency=440:duration=" + seconds,
+                           "-c:v",     "libx264", "-preset",  "veryfast",
+                           "-bf",      "0",       "-g",       "25",
+                           "-pix_fmt", "yuv420p", "-c:a",     "aac",
+                           "-ar",      "48000",   "-shortest"});
 }
 
 // ---- PanelWorkspace -------------------------------------------------------------------------------
@@ -43,8 +46,8 @@ PanelWorkspace::PanelWorkspace(const fs::path& dir) {
     configuration = std::make_unique<models::ExportConfigurationModel>();
     execution = std::make_unique<models::ExportExecutionModel>(nullptr, tasks.get());
     execution->set_settings_model(settings.get());
-    form_controller = std::make_unique<controllers::ExportFormController>(form.get(), configuration.get(),
-                                                                          settings.get());
+    form_controller =
+        std::make_unique<controllers::ExportFormController>(form.get(), configuration.get(), settings.get());
     form_controller->register_with_project(project.get());
     export_controller =
         std::make_unique<controllers::ExportController>(execution.get(), configuration.get(), form.get());
@@ -117,7 +120,8 @@ void PanelWorkspace::addCutRange(double start, double end) {
 }
 
 void PanelWorkspace::removeCutRange(double start, double end) {
-    project->cuts_model()->undoable(models::undo_labels::remove_cut_range(start, end), &undo, [&] { project->uncut_range(start, end); });
+    project->cuts_model()->undoable(models::undo_labels::remove_cut_range(start, end), &undo,
+                                    [&] { project->uncut_range(start, end); });
 }
 
 bool PanelWorkspace::beginExport() {
@@ -208,9 +212,7 @@ QRectF painted_rect(QQuickItem* text) {
     return text->mapRectToScene(QRectF(x, y, content_width, content_height));
 }
 
-QString describe(QQuickItem* text) {
-    return QStringLiteral("\"%1\"").arg(text->property("text").toString());
-}
+QString describe(QQuickItem* text) { return QStringLiteral("\"%1\"").arg(text->property("text").toString()); }
 
 }  // namespace
 

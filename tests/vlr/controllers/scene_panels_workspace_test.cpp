@@ -28,7 +28,8 @@ protected:
         dir = scratch_dir(std::string("scene_ws_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         settings = std::make_unique<models::SettingsModel>(dir / "settings.conf", dir / "keysets");
         scene = std::make_unique<PanelScene>();
-        workspace = std::make_unique<controllers::AppWorkspaceController>(&scene->engine, settings.get(), nullptr, false);
+        workspace =
+            std::make_unique<controllers::AppWorkspaceController>(&scene->engine, settings.get(), nullptr, false);
         theme = std::make_unique<controllers::ThemeController>(qGuiApp, settings.get());
     }
     void TearDown() override {
@@ -68,11 +69,15 @@ TEST_F(ScenePanelsOverTheWorkspace, TheExportDialogExportsTheEditThroughTheWorks
     EXPECT_EQ(scene->text_layout_faults().join("\n").toStdString(), "");
     ASSERT_TRUE(scene->click("startExportButton"));
     QObject* execution = child("exportExecutionModel");
-    ASSERT_TRUE(spin_until([&] { return execution->property("statusValue").toString() != "running" &&
-                                        PanelScene::shown(scene->item("exportResult")); },
-                           60000));
+    ASSERT_TRUE(spin_until(
+        [&] {
+            return execution->property("statusValue").toString() != "running" &&
+                   PanelScene::shown(scene->item("exportResult"));
+        },
+        60000));
     EXPECT_EQ(execution->property("statusValue").toString().toStdString(), "completed");
-    EXPECT_EQ(scene->item("exportResult")->property("text").toString().toStdString(), "Exported to " + expected.string());
+    EXPECT_EQ(scene->item("exportResult")->property("text").toString().toStdString(),
+              "Exported to " + expected.string());
     const auto frames = run_process({"ffprobe", "-v", "error", "-count_frames", "-select_streams", "v:0",
                                      "-show_entries", "stream=nb_read_frames", "-of", "csv=p=0", expected.string()});
     EXPECT_EQ(frames.out, "76\n");
@@ -117,8 +122,9 @@ TEST_F(ScenePanelsOverTheWorkspace, TheTranscriptCutsThroughTheWorkspaceAndItsUn
 TEST_F(ScenePanelsOverTheWorkspace, TheRepairDialogRefusesToWriteOverItsInput) {
     const fs::path damaged = dir / "broken.mp4";
     fs::copy_file(cut_before_moov(panel_clip("4")), damaged);
-    ASSERT_TRUE(load(QStringLiteral("Repair.RepairDialog { workspace: ws; damagedPath: \"%1\"; Component.onCompleted: open() }")
-                         .arg(QString::fromStdString(damaged.string()))));
+    ASSERT_TRUE(
+        load(QStringLiteral("Repair.RepairDialog { workspace: ws; damagedPath: \"%1\"; Component.onCompleted: open() }")
+                 .arg(QString::fromStdString(damaged.string()))));
     auto* recovery = qobject_cast<controllers::RecoveryController*>(child("recoveryController"));
     ASSERT_TRUE(recovery);
     EXPECT_EQ(recovery->_get_corrupt_path().toStdString(), damaged.string());

@@ -214,13 +214,15 @@ TEST_F(SceneTranscribe, LongPausesAreCutAndASentenceIsCutKeptAndCleared) {
     ASSERT_EQ(cuts().size(), 1u);
     EXPECT_DOUBLE_EQ(cuts()[0].first, 0.52);
     EXPECT_DOUBLE_EQ(cuts()[0].second, 2.0);
-    ASSERT_TRUE(spin_until([&] { return text_of("segmentInfo").endsWith("cut"); })) << text_of("segmentInfo").toStdString();
+    ASSERT_TRUE(spin_until([&] { return text_of("segmentInfo").endsWith("cut"); }))
+        << text_of("segmentInfo").toStdString();
     ASSERT_TRUE(spin_until([&] { return struck("Ask") && struck("now."); }));
     scene->screenshot("transcribe_sentence_cut_light");
 
     ASSERT_TRUE(scene->click("segmentReject"));
     EXPECT_TRUE(cuts().empty()) << "keeping the sentence takes its cut away";
-    ASSERT_TRUE(spin_until([&] { return text_of("segmentInfo").endsWith("kept"); })) << text_of("segmentInfo").toStdString();
+    ASSERT_TRUE(spin_until([&] { return text_of("segmentInfo").endsWith("kept"); }))
+        << text_of("segmentInfo").toStdString();
     ASSERT_TRUE(scene->click("segmentClear"));
     ASSERT_TRUE(spin_until([&] { return text_of("segmentInfo").endsWith("undecided"); }));
 }
@@ -265,8 +267,9 @@ using SceneTranscribeLoadedFirst = PanelTest;
 
 TEST_F(SceneTranscribeLoadedFirst, DrawsTheTranscriptOfAWorkspaceGivenAfterwards) {
     ASSERT_TRUE(workspace->open(panel_clip("10")));
-    workspace->transcription->state_model()->add_segment(0.52, 2.0, 0, models::STATUS_DONE, "Ask not now.",
-                                                         words({{"Ask", 0.52, 0.92}, {"not", 1.0, 1.4}, {"now.", 1.52, 2.0}}));
+    workspace->transcription->state_model()->add_segment(
+        0.52, 2.0, 0, models::STATUS_DONE, "Ask not now.",
+        words({{"Ask", 0.52, 0.92}, {"not", 1.0, 1.4}, {"now.", 1.52, 2.0}}));
     ASSERT_TRUE(load_panel("Transcribe.TranscribeWorkspace { anchors.fill: parent }"));
     QObject* page = scene->find("transcribeWorkspace");
     ASSERT_TRUE(page);

@@ -58,10 +58,11 @@ TEST_F(SettingsSync, MasterVolumeIsClampedAndChangesBelowEpsilonAreNoChange) {
         bool changes;
     };
     // Each case starts from a cached volume of 0.5.
-    for (const Case& c : {Case{"above one", 1.5, 1.0, true}, Case{"negative", -0.2, 0.0, true},
-                          Case{"not a number", nan, 0.0, true}, Case{"plus infinity", inf, 1.0, true},
-                          Case{"minus infinity", -inf, 0.0, true}, Case{"below epsilon", 0.5000005, 0.5, false},
-                          Case{"just above epsilon", 0.500002, 0.500002, true}, Case{"a real change", 0.6, 0.6, true}}) {
+    for (const Case& c :
+         {Case{"above one", 1.5, 1.0, true}, Case{"negative", -0.2, 0.0, true}, Case{"not a number", nan, 0.0, true},
+          Case{"plus infinity", inf, 1.0, true}, Case{"minus infinity", -inf, 0.0, true},
+          Case{"below epsilon", 0.5000005, 0.5, false}, Case{"just above epsilon", 0.500002, 0.500002, true},
+          Case{"a real change", 0.6, 0.6, true}}) {
         SCOPED_TRACE(c.name);
         settings->set_preview_master_volume(0.5);
         SettingsController sync(settings.get());
@@ -232,12 +233,12 @@ TEST_F(TranscriptionSync, AChangeAtTheControllerIsWrittenToTheSettingsOnce) {
         std::function<void()> change;
         std::function<bool()> stored;
     };
-    for (const Case& c :
-         {Case{"gpu mode", [&] { controller->set_gpu_mode(false); }, [&] { return !settings->transcription_use_gpu(); }},
-          Case{"backend", [&] { controller->set_transcription_backend("cloud"); },
-               [&] { return settings->transcription_backend() == "cloud"; }},
-          Case{"cloud provider", [&] { controller->set_cloud_provider("assemblyai"); },
-               [&] { return settings->transcription_cloud_provider() == "assemblyai"; }}}) {
+    for (const Case& c : {Case{"gpu mode", [&] { controller->set_gpu_mode(false); },
+                               [&] { return !settings->transcription_use_gpu(); }},
+                          Case{"backend", [&] { controller->set_transcription_backend("cloud"); },
+                               [&] { return settings->transcription_backend() == "cloud"; }},
+                          Case{"cloud provider", [&] { controller->set_cloud_provider("assemblyai"); },
+                               [&] { return settings->transcription_cloud_provider() == "assemblyai"; }}}) {
         SCOPED_TRACE(c.name);
         writes->clear();
         c.change();

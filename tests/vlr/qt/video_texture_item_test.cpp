@@ -107,7 +107,8 @@ TEST_F(VideoTextureItemTest, CachedFrameShowsAtOnceAndPaints) {
         item.paint(&painter);
     }
     // Stretched over the whole square, no bars.
-    for (QPoint p : {QPoint(0, 0), QPoint(99, 99), QPoint(50, 2), QPoint(2, 97)}) EXPECT_EQ(target.pixel(p), qRgb(0, 200, 0));
+    for (QPoint p : {QPoint(0, 0), QPoint(99, 99), QPoint(50, 2), QPoint(2, 97)})
+        EXPECT_EQ(target.pixel(p), qRgb(0, 200, 0));
 }
 
 TEST_F(VideoTextureItemTest, HoldsTheLastFrameForTheGracePeriod) {

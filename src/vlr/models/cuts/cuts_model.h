@@ -39,7 +39,6 @@ class MediaContainer;
 
 namespace vlr::models {
 
-
 // One cut: [start, end] in exact seconds.
 struct CutRange {
     splicora::Fraction start;

@@ -229,7 +229,8 @@ void DecodeSession::store_deferred() {
     for (const auto& [local, frame] : deferred_) {
         if (!running_) break;
         if (cache_->imageForIndex(local + params_->frame_index_offset)) continue;
-        if (store(frame.get(), local) && (!last_cached_index_ || local > *last_cached_index_)) last_cached_index_ = local;
+        if (store(frame.get(), local) && (!last_cached_index_ || local > *last_cached_index_))
+            last_cached_index_ = local;
     }
     deferred_.clear();
 }

@@ -34,8 +34,8 @@ namespace {
 
 // The bytes an image of that size allocates (one at least, so that every image has a buffer).
 std::size_t allocation_size(int width, int height, int channels) {
-    return std::max<std::size_t>(1, static_cast<std::size_t>(std::max(0, width)) * std::max(0, height) *
-                                        std::max(0, channels));
+    return std::max<std::size_t>(
+        1, static_cast<std::size_t>(std::max(0, width)) * std::max(0, height) * std::max(0, channels));
 }
 
 }  // namespace

@@ -65,10 +65,11 @@ std::string pict_type_to_string(std::string_view name) {
 
 std::int64_t compute_seek_dts_for_gop(std::int64_t target_index, const std::vector<std::int64_t>& key_indices,
                                       const std::vector<std::int64_t>& gop_start_times_dts,
-                                      const std::vector<bool>& gop_needs_priming, const std::vector<double>& frame_times,
-                                      double start_offset, double time_base) {
+                                      const std::vector<bool>& gop_needs_priming,
+                                      const std::vector<double>& frame_times, double start_offset, double time_base) {
     if (key_indices.empty()) return 0;
-    const auto at_or_before = std::upper_bound(key_indices.begin(), key_indices.end(), target_index) - key_indices.begin();
+    const auto at_or_before =
+        std::upper_bound(key_indices.begin(), key_indices.end(), target_index) - key_indices.begin();
     const std::size_t g = static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, at_or_before - 1));
     if (g < gop_needs_priming.size() && gop_needs_priming[g]) {
         if (g > 0 && g - 1 < gop_start_times_dts.size()) return gop_start_times_dts[g - 1];

@@ -31,8 +31,8 @@ std::string pict_type_to_string(std::string_view name);
 // priming; from the frame time when no decode timestamp is known; 0 otherwise.
 std::int64_t compute_seek_dts_for_gop(std::int64_t target_index, const std::vector<std::int64_t>& key_indices,
                                       const std::vector<std::int64_t>& gop_start_times_dts,
-                                      const std::vector<bool>& gop_needs_priming, const std::vector<double>& frame_times,
-                                      double start_offset, double time_base);
+                                      const std::vector<bool>& gop_needs_priming,
+                                      const std::vector<double>& frame_times, double start_offset, double time_base);
 
 // The local frame of a decoded timestamp (the presentation timestamp, else the decode timestamp): the
 // frame whose time is nearest, ties to the earlier one, clamped to the file; -1 without a timestamp

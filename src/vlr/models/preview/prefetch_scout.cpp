@@ -18,7 +18,9 @@ std::optional<std::int64_t> timestamp_or_none(std::int64_t ts) {
 
 PrefetchScout::PrefetchScout(std::shared_ptr<FrameImageCache> cache, std::string hwaccel_setting,
                              std::function<void(const std::string&)> on_decode_error)
-    : cache_(std::move(cache)), on_decode_error_(std::move(on_decode_error)), hwaccel_setting_(std::move(hwaccel_setting)) {}
+    : cache_(std::move(cache)),
+      on_decode_error_(std::move(on_decode_error)),
+      hwaccel_setting_(std::move(hwaccel_setting)) {}
 
 PrefetchScout::~PrefetchScout() = default;
 

@@ -102,7 +102,8 @@ void PreviewDecodeEngine::set_join_model(JoinModel* join_model) {
     join_connection_ = {};
     join_model_ = join_model;
     if (!join_model) return;
-    join_connection_ = connect(join_model, &JoinModel::files_changed, this, &PreviewDecodeEngine::on_join_files_changed);
+    join_connection_ =
+        connect(join_model, &JoinModel::files_changed, this, &PreviewDecodeEngine::on_join_files_changed);
     rebuild_session_params();
     start_all_sessions();
 }
@@ -191,9 +192,9 @@ void PreviewDecodeEngine::start_session_for_file(int file_idx) {
     options.error_callback = [self, file_idx, session](const QVariant& error) {
         if (self) self->on_session_ended(file_idx, session, error);
     };
-    sessions_[file_idx].task =
-        task_manager_->submit(cancellable_task([session](const CancelChecker& is_cancelled) { session->run(is_cancelled); }),
-                              std::move(options));
+    sessions_[file_idx].task = task_manager_->submit(
+        cancellable_task([session](const CancelChecker& is_cancelled) { session->run(is_cancelled); }),
+        std::move(options));
 }
 
 void PreviewDecodeEngine::stop_all_sessions(bool wait_for_running) {
@@ -219,8 +220,7 @@ void PreviewDecodeEngine::stop_session_for_file(int file_idx) {
     if (entry.task) {
         try {
             entry.task->cancel();
-        } catch (...) {
-        }
+        } catch (...) {}
     }
 }
 
@@ -244,7 +244,8 @@ std::pair<int, std::int64_t> PreviewDecodeEngine::map_global(std::int64_t global
 }
 
 std::int64_t PreviewDecodeEngine::compute_local_target(int file_idx, std::int64_t global_frame, int focus_idx) const {
-    if (file_idx == focus_idx) return join_model_ ? join_model_->global_frame_to_local(global_frame).second : global_frame;
+    if (file_idx == focus_idx)
+        return join_model_ ? join_model_->global_frame_to_local(global_frame).second : global_frame;
     auto it = records_.find(file_idx);
     if (it == records_.end()) return 0;
     if (file_idx < focus_idx) return std::max<std::int64_t>(0, it->second->frame_count() - 1);
@@ -295,7 +296,8 @@ void PreviewDecodeEngine::maybe_backfill_on_seek(int focus_file_idx, std::int64_
     const auto session = this->session(focus_file_idx);
     if (!session) return;
     if (const auto center = session->center_index()) {
-        const std::int64_t local = has_join_files() ? join_model_->global_frame_to_local(global_frame).second : global_frame;
+        const std::int64_t local =
+            has_join_files() ? join_model_->global_frame_to_local(global_frame).second : global_frame;
         if (local >= *center - DecodeSession::BACKWARDS_SEEK_THRESHOLD &&
             local <= *center + DecodeSession::FORWARD_SEEK_THRESHOLD)
             return;
@@ -316,9 +318,8 @@ void PreviewDecodeEngine::start_scout_task() {
     options.error_callback = [self, scout](const QVariant&) {
         if (self && self->scout_ == scout) self->on_scout_ended(true);
     };
-    scout_task_ =
-        task_manager_->submit(cancellable_task([scout](const CancelChecker& is_cancelled) { scout->run(is_cancelled); }),
-                              std::move(options));
+    scout_task_ = task_manager_->submit(
+        cancellable_task([scout](const CancelChecker& is_cancelled) { scout->run(is_cancelled); }), std::move(options));
 }
 
 void PreviewDecodeEngine::on_scout_ended(bool failed) {
@@ -333,8 +334,7 @@ void PreviewDecodeEngine::stop_scout() {
     if (scout_task_) {
         try {
             scout_task_->cancel();
-        } catch (...) {
-        }
+        } catch (...) {}
         scout_task_.reset();
     }
     scout_.reset();

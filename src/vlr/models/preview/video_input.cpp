@@ -17,8 +17,7 @@ namespace {
 AVStream* first_video_stream(AVFormatContext* format) {
     for (unsigned i = 0; i < format->nb_streams; ++i) {
         AVStream* s = format->streams[i];
-        if (s->codecpar->codec_type == AVMEDIA_TYPE_VIDEO && !(s->disposition & AV_DISPOSITION_ATTACHED_PIC))
-            return s;
+        if (s->codecpar->codec_type == AVMEDIA_TYPE_VIDEO && !(s->disposition & AV_DISPOSITION_ATTACHED_PIC)) return s;
     }
     return nullptr;
 }
@@ -114,9 +113,9 @@ bool VideoInput::before_gop_start(const AVPacket& packet) {
     // (Matroska stores none); then only a keyframe presented at or after that point ends it, and
     // a packet without any timestamp is never passed over.
     const std::int64_t start = *skip_before_dts_;
-    const bool reached = packet.dts != AV_NOPTS_VALUE
-                             ? packet.dts >= start
-                             : packet.pts == AV_NOPTS_VALUE || ((packet.flags & AV_PKT_FLAG_KEY) && packet.pts >= start);
+    const bool reached = packet.dts != AV_NOPTS_VALUE ? packet.dts >= start
+                                                      : packet.pts == AV_NOPTS_VALUE ||
+                                                            ((packet.flags & AV_PKT_FLAG_KEY) && packet.pts >= start);
     if (reached) skip_before_dts_.reset();
     return !reached;
 }

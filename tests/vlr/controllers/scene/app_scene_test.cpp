@@ -52,9 +52,9 @@ TEST(AppScene, AFileThatCannotBeOpenedSaysWhyAndARecordingWithoutItsIndexIsOffer
     EXPECT_EQ(text_of(wait_for(app.window, "startErrorLabel")),
               "Could not open gone.mp4: the file does not exist or cannot be read.");
 
-    const auto recording = ffmpeg_fixture("scene_unfinished.mp4",
-                                          {"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=25:duration=2", "-c:v",
-                                           "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"});
+    const auto recording =
+        ffmpeg_fixture("scene_unfinished.mp4", {"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=25:duration=2", "-c:v",
+                                                "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"});
     const auto damaged = cut_before_moov(recording);
     ASSERT_TRUE(open_source(app.window, damaged.string()));
     QQuickItem* offer = wait_for(app.window, "repairOfferText", 10000);
@@ -77,8 +77,9 @@ TEST(AppScene, SaveAsProposesTheProjectBesideTheMediaWhateverItsName) {
     ASSERT_NE(ws, nullptr);
     // A name with the characters a URL gives a meaning of their own.
     const auto media = app.dir / "take #2 100%.m4a";
-    std::filesystem::copy_file(ffmpeg_fixture("scene_save_as.m4a", {"-f", "lavfi", "-i", "sine=duration=1", "-c:a", "aac"}),
-                               media, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(
+        ffmpeg_fixture("scene_save_as.m4a", {"-f", "lavfi", "-i", "sine=duration=1", "-c:a", "aac"}), media,
+        std::filesystem::copy_options::overwrite_existing);
     ASSERT_TRUE(open_source(app.window, media.string()));
     ASSERT_TRUE(spin_until([&] { return ws->property("mediaDuration").toDouble() > 0; }, 10000));
 
@@ -88,7 +89,8 @@ TEST(AppScene, SaveAsProposesTheProjectBesideTheMediaWhateverItsName) {
     ASSERT_TRUE(QMetaObject::invokeMethod(app.window, "saveAs"));
     QObject* dialog = nullptr;
     for (QObject* child : app.window->findChildren<QObject*>())
-        if (child->inherits("QQuickFileDialog") && child->property("title").toString() == "Save the project") dialog = child;
+        if (child->inherits("QQuickFileDialog") && child->property("title").toString() == "Save the project")
+            dialog = child;
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->property("selectedFile").toUrl().toLocalFile(), suggested);
     QMetaObject::invokeMethod(dialog, "close");

@@ -45,8 +45,7 @@ struct ShortcutScene : ::testing::Test {
     void SetUp() override {
         QStringList actions;
         for (const auto& id : models::builtin_action_ids()) actions << QString::fromStdString(id);
-        window = scene.load_text(SCENE, {{"settings", QVariant::fromValue<QObject*>(&settings)},
-                                         {"actions", actions}});
+        window = scene.load_text(SCENE, {{"settings", QVariant::fromValue<QObject*>(&settings)}, {"actions", actions}});
         ASSERT_NE(window, nullptr);
         show(window, 600, 300);
         window->contentItem()->forceActiveFocus();

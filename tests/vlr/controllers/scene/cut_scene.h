@@ -95,11 +95,11 @@ ThemedWindow {
 
 // 2 s of tone, 2 s of silence, 2 s of tone: one AAC track.
 inline std::string tone_silence_tone() {
-    return ffmpeg_fixture("scene_tone_silence_tone_6s.m4a",
-                          {"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=16000:duration=2", "-f", "lavfi", "-i",
-                           "anullsrc=r=16000:cl=mono:d=2", "-f", "lavfi", "-i",
-                           "sine=frequency=440:sample_rate=16000:duration=2", "-filter_complex",
-                           "[0:a]volume=4[a];[2:a]volume=4[c];[a][1:a][c]concat=n=3:v=0:a=1", "-c:a", "aac"})
+    return ffmpeg_fixture(
+               "scene_tone_silence_tone_6s.m4a",
+               {"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=16000:duration=2", "-f", "lavfi", "-i",
+                "anullsrc=r=16000:cl=mono:d=2", "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=16000:duration=2",
+                "-filter_complex", "[0:a]volume=4[a];[2:a]volume=4[c];[a][1:a][c]concat=n=3:v=0:a=1", "-c:a", "aac"})
         .string();
 }
 

@@ -58,11 +58,15 @@ QRectF painted_rect(QQuickItem* text) {
     const int halign = text->property("effectiveHorizontalAlignment").toInt();
     const int valign = text->property("verticalAlignment").toInt();
     double x = left;
-    if (halign & Qt::AlignRight) x = w - right - cw;
-    else if (halign & Qt::AlignHCenter) x = left + (w - left - right - cw) / 2;
+    if (halign & Qt::AlignRight)
+        x = w - right - cw;
+    else if (halign & Qt::AlignHCenter)
+        x = left + (w - left - right - cw) / 2;
     double y = top;
-    if (valign & Qt::AlignBottom) y = h - bottom - ch;
-    else if (valign & Qt::AlignVCenter) y = top + (h - top - bottom - ch) / 2;
+    if (valign & Qt::AlignBottom)
+        y = h - bottom - ch;
+    else if (valign & Qt::AlignVCenter)
+        y = top + (h - top - bottom - ch) / 2;
     return text->mapRectToScene(QRectF(x, y, cw, ch));
 }
 
@@ -115,7 +119,8 @@ SceneEngine::~SceneEngine() {
 
 QQuickWindow* SceneEngine::load_text(const QString& text, const QVariantMap& properties) {
     QQmlComponent component(engine_.get());
-    component.setData(text.toUtf8(), QUrl::fromLocalFile(QString::fromStdString(qml_dir().string()) + "/scene_test.qml"));
+    component.setData(text.toUtf8(),
+                      QUrl::fromLocalFile(QString::fromStdString(qml_dir().string()) + "/scene_test.qml"));
     QObject* object = component.createWithInitialProperties(properties);
     if (!object) {
         ADD_FAILURE() << component.errorString().toStdString();
@@ -202,7 +207,8 @@ int count_near(const QImage& image, QColor colour, int max_distance) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const QColor c = image.pixelColor(x, y);
-            if (std::abs(c.red() - colour.red()) <= max_distance && std::abs(c.green() - colour.green()) <= max_distance &&
+            if (std::abs(c.red() - colour.red()) <= max_distance &&
+                std::abs(c.green() - colour.green()) <= max_distance &&
                 std::abs(c.blue() - colour.blue()) <= max_distance)
                 ++n;
         }
@@ -238,13 +244,16 @@ std::vector<std::string> text_layout_problems(QQuickWindow* window, QQuickItem* 
         for (QQuickItem* p = item->parentItem(); p; p = p->parentItem()) {
             if (!p->clip()) continue;
             const QRectF clip = scene_rect(p);
-            if (!clip.intersects(rect)) hidden = true;
-            else if (!clip.adjusted(-SLACK, -SLACK, SLACK, SLACK).contains(rect)) cut = true;
+            if (!clip.intersects(rect))
+                hidden = true;
+            else if (!clip.adjusted(-SLACK, -SLACK, SLACK, SLACK).contains(rect))
+                cut = true;
         }
         if (hidden) continue;
         if (item->property("truncated").toBool()) problems.push_back("elided: " + describe(item));
         const bool wraps = item->property("wrapMode").toInt() != 0;
-        if (!wraps && item->property("contentWidth").toDouble() > item->width() + SLACK && item->property("elide").toInt() == 0)
+        if (!wraps && item->property("contentWidth").toDouble() > item->width() + SLACK &&
+            item->property("elide").toInt() == 0)
             problems.push_back("wider than its box: " + describe(item));
         if (cut) problems.push_back("cut off by a clipping parent: " + describe(item));
         if (!window_rect.adjusted(-SLACK, -SLACK, SLACK, SLACK).contains(rect))

@@ -8,10 +8,11 @@ namespace vlr::test::scene {
 namespace {
 
 std::string clip(const std::string& name, int seconds) {
-    return ffmpeg_fixture("scene_join_" + name + ".mp4",
-                          {"-f", "lavfi", "-i", "testsrc2=size=64x48:rate=25:duration=" + std::to_string(seconds), "-f",
-                           "lavfi", "-i", "sine=frequency=440:sample_rate=16000:duration=" + std::to_string(seconds),
-                           "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest"})
+    return ffmpeg_fixture(
+               "scene_join_" + name + ".mp4",
+               {"-f", "lavfi", "-i", "testsrc2=size=64x48:rate=25:duration=" + std::to_string(seconds), "-f", "lavfi",
+                "-i", "sine=frequency=440:sample_rate=16000:duration=" + std::to_string(seconds), "-c:v", "libx264",
+                "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest"})
         .string();
 }
 

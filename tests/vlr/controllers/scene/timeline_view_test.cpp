@@ -111,4 +111,3 @@ TEST_F(TimelineViewScene, TheTrackControlsChangeColourMuteAndName) {
 
 }  // namespace
 }  // namespace vlr::test::scene
-

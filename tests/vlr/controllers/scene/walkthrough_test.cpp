@@ -18,24 +18,69 @@ namespace {
 
 // 20 s of 25 fps H.264 with AAC, a keyframe every second.
 std::string twenty_second_clip() {
-    return ffmpeg_fixture("scene_walk_20s.mp4",
-                          {"-f", "lavfi", "-i", "testsrc2=size=320x180:rate=25:duration=20", "-f", "lavfi", "-i",
-                           "sine=frequency=440:sample_rate=48000:duration=20", "-filter_complex", "[1:a]volume=4[a]",
-                           "-map", "0:v", "-map", "[a]", "-c:v", "libx264", "-preset", "ultrafast", "-g", "25",
-                           "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest"})
+    return ffmpeg_fixture("scene_walk_20s.mp4", {"-f",
+                                                 "lavfi",
+                                                 "-i",
+                                                 "testsrc2=size=320x180:rate=25:duration=20",
+                                                 "-f",
+                                                 "lavfi",
+                                                 "-i",
+                                                 "sine=frequency=440:sample_rate=48000:duration=20",
+                                                 "-filter_complex",
+                                                 "[1:a]volume=4[a]",
+                                                 "-map",
+                                                 "0:v",
+                                                 "-map",
+                                                 "[a]",
+                                                 "-c:v",
+                                                 "libx264",
+                                                 "-preset",
+                                                 "ultrafast",
+                                                 "-g",
+                                                 "25",
+                                                 "-pix_fmt",
+                                                 "yuv420p",
+                                                 "-c:a",
+                                                 "aac",
+                                                 "-shortest"})
         .string();
 }
 
 // 6 s of 25 fps video over 2 s of tone, 2 s of silence and 2 s of tone.
 std::string tone_silence_tone_clip() {
     return ffmpeg_fixture("scene_walk_tone_silence_tone.mp4",
-                          {"-f", "lavfi", "-i", "testsrc2=size=320x180:rate=25:duration=6", "-f", "lavfi", "-i",
-                           "sine=frequency=440:sample_rate=48000:duration=2", "-f", "lavfi", "-i",
-                           "anullsrc=r=48000:cl=mono:d=2", "-f", "lavfi", "-i",
-                           "sine=frequency=440:sample_rate=48000:duration=2", "-filter_complex",
-                           "[1:a]volume=4[a];[3:a]volume=4[c];[a][2:a][c]concat=n=3:v=0:a=1[au]", "-map", "0:v",
-                           "-map", "[au]", "-c:v", "libx264", "-preset", "ultrafast", "-g", "25", "-pix_fmt", "yuv420p",
-                           "-c:a", "aac"})
+                          {"-f",
+                           "lavfi",
+                           "-i",
+                           "testsrc2=size=320x180:rate=25:duration=6",
+                           "-f",
+                           "lavfi",
+                           "-i",
+                           "sine=frequency=440:sample_rate=48000:duration=2",
+                           "-f",
+                           "lavfi",
+                           "-i",
+                           "anullsrc=r=48000:cl=mono:d=2",
+                           "-f",
+                           "lavfi",
+                           "-i",
+                           "sine=frequency=440:sample_rate=48000:duration=2",
+                           "-filter_complex",
+                           "[1:a]volume=4[a];[3:a]volume=4[c];[a][2:a][c]concat=n=3:v=0:a=1[au]",
+                           "-map",
+                           "0:v",
+                           "-map",
+                           "[au]",
+                           "-c:v",
+                           "libx264",
+                           "-preset",
+                           "ultrafast",
+                           "-g",
+                           "25",
+                           "-pix_fmt",
+                           "yuv420p",
+                           "-c:a",
+                           "aac"})
         .string();
 }
 
@@ -68,7 +113,8 @@ struct Walkthrough : ::testing::Test {
                        video->property("hasFrame").toBool() && ws->property("mediaStatus").toString() == "ready";
             },
             20000))
-            << ws->property("mediaStatus").toString().toStdString() << " " << ws->property("mediaError").toString().toStdString();
+            << ws->property("mediaStatus").toString().toStdString() << " "
+            << ws->property("mediaError").toString().toStdString();
         QTest::qWait(100);
     }
     QObject* timeline() const { return ws->property("timelineBackend").value<QObject*>(); }
@@ -162,7 +208,8 @@ TEST_F(Walkthrough, OpenPlayCutUndoRedoDetectExportSaveAndReopen) {
     // Silence detection on a tone, silence, tone clip.
     const std::string tones = tone_silence_tone_clip();
     open(tones);
-    EXPECT_TRUE(text_of(item("timeDisplay")).startsWith("00:00.000 / 00:06.000")) << text_of(item("timeDisplay")).toStdString();
+    EXPECT_TRUE(text_of(item("timeDisplay")).startsWith("00:00.000 / 00:06.000"))
+        << text_of(item("timeDisplay")).toStdString();
     click(window, item("silenceToolItem"));
     click(window, item("silenceApplyButton"));
     QQuickItem* silence = item("cutRange0", 10000);
@@ -184,8 +231,9 @@ TEST_F(Walkthrough, OpenPlayCutUndoRedoDetectExportSaveAndReopen) {
     click(window, item("startExportButton"));
     ASSERT_FALSE(exported.empty());
     QObject* execution = ws->property("exportExecutionModel").value<QObject*>();
-    ASSERT_TRUE(spin_until([&] { return execution->property("statusValue").toString() != "running" &&
-                                        std::filesystem::exists(exported); }, 30000))
+    ASSERT_TRUE(spin_until(
+        [&] { return execution->property("statusValue").toString() != "running" && std::filesystem::exists(exported); },
+        30000))
         << exported;
     EXPECT_EQ(execution->property("statusValue").toString().toStdString(), "completed");
     const auto decode = run_process({"ffmpeg", "-v", "error", "-i", exported, "-f", "null", "-"});
@@ -230,8 +278,11 @@ TEST_F(Walkthrough, TheFirstHintsPointAtTheWaveformAndThenAtTheCutButton) {
     // Selecting retires that hint (its milestone) and the next one points at the Cut button.
     const int y = point_in(area, 0.5, 0.5).y();
     drag(window, QPoint(x_of(5.0), y), QPoint(x_of(8.0), y));
-    ASSERT_TRUE(spin_until([&] { return text_of(find(window, "hintMessage")) ==
-                                        "Click Cut to remove the selected region from the output"; }, 3000))
+    ASSERT_TRUE(spin_until(
+        [&] {
+            return text_of(find(window, "hintMessage")) == "Click Cut to remove the selected region from the output";
+        },
+        3000))
         << text_of(find(window, "hintMessage")).toStdString();
     QQuickItem* cut_button = item("cutActionButton");
     bubble = item("hintBubble");

@@ -149,8 +149,8 @@ struct AacTrack {
 AacTrack load_aac(const std::string& name, int channels) {
     const auto path = vlr::test::ffmpeg_fixture(
         name, {"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000,volume=0.5", "-f", "lavfi", "-i",
-               "anoisesrc=color=pink:sample_rate=48000:amplitude=0.2:seed=26", "-filter_complex",
-               "[0][1]amix=inputs=2", "-t", "3", "-ac", std::to_string(channels), "-c:a", "aac", "-b:a", "96k"});
+               "anoisesrc=color=pink:sample_rate=48000:amplitude=0.2:seed=26", "-filter_complex", "[0][1]amix=inputs=2",
+               "-t", "3", "-ac", std::to_string(channels), "-c:a", "aac", "-b:a", "96k"});
     AacTrack t{MappedFile(path), {}, {}};
     const auto tracks = parse_moov(t.file.view());
     EXPECT_EQ(tracks.size(), 1u);

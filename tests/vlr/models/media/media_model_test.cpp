@@ -158,10 +158,20 @@ TEST(LoadTrackAudio, MatchesTheToolBitForBit) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<std::string> args = {
-            "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=" + std::to_string(c.rate) + ":duration=5.3",
-            "-f", "lavfi", "-i", "anoisesrc=color=pink:amplitude=0.05:seed=7:sample_rate=" + std::to_string(c.rate) +
-                                     ":duration=5.3",
-            "-filter_complex", "[0:a][1:a]amerge=inputs=2[a]", "-map", "[a]", "-ac", std::to_string(c.channels)};
+            "-f",
+            "lavfi",
+            "-i",
+            "sine=frequency=440:sample_rate=" + std::to_string(c.rate) + ":duration=5.3",
+            "-f",
+            "lavfi",
+            "-i",
+            "anoisesrc=color=pink:amplitude=0.05:seed=7:sample_rate=" + std::to_string(c.rate) + ":duration=5.3",
+            "-filter_complex",
+            "[0:a][1:a]amerge=inputs=2[a]",
+            "-map",
+            "[a]",
+            "-ac",
+            std::to_string(c.channels)};
         args.insert(args.end(), c.codec.begin(), c.codec.end());
         const auto path = test::ffmpeg_fixture(c.name, args);
         ASSERT_FALSE(path.empty());

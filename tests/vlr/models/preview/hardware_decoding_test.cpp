@@ -31,7 +31,8 @@ TEST(ComputeSeekDts, GopStartsPrimingAndTimeFallback) {
                                             {-5, {}, -2},
                                             {120, {false, false, true}, 48},
                                             {10, {true, false, false}, 0}}) {
-        EXPECT_EQ(compute_seek_dts_for_gop(row.target, keys, dts, row.priming, {}, 0.0, 1.0), row.expected) << row.target;
+        EXPECT_EQ(compute_seek_dts_for_gop(row.target, keys, dts, row.priming, {}, 0.0, 1.0), row.expected)
+            << row.target;
     }
     const std::vector<double> times = {0.0, 0.5, 1.25};
     EXPECT_EQ(compute_seek_dts_for_gop(2, {0, 2}, {}, {}, times, 0.0, 0.5), 2);  // 2.5 rounds to even

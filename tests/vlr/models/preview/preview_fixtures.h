@@ -32,12 +32,13 @@ inline std::filesystem::path clip(const std::string& name, int seconds, const st
 }
 
 inline std::vector<std::string> h264_bframes() {
-    return {"-c:v", "libx264", "-preset", "veryfast", "-bf", "3", "-g", "30", "-keyint_min", "30", "-sc_threshold", "0"};
+    return {"-c:v", "libx264", "-preset",     "veryfast", "-bf",           "3",
+            "-g",   "30",      "-keyint_min", "30",       "-sc_threshold", "0"};
 }
 
 inline std::vector<std::string> h265_open_gop() {
-    return {"-c:v", "libx265", "-preset", "veryfast", "-x265-params",
-            "keyint=30:min-keyint=30:open-gop=1:bframes=4:scenecut=0:log-level=error"};
+    return {"-c:v",     "libx265",      "-preset",
+            "veryfast", "-x265-params", "keyint=30:min-keyint=30:open-gop=1:bframes=4:scenecut=0:log-level=error"};
 }
 
 // Every frame of the clip as the ffmpeg tool decodes it, packed RGB, in presentation order.
@@ -48,7 +49,8 @@ inline std::vector<std::string> reference_frames(const std::filesystem::path& cl
     const std::string bytes = read_text(raw);
     const std::size_t frame_size = static_cast<std::size_t>(WIDTH) * HEIGHT * 3;
     std::vector<std::string> frames;
-    for (std::size_t at = 0; at + frame_size <= bytes.size(); at += frame_size) frames.push_back(bytes.substr(at, frame_size));
+    for (std::size_t at = 0; at + frame_size <= bytes.size(); at += frame_size)
+        frames.push_back(bytes.substr(at, frame_size));
     return frames;
 }
 
