@@ -233,10 +233,7 @@ std::vector<Fraction> multiply_array_by_fraction(const std::vector<std::int64_t>
 // ---- MediaContainer ----------------------------------------------------------------------------
 
 MediaContainer::MediaContainer(const std::string& path_) : path(path_) {
-    AVFormatContext* raw = nullptr;
-    check_av_error(avformat_open_input(&raw, path.c_str(), nullptr, nullptr), path);
-    av_container.reset(raw);
-    check_av_error(avformat_find_stream_info(av_container.get(), nullptr), path);
+    av_container = open_input(path.c_str(), {.open = {.file = path}, .stream_info = {.file = path}});
     // Metadata text is read as UTF-8 with undecodable bytes dropped, so bad tags never fail.
     sanitize_metadata(&av_container->metadata);
     for (unsigned i = 0; i < av_container->nb_streams; ++i) sanitize_metadata(&av_container->streams[i]->metadata);

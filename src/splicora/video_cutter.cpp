@@ -359,28 +359,28 @@ VideoCutter::VideoCutter(const MediaContainer& media_container, VideoStreamSetup
     in_time_base_ = cut::to_fraction(in_stream_->time_base);
 
     // The cutter's own demuxer, independent of the media container's read position.
-    AVFormatContext* raw = nullptr;
-    cut::check_av(avformat_open_input(&raw, media_container_.path.c_str(), nullptr, nullptr),
-                  "Cannot open '" + media_container_.path + "'");
-    input_av_container_.reset(raw);
     // FLV and MPEG program streams make their streams while the first packets are read: read the
     // stream information as the media container did, so that stream numbers agree.
-    cut::check_av(avformat_find_stream_info(input_av_container_.get(), nullptr),
-                  "Cannot read the streams of '" + media_container_.path + "'");
+    input_av_container_ =
+        open_input(media_container_.path.c_str(),
+                   {.open = {.what = "Cannot open '" + media_container_.path + "'"},
+                    .stream_info = {.what = "Cannot read the streams of '" + media_container_.path + "'"}});
     if (in_stream_->index >= static_cast<int>(input_av_container_->nb_streams) ||
         input_av_container_->streams[in_stream_->index]->codecpar->codec_type != AVMEDIA_TYPE_VIDEO)
         throw std::runtime_error("Video stream not found in '" + media_container_.path + "'");
 
     // A decoder configured like the media container's (frame threading).
-    const AVCodec* dec = avcodec_find_decoder(in_stream_->codecpar->codec_id);
-    if (!dec) throw std::runtime_error("No decoder for the video stream of '" + media_container_.path + "'");
-    in_codec_name_ = dec->name;
-    decoder_.reset(avcodec_alloc_context3(dec));
-    cut::check_av(avcodec_parameters_to_context(decoder_.get(), in_stream_->codecpar), "Cannot configure decoder");
-    decoder_->pkt_timebase = in_stream_->time_base;
-    decoder_->thread_type = FF_THREAD_FRAME;
-    decoder_->thread_count = 0;
-    cut::check_av(avcodec_open2(decoder_.get(), dec, nullptr), "Cannot open decoder");
+    decoder_ =
+        open_decoder(in_stream_->codecpar,
+                     {.not_found = {.message = "No decoder for the video stream of '" + media_container_.path + "'"},
+                      .configure = {.what = "Cannot configure decoder"},
+                      .open = {.what = "Cannot open decoder"}},
+                     [&](AVCodecContext* dec, const AVCodec* codec) {
+                         in_codec_name_ = codec->name;
+                         dec->pkt_timebase = in_stream_->time_base;
+                         dec->thread_type = FF_THREAD_FRAME;
+                         dec->thread_count = 0;
+                     });
 
     out_stream_ = stream_setup.out_stream;
     codec_name_ = stream_setup.codec_name;

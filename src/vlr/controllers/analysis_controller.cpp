@@ -19,12 +19,14 @@ extern "C" {
 
 #include "splicora/logging.h"
 #include "splicora/media_container.h"
+#include "vlr/core/qml_modules.h"
 #include "vlr/core/utils.h"
 #include "vlr/media/audio_utils.h"
 #include "vlr/models/analysis/vad_model.h"
 #include "vlr/models/cuts/undo_model.h"
 #include "vlr/models/project/project_model.h"
 #include "vlr/models/tasks/app_model.h"
+#include "vlr/models/timeline/timeline_backend.h"
 
 namespace vlr::controllers {
 
@@ -40,7 +42,6 @@ namespace texts = analysis_texts;
 namespace {
 
 const splicora::logging::Logger log("vlr.controllers.analysis_controller");
-constexpr const char* QML_MODULE = "VLR.Controllers";
 constexpr double LEVELS_PER_SECOND = 2000.0;
 
 QVariantList pairs_to_variant(const TimeRanges& ranges) {
@@ -716,7 +717,7 @@ QVariantList AnalysisController::tracks() const {
             codec = QString::fromUtf8(avcodec_get_name(stream->codecpar->codec_id));
         }
         if (!codec.isEmpty() && label == default_label) label += QStringLiteral(" (%1)").arg(codec);
-        QString color = texts::DEFAULT_TRACK_COLOR;
+        QString color = models::timeline::DEFAULT_TRACK_COLOR;
         if (const auto analyzed = project_model_->get_analyzed_track(track.index)) {
             if (const auto state = analyzed->timeline_state()) {
                 if (const QColor c = state->_get_color(); c.isValid()) color = c.name(QColor::HexRgb);
@@ -916,7 +917,7 @@ QVariantList AnalysisController::getThresholdPickerWaveform(const QVariantList& 
 void register_analysis_controller_qml_type() {
     static std::once_flag once;
     std::call_once(once, [] {
-        qmlRegisterUncreatableType<QmlAnalysisController>(QML_MODULE, 1, 0, "AnalysisController",
+        qmlRegisterUncreatableType<QmlAnalysisController>(QML_CONTROLLERS_MODULE, 1, 0, "AnalysisController",
                                                           "AnalysisController is created by the workspace");
     });
 }

@@ -26,6 +26,7 @@ extern "C" {
 #include "vlr/controllers/export_controller.h"
 #include "vlr/controllers/export_form_controller.h"
 #include "vlr/controllers/project_io_controller.h"
+#include "vlr/controllers/qml_types.h"
 #include "vlr/controllers/recovery_controller.h"
 #include "vlr/controllers/settings_controller.h"
 #include "vlr/controllers/transcription_controller.h"
@@ -1014,7 +1015,7 @@ void register_app_workspace_controller_qml_type() {
     static std::once_flag once;
     std::call_once(once, [] {
         qmlRegisterUncreatableType<QmlAppWorkspaceController>(
-            WORKSPACE_QML_IMPORT_NAME, WORKSPACE_QML_IMPORT_MAJOR_VERSION, 0, "AppWorkspaceController",
+            QML_CONTROLLERS_MODULE, WORKSPACE_QML_IMPORT_MAJOR_VERSION, 0, "AppWorkspaceController",
             "AppWorkspaceController is created by the application");
     });
 }

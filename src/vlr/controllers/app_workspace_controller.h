@@ -83,7 +83,6 @@ class QmlTranscriptionController;
 class RecoveryController;
 class SettingsController;
 
-inline constexpr char WORKSPACE_QML_IMPORT_NAME[] = "VLR.Controllers";
 inline constexpr int WORKSPACE_QML_IMPORT_MAJOR_VERSION = 1;
 // A time range from the transcript: (start, end).
 inline constexpr int TIME_RANGE_SIZE = 2;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <mutex>
 
+#include "vlr/controllers/qml_types.h"
 #include "vlr/core/formatting.h"
 #include "vlr/models/cuts/cuts_model.h"
 #include "vlr/models/project/project_model.h"
@@ -151,7 +152,7 @@ void CutWorkspaceController::uncutRange(double start, double end) {
 void register_cut_workspace_controller_qml_type() {
     static std::once_flag once;
     std::call_once(once, [] {
-        qmlRegisterUncreatableType<QmlCutWorkspaceController>(CUT_QML_MODULE, 1, 0, "CutWorkspaceController",
+        qmlRegisterUncreatableType<QmlCutWorkspaceController>(QML_CONTROLLERS_MODULE, 1, 0, "CutWorkspaceController",
                                                               "CutWorkspaceController is created by the workspace");
     });
 }

@@ -33,7 +33,6 @@ class GlobalCutList;
 
 namespace vlr::controllers {
 
-inline constexpr const char* CUT_QML_MODULE = "VLR.Controllers";
 inline constexpr const char* MILESTONE_MADE_CUT = "made_cut";
 inline constexpr const char* MILESTONE_UNCUT_SELECTION = "uncut_selection";
 

@@ -2,6 +2,7 @@
 
 #include "splicora/media_container.h"
 #include "vlr/controllers/export_form_controller.h"
+#include "vlr/controllers/qml_types.h"
 #include "vlr/models/cuts/cuts_model.h"
 #include "vlr/models/cuts/join_model.h"
 #include "vlr/models/export/export_configuration_model.h"
@@ -18,8 +19,6 @@
 namespace vlr::controllers {
 
 namespace {
-
-constexpr char QML_MODULE[] = "VLR.Controllers";
 
 QStringList to_qstrings(const std::vector<std::string>& texts) {
     QStringList list;
@@ -176,7 +175,7 @@ bool ExportController::check_file_conflicts(const std::string& output_path) cons
 void register_export_controller_qml_type() {
     static std::once_flag once;
     std::call_once(once, [] {
-        qmlRegisterUncreatableType<ExportController>(QML_MODULE, 1, 0, "ExportController",
+        qmlRegisterUncreatableType<ExportController>(QML_CONTROLLERS_MODULE, 1, 0, "ExportController",
                                                      "ExportController is created by the workspace");
     });
 }

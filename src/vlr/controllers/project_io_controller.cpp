@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "splicora/logging.h"
+#include "vlr/controllers/qml_types.h"
 #include "vlr/models/cuts/undo_model.h"
 #include "vlr/models/media/audio_tracks_model.h"
 #include "vlr/models/project/project_model.h"
@@ -26,8 +27,6 @@ namespace keys = models::project_keys;
 namespace {
 
 const splicora::logging::Logger log("vlr.controllers.project_io_controller");
-
-constexpr char QML_MODULE[] = "VLR.Controllers";
 
 std::string path_text(const fs::path& path) {
     return QDir::toNativeSeparators(QString::fromStdString(path.string())).toStdString();
@@ -369,7 +368,7 @@ bool ProjectIOController::apply_loaded_project(const fs::path& project_path, con
 void register_project_io_controller_qml_type() {
     static std::once_flag once;
     std::call_once(once, [] {
-        qmlRegisterUncreatableType<ProjectIOController>(QML_MODULE, 1, 0, "ProjectIOController",
+        qmlRegisterUncreatableType<ProjectIOController>(QML_CONTROLLERS_MODULE, 1, 0, "ProjectIOController",
                                                         "ProjectIOController is created by the workspace");
     });
 }

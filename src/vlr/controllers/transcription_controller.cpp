@@ -19,6 +19,7 @@
 
 #include "splicora/logging.h"
 #include "splicora/media_container.h"
+#include "vlr/controllers/qml_types.h"
 #include "vlr/core/file_logger.h"
 #include "vlr/core/paths.h"
 #include "vlr/export/subtitles.h"
@@ -50,7 +51,6 @@ namespace {
 
 const splicora::logging::Logger LOG("vlr.controllers.transcription_controller");
 
-constexpr char QML_MODULE[] = "VLR.Controllers";
 constexpr double DEFAULT_MAX_DURATION = models::SUBTITLE_MAX_DURATION;
 constexpr int DEFAULT_MAX_CHARS_PER_LINE = models::SUBTITLE_MAX_CHARS_PER_LINE;
 constexpr int DEFAULT_MAX_LINES = models::SUBTITLE_MAX_LINES;
@@ -369,7 +369,7 @@ void TranscriptionController::update_tracks_cache() {
         for (const auto& track : container->audio_tracks) {
             const auto analysed = project_model_->get_analyzed_track(track.index);
             const auto state = analysed ? analysed->timeline_state() : nullptr;
-            QString color = DEFAULT_TRACK_COLOR;
+            QString color = models::timeline::DEFAULT_TRACK_COLOR;
             if (state && state->_get_color().isValid()) color = state->_get_color().name(QColor::HexRgb).toLower();
             const bool selected = state ? state->_get_selected_for_transcript() : true;
             const auto label = labels.find(track.index);
@@ -1587,9 +1587,9 @@ void TranscriptionController::load_state(const Json& data) {
 void register_transcription_controller_qml_type() {
     static std::once_flag once;
     std::call_once(once, [] {
-        qmlRegisterUncreatableType<QmlTranscriptionController>(QML_MODULE, 1, 0, "QmlTranscriptionController",
-                                                               TRANSCRIPTION_CONTROLLER_UNCREATABLE_REASON);
-        qmlRegisterUncreatableType<TranscriptionController>(QML_MODULE, 1, 0, "TranscriptionController",
+        qmlRegisterUncreatableType<QmlTranscriptionController>(
+            QML_CONTROLLERS_MODULE, 1, 0, "QmlTranscriptionController", TRANSCRIPTION_CONTROLLER_UNCREATABLE_REASON);
+        qmlRegisterUncreatableType<TranscriptionController>(QML_CONTROLLERS_MODULE, 1, 0, "TranscriptionController",
                                                             TRANSCRIPTION_CONTROLLER_UNCREATABLE_REASON);
     });
 }

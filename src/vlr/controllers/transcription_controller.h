@@ -93,7 +93,6 @@ inline constexpr char SELECT_TRACK_MESSAGE[] = "Select an audio track to transcr
 inline constexpr char NO_AUDIO_MESSAGE[] = "No audio available for transcription.";
 inline constexpr char ERROR_PREFIX[] = "Error: ";
 inline constexpr char DOWNLOAD_FAILED_PREFIX[] = "Download failed: ";
-inline constexpr char DEFAULT_TRACK_COLOR[] = "#4c94ff";
 inline constexpr char TRACK_LABEL_PREFIX[] = "Track ";
 inline constexpr char TRANSLATION_MODEL_MISSING[] = "Translation model not initialized";
 inline constexpr char DEFAULT_SUBTITLE_FILE[] = "subtitles.srt";

@@ -144,10 +144,8 @@ MuxCounts mux_recovered_media(const std::vector<RecoveredVideoUnit>& video_nals,
 
     // The reference: stream templates and the decoding time its video starts at.
     const std::string ref_name = reference_path.string();
-    AVFormatContext* raw_in = nullptr;
-    splicora::check_av_error(avformat_open_input(&raw_in, ref_name.c_str(), nullptr, nullptr), ref_name,
-                             "Cannot open the reference");
-    const splicora::FormatContextPtr in(raw_in);
+    const splicora::FormatContextPtr in = splicora::open_input(
+        ref_name.c_str(), {.open = {.file = ref_name, .what = "Cannot open the reference"}}, false);
     const AVStream* ref_video = nullptr;
     std::vector<const AVStream*> ref_audio;
     for (unsigned i = 0; i < in->nb_streams; ++i) {

@@ -62,15 +62,15 @@ struct PictureSize {
 
 // The first video stream's picture size as FFmpeg reports it; absent on any failure.
 std::optional<PictureSize> ffmpeg_picture_size(const std::filesystem::path& path) {
-    AVFormatContext* raw = nullptr;
-    if (avformat_open_input(&raw, path.c_str(), nullptr, nullptr) < 0) return std::nullopt;
-    const splicora::FormatContextPtr fmt(raw);
-    if (avformat_find_stream_info(fmt.get(), nullptr) < 0) return std::nullopt;
-    for (unsigned i = 0; i < fmt->nb_streams; ++i) {
-        const AVCodecParameters* par = fmt->streams[i]->codecpar;
-        if (par->codec_type == AVMEDIA_TYPE_VIDEO) return PictureSize{par->width, par->height};
+    splicora::FormatContextPtr fmt;
+    try {
+        fmt = splicora::open_input(path.c_str(), {});
+    } catch (const splicora::AvError&) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    const AVStream* video = splicora::first_stream(fmt.get(), AVMEDIA_TYPE_VIDEO, false);
+    if (!video) return std::nullopt;
+    return PictureSize{video->codecpar->width, video->codecpar->height};
 }
 
 struct Timing {

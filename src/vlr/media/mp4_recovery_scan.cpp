@@ -52,14 +52,9 @@ struct OpusReference {
     std::unique_ptr<OpusDecoder> decoder;
 
     explicit OpusReference(const std::filesystem::path& path) {
-        AVFormatContext* raw = nullptr;
-        splicora::check_av_error(avformat_open_input(&raw, path.c_str(), nullptr, nullptr), path.string(),
-                                 "Cannot open the reference");
-        fmt.reset(raw);
-        const AVStream* stream = nullptr;
-        for (unsigned i = 0; i < fmt->nb_streams && !stream; ++i) {
-            if (fmt->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_AUDIO) stream = fmt->streams[i];
-        }
+        fmt = splicora::open_input(path.c_str(), {.open = {.file = path.string(), .what = "Cannot open the reference"}},
+                                   false);
+        const AVStream* stream = splicora::first_stream(fmt.get(), AVMEDIA_TYPE_AUDIO, false);
         if (!stream) throw Mp4RecoveryError("The reference has no audio stream: '" + path.string() + "'");
         ctx.reset(avcodec_alloc_context3(avcodec_find_decoder(stream->codecpar->codec_id)));
         if (!ctx) throw std::bad_alloc();

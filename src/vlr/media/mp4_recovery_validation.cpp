@@ -220,9 +220,7 @@ SampleSizeStats SampleSizeStats::from_sizes(const std::vector<std::int64_t>& siz
 
 std::optional<VideoNALInfo> analyze_reference_nals(const std::filesystem::path& reference_path) {
     try {
-        AVFormatContext* raw = nullptr;
-        if (avformat_open_input(&raw, reference_path.c_str(), nullptr, nullptr) < 0) return std::nullopt;
-        const splicora::FormatContextPtr fmt(raw);
+        const splicora::FormatContextPtr fmt = splicora::open_input(reference_path.c_str(), {}, false);
         int video_index = -1;
         for (unsigned i = 0; i < fmt->nb_streams; ++i) {
             AVStream* st = fmt->streams[i];

@@ -80,10 +80,7 @@ Fraction whole_file_video_advance(const MediaContainer& mc) {
 struct Probe {
     splicora::FormatContextPtr ctx;
     explicit Probe(const std::string& path) {
-        AVFormatContext* raw = nullptr;
-        splicora::check_av_error(avformat_open_input(&raw, path.c_str(), nullptr, nullptr), path);
-        ctx.reset(raw);
-        splicora::check_av_error(avformat_find_stream_info(ctx.get(), nullptr), path);
+        ctx = splicora::open_input(path.c_str(), {.open = {.file = path}, .stream_info = {.file = path}});
     }
     const AVStream* first(AVMediaType type, int skip = 0) const {
         for (unsigned i = 0; i < ctx->nb_streams; ++i) {

@@ -70,7 +70,7 @@ public:
 
 private:
     static AVPixelFormat pick_format(AVCodecContext* ctx, const AVPixelFormat* formats);
-    void setup_hardware(const AVCodec* codec, const HwAccel& accel);
+    void setup_hardware(AVCodecContext* decoder, const AVCodec* codec, const HwAccel& accel);
     bool receive();
     bool before_gop_start(const AVPacket& packet);
 
