@@ -128,6 +128,9 @@ public:
     // Decoding time of each picture by its presentation time (pictures sharing a presentation time
     // are left out): stored by the file or, where it stores none, inferred from the decoding order.
     std::unordered_map<std::int64_t, std::int64_t> video_pts_to_dts;
+    // Presentation times the file does not store (AVI keeps none for the reference pictures of a
+    // stream with B-frames), inferred from the decoding order, by the picture's decoding time.
+    std::unordered_map<std::int64_t, std::int64_t> video_dts_to_inferred_pts;
     std::int64_t median_frame_duration_pts = 0;
     std::int64_t max_dts_offset = 0;
     std::vector<GOPMetadata> gops{};

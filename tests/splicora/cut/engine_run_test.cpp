@@ -327,19 +327,51 @@ TEST(EngineRun, CancellationLeavesNoFile) {
         if (progress.values.size() == 3) cancel.cancelled = true;  // after the second segment started
     };
     std::map<std::string, long long> stats;
-    splicora_cut(mc, {{F(1, 2), F(17, 5)}, {F(21, 5), mc.duration}}, (dir / "out.mp4").string(),
-                 {.audio_export_info = &audio, .progress = &progress, .cancel_object = &cancel, .stats_out = &stats});
+    EXPECT_EQ(splicora_cut(
+                  mc, {{F(1, 2), F(17, 5)}, {F(21, 5), mc.duration}}, (dir / "out.mp4").string(),
+                  {.audio_export_info = &audio, .progress = &progress, .cancel_object = &cancel, .stats_out = &stats}),
+              CutOutcome::CANCELLED);
     EXPECT_EQ(files_in(dir), 0u);
-    const std::vector<long long> want = {6, 0, 1, 2};
+    // The run stops inside the piece it was cancelled in: no later piece, no final count, and no
+    // counters of a file that was not written.
+    const std::vector<long long> want = {6, 0, 1};
     EXPECT_EQ(progress.values, want);
-    EXPECT_EQ(stats.count("remuxed_packets"), 1u);
+    EXPECT_EQ(stats.count("remuxed_packets"), 0u);
 
     // Cancelled before the start: nothing is opened or emitted.
     Recorder none;
-    splicora_cut(mc, {{F(1), F(2)}}, (dir / "out.mp4").string(),
-                 {.audio_export_info = &audio, .progress = &none, .cancel_object = &cancel});
+    EXPECT_EQ(splicora_cut(mc, {{F(1), F(2)}}, (dir / "out.mp4").string(),
+                           {.audio_export_info = &audio, .progress = &none, .cancel_object = &cancel}),
+              CutOutcome::CANCELLED);
     EXPECT_TRUE(none.values.empty());
     EXPECT_EQ(files_in(dir), 0u);
+}
+
+TEST(EngineRun, CancelInsideAnyPieceOfAnyModeStopsThere) {
+    // Six pieces (re-encoded, copied and whole-group pieces); the flag is set as piece k starts, so
+    // the engine finds it inside that piece, while it reads or encodes.
+    MediaContainer mc(h264_source().string());
+    const fs::path dir = vlr::test::scratch_dir("cut_cancel_pieces");
+    const AudioExportInfo audio = passthru_all(mc);
+    for (const auto mode : {VideoExportMode::SPLICORA, VideoExportMode::KEYFRAMES, VideoExportMode::RECODE}) {
+        for (std::size_t piece = 0; piece < 5; ++piece) {
+            SCOPED_TRACE(mode_name(mode) + " piece " + std::to_string(piece));
+            CancelObject cancel;
+            Recorder progress;
+            progress.hook = [&](long long) {
+                if (progress.values.size() == piece + 2) cancel.cancelled = true;
+            };
+            const CutOutcome outcome =
+                splicora_cut(mc, {{F(1, 2), F(17, 5)}, {F(21, 5), mc.duration}}, (dir / "out.mp4").string(),
+                             {.audio_export_info = &audio,
+                              .progress = &progress,
+                              .video_settings = VideoSettings{mode, VideoExportQuality::NORMAL},
+                              .cancel_object = &cancel});
+            EXPECT_EQ(outcome, CutOutcome::CANCELLED);
+            EXPECT_EQ(progress.values.size(), piece + 2);
+            EXPECT_EQ(files_in(dir), 0u);
+        }
+    }
 }
 
 TEST(EngineRun, FailuresLeaveNoFileAndTheSourceIsNeverOverwritten) {
