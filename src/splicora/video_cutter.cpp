@@ -519,6 +519,21 @@ void VideoCutter::init_encoder() {
     encoding_options_.clear();
     encoding_options_["crf"] = std::to_string(crf);
     if (codec_name_ == "vp9" && lossless) encoding_options_["lossless"] = "1";
+    // libvpx and libaom default to their slowest settings: a faster speed level that keeps the
+    // quality of the rate factor, rows coded in parallel, and tile columns for the wider pictures
+    // (so that the threads have work). Encoders without these options ignore them.
+    const int width = in_stream_->codecpar->width;
+    const std::string tile_columns = width >= 1920 ? "2" : width >= 960 ? "1" : "0";
+    if (codec_name_ == "vp9") {
+        encoding_options_["deadline"] = "good";
+        encoding_options_["cpu-used"] = "4";
+        encoding_options_["row-mt"] = "1";
+        encoding_options_["tile-columns"] = tile_columns;
+    } else if (codec_name_ == "av1") {
+        encoding_options_["cpu-used"] = "6";
+        encoding_options_["row-mt"] = "1";
+        encoding_options_["tile-columns"] = tile_columns;
+    }
     if (profile) encoding_options_["profile"] = *profile;
     if (codec_name_ == "h264") {
         const AVFieldOrder order = in_stream_->codecpar->field_order;

@@ -61,6 +61,26 @@ TEST(NalTools, LayoutDecisionDependsOnPayloadLength) {
     EXPECT_EQ(h264(large), std::vector<int>{7});  // 0x27 & 0x1F
 }
 
+TEST(NalTools, FramingComesFromTheStream) {
+    // An MPEG-TS access unit of H.265: a 3-byte start code, the access unit delimiter (35), then a
+    // CRA slice (21). Its first four bytes also read as the length 326, which the guess believes.
+    ByteVec au = {0x00, 0x00, 0x01, 0x46, 0x01, 0x50, 0x00, 0x00, 0x00, 0x01, 0x2A, 0x01};
+    au.resize(400, 0xAB);
+    EXPECT_EQ(scan_h265_nal_units(Bytes(au), NalFraming::ANNEX_B), (std::vector<int>{35, 21}));
+    EXPECT_EQ(get_h265_nal_unit_type(Bytes(au), NalFraming::ANNEX_B), 21);
+    EXPECT_NE(get_h265_nal_unit_type(Bytes(au)), 21);
+    // The same picture length-prefixed, as MP4 stores it.
+    const ByteVec mp4 = {0x00, 0x00, 0x00, 0x03, 0x2A, 0x01, 0xAF};
+    EXPECT_EQ(scan_h265_nal_units(Bytes(mp4), NalFraming::LENGTH_PREFIXED), (std::vector<int>{21}));
+
+    // The decision: an avcC/hvcC record (version 1) means length-prefixed units.
+    const ByteVec hvcc = {0x01, 0x01, 0x60, 0x00};
+    const ByteVec annexb = {0x00, 0x00, 0x00, 0x01, 0x40, 0x01};
+    EXPECT_EQ(nal_framing_of(hvcc.data(), static_cast<int>(hvcc.size())), NalFraming::LENGTH_PREFIXED);
+    EXPECT_EQ(nal_framing_of(annexb.data(), static_cast<int>(annexb.size())), NalFraming::ANNEX_B);
+    EXPECT_EQ(nal_framing_of(nullptr, 0), NalFraming::ANNEX_B);
+}
+
 TEST(NalTools, H265ScanNeedsTwoHeaderBytes) {
     EXPECT_EQ(h265({0x00, 0x00, 0x00, 0x01, 0x26, 0x01}), std::vector<int>{19});
     EXPECT_EQ(h265({0x00, 0x00, 0x00, 0x01, 0x26}), std::vector<int>{});  // 5 bytes < 6

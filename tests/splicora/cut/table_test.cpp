@@ -124,6 +124,12 @@ const std::vector<Source>& sources() {
                {"-vf", "setfield=tff", "-flags", "+ildct+ilme"},
                x264(false),
                AAC})},
+        // Interlaced MPEG-2 (top field first), as DVB and DVD carry it.
+        {"mpeg2_interlaced_ts", "table_mpeg2_interlaced.ts",
+         join({{"-f", "lavfi", "-i", "testsrc2=size=160x96:rate=30:duration=3"},
+               AUDIO,
+               {"-vf", "setfield=tff", "-flags", "+ildct+ilme"},
+               MPEG2})},
         // H.265 open groups in MPEG-TS: packets start with a 3-byte start code (00 00 01 46 ...).
         {"hevc_open_ts", "table_hevc_open.ts", join({VIDEO, AUDIO, x265(true), AAC})},
         // H.265 open groups whose picture order counts wrap every 16 pictures, and groups of 16:
@@ -151,6 +157,11 @@ const std::vector<Source>& sources() {
          {"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=10:duration=60", "-f", "lavfi", "-i",
           "sine=frequency=440:sample_rate=48000:duration=60", "-c:v", "libx265", "-pix_fmt", "yuv420p", "-x265-params",
           "log-level=error", "-tag:v", "hvc1", "-c:a", "pcm_s16le"}},
+        {"vp9_webm", "table_vp9.webm",
+         join({VIDEO,
+               AUDIO,
+               {"-c:v", "libvpx-vp9", "-g", "15", "-keyint_min", "15", "-deadline", "realtime", "-cpu-used", "8",
+                "-b:v", "400k", "-c:a", "libopus"}})},
         {"av1_mkv", "table_av1.mkv",
          join({{"-f", "lavfi", "-i", "testsrc2=size=64x48:rate=30:duration=3"},
                AUDIO,
@@ -188,10 +199,12 @@ std::vector<Case> cases() {
         {"mpeg4_bframes_avi", {".avi", ".mkv"}},
         {"h264_phone_mp4", {".mp4"}},
         {"h264_mbaff_ts", {".ts", ".mp4"}},
+        {"mpeg2_interlaced_ts", {".ts"}},
         {"hevc_open_ts", {".ts", ".mp4"}},
         {"hevc_open_short_poc_mkv", {".mkv"}},
         {"h264_open_mp4", {".mp4", ".ts"}},
         {"hevc_x265_mov", {".mov", ".mkv"}},
+        {"vp9_webm", {".webm"}},
         {"av1_mkv", {".mkv"}},
     };
     std::vector<Case> out;
