@@ -226,8 +226,10 @@ private:
             if (t.too_large)
                 throw HttpAnswerError("the answer from " + url + " is larger than " +
                                       std::to_string(request_.max_response_bytes) + " bytes");
-            // libcurl refuses a single header line beyond CURL_MAX_HTTP_HEADER as "out of memory".
-            if (t.headers_too_large || (outcome.code == CURLE_OUT_OF_MEMORY && t.body.empty()))
+            // libcurl refuses a single header line beyond CURL_MAX_HTTP_HEADER as "out of memory",
+            // after the status line has come.
+            const bool long_header_line = outcome.code == CURLE_OUT_OF_MEMORY && t.header_bytes > 0 && t.body.empty();
+            if (t.headers_too_large || long_header_line)
                 throw HttpAnswerError(
                     "the answer from " + url + " has headers larger than " +
                     std::to_string(t.headers_too_large ? MAX_HEADER_BYTES : std::size_t{CURL_MAX_HTTP_HEADER}) +
