@@ -66,6 +66,7 @@ void check_address(const std::string& url, bool https_only) {
 
 // State of one transfer, shared with libcurl's callbacks.
 struct Transfer {
+    CURL* easy = nullptr;
     std::string body;
     std::size_t limit = 0;
     bool too_large = false;
@@ -79,6 +80,13 @@ std::size_t write_callback(char* data, std::size_t size, std::size_t count, void
     if (n > t->limit - t->body.size()) {
         t->too_large = true;
         return 0;
+    }
+    if (t->body.empty()) {
+        // Room for an announced length at once, so the body is not copied as it grows.
+        curl_off_t announced = -1;
+        curl_easy_getinfo(t->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+        if (announced > 0 && static_cast<std::size_t>(announced) <= t->limit)
+            t->body.reserve(static_cast<std::size_t>(announced));
     }
     t->body.append(data, n);
     return n;
@@ -181,6 +189,7 @@ private:
         CURL* c = easy.get();
         std::array<char, CURL_ERROR_SIZE> errbuf{};
         Transfer t;
+        t.easy = c;
         t.limit = request_.max_response_bytes;
 
         HeaderList headers(nullptr, &curl_slist_free_all);
