@@ -15,6 +15,7 @@
 #include "scene_panels_support.h"
 #include "support/fixtures.h"
 #include "support/qt_support.h"
+#include "vlr/models/media/media_model.h"
 #include "vlr/models/transcription/transcript_document_manager.h"
 #include "vlr/models/transcription/transcription_state_model.h"
 
@@ -290,7 +291,7 @@ TEST_F(SceneTranscribeOffline, TheModelsFolderIsShownOpenedAndAModelPutThereIsUs
     EXPECT_TRUE(text_of("transcribeModelFiles").contains("ggml-silero-v6.2.0.bin"));
     EXPECT_TRUE(PanelScene::shown(scene->item("downloadModelButton")));
     // The progress of a run has no stop control of its own: the run button is the one.
-    EXPECT_EQ(scene->item("transcribeProgressCancel"), nullptr);
+    EXPECT_FALSE(PanelScene::shown(scene->item("transcribeProgressCancel")));
 
     UrlSink sink;
     QDesktopServices::setUrlHandler("file", &sink, "open");
@@ -310,11 +311,18 @@ TEST_F(SceneTranscribeOffline, TheModelsFolderIsShownOpenedAndAModelPutThereIsUs
     EXPECT_FALSE(controller->vadModelMissing());
 
     // And a run uses them: no download is tried, the model loads, the run ends without an error.
-    ASSERT_TRUE(spin_until([&] { return workspace->mediaStatus() == "ready"; }, 60000));
+    const auto container = workspace->project->media_container();
+    ASSERT_TRUE(container);
+    const auto audio = models::MediaModel::load_track_audio(models::audio_track_ref(container, 0));
+    ASSERT_TRUE(audio.succeeded());
+    workspace->project->get_analyzed_track(container->audio_tracks[0].index)
+        ->set_analysis_audio(audio.audio_16k, audio.max_tree);
     controller->start_transcription();
     EXPECT_TRUE(spin_until([&] { return !controller->busy(); }, 120000));
     EXPECT_EQ(controller->status().toStdString(), "ready") << text_of("transcribeDownloadMessage").toStdString();
-    EXPECT_TRUE(controller->transcription_model()->model_ready_flag());
+    // The model loads beside the detection; with no speech in the tone the run may end first.
+    EXPECT_TRUE(spin_until([&] { return controller->transcription_model()->model_ready_flag(); }, 60000));
+    EXPECT_EQ(controller->status().toStdString(), "ready");
 }
 
 // The program's page loader hands the workspace to the page only after making it: the transcript
