@@ -13,8 +13,8 @@
 #include <thread>
 
 #include "bench_support.h"
-#include "vlr/media/mapped_file.h"
-#include "vlr/media/mp4_recovery.h"
+#include "vlr/media/mp4_recovery/mapped_file.h"
+#include "vlr/media/mp4_recovery/mp4_recovery.h"
 
 namespace {
 
