@@ -2,6 +2,7 @@
 
 #include "splicora/cut_ffmpeg.h"
 #include "splicora/logging.h"
+#include "splicora/partial_files.h"
 #include "splicora/track_cutters.h"
 
 #include <unistd.h>
@@ -52,13 +53,6 @@ bool same_file(const fs::path& a, const fs::path& b) {
     std::error_code ec;
     if (fs::exists(a, ec) && fs::exists(b, ec)) return fs::equivalent(a, b, ec);
     return fs::weakly_canonical(a, ec) == fs::weakly_canonical(b, ec);
-}
-
-fs::path temp_path_beside(const fs::path& target) {
-    static std::atomic<unsigned> counter{0};
-    const std::string name = "." + target.filename().string() + "." + std::to_string(::getpid()) + "-" +
-                             std::to_string(counter++) + ".partial";
-    return target.parent_path() / name;
 }
 
 std::string lower(std::string s) {
@@ -227,7 +221,8 @@ void splicora_cut(const MediaContainer& media_container, const std::vector<TimeR
     std::size_t previously_done_segments = 0;
     for (const auto& [target, closing_range] : output_files) {
         if (cancelled()) return;
-        const fs::path temp = temp_path_beside(target);
+        remove_stale_partials(fs::path(target).parent_path());
+        const fs::path temp = partial_path_beside(target);
         const std::string ext = lower(fs::path(target).extension().string());
         // ".ps" names no muxer of its own: it is an MPEG program stream.
         const std::string format_name = ext == ".ps" ? "mpeg" : "";
@@ -332,6 +327,7 @@ void splicora_cut(const MediaContainer& media_container, const std::vector<TimeR
             delete_quietly(temp);
             continue;  // the next pass ends the run
         }
+        adopt_target_permissions(temp, target);
         std::error_code ec;
         fs::rename(temp, target, ec);
         if (ec) {

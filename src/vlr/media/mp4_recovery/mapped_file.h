@@ -1,8 +1,13 @@
 // A whole file mapped read-only into memory, so that gigabytes of sample data can be read in place
-// without a copy. The view stays valid as long as the MappedFile lives; the file should not be
-// shortened meanwhile (reading a page that no longer exists ends the process).
+// without a copy. The view stays valid as long as the MappedFile lives.
+//
+// A mapped file can shrink under its reader (another program truncates it, the card or stick it
+// lives on is pulled): reading a page the file no longer has would end the process with a bus error.
+// Such a read instead finds zeros from there to the end of the mapping, and the file reports itself
+// no longer intact; a reader checks intact() before it trusts what it read.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -23,10 +28,17 @@ public:
     std::span<const std::uint8_t> view() const { return {data_, size_}; }
     std::uint64_t size() const { return size_; }
 
+    // Whether every read of the view so far saw the file's bytes: false once a read met a page the
+    // file could not give (it was shortened or its device failed), or when its size has changed
+    // since it was mapped.
+    bool intact() const;
+
 private:
     void release() noexcept;
     const std::uint8_t* data_ = nullptr;
     std::uint64_t size_ = 0;
+    int fd_ = -1;
+    std::size_t guard_ = SIZE_MAX;  // the slot of the fault guard covering the mapping; SIZE_MAX: none
 };
 
 }  // namespace vlr::media

@@ -11,6 +11,10 @@
 // repaired file. Progress phases: "Analyzing reference file..." 0, "Scanning..." 5 and rising,
 // "Scanning complete" 85, "Muxing output file..." 85, "Recovery complete" 100. Expected failures
 // come back as a result; a malformed reference index, a verification divergence or a cancel throws.
+// A damaged file that shrinks or fails to read while it is repaired ends the repair with
+// DAMAGED_FILE_CHANGED and no file written. An mdat whose declared size cannot be its real size (0,
+// or less than its header and one video sample, as recorders killed before they closed the file
+// leave it) is taken to run to the end of the file.
 // Runs on the calling thread (a worker thread in the program) and keeps no state between calls.
 #pragma once
 
@@ -26,9 +30,17 @@
 namespace vlr::media {
 
 inline constexpr const char* FAILED_TO_PARSE_REFERENCE = "Failed to parse reference file";
+inline constexpr const char* FAILED_TO_READ_REFERENCE = "Failed to read reference file: ";
 inline constexpr const char* FAILED_TO_READ_CORRUPT = "Failed to read corrupt file: ";
 inline constexpr const char* NO_MDAT_IN_CORRUPT = "No mdat atom found in corrupt file";
 inline constexpr const char* NO_VIDEO_RECOVERED = "No video frames recovered";
+// Followed by what differs, the damaged file's value first ("48000 Hz in the damaged file, 44100 Hz
+// in the reference", "2 channels in the damaged file, 1 in the reference").
+inline constexpr const char* AUDIO_MISMATCH = "The audio does not match the reference: ";
+// Around the reference's picture size and profile (the recording's own are not in its sample data,
+// which holds no parameter sets).
+inline constexpr const char* VIDEO_MISMATCH_PREFIX = "The video does not match the reference (";
+inline constexpr const char* VIDEO_MISMATCH_SUFFIX = "): the recording's pictures are not made with its settings";
 inline constexpr const char* MUXING_FAILED = "Muxing failed: ";
 inline constexpr const char* OUTPUT_WOULD_REPLACE_INPUT =
     "The output file must not be the damaged file or the reference";

@@ -87,6 +87,26 @@ SampleEntryConfigs<First, Second> read_first_sample_entry(
 
 constexpr std::uint64_t VIDEO_SAMPLE_ENTRY_CHILDREN = 94;
 constexpr std::uint64_t AUDIO_SAMPLE_ENTRY_CHILDREN = 44;
+// QuickTime sound descriptions (in an "stsd" of version 0) of version 1 are 16 bytes longer than
+// those of version 0; those of version 2 say how long they are, 72 bytes from the entry's start.
+constexpr std::uint64_t SOUND_DESCRIPTION_V1_CHILDREN = AUDIO_SAMPLE_ENTRY_CHILDREN + 16;
+constexpr std::uint64_t SOUND_DESCRIPTION_V2_LENGTH = 72;
+constexpr std::uint64_t FIRST_SAMPLE_ENTRY = 8;
+
+// Where the child boxes of the first sound sample entry start in its "stsd" payload.
+std::uint64_t audio_children_start(ByteView stsd) {
+    if (stsd.size() < FIRST_SAMPLE_ENTRY + 18 || stsd[0] != 0) return AUDIO_SAMPLE_ENTRY_CHILDREN;
+    const std::uint16_t version = read_u16(stsd, FIRST_SAMPLE_ENTRY + 16);
+    if (version == 1) return SOUND_DESCRIPTION_V1_CHILDREN;
+    if (version != 2) return AUDIO_SAMPLE_ENTRY_CHILDREN;
+    std::uint64_t length = SOUND_DESCRIPTION_V2_LENGTH;
+    if (remaining_bytes(stsd, FIRST_SAMPLE_ENTRY + 32) >= 4) {
+        const std::uint32_t declared = read_u32(stsd, FIRST_SAMPLE_ENTRY + 28);
+        if (declared >= SOUND_DESCRIPTION_V2_LENGTH && declared <= read_u32(stsd, FIRST_SAMPLE_ENTRY))
+            length = declared;
+    }
+    return FIRST_SAMPLE_ENTRY + length;
+}
 
 }  // namespace
 
@@ -235,9 +255,27 @@ StsdVideo parse_stsd_video(ByteView stsd_data) {
 }
 
 StsdAudio parse_stsd_audio(ByteView stsd_data) {
-    auto entry =
-        read_first_sample_entry(stsd_data, AUDIO_SAMPLE_ENTRY_CHILDREN, "esds", &parse_esds, "dOps", &parse_dops);
-    return {std::move(entry.codec_id), std::move(entry.first), std::move(entry.second)};
+    StsdAudio result;
+    if (stsd_data.size() < 16) return result;
+    const std::uint64_t entry_end = FIRST_SAMPLE_ENTRY + std::uint64_t{read_u32(stsd_data, FIRST_SAMPLE_ENTRY)};
+    result.codec_id = codec_id_of_first_entry(stsd_data);
+    // The configuration boxes are children of the entry, or (QuickTime) of its "wave" child box.
+    auto read_children = [&](std::uint64_t start, std::uint64_t end, bool top, auto& self) -> void {
+        for (const AtomEntry& child : iter_atoms(stsd_data, start, end)) {
+            const std::uint64_t payload_offset = child.offset + child.header_size;
+            if (child.type == "esds") {
+                result.aac = parse_esds(stsd_data, payload_offset);
+            } else if (child.type == "dOps") {
+                result.opus = parse_dops(stsd_data, payload_offset);
+            } else if (top && child.type == "wave") {
+                const std::uint64_t wave_end =
+                    child.data_size > end - payload_offset ? end : payload_offset + child.data_size;
+                self(payload_offset, wave_end, false, self);
+            }
+        }
+    };
+    read_children(audio_children_start(stsd_data), entry_end, true, read_children);
+    return result;
 }
 
 std::optional<TrackInfo> parse_track(ByteView data, std::uint64_t trak_offset, std::uint64_t trak_size) {

@@ -1,17 +1,19 @@
 #include "vlr/media/mp4_recovery/mp4_recovery_mux.h"
 
-#include <stdlib.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <system_error>
 
 #include "splicora/ffmpeg_raii.h"
+#include "splicora/partial_files.h"
 #include "vlr/media/mp4_recovery/mp4_recovery_h264.h"
 
 extern "C" {
@@ -39,19 +41,33 @@ std::int64_t ticks_per_frame(std::int64_t timescale, double fps) {
     return static_cast<std::int64_t>(d);
 }
 
-// A temporary file created exclusively beside the output; removed by the owner unless released.
+// A temporary file created exclusively beside the output (".<name>.repair-<pid>-XXXXXX", mode 0666
+// less the umask, as any new file); removed by the owner unless committed. Creating it first clears
+// the folder of the temporaries that killed runs left there.
 class TemporaryOutput {
 public:
     explicit TemporaryOutput(const fs::path& output) {
         const fs::path dir = output.has_parent_path() ? output.parent_path() : fs::path(".");
-        std::string name = (dir / ("." + output.filename().string() + ".repair-XXXXXX")).string();
-        const int fd = ::mkstemp(name.data());
-        if (fd < 0) {
-            throw std::runtime_error(std::string("Cannot create a file in the output folder: ") + std::strerror(errno) +
-                                     ": '" + dir.string() + "'");
+        splicora::remove_stale_partials(dir);
+        const std::string prefix = (dir / splicora::repair_temp_prefix(output)).string();
+        static constexpr char LETTERS[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+        std::random_device seed;
+        std::mt19937 rng(seed());
+        std::uniform_int_distribution<std::size_t> pick(0, sizeof(LETTERS) - 2);
+        int error = EEXIST;
+        for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
+            std::string name = prefix;
+            for (int i = 0; i < 6; ++i) name.push_back(LETTERS[pick(rng)]);
+            const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (fd >= 0) {
+                ::close(fd);
+                path_ = name;
+                return;
+            }
+            error = errno;
         }
-        ::close(fd);
-        path_ = name;
+        throw std::runtime_error(std::string("Cannot create a file in the output folder: ") + std::strerror(error) +
+                                 ": '" + dir.string() + "'");
     }
     ~TemporaryOutput() {
         if (!path_.empty()) {
@@ -63,7 +79,9 @@ public:
     TemporaryOutput& operator=(const TemporaryOutput&) = delete;
 
     const fs::path& path() const { return path_; }
+    // Renames the file over `output`, which keeps its permissions when it exists.
     void commit(const fs::path& output) {
+        splicora::adopt_target_permissions(path_, output);
         fs::rename(path_, output);
         path_.clear();
     }
@@ -114,7 +132,7 @@ MuxCounts mux_recovered_media(const std::vector<RecoveredVideoUnit>& video_nals,
                               const std::vector<RecoveredAudioTrack>& audio_track_frames,
                               const ReferenceInfo& reference, const AudioPatternInfo* pattern_info,
                               const fs::path& reference_path, const fs::path& output_path, std::optional<double> fps,
-                              const CancelCheck& is_cancelled) {
+                              const CancelCheck& is_cancelled, const std::function<bool()>& source_intact) {
     if (reference.video_codec != VideoCodec::H264) throw Mp4RecoveryError(ONLY_H264_SUPPORTED);
     const VideoTiming timing = video_timing(reference, fps);
     if (timing.timescale > std::numeric_limits<int>::max())
@@ -299,6 +317,7 @@ MuxCounts mux_recovered_media(const std::vector<RecoveredVideoUnit>& video_nals,
     splicora::check_av_error(av_write_trailer(out.get()), out_name, "Cannot finish the output");
     splicora::check_av_error(avio_closep(&out->pb), out_name, "Cannot close the output");
     out.reset();
+    if (source_intact && !source_intact()) throw SourceChanged(DAMAGED_FILE_CHANGED);
     temp.commit(output_path);
     return counts;
 }

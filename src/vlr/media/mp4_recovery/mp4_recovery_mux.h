@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -24,6 +25,15 @@
 namespace vlr::media {
 
 inline constexpr const char* ONLY_H264_SUPPORTED = "Only H.264 is supported";
+inline constexpr const char* DAMAGED_FILE_CHANGED =
+    "The damaged file changed or could not be read while it was being repaired";
+
+// The bytes the repair read from the damaged file are not what the file held: it was shortened,
+// changed or failed to read meanwhile.
+class SourceChanged : public Mp4RecoveryError {
+public:
+    using Mp4RecoveryError::Mp4RecoveryError;
+};
 // The ticks per second of video timestamps when the reference gives none (or too few for a frame).
 inline constexpr std::int64_t FALLBACK_VIDEO_TIMESCALE = 90000;
 
@@ -50,12 +60,14 @@ struct MuxCounts {
 // is negative are left out; tracks without frames, or beyond the reference's audio streams, get no
 // stream. NAL units are written with length fields of the reference's width, which its avcC record
 // (copied into the output) declares. Throws "Only H.264 is supported" for another codec (before any
-// file is touched), RecoveryCancelled when cancelled, and std::runtime_error for any FFmpeg or file
-// failure.
+// file is touched), RecoveryCancelled when cancelled, SourceChanged when `source_intact` (asked once the
+// file is written, before it replaces the output) says the damaged file's bytes were not all read, and
+// std::runtime_error for any FFmpeg or file failure.
 MuxCounts mux_recovered_media(const std::vector<RecoveredVideoUnit>& video_nals,
                               const std::vector<RecoveredAudioTrack>& audio_track_frames,
                               const ReferenceInfo& reference, const AudioPatternInfo* pattern_info,
                               const std::filesystem::path& reference_path, const std::filesystem::path& output_path,
-                              std::optional<double> fps = {}, const CancelCheck& is_cancelled = {});
+                              std::optional<double> fps = {}, const CancelCheck& is_cancelled = {},
+                              const std::function<bool()>& source_intact = {});
 
 }  // namespace vlr::media

@@ -265,6 +265,22 @@ std::optional<OpusGap> _analyze_open_gap(ByteView mdat_data, std::int64_t gap_st
     return gap;
 }
 
+void decode_gap_candidates(ByteView data, OpusGap& gap, OpusDecoder& decoder) {
+    std::map<std::pair<std::int64_t, std::int64_t>, DecodeResult> decoded;
+    for (auto& list : gap.candidates) {
+        for (OpusCandidate& c : list) {
+            auto [it, inserted] = decoded.try_emplace({c.start_pos, c.end_pos});
+            if (inserted) {
+                it->second = decoder.decode(
+                    data.subspan(static_cast<std::size_t>(c.start_pos), static_cast<std::size_t>(c.size())));
+            }
+            c.zero_crossings = it->second.zero_crossings;
+            c.energy_ratio = it->second.energy_ratio_low_high;
+            c.peak = it->second.peak;
+        }
+    }
+}
+
 int max_open_gap_packets(const OpusPatternMatcher& matcher) {
     int most = 0;
     for (const auto& [pattern, stats] : matcher.pattern_stats()) most = std::max(most, packet_count(pattern));

@@ -160,6 +160,10 @@ std::optional<OpusGap> _analyze_open_gap(ByteView mdat_data, std::int64_t gap_st
                                          const OpusPatternMatcher& matcher, std::uint8_t reference_toc,
                                          std::int64_t max_size, int max_packets, OpusDecoder* opus_decoder = nullptr);
 
+// Trial-decodes the candidates of a gap found without a decoder (each distinct byte range once) and
+// stores their features, as identify_opus_gap with a decoder would have.
+void decode_gap_candidates(ByteView data, OpusGap& gap, OpusDecoder& decoder);
+
 // Packets an open-count gap may hold: twice the most packets of any gap of the reference (its own
 // last gap is such a flush), and at least 8.
 int max_open_gap_packets(const OpusPatternMatcher& matcher);

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
+#include <memory>
 #include <mutex>
 
 #include "splicora/logging.h"
@@ -90,19 +92,59 @@ int count_zero_crossings(std::span<const double> row) {
     return count;
 }
 
+namespace {
+
+// A real-input transform of one length with its buffers, planned once per thread and length: the
+// trial decodes meet only a few packet lengths, and planning costs more than the transform.
+class CachedTransform {
+public:
+    explicit CachedTransform(std::size_t length)
+        : in_(static_cast<double*>(fftw_malloc(sizeof(double) * length))),
+          out_(static_cast<fftw_complex*>(fftw_malloc(sizeof(fftw_complex) * (length / 2 + 1)))) {
+        if (in_ == nullptr || out_ == nullptr) return;
+        std::lock_guard lock(fftw_planner_mutex());
+        plan_ = fftw_plan_dft_r2c_1d(static_cast<int>(length), in_, out_, FFTW_ESTIMATE);
+    }
+    ~CachedTransform() {
+        if (plan_ != nullptr) {
+            std::lock_guard lock(fftw_planner_mutex());
+            fftw_destroy_plan(plan_);
+        }
+        fftw_free(in_);
+        fftw_free(out_);
+    }
+    CachedTransform(const CachedTransform&) = delete;
+    CachedTransform& operator=(const CachedTransform&) = delete;
+
+    // The transform of `row` (of the planned length), or null when it could not be set up.
+    const fftw_complex* run(std::span<const double> row) {
+        if (plan_ == nullptr) return nullptr;
+        std::copy(row.begin(), row.end(), in_);
+        fftw_execute(plan_);
+        return out_;
+    }
+
+private:
+    double* in_;
+    fftw_complex* out_;
+    fftw_plan plan_ = nullptr;
+};
+
+CachedTransform& transform_of_length(std::size_t length) {
+    thread_local std::map<std::size_t, std::unique_ptr<CachedTransform>> transforms;
+    auto& slot = transforms[length];
+    if (!slot) slot = std::make_unique<CachedTransform>(length);
+    return *slot;
+}
+
+}  // namespace
+
 double energy_ratio_low_high(std::span<const double> row) {
     const std::size_t length = row.size();
     if (length == 0) return 0.0;
     const std::size_t bins = length / 2 + 1;
-    std::vector<double> in(row.begin(), row.end());
-    auto* out = static_cast<fftw_complex*>(fftw_malloc(sizeof(fftw_complex) * bins));
+    const fftw_complex* out = transform_of_length(length).run(row);
     if (out == nullptr) return 0.0;
-    fftw_plan plan;
-    {
-        std::lock_guard lock(fftw_planner_mutex());
-        plan = fftw_plan_dft_r2c_1d(static_cast<int>(length), in.data(), out, FFTW_ESTIMATE);
-    }
-    fftw_execute(plan);
     const std::size_t mid = bins / 2;
     double low = 0.0;
     double high = 0.0;
@@ -110,11 +152,6 @@ double energy_ratio_low_high(std::span<const double> row) {
         const double e = out[k][0] * out[k][0] + out[k][1] * out[k][1];
         (k < mid ? low : high) += e;
     }
-    {
-        std::lock_guard lock(fftw_planner_mutex());
-        fftw_destroy_plan(plan);
-    }
-    fftw_free(out);
     return low / (high + 1e-10);
 }
 

@@ -16,6 +16,9 @@ namespace vlr::media {
 
 namespace {
 
+// The most bytes before the first sample taken as other tracks' samples rather than a broken index.
+constexpr std::uint64_t MAX_LEADING_BYTES = 65536;
+
 // The reference mapped in place; absent on any file-system error (missing, no access, a folder).
 std::optional<MappedFile> map_reference(const std::filesystem::path& path) {
     try {
@@ -162,6 +165,15 @@ std::optional<ReferenceInfo> analyze_reference_file(const std::filesystem::path&
     ref.video_chunk_offsets = video->chunk_offsets;
     ref.video_samples_per_chunk = video->samples_per_chunk;
     ref.mdat_offset = mdat->data_offset;
+    std::optional<std::uint64_t> first_sample;
+    for (const auto& t : tracks) {
+        for (const std::uint64_t offset : t.chunk_offsets) {
+            if (!first_sample || offset < *first_sample) first_sample = offset;
+        }
+    }
+    if (first_sample && *first_sample > mdat->data_offset && *first_sample - mdat->data_offset <= MAX_LEADING_BYTES) {
+        ref.leading_bytes = *first_sample - mdat->data_offset;
+    }
     return ref;
 }
 

@@ -42,6 +42,9 @@ struct ReferenceInfo {
     std::vector<SampleToChunkEntry> video_samples_per_chunk;
     std::vector<AudioTrackInfo> audio_tracks;  // every audio track, whatever its codec, in trak order
     std::uint64_t mdat_offset = 0;             // first byte after the header of the first top-level mdat
+    // Bytes of that mdat before its first video or audio sample: samples of other tracks (a QuickTime
+    // timecode track's one sample) that the device writes first.
+    std::uint64_t leading_bytes = 0;
 
     // The configuration of the first audio track that has one; null when none has.
     const AACConfig* aac_config() const;

@@ -190,7 +190,10 @@ public:
         for (std::size_t i = 0; i < frames_.size(); ++i) frame_index_[frames_[i].track_id] = i;
         if (!opus_.empty() && reference_path && !reference_path->empty()) {
             opus_reference_ = std::make_unique<OpusReference>(*reference_path);
+            opus_reference_path_ = *reference_path;
         }
+        decode_threads_ = std::max(1, options.sizing_threads);
+        is_cancelled_ = options.is_cancelled;
         tracker_.emplace(pattern_info_);
     }
 
@@ -205,8 +208,8 @@ public:
         if (!tracker_) return false;
         if (attempt_aac(pos)) return true;
         for (auto& [track_id, matcher] : opus_) {
-            auto found = identify_opus_gap(data_, pos, *matcher, access_units, track_id,
-                                           opus_reference_ ? opus_reference_->decoder.get() : nullptr);
+            // The candidates are decoded after the pass, on several threads.
+            auto found = identify_opus_gap(data_, pos, *matcher, access_units, track_id, nullptr);
             if (!found) continue;
             auto& [gap, gap_end] = *found;
             // The packets of a gap that ends the data are counted when it is resolved.
@@ -225,6 +228,7 @@ public:
     // Splits the Opus gaps into packets and appends them to their tracks.
     void complete_opus() {
         if (gaps_.empty()) return;
+        decode_candidates();
         std::stable_sort(gaps_.begin(), gaps_.end(),
                          [](const OpusGap& a, const OpusGap& b) { return a.excess_tocs() < b.excess_tocs(); });
         resolve_gaps_multipass(gaps_);
@@ -249,6 +253,43 @@ public:
     }
 
 private:
+    // The trial decodes of every gap's candidates, gap by gap on up to decode_threads_ threads, each
+    // with a decoder of its own (this thread with the one opened first). Every decode stands alone,
+    // so the features do not depend on which thread decodes what.
+    void decode_candidates() {
+        if (!opus_reference_) return;
+        const std::size_t workers = std::min<std::size_t>(static_cast<std::size_t>(decode_threads_), gaps_.size());
+        std::atomic<std::size_t> next{0};
+        std::atomic<bool> stop{false};
+        std::vector<std::exception_ptr> errors(workers);
+        auto work = [&](std::size_t w) {
+            try {
+                std::unique_ptr<OpusReference> own;
+                OpusDecoder* decoder = opus_reference_->decoder.get();
+                if (w > 0) {
+                    own = std::make_unique<OpusReference>(opus_reference_path_);
+                    decoder = own->decoder.get();
+                }
+                for (std::size_t i = next++; i < gaps_.size() && !stop.load(std::memory_order_relaxed); i = next++) {
+                    decode_gap_candidates(data_, gaps_[i], *decoder);
+                    // Only this thread asks the cancellation check: it need not be thread-safe.
+                    if (w == 0 && i % CANCEL_POLL_INTERVAL == 0 && is_cancelled_ && is_cancelled_()) stop = true;
+                }
+            } catch (...) {
+                errors[w] = std::current_exception();
+                stop = true;
+            }
+        };
+        std::vector<std::thread> pool;
+        for (std::size_t w = 1; w < workers; ++w) pool.emplace_back(work, w);
+        work(0);
+        for (std::thread& t : pool) t.join();
+        for (const auto& e : errors) {
+            if (e) std::rethrow_exception(e);
+        }
+        throw_if_cancelled(is_cancelled_);
+    }
+
     struct AacTrack {
         TrackId track_id;
         std::unique_ptr<AacRawDecoder> decoder;
@@ -335,6 +376,9 @@ private:
     std::unordered_map<TrackId, std::size_t> frame_index_;
     std::vector<std::pair<TrackId, std::unique_ptr<OpusPatternMatcher>>> opus_;
     std::unique_ptr<OpusReference> opus_reference_;
+    std::filesystem::path opus_reference_path_;
+    int decode_threads_ = 1;
+    CancelCheck is_cancelled_;
     std::optional<GapPatternTracker> tracker_;
     std::optional<AacSizeAhead> ahead_;
     std::vector<OpusGap> gaps_;
@@ -410,22 +454,54 @@ ScanResult scan_interleaved(ByteView mdat_data, const ReferenceInfo& reference,
     const std::vector<NalPosition> likely =
         scan_for_likely_nal_positions(mdat_data, *nal_info, nal_length_size, options.is_cancelled);
     throw_if_cancelled(options.is_cancelled);
+    // The samples of other tracks that the reference holds before its first video or audio sample
+    // (a timecode) open the damaged data too, unless a NAL unit starts it.
+    std::int64_t start = 0;
+    const auto leading = static_cast<std::int64_t>(std::min<std::uint64_t>(reference.leading_bytes, mdat_data.size()));
+    if (leading > 0 && (likely.empty() || likely.front().pos != 0)) {
+        splicora::logging::print_diagnostic("[scan] Skipping the " + std::to_string(leading) +
+                                            " bytes of other tracks before the first sample");
+        start = leading;
+    }
     std::unordered_map<std::int64_t, std::int64_t> nal_pos_to_len;
     nal_pos_to_len.reserve(likely.size());
     std::vector<std::pair<std::int64_t, std::int64_t>> access_units;
     AacSizeAhead::Stretches stretches;  // the data between two runs of NAL units
-    std::int64_t prev_end = 0;
+    std::int64_t prev_end = start;
     for (const NalPosition& n : likely) {
         const auto p = static_cast<std::int64_t>(n.pos);
+        if (p < start) continue;
         nal_pos_to_len.emplace(p, n.nal_len);
         if (p != prev_end || access_units.empty()) access_units.emplace_back(p, n.nal_len);
         if (p > prev_end) stretches.emplace_back(prev_end, p);
         prev_end = p + nal_length_size + n.nal_len;
     }
-    if (prev_end < mdat_len) stretches.emplace_back(prev_end, mdat_len);
+    // A recording cut off inside a video frame ends with the start of that frame: a slice whose
+    // length runs past the end of the data (at most MAX_NAL_SIZE back from it). The data is taken
+    // to end where that slice starts, so that its bytes are not read as audio.
+    const std::int64_t tail_from = std::max<std::int64_t>(prev_end, mdat_len - MAX_NAL_SIZE - nal_length_size);
+    for (std::int64_t q = tail_from; q + nal_length_size + 6 < mdat_len; ++q) {
+        const auto at = static_cast<std::uint64_t>(q);
+        const NalCheck check = is_valid_video_nal(mdat_data, at, *nal_info, nal_length_size);
+        if (check.valid || check.nal_type != NAL_TYPE_EOF_TRUNCATED) continue;
+        const int header = mdat_data[static_cast<std::size_t>(q + nal_length_size)];
+        const int type = header & 0x1F;
+        const auto idcs = nal_info->ref_idcs_per_type.find(type);
+        if (!is_slice(type) || idcs == nal_info->ref_idcs_per_type.end() || !idcs->second.contains((header >> 5) & 3) ||
+            !validate_slice_header_strict(mdat_data, at, type, nal_info->max_pps_id, nal_info->valid_slice_types,
+                                          nal_length_size)) {
+            continue;
+        }
+        splicora::logging::print_diagnostic("[NAL scan] A video unit cut off by the end of the data starts at " +
+                                            std::to_string(q) + ": the data is taken to end there");
+        mdat_data = mdat_data.first(static_cast<std::size_t>(q));
+        break;
+    }
+    const auto scan_len = static_cast<std::int64_t>(mdat_data.size());
+    if (prev_end < scan_len) stretches.emplace_back(prev_end, scan_len);
     // The audio after the last video unit ends with the data: the end of the data closes that gap.
     std::vector<std::pair<std::int64_t, std::int64_t>> gap_ends = access_units;
-    gap_ends.emplace_back(mdat_len, 0);
+    gap_ends.emplace_back(scan_len, 0);
     splicora::logging::print_diagnostic("[NAL scan] Found " + std::to_string(likely.size()) +
                                         " likely NAL positions (" + std::to_string(access_units.size()) +
                                         " access units)");
@@ -434,12 +510,12 @@ ScanResult scan_interleaved(ByteView mdat_data, const ReferenceInfo& reference,
     AudioScanner audio(mdat_data, std::move(pattern_info), options.reference_path, verifier, result.audio_frames,
                        stretches, options);
 
-    std::int64_t pos = 0;
+    std::int64_t pos = start;
     std::int64_t last_progress = 0;
     std::vector<ByteView> pending;
     std::int64_t pending_start = 0;  // where the first of `pending` lies
     std::uint64_t iterations = 0;
-    while (pos < mdat_len - 5) {
+    while (pos < scan_len - 5) {
         if (++iterations % CANCEL_POLL_INTERVAL == 0) throw_if_cancelled(options.is_cancelled);
         if (options.progress_callback) {
             const auto progress = static_cast<std::int64_t>(static_cast<unsigned __int128>(pos) * 80 /
@@ -470,7 +546,7 @@ ScanResult scan_interleaved(ByteView mdat_data, const ReferenceInfo& reference,
         }
         if (audio.attempt(pos, gap_ends)) continue;
 
-        const std::int64_t remaining = mdat_len - pos;
+        const std::int64_t remaining = scan_len - pos;
         if (remaining < QUIET_END_BYTES) break;
         if (audio.has_opus() && remaining < QUIET_END_BYTES_OPUS) break;
         if (verifier.active()) {
@@ -479,6 +555,7 @@ ScanResult scan_interleaved(ByteView mdat_data, const ReferenceInfo& reference,
         }
         splicora::logging::print_diagnostic("[WARN] Unidentified data at position " + std::to_string(pos) +
                                             ", stopping recovery");
+        result.unexplained_at = pos;
         break;
     }
 

@@ -52,6 +52,9 @@ struct RecoveredAudioTrack {
 struct ScanResult {
     std::vector<RecoveredVideoUnit> video_nals;
     std::vector<RecoveredAudioTrack> audio_frames;  // one per track of the model, in its order
+    // Where the pass met data it could not explain and stopped, when that was not the quiet end of
+    // the data.
+    std::optional<std::int64_t> unexplained_at;
 
     // The frames of a track, or null when the model has no such track.
     const std::vector<ByteView>* frames_of(TrackId track_id) const;

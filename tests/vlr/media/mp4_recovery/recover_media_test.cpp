@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -75,20 +78,92 @@ std::ptrdiff_t find_run(const std::vector<std::string>& whole, const std::vector
     return it == whole.end() ? -1 : it - whole.begin();
 }
 
-class RepairEndToEnd : public ::testing::TestWithParam<RepairCase> {};
+// How the damaged file's mdat header is left beyond the missing index, as recorders killed before
+// they close the file leave it.
+enum class MdatHeader {
+    AS_WRITTEN,
+    SIZE_8,           // the placeholder size some muxers write first: the header alone
+    LARGE_SIZE_0,     // a 64-bit size field holding 0
+    LARGE_SIZE_16,    // a 64-bit size field holding the header alone
+    SIZE_0_CUT_AT_80  // size 0 ("to the end"), the data cut off at 80 %
+};
+
+struct EndToEndCase {
+    RepairCase recording;
+    MdatHeader header = MdatHeader::AS_WRITTEN;
+    std::string name = recording.name;
+};
+
+// The damaged recording with its mdat header rewritten; the box before the mdat (8 bytes of "free"
+// or "wide" in what ffmpeg writes) makes room for a 64-bit size. Returns where the data is cut.
+std::uint64_t rewrite_mdat_header(const fs::path& damaged, const fs::path& target, MdatHeader header) {
+    std::string bytes = vlr::test::read_text(damaged);
+    const std::size_t mdat = bytes.find("mdat") - 4;
+    EXPECT_GE(mdat, 8u);
+    auto put = [&](std::size_t at, std::uint64_t value, int width) {
+        for (int i = 0; i < width; ++i) bytes[at + i] = static_cast<char>(value >> (8 * (width - 1 - i)));
+    };
+    std::uint64_t cut = bytes.size();
+    switch (header) {
+        case MdatHeader::AS_WRITTEN: break;
+        case MdatHeader::SIZE_8: put(mdat, 8, 4); break;
+        case MdatHeader::LARGE_SIZE_0:
+        case MdatHeader::LARGE_SIZE_16:
+            put(mdat - 8, 1, 4);
+            bytes.replace(mdat - 4, 4, "mdat");
+            put(mdat, header == MdatHeader::LARGE_SIZE_0 ? 0 : 16, 8);
+            break;
+        case MdatHeader::SIZE_0_CUT_AT_80:
+            put(mdat, 0, 4);
+            cut = mdat + 8 + (bytes.size() - mdat - 8) * 8 / 10;
+            bytes.resize(cut);
+            break;
+    }
+    vlr::test::write_text(target, bytes);
+    return cut;
+}
+
+// Samples of each track of the intact recording that lie wholly before `cut`.
+struct CompleteSamples {
+    std::size_t video = 0;
+    std::size_t audio = 0;
+};
+CompleteSamples samples_before(const fs::path& intact, std::uint64_t cut) {
+    const std::string bytes = vlr::test::read_text(intact);
+    const ByteView view(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    CompleteSamples n;
+    for (const TrackInfo& track : parse_moov(view)) {
+        for (const SampleLocation& s : expand_chunk_samples(track)) {
+            if (s.sample_offset + s.sample_size > cut) continue;
+            ++(track.track_type == TRACK_TYPE_VIDEO ? n.video : n.audio);
+        }
+    }
+    return n;
+}
+
+class RepairEndToEnd : public ::testing::TestWithParam<EndToEndCase> {};
 
 TEST_P(RepairEndToEnd, RecoversEveryFrameInSyncAndDecodesCleanly) {
-    const RepairCase& c = GetParam();
+    const RepairCase& c = GetParam().recording;
+    const MdatHeader header = GetParam().header;
     const auto rec = repair_recordings(c);
     ASSERT_FALSE(rec.damaged.empty());
     ASSERT_TRUE(is_mp4_missing_moov(rec.damaged));
     ASSERT_FALSE(is_mp4_missing_moov(rec.intact));
-    const fs::path out = vlr::test::scratch_dir("repair_e2e_" + c.name) / "repaired.mp4";
+    const fs::path dir = vlr::test::scratch_dir("repair_e2e_" + GetParam().name);
+    const fs::path out = dir / ("repaired." + c.container);
+    fs::path damaged = rec.damaged;
+    std::optional<CompleteSamples> complete;  // when the data is cut short
+    if (header != MdatHeader::AS_WRITTEN) {
+        damaged = dir / ("damaged." + c.container);
+        const std::uint64_t cut = rewrite_mdat_header(rec.damaged, damaged, header);
+        if (header == MdatHeader::SIZE_0_CUT_AT_80) complete = samples_before(rec.intact, cut);
+    }
 
     std::vector<RecoveryProgress> reports;
     RecoveryOptions options;
     options.progress_callback = [&](const RecoveryProgress& p) { reports.push_back(p); };
-    const RecoveryResult r = recover_media(rec.damaged, rec.reference, out, options);
+    const RecoveryResult r = recover_media(damaged, rec.reference, out, options);
     ASSERT_TRUE(r.success) << r.error.value_or("");
     EXPECT_EQ(r.output_path, out.string());
     EXPECT_EQ(r.video_codec, VideoCodec::H264);
@@ -104,11 +179,27 @@ TEST_P(RepairEndToEnd, RecoversEveryFrameInSyncAndDecodesCleanly) {
     EXPECT_EQ(decode_errors(out), "");
     const DecodedStream video_in = decode_stream(rec.intact, "v");
     const DecodedStream video_out = decode_stream(out, "v");
-    EXPECT_EQ(video_out.hashes, video_in.hashes);
-    EXPECT_EQ(r.video_frames, static_cast<std::int64_t>(video_in.hashes.size()));
-
     const DecodedStream audio_in = decode_stream(rec.intact, "a");
     const DecodedStream audio_out = decode_stream(out, "a");
+    if (complete) {
+        // Cut short: every sample that lies wholly before the cut, the video frames as the original
+        // decodes them, in order from its first.
+        EXPECT_EQ(r.video_frames, static_cast<std::int64_t>(complete->video));
+        EXPECT_EQ(r.audio_frames, static_cast<std::int64_t>(complete->audio));
+        ASSERT_LE(complete->video, video_in.hashes.size());
+        EXPECT_EQ(video_out.hashes,
+                  std::vector<std::string>(video_in.hashes.begin(), video_in.hashes.begin() + complete->video));
+        EXPECT_NEAR(video_out.first_time, video_in.first_time, 1e-6);
+        EXPECT_GE(
+            find_run(audio_in.hashes, std::vector<std::string>(audio_out.hashes.begin() + 1, audio_out.hashes.end())),
+            0);
+        return;
+    }
+    EXPECT_EQ(video_out.hashes, video_in.hashes);
+    EXPECT_EQ(r.video_frames, static_cast<std::int64_t>(video_in.hashes.size()));
+    EXPECT_NEAR(video_out.first_time, video_in.first_time, 1e-6);
+    EXPECT_NEAR(video_out.end_time, video_in.end_time, 1e-6);
+
     // Every decoded audio frame of the original, in order; the repaired file may also show the
     // encoder's priming frame that the original's edit list hides.
     const std::vector<std::string>& expected_audio = audio_in.hashes;
@@ -116,7 +207,7 @@ TEST_P(RepairEndToEnd, RecoversEveryFrameInSyncAndDecodesCleanly) {
     EXPECT_GE(at, 0);
     EXPECT_LE(at, 1);
     EXPECT_EQ(audio_out.hashes.size(), expected_audio.size() + static_cast<std::size_t>(at));
-    const double audio_frame = (c.audio_codec == "aac" ? 1024.0 : 960.0) / 48000.0;
+    const double audio_frame = c.audio_codec == "aac" ? 1024.0 / c.sample_rate : 960.0 / 48000.0;
     EXPECT_NEAR(audio_out.first_time - video_out.first_time, audio_in.first_time - video_in.first_time,
                 audio_frame + 1e-6);
     EXPECT_NEAR(audio_out.end_time - video_out.end_time, audio_in.end_time - video_in.end_time, audio_frame + 1e-6);
@@ -124,20 +215,89 @@ TEST_P(RepairEndToEnd, RecoversEveryFrameInSyncAndDecodesCleanly) {
     // Verified against the intact original, the same repair passes.
     RecoveryOptions verified;
     verified.cheating_path = rec.intact;
-    const fs::path out2 = out.parent_path() / "verified.mp4";
-    const RecoveryResult r2 = recover_media(rec.damaged, rec.reference, out2, verified);
+    const fs::path out2 = out.parent_path() / ("verified." + c.container);
+    const RecoveryResult r2 = recover_media(damaged, rec.reference, out2, verified);
     EXPECT_TRUE(r2.success) << r2.error.value_or("");
     EXPECT_EQ(r2.video_frames, r.video_frames);
     EXPECT_EQ(r2.audio_frames, r.audio_frames);
 }
 
-INSTANTIATE_TEST_SUITE_P(Recordings, RepairEndToEnd,
-                         ::testing::Values(RepairCase{"h264_aac", "libx264", 0, "aac"},
-                                           RepairCase{"h264_bframes_aac", "libx264", 2, "aac"},
-                                           RepairCase{"h264_opus", "libx264", 0, "libopus"},
-                                           RepairCase{"h264_bframes_opus", "libx264", 2, "libopus"},
-                                           RepairCase{"h264_aac_5_1", "libx264", 0, "aac", "5.1"}),
-                         [](const auto& info) { return info.param.name; });
+// A QuickTime recording as phones and cameras write it: 720p at 29.97 frames per second with 44.1 kHz
+// AAC, whose sound description (version 1) keeps the AAC configuration inside a "wave" box.
+RepairCase quicktime(const std::string& name, bool timecode) {
+    RepairCase c{name, "libx264", 2, "aac"};
+    c.container = "mov";
+    c.picture = "1280x720";
+    c.rate = "30000/1001";
+    c.sample_rate = 44100;
+    c.timecode = timecode;
+    c.seconds = 10;
+    return c;
+}
+
+const RepairCase H264_AAC{"h264_aac", "libx264", 0, "aac"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Recordings, RepairEndToEnd,
+    ::testing::Values(EndToEndCase{H264_AAC}, EndToEndCase{{"h264_bframes_aac", "libx264", 2, "aac"}},
+                      EndToEndCase{{"h264_opus", "libx264", 0, "libopus"}},
+                      EndToEndCase{{"h264_bframes_opus", "libx264", 2, "libopus"}},
+                      EndToEndCase{{"h264_aac_5_1", "libx264", 0, "aac", "5.1"}},
+                      EndToEndCase{quicktime("mov_720p_aac", false)},
+                      EndToEndCase{quicktime("mov_720p_aac_timecode", true)},
+                      EndToEndCase{H264_AAC, MdatHeader::SIZE_8, "mdat_size_8"},
+                      EndToEndCase{H264_AAC, MdatHeader::LARGE_SIZE_0, "mdat_large_size_0"},
+                      EndToEndCase{H264_AAC, MdatHeader::LARGE_SIZE_16, "mdat_large_size_16"},
+                      EndToEndCase{H264_AAC, MdatHeader::SIZE_0_CUT_AT_80, "mdat_size_0_cut_at_80"}),
+    [](const auto& info) { return info.param.name; });
+
+// A reference made with other settings than the recording: refused, naming what differs, and
+// nothing written.
+struct MismatchCase {
+    std::string name;
+    RepairCase reference;
+    std::string expected_error;
+};
+
+class RepairMismatch : public ::testing::TestWithParam<MismatchCase> {};
+
+TEST_P(RepairMismatch, IsRefusedNamingWhatDiffersAndNothingIsWritten) {
+    const MismatchCase& c = GetParam();
+    const auto rec = repair_recordings(H264_AAC, 4);
+    const fs::path reference =
+        vlr::test::ffmpeg_fixture("repair_mismatch_ref_" + c.name + ".mp4", test::recording_args(c.reference, 3, 330));
+    const fs::path dir = vlr::test::scratch_dir("repair_mismatch_" + c.name);
+    const RecoveryResult r = recover_media(rec.damaged, reference, dir / "out.mp4");
+    EXPECT_FALSE(r.success);
+    EXPECT_EQ(r.error.value_or(""), c.expected_error);
+    EXPECT_FALSE(r.output_path);
+    EXPECT_TRUE(fs::is_empty(dir));
+}
+
+RepairCase with(RepairCase c, const std::function<void(RepairCase&)>& change) {
+    change(c);
+    return c;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RepairMismatch,
+    ::testing::Values(
+        MismatchCase{"resolution", with(H264_AAC, [](RepairCase& c) { c.picture = "640x360"; }),
+                     "The video does not match the reference (640x360, Baseline profile): the recording's pictures "
+                     "are not made with its settings"},
+        MismatchCase{"profile",
+                     with(H264_AAC,
+                          [](RepairCase& c) {
+                              c.preset = "veryfast";
+                              c.profile = "high";
+                          }),
+                     "The video does not match the reference (320x180, High profile): the recording's pictures are "
+                     "not made with its settings"},
+        MismatchCase{"audio_rate", with(H264_AAC, [](RepairCase& c) { c.sample_rate = 44100; }),
+                     "The audio does not match the reference: 48000 Hz in the damaged file, 44100 Hz in the reference"},
+        MismatchCase{"audio_channels", with(H264_AAC, [](RepairCase& c) { c.channel_layout = "mono"; }),
+                     "The audio does not match the reference: 2 channels in the damaged file, 1 in the reference"}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(RecoverMedia, H265IsRefusedAndNothingIsWritten) {
     const auto rec = repair_recordings({"h265_aac", "libx265", 0, "aac"}, 4);
@@ -171,6 +331,9 @@ TEST_P(RecoverMediaFailures, ReturnsItsFixedTextAndStopsItsReports) {
     if (c.name == "bad_reference") {
         reference = dir / "reference.mp4";
         vlr::test::write_text(reference, "not a recording at all");
+    } else if (c.name == "missing_reference") {
+        fs::copy_file(rec.damaged, damaged);
+        reference = dir / "no_such_reference.mp4";
     } else if (c.name == "missing_damaged") {
         damaged = dir / "missing.mp4";
     } else if (c.name == "no_mdat") {
@@ -193,9 +356,11 @@ TEST_P(RecoverMediaFailures, ReturnsItsFixedTextAndStopsItsReports) {
     EXPECT_FALSE(r.success);
     ASSERT_TRUE(r.error);
     EXPECT_EQ(r.error->rfind(c.expected_error, 0), 0u) << *r.error;
-    EXPECT_GT(r.error->size(), c.name == "missing_damaged" || c.name == "unwritable_output"
-                                   ? c.expected_error.size()
-                                   : c.expected_error.size() - 1);
+    if (c.name == "missing_reference") EXPECT_EQ(*r.error, "Failed to read reference file: No such file or directory");
+    EXPECT_GT(r.error->size(),
+              c.name == "missing_damaged" || c.name == "unwritable_output" || c.name == "missing_reference"
+                  ? c.expected_error.size()
+                  : c.expected_error.size() - 1);
     EXPECT_FALSE(r.output_path);
     EXPECT_EQ(r.audio_frames, 0);
     EXPECT_FALSE(r.audio_recovered);
@@ -212,19 +377,20 @@ const std::vector<std::string> SCANNED = {"Analyzing reference file...", "Scanni
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RecoverMediaFailures,
-    ::testing::Values(FailureCase{"bad_reference", "Failed to parse reference file", VideoCodec::UNKNOWN, ANALYZING},
-                      FailureCase{"missing_damaged", "Failed to read corrupt file: ", VideoCodec::H264, ANALYZING},
-                      FailureCase{"no_mdat", "No mdat atom found in corrupt file", VideoCodec::H264, ANALYZING},
-                      FailureCase{"empty_mdat", "No video frames recovered", VideoCodec::H264, SCANNED},
-                      FailureCase{
-                          "unwritable_output",
-                          "Muxing failed: ",
-                          VideoCodec::H264,
-                          {"Analyzing reference file...", "Scanning...", "Scanning complete", "Muxing output file..."}},
-                      FailureCase{"output_is_input",
-                                  "The output file must not be the damaged file or the reference",
-                                  VideoCodec::UNKNOWN,
-                                  {}}),
+    ::testing::Values(
+        FailureCase{"bad_reference", "Failed to parse reference file", VideoCodec::UNKNOWN, ANALYZING},
+        FailureCase{"missing_reference", "Failed to read reference file: ", VideoCodec::UNKNOWN, ANALYZING},
+        FailureCase{"missing_damaged", "Failed to read corrupt file: ", VideoCodec::H264, ANALYZING},
+        FailureCase{"no_mdat", "No mdat atom found in corrupt file", VideoCodec::H264, ANALYZING},
+        FailureCase{"empty_mdat", "No video frames recovered", VideoCodec::H264, SCANNED},
+        FailureCase{"unwritable_output",
+                    "Muxing failed: ",
+                    VideoCodec::H264,
+                    {"Analyzing reference file...", "Scanning...", "Scanning complete", "Muxing output file..."}},
+        FailureCase{"output_is_input",
+                    "The output file must not be the damaged file or the reference",
+                    VideoCodec::UNKNOWN,
+                    {}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(RecoverMedia, CancelStopsQuicklyAndLeavesNoOutput) {
