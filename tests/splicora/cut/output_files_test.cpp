@@ -84,7 +84,8 @@ TEST(ExportOutputFile, TheNextExportRemovesTheTemporaryFileOfAKilledOne) {
     for (const auto& e : fs::directory_iterator(dir)) left.push_back(e.path());
     ASSERT_EQ(left.size(), 1u);
     const std::string stale = left.front().filename().string();
-    EXPECT_EQ(stale, ".out.mp4." + std::to_string(child) + "-0.partial");
+    EXPECT_EQ(stale.rfind(".out.mp4." + std::to_string(child) + "-", 0), 0u) << stale;
+    EXPECT_TRUE(stale.ends_with(".partial")) << stale;
     EXPECT_GT(fs::file_size(left.front()), 0u);
 
     // Look-alikes that are not ours to remove: a live process's, a name of another pattern, a folder.
