@@ -195,14 +195,15 @@ TEST(Mp4ParseStsd, AnEntryDeclaredPastItsPayloadFailsAtAHeaderOutsideIt) {
     EXPECT_THROW(parse_moov(movie({trak(1, "vide", 1, bad_stsd)})), Mp4RangeError);
 }
 
-TEST(Mp4ParseStsd, AudioChildrenStartAfterTheVersion0FixedPart) {
+TEST(Mp4ParseStsd, AudioChildrenStartAfterTheFixedPartOfEachSoundDescriptionVersion) {
     const Bytes dops = box("dOps", Bytes().u8(0).u8(2).u16(312).u32(48000).u16(0).u8(0));
     const auto audio = parse_stsd_audio(payload_of(stsd({audio_entry("Opus", dops)})));
     EXPECT_EQ(audio.codec_id, "Opus");
     ASSERT_TRUE(audio.opus);
     EXPECT_EQ(audio.opus->pre_skip, 312);
     EXPECT_FALSE(audio.aac);
-    // A version-1 sound description has 16 more fixed bytes: they are taken as box headers.
+    // A QuickTime sound description of version 1 has 16 more fixed bytes; one of version 2 says how
+    // long it is (72 bytes here) and may keep its configuration inside a "wave" box.
     const Bytes v1 = box("mp4a", Bytes()
                                      .zeros(6)
                                      .u16(1)
@@ -218,7 +219,30 @@ TEST(Mp4ParseStsd, AudioChildrenStartAfterTheVersion0FixedPart) {
                                      .u32(2)
                                      .u32(2)
                                      .raw(dops));
-    EXPECT_FALSE(parse_stsd_audio(payload_of(stsd({v1}))).opus);
+    const Bytes v2 = box("mp4a", Bytes()
+                                     .zeros(6)
+                                     .u16(1)
+                                     .u16(2)
+                                     .zeros(6)
+                                     .u16(3)
+                                     .u16(16)
+                                     .u16(0xFFFE)
+                                     .u16(0)
+                                     .u32(65536)
+                                     .u32(72)
+                                     .zeros(8)
+                                     .u32(2)
+                                     .u32(0x7F000000)
+                                     .u32(0)
+                                     .u32(0)
+                                     .u32(0)
+                                     .u32(0)
+                                     .raw(box("wave", Bytes().raw(box("frma", Bytes().u32(0))).raw(dops))));
+    for (const Bytes& entry : {v1, v2}) {
+        const auto quicktime = parse_stsd_audio(payload_of(stsd({entry})));
+        ASSERT_TRUE(quicktime.opus);
+        EXPECT_EQ(quicktime.opus->pre_skip, 312);
+    }
 }
 
 // ---- Chunk expansion ---------------------------------------------------------------------------------
