@@ -2,6 +2,7 @@
 
 #include "splicora/cut_ffmpeg.h"
 #include "splicora/logging.h"
+#include "splicora/partial_files.h"
 #include "splicora/track_cutters.h"
 
 #include <unistd.h>
@@ -62,13 +63,6 @@ bool same_file(const fs::path& a, const fs::path& b) {
     std::error_code ec;
     if (fs::exists(a, ec) && fs::exists(b, ec)) return fs::equivalent(a, b, ec);
     return fs::weakly_canonical(a, ec) == fs::weakly_canonical(b, ec);
-}
-
-fs::path temp_path_beside(const fs::path& target) {
-    static std::atomic<unsigned> counter{0};
-    const std::string name = "." + target.filename().string() + "." + std::to_string(::getpid()) + "-" +
-                             std::to_string(counter++) + ".partial";
-    return target.parent_path() / name;
 }
 
 std::string lower(std::string s) {
@@ -238,10 +232,11 @@ CutOutcome splicora_cut(const MediaContainer& media_container, const std::vector
     std::size_t output_number = 0;
     for (const auto& [target, closing_range] : output_files) {
         if (cancelled()) return CutOutcome::CANCELLED;
+        remove_stale_partials(fs::path(target).parent_path());
         const std::vector<TimeRange> file_ranges =
             segment_mode ? std::vector<TimeRange>{adjusted[output_number]} : adjusted;
         ++output_number;
-        const fs::path temp = temp_path_beside(target);
+        const fs::path temp = partial_path_beside(target);
         const std::string ext = lower(fs::path(target).extension().string());
         // ".ps" names no muxer of its own: it is an MPEG program stream.
         const std::string format_name = ext == ".ps" ? "mpeg" : "";
@@ -366,6 +361,7 @@ CutOutcome splicora_cut(const MediaContainer& media_container, const std::vector
             delete_quietly(temp);
             return CutOutcome::CANCELLED;
         }
+        adopt_target_permissions(temp, target);
         std::error_code ec;
         fs::rename(temp, target, ec);
         if (ec) {

@@ -16,7 +16,7 @@
 #include "vlr/controllers/app_workspace_flows.h"
 #include "vlr/controllers/project_io_controller.h"
 #include "vlr/controllers/recovery_controller.h"
-#include "vlr/media/mp4_recovery.h"
+#include "vlr/media/mp4_recovery/mp4_recovery.h"
 #include "vlr/models/cuts/join_model.h"
 #include "vlr/models/project/project_model.h"
 

@@ -13,7 +13,7 @@
 #include "support/signal_recorder.h"
 #include "vlr/controllers/app_workspace_flows_rig.h"
 #include "vlr/controllers/recovery_controller.h"
-#include "vlr/media/repair/repair_fixtures.h"
+#include "vlr/media/mp4_recovery/repair_fixtures.h"
 
 namespace vlr::controllers::flows_test {
 namespace {

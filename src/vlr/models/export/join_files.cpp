@@ -3,6 +3,7 @@
 #include "splicora/cut_ffmpeg.h"
 #include "splicora/logging.h"
 #include "splicora/media_container.h"
+#include "splicora/partial_files.h"
 #include "splicora/splicora_cut.h"
 #include "splicora/track_cutters.h"
 #include "vlr/export/audio_mix_generator.h"
@@ -46,12 +47,6 @@ bool is_audio_only_output(const splicora::OutputContainer& output) {
     const std::string name = output.container_name();
     if (std::find(audio_only.begin(), audio_only.end(), name) != audio_only.end()) return true;
     return output.format()->video_codec == AV_CODEC_ID_NONE;
-}
-
-fs::path temp_path_beside(const fs::path& target) {
-    static std::atomic<unsigned> counter{0};
-    return target.parent_path() / ("." + target.filename().string() + "." + std::to_string(::getpid()) + "-j" +
-                                   std::to_string(counter++) + ".partial");
 }
 
 void remove_quietly(const fs::path& path) {
@@ -375,7 +370,8 @@ void Joiner::run() {
     master_ = std::make_unique<MediaContainer>(inputs_.front());
     emit_progress(static_cast<long long>(inputs_.size()));
 
-    const fs::path temp = temp_path_beside(target_);
+    splicora::remove_stale_partials(fs::path(target_).parent_path());
+    const fs::path temp = splicora::partial_path_beside(target_, "j");
     bool complete = true;
     try {
         splicora::OutputContainer output(temp.string(), "", target_);
@@ -412,6 +408,7 @@ void Joiner::run() {
         remove_quietly(temp);
         return;
     }
+    splicora::adopt_target_permissions(temp, target_);
     std::error_code ec;
     fs::rename(temp, target_, ec);
     if (ec) {
