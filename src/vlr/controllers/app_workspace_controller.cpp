@@ -20,6 +20,7 @@ extern "C" {
 
 #include "splicora/logging.h"
 #include "splicora/media_container.h"
+#include "splicora/nal_tools.h"
 #include "vlr/controllers/analysis_controller.h"
 #include "vlr/controllers/app_workspace_flows.h"
 #include "vlr/controllers/cut_workspace_controller.h"
@@ -165,23 +166,6 @@ std::optional<QString> resolve_local_path(const QVariant& source) {
         return std::nullopt;
     }
     return text;
-}
-
-// --- NAL unit names ---------------------------------------------------------------------------------
-
-const std::map<int, const char*>& AppWorkspaceController::_H264_NAL_NAMES() {
-    static const std::map<int, const char*> names = {{1, "Slice"}, {2, "DPA"}, {3, "DPB"}, {4, "DPC"}, {5, "IDR"},
-                                                     {6, "SEI"},   {7, "SPS"}, {8, "PPS"}, {9, "AUD"}};
-    return names;
-}
-
-const std::map<int, const char*>& AppWorkspaceController::_H265_NAL_NAMES() {
-    static const std::map<int, const char*> names = {
-        {0, "TRAIL_N"},   {1, "TRAIL_R"},     {2, "TSA_N"},     {3, "TSA_R"},       {4, "STSA_N"},
-        {5, "STSA_R"},    {6, "RADL_N"},      {7, "RADL_R"},    {8, "RASL_N"},      {9, "RASL_R"},
-        {16, "BLA_W_LP"}, {17, "BLA_W_RADL"}, {18, "BLA_N_LP"}, {19, "IDR_W_RADL"}, {20, "IDR_N_LP"},
-        {21, "CRA"},      {32, "VPS"},        {33, "SPS"},      {34, "PPS"},        {35, "AUD"}};
-    return names;
 }
 
 // --- construction ---------------------------------------------------------------------------------
@@ -822,15 +806,9 @@ QString AppWorkspaceController::nalTypeAtIndex(int frame_index) {
     const auto& [entry, local] = *file;
     const auto nal_type = entry->media_container->nal_type_at_index(local);
     if (!nal_type) return {};
-    const std::string codec = video_codec_name(*entry->media_container);
-    const std::map<int, const char*>* names = codec == "h264"   ? &_H264_NAL_NAMES()
-                                              : codec == "hevc" ? &_H265_NAL_NAMES()
-                                                                : nullptr;
     QString text = QString::number(*nal_type);
-    if (names) {
-        const auto it = names->find(*nal_type);
-        if (it != names->end()) text += QStringLiteral(" (%1)").arg(QString::fromLatin1(it->second));
-    }
+    if (const auto name = splicora::nal_type_name(video_codec_name(*entry->media_container), *nal_type))
+        text += QStringLiteral(" (%1)").arg(QString::fromLatin1(name->data(), static_cast<qsizetype>(name->size())));
     return text;
 }
 

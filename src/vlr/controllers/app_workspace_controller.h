@@ -167,10 +167,6 @@ class AppWorkspaceController : public QObject, public StartupWorkspace {
     Q_PROPERTY(QVariantList cuts READ _get_cuts NOTIFY cutsChanged)
 
 public:
-    // H.264 and H.265 NAL unit type names (types missing here have no name).
-    static const std::map<int, const char*>& _H264_NAL_NAMES();
-    static const std::map<int, const char*>& _H265_NAL_NAMES();
-
     // `engine` is passed to the cut workspace controller and not kept; `settings_model` is the
     // shell's and outlives the controller. `audio_enabled` overrides the environment's decision.
     AppWorkspaceController(QQmlApplicationEngine* engine, models::SettingsModel* settings_model,
