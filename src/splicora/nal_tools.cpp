@@ -147,4 +147,29 @@ bool is_rasl_nal_type(NalType t) { return in_range(t, 8, 9); }
 bool is_radl_nal_type(NalType t) { return in_range(t, 6, 7); }
 bool is_leading_picture_nal_type(NalType t) { return is_rasl_nal_type(t) || is_radl_nal_type(t); }
 
+const std::map<int, std::string_view>& h264_nal_names() {
+    static const std::map<int, std::string_view> names = {{1, "Slice"}, {2, "DPA"}, {3, "DPB"}, {4, "DPC"}, {5, "IDR"},
+                                                          {6, "SEI"},   {7, "SPS"}, {8, "PPS"}, {9, "AUD"}};
+    return names;
+}
+
+const std::map<int, std::string_view>& h265_nal_names() {
+    static const std::map<int, std::string_view> names = {
+        {0, "TRAIL_N"},   {1, "TRAIL_R"},     {2, "TSA_N"},     {3, "TSA_R"},       {4, "STSA_N"},
+        {5, "STSA_R"},    {6, "RADL_N"},      {7, "RADL_R"},    {8, "RASL_N"},      {9, "RASL_R"},
+        {16, "BLA_W_LP"}, {17, "BLA_W_RADL"}, {18, "BLA_N_LP"}, {19, "IDR_W_RADL"}, {20, "IDR_N_LP"},
+        {21, "CRA"},      {32, "VPS"},        {33, "SPS"},      {34, "PPS"},        {35, "AUD"}};
+    return names;
+}
+
+std::optional<std::string_view> nal_type_name(std::string_view codec_name, int nal_type) {
+    const std::map<int, std::string_view>* names = codec_name == "h264"   ? &h264_nal_names()
+                                                   : codec_name == "hevc" ? &h265_nal_names()
+                                                                          : nullptr;
+    if (!names) return std::nullopt;
+    const auto it = names->find(nal_type);
+    if (it == names->end()) return std::nullopt;
+    return it->second;
+}
+
 }  // namespace splicora

@@ -1,5 +1,6 @@
 // Finding the NAL units of one H.264 or H.265 packet, reading their types, choosing the type that
-// stands for the packet, and classifying types as cut points and leading pictures.
+// stands for the packet, classifying types as cut points and leading pictures, and the short names
+// of the types.
 //
 // A payload is walked as 4-byte big-endian length-prefixed units or searched for Annex B start
 // codes. Which of the two a stream uses is decided once from its codec parameters' extradata
@@ -10,8 +11,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -65,5 +68,13 @@ bool is_h264_clean_cut_point(NalType nal_type);      // absent, or 5
 bool is_rasl_nal_type(NalType nal_type);             // 8, 9
 bool is_radl_nal_type(NalType nal_type);             // 6, 7
 bool is_leading_picture_nal_type(NalType nal_type);  // 6..9
+
+// Short names of H.264 NAL unit types (9 entries: 1 "Slice" to 9 "AUD").
+const std::map<int, std::string_view>& h264_nal_names();
+// Short names of H.265 NAL unit types (20 entries; types 10 to 15 and 22 to 31 have no name).
+const std::map<int, std::string_view>& h265_nal_names();
+// The name of `nal_type` for the video codec `codec_name` ("h264" or "hevc"); absent for any other
+// codec and for a type without a name.
+std::optional<std::string_view> nal_type_name(std::string_view codec_name, int nal_type);
 
 }  // namespace splicora

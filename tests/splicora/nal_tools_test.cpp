@@ -157,6 +157,21 @@ TEST(NalTools, Classification) {
     EXPECT_FALSE(is_leading_picture_nal_type(std::nullopt));
 }
 
+TEST(NalTools, TypeNamesByCodec) {
+    struct Case {
+        const char* codec;
+        int type;
+        std::optional<std::string_view> name;
+    };
+    const Case cases[] = {{"h264", 5, "IDR"},         {"h264", 1, "Slice"},       {"h264", 9, "AUD"},
+                          {"h264", 0, std::nullopt},  {"h264", 10, std::nullopt}, {"hevc", 0, "TRAIL_N"},
+                          {"hevc", 19, "IDR_W_RADL"}, {"hevc", 21, "CRA"},        {"hevc", 12, std::nullopt},
+                          {"hevc", 35, "AUD"},        {"vp9", 5, std::nullopt},   {"", 1, std::nullopt}};
+    for (const auto& c : cases) EXPECT_EQ(nal_type_name(c.codec, c.type), c.name) << c.codec << " " << c.type;
+    EXPECT_EQ(h264_nal_names().size(), 9u);
+    EXPECT_EQ(h265_nal_names().size(), 20u);
+}
+
 // Random payloads, mostly made of zeros, ones and start-code-like runs, scanned through exactly
 // sized heap copies so that AddressSanitizer catches any read past the end.
 TEST(NalTools, RandomPayloadsStayInBounds) {

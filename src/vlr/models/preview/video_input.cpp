@@ -9,6 +9,7 @@ extern "C" {
 #include <stdexcept>
 
 #include "splicora/media_container.h"
+#include "vlr/models/preview/decoded_frames.h"
 
 namespace vlr::models {
 

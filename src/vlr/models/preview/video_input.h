@@ -11,7 +11,7 @@
 
 #include "splicora/ffmpeg_raii.h"
 #include "vlr/models/preview/frame_image_cache.h"
-#include "vlr/models/preview/hardware_decoding.h"
+#include "vlr/models/preview/hw_accel.h"
 #include "vlr/models/preview/session_params.h"
 
 namespace splicora {

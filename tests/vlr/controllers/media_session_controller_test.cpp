@@ -11,14 +11,14 @@
 #include <vector>
 
 #include "support/signal_recorder.h"
-#include "vlr/controllers/app_workspace_flows_rig.h"
 #include "vlr/controllers/recovery_controller.h"
+#include "vlr/controllers/workspace_rig.h"
 #include "vlr/media/mp4_recovery/repair_fixtures.h"
 
 namespace vlr::controllers::flows_test {
 namespace {
 
-TEST(AppWorkspaceLoading, OpenGoesFromIdleThroughLoadingToReady) {
+TEST(MediaSession, OpenGoesFromIdleThroughLoadingToReady) {
     Workspace w("ws_load_open");
     const fs::path path = clip("load_open.mp4", "2");
     test::SignalRecorder events;
@@ -37,7 +37,7 @@ TEST(AppWorkspaceLoading, OpenGoesFromIdleThroughLoadingToReady) {
     EXPECT_EQ(w.join_paths(), std::vector<std::string>{path.string()});
 }
 
-TEST(AppWorkspaceLoading, SourcesThatNameNoFileAreReportedAtOnce) {
+TEST(MediaSession, SourcesThatNameNoFileAreReportedAtOnce) {
     Workspace w("ws_load_missing");
     const fs::path path = clip("load_missing.mp4", "1");
     const std::vector<QVariant> sources = {
@@ -57,7 +57,7 @@ TEST(AppWorkspaceLoading, SourcesThatNameNoFileAreReportedAtOnce) {
     EXPECT_EQ(w.join_paths(), std::vector<std::string>{path.string()});
 }
 
-TEST(AppWorkspaceLoading, AnMp4WithoutItsIndexIsOfferedForRepair) {
+TEST(MediaSession, AnMp4WithoutItsIndexIsOfferedForRepair) {
     Workspace w("ws_load_moov");
     w.open(clip("load_before.mp4", "1"));
     const std::string shown = w.workspace._get_mediaDisplayName().toStdString();
@@ -81,7 +81,7 @@ TEST(AppWorkspaceLoading, AnMp4WithoutItsIndexIsOfferedForRepair) {
     EXPECT_EQ(w.join()->file_count(), 1);
 }
 
-TEST(AppWorkspaceLoading, TheOfferedRepairMakesAFileThatOpens) {
+TEST(MediaSession, TheOfferedRepairMakesAFileThatOpens) {
     Workspace w("ws_load_repair");
     const auto recordings = media::test::repair_recordings({"h264_aac", "libx264", 0, "aac"});
     const fs::path damaged = w.in_dir("CAMERA.MP4");
@@ -104,7 +104,7 @@ TEST(AppWorkspaceLoading, TheOfferedRepairMakesAFileThatOpens) {
     EXPECT_EQ(w.workspace._get_mediaDisplayName(), "CAMERA_fixed.MP4");
 }
 
-TEST(AppWorkspaceLoading, OtherDamagedFilesShowTheirError) {
+TEST(MediaSession, OtherDamagedFilesShowTheirError) {
     Workspace w("ws_load_damaged");
     struct Case {
         std::string name;
@@ -126,7 +126,7 @@ TEST(AppWorkspaceLoading, OtherDamagedFilesShowTheirError) {
     }
 }
 
-TEST(AppWorkspaceLoading, TwoOpensInQuickSuccessionApplyOnlyTheSecond) {
+TEST(MediaSession, TwoOpensInQuickSuccessionApplyOnlyTheSecond) {
     Workspace w("ws_load_race");
     const fs::path first = clip("load_first.mp4", "3", "300");
     const fs::path second = clip("load_second.mp4", "1", "600");
@@ -145,7 +145,7 @@ TEST(AppWorkspaceLoading, TwoOpensInQuickSuccessionApplyOnlyTheSecond) {
     EXPECT_EQ(w.workspace._get_mediaDisplayName().toStdString(), second.filename().string());
 }
 
-TEST(AppWorkspaceLoading, AFailedAdditionShowsNoErrorAndAcceptsTheNext) {
+TEST(MediaSession, AFailedAdditionShowsNoErrorAndAcceptsTheNext) {
     Workspace w("ws_load_add_fails");
     const fs::path path = clip("load_add.mp4", "1");
     w.open(path);
@@ -163,7 +163,7 @@ TEST(AppWorkspaceLoading, AFailedAdditionShowsNoErrorAndAcceptsTheNext) {
     ASSERT_TRUE(test::spin_until([&] { return w.join()->file_count() == 2; }));
 }
 
-TEST(AppWorkspaceLoading, CloseWhileAnOpenRunsStillAttachesThatOpen) {
+TEST(MediaSession, CloseWhileAnOpenRunsStillAttachesThatOpen) {
     Workspace w("ws_load_close");
     const fs::path before = clip("load_close_a.mp4", "1");
     const fs::path after = clip("load_close_b.mp4", "1", "700");

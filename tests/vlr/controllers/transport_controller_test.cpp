@@ -8,13 +8,13 @@
 
 #include <string>
 
-#include "vlr/controllers/app_workspace_flows.h"
-#include "vlr/controllers/app_workspace_flows_rig.h"
+#include "vlr/controllers/transport_controller.h"
+#include "vlr/controllers/workspace_rig.h"
 
 namespace vlr::controllers::flows_test {
 namespace {
 
-TEST(AppWorkspaceTransport, SeekStepsComeFromTheSeekSettings) {
+TEST(TransportController, SeekStepsComeFromTheSeekSettings) {
     const QVariantMap defaults = models::SettingsModel().seek_settings();
     QVariantMap custom = defaults;
     custom["medium_shift_amount"] = 10.0;      // unit left unset
@@ -47,7 +47,7 @@ TEST(AppWorkspaceTransport, SeekStepsComeFromTheSeekSettings) {
     }
 }
 
-class AppWorkspaceTransportTest : public ::testing::Test {
+class TransportControllerTest : public ::testing::Test {
 protected:
     void SetUp() override { w.open(clip("transport.mp4", "2")); }
     double position() const { return w.workspace._get_playbackPosition(); }
@@ -57,7 +57,7 @@ protected:
     Workspace w{"ws_transport"};
 };
 
-TEST_F(AppWorkspaceTransportTest, RelativeSeeksMoveByTheConfiguredSteps) {
+TEST_F(TransportControllerTest, RelativeSeeksMoveByTheConfiguredSteps) {
     w.workspace.seekRelative("small", 1);
     EXPECT_DOUBLE_EQ(position(), 0.04);
     w.workspace.seekRelative("small", 1, "");
@@ -73,7 +73,7 @@ TEST_F(AppWorkspaceTransportTest, RelativeSeeksMoveByTheConfiguredSteps) {
     EXPECT_NEAR(position(), 2.0, 0.05);
 }
 
-TEST_F(AppWorkspaceTransportTest, PlayPauseToggleAndRestart) {
+TEST_F(TransportControllerTest, PlayPauseToggleAndRestart) {
     EXPECT_FALSE(w.workspace.pause());
     EXPECT_TRUE(w.workspace.play());
     EXPECT_FALSE(w.workspace.play());
@@ -93,7 +93,7 @@ TEST_F(AppWorkspaceTransportTest, PlayPauseToggleAndRestart) {
     EXPECT_DOUBLE_EQ(position(), 0.0);
 }
 
-TEST_F(AppWorkspaceTransportTest, SkipCutsAndSpeed) {
+TEST_F(TransportControllerTest, SkipCutsAndSpeed) {
     EXPECT_FALSE(w.workspace._get_skipCutsEnabled());
     w.workspace.toggleSkipCuts();
     EXPECT_TRUE(w.workspace._get_skipCutsEnabled());
@@ -109,7 +109,7 @@ TEST_F(AppWorkspaceTransportTest, SkipCutsAndSpeed) {
     EXPECT_DOUBLE_EQ(w.workspace._get_playbackSpeed(), 2.0);
 }
 
-TEST_F(AppWorkspaceTransportTest, LoopingASelectionPlaysItFromItsStart) {
+TEST_F(TransportControllerTest, LoopingASelectionPlaysItFromItsStart) {
     w.workspace.loopSelectionRange(1.5, 0.5);
     EXPECT_EQ(w.workspace._get_loopRange(), (QVariantList{0.5, 1.5}));
     EXPECT_TRUE(w.workspace._get_loopEnabled());
@@ -130,14 +130,14 @@ TEST_F(AppWorkspaceTransportTest, LoopingASelectionPlaysItFromItsStart) {
     w.workspace.pause();
 }
 
-TEST_F(AppWorkspaceTransportTest, TheSelectionIsOrderedAndSnappedToFrames) {
+TEST_F(TransportControllerTest, TheSelectionIsOrderedAndSnappedToFrames) {
     w.workspace.setSelectionRange(1.0, 0.41);
     EXPECT_EQ(w.project()->get_selection(), std::optional<models::TimeRange>(models::TimeRange{0.4, 1.0}));
     w.workspace.setSelectionRange(std::nan(""), 1.0);  // ignored
     EXPECT_EQ(w.project()->get_selection(), std::optional<models::TimeRange>(models::TimeRange{0.4, 1.0}));
 }
 
-TEST(AppWorkspaceTransportWithoutMedia, NothingPlaysOrMoves) {
+TEST(TransportControllerWithoutMedia, NothingPlaysOrMoves) {
     Workspace w("ws_transport_empty");
     EXPECT_FALSE(w.workspace.play());
     EXPECT_FALSE(w.workspace.pause());

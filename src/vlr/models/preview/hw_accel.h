@@ -1,15 +1,12 @@
-// Stateless helpers shared by the preview's decode sessions and its prefetch scout: the letters of a
-// picture type, the decode timestamp to seek to for a target frame, the frame index of a decoded
-// timestamp, and the choice of a hardware accelerator for the user's hardware-decoding setting.
-// None of them throws; each degrades to a defined fallback (software decoding, timestamp 0).
+// The choice of an FFmpeg hardware accelerator for the user's hardware-decoding setting ("off", "auto"
+// or a device type name) and a decoder. The choice never throws: whatever fails falls back to
+// software decoding.
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <optional>
 #include <set>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -20,25 +17,6 @@ inline constexpr char HWACCEL_OFF[] = "off";
 inline constexpr char HWACCEL_AUTO[] = "auto";
 // "auto" prefers these device types, first wins.
 inline constexpr const char* HWACCEL_PREFERENCE[] = {"cuda", "videotoolbox", "d3d11va", "vaapi", "vdpau", "vulkan"};
-
-// "?", "I", "P", "B", "S", "SI", "SP", "BI" for the codes 0 to 7; "?" for any other code.
-std::string pict_type_to_string(int pict_type);
-// A picture type given by name: "NONE" gives "?", any other name comes back unchanged.
-std::string pict_type_to_string(std::string_view name);
-
-// The decode timestamp (ticks of the video stream's time base) from which decoding reaches
-// `target_index`: the start of its group of pictures, or of the group before when that group needs
-// priming; from the frame time when no decode timestamp is known; 0 otherwise.
-std::int64_t compute_seek_dts_for_gop(std::int64_t target_index, const std::vector<std::int64_t>& key_indices,
-                                      const std::vector<std::int64_t>& gop_start_times_dts,
-                                      const std::vector<bool>& gop_needs_priming,
-                                      const std::vector<double>& frame_times, double start_offset, double time_base);
-
-// The local frame of a decoded timestamp (the presentation timestamp, else the decode timestamp): the
-// frame whose time is nearest, ties to the earlier one, clamped to the file; -1 without a timestamp
-// or without frames.
-std::int64_t index_for_pts(std::optional<std::int64_t> pts, std::optional<std::int64_t> dts,
-                           const std::vector<double>& frame_times, double start_offset, double time_base);
 
 // A request to decode on one FFmpeg hardware device type; software decoding takes over whenever the
 // device cannot be used for the stream.
