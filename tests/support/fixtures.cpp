@@ -117,14 +117,13 @@ fs::path cut_before_moov(const fs::path& mp4) {
 }
 
 fs::path shared_dir() {
-    std::vector<fs::path> candidates;
-    if (const char* env = std::getenv("VLR_SHARED_DIR"); env && *env) candidates.emplace_back(env);
-    candidates.push_back(source_dir().parent_path() / "shared");
-    candidates.emplace_back("/work/shared");
-    for (const auto& c : candidates) {
-        std::error_code ec;
-        if (fs::is_directory(c / "models", ec)) return c;
-    }
+    std::error_code ec;
+    if (const char* env = std::getenv("VLR_SHARED_DIR"); env && *env)
+        return fs::is_directory(fs::path(env) / "models", ec) ? fs::path(env) : fs::path{};
+    // A "shared" folder beside the source tree, or beside a folder it lies in (a checkout kept
+    // in a subfolder of the project's folder).
+    for (fs::path dir = source_dir(); dir.has_relative_path(); dir = dir.parent_path())
+        if (fs::is_directory(dir.parent_path() / "shared" / "models", ec)) return dir.parent_path() / "shared";
     return {};
 }
 
