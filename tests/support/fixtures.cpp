@@ -184,8 +184,11 @@ ProcessResult run_process(const std::vector<std::string>& argv,
     for (auto& s : args) argp.push_back(s.data());
     argp.push_back(nullptr);
 
+    // The pipes close on exec: only the child's standard output and error (the copies made below)
+    // stay open in it, so a process it leaves behind (a display server) cannot hold the read side
+    // open after the child has ended.
     int out_pipe[2], err_pipe[2];
-    if (pipe(out_pipe) != 0 || pipe(err_pipe) != 0) return result;
+    if (pipe2(out_pipe, O_CLOEXEC) != 0 || pipe2(err_pipe, O_CLOEXEC) != 0) return result;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out_pipe[1], 1);
