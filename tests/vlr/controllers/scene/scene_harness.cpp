@@ -385,10 +385,13 @@ std::vector<std::string> text_layout_problems(QQuickWindow* window, QQuickItem* 
             texts.emplace_back(item, rect);
             continue;
         }
-        if (item->property("truncated").toBool()) problems.push_back("elided: " + describe(item));
+        // Elided in the middle is the form for file names and paths that may be longer than their
+        // place; elided at an end is interface text cut short.
+        if (item->property("truncated").toBool() && item->property("elide").toInt() != Qt::ElideMiddle)
+            problems.push_back("elided: " + describe(item));
         const bool wraps = item->property("wrapMode").toInt() != 0;
         if (!wraps && item->property("contentWidth").toDouble() > item->width() + SLACK &&
-            item->property("elide").toInt() == 0)
+            item->property("elide").toInt() == Qt::ElideNone)
             problems.push_back("wider than its box: " + describe(item));
         if (cut) problems.push_back("cut off by a clipping parent: " + describe(item));
         if (!window_rect.adjusted(-SLACK, -SLACK, SLACK, SLACK).contains(rect))

@@ -117,8 +117,8 @@ bool open_source(QQuickWindow* window, const std::string& path);
 // One line per entry, for readable failure messages.
 std::string as_lines(const std::vector<std::string>& lines);
 
-// Problems with the visible texts below `top` (the window's root when null): texts elided or cut
-// off by their own box, by a clipping ancestor or by the window edge, and texts (fields' included)
+// Problems with the visible texts below `top` (the window's root when null): texts elided at an end
+// (a file name elided in the middle is not a problem) or cut off by their own box, by a clipping ancestor or by the window edge, and texts (fields' included)
 // that overlap another text. One line per problem; empty when there is none.
 std::vector<std::string> text_layout_problems(QQuickWindow* window, QQuickItem* top = nullptr);
 // text_layout_problems at the window sizes 1280 x 800 and 1920 x 1080, each problem prefixed with

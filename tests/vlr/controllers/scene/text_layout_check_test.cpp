@@ -1,6 +1,7 @@
 // The check the scene tests make on what their windows show: texts drawn over each other (a field's
-// included), texts that run out of their place, elided texts, texts cut off by a clipping parent or
-// by the window's edge are reported; texts side by side, wrapped, hidden or scrolled away are not.
+// included), texts that run out of their place, texts elided at their end, texts cut off by a clipping
+// parent or by the window's edge are reported; texts side by side, wrapped, hidden, scrolled away or
+// (file names) elided in the middle are not.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +24,7 @@ TEST(SceneLayoutCheck, ReportsClippedAndOverlappingTextsOnly) {
         }
         Label { y: 160; width: 60; wrapMode: Text.Wrap; text: "wrapped onto several lines" }
         Label { x: 300; y: 160; width: 60; elide: Text.ElideRight; text: "elided where it does not fit" }
+        Label { x: 300; y: 200; width: 60; elide: Text.ElideMiddle; text: "/a/long/path/to/a/file.mp4" }
         Label { x: 600; y: 10; text: "hidden"; visible: false }
         Label { x: 600; y: 10; text: "shown" }
         TextField { x: 600; y: 100; width: 200; text: "a field" }
@@ -37,12 +39,12 @@ TEST(SceneLayoutCheck, ReportsClippedAndOverlappingTextsOnly) {
     ASSERT_NE(window, nullptr);
     const auto problems = text_layout_problems(window);
     const std::vector<std::string> expected = {
-        "overlaps: \"first text here\" (in ?) and \"second\" (in ?)",
-        "wider than its box: \"far too long for thirty pixels\" (in ?)",
-        "elided: \"elided where it does not fit\" (in ?)",
-        "overlaps: \"a field\" (in ?) and \"over the field\" (in ?)",
-        "cut off by a clipping parent: \"cut by its parent\" (in ?)",
-        "outside the window: \"past the edge\" (in ?)",
+        "overlaps: \"first text here\" (in ThemedWindow) and \"second\" (in ThemedWindow)",
+        "wider than its box: \"far too long for thirty pixels\" (in ThemedWindow)",
+        "elided: \"elided where it does not fit\" (in ThemedWindow)",
+        "overlaps: \"a field\" (in ThemedWindow) and \"over the field\" (in ThemedWindow)",
+        "cut off by a clipping parent: \"cut by its parent\" (in ThemedWindow)",
+        "outside the window: \"past the edge\" (in ThemedWindow)",
     };
     for (const auto& line : expected)
         EXPECT_NE(std::find(problems.begin(), problems.end(), line), problems.end()) << line << "\nin\n"
