@@ -195,6 +195,10 @@ TranscriptionController::TranscriptionController(models::ProjectModel* project_m
             [this](const models::GlobalCutList& cuts) { on_project_cuts_changed(cuts.to_doubles()); });
     connect(project_model_, &models::ProjectModel::speech_segments_changed, this,
             [this] { on_speech_segments_changed(); });
+    models_watcher_ = new QFileSystemWatcher(this);
+    models_watcher_->addPath(QString::fromStdString(models_root_path_.string()));
+    connect(models_watcher_, &QFileSystemWatcher::directoryChanged, this,
+            [this] { emit needsDownloadChanged(transcription_model_->needs_download()); });
     update_tracks_cache();
 }
 
@@ -291,6 +295,20 @@ QVariantList TranscriptionController::modelOptions() const {
 
 QObject* TranscriptionController::documentManager() const { return document_manager_; }
 bool TranscriptionController::needsDownload() const { return transcription_model_->needs_download(); }
+
+QString TranscriptionController::modelFileName() const {
+    try {
+        return qs(whisper_backend::model_filename(transcription_model_->effective_model_size()));
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+QString TranscriptionController::vadModelFileName() const { return qs(whisper_backend::VAD_MODEL_FILENAME); }
+
+bool TranscriptionController::vadModelMissing() const {
+    return whisper_backend::needs_vad_model_download(vad_model_->models_root());
+}
 
 bool TranscriptionController::hasLegacyModelsFolder() const {
     std::error_code ec;
@@ -574,8 +592,10 @@ TranscriptionController::DetectionOutcome TranscriptionController::segment_track
     return outcome;
 }
 
-bool TranscriptionController::initialize_transcription_model(const std::shared_ptr<models::TranscriptionModel>& model) {
-    model->initialize_model([](std::int64_t, std::optional<std::int64_t>) {});
+bool TranscriptionController::initialize_transcription_model(const std::shared_ptr<models::TranscriptionModel>& model,
+                                                             const TaskContext& context) {
+    model->initialize_model([](std::int64_t, std::optional<std::int64_t>) {},
+                            [&context] { return context.cancelled(); });
     return model->model_ready_flag();
 }
 
@@ -639,15 +659,15 @@ void TranscriptionController::submit_model_initialization() {
     model_init_in_flight_ = true;
     const auto generation = run_generation_;
     auto ready = std::make_shared<bool>(false);
-    submit_task(
-        [model = transcription_model_, ready](const TaskContext&) { *ready = initialize_transcription_model(model); },
-        models::TRANSCRIPTION_POOL,
-        [this, ready, generation](const QVariant&) { on_model_init_complete(*ready, generation); },
-        [this](const QVariant& error) {
-            models::TranscriptionError failure;
-            failure.message = error.toString().toStdString();
-            on_model_error(failure);
-        });
+    submit_task([model = transcription_model_,
+                 ready](const TaskContext& context) { *ready = initialize_transcription_model(model, context); },
+                models::TRANSCRIPTION_POOL,
+                [this, ready, generation](const QVariant&) { on_model_init_complete(*ready, generation); },
+                [this](const QVariant& error) {
+                    models::TranscriptionError failure;
+                    failure.message = error.toString().toStdString();
+                    on_model_error(failure);
+                });
 }
 
 // --- the run ----------------------------------------------------------------------------------------------
@@ -743,7 +763,12 @@ void TranscriptionController::finalize_vad_results() {
     update_status(STATUS_TRANSCRIBING);
     const double target =
         transcription_backend_ == BACKEND_CLOUD ? MAX_CLOUD_PACKAGE_DURATION : TARGET_LOCAL_PACKAGE_DURATION;
-    auto packages = models::package_vad_segments(vad_segments_, *mixed_audio_, target);
+    // The local recogniser hears 30 s at a time: longer speech is split where it is quietest, so no
+    // package is cut through a word.
+    const std::vector<models::SpeechSegment> speech =
+        transcription_backend_ == BACKEND_CLOUD ? vad_segments_
+                                                : models::split_long_speech_segments(vad_segments_, *mixed_audio_);
+    auto packages = models::package_vad_segments(speech, *mixed_audio_, target);
     for (auto& package : packages) {
         queued_segment_count_ += package.segments.size();
         if (use_cloud())
@@ -841,6 +866,8 @@ void TranscriptionController::on_transcription_queue_complete() {
     processing_queue_ = false;
     const double duration = project_model_->join_model()->total_duration().to_double();
     if (duration > 0.0) document_manager_->render_trailing_pause(duration);
+    // Speech was found, but the recogniser made no words of it: say so rather than show nothing.
+    if (state_model_->get_segments().empty()) set_download_message(NO_WORDS_MESSAGE);
     set_progress(100);
     update_busy(false);
     update_status(STATUS_READY);
@@ -1325,9 +1352,10 @@ void TranscriptionController::download_model() {
     download_error_seen_ = false;
     download_waits_for_init_ = false;
     emit downloadingModelChanged(true);
-    submit_task([model = transcription_model_](const TaskContext&) { initialize_transcription_model(model); },
-                models::TRANSCRIPTION_POOL, [this](const QVariant&) { on_download_model_complete(); },
-                [this](const QVariant& error) { on_download_model_error(error.toString().toStdString()); });
+    submit_task(
+        [model = transcription_model_](const TaskContext& context) { initialize_transcription_model(model, context); },
+        models::TRANSCRIPTION_POOL, [this](const QVariant&) { on_download_model_complete(); },
+        [this](const QVariant& error) { on_download_model_error(error.toString().toStdString()); });
 }
 
 void TranscriptionController::on_download_model_complete() {
