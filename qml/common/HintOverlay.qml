@@ -17,68 +17,94 @@ Item {
     property Item target: null
 
     function findItem(item, name) {
-        if (!item || !item.visible) return null
-        if (item.objectName === name) return item
-        var kids = item.children
+        if (!item || !item.visible)
+            return null;
+        if (item.objectName === name)
+            return item;
+        var kids = item.children;
         for (var i = 0; i < kids.length; ++i) {
-            var found = findItem(kids[i], name)
-            if (found) return found
+            var found = findItem(kids[i], name);
+            if (found)
+                return found;
         }
-        return null
+        return null;
     }
 
     function relocate() {
-        if (!hint) { target = null; return }
-        var name = hint.targetObjectName
-        var found = findItem(searchRoot, name)
-        target = found && found.width > 0 && found.height > 0 ? found : null
-        place()
+        if (!hint) {
+            target = null;
+            return;
+        }
+        var name = hint.targetObjectName;
+        var found = findItem(searchRoot, name);
+        target = found && found.width > 0 && found.height > 0 ? found : null;
+        place();
     }
 
     // The tick keeps a target that is still on screen and only searches again once it is gone.
     function follow() {
-        if (hint && target && target.visible && target.width > 0 && target.height > 0 &&
-                target.objectName === hint.targetObjectName)
-            place()
+        if (hint && target && target.visible && target.width > 0 && target.height > 0 && target.objectName === hint.targetObjectName)
+            place();
         else
-            relocate()
+            relocate();
     }
 
     function place() {
-        if (!target) return
-        var p = target.mapToItem(overlay, 0, 0)
-        highlight.x = p.x - 3
-        highlight.y = p.y - 3
-        highlight.width = target.width + 6
-        highlight.height = target.height + 6
-        var anchor = hint.targetAnchor
-        var cx = anchor === "left" ? p.x : anchor === "right" ? p.x + target.width : p.x + target.width / 2
-        bubble.x = Math.max(4, Math.min(overlay.width - bubble.width - 4, cx - bubble.width / 2))
-        var below = hint.position === "below"
-        var y = below ? p.y + target.height + 10 : p.y - bubble.height - 10
-        if (y < 4) y = p.y + target.height + 10
-        if (y + bubble.height > overlay.height - 4) y = p.y - bubble.height - 10
-        bubble.y = Math.max(4, y)
+        if (!target)
+            return;
+        var p = target.mapToItem(overlay, 0, 0);
+        highlight.x = p.x - 3;
+        highlight.y = p.y - 3;
+        highlight.width = target.width + 6;
+        highlight.height = target.height + 6;
+        var anchor = hint.targetAnchor;
+        var cx = anchor === "left" ? p.x : anchor === "right" ? p.x + target.width : p.x + target.width / 2;
+        bubble.x = Math.max(4, Math.min(overlay.width - bubble.width - 4, cx - bubble.width / 2));
+        var below = hint.position === "below";
+        var y = below ? p.y + target.height + 10 : p.y - bubble.height - 10;
+        if (y < 4)
+            y = p.y + target.height + 10;
+        if (y + bubble.height > overlay.height - 4)
+            y = p.y - bubble.height - 10;
+        bubble.y = Math.max(4, y);
     }
 
-    onHintChanged: { relocate(); Qt.callLater(relocate) }
+    onHintChanged: {
+        relocate();
+        Qt.callLater(relocate);
+    }
     onWidthChanged: Qt.callLater(relocate)
     onHeightChanged: Qt.callLater(relocate)
     Connections {
         target: overlay.hintManager
         ignoreUnknownSignals: true
-        function onLayoutChanged() { overlay.relocate() }
+        function onLayoutChanged() {
+            overlay.relocate();
+        }
     }
     // The target moving within its parent (a toolbar reflowing) moves the hint at once.
     Connections {
         target: overlay.target
-        function onXChanged() { overlay.relocate() }
-        function onYChanged() { overlay.relocate() }
-        function onWidthChanged() { overlay.relocate() }
-        function onHeightChanged() { overlay.relocate() }
+        function onXChanged() {
+            overlay.relocate();
+        }
+        function onYChanged() {
+            overlay.relocate();
+        }
+        function onWidthChanged() {
+            overlay.relocate();
+        }
+        function onHeightChanged() {
+            overlay.relocate();
+        }
     }
     // Targets move with the layout (resizes, scrolling, panels opening): follow them.
-    Timer { interval: 200; repeat: true; running: overlay.hint !== null; onTriggered: overlay.follow() }
+    Timer {
+        interval: 200
+        repeat: true
+        running: overlay.hint !== null
+        onTriggered: overlay.follow()
+    }
 
     Rectangle {
         id: highlight

@@ -45,11 +45,10 @@ Rectangle {
             height: markInButton.height
             verticalAlignment: Text.AlignVCenter
             color: Theme.textMuted
-            text: bar.hasSelection
-                  ? qsTr("Selection %1 – %2").arg(Format.timelineTime(bar.selection[0])).arg(Format.timelineTime(bar.selection[1]))
-                  : qsTr("No selection")
+            text: bar.hasSelection ? qsTr("Selection %1 – %2").arg(Format.timelineTime(bar.selection[0])).arg(Format.timelineTime(bar.selection[1])) : qsTr("No selection")
         }
-        ToolSeparator {}
+        ToolSeparator {
+        }
         Button {
             objectName: "cutActionButton"
             text: qsTr("Cut")
@@ -93,7 +92,8 @@ Rectangle {
             enabled: !!bar.workspace && bar.workspace.hasCuts
             onClicked: bar.cuts.clearCuts()
         }
-        ToolSeparator {}
+        ToolSeparator {
+        }
         Button {
             objectName: "zoomOutButton"
             text: qsTr("Zoom out")

@@ -51,7 +51,10 @@ Item {
                         Layout.fillWidth: true
                         visible: !!page.workspace && page.workspace.joinModel && page.workspace.joinModel.fileCount > 0
                         padding: Theme.margin
-                        background: Rectangle { color: Theme.panel; border.color: Theme.border }
+                        background: Rectangle {
+                            color: Theme.panel
+                            border.color: Theme.border
+                        }
                         SourceFileList {
                             width: parent.width
                             workspace: page.workspace
@@ -66,7 +69,9 @@ Item {
             Layout.preferredHeight: item ? item.implicitHeight : 0
             active: page.frameStripVisible && !!page.workspace && page.workspace.hasVideo
             visible: active
-            sourceComponent: FrameStrip { workspace: page.workspace }
+            sourceComponent: FrameStrip {
+                workspace: page.workspace
+            }
         }
         TransportBar {
             Layout.fillWidth: true

@@ -19,9 +19,9 @@ Rectangle {
 
     // Frame number under the playhead and the frame count; empty while no video frames are indexed.
     function frameText() {
-        var index = (position, Frames.underPlayhead(workspace))
-        var count = Frames.count(workspace)
-        return index < 0 || count <= 0 ? "" : qsTr("Frame %1 / %2").arg(index).arg(count)
+        var index = (position, Frames.underPlayhead(workspace));
+        var count = Frames.count(workspace);
+        return index < 0 || count <= 0 ? "" : qsTr("Frame %1 / %2").arg(index).arg(count);
     }
 
     implicitHeight: layout.implicitHeight + 2 * Theme.spacing
@@ -65,22 +65,31 @@ Rectangle {
             font.family: "monospace"
             color: Theme.textMuted
         }
-        Item { Layout.fillWidth: true }
+        Item {
+            Layout.fillWidth: true
+        }
 
-        Label { text: qsTr("Speed"); color: Theme.textMuted }
+        Label {
+            text: qsTr("Speed")
+            color: Theme.textMuted
+        }
         ComboBox {
             id: speedCombo
             objectName: "speedCombo"
             enabled: bar.hasMedia
             readonly property var speeds: bar.settingsModel ? bar.settingsModel.playback_speeds() : [0.5, 1.0, 1.5, 2.0]
-            model: speeds.map(function (s) { return s + "\u00d7" })
+            model: speeds.map(function (s) {
+                    return s + "\u00d7";
+                })
             currentIndex: {
-                var current = bar.workspace ? bar.workspace.playbackSpeed : 1.0
-                for (var i = 0; i < speeds.length; ++i) if (Math.abs(speeds[i] - current) < 1e-6) return i
-                return -1
+                var current = bar.workspace ? bar.workspace.playbackSpeed : 1.0;
+                for (var i = 0; i < speeds.length; ++i)
+                    if (Math.abs(speeds[i] - current) < 1e-6)
+                        return i;
+                return -1;
             }
             displayText: (bar.workspace ? bar.workspace.playbackSpeed : 1.0) + "\u00d7"
-            onActivated: (i) => bar.workspace.setPlaybackSpeed(speeds[i])
+            onActivated: i => bar.workspace.setPlaybackSpeed(speeds[i])
             Layout.preferredWidth: 90
         }
         Switch {

@@ -11,8 +11,8 @@ ComboBox {
     textRole: "label"
     valueRole: "value"
     currentIndex: {
-        count  // re-evaluated once the entries exist
-        const index = indexOfValue(value)
-        return index >= 0 ? index : fallbackIndex
+        count;  // re-evaluated once the entries exist
+        const index = indexOfValue(value);
+        return index >= 0 ? index : fallbackIndex;
     }
 }

@@ -35,8 +35,10 @@ RowLayout {
         text: field.path
         selectByMouse: true
         Accessible.name: caption.text
-        onAccepted: if (text !== field.path) field.edited(text)
-        onEditingFinished: if (text !== field.path) field.edited(text)
+        onAccepted: if (text !== field.path)
+            field.edited(text)
+        onEditingFinished: if (text !== field.path)
+            field.edited(text)
     }
     Button {
         objectName: field.objectName ? field.objectName + "Browse" : ""

@@ -10,7 +10,7 @@
 
 #include <cstdlib>
 
-#include "scene_panels_support.h"
+#include "panel_scene.h"
 #include "support/fixtures.h"
 #include "support/local_http_server.h"
 #include "support/qt_support.h"
@@ -19,7 +19,7 @@
 #include "vlr/models/hints/feedback_service.h"
 #include "vlr/updater/update_checker.h"
 
-namespace vlr::test {
+namespace vlr::test::scene {
 namespace {
 
 namespace fs = std::filesystem;
@@ -29,7 +29,7 @@ protected:
     void SetUp() override {
         PanelTest::SetUp();
         languages = std::make_unique<controllers::LanguageController>(
-            qGuiApp, &scene->engine, workspace->settings.get(),
+            qGuiApp, scene->engine(), workspace->settings.get(),
             controllers::LanguageControllerOptions{
                 .translations_dir = QString::fromStdString((binary_dir() / "translations").string()),
                 .system_locale = QString("en_GB")});
@@ -51,7 +51,7 @@ protected:
     models::SettingsModel& settings() { return *workspace->settings; }
     // A colour of the palette an item of the dialog draws with.
     QColor palette_colour(const QString& object_name, const char* role) {
-        QObject* object = scene->find(object_name);
+        QObject* object = named_object(window, object_name);
         auto* palette = object ? object->property("palette").value<QObject*>() : nullptr;
         return palette ? palette->property(role).value<QColor>() : QColor();
     }
@@ -61,89 +61,89 @@ protected:
 
 TEST_F(SceneSettings, SwitchesThemeAndLanguageThroughTheStore) {
     ASSERT_TRUE(load_settings());
-    EXPECT_EQ(scene->text_layout_faults_at_common_sizes().join("\n").toStdString(), "");
-    scene->screenshot("settings_general_light");
-    ASSERT_TRUE(scene->click("settingsTabAppearance"));
+    EXPECT_EQ(as_lines(text_layout_problems_at_common_sizes(window)), "");
+    grab(window, "settings_general_light");
+    ASSERT_TRUE(click(window, "settingsTabAppearance"));
     EXPECT_GT(palette_colour("settingsDialog", "window").lightnessF(), 0.5);
     EXPECT_LT(palette_colour("settingsThemeDark", "windowText").lightnessF(), 0.5);
-    EXPECT_EQ(scene->text_layout_faults_at_common_sizes().join("\n").toStdString(), "");
-    scene->screenshot("settings_appearance_light");
+    EXPECT_EQ(as_lines(text_layout_problems_at_common_sizes(window)), "");
+    grab(window, "settings_appearance_light");
 
-    ASSERT_TRUE(scene->click("settingsThemeDark"));
+    ASSERT_TRUE(click(window, "settingsThemeDark"));
     EXPECT_EQ(theme->_get_mode().toStdString(), "dark");
     EXPECT_EQ(settings().theme().toStdString(), "dark");
     // The open dialog follows at once, down to the controls inside it.
     EXPECT_LT(palette_colour("settingsDialog", "window").lightnessF(), 0.5);
     EXPECT_GT(palette_colour("settingsThemeDark", "windowText").lightnessF(), 0.5);
     EXPECT_GT(palette_colour("settingsCloseButton", "buttonText").lightnessF(), 0.5);
-    scene->screenshot("settings_appearance_dark");
+    grab(window, "settings_appearance_dark");
 
     // The language list offers the interface languages by their own names; choosing one by
     // keyboard stores it and installs it.
-    QQuickItem* combo = scene->item("settingsLanguage");
-    ASSERT_TRUE(PanelScene::shown(combo));
+    QQuickItem* combo = named(window, "settingsLanguage");
+    ASSERT_TRUE(shown(combo));
     EXPECT_EQ(combo->property("currentText").toString().toStdString(), "English");
     combo->forceActiveFocus();
-    scene->press(Qt::Key_Down);  // Русский
+    key(window, Qt::Key_Down);  // Русский
     EXPECT_EQ(languages->_get_current_language().toStdString(), "ru");
     EXPECT_EQ(settings().language().toStdString(), "ru");
     EXPECT_EQ(combo->property("currentText").toString().toStdString(), "Русский");
 
-    ASSERT_TRUE(scene->click("settingsThemeLight"));
+    ASSERT_TRUE(click(window, "settingsThemeLight"));
     EXPECT_EQ(settings().theme().toStdString(), "light");
 }
 
 TEST_F(SceneSettings, EditsAShortcutAndKeepsItAsAUserSet) {
     ASSERT_TRUE(load_settings());
-    ASSERT_TRUE(scene->click("settingsTabShortcuts"));
+    ASSERT_TRUE(click(window, "settingsTabShortcuts"));
     const QString builtin = settings().active_keyset();
     ASSERT_FALSE(builtin.isEmpty());
-    EXPECT_EQ(scene->text_layout_faults_at_common_sizes().join("\n").toStdString(), "");
-    scene->screenshot("settings_shortcuts_light");
-    ASSERT_TRUE(scene->item("shortcutKeys_toggle_mute"));
-    EXPECT_EQ(scene->item("shortcutKeys_toggle_mute")->property("text").toString().toStdString(), "M");
+    EXPECT_EQ(as_lines(text_layout_problems_at_common_sizes(window)), "");
+    grab(window, "settings_shortcuts_light");
+    ASSERT_TRUE(named(window, "shortcutKeys_toggle_mute"));
+    EXPECT_EQ(named(window, "shortcutKeys_toggle_mute")->property("text").toString().toStdString(), "M");
 
     // Recording: a modifier alone waits for its key; Escape keeps the old shortcut and the dialog.
-    ASSERT_TRUE(scene->click("shortcutChange_toggle_mute"));
-    EXPECT_TRUE(PanelScene::shown(scene->item("settingsCaptureHint")));
-    scene->press(Qt::Key_Control, Qt::ControlModifier);
-    EXPECT_TRUE(PanelScene::shown(scene->item("settingsCaptureHint")));
-    scene->press(Qt::Key_Escape);
-    EXPECT_FALSE(PanelScene::shown(scene->item("settingsCaptureHint")));
-    EXPECT_TRUE(scene->find("settingsDialog")->property("visible").toBool());
+    ASSERT_TRUE(click(window, "shortcutChange_toggle_mute"));
+    EXPECT_TRUE(shown(named(window, "settingsCaptureHint")));
+    key(window, Qt::Key_Control, Qt::ControlModifier);
+    EXPECT_TRUE(shown(named(window, "settingsCaptureHint")));
+    key(window, Qt::Key_Escape);
+    EXPECT_FALSE(shown(named(window, "settingsCaptureHint")));
+    EXPECT_TRUE(named_object(window, "settingsDialog")->property("visible").toBool());
     EXPECT_EQ(settings().shortcut("toggle_mute").toStdString(), "M");
 
-    ASSERT_TRUE(scene->click("shortcutChange_toggle_mute"));
-    scene->press(Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(click(window, "shortcutChange_toggle_mute"));
+    key(window, Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(settings().shortcut("toggle_mute").toStdString(), "Ctrl+Shift+U");
-    EXPECT_EQ(scene->item("shortcutKeys_toggle_mute")->property("text").toString().toStdString(), "Ctrl+Shift+U");
+    EXPECT_EQ(named(window, "shortcutKeys_toggle_mute")->property("text").toString().toStdString(), "Ctrl+Shift+U");
     EXPECT_TRUE(settings().is_keyset_modified());
-    EXPECT_EQ(scene->item("settingsKeysetCombo")->property("displayText").toString(),
+    EXPECT_EQ(named(window, "settingsKeysetCombo")->property("displayText").toString(),
               builtin + models::SettingsModel::MODIFIED_SUFFIX);
-    EXPECT_FALSE(scene->item("settingsKeysetDelete")->isEnabled()) << "a built-in set cannot be deleted";
+    EXPECT_FALSE(named(window, "settingsKeysetDelete")->isEnabled()) << "a built-in set cannot be deleted";
     theme->setMode("dark");
-    scene->screenshot("settings_shortcuts_dark");
+    grab(window, "settings_shortcuts_dark");
 
-    scene->type_into(scene->item("settingsKeysetName"), "Mine");
+    type_into(window, named(window, "settingsKeysetName"), "Mine");
     EXPECT_EQ(settings().active_keyset().toStdString(), "Mine");
     EXPECT_FALSE(settings().is_keyset_modified());
     EXPECT_TRUE(fs::exists(dir / "keysets" / "Mine.json"));
-    EXPECT_EQ(scene->item("settingsKeysetCombo")->property("displayText").toString().toStdString(), "Mine");
+    EXPECT_EQ(named(window, "settingsKeysetCombo")->property("displayText").toString().toStdString(), "Mine");
 
     // Back to the built-in set, then the user's set again: each brings its own shortcut.
-    QQuickItem* combo = scene->item("settingsKeysetCombo");
+    QQuickItem* combo = named(window, "settingsKeysetCombo");
     combo->forceActiveFocus();
-    scene->press(Qt::Key_Home);
+    key(window, Qt::Key_Home);
     EXPECT_EQ(settings().active_keyset(), builtin);
-    EXPECT_EQ(scene->item("shortcutKeys_toggle_mute")->property("text").toString().toStdString(), "M");
-    scene->press(Qt::Key_End);
+    EXPECT_EQ(named(window, "shortcutKeys_toggle_mute")->property("text").toString().toStdString(), "M");
+    key(window, Qt::Key_End);
     EXPECT_EQ(settings().active_keyset().toStdString(), "Mine");
-    EXPECT_EQ(scene->item("shortcutKeys_toggle_mute")->property("text").toString().toStdString(), "Ctrl+Shift+U");
+    EXPECT_EQ(named(window, "shortcutKeys_toggle_mute")->property("text").toString().toStdString(), "Ctrl+Shift+U");
 
     // A shortcut can be taken away, and a user set deleted.
-    ASSERT_TRUE(scene->click("shortcutClear_toggle_mute"));
+    ASSERT_TRUE(click(window, "shortcutClear_toggle_mute"));
     EXPECT_TRUE(settings().shortcuts("toggle_mute").isEmpty());
-    ASSERT_TRUE(scene->click("settingsKeysetDelete"));
+    ASSERT_TRUE(click(window, "settingsKeysetDelete"));
     EXPECT_FALSE(fs::exists(dir / "keysets" / "Mine.json"));
     EXPECT_TRUE(settings().is_builtin_keyset(settings().active_keyset()));
 }
@@ -151,18 +151,18 @@ TEST_F(SceneSettings, EditsAShortcutAndKeepsItAsAUserSet) {
 TEST_F(SceneSettings, GeneralPreferencesAreStoredAndShownAgain) {
     ASSERT_TRUE(load_settings());
     const bool hints = settings().hints_enabled();
-    ASSERT_TRUE(scene->click("settingsHints"));
+    ASSERT_TRUE(click(window, "settingsHints"));
     EXPECT_EQ(settings().hints_enabled(), !hints);
-    ASSERT_TRUE(scene->click("settingsTelemetry"));
+    ASSERT_TRUE(click(window, "settingsTelemetry"));
     EXPECT_EQ(settings().allow_telemetry(), QVariant(true));
 
     // A change made elsewhere shows in the open dialog.
     settings().set_frame_strip_show_frame_types(true);
-    scene->settle();
-    EXPECT_TRUE(scene->item("settingsFrameStripTypes")->property("checked").toBool());
+    settle(window);
+    EXPECT_TRUE(named(window, "settingsFrameStripTypes")->property("checked").toBool());
     settings().set_hints_enabled(hints);
-    scene->settle();
-    EXPECT_EQ(scene->item("settingsHints")->property("checked").toBool(), hints);
+    settle(window);
+    EXPECT_EQ(named(window, "settingsHints")->property("checked").toBool(), hints);
 }
 
 // Points the service address at a loopback server for one test.
@@ -193,23 +193,23 @@ TEST_F(SceneServices, AnUpdateFoundByACheckIsShownWithItsNotesAndCanBeDismissed)
     controllers::UpdateController updates;
     ASSERT_TRUE(load_panel("Settings.UpdateNotice { width: parent.width; updateController: updates }",
                            {{"updates", QVariant::fromValue<QObject*>(&updates)}}));
-    QQuickItem* notice = scene->item("updateNotice");
-    EXPECT_FALSE(PanelScene::shown(notice)) << "nothing before a check";
+    QQuickItem* notice = named(window, "updateNotice");
+    EXPECT_FALSE(shown(notice)) << "nothing before a check";
 
     updates.checkForUpdates(true);
-    ASSERT_TRUE(spin_until([&] { return PanelScene::shown(notice); }, 10000));
-    const QString text = scene->item("updateNoticeText")->property("text").toString();
+    ASSERT_TRUE(spin_until([&] { return shown(notice); }, 10000));
+    const QString text = named(window, "updateNoticeText")->property("text").toString();
     EXPECT_TRUE(text.contains("9.1.0")) << text.toStdString();
     EXPECT_TRUE(text.contains(updates.currentVersion())) << text.toStdString();
-    ASSERT_TRUE(scene->click("updateNoticeNotes"));
-    EXPECT_TRUE(scene->visible_texts().contains("• Faster export"));
-    EXPECT_EQ(scene->text_layout_faults_at_common_sizes().join("\n").toStdString(), "");
-    scene->screenshot("update_notice_light");
+    ASSERT_TRUE(click(window, "updateNoticeNotes"));
+    EXPECT_TRUE(visible_texts(window).contains("• Faster export"));
+    EXPECT_EQ(as_lines(text_layout_problems_at_common_sizes(window)), "");
+    grab(window, "update_notice_light");
     theme->setMode("dark");
-    scene->screenshot("update_notice_dark");
+    grab(window, "update_notice_dark");
 
-    ASSERT_TRUE(scene->click("updateNoticeDismiss"));
-    EXPECT_FALSE(PanelScene::shown(notice));
+    ASSERT_TRUE(click(window, "updateNoticeDismiss"));
+    EXPECT_FALSE(shown(notice));
 }
 
 TEST_F(SceneServices, FeedbackIsSentInTheBackgroundAndARefusalIsShown) {
@@ -217,21 +217,21 @@ TEST_F(SceneServices, FeedbackIsSentInTheBackgroundAndARefusalIsShown) {
     models::FeedbackService feedback;
     ASSERT_TRUE(load_panel("Settings.FeedbackDialog { feedbackService: feedback; Component.onCompleted: open() }",
                            {{"feedback", QVariant::fromValue<QObject*>(&feedback)}}));
-    EXPECT_FALSE(scene->item("feedbackSendButton")->isEnabled()) << "nothing to send yet";
+    EXPECT_FALSE(named(window, "feedbackSendButton")->isEnabled()) << "nothing to send yet";
 
-    QQuickItem* message = scene->item("feedbackMessage");
+    QQuickItem* message = named(window, "feedbackMessage");
     message->forceActiveFocus();
-    scene->type_text("The export button is hard to find.");
-    scene->type_into(scene->item("feedbackEmail"), "not an address");
-    EXPECT_TRUE(PanelScene::shown(scene->item("feedbackEmailError")));
-    EXPECT_FALSE(scene->item("feedbackSendButton")->isEnabled());
-    scene->type_into(scene->item("feedbackEmail"), "user@example.org");
-    EXPECT_FALSE(PanelScene::shown(scene->item("feedbackEmailError")));
-    EXPECT_EQ(scene->text_layout_faults_at_common_sizes().join("\n").toStdString(), "");
-    scene->screenshot("feedback_dialog_light");
+    type_text(window, "The export button is hard to find.");
+    type_into(window, named(window, "feedbackEmail"), "not an address");
+    EXPECT_TRUE(shown(named(window, "feedbackEmailError")));
+    EXPECT_FALSE(named(window, "feedbackSendButton")->isEnabled());
+    type_into(window, named(window, "feedbackEmail"), "user@example.org");
+    EXPECT_FALSE(shown(named(window, "feedbackEmailError")));
+    EXPECT_EQ(as_lines(text_layout_problems_at_common_sizes(window)), "");
+    grab(window, "feedback_dialog_light");
 
-    ASSERT_TRUE(scene->click("feedbackSendButton"));
-    ASSERT_TRUE(spin_until([&] { return PanelScene::shown(scene->item("feedbackResult")); }, 10000));
+    ASSERT_TRUE(click(window, "feedbackSendButton"));
+    ASSERT_TRUE(spin_until([&] { return shown(named(window, "feedbackResult")); }, 10000));
     const auto received = server.received();
     ASSERT_EQ(received.size(), 1u);
     EXPECT_NE(received[0].body.find("The export button is hard to find."), std::string::npos);
@@ -240,14 +240,14 @@ TEST_F(SceneServices, FeedbackIsSentInTheBackgroundAndARefusalIsShown) {
 
     server.route(models::FeedbackService::FEEDBACK_ENDPOINT, LocalHttpServer::answer(500, R"({"error": "down"})"));
     message->forceActiveFocus();
-    scene->type_text("Second try");
-    ASSERT_TRUE(scene->click("feedbackSendButton"));
-    ASSERT_TRUE(spin_until([&] { return PanelScene::shown(scene->item("feedbackError")); }, 10000));
-    EXPECT_FALSE(PanelScene::shown(scene->item("feedbackResult")));
+    type_text(window, "Second try");
+    ASSERT_TRUE(click(window, "feedbackSendButton"));
+    ASSERT_TRUE(spin_until([&] { return shown(named(window, "feedbackError")); }, 10000));
+    EXPECT_FALSE(shown(named(window, "feedbackResult")));
     EXPECT_EQ(message->property("text").toString().toStdString(), "Second try") << "a refused message is kept";
     theme->setMode("dark");
-    scene->screenshot("feedback_dialog_failed_dark");
+    grab(window, "feedback_dialog_failed_dark");
 }
 
 }  // namespace
-}  // namespace vlr::test
+}  // namespace vlr::test::scene

@@ -6,14 +6,14 @@
 
 #include <QGuiApplication>
 
-#include "scene_panels_support.h"
+#include "panel_scene.h"
 #include "support/fixtures.h"
 #include "support/qt_support.h"
 #include "vlr/models/export/export_configuration_model.h"
 #include "vlr/models/transcription/segment_record.h"
 #include "vlr/models/transcription/transcription_state_model.h"
 
-namespace vlr::test {
+namespace vlr::test::scene {
 namespace {
 
 namespace fs = std::filesystem;
@@ -50,27 +50,27 @@ TEST_F(SceneExport, ExportsTheEditAndSaysWhereTheFileWent) {
     ASSERT_TRUE(open_and_load(panel_clip("4")));
     // Frames 13 to 36 of 100 cut: 76 frames stay.
     workspace->addCutRange(0.52, 1.48);
-    scene->settle();
-    EXPECT_EQ(text_of("exportDuration").toStdString(), "Length after cuts: 0:03.0");
+    settle(window);
+    EXPECT_EQ(text_of(named(window, "exportDuration")).toStdString(), "Length after cuts: 0:03.0");
     const fs::path expected = dir / "clip_edited.mp4";
-    EXPECT_EQ(text_of("exportOutputPathFieldInput").toStdString(), expected.string());
-    EXPECT_EQ(scene->item("exportContainerCombo")->property("currentText").toString().toStdString(), "MP4 video");
-    EXPECT_TRUE(scene->item("exportVideoMode1")->property("checked").toBool()) << "cuts keep the quality by default";
-    EXPECT_TRUE(scene->item("exportTrack0")->property("checked").toBool());
-    EXPECT_TRUE(scene->item("startExportButton")->isEnabled());
-    EXPECT_EQ(scene->text_layout_faults_at_common_sizes().join("\n").toStdString(), "");
-    scene->screenshot("export_dialog_light");
+    EXPECT_EQ(text_of(named(window, "exportOutputPathFieldInput")).toStdString(), expected.string());
+    EXPECT_EQ(named(window, "exportContainerCombo")->property("currentText").toString().toStdString(), "MP4 video");
+    EXPECT_TRUE(named(window, "exportVideoMode1")->property("checked").toBool()) << "cuts keep the quality by default";
+    EXPECT_TRUE(named(window, "exportTrack0")->property("checked").toBool());
+    EXPECT_TRUE(named(window, "startExportButton")->isEnabled());
+    EXPECT_EQ(as_lines(text_layout_problems_at_common_sizes(window)), "");
+    grab(window, "export_dialog_light");
     theme->setMode("dark");
-    scene->screenshot("export_dialog_dark");
+    grab(window, "export_dialog_dark");
 
-    ASSERT_TRUE(scene->click("startExportButton"));
+    ASSERT_TRUE(click(window, "startExportButton"));
     ASSERT_TRUE(spin_until([&] { return finished(); }, 60000));
     ASSERT_EQ(execution().status(), models::ExportStatus::COMPLETED) << execution().error_message();
-    QQuickItem* result = scene->item("exportResult");
-    ASSERT_TRUE(spin_until([&] { return PanelScene::shown(result); }));
+    QQuickItem* result = named(window, "exportResult");
+    ASSERT_TRUE(spin_until([&] { return shown(result); }));
     EXPECT_EQ(result->property("text").toString().toStdString(), "Exported to " + expected.string());
-    EXPECT_TRUE(PanelScene::shown(scene->item("exportOpenFolder")));
-    scene->screenshot("export_dialog_done_dark");
+    EXPECT_TRUE(shown(named(window, "exportOpenFolder")));
+    grab(window, "export_dialog_done_dark");
 
     ASSERT_TRUE(fs::exists(expected));
     EXPECT_EQ(run_process({"ffmpeg", "-v", "error", "-i", expected.string(), "-f", "null", "-"}).err, "");
@@ -86,43 +86,45 @@ TEST_F(SceneExport, TheFormsMessagesAppearInlineAndBlockTheExport) {
     };
     const std::vector<Case> cases = {
         {"the source as output",
-         [&] { scene->type_into(scene->item("exportOutputPathFieldInput"), QString::fromStdString(media.string())); },
+         [&] {
+             type_into(window, named(window, "exportOutputPathFieldInput"), QString::fromStdString(media.string()));
+         },
          models::export_messages::OVERWRITES_SOURCE},
         {"no extension",
          [&] {
-             scene->type_into(scene->item("exportOutputPathFieldInput"),
-                              QString::fromStdString((dir / "out").string()));
+             type_into(window, named(window, "exportOutputPathFieldInput"),
+                       QString::fromStdString((dir / "out").string()));
          },
          models::export_messages::NEEDS_EXTENSION},
         {"segments without a number sign",
          [&] {
-             scene->type_into(scene->item("exportOutputPathFieldInput"),
-                              QString::fromStdString((dir / "out.mp4").string()));
-             scene->click("exportSegmentMode");
+             type_into(window, named(window, "exportOutputPathFieldInput"),
+                       QString::fromStdString((dir / "out.mp4").string()));
+             click(window, "exportSegmentMode");
          },
          models::export_messages::SEGMENT_NEEDS_HASH},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         c.change();
-        QQuickItem* error = scene->item("exportValidationError");
-        ASSERT_TRUE(spin_until([&] { return PanelScene::shown(error); }));
+        QQuickItem* error = named(window, "exportValidationError");
+        ASSERT_TRUE(spin_until([&] { return shown(error); }));
         EXPECT_NE(error->property("text").toString().toStdString().find(c.message), std::string::npos)
             << error->property("text").toString().toStdString();
-        EXPECT_FALSE(scene->item("startExportButton")->isEnabled());
+        EXPECT_FALSE(named(window, "startExportButton")->isEnabled());
     }
-    EXPECT_EQ(scene->text_layout_faults_at_common_sizes().join("\n").toStdString(), "");
-    scene->screenshot("export_dialog_invalid_light");
+    EXPECT_EQ(as_lines(text_layout_problems_at_common_sizes(window)), "");
+    grab(window, "export_dialog_invalid_light");
 
     // Fixing the form clears the message; the container list changes the file's extension.
-    scene->click("exportSegmentMode");
-    EXPECT_FALSE(PanelScene::shown(scene->item("exportValidationError")));
-    EXPECT_TRUE(scene->item("startExportButton")->isEnabled());
-    QQuickItem* containers = scene->item("exportContainerCombo");
+    click(window, "exportSegmentMode");
+    EXPECT_FALSE(shown(named(window, "exportValidationError")));
+    EXPECT_TRUE(named(window, "startExportButton")->isEnabled());
+    QQuickItem* containers = named(window, "exportContainerCombo");
     containers->forceActiveFocus();
-    scene->press(Qt::Key_Down);  // MOV
+    key(window, Qt::Key_Down);  // MOV
     EXPECT_EQ(workspace->form_controller->_get_output_path().toStdString(), (dir / "out.mov").string());
-    EXPECT_EQ(text_of("exportOutputPathFieldInput").toStdString(), (dir / "out.mov").string());
+    EXPECT_EQ(text_of(named(window, "exportOutputPathFieldInput")).toStdString(), (dir / "out.mov").string());
 }
 
 TEST_F(SceneExport, TheAudioTracksAndTheirMixAreChosenInTheDialog) {
@@ -157,52 +159,52 @@ TEST_F(SceneExport, TheAudioTracksAndTheirMixAreChosenInTheDialog) {
                                                        "title=Guest",
                                                        "-shortest"});
     ASSERT_TRUE(open_and_load(two_tracks));
-    EXPECT_TRUE(PanelScene::shown(scene->item("exportTrack0")));
-    EXPECT_EQ(text_of("exportTrack1").toStdString(), "Guest (1ch)");
-    EXPECT_TRUE(PanelScene::shown(scene->item("exportMix")));
+    EXPECT_TRUE(shown(named(window, "exportTrack0")));
+    EXPECT_EQ(text_of(named(window, "exportTrack1")).toStdString(), "Guest (1ch)");
+    EXPECT_TRUE(shown(named(window, "exportMix")));
 
-    ASSERT_TRUE(scene->click("exportTrack1"));
+    ASSERT_TRUE(click(window, "exportTrack1"));
     EXPECT_EQ(workspace->form_controller->_get_selected_tracks(), (QVariantList{true, false}));
-    ASSERT_TRUE(scene->click("exportMix"));
+    ASSERT_TRUE(click(window, "exportMix"));
     EXPECT_TRUE(workspace->form_controller->_get_mix_enabled());
-    ASSERT_TRUE(scene->click("exportTrack1"));
+    ASSERT_TRUE(click(window, "exportTrack1"));
     EXPECT_EQ(workspace->form_controller->_get_selected_tracks(), (QVariantList{true, true}));
     theme->setMode("dark");
-    scene->screenshot("export_dialog_tracks_dark");
+    grab(window, "export_dialog_tracks_dark");
 }
 
 TEST_F(SceneExport, ARunningExportShowsProgressAndStopsOnCancel) {
     ASSERT_TRUE(open_and_load(panel_clip("40", "640x360")));
-    ASSERT_TRUE(scene->click("exportVideoMode3"));  // re-encode the whole video
+    ASSERT_TRUE(click(window, "exportVideoMode3"));  // re-encode the whole video
     EXPECT_EQ(workspace->form_controller->_get_video_mode(), 3);
-    ASSERT_TRUE(scene->click("startExportButton"));
-    QQuickItem* progress = scene->item("exportProgress");
-    ASSERT_TRUE(spin_until([&] { return PanelScene::shown(progress); }));
-    EXPECT_FALSE(scene->item("startExportButton")->isEnabled());
-    scene->screenshot("export_dialog_running_light");
-    ASSERT_TRUE(scene->click("exportProgressCancel"));
+    ASSERT_TRUE(click(window, "startExportButton"));
+    QQuickItem* progress = named(window, "exportProgress");
+    ASSERT_TRUE(spin_until([&] { return shown(progress); }));
+    EXPECT_FALSE(named(window, "startExportButton")->isEnabled());
+    grab(window, "export_dialog_running_light");
+    ASSERT_TRUE(click(window, "exportProgressCancel"));
     ASSERT_TRUE(spin_until([&] { return finished(); }, 20000));
     EXPECT_EQ(execution().status(), models::ExportStatus::CANCELLED);
-    ASSERT_TRUE(spin_until([&] { return !PanelScene::shown(progress); }));
-    EXPECT_EQ(text_of("exportResult").toStdString(), "The export was cancelled.");
-    EXPECT_TRUE(scene->item("startExportButton")->isEnabled());
+    ASSERT_TRUE(spin_until([&] { return !shown(progress); }));
+    EXPECT_EQ(text_of(named(window, "exportResult")).toStdString(), "The export was cancelled.");
+    EXPECT_TRUE(named(window, "startExportButton")->isEnabled());
 }
 
 TEST_F(SceneExport, APresetKeepsTheSettingsAndTheTimelineIsWritten) {
     ASSERT_TRUE(open_and_load(panel_clip("4")));
-    ASSERT_TRUE(scene->click("exportVideoMode2"));
-    scene->type_into(scene->item("exportPresetName"), "Fast");
+    ASSERT_TRUE(click(window, "exportVideoMode2"));
+    type_into(window, named(window, "exportPresetName"), "Fast");
     EXPECT_TRUE(workspace->settings->export_presets().contains("Fast"));
-    EXPECT_EQ(scene->item("exportPresetCombo")->property("currentText").toString().toStdString(), "Fast");
-    ASSERT_TRUE(scene->click("exportVideoMode1"));
+    EXPECT_EQ(named(window, "exportPresetCombo")->property("currentText").toString().toStdString(), "Fast");
+    ASSERT_TRUE(click(window, "exportVideoMode1"));
     EXPECT_EQ(workspace->form_controller->_get_video_mode(), 1);
     workspace->form_controller->apply_preset("Fast");
-    scene->settle();
-    EXPECT_TRUE(scene->item("exportVideoMode2")->property("checked").toBool());
+    settle(window);
+    EXPECT_TRUE(named(window, "exportVideoMode2")->property("checked").toBool());
 
-    ASSERT_TRUE(scene->click("exportXmlButton"));
-    QQuickItem* xml = scene->item("exportXmlResult");
-    ASSERT_TRUE(spin_until([&] { return PanelScene::shown(xml); }));
+    ASSERT_TRUE(click(window, "exportXmlButton"));
+    QQuickItem* xml = named(window, "exportXmlResult");
+    ASSERT_TRUE(spin_until([&] { return shown(xml); }));
     const fs::path timeline = workspace->form_controller->_get_xml_path_with_extension().toStdString();
     EXPECT_TRUE(fs::exists(timeline)) << timeline;
     EXPECT_TRUE(xml->property("text").toString().contains(QString::fromStdString(timeline.string())));
@@ -210,42 +212,42 @@ TEST_F(SceneExport, APresetKeepsTheSettingsAndTheTimelineIsWritten) {
 
 TEST_F(SceneExport, TheTranscriptGoesIntoTheFileAsSubtitlesOrBesideIt) {
     ASSERT_TRUE(open_and_load(panel_clip("4")));
-    EXPECT_FALSE(scene->item("exportEmbedSubtitles")->isEnabled()) << "no transcript yet";
+    EXPECT_FALSE(named(window, "exportEmbedSubtitles")->isEnabled()) << "no transcript yet";
     Json words = Json::array(
         {{{"word", "Hello"}, {"start", 0.52}, {"end", 1.0}}, {{"word", "there."}, {"start", 1.2}, {"end", 1.8}}});
     workspace->transcription->state_model()->add_segment(0.52, 1.8, 0, models::STATUS_DONE, "Hello there.", words);
-    scene->settle();
-    ASSERT_TRUE(scene->item("exportEmbedSubtitles")->isEnabled());
+    settle(window);
+    ASSERT_TRUE(named(window, "exportEmbedSubtitles")->isEnabled());
 
     // Beside it: a SubRip file at the proposed name.
     const fs::path srt = dir / "clip_edited.srt";
-    EXPECT_EQ(text_of("exportSubtitleFieldInput").toStdString(), srt.string());
-    ASSERT_TRUE(scene->click("exportSubtitleSave"));
+    EXPECT_EQ(text_of(named(window, "exportSubtitleFieldInput")).toStdString(), srt.string());
+    ASSERT_TRUE(click(window, "exportSubtitleSave"));
     ASSERT_TRUE(spin_until([&] { return fs::exists(srt); }));
     EXPECT_NE(read_text(srt).find("Hello there."), std::string::npos) << read_text(srt);
-    EXPECT_TRUE(text_of("exportSubtitleResult").contains(QString::fromStdString(srt.string())));
+    EXPECT_TRUE(text_of(named(window, "exportSubtitleResult")).contains(QString::fromStdString(srt.string())));
     // A file that cannot be written says so instead.
     const fs::path unwritable = dir / "no such folder" / "clip.srt";
-    scene->type_into(scene->item("exportSubtitleFieldInput"), QString::fromStdString(unwritable.string()));
+    type_into(window, named(window, "exportSubtitleFieldInput"), QString::fromStdString(unwritable.string()));
     // Twice in a row too: the same message again is no success.
     for (int attempt = 0; attempt < 2; ++attempt) {
-        ASSERT_TRUE(scene->click("exportSubtitleSave"));
-        EXPECT_TRUE(text_of("exportSubtitleResult").startsWith("Error: Could not write subtitles to "))
-            << attempt << ": " << text_of("exportSubtitleResult").toStdString();
+        ASSERT_TRUE(click(window, "exportSubtitleSave"));
+        EXPECT_TRUE(text_of(named(window, "exportSubtitleResult")).startsWith("Error: Could not write subtitles to "))
+            << attempt << ": " << text_of(named(window, "exportSubtitleResult")).toStdString();
     }
 
     // Inside it: a subtitle stream in the exported file.
-    ASSERT_TRUE(scene->click("exportEmbedSubtitles"));
+    ASSERT_TRUE(click(window, "exportEmbedSubtitles"));
     EXPECT_TRUE(workspace->transcription->embedSubtitles());
-    ASSERT_TRUE(scene->click("startExportButton"));
+    ASSERT_TRUE(click(window, "startExportButton"));
     ASSERT_TRUE(spin_until([&] { return finished(); }, 60000));
     ASSERT_EQ(execution().status(), models::ExportStatus::COMPLETED) << execution().error_message();
     const fs::path out = dir / "clip_edited.mp4";
     const auto streams = run_process({"ffprobe", "-v", "error", "-select_streams", "s", "-show_entries",
                                       "stream=codec_type", "-of", "csv=p=0", out.string()});
     EXPECT_EQ(streams.out, "subtitle\n");
-    scene->screenshot("export_dialog_subtitles_light");
+    grab(window, "export_dialog_subtitles_light");
 }
 
 }  // namespace
-}  // namespace vlr::test
+}  // namespace vlr::test::scene

@@ -1,15 +1,11 @@
-// The panels of the editor's scene in a real window, over the real controllers and models of a
-// workspace built here: a stand-in for the workspace controller that hands the panels the same
-// objects under the same property and slot names, a window that holds one panel, and helpers that
-// drive the window through object names and QTest input and grab screenshots of it.
+// One panel of the editor's scene in the program's ThemedWindow (see SceneEngine::load_panel), over
+// the real controllers and models of a workspace built here: a stand-in for the workspace controller
+// hands the panels the same objects under the same property and slot names.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <QObject>
-#include <QPointer>
-#include <QQmlApplicationEngine>
-#include <QQuickItem>
 #include <QQuickWindow>
 #include <QString>
 #include <QVariantList>
@@ -18,6 +14,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+
+#include "scene_harness.h"
 
 #include "vlr/controllers/export_controller.h"
 #include "vlr/controllers/export_form_controller.h"
@@ -34,7 +32,7 @@
 #include "vlr/models/tasks/app_model.h"
 #include "vlr/models/timeline/timeline_backend.h"
 
-namespace vlr::test {
+namespace vlr::test::scene {
 
 // The workspace's objects, built for real, behind the property and slot names the scene uses.
 class PanelWorkspace : public QObject {
@@ -114,77 +112,24 @@ public:
     QString opened_media;  // the last path openMedia was given
 };
 
-// One window at 1280 x 800 holding one panel of the scene, themed like the scene's root.
-class PanelScene {
-public:
-    PanelScene();
-    ~PanelScene();
-
-    // Loads a window whose body is `body` (QML, with the panel folders imported as Transcribe,
-    // Export, Repair, Settings and Common) and whose context offers `objects` under their names.
-    // Fails the test and returns false when the document has errors.
-    bool load(const QString& body, const QVariantMap& objects);
-
-    QQuickWindow* window() const { return window_; }
-    // The item or object with this objectName below the window (popups included); null when none.
-    QObject* find(const QString& object_name) const;
-    QQuickItem* item(const QString& object_name) const { return qobject_cast<QQuickItem*>(find(object_name)); }
-    // Whether the item is visible on screen (itself and its parents) with a size.
-    static bool shown(QQuickItem* item);
-    // Clicks the middle of an item; false when it is not shown.
-    bool click(QQuickItem* item);
-    bool click(const QString& object_name) { return click(item(object_name)); }
-    // Gives the item focus and types `text` into it, then presses Enter.
-    void type_into(QQuickItem* item, const QString& text);
-    // Types the text into the item that has the focus.
-    void type_text(const QString& text);
-    // Presses Tab (or Shift+Tab) `presses` times and returns where the focus went each time: the
-    // object name of the focused item or of its nearest named ancestor.
-    QStringList tab_order(int presses, bool backwards = false);
-    // Presses a key in the window.
-    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-    // Lets the scene settle (bindings, polish, a rendered frame).
-    void settle(int ms = 60);
-    // Grabs the window into <build>/screenshots/<name>.png and returns the path.
-    std::filesystem::path screenshot(const std::string& name);
-    // The texts of the visible labels, buttons and fields of the window, for checks on what it shows.
-    QStringList visible_texts() const;
-    // What is wrong with the texts on screen: a text drawn over another one, or a text that runs
-    // out of its own item where it can neither wrap nor elide. One line per fault; empty when none.
-    QStringList text_layout_faults() const;
-    // text_layout_faults at each of the window sizes 1280 x 800 and 1920 x 1080 (the window is left
-    // at the last size), each fault prefixed with its size.
-    QStringList text_layout_faults_at_common_sizes();
-
-    QQmlApplicationEngine engine;
-
-private:
-    QPointer<QQuickWindow> window_;
-    std::unique_ptr<QObject> root_;
-};
-
-// A workspace in a scratch folder named after the test, its theme controller, and a scene to show a
-// panel in (made at set-up, loaded by the test).
+// A workspace in a scratch folder named after the test, its theme controller, and a scene engine to
+// show a panel in (made at set-up, loaded by the test).
 class PanelTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
-    // Loads the body (see PanelScene::load) with the workspace offered as "ws", the theme controller
-    // as "theme", and `objects`.
+    // Loads the panel (see SceneEngine::load_panel) with the workspace offered as "ws", the theme
+    // controller as "theme", and `objects`; the window is then `window`.
     bool load_panel(const QString& body, QVariantMap objects = {});
-    // The "text" of the item with this object name ("" when there is none).
-    QString text_of(const QString& object_name) const;
 
     std::filesystem::path dir;
     std::unique_ptr<PanelWorkspace> workspace;
     std::unique_ptr<controllers::ThemeController> theme;
-    std::unique_ptr<PanelScene> scene;
+    std::unique_ptr<SceneEngine> scene;
+    QQuickWindow* window = nullptr;
 };
 
 // An H.264 + AAC clip made by ffmpeg (test picture and a tone) at 25 fps with a keyframe every second.
 std::filesystem::path panel_clip(const std::string& seconds, const std::string& size = "160x120");
 
-// The folder of the scene's panels in the source tree.
-std::filesystem::path panels_qml_dir();
-
-}  // namespace vlr::test
+}  // namespace vlr::test::scene

@@ -12,14 +12,14 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include "scene_panels_support.h"
+#include "panel_scene.h"
 #include "support/fixtures.h"
 #include "support/qt_support.h"
 #include "vlr/models/media/media_model.h"
 #include "vlr/models/transcription/transcript_document_manager.h"
 #include "vlr/models/transcription/transcription_state_model.h"
 
-namespace vlr::test {
+namespace vlr::test::scene {
 namespace {
 
 namespace fs = std::filesystem;
@@ -43,8 +43,8 @@ protected:
         // The second sentence arrives while the view is open, as a running transcription delivers it.
         state().add_segment(6.52, 8.0, 0, models::STATUS_DONE, "Now we go.",
                             words({{"Now", 6.52, 6.92}, {"we", 7.0, 7.32}, {"go.", 7.4, 8.0}}));
-        scene->settle(100);
-        transcript = scene->item("transcriptText");
+        settle(window, 100);
+        transcript = named(window, "transcriptText");
         ASSERT_TRUE(transcript);
     }
     models::TranscriptionStateModel& state() { return *workspace->transcription->state_model(); }
@@ -70,15 +70,15 @@ protected:
     void select(int start, int end) {
         transcript->forceActiveFocus();
         QMetaObject::invokeMethod(transcript, "select", Q_ARG(int, start), Q_ARG(int, end));
-        scene->settle();
+        settle(window);
     }
     void click_word(const QString& word, int occurrence = 0) {
         QRectF rect;
         QMetaObject::invokeMethod(transcript, "positionToRectangle", Q_RETURN_ARG(QRectF, rect),
                                   Q_ARG(int, position_of(word, occurrence) + 1));
         const QPointF at = transcript->mapToScene(rect.center());
-        QTest::mouseClick(scene->window(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
-        scene->settle();
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at.toPoint());
+        settle(window);
     }
     std::vector<std::pair<double, double>> cuts() const { return workspace->project->get_cuts(); }
 
@@ -88,16 +88,16 @@ protected:
 TEST_F(SceneTranscribe, SelectedWordsAreCutWithDeleteAndStruckThrough) {
     EXPECT_TRUE(text().contains("Ask")) << text().toStdString();
     EXPECT_TRUE(text().contains("go.")) << text().toStdString();
-    EXPECT_EQ(scene->text_layout_faults_at_common_sizes().join("\n").toStdString(), "");
-    scene->screenshot("transcribe_light");
+    EXPECT_EQ(as_lines(text_layout_problems_at_common_sizes(window)), "");
+    grab(window, "transcribe_light");
 
     // Delete without a selection cuts nothing.
     select(position_of("not"), position_of("not"));
-    scene->press(Qt::Key_Delete);
+    key(window, Qt::Key_Delete);
     EXPECT_TRUE(cuts().empty());
 
     select(position_of("not"), position_of("not") + 3);
-    scene->press(Qt::Key_Delete);
+    key(window, Qt::Key_Delete);
     ASSERT_EQ(cuts().size(), 1u);
     EXPECT_DOUBLE_EQ(cuts()[0].first, 1.0);
     EXPECT_DOUBLE_EQ(cuts()[0].second, 1.4);
@@ -105,11 +105,11 @@ TEST_F(SceneTranscribe, SelectedWordsAreCutWithDeleteAndStruckThrough) {
     EXPECT_FALSE(struck("Ask"));
     EXPECT_FALSE(struck("now."));
     theme->setMode("dark");
-    scene->screenshot("transcribe_cut_dark");
+    grab(window, "transcribe_cut_dark");
 
     // Backspace cuts a selection of several words as one range.
     select(position_of("Now"), position_of("go.") + 3);
-    scene->press(Qt::Key_Backspace);
+    key(window, Qt::Key_Backspace);
     ASSERT_EQ(cuts().size(), 2u);
     EXPECT_DOUBLE_EQ(cuts()[1].first, 6.52);
     EXPECT_DOUBLE_EQ(cuts()[1].second, 8.0);
@@ -122,42 +122,42 @@ TEST_F(SceneTranscribe, SelectedWordsAreCutWithDeleteAndStruckThrough) {
 }
 
 TEST_F(SceneTranscribe, WordsAreCutWithTheKeyboardAlone) {
-    QQuickItem* search = scene->item("transcriptSearchField");
+    QQuickItem* search = named(window, "transcriptSearchField");
     search->forceActiveFocus();
-    EXPECT_EQ(scene->tab_order(2).join(" ").toStdString(), "transcriptPopupToggle transcriptText");
+    EXPECT_EQ(tab_order(window, 2).join(" ").toStdString(), "transcriptPopupToggle transcriptText");
     transcript->setProperty("cursorPosition", position_of("not"));
-    for (int i = 0; i < 3; ++i) scene->press(Qt::Key_Right, Qt::ShiftModifier);
+    for (int i = 0; i < 3; ++i) key(window, Qt::Key_Right, Qt::ShiftModifier);
     EXPECT_EQ(transcript->property("selectedText").toString().toStdString(), "not");
-    scene->press(Qt::Key_Delete);
+    key(window, Qt::Key_Delete);
     ASSERT_EQ(cuts().size(), 1u);
     EXPECT_DOUBLE_EQ(cuts()[0].first, 1.0);
     EXPECT_DOUBLE_EQ(cuts()[0].second, 1.4);
     // The sentence buttons come next; Ctrl+F goes back to the search.
-    EXPECT_EQ(scene->tab_order(1).join(" ").toStdString(), "segmentCut");
+    EXPECT_EQ(tab_order(window, 1).join(" ").toStdString(), "segmentCut");
     transcript->forceActiveFocus();
-    scene->press(Qt::Key_F, Qt::ControlModifier);
+    key(window, Qt::Key_F, Qt::ControlModifier);
     EXPECT_TRUE(search->hasActiveFocus());
 }
 
 TEST_F(SceneTranscribe, TheButtonsAtTheSelectionCutAndRestoreAndCanBeTurnedOff) {
-    QQuickItem* buttons = scene->item("transcriptSelectionButtons");
-    EXPECT_FALSE(PanelScene::shown(buttons));
+    QQuickItem* buttons = named(window, "transcriptSelectionButtons");
+    EXPECT_FALSE(shown(buttons));
     select(position_of("not"), position_of("not") + 3);
-    ASSERT_TRUE(PanelScene::shown(buttons));
-    scene->screenshot("transcribe_selection_light");
-    ASSERT_TRUE(scene->click("transcriptSelectionCut"));
+    ASSERT_TRUE(shown(buttons));
+    grab(window, "transcribe_selection_light");
+    ASSERT_TRUE(click(window, "transcriptSelectionCut"));
     ASSERT_EQ(cuts().size(), 1u);
     EXPECT_DOUBLE_EQ(cuts()[0].first, 1.0);
-    EXPECT_FALSE(PanelScene::shown(buttons)) << "the cut words are no longer selected";
+    EXPECT_FALSE(shown(buttons)) << "the cut words are no longer selected";
 
     select(position_of("Ask"), position_of("now.") + 4);
-    ASSERT_TRUE(scene->click("transcriptSelectionRestore"));
+    ASSERT_TRUE(click(window, "transcriptSelectionRestore"));
     EXPECT_TRUE(cuts().empty());
 
-    ASSERT_TRUE(scene->click("transcriptPopupToggle"));
+    ASSERT_TRUE(click(window, "transcriptPopupToggle"));
     EXPECT_FALSE(workspace->settings->transcript_show_popup());
     select(position_of("we"), position_of("we") + 2);
-    EXPECT_FALSE(PanelScene::shown(buttons));
+    EXPECT_FALSE(shown(buttons));
 }
 
 TEST_F(SceneTranscribe, AClickOnAWordMovesThePlayheadThere) {
@@ -174,34 +174,34 @@ TEST_F(SceneTranscribe, AClickOnAWordMovesThePlayheadThere) {
 }
 
 TEST_F(SceneTranscribe, SearchHighlightsEveryMatchAndStepsThroughThem) {
-    QQuickItem* search = scene->item("transcriptSearchField");
+    QQuickItem* search = named(window, "transcriptSearchField");
     search->forceActiveFocus();
-    scene->type_text("now");
-    EXPECT_EQ(text_of("transcriptSearchCount").toStdString(), "1 of 2");
+    type_text(window, "now");
+    EXPECT_EQ(text_of(named(window, "transcriptSearchCount")).toStdString(), "1 of 2");
     auto highlighted = [&](int occurrence) {
         return format_at(position_of(occurrence == 0 ? "now." : "Now")).background().style() != Qt::NoBrush;
     };
     ASSERT_TRUE(spin_until([&] { return highlighted(0) && highlighted(1); }));
     EXPECT_FALSE(format_at(position_of("Ask")).background().style() != Qt::NoBrush);
-    scene->screenshot("transcribe_search_light");
-    ASSERT_TRUE(scene->click("transcriptSearchNext"));
-    EXPECT_EQ(text_of("transcriptSearchCount").toStdString(), "2 of 2");
-    ASSERT_TRUE(scene->click("transcriptSearchNext"));
-    EXPECT_EQ(text_of("transcriptSearchCount").toStdString(), "1 of 2");
+    grab(window, "transcribe_search_light");
+    ASSERT_TRUE(click(window, "transcriptSearchNext"));
+    EXPECT_EQ(text_of(named(window, "transcriptSearchCount")).toStdString(), "2 of 2");
+    ASSERT_TRUE(click(window, "transcriptSearchNext"));
+    EXPECT_EQ(text_of(named(window, "transcriptSearchCount")).toStdString(), "1 of 2");
     // Enter in the field steps on, Shift+Enter back.
     search->forceActiveFocus();
-    scene->press(Qt::Key_Return);
-    EXPECT_EQ(text_of("transcriptSearchCount").toStdString(), "2 of 2");
-    scene->press(Qt::Key_Return, Qt::ShiftModifier);
-    EXPECT_EQ(text_of("transcriptSearchCount").toStdString(), "1 of 2");
+    key(window, Qt::Key_Return);
+    EXPECT_EQ(text_of(named(window, "transcriptSearchCount")).toStdString(), "2 of 2");
+    key(window, Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(text_of(named(window, "transcriptSearchCount")).toStdString(), "1 of 2");
 
-    scene->type_into(search, "nothing like it");
-    EXPECT_EQ(text_of("transcriptSearchCount").toStdString(), "No matches");
+    type_into(window, search, "nothing like it");
+    EXPECT_EQ(text_of(named(window, "transcriptSearchCount")).toStdString(), "No matches");
     ASSERT_TRUE(spin_until([&] { return !highlighted(0) && !highlighted(1); }));
 }
 
 TEST_F(SceneTranscribe, LongPausesAreCutAndASentenceIsCutKeptAndCleared) {
-    ASSERT_TRUE(scene->click("cutPausesLong"));
+    ASSERT_TRUE(click(window, "cutPausesLong"));
     ASSERT_EQ(cuts().size(), 1u);
     EXPECT_LE(cuts()[0].first, 2.0 + 1e-9);
     EXPECT_GE(cuts()[0].second, 6.52 - 1e-9);
@@ -211,55 +211,56 @@ TEST_F(SceneTranscribe, LongPausesAreCutAndASentenceIsCutKeptAndCleared) {
 
     // The sentence under the cursor.
     select(position_of("not") + 1, position_of("not") + 1);
-    EXPECT_TRUE(text_of("segmentInfo").contains("undecided")) << text_of("segmentInfo").toStdString();
-    ASSERT_TRUE(scene->click("segmentCut"));
+    EXPECT_TRUE(text_of(named(window, "segmentInfo")).contains("undecided"))
+        << text_of(named(window, "segmentInfo")).toStdString();
+    ASSERT_TRUE(click(window, "segmentCut"));
     ASSERT_EQ(cuts().size(), 1u);
     EXPECT_DOUBLE_EQ(cuts()[0].first, 0.52);
     EXPECT_DOUBLE_EQ(cuts()[0].second, 2.0);
-    ASSERT_TRUE(spin_until([&] { return text_of("segmentInfo").endsWith("cut"); }))
-        << text_of("segmentInfo").toStdString();
+    ASSERT_TRUE(spin_until([&] { return text_of(named(window, "segmentInfo")).endsWith("cut"); }))
+        << text_of(named(window, "segmentInfo")).toStdString();
     ASSERT_TRUE(spin_until([&] { return struck("Ask") && struck("now."); }));
-    scene->screenshot("transcribe_sentence_cut_light");
+    grab(window, "transcribe_sentence_cut_light");
 
-    ASSERT_TRUE(scene->click("segmentReject"));
+    ASSERT_TRUE(click(window, "segmentReject"));
     EXPECT_TRUE(cuts().empty()) << "keeping the sentence takes its cut away";
-    ASSERT_TRUE(spin_until([&] { return text_of("segmentInfo").endsWith("kept"); }))
-        << text_of("segmentInfo").toStdString();
-    ASSERT_TRUE(scene->click("segmentClear"));
-    ASSERT_TRUE(spin_until([&] { return text_of("segmentInfo").endsWith("undecided"); }));
+    ASSERT_TRUE(spin_until([&] { return text_of(named(window, "segmentInfo")).endsWith("kept"); }))
+        << text_of(named(window, "segmentInfo")).toStdString();
+    ASSERT_TRUE(click(window, "segmentClear"));
+    ASSERT_TRUE(spin_until([&] { return text_of(named(window, "segmentInfo")).endsWith("undecided"); }));
 }
 
 TEST_F(SceneTranscribe, TheRecognitionSettingsReachTheController) {
     auto* controller = workspace->transcription.get();
-    QQuickItem* models = scene->item("transcribeModelCombo");
+    QQuickItem* models = named(window, "transcribeModelCombo");
     const QString before = controller->modelSize();
     models->forceActiveFocus();
-    scene->press(Qt::Key_Down);
+    key(window, Qt::Key_Down);
     EXPECT_NE(controller->modelSize(), before);
     EXPECT_EQ(models->property("currentValue").toString(), controller->modelSize());
     // No model files in the scratch folder: the download is offered.
     EXPECT_TRUE(controller->needsDownload());
-    EXPECT_TRUE(PanelScene::shown(scene->item("downloadModelButton")));
-    EXPECT_TRUE(text_of("transcribeDownloadMessage").startsWith("Model needs to be downloaded. Size: "));
+    EXPECT_TRUE(shown(named(window, "downloadModelButton")));
+    EXPECT_TRUE(text_of(named(window, "transcribeDownloadMessage")).startsWith("Model needs to be downloaded. Size: "));
 
-    QQuickItem* languages = scene->item("languageDropdown");
+    QQuickItem* languages = named(window, "languageDropdown");
     languages->forceActiveFocus();
-    scene->press(Qt::Key_Down);  // English
+    key(window, Qt::Key_Down);  // English
     EXPECT_EQ(controller->language().toStdString(), "en");
 
-    ASSERT_TRUE(scene->click("transcribeSpeakerTurns"));
+    ASSERT_TRUE(click(window, "transcribeSpeakerTurns"));
     EXPECT_TRUE(workspace->settings->transcription_use_tinydiarize());
-    ASSERT_TRUE(scene->click("transcribeBackendCloud"));
+    ASSERT_TRUE(click(window, "transcribeBackendCloud"));
     EXPECT_EQ(controller->transcriptionBackend().toStdString(), "cloud");
-    EXPECT_TRUE(PanelScene::shown(scene->item("transcribeCloudProvider")));
-    EXPECT_FALSE(PanelScene::shown(scene->item("transcribeModelCombo")));
+    EXPECT_TRUE(shown(named(window, "transcribeCloudProvider")));
+    EXPECT_FALSE(shown(named(window, "transcribeModelCombo")));
     theme->setMode("dark");
-    EXPECT_EQ(scene->text_layout_faults_at_common_sizes().join("\n").toStdString(), "");
-    scene->screenshot("transcribe_cloud_dark");
-    ASSERT_TRUE(scene->click("englishEngineButton"));
+    EXPECT_EQ(as_lines(text_layout_problems_at_common_sizes(window)), "");
+    grab(window, "transcribe_cloud_dark");
+    ASSERT_TRUE(click(window, "englishEngineButton"));
     EXPECT_EQ(controller->transcriptionBackend().toStdString(), "local");
 
-    ASSERT_TRUE(scene->click("transcribeEmbedSubtitles"));
+    ASSERT_TRUE(click(window, "transcribeEmbedSubtitles"));
     EXPECT_TRUE(controller->embedSubtitles());
 }
 
@@ -284,18 +285,18 @@ TEST_F(SceneTranscribeOffline, TheModelsFolderIsShownOpenedAndAModelPutThereIsUs
     ASSERT_TRUE(load_panel("Transcribe.TranscribeWorkspace { anchors.fill: parent; workspace: ws }"));
     auto* controller = workspace->transcription.get();
     controller->set_model_size("tiny");
-    scene->settle();
+    settle(window);
     const fs::path folder = controller->models_root_path();
-    EXPECT_EQ(text_of("transcribeModelsFolder").toStdString(), folder.string());
-    EXPECT_TRUE(text_of("transcribeModelFiles").contains("ggml-tiny.bin"));
-    EXPECT_TRUE(text_of("transcribeModelFiles").contains("ggml-silero-v6.2.0.bin"));
-    EXPECT_TRUE(PanelScene::shown(scene->item("downloadModelButton")));
+    EXPECT_EQ(text_of(named(window, "transcribeModelsFolder")).toStdString(), folder.string());
+    EXPECT_TRUE(text_of(named(window, "transcribeModelFiles")).contains("ggml-tiny.bin"));
+    EXPECT_TRUE(text_of(named(window, "transcribeModelFiles")).contains("ggml-silero-v6.2.0.bin"));
+    EXPECT_TRUE(shown(named(window, "downloadModelButton")));
     // The progress of a run has no stop control of its own: the run button is the one.
-    EXPECT_FALSE(PanelScene::shown(scene->item("transcribeProgressCancel")));
+    EXPECT_FALSE(shown(named(window, "transcribeProgressCancel")));
 
     UrlSink sink;
     QDesktopServices::setUrlHandler("file", &sink, "open");
-    ASSERT_TRUE(scene->click("openModelsFolderButton"));
+    ASSERT_TRUE(click(window, "openModelsFolderButton"));
     QDesktopServices::unsetUrlHandler("file");
     ASSERT_EQ(sink.opened.size(), 1);
     EXPECT_EQ(sink.opened[0], QUrl::fromLocalFile(QString::fromStdString(folder.string())));
@@ -304,8 +305,8 @@ TEST_F(SceneTranscribeOffline, TheModelsFolderIsShownOpenedAndAModelPutThereIsUs
     fs::copy_file(tiny, folder / "ggml-tiny.bin");
     fs::copy_file(silero, folder / "ggml-silero-v6.2.0.bin");
     EXPECT_TRUE(spin_until([&] {
-        scene->settle(20);
-        return !PanelScene::shown(scene->item("downloadModelButton"));
+        settle(window, 20);
+        return !shown(named(window, "downloadModelButton"));
     }));
     EXPECT_FALSE(controller->needsDownload());
     EXPECT_FALSE(controller->vadModelMissing());
@@ -319,7 +320,8 @@ TEST_F(SceneTranscribeOffline, TheModelsFolderIsShownOpenedAndAModelPutThereIsUs
         ->set_analysis_audio(audio.audio_16k, audio.max_tree);
     controller->start_transcription();
     EXPECT_TRUE(spin_until([&] { return !controller->busy(); }, 120000));
-    EXPECT_EQ(controller->status().toStdString(), "ready") << text_of("transcribeDownloadMessage").toStdString();
+    EXPECT_EQ(controller->status().toStdString(), "ready")
+        << text_of(named(window, "transcribeDownloadMessage")).toStdString();
     // The model loads beside the detection; with no speech in the tone the run may end first.
     EXPECT_TRUE(spin_until([&] { return controller->transcription_model()->model_ready_flag(); }, 60000));
     EXPECT_EQ(controller->status().toStdString(), "ready");
@@ -335,10 +337,10 @@ TEST_F(SceneTranscribeLoadedFirst, DrawsTheTranscriptOfAWorkspaceGivenAfterwards
         0.52, 2.0, 0, models::STATUS_DONE, "Ask not now.",
         words({{"Ask", 0.52, 0.92}, {"not", 1.0, 1.4}, {"now.", 1.52, 2.0}}));
     ASSERT_TRUE(load_panel("Transcribe.TranscribeWorkspace { anchors.fill: parent }"));
-    QObject* page = scene->find("transcribeWorkspace");
+    QObject* page = named_object(window, "transcribeWorkspace");
     ASSERT_TRUE(page);
     page->setProperty("workspace", QVariant::fromValue<QObject*>(workspace.get()));
-    QQuickItem* transcript = scene->item("transcriptText");
+    QQuickItem* transcript = named(window, "transcriptText");
     ASSERT_TRUE(transcript);
     const auto text = [&] {
         return transcript->property("textDocument").value<QQuickTextDocument*>()->textDocument()->toPlainText();
@@ -347,6 +349,6 @@ TEST_F(SceneTranscribeLoadedFirst, DrawsTheTranscriptOfAWorkspaceGivenAfterwards
 }
 
 }  // namespace
-}  // namespace vlr::test
+}  // namespace vlr::test::scene
 
-#include "scene_transcribe_test.moc"
+#include "transcribe_workspace_test.moc"

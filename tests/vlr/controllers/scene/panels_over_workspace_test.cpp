@@ -8,7 +8,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include "scene_panels_support.h"
+#include "panel_scene.h"
 #include "support/fixtures.h"
 #include "support/qt_support.h"
 #include "vlr/controllers/app_workspace_controller.h"
@@ -17,7 +17,7 @@
 #include "vlr/models/transcription/segment_record.h"
 #include "vlr/models/transcription/transcription_state_model.h"
 
-namespace vlr::test {
+namespace vlr::test::scene {
 namespace {
 
 namespace fs = std::filesystem;
@@ -27,9 +27,9 @@ protected:
     void SetUp() override {
         dir = scratch_dir(std::string("scene_ws_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         settings = std::make_unique<models::SettingsModel>(dir / "settings.conf", dir / "keysets");
-        scene = std::make_unique<PanelScene>();
+        scene = std::make_unique<SceneEngine>();
         workspace =
-            std::make_unique<controllers::AppWorkspaceController>(&scene->engine, settings.get(), nullptr, false);
+            std::make_unique<controllers::AppWorkspaceController>(scene->engine(), settings.get(), nullptr, false);
         theme = std::make_unique<controllers::ThemeController>(qGuiApp, settings.get());
     }
     void TearDown() override {
@@ -46,8 +46,9 @@ protected:
             << workspace->_get_mediaError().toStdString();
     }
     bool load(const QString& body) {
-        return scene->load(body, {{"ws", QVariant::fromValue<QObject*>(workspace.get())},
-                                  {"theme", QVariant::fromValue<QObject*>(theme.get())}});
+        window = scene->load_panel(body, {{"ws", QVariant::fromValue<QObject*>(workspace.get())},
+                                          {"theme", QVariant::fromValue<QObject*>(theme.get())}});
+        return window != nullptr;
     }
     QVariantList cuts() const { return workspace->_get_cuts(); }
     QObject* child(const char* property) const { return workspace->property(property).value<QObject*>(); }
@@ -55,7 +56,8 @@ protected:
     fs::path dir;
     fs::path media;
     std::unique_ptr<models::SettingsModel> settings;
-    std::unique_ptr<PanelScene> scene;
+    std::unique_ptr<SceneEngine> scene;
+    QQuickWindow* window = nullptr;
     std::unique_ptr<controllers::AppWorkspaceController> workspace;
     std::unique_ptr<controllers::ThemeController> theme;
 };
@@ -65,18 +67,17 @@ TEST_F(ScenePanelsOverTheWorkspace, TheExportDialogExportsTheEditThroughTheWorks
     workspace->addCutRange(0.52, 1.48);
     ASSERT_TRUE(load("Export.ExportDialog { workspace: ws; Component.onCompleted: open() }"));
     const fs::path expected = dir / "clip_edited.mp4";
-    EXPECT_EQ(scene->item("exportOutputPathField")->property("text").toString().toStdString(), expected.string());
-    EXPECT_EQ(scene->text_layout_faults().join("\n").toStdString(), "");
-    ASSERT_TRUE(scene->click("startExportButton"));
+    EXPECT_EQ(named(window, "exportOutputPathField")->property("text").toString().toStdString(), expected.string());
+    EXPECT_EQ(as_lines(text_layout_problems(window)), "");
+    ASSERT_TRUE(click(window, "startExportButton"));
     QObject* execution = child("exportExecutionModel");
     ASSERT_TRUE(spin_until(
         [&] {
-            return execution->property("statusValue").toString() != "running" &&
-                   PanelScene::shown(scene->item("exportResult"));
+            return execution->property("statusValue").toString() != "running" && shown(named(window, "exportResult"));
         },
         60000));
     EXPECT_EQ(execution->property("statusValue").toString().toStdString(), "completed");
-    EXPECT_EQ(scene->item("exportResult")->property("text").toString().toStdString(),
+    EXPECT_EQ(named(window, "exportResult")->property("text").toString().toStdString(),
               "Exported to " + expected.string());
     const auto frames = run_process({"ffprobe", "-v", "error", "-count_frames", "-select_streams", "v:0",
                                      "-show_entries", "stream=nb_read_frames", "-of", "csv=p=0", expected.string()});
@@ -93,7 +94,7 @@ TEST_F(ScenePanelsOverTheWorkspace, TheTranscriptCutsThroughTheWorkspaceAndItsUn
                               {{"word", "now."}, {"start", 1.52}, {"end", 2.0}}});
     transcription->state_model()->add_segment(0.52, 2.0, 0, models::STATUS_DONE, "Ask not now.", words);
     ASSERT_TRUE(load("Transcribe.TranscribeWorkspace { anchors.fill: parent; workspace: ws }"));
-    QQuickItem* transcript = scene->item("transcriptText");
+    QQuickItem* transcript = named(window, "transcriptText");
     QTextDocument* document = transcript->property("textDocument").value<QQuickTextDocument*>()->textDocument();
     ASSERT_TRUE(spin_until([&] { return document->toPlainText().contains("not"); }));
     const int at = document->toPlainText().indexOf("not");
@@ -105,7 +106,7 @@ TEST_F(ScenePanelsOverTheWorkspace, TheTranscriptCutsThroughTheWorkspaceAndItsUn
 
     transcript->forceActiveFocus();
     QMetaObject::invokeMethod(transcript, "select", Q_ARG(int, at), Q_ARG(int, at + 3));
-    scene->press(Qt::Key_Delete);
+    key(window, Qt::Key_Delete);
     ASSERT_EQ(cuts().size(), 1);
     EXPECT_DOUBLE_EQ(cuts()[0].toMap()["start"].toDouble(), 1.0);
     EXPECT_DOUBLE_EQ(cuts()[0].toMap()["end"].toDouble(), 1.4);
@@ -116,7 +117,7 @@ TEST_F(ScenePanelsOverTheWorkspace, TheTranscriptCutsThroughTheWorkspaceAndItsUn
     workspace->undo();
     EXPECT_TRUE(cuts().isEmpty());
     ASSERT_TRUE(spin_until([&] { return !struck(); }));
-    scene->screenshot("workspace_transcribe_light");
+    grab(window, "workspace_transcribe_light");
 }
 
 TEST_F(ScenePanelsOverTheWorkspace, TheRepairDialogRefusesToWriteOverItsInput) {
@@ -128,12 +129,12 @@ TEST_F(ScenePanelsOverTheWorkspace, TheRepairDialogRefusesToWriteOverItsInput) {
     auto* recovery = qobject_cast<controllers::RecoveryController*>(child("recoveryController"));
     ASSERT_TRUE(recovery);
     EXPECT_EQ(recovery->_get_corrupt_path().toStdString(), damaged.string());
-    scene->type_into(scene->item("repairReferenceFieldInput"), QString::fromStdString(panel_clip("4").string()));
-    scene->type_into(scene->item("repairOutputFieldInput"), QString::fromStdString(damaged.string()));
-    EXPECT_TRUE(PanelScene::shown(scene->item("repairOutputError")));
-    EXPECT_FALSE(scene->item("repairStartButton")->isEnabled());
+    type_into(window, named(window, "repairReferenceFieldInput"), QString::fromStdString(panel_clip("4").string()));
+    type_into(window, named(window, "repairOutputFieldInput"), QString::fromStdString(damaged.string()));
+    EXPECT_TRUE(shown(named(window, "repairOutputError")));
+    EXPECT_FALSE(named(window, "repairStartButton")->isEnabled());
     EXPECT_FALSE(recovery->start_recovery()) << "the controller refuses it as well";
 }
 
 }  // namespace
-}  // namespace vlr::test
+}  // namespace vlr::test::scene

@@ -9,11 +9,11 @@
 #include <chrono>
 #include <thread>
 
-#include "scene_panels_support.h"
+#include "panel_scene.h"
 #include "support/fixtures.h"
 #include "support/qt_support.h"
 
-namespace vlr::test {
+namespace vlr::test::scene {
 namespace {
 
 namespace fs = std::filesystem;
@@ -42,26 +42,26 @@ TEST_F(SceneRepair, RepairsTheDamagedFileIntoANewFileAndSaysWhere) {
     ASSERT_NO_FATAL_FAILURE(load_damaged_clip());
 
     // The damaged file is filled in and an output beside it is proposed.
-    EXPECT_EQ(scene->item("repairDamagedFieldInput")->property("text").toString().toStdString(), damaged.string());
-    const QString proposed = scene->item("repairOutputFieldInput")->property("text").toString();
+    EXPECT_EQ(named(window, "repairDamagedFieldInput")->property("text").toString().toStdString(), damaged.string());
+    const QString proposed = named(window, "repairOutputFieldInput")->property("text").toString();
     EXPECT_FALSE(proposed.isEmpty());
     EXPECT_NE(proposed.toStdString(), damaged.string());
-    EXPECT_FALSE(scene->item("repairStartButton")->isEnabled()) << "no reference yet";
+    EXPECT_FALSE(named(window, "repairStartButton")->isEnabled()) << "no reference yet";
 
-    scene->type_into(scene->item("repairReferenceFieldInput"), QString::fromStdString(source.string()));
-    ASSERT_TRUE(spin_until([&] { return scene->item("repairStartButton")->isEnabled(); }));
-    EXPECT_EQ(scene->text_layout_faults_at_common_sizes().join("\n").toStdString(), "");
-    scene->screenshot("repair_dialog_light");
+    type_into(window, named(window, "repairReferenceFieldInput"), QString::fromStdString(source.string()));
+    ASSERT_TRUE(spin_until([&] { return named(window, "repairStartButton")->isEnabled(); }));
+    EXPECT_EQ(as_lines(text_layout_problems_at_common_sizes(window)), "");
+    grab(window, "repair_dialog_light");
     theme->setMode("dark");
-    scene->screenshot("repair_dialog_dark");
+    grab(window, "repair_dialog_dark");
 
-    ASSERT_TRUE(scene->click("repairStartButton"));
+    ASSERT_TRUE(click(window, "repairStartButton"));
     ASSERT_TRUE(spin_until([&] { return recovery()->_get_status() != "recovering"; }, 20000));
     ASSERT_EQ(recovery()->_get_status().toStdString(), "completed") << recovery()->_get_error_message().toStdString();
-    QQuickItem* result = scene->item("repairResult");
-    ASSERT_TRUE(spin_until([&] { return PanelScene::shown(result); }));
+    QQuickItem* result = named(window, "repairResult");
+    ASSERT_TRUE(spin_until([&] { return shown(result); }));
     EXPECT_TRUE(result->property("text").toString().contains(proposed));
-    scene->screenshot("repair_dialog_done_dark");
+    grab(window, "repair_dialog_done_dark");
 
     const fs::path output = proposed.toStdString();
     ASSERT_TRUE(fs::exists(output));
@@ -69,14 +69,14 @@ TEST_F(SceneRepair, RepairsTheDamagedFileIntoANewFileAndSaysWhere) {
     EXPECT_TRUE(fs::exists(damaged)) << "the damaged file is left as it was";
 
     // Opening the result hands it to the workspace and closes the dialog.
-    ASSERT_TRUE(scene->click("repairOpenButton"));
+    ASSERT_TRUE(click(window, "repairOpenButton"));
     EXPECT_EQ(workspace->opened_media, proposed);
-    EXPECT_FALSE(scene->find("repairDialog")->property("visible").toBool());
+    EXPECT_FALSE(named_object(window, "repairDialog")->property("visible").toBool());
 }
 
 TEST_F(SceneRepair, AnOutputPathThatIsAnInputIsRefusedInTheDialog) {
     ASSERT_NO_FATAL_FAILURE(load_damaged_clip());
-    scene->type_into(scene->item("repairReferenceFieldInput"), QString::fromStdString(source.string()));
+    type_into(window, named(window, "repairReferenceFieldInput"), QString::fromStdString(source.string()));
 
     struct Case {
         const char* what;
@@ -84,36 +84,36 @@ TEST_F(SceneRepair, AnOutputPathThatIsAnInputIsRefusedInTheDialog) {
     };
     for (const Case& c : {Case{"the damaged file", damaged}, Case{"the reference", source}}) {
         SCOPED_TRACE(c.what);
-        scene->type_into(scene->item("repairOutputFieldInput"), QString::fromStdString(c.output.string()));
+        type_into(window, named(window, "repairOutputFieldInput"), QString::fromStdString(c.output.string()));
         EXPECT_EQ(recovery()->_get_output_path().toStdString(), c.output.string());
-        EXPECT_TRUE(PanelScene::shown(scene->item("repairOutputError")));
-        EXPECT_FALSE(scene->item("repairStartButton")->isEnabled());
-        scene->click("repairStartButton");
+        EXPECT_TRUE(shown(named(window, "repairOutputError")));
+        EXPECT_FALSE(named(window, "repairStartButton")->isEnabled());
+        click(window, "repairStartButton");
         EXPECT_EQ(recovery()->_get_status().toStdString(), "idle");
     }
-    scene->screenshot("repair_dialog_refused_light");
+    grab(window, "repair_dialog_refused_light");
 
     // A new name clears the message.
-    scene->type_into(scene->item("repairOutputFieldInput"), QString::fromStdString((dir / "fixed.mp4").string()));
-    EXPECT_FALSE(PanelScene::shown(scene->item("repairOutputError")));
-    EXPECT_TRUE(scene->item("repairStartButton")->isEnabled());
+    type_into(window, named(window, "repairOutputFieldInput"), QString::fromStdString((dir / "fixed.mp4").string()));
+    EXPECT_FALSE(shown(named(window, "repairOutputError")));
+    EXPECT_TRUE(named(window, "repairStartButton")->isEnabled());
     EXPECT_EQ(fs::file_size(damaged), fs::file_size(cut_before_moov(source)));
 }
 
 TEST_F(SceneRepair, EveryFieldAndButtonIsReachedWithTheKeyboard) {
     ASSERT_NO_FATAL_FAILURE(load_damaged_clip());
-    EXPECT_TRUE(scene->item("repairDamagedFieldInput")->hasActiveFocus()) << "the dialog opens on its first field";
+    EXPECT_TRUE(named(window, "repairDamagedFieldInput")->hasActiveFocus()) << "the dialog opens on its first field";
     // Without a reference the repair cannot start: its button is skipped.
-    EXPECT_EQ(scene->tab_order(6).join(" ").toStdString(),
+    EXPECT_EQ(tab_order(window, 6).join(" ").toStdString(),
               "repairDamagedFieldBrowse repairReferenceFieldInput repairReferenceFieldBrowse repairOutputFieldInput "
               "repairOutputFieldBrowse repairCloseButton");
-    EXPECT_EQ(scene->tab_order(2, true).join(" ").toStdString(), "repairOutputFieldBrowse repairOutputFieldInput");
+    EXPECT_EQ(tab_order(window, 2, true).join(" ").toStdString(), "repairOutputFieldBrowse repairOutputFieldInput");
 
     // Typing the reference and pressing Enter enables the repair, which Tab then reaches.
-    scene->type_into(scene->item("repairReferenceFieldInput"), QString::fromStdString(source.string()));
-    EXPECT_EQ(scene->tab_order(4).join(" ").toStdString(),
+    type_into(window, named(window, "repairReferenceFieldInput"), QString::fromStdString(source.string()));
+    EXPECT_EQ(tab_order(window, 4).join(" ").toStdString(),
               "repairReferenceFieldBrowse repairOutputFieldInput repairOutputFieldBrowse repairStartButton");
-    scene->press(Qt::Key_Space);
+    key(window, Qt::Key_Space);
     ASSERT_TRUE(spin_until([&] { return recovery()->_get_status() == "completed"; }, 20000))
         << recovery()->_get_error_message().toStdString();
 }
@@ -134,21 +134,21 @@ TEST_F(SceneRepair, ARunningRepairShowsProgressAndStopsOnCancel) {
     write_text(damaged, "x");
     write_text(reference, "y");
     ASSERT_TRUE(load(damaged));
-    scene->type_into(scene->item("repairReferenceFieldInput"), QString::fromStdString(reference.string()));
-    ASSERT_TRUE(scene->click("repairStartButton"));
+    type_into(window, named(window, "repairReferenceFieldInput"), QString::fromStdString(reference.string()));
+    ASSERT_TRUE(click(window, "repairStartButton"));
 
-    QQuickItem* progress = scene->item("repairProgress");
-    ASSERT_TRUE(spin_until([&] { return PanelScene::shown(progress) && recovery()->_get_progress_percent() == 40; }));
-    EXPECT_TRUE(scene->visible_texts().contains("Scanning video"));
-    EXPECT_FALSE(scene->item("repairReferenceFieldInput")->isEnabled()) << "paths are fixed while it runs";
-    scene->screenshot("repair_dialog_running_light");
+    QQuickItem* progress = named(window, "repairProgress");
+    ASSERT_TRUE(spin_until([&] { return shown(progress) && recovery()->_get_progress_percent() == 40; }));
+    EXPECT_TRUE(visible_texts(window).contains("Scanning video"));
+    EXPECT_FALSE(named(window, "repairReferenceFieldInput")->isEnabled()) << "paths are fixed while it runs";
+    grab(window, "repair_dialog_running_light");
 
-    ASSERT_TRUE(scene->click("repairProgressCancel"));
+    ASSERT_TRUE(click(window, "repairProgressCancel"));
     ASSERT_TRUE(spin_until([&] { return saw_cancel.load() && !recovery()->cancelled_repair_running(); }));
     EXPECT_NE(recovery()->_get_status().toStdString(), "recovering");
-    EXPECT_FALSE(PanelScene::shown(progress));
-    EXPECT_TRUE(scene->item("repairStartButton")->isEnabled()) << "a cancelled repair can be started again";
+    EXPECT_FALSE(shown(progress));
+    EXPECT_TRUE(named(window, "repairStartButton")->isEnabled()) << "a cancelled repair can be started again";
 }
 
 }  // namespace
-}  // namespace vlr::test
+}  // namespace vlr::test::scene
