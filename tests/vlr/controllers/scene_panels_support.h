@@ -16,6 +16,7 @@
 #include <QVariantMap>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -58,8 +59,10 @@ class PanelWorkspace : public QObject {
     Q_PROPERTY(bool hasVideo READ hasVideo NOTIFY mediaStatusChanged)
 
 public:
-    // `dir`: a scratch folder for the settings, keysets and models.
-    explicit PanelWorkspace(const std::filesystem::path& dir);
+    // `dir`: a scratch folder for the settings, keysets and models. `customise` may change the
+    // transcription controller's options (a scripted recogniser, say) before it is made.
+    explicit PanelWorkspace(const std::filesystem::path& dir,
+                            const std::function<void(controllers::TranscriptionControllerOptions&)>& customise = {});
     ~PanelWorkspace() override;
 
     QObject* projectModel() const { return project.get(); }
@@ -176,6 +179,8 @@ protected:
     QString text_of(const QString& object_name) const;
 
     std::filesystem::path dir;
+    // Set before PanelTest::SetUp to change the transcription controller's options.
+    std::function<void(controllers::TranscriptionControllerOptions&)> transcription_options;
     std::unique_ptr<PanelWorkspace> workspace;
     std::unique_ptr<controllers::ThemeController> theme;
     std::unique_ptr<PanelScene> scene;
