@@ -89,6 +89,8 @@ ThemedWindow {
         if (!ws || !hasMedia) return
         saveDialog.selectedFile = Paths.toUrl(ws.projectPath ? ws.projectPath : ws.suggestedProjectFileName())
         saveDialog.open()
+        saveReturnTimer.tries = 0
+        saveReturnTimer.start()
     }
     function openExport() {
         if (hasMedia && exportLoader.item) exportLoader.item.open()
@@ -383,7 +385,14 @@ ThemedWindow {
         fileMode: FileDialog.SaveFile
         nameFilters: [qsTr("Projects (*%1)").arg(root.projectExtension)]
         onAccepted: root.ws.saveProjectTo(selectedFile)
-        onVisibleChanged: if (visible) Qt.callLater(root.saveOnReturn)
+    }
+    // The dialog's own items appear a moment after it opens.
+    Timer {
+        id: saveReturnTimer
+        interval: 100
+        repeat: true
+        property int tries: 0
+        onTriggered: if (root.saveOnReturn() || ++tries >= 30) stop()
     }
     // Return in the save dialog's name field saves, as its Save button does (the dialog drawn by
     // Qt Quick itself, used where the desktop offers none, leaves Return unhandled there).
@@ -403,16 +412,22 @@ ThemedWindow {
     }
     function saveOnReturn() {
         const field = findItem(root.Overlay.overlay, item => item.objectName === "fileNameTextField" && item.visible)
-        if (!field || field === saveNameField)
-            return
+        if (!field)
+            return false
+        if (field === saveNameField)
+            return true
         saveNameField = field
         field.accepted.connect(() => Qt.callLater(() => {
             const box = findItem(field.parent, item => item.standardButtons !== undefined
                                                        && typeof item.standardButton === "function")
-            const save = box ? box.standardButton(Dialog.Save) : null
+            // Qt's own dialog names its accepting button "Save" or, in some versions, "Open".
+            const save = box ? box.standardButton(Dialog.Save) || box.standardButton(Dialog.Open) : null
             if (save && save.enabled)
                 save.clicked()
+            else if (box)
+                box.accepted()
         }))
+        return true
     }
 
     Dialog {

@@ -232,7 +232,11 @@ bool is_segment_cut(const SegmentRecord& record, const CutList& cuts) {
             if (!is_range_mostly_cut(w0, w1, cuts)) return false;
         }
     }
-    return any_word || is_range_mostly_cut(s, e, cuts);
+    if (any_word) return true;
+    // An instant is cut when a cut holds it (start inclusive, end exclusive).
+    if (!(e > s))
+        return std::any_of(cuts.begin(), cuts.end(), [s](const auto& cut) { return cut.first <= s && s < cut.second; });
+    return is_range_mostly_cut(s, e, cuts);
 }
 
 bool TranscriptionStateModel::sync_with_cuts(const CutList& cuts) {

@@ -28,7 +28,8 @@ using CutList = std::vector<std::pair<double, double>>;
 
 // Whether a sentence counts as cut: every word of it with a length counts as cut (one single cut
 // covers at least 90 % of it, the rule the strike-through and the subtitles follow), or, without
-// such words, its own span does. Cuts sorted by start.
+// such words, its own span does (an instant: when a cut holds it, start inclusive). Cuts sorted by
+// start.
 bool is_segment_cut(const SegmentRecord& record, const CutList& cuts);
 
 class TranscriptionStateModel : public QObject {
