@@ -66,6 +66,7 @@ void check_address(const std::string& url, bool https_only) {
 
 // State of one transfer, shared with libcurl's callbacks.
 struct Transfer {
+    CURL* easy = nullptr;
     std::string body;
     std::size_t limit = 0;
     bool too_large = false;
@@ -79,6 +80,13 @@ std::size_t write_callback(char* data, std::size_t size, std::size_t count, void
     if (n > t->limit - t->body.size()) {
         t->too_large = true;
         return 0;
+    }
+    if (t->body.empty()) {
+        // Room for an announced length at once, so the body is not copied as it grows.
+        curl_off_t announced = -1;
+        curl_easy_getinfo(t->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+        if (announced > 0 && static_cast<std::size_t>(announced) <= t->limit)
+            t->body.reserve(static_cast<std::size_t>(announced));
     }
     t->body.append(data, n);
     return n;
@@ -181,6 +189,7 @@ private:
         CURL* c = easy.get();
         std::array<char, CURL_ERROR_SIZE> errbuf{};
         Transfer t;
+        t.easy = c;
         t.limit = request_.max_response_bytes;
 
         HeaderList headers(nullptr, &curl_slist_free_all);
@@ -226,8 +235,10 @@ private:
             if (t.too_large)
                 throw HttpAnswerError("the answer from " + url + " is larger than " +
                                       std::to_string(request_.max_response_bytes) + " bytes");
-            // libcurl refuses a single header line beyond CURL_MAX_HTTP_HEADER as "out of memory".
-            if (t.headers_too_large || (outcome.code == CURLE_OUT_OF_MEMORY && t.body.empty()))
+            // libcurl refuses a single header line beyond CURL_MAX_HTTP_HEADER as "out of memory",
+            // after the status line has come.
+            const bool long_header_line = outcome.code == CURLE_OUT_OF_MEMORY && t.header_bytes > 0 && t.body.empty();
+            if (t.headers_too_large || long_header_line)
                 throw HttpAnswerError(
                     "the answer from " + url + " has headers larger than " +
                     std::to_string(t.headers_too_large ? MAX_HEADER_BYTES : std::size_t{CURL_MAX_HTTP_HEADER}) +

@@ -821,12 +821,22 @@ std::optional<splicora::Fraction> fraction_from_json(const Json& value) {
 std::optional<std::string> read_file(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
+    // Read in place into room for the whole file: growing step by step, or through a copy of
+    // the stream's content, would need two or three times its size.
     std::string content;
-    // Room for the whole file at once: growing step by step would need up to three times its size.
     std::error_code ec;
     const auto size = std::filesystem::file_size(path, ec);
-    if (!ec && size < content.max_size()) content.reserve(static_cast<std::size_t>(size));
-    content.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (!ec && size < content.max_size()) {
+        content.resize(static_cast<std::size_t>(size));
+        in.read(content.data(), static_cast<std::streamsize>(content.size()));
+        content.resize(static_cast<std::size_t>(in.gcount()));
+        if (in.bad()) return std::nullopt;
+        if (!in) in.clear();
+    }
+    // Whatever the size did not tell (a file that grew, or one without a size).
+    char buffer[65536];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
+        content.append(buffer, static_cast<std::size_t>(in.gcount()));
     if (in.bad()) return std::nullopt;
     return content;
 }
