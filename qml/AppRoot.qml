@@ -46,7 +46,17 @@ ThemedWindow {
     readonly property bool hasMedia: !!ws && ws.mediaDuration > 0
     property string openError: ""
 
-    title: (ws && ws.mediaDisplayName ? ws.mediaDisplayName + (ws.projectDirty ? " \u2022 " : " \u2014 ") : "") + "Vellaro"
+    // The project's name while a project is open, else the media file's.
+    readonly property string documentName: {
+        if (!ws)
+            return "";
+        if (ws.projectPath) {
+            const name = Format.baseName(ws.projectPath);
+            return isProjectPath(name) ? name.substring(0, name.length - projectExtension.length) : name;
+        }
+        return ws.mediaDisplayName;
+    }
+    title: (documentName ? documentName + (ws.projectDirty ? " \u2022 " : " \u2014 ") : "") + "Vellaro"
     width: 1280
     height: 800
     minimumWidth: 960
@@ -94,8 +104,10 @@ ThemedWindow {
     function saveAs() {
         if (!ws || !hasMedia)
             return;
-        saveDialog.selectedFile = Paths.toUrl(ws.suggestedProjectFileName());
+        saveDialog.selectedFile = Paths.toUrl(ws.projectPath ? ws.projectPath : ws.suggestedProjectFileName());
         saveDialog.open();
+        saveReturnTimer.tries = 0;
+        saveReturnTimer.start();
     }
     function openExport() {
         if (hasMedia && exportLoader.item)
@@ -424,6 +436,49 @@ ThemedWindow {
         fileMode: FileDialog.SaveFile
         nameFilters: [qsTr("Projects (*%1)").arg(root.projectExtension)]
         onAccepted: root.ws.saveProjectTo(selectedFile)
+    }
+    // The dialog's own items appear a moment after it opens.
+    Timer {
+        id: saveReturnTimer
+        interval: 100
+        repeat: true
+        property int tries: 0
+        onTriggered: if (root.saveOnReturn() || ++tries >= 30)
+            stop()
+    }
+    // Return in the save dialog's name field saves, as its Save button does (the dialog drawn by
+    // Qt Quick itself, used where the desktop offers none, leaves Return unhandled there).
+    property var saveNameField: null
+    function findItem(item, test) {
+        if (!item)
+            return null;
+        if (test(item))
+            return item;
+        const children = item.children || [];
+        for (let i = 0; i < children.length; ++i) {
+            const found = findItem(children[i], test);
+            if (found)
+                return found;
+        }
+        return null;
+    }
+    function saveOnReturn() {
+        const field = findItem(root.Overlay.overlay, item => item.objectName === "fileNameTextField" && item.visible);
+        if (!field)
+            return false;
+        if (field === saveNameField)
+            return true;
+        saveNameField = field;
+        field.accepted.connect(() => Qt.callLater(() => {
+                        const box = findItem(field.parent, item => item.standardButtons !== undefined && typeof item.standardButton === "function");
+                        // Qt's own dialog names its accepting button "Save" or, in some versions, "Open".
+                        const save = box ? box.standardButton(Dialog.Save) || box.standardButton(Dialog.Open) : null;
+                        if (save && save.enabled)
+                            save.clicked();
+                        else if (box)
+                            box.accepted();
+                    }));
+        return true;
     }
 
     Dialog {

@@ -67,10 +67,10 @@ Item {
     // Cuts the words of the selection (one undo step) and leaves the cursor after them.
     function cutSelectedWords() {
         const span = selectedSpan;
-        if (!workspace || !span || span.t1 <= span.t0)
+        if (!controller || !span || span.t1 <= span.t0)
             return false;
         const end = transcript.selectionEnd;
-        workspace.addCutRange(span.t0, span.t1);
+        controller.cut_transcript_range(span.t0, span.t1);
         transcript.deselect();
         transcript.cursorPosition = end;
         return true;
@@ -96,7 +96,11 @@ Item {
         if (documentManager)
             documentManager.set_search_highlights(searchMatches, currentMatch);
         if (currentMatch >= 0) {
-            const rect = transcript.positionToRectangle(searchMatches[currentMatch].charStart);
+            // The cursor and the playhead go to the current match.
+            const position = searchMatches[currentMatch].charStart;
+            transcript.cursorPosition = position;
+            seekToPosition(position);
+            const rect = transcript.positionToRectangle(position);
             if (rect.y < transcriptFlick.contentY || rect.y + rect.height > transcriptFlick.contentY + transcriptFlick.height)
                 transcriptFlick.contentY = Math.max(0, Math.min(rect.y - transcriptFlick.height / 3, transcriptFlick.contentHeight - transcriptFlick.height));
         }
@@ -106,6 +110,8 @@ Item {
     }
     // The document manager draws into the transcript text once that is made. A workspace handed
     // over after the page was made (as the program's page loader does) brings its manager only then.
+    // The manager lets go of the text whenever the transcript is reset (every media load does
+    // that), and it is handed the text again at once.
     property bool transcriptMade: false
     property var attachedDocumentManager: null
     function attachDocument() {
@@ -130,6 +136,14 @@ Item {
         }
         function onDocument_cleared() {
             root.clearWords();
+        }
+        function onContent_cleared() {
+            root.clearWords();
+        }
+        function onDocument_cleared() {
+            root.clearWords();
+            root.attachedDocumentManager = null;
+            root.attachDocument();
         }
         function onContent_cleared() {
             root.clearWords();
@@ -479,6 +493,12 @@ Item {
                         onClicked: root.controller.start_translation(targetCombo.currentValue)
                     }
                 }
+                StatusText {
+                    objectName: "translationError"
+                    Layout.fillWidth: true
+                    kind: "error"
+                    text: root.controller && root.controller.translationStatus === "error" ? qsTr("Translation failed: %1").arg(root.controller.translationError) : ""
+                }
                 TaskProgress {
                     objectName: "translationProgress"
                     Layout.fillWidth: true
@@ -667,11 +687,14 @@ Item {
                     Pane {
                         id: selectionButtons
                         objectName: "transcriptSelectionButtons"
-                        readonly property rect anchorRect: transcript.selectionStart === transcript.selectionEnd ? Qt.rect(0, 0, 0, 0) : transcript.positionToRectangle(transcript.selectionStart)
+                        // Under the selection's last line, so that the text before it stays readable;
+                        // above its first line when there is no room below.
+                        readonly property rect endRect: transcript.selectionStart === transcript.selectionEnd ? Qt.rect(0, 0, 0, 0) : transcript.positionToRectangle(transcript.selectionEnd)
+                        readonly property rect startRect: transcript.selectionStart === transcript.selectionEnd ? Qt.rect(0, 0, 0, 0) : transcript.positionToRectangle(transcript.selectionStart)
                         visible: root.showSelectionButtons && root.selectedSpan !== null
                         padding: 4
-                        x: Math.max(0, Math.min(transcript.x + anchorRect.x, transcriptFlick.width - width - 4))
-                        y: anchorRect.y + transcript.y - height - 4 >= transcriptFlick.contentY ? anchorRect.y + transcript.y - height - 4 : anchorRect.y + transcript.y + anchorRect.height + 4
+                        x: Math.max(0, Math.min(transcript.x + endRect.x, transcriptFlick.width - width - 4))
+                        y: endRect.y + transcript.y + endRect.height + 4 + height <= transcriptFlick.contentY + transcriptFlick.height ? endRect.y + transcript.y + endRect.height + 4 : Math.max(transcriptFlick.contentY, startRect.y + transcript.y - height - 4)
                         z: 2
                         background: Rectangle {
                             color: palette.window
@@ -721,7 +744,7 @@ Item {
                     id: segmentCut
                     objectName: "segmentCut"
                     text: qsTr("Cut sentence")
-                    onClicked: root.workspace.addCutRange(root.cursorSegment.start, root.cursorSegment.end)
+                    onClicked: root.controller.cut_transcript_range(root.cursorSegment.start, root.cursorSegment.end)
                 }
                 Button {
                     objectName: "segmentReject"

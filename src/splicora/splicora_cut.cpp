@@ -300,7 +300,9 @@ CutOutcome splicora_cut(const MediaContainer& media_container, const std::vector
                     continue;
                 }
                 AVStream* st = create_subtitle_output_stream(media_container, output, static_cast<int>(k));
-                generators.push_back(std::make_unique<SubtitleCutter>(media_container, st, static_cast<int>(k)));
+                auto subtitles = std::make_unique<SubtitleCutter>(media_container, st, static_cast<int>(k));
+                subtitles->set_cut_segments(cut_segments);
+                generators.push_back(std::move(subtitles));
             }
 
             if (output.get()->nb_streams == 0) throw std::runtime_error(NO_STREAMS + target);

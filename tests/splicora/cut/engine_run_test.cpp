@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
+#include <sstream>
 
 extern "C" {
 #include <libavutil/log.h>
@@ -168,6 +170,34 @@ TEST(EngineRun, SubtitlesAreCutAndLeftOutWhereTheyCannotGo) {
     ASSERT_EQ(cues.size(), 2u);
     EXPECT_NEAR(cues[0], 0.5, 0.01);
     EXPECT_NEAR(cues[1], 2.5, 0.01);  // cue 3 at 4.5 s moves to 2.5 s; cue 2 is cut out
+
+    // One file per kept range: the cues that run past a range's end end with it, and so does the
+    // file (no duration beyond its last frame).
+    const fs::path parts = vlr::test::scratch_dir("cut_subtitle_segments");
+    splicora_cut(mc, {{F(0), F(1)}, {F(4), F(5)}}, (parts / "part_#.mp4").string(),
+                 {.audio_export_info = &audio, .segment_mode = true});
+    for (const char* name : {"part_1.mp4", "part_2.mp4"}) {
+        SCOPED_TRACE(name);
+        const fs::path file = parts / name;
+        EXPECT_EQ(decode_errors(file), "");
+        const auto probe =
+            vlr::test::run_process({"ffprobe", "-v", "error", "-select_streams", "s", "-show_entries",
+                                    "packet=pts_time,duration_time,size", "-of", "csv=p=0", file.string()});
+        std::vector<std::pair<double, double>> shown;
+        std::istringstream lines(probe.out);
+        for (std::string row; std::getline(lines, row);) {
+            double pts = 0, duration = 0;
+            int size = 0;
+            if (std::sscanf(row.c_str(), "%lf,%lf,%d", &pts, &duration, &size) == 3 && size > 2)
+                shown.emplace_back(pts, pts + duration);
+        }
+        ASSERT_EQ(shown.size(), 1u) << probe.out;
+        EXPECT_NEAR(shown[0].first, 0.5, 0.01);
+        EXPECT_NEAR(shown[0].second, 1.0, 0.01);
+        const auto format = vlr::test::run_process(
+            {"ffprobe", "-v", "error", "-show_entries", "format=duration", "-of", "csv=p=0", file.string()});
+        EXPECT_LT(std::stod(format.out), 1.0 + 1.5 / 30) << format.out;
+    }
 
     // Matroska cannot hold mov_text and mp3 no subtitles at all: left out, the export goes on.
     splicora_cut(mc, ranges, (dir / "out.mkv").string(), {.audio_export_info = &audio});

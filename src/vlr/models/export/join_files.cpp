@@ -300,6 +300,7 @@ bool Joiner::write_file(splicora::OutputContainer& output, std::size_t file_idx,
         if (static_cast<std::size_t>(j) >= mc.subtitle_tracks.size()) continue;
         auto cutter =
             std::make_unique<splicora::SubtitleCutter>(mc, stream, j, subtitle_positions_[j], subtitle_prev_pts_[j]);
+        cutter->set_cut_segments(cut_segments);
         file.subtitle_cutters.emplace_back(j, cutter.get());
         file.generators.push_back(std::move(cutter));
     }

@@ -25,7 +25,8 @@ fs::path panel_clip(const std::string& seconds, const std::string& size) {
 
 // ---- PanelWorkspace -------------------------------------------------------------------------------
 
-PanelWorkspace::PanelWorkspace(const fs::path& dir) {
+PanelWorkspace::PanelWorkspace(const fs::path& dir,
+                               const std::function<void(controllers::TranscriptionControllerOptions&)>& customise) {
     fs::create_directories(dir / "models");
     settings = std::make_unique<models::SettingsModel>(dir / "settings.conf", dir / "keysets");
     tasks = std::make_unique<models::TaskManager>();
@@ -47,6 +48,7 @@ PanelWorkspace::PanelWorkspace(const fs::path& dir) {
     options.undo_manager = &undo;
     options.models_root = (dir / "models").string();
     options.diagnostic_log = [](const std::string&) {};
+    if (customise) customise(options);
     transcription = std::make_unique<controllers::TranscriptionController>(project.get(), tasks.get(), timeline.get(),
                                                                            std::move(options));
     recovery = std::make_unique<controllers::RecoveryController>(tasks.get());
@@ -136,7 +138,7 @@ bool PanelWorkspace::exportTimelineXml() {
 
 void PanelTest::SetUp() {
     dir = scratch_dir(std::string("scene_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    workspace = std::make_unique<PanelWorkspace>(dir);
+    workspace = std::make_unique<PanelWorkspace>(dir, transcription_options);
     theme = std::make_unique<controllers::ThemeController>(qGuiApp, workspace->settings.get());
     scene = std::make_unique<SceneEngine>();
 }

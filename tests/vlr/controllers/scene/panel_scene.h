@@ -12,6 +12,7 @@
 #include <QVariantMap>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -56,8 +57,10 @@ class PanelWorkspace : public QObject {
     Q_PROPERTY(bool hasVideo READ hasVideo NOTIFY mediaStatusChanged)
 
 public:
-    // `dir`: a scratch folder for the settings, keysets and models.
-    explicit PanelWorkspace(const std::filesystem::path& dir);
+    // `dir`: a scratch folder for the settings, keysets and models. `customise` may change the
+    // transcription controller's options (a scripted recogniser, say) before it is made.
+    explicit PanelWorkspace(const std::filesystem::path& dir,
+                            const std::function<void(controllers::TranscriptionControllerOptions&)>& customise = {});
     ~PanelWorkspace() override;
 
     QObject* projectModel() const { return project.get(); }
@@ -123,6 +126,8 @@ protected:
     bool load_panel(const QString& body, QVariantMap objects = {});
 
     std::filesystem::path dir;
+    // Set before PanelTest::SetUp to change the transcription controller's options.
+    std::function<void(controllers::TranscriptionControllerOptions&)> transcription_options;
     std::unique_ptr<PanelWorkspace> workspace;
     std::unique_ptr<controllers::ThemeController> theme;
     std::unique_ptr<SceneEngine> scene;
