@@ -6,6 +6,7 @@ import "common"
 import "start"
 import "cut"
 import "common/Format.js" as Format
+import "common/Frames.js" as Frames
 import "panels/common/Paths.js" as Paths
 
 // The root of the scene. The shell passes its objects as initial properties; an object that does
@@ -268,7 +269,11 @@ ThemedWindow {
             }
             Label {
                 objectName: "mediaNameLabel"
-                Layout.maximumWidth: 320
+                // Gives way to the buttons where the row is short (a long name, a long language).
+                Layout.fillWidth: true
+                Layout.preferredWidth: implicitWidth
+                Layout.minimumWidth: 80
+                Layout.maximumWidth: Math.min(320, implicitWidth)
                 elide: Text.ElideMiddle
                 color: Theme.textMuted
                 text: root.ws ? root.ws.mediaDisplayName : ""
@@ -432,8 +437,10 @@ ThemedWindow {
     }
     FileDialog {
         id: saveDialog
+        objectName: "saveProjectDialog"
         title: qsTr("Save the project")
         fileMode: FileDialog.SaveFile
+        acceptLabel: qsTr("Save")
         nameFilters: [qsTr("Projects (*%1)").arg(root.projectExtension)]
         onAccepted: root.ws.saveProjectTo(selectedFile)
     }
@@ -735,12 +742,30 @@ ThemedWindow {
                     root.openSettings();
                 },
                 "zoom_in": function () {
-                    root.ws.timelineBackend.zoomIn();
+                    cutPage.timeline.zoomAroundPlayhead(true);
                 },
                 "zoom_out": function () {
-                    root.ws.timelineBackend.zoomOut();
+                    cutPage.timeline.zoomAroundPlayhead(false);
                 }
             })
+    }
+    // Home and End go to the start and to the last frame (their Shift forms select, above).
+    Shortcut {
+        objectName: "shortcut_go_to_start"
+        sequence: "Home"
+        context: Qt.WindowShortcut
+        enabled: root.hasMedia && !root.popupOpen
+        onActivated: root.ws.seekToTime(0)
+    }
+    Shortcut {
+        objectName: "shortcut_go_to_end"
+        sequence: "End"
+        context: Qt.WindowShortcut
+        enabled: root.hasMedia && !root.popupOpen
+        onActivated: {
+            var frames = Frames.count(root.ws);
+            root.ws.seekToTime(frames > 0 ? root.ws.frameTimeForIndex(frames - 1) : root.ws.mediaDuration);
+        }
     }
 
     Toast {

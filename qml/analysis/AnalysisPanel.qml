@@ -70,14 +70,17 @@ Pane {
             Layout.fillWidth: true
             onCurrentIndexChanged: panel.reportPanels()
             TabButton {
+                id: silenceTab
                 objectName: "silenceToolItem"
                 text: qsTr("Silence")
             }
             TabButton {
+                id: speechlessTab
                 objectName: "speechlessToolItem"
                 text: qsTr("Speechless")
             }
             TabButton {
+                id: blackTab
                 objectName: "blackFramesToolItem"
                 text: qsTr("Black frames")
             }
@@ -109,6 +112,7 @@ Pane {
             ColumnLayout {
                 spacing: Theme.spacing
                 RowLayout {
+                    id: thresholdRow
                     Layout.fillWidth: true
                     NumberField {
                         id: silenceThreshold

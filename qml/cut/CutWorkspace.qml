@@ -36,7 +36,8 @@ Item {
                 id: side
                 objectName: "cutSidePanel"
                 visible: page.sidePanelVisible
-                Layout.preferredWidth: 340
+                // As wide as the detections need in the interface's language, at least 340.
+                Layout.preferredWidth: Math.max(340, Math.ceil(analysisPanel.implicitWidth) + 14)
                 Layout.fillHeight: true
                 contentWidth: availableWidth
                 clip: true
@@ -44,6 +45,7 @@ Item {
                     width: side.availableWidth
                     spacing: 0
                     AnalysisPanel {
+                        id: analysisPanel
                         Layout.fillWidth: true
                         workspace: page.workspace
                     }

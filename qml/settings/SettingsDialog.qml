@@ -184,7 +184,15 @@ PanelDialog {
                     ChoiceBox {
                         objectName: "settingsHardwareDecoding"
                         Layout.preferredWidth: 240
-                        model: dialog.settingsModel ? dialog.settingsModel.available_hardware_devices() : []
+                        // The settings model's labels, in the interface's language (the two the model
+                        // words itself are listed here for the translators).
+                        readonly property var translatedLabels: [QT_TRANSLATE_NOOP("SettingsModel", "Off (software decoding)"), QT_TRANSLATE_NOOP("SettingsModel", "Auto (prefer hardware)")]
+                        model: (dialog.settingsModel ? dialog.settingsModel.available_hardware_devices() : []).map(function (entry) {
+                                return {
+                                    "value": entry.value,
+                                    "label": qsTranslate("SettingsModel", entry.label)
+                                };
+                            })
                         value: dialog.setting("hardware_decoding")
                         onActivated: dialog.settingsModel.set_hardware_decoding(currentValue)
                     }

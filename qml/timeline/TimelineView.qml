@@ -69,6 +69,22 @@ Item {
         var s = spp * factor;
         pushView(t - px * s, s);
     }
+    // Zooms in or out a step (the backend's step, its limits and its milestone) keeping the playhead
+    // where it is on screen; a playhead outside the view comes to its middle.
+    function zoomAroundPlayhead(zoomIn) {
+        if (!backend || contentWidth <= 0)
+            return;
+        var px = xOf(playhead);
+        if (px < 0 || px > contentWidth)
+            px = contentWidth / 2;
+        var t = playhead;
+        if (zoomIn)
+            backend.zoomIn();
+        else
+            backend.zoomOut();
+        var s = backend.secondsPerPixel;
+        pushView(t - px * s, s);
+    }
     function scrollBy(pixels) {
         pushView(offset + pixels * spp, spp);
     }

@@ -188,6 +188,7 @@ Item {
         id: subtitleDialog
         title: qsTr("Save subtitles")
         fileMode: FileDialog.SaveFile
+        acceptLabel: qsTr("Save")
         nameFilters: [qsTr("SubRip subtitles (*.srt)"), qsTr("WebVTT subtitles (*.vtt)")]
         onAccepted: {
             const path = Paths.toLocalPath(selectedFile);

@@ -31,7 +31,7 @@ RowLayout {
         id: input
         objectName: field.objectName ? field.objectName + "Input" : ""
         Layout.fillWidth: true
-        Layout.minimumWidth: 200
+        Layout.minimumWidth: 120
         text: field.path
         selectByMouse: true
         Accessible.name: caption.text
@@ -49,6 +49,7 @@ RowLayout {
         id: dialog
         title: field.dialogTitle
         fileMode: field.saving ? FileDialog.SaveFile : FileDialog.OpenFile
+        acceptLabel: field.saving ? qsTr("Save") : qsTr("Open")
         nameFilters: field.nameFilters
         currentFolder: Paths.folderOf(field.path) ? Paths.toUrl(Paths.folderOf(field.path)) : ""
         onAccepted: field.edited(Paths.toLocalPath(selectedFile))

@@ -1,4 +1,5 @@
 #include "vlr/controllers/analysis_controller.h"
+#include "vlr/media/stream_names.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -704,15 +705,8 @@ QVariantList AnalysisController::tracks() const {
         const QString default_label = QStringLiteral("Track %1").arg(track.index + 1);
         QString label = default_label;
         const AVStream* stream = track.av_stream;
-        if (stream && stream->metadata && av_dict_count(stream->metadata) > 0) {
-            for (const char* key : {"title", "name", "handler_name"}) {
-                const AVDictionaryEntry* e = av_dict_get(stream->metadata, key, nullptr, 0);
-                if (e && e->value && *e->value) {
-                    label = QString::fromUtf8(e->value);
-                    break;
-                }
-            }
-        }
+        if (const char* name = media::stream_name(stream, {"title", "name", "handler_name"}))
+            label = QString::fromUtf8(name);
         QString codec;
         if (stream && stream->codecpar && stream->codecpar->codec_id != AV_CODEC_ID_NONE) {
             codec = QString::fromUtf8(avcodec_get_name(stream->codecpar->codec_id));
