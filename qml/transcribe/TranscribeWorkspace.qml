@@ -136,12 +136,6 @@ Item {
         }
         function onDocument_cleared() {
             root.clearWords();
-        }
-        function onContent_cleared() {
-            root.clearWords();
-        }
-        function onDocument_cleared() {
-            root.clearWords();
             root.attachedDocumentManager = null;
             root.attachDocument();
         }

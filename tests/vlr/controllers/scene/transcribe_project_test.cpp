@@ -161,16 +161,16 @@ TEST_F(SceneTranscribeProject, TheTranscriptIsOnThePageAfterEveryLoadAndItsContr
 
     // A sentence, cut with the cursor in it and "Cut sentence".
     select(position_of("two"), position_of("two"));
-    ASSERT_TRUE(spin_until([&] { return text_of("segmentInfo").contains("undecided"); }))
-        << text_of("segmentInfo").toStdString();
+    ASSERT_TRUE(spin_until([&] { return text_of(named(window, "segmentInfo")).contains("undecided"); }))
+        << text_of(named(window, "segmentInfo")).toStdString();
     ASSERT_TRUE(click(window, "segmentCut"));
     ASSERT_EQ(cuts().size(), 1u);
     EXPECT_NEAR(cuts()[0].first, first_start, 0.041);
     EXPECT_NEAR(cuts()[0].second, first_end, 0.041);
     EXPECT_EQ(workspace->undo.count(), undo_before + 1);
     EXPECT_EQ(records()[0]["decision"], "accepted") << records()[0].dump();
-    ASSERT_TRUE(spin_until([&] { return text_of("segmentInfo").contains(": cut"); }))
-        << text_of("segmentInfo").toStdString();
+    ASSERT_TRUE(spin_until([&] { return text_of(named(window, "segmentInfo")).contains(": cut"); }))
+        << text_of(named(window, "segmentInfo")).toStdString();
 
     // A word selection, cut with the button at the selection.
     select(position_of("five"), position_of("five") + 4);
