@@ -513,7 +513,14 @@ void ProjectIOController::apply_deferred_state(const Json& state) {
     section(KEY_UNDO, [&](const Json& value) {
         if (!undo_manager_) return;
         try {
-            undo_manager_->import_state(value, {{models::UNDO_TARGET_CUTS, cuts->snapshot_applier()}});
+            const models::UndoApplier decisions = transcription_controller_
+                                                      ? transcription_controller_->decision_undo_applier()
+                                                      : models::UndoApplier([](const models::UndoStatePtr&) {});
+            undo_manager_->import_state(
+                value, {{models::UNDO_TARGET_CUTS, cuts->snapshot_applier()},
+                        {models::UNDO_TARGET_COMPOSITE,
+                         models::composite_applier({{models::UNDO_TARGET_CUTS, cuts->snapshot_applier()},
+                                                    {models::UNDO_TARGET_TRANSCRIPT_DECISION, decisions}})}});
         } catch (...) {
             // A history that failed half-way is no history; the saved cuts stand.
             undo_manager_->clear();

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QSaveFile>
 #include <QUrl>
@@ -1114,22 +1115,76 @@ void TranscriptionController::uncut_segment_range(double start, double end) {
 }
 
 void TranscriptionController::reject_transcript_segment(int record_id) {
-    const auto record = state_model_->get_segment(record_id);
-    if (!record) return;
-    const double start = json_number(record->value(keys::START, Json())).value_or(0.0);
-    const double end = json_number(record->value(keys::END, Json())).value_or(start);
-    if (end > start) uncut_segment_range(start, end);
-    state_model_->update_segment(record_id, {{keys::DECISION, models::DECISION_REJECTED}});
+    decide_segment(record_id, models::DECISION_REJECTED, false, models::undo_labels::keep_sentence);
 }
 
 void TranscriptionController::clear_transcript_segment_decision(int record_id) {
+    decide_segment(record_id, models::DECISION_PENDING, true, models::undo_labels::clear_decision);
+}
+
+namespace {
+
+// The saved form of one segment's decision in the undo history.
+Json decision_value(const models::SegmentRecord& record) {
+    return Json{{keys::START, record.value(keys::START, Json())},
+                {keys::END, record.value(keys::END, Json())},
+                {keys::DECISION, record.value(keys::DECISION, Json(models::DECISION_PENDING))}};
+}
+
+}  // namespace
+
+void TranscriptionController::decide_segment(int record_id, const char* decision, bool uncut_when_accepted_only,
+                                             std::string (*label)(double, double)) {
     const auto record = state_model_->get_segment(record_id);
     if (!record) return;
     const double start = json_number(record->value(keys::START, Json())).value_or(0.0);
     const double end = json_number(record->value(keys::END, Json())).value_or(start);
-    if (record->value(keys::DECISION, std::string()) == models::DECISION_ACCEPTED && end > start)
-        uncut_segment_range(start, end);
-    state_model_->update_segment(record_id, {{keys::DECISION, models::DECISION_PENDING}}, true);
+    const bool uncut = end > start && (!uncut_when_accepted_only ||
+                                       record->value(keys::DECISION, std::string()) == models::DECISION_ACCEPTED);
+    models::CutsModel* cuts = project_model_->cuts_model();
+    const models::CutSnapshotPtr cuts_before = cuts->build_snapshot();
+    const Json decision_before = decision_value(*record);
+
+    // The cut change comes first: the decisions it re-derives cannot overwrite the one set after it.
+    if (uncut) project_model_->uncut_range(start, end);
+    state_model_->update_segment(record_id, {{keys::DECISION, decision}}, true);
+
+    const models::CutSnapshotPtr cuts_after = cuts->build_snapshot();
+    const auto now = state_model_->get_segment(record_id);
+    const Json decision_after = now ? decision_value(*now) : decision_before;
+    if (!undo_manager_ || (*cuts_after == *cuts_before && decision_after == decision_before)) return;
+
+    const auto value = [](const models::CutSnapshotPtr& snapshot, const Json& decision_part) {
+        return std::make_shared<const models::CompositeUndoState>(std::map<std::string, models::UndoStatePtr>{
+            {models::UNDO_TARGET_CUTS, snapshot},
+            {models::UNDO_TARGET_TRANSCRIPT_DECISION, std::make_shared<const models::JsonUndoState>(decision_part)}});
+    };
+    undo_manager_->push_state(
+        label(start, end),
+        models::composite_applier({{models::UNDO_TARGET_CUTS, cuts->snapshot_applier()},
+                                   {models::UNDO_TARGET_TRANSCRIPT_DECISION, decision_undo_applier()}}),
+        value(cuts_before, decision_before), value(cuts_after, decision_after), models::UNDO_TARGET_COMPOSITE);
+}
+
+models::UndoApplier TranscriptionController::decision_undo_applier() {
+    QPointer<TranscriptionController> self(this);
+    return [self](const models::UndoStatePtr& state) {
+        if (!self || !state) return;
+        const Json value = state->to_json();
+        if (!value.is_object()) throw std::invalid_argument("saved transcript decision is not a map");
+        const auto start = json_number(value.value(keys::START, Json()));
+        const auto end = json_number(value.value(keys::END, Json()));
+        const auto decision = value.find(keys::DECISION);
+        if (!start || !end || decision == value.end() || !decision->is_string())
+            throw std::invalid_argument("saved transcript decision is malformed");
+        for (const auto& record : self->state_model_->get_segments()) {
+            if (json_number(record->value(keys::START, Json())) == start &&
+                json_number(record->value(keys::END, Json())) == end) {
+                self->state_model_->update_segment(record->value(keys::ID, -1), {{keys::DECISION, *decision}}, true);
+                return;
+            }
+        }
+    };
 }
 
 // --- recognition settings --------------------------------------------------------------------------------------

@@ -242,6 +242,9 @@ public:
     void cleanup();
     Json save_state() const override;
     void load_state(const Json& data) override;
+    // Puts a segment's saved decision ({"start", "end", "decision"}) back on the segment with that
+    // start and end; nothing when the transcript no longer has it.
+    models::UndoApplier decision_undo_applier() override;
     // Collects the tracks chosen for transcription and hands the first to the state model.
     void update_selected_track();
     std::vector<models::TimeRange> get_speechless_segments() const;
@@ -256,7 +259,11 @@ public slots:
     // Cuts the words between start and end (seconds, either order) out to whole frames: from the
     // frame holding start to the end of the frame holding end. One undo step.
     void cut_transcript_range(double start, double end);
+    // "Keep sentence": uncuts the segment's range and marks it "rejected". One undo step for the cut
+    // change and the decision together; none when neither changes.
     void reject_transcript_segment(int record_id);
+    // "Clear decision": uncuts an "accepted" segment's range and marks the segment "pending". One
+    // undo step, as above.
     void clear_transcript_segment_decision(int record_id);
     void set_model_size(const QString& size);
     void set_gpu_mode(bool enabled);
@@ -427,6 +434,10 @@ private:
 
     // Decisions.
     void uncut_segment_range(double start, double end);
+    // Sets a segment's decision, uncutting its range first (always, or only when it was "accepted"),
+    // as one undo step labelled label(start, end).
+    void decide_segment(int record_id, const char* decision, bool uncut_when_accepted_only,
+                        std::string (*label)(double, double));
 
     models::ProjectModel* project_model_;
     models::TaskManager* task_manager_;

@@ -470,8 +470,9 @@ TEST_F(TranscriptionFlow, ScriptedRunMakesSentenceRecordsWithProgressRenderingAn
 
 // Keep, cut and clear in every order of three, from a sentence untouched, barely touched by a
 // pause cut (7 ms into its first word) or wholly cut on the timeline: after each step the
-// decision, the strike-through and the exported subtitles say the same, and every step that
-// changes the cuts is one undo step.
+// decision, the strike-through and the exported subtitles say the same; every step that changes
+// the cuts or the decision is one undo step, and undoing a decision brings back both the cuts and
+// the decision from before it.
 TEST_F(TranscriptionFlow, DecisionsStrikeThroughAndExportAgreeInEveryOrder) {
     make_controller();
     open(tone_wav(), false);
@@ -514,6 +515,8 @@ TEST_F(TranscriptionFlow, DecisionsStrikeThroughAndExportAgreeInEveryOrder) {
             std::string label = cut == Cut::full ? "accepted" : "pending";
             for (const char op : order) {
                 const int before = undo.count();
+                const std::string label_before = label;
+                const auto cuts_before = project.get_cuts();
                 int steps = 0;
                 if (op == 'C') {
                     steps = cut == Cut::full ? 0 : 1;
@@ -521,12 +524,12 @@ TEST_F(TranscriptionFlow, DecisionsStrikeThroughAndExportAgreeInEveryOrder) {
                     cut = Cut::full;
                     label = "accepted";
                 } else if (op == 'K') {
-                    steps = cut == Cut::none ? 0 : 1;
+                    steps = cut == Cut::none && label == "rejected" ? 0 : 1;
                     controller->reject_transcript_segment(id);
                     cut = Cut::none;
                     label = "rejected";
                 } else {
-                    steps = cut == Cut::full ? 1 : 0;
+                    steps = cut == Cut::full || label == "rejected" ? 1 : 0;
                     controller->clear_transcript_segment_decision(id);
                     if (cut == Cut::full) cut = Cut::none;
                     label = "pending";
@@ -534,6 +537,15 @@ TEST_F(TranscriptionFlow, DecisionsStrikeThroughAndExportAgreeInEveryOrder) {
                 const std::string step = where + " after " + op;
                 EXPECT_EQ(undo.count(), before + steps) << step;
                 EXPECT_EQ(state->get_segment(id)->at("decision"), label) << step;
+                if (op != 'C' && steps == 1) {
+                    EXPECT_EQ(undo.undo_label().rfind(op == 'K' ? "Keep sentence " : "Clear decision ", 0), 0u)
+                        << step << ": " << undo.undo_label();
+                    ASSERT_TRUE(undo.undo()) << step;
+                    EXPECT_EQ(state->get_segment(id)->at("decision"), label_before) << step << ", undone";
+                    EXPECT_EQ(project.get_cuts(), cuts_before) << step << ", undone";
+                    ASSERT_TRUE(undo.redo()) << step;
+                    EXPECT_EQ(state->get_segment(id)->at("decision"), label) << step << ", redone";
+                }
                 // The strike-through of both words.
                 controller->document_manager()->set_visible_range(0, view.text().size());
                 controller->document_manager()->flush_pending_styling();
@@ -557,7 +569,31 @@ TEST_F(TranscriptionFlow, DecisionsStrikeThroughAndExportAgreeInEveryOrder) {
     ASSERT_TRUE(undo.undo());
     EXPECT_EQ(state->get_segment(id)->at("decision"), "accepted");
     ASSERT_TRUE(undo.redo());
-    EXPECT_NE(state->get_segment(id)->at("decision"), "accepted");
+    EXPECT_EQ(state->get_segment(id)->at("decision"), "rejected");
+
+    // The step survives the project file: reopened (the segments get new ids), undoing it brings
+    // back the cut and the decision.
+    const auto kept_cuts = project.get_cuts();  // the cut outside the sentence stays
+    ASSERT_EQ(kept_cuts.size(), 2u);
+    const Json reopened = {
+        {"cuts", Json(kept_cuts)}, {"undo", undo.export_state()}, {"transcript", controller->save_state()}};
+    undo.clear();
+    vlr::controllers::ProjectIOController io(&project, nullptr, nullptr, &undo, controller.get(), nullptr);
+    io.apply_deferred_state(reopened);
+    const auto segment_at = [&](double start) {
+        for (const auto& record : state->get_segments())
+            if (record->at("start") == start) return record;
+        return vlr::models::SegmentRecordPtr();
+    };
+    ASSERT_TRUE(segment_at(0.5));
+    EXPECT_EQ(segment_at(0.5)->at("decision"), "rejected");
+    EXPECT_EQ(undo.undo_label().rfind("Keep sentence ", 0), 0u) << undo.undo_label();
+    ASSERT_TRUE(undo.undo());
+    EXPECT_EQ(segment_at(0.5)->at("decision"), "accepted");
+    EXPECT_EQ(project.get_cuts(), (std::vector<std::pair<double, double>>{{0.4, 1.1}}));
+    ASSERT_TRUE(undo.redo());
+    EXPECT_EQ(segment_at(0.5)->at("decision"), "rejected");
+    EXPECT_EQ(project.get_cuts(), kept_cuts);
 
     QSignalSpy range(controller.get(), &TranscriptionController::time_range_selected);
     controller->select_transcript_segment_range(other);

@@ -1090,6 +1090,14 @@ std::string uncut_selection(std::optional<std::pair<double, double>> selection) 
     return selection_label("Uncut ", "Uncut selection", selection);
 }
 
+std::string keep_sentence(double start, double end) {
+    return selection_label("Keep sentence ", "Keep sentence", std::pair{start, end});
+}
+
+std::string clear_decision(double start, double end) {
+    return selection_label("Clear decision ", "Clear decision", std::pair{start, end});
+}
+
 std::string clear_cuts(std::size_t count) { return "Clear " + count_of_cuts(count); }
 
 std::string add_cut_range(double start, double end) {

@@ -297,6 +297,10 @@ std::string cut_selection(std::optional<std::pair<double, double>> selection);
 std::string cut_unselected(std::optional<std::pair<double, double>> selection);
 // "Uncut " + start + "-" + end; "Uncut selection" without a selection.
 std::string uncut_selection(std::optional<std::pair<double, double>> selection);
+// "Keep sentence " / "Clear decision " + start + "-" + end in the timeline time form (a transcript
+// sentence's decision).
+std::string keep_sentence(double start, double end);
+std::string clear_decision(double start, double end);
 // "Clear " + count + " cut" ("s" unless the count is 1).
 std::string clear_cuts(std::size_t count);
 // "Add cut " + start + "-" + end, two decimals each.

@@ -71,6 +71,35 @@ std::int64_t saved_index(const Json& value) {
 
 }  // namespace
 
+Json CompositeUndoState::to_json() const {
+    Json out = Json::object();
+    for (const auto& [target, value] : parts_) out[target] = value ? value->to_json() : Json(nullptr);
+    return out;
+}
+
+std::map<std::string, UndoStatePtr> composite_parts(const UndoStatePtr& state) {
+    if (!state) throw std::invalid_argument("combined undo value is missing");
+    if (const auto* composite = dynamic_cast<const CompositeUndoState*>(state.get())) return composite->parts();
+    const Json value = state->to_json();
+    if (!value.is_object()) throw std::invalid_argument("combined undo value is not a map");
+    std::map<std::string, UndoStatePtr> parts;
+    for (const auto& [target, part] : value.items())
+        parts[target] = part.is_null() ? nullptr : std::make_shared<const JsonUndoState>(part);
+    return parts;
+}
+
+UndoApplier composite_applier(std::map<std::string, UndoApplier> appliers) {
+    return [appliers = std::move(appliers)](const UndoStatePtr& state) {
+        const auto parts = composite_parts(state);
+        for (const auto& [target, part] : parts) {
+            const auto it = appliers.find(target);
+            if (it == appliers.end() || !it->second)
+                throw std::invalid_argument("combined undo value has a part nothing applies: " + target);
+        }
+        for (const auto& [target, part] : parts) appliers.at(target)(part);
+    };
+}
+
 Json UndoStateRecord::to_json() const {
     Json out = Json::object();
     out[UNDO_KEY_KIND] = kind;
@@ -124,11 +153,36 @@ void UndoManager::remap_states(const std::string& target, const UndoStateMap& ma
         if (added) it->second = {value, map(value)};
         return it->second.second;
     };
+    // Combined values hold parts of several targets: only their part of `target` is mapped.
+    std::map<const UndoState*, std::pair<UndoStatePtr, UndoStatePtr>> mapped_composites;
+    const auto remap_composite = [&](const UndoStatePtr& value) {
+        const auto [it, added] = mapped_composites.try_emplace(value.get());
+        if (!added) return it->second.second;
+        UndoStatePtr result = value;
+        try {
+            auto parts = composite_parts(value);
+            if (const auto part = parts.find(target); part != parts.end()) {
+                part->second = remap(part->second);
+                result = std::make_shared<const CompositeUndoState>(std::move(parts));
+            }
+        } catch (const std::invalid_argument&) {
+            // a damaged saved value keeps failing when it is applied
+        }
+        it->second = {value, result};
+        return result;
+    };
     for (std::size_t i = 0; i < meta_.size(); ++i) {
         auto& record = meta_[i];
-        if (!record || record->target != target || !record->apply) continue;
-        record->before = remap(record->before);
-        record->after = remap(record->after);
+        if (!record || !record->apply) continue;
+        if (record->target == target) {
+            record->before = remap(record->before);
+            record->after = remap(record->after);
+        } else if (record->target == UNDO_TARGET_COMPOSITE) {
+            record->before = remap_composite(record->before);
+            record->after = remap_composite(record->after);
+        } else {
+            continue;
+        }
         stack_[i] = state_command(*record);
     }
 }

@@ -49,6 +49,27 @@ private:
 
 // Puts one state value in place. A value that the project file stored as null arrives as nullptr.
 using UndoApplier = std::function<void(const UndoStatePtr&)>;
+
+// A state made of the values of several targets that one command changes together (a transcript
+// decision that also removes cuts, say), saved as {target: value, ...}. The parts are kept, saved
+// and applied in the order of their target names.
+class CompositeUndoState final : public UndoState {
+public:
+    explicit CompositeUndoState(std::map<std::string, UndoStatePtr> parts) : parts_(std::move(parts)) {}
+    const std::map<std::string, UndoStatePtr>& parts() const { return parts_; }
+    Json to_json() const override;
+
+private:
+    std::map<std::string, UndoStatePtr> parts_;
+};
+
+// The parts of a combined value: a CompositeUndoState's own, or those of a saved {target: value}
+// map (each as a JsonUndoState, null as nullptr). Throws std::invalid_argument for anything else.
+std::map<std::string, UndoStatePtr> composite_parts(const UndoStatePtr& state);
+// The applier of combined values: each part goes to the applier of its target, in the order of the
+// target names. A part of a target without an applier throws std::invalid_argument before anything
+// is applied.
+UndoApplier composite_applier(std::map<std::string, UndoApplier> appliers);
 // Gives the value that replaces a stored state value (see UndoManager::remap_states).
 using UndoStateMap = std::function<UndoStatePtr(const UndoStatePtr&)>;
 
@@ -57,6 +78,10 @@ inline constexpr const char* UNDO_KIND_REDO = "redo";
 inline constexpr const char* UNDO_RECORD_KIND_STATE = "state";
 inline constexpr const char* UNDO_DEFAULT_TARGET = "generic";
 inline constexpr const char* UNDO_TARGET_CUTS = "cuts";
+// Commands whose values are CompositeUndoState; their parts carry the targets below.
+inline constexpr const char* UNDO_TARGET_COMPOSITE = "composite";
+// One transcript segment's decision: {"start", "end", "decision"}.
+inline constexpr const char* UNDO_TARGET_TRANSCRIPT_DECISION = "transcript_decision";
 inline constexpr int UNDO_HISTORY_LIMIT = 10;
 inline constexpr int UNDO_EXPORT_MAX_ENTRIES = 10;
 
@@ -138,9 +163,9 @@ public:
     bool jump_to_index(int target_index);
 
     // Replaces every state value of the commands of `target` by `map(value)`, so that undo, redo and
-    // the saved section use the new values (for example cut lists whose files got new indices). A
-    // value shared by two commands is mapped once and stays shared. The position and the labels stay;
-    // emits nothing.
+    // the saved section use the new values (for example cut lists whose files got new indices); the
+    // parts of that target inside combined values are mapped too. A value shared by two commands is
+    // mapped once and stays shared. The position and the labels stay; emits nothing.
     void remap_states(const std::string& target, const UndoStateMap& map);
 
     // The state record of the command at a stack position (absent for plain commands).

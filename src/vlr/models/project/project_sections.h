@@ -5,6 +5,7 @@
 #pragma once
 
 #include "vlr/core/json_io.h"
+#include "vlr/models/cuts/undo_model.h"
 
 namespace vlr::models {
 
@@ -35,6 +36,11 @@ public:
     virtual Json save_state() const = 0;
     // Restores the transcript from a "transcript" map as loaded.
     virtual void load_state(const Json& state) = 0;
+    // What puts a saved transcript decision of the undo history back in place (the
+    // "transcript_decision" parts of combined undo values); by default such parts change nothing.
+    virtual UndoApplier decision_undo_applier() {
+        return [](const UndoStatePtr&) {};
+    }
 };
 
 }  // namespace vlr::models

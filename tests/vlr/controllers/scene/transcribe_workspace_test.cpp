@@ -228,6 +228,17 @@ TEST_F(SceneTranscribe, LongPausesAreCutAndASentenceIsCutKeptAndCleared) {
         << text_of(named(window, "segmentInfo")).toStdString();
     ASSERT_TRUE(click(window, "segmentClear"));
     ASSERT_TRUE(spin_until([&] { return text_of(named(window, "segmentInfo")).endsWith("undecided"); }));
+
+    // Each decision is one undo step: undoing brings back "kept", then the cut.
+    EXPECT_EQ(workspace->undo.undo_label().rfind("Clear decision ", 0), 0u) << workspace->undo.undo_label();
+    ASSERT_TRUE(workspace->undo.undo());
+    ASSERT_TRUE(spin_until([&] { return text_of(named(window, "segmentInfo")).endsWith("kept"); }))
+        << text_of(named(window, "segmentInfo")).toStdString();
+    EXPECT_TRUE(cuts().empty());
+    ASSERT_TRUE(workspace->undo.undo());
+    ASSERT_EQ(cuts().size(), 1u);
+    ASSERT_TRUE(spin_until([&] { return text_of(named(window, "segmentInfo")).endsWith("cut"); }))
+        << text_of(named(window, "segmentInfo")).toStdString();
 }
 
 TEST_F(SceneTranscribe, TheRecognitionSettingsReachTheController) {

@@ -137,6 +137,57 @@ TEST(UndoManager, RemapStatesReplacesTheValuesOfOneTarget) {
     EXPECT_EQ(t.applied, (std::vector<int>{2, 11, 10, 11}));
 }
 
+// A command that changes two targets at once: its parts go to their own appliers in one step,
+// survive the project file, and a remap of one target reaches its part inside the combined values
+// (saved ones included) and leaves the other part alone.
+TEST(UndoManager, CombinedValuesApplyTheirPartsTogether) {
+    IntTarget cuts;
+    IntTarget decisions;
+    std::vector<std::string> order;
+    const auto logged = [&order](const std::string& name, IntTarget& target) {
+        return [&order, name, apply = target.applier()](const UndoStatePtr& s) {
+            order.push_back(name);
+            apply(s);
+        };
+    };
+    const auto combined = [](int c, int d) {
+        return std::make_shared<const CompositeUndoState>(
+            std::map<std::string, UndoStatePtr>{{"cuts", state(c)}, {"transcript_decision", state(d)}});
+    };
+    const auto applier =
+        composite_applier({{"cuts", logged("cuts", cuts)}, {"transcript_decision", logged("decision", decisions)}});
+    UndoManager m;
+    m.push_state("keep", applier, combined(1, 10), combined(2, 20), UNDO_TARGET_COMPOSITE);
+    ASSERT_EQ(m.count(), 1);
+    ASSERT_TRUE(m.undo());
+    EXPECT_EQ(cuts.current, 1);
+    EXPECT_EQ(decisions.current, 10);
+    EXPECT_EQ(order, (std::vector<std::string>{"cuts", "decision"}));  // in the order of the names
+    ASSERT_TRUE(m.redo());
+    EXPECT_EQ(m.export_state()["entries"][0]["after"], (Json{{"cuts", 2}, {"transcript_decision", 20}}));
+
+    // A remap of "cuts" maps that part only, native and saved values alike.
+    const Json saved = m.export_state();
+    UndoManager reopened;
+    reopened.import_state(saved, {{UNDO_TARGET_COMPOSITE, applier}});
+    for (UndoManager* manager : {&m, &reopened}) {
+        manager->remap_states("cuts", [](const UndoStatePtr& s) { return state(s->to_json().get<int>() + 100); });
+        EXPECT_EQ(manager->export_state()["entries"][0]["before"], (Json{{"cuts", 101}, {"transcript_decision", 10}}));
+        ASSERT_TRUE(manager->undo());
+        EXPECT_EQ(cuts.current, 101);
+        EXPECT_EQ(decisions.current, 10);
+        ASSERT_TRUE(manager->redo());
+        EXPECT_EQ(cuts.current, 102);
+    }
+
+    // A part that nothing applies, or a value that is no map, fails before anything is applied.
+    cuts.applied.clear();
+    EXPECT_THROW(composite_applier({{"cuts", cuts.applier()}})(combined(5, 50)), std::invalid_argument);
+    EXPECT_THROW(applier(std::make_shared<const JsonUndoState>(Json::array({1, 2}))), std::invalid_argument);
+    EXPECT_THROW(applier(nullptr), std::invalid_argument);
+    EXPECT_TRUE(cuts.applied.empty());
+}
+
 TEST(UndoManager, HistoryEntries) {
     UndoManager m;
     for (int i = 0; i < 12; ++i) {
