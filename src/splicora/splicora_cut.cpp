@@ -41,8 +41,8 @@ PlanningInput planning_input_of(const MediaContainer& mc) {
     if (in.has_video) {
         in.gop_start_times.assign(mc.gop_start_times_pts_s.begin(), mc.gop_start_times_pts_s.end());
         for (const auto& g : mc.gops) in.gop_dts.emplace_back(g.start_dts, g.end_dts);
-    } else if (!mc.audio_tracks.empty() && !mc.audio_tracks.front().frame_times.empty()) {
-        const auto& ft = mc.audio_tracks.front().frame_times;
+    } else if (!mc.audio_tracks.empty() && !mc.audio_tracks.front().frame_times().empty()) {
+        const auto& ft = mc.audio_tracks.front().frame_times();
         in.first_audio_span = std::make_pair(Fraction(ft.front()), Fraction(ft.back()));
     }
     return in;

@@ -73,7 +73,8 @@ PacketList PassthruAudioCutter::segment(const CutSegment& cut_segment) {
     PacketList result;
     const Fraction shift = (segment_start_in_output - cut_segment.start_time) / in_tb;
     for (std::size_t i = start_index; i < end_index && i < track_.packets.size(); ++i) {
-        const AVPacket* src = track_.packets[i].get();
+        const PacketView view = track_.packets[i];
+        const AVPacket* src = view.get();
         if (src->dts == AV_NOPTS_VALUE || src->pts == AV_NOPTS_VALUE) continue;
         PacketPtr copy = copy_packet(src);
         copy->stream_index = out_stream_->index;
@@ -105,13 +106,13 @@ PacketList SubtitleCutter::segment(const CutSegment& cut_segment) {
     const Fraction in_tb = cut::to_fraction(in_stream_->time_base);
     const std::int64_t segment_start_pts = (cut_segment.start_time / in_tb).trunc();
     const std::int64_t segment_end_pts = (cut_segment.end_time / in_tb).trunc();
-    std::vector<const AVPacket*> selected;
+    std::vector<std::size_t> selected;
     while (current_packet_i_ < packets_.size()) {
-        const AVPacket* p = packets_[current_packet_i_].get();
-        if (p->pts < segment_start_pts) {
+        const std::int64_t pts = packets_.pts(current_packet_i_);
+        if (pts < segment_start_pts) {
             ++current_packet_i_;
-        } else if (p->pts < segment_end_pts) {
-            selected.push_back(p);
+        } else if (pts < segment_end_pts) {
+            selected.push_back(current_packet_i_);
             ++current_packet_i_;
         } else {
             break;
@@ -119,7 +120,9 @@ PacketList SubtitleCutter::segment(const CutSegment& cut_segment) {
     }
     PacketList result;
     const Fraction position = segment_start_in_output / in_tb;
-    for (const AVPacket* p : selected) {
+    for (const std::size_t i : selected) {
+        const PacketView view = packets_[i];
+        const AVPacket* p = view.get();
         PacketPtr copy = copy_packet(p);
         copy->stream_index = out_stream_->index;
         copy->time_base = in_stream_->time_base;

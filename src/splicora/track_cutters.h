@@ -48,7 +48,7 @@ public:
 
 private:
     int track_i_;
-    const std::vector<PacketPtr>& packets_;
+    const PacketStore& packets_;
     const AVStream* in_stream_;
     AVStream* out_stream_;
     std::size_t current_packet_i_ = 0;

@@ -42,7 +42,8 @@ AudioReader::AudioReader(const splicora::AudioTrack& t)
     // delay taken off, and joins the frames on by their sample counts (the next time stamps are
     // rounded to the container's milliseconds); so does this reader.
     if (!t.packets.empty() && t.av_stream->codecpar->initial_padding > 0) {
-        const AVPacket* first = t.packets.front().get();
+        const splicora::PacketView first_view = t.packets.front();
+        const AVPacket* first = first_view.get();
         std::size_t size = 0;
         if (first->pts != AV_NOPTS_VALUE && first->pts < 0 &&
             !av_packet_get_side_data(first, AV_PKT_DATA_SKIP_SAMPLES, &size)) {
@@ -117,7 +118,7 @@ void AudioReader::read_range(double start, double end, Sink& sink) {
 
     // One second of pre-roll: the first packet at or after start - 1.
     const double pre_roll = start - PRE_ROLL_SECONDS;
-    const auto& times = track.frame_times;
+    const auto& times = track.frame_times();
     std::size_t packet_index =
         static_cast<std::size_t>(std::lower_bound(times.begin(), times.end(), pre_roll,
                                                   [](const splicora::Fraction& t, double v) { return t < v; }) -
@@ -226,7 +227,8 @@ void AudioReader::read_range(double start, double end, Sink& sink) {
     DecodedFrames& frames = frames_;
     const std::size_t packet_count = track.packets.size();
     while (packet_index < packet_count && !done) {
-        const AVPacket* packet = track.packets[packet_index].get();
+        const splicora::PacketView view = track.packets[packet_index];
+        const AVPacket* packet = view.get();
         frames.clear();
         const int err = decode_into(codec_.get(), packet, frames);
         if (err < 0) {

@@ -166,7 +166,7 @@ Expectation expectation(const MediaContainer& mc, VideoExportMode mode) {
     }
     if (mode != VideoExportMode::KEYFRAMES)
         for (const auto& [s, en] : RANGES) e.kept.emplace_back(s.to_double(), en.to_double());
-    for (const Fraction& t : mc.video_frame_times) {
+    for (const Fraction& t : mc.video_frame_times()) {
         const double local = (t - start).to_double();
         for (const auto& [s, en] : e.kept)
             if (local >= s - 1e-9 && local < en - 1e-9) ++e.frames;
