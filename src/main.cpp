@@ -2,6 +2,7 @@
 // the start-up file and runs the main controller's event loop.
 #include "splicora/logging.h"
 #include "vlr/controllers/main_controller.h"
+#include "vlr/core/curl_transfer.h"
 #include "vlr/core/entry.h"
 
 #include <QFile>
@@ -46,6 +47,12 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(APPLICATION_NAME);
     std::setlocale(LC_NUMERIC, "C");
+    // Quitting never waits for the network: once the event loop ends, every web request still
+    // under way stops at once (the application's exit waits for the workers that made them).
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { vlr::stop_all_transfers(); });
+    struct StopTransfersOnExit {
+        ~StopTransfersOnExit() { vlr::stop_all_transfers(); }
+    } stop_transfers_on_exit;
 
     vlr::controllers::MainController::Options options;
     if (parsed.command_line->file) {

@@ -95,14 +95,14 @@ bool LocalHttpServer::Connection::sleep_for(std::chrono::milliseconds duration) 
     return true;
 }
 
-LocalHttpServer::LocalHttpServer() {
+LocalHttpServer::LocalHttpServer(const std::string& host) : host_(host) {
     listen_fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
     if (listen_fd_ < 0) throw std::runtime_error("socket failed");
     int one = 1;
     setsockopt(listen_fd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof(one));
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::inet_pton(AF_INET, host_.c_str(), &addr.sin_addr) != 1) throw std::runtime_error("bad host " + host_);
     addr.sin_port = 0;
     if (::bind(listen_fd_, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) < 0 || ::listen(listen_fd_, 16) < 0)
         throw std::runtime_error("bind/listen failed");
@@ -127,7 +127,7 @@ void LocalHttpServer::stop() {
     listen_fd_ = -1;
 }
 
-std::string LocalHttpServer::base_url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+std::string LocalHttpServer::base_url() const { return "http://" + host_ + ":" + std::to_string(port_); }
 
 void LocalHttpServer::route(const std::string& path, Handler handler) {
     std::lock_guard lock(mutex_);
@@ -216,9 +216,10 @@ LocalHttpServer::Handler LocalHttpServer::status(int code, const std::string& re
     };
 }
 
-LocalHttpServer::Handler LocalHttpServer::redirect(const std::string& location) {
-    return [location](Connection& c) {
-        c.send("HTTP/1.1 302 Found\r\nConnection: close\r\nLocation: " + location + "\r\nContent-Length: 0\r\n\r\n");
+LocalHttpServer::Handler LocalHttpServer::redirect(const std::string& location, int code) {
+    return [location, code](Connection& c) {
+        c.send("HTTP/1.1 " + std::to_string(code) + " Redirect\r\nConnection: close\r\nLocation: " + location +
+               "\r\nContent-Length: 0\r\n\r\n");
     };
 }
 
@@ -257,6 +258,38 @@ LocalHttpServer::Handler LocalHttpServer::trickle(long long announced, int chunk
             if (!c.sleep_for(interval)) return;
             if (!c.send(std::string(static_cast<std::size_t>(chunk), 't'))) return;
         }
+    };
+}
+
+LocalHttpServer::Handler LocalHttpServer::drip(std::chrono::milliseconds interval, long long announced) {
+    return [=](Connection& c) {
+        if (!c.send("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: " + std::to_string(announced) +
+                    "\r\n\r\n"))
+            return;
+        while (c.sleep_for(interval) && c.send("d")) {}
+    };
+}
+
+LocalHttpServer::Handler LocalHttpServer::drip_header(std::chrono::milliseconds interval) {
+    return [=](Connection& c) {
+        if (!c.send("HTTP/1.1 200 OK\r\nConnection: close\r\nX-Drip: ")) return;
+        while (c.sleep_for(interval) && c.send("h")) {}
+    };
+}
+
+LocalHttpServer::Handler LocalHttpServer::header_flood(std::size_t bytes, bool one_line) {
+    return [=](Connection& c) {
+        if (!c.send("HTTP/1.1 200 OK\r\nConnection: close\r\n")) return;
+        const std::size_t line = one_line ? std::size_t{1} << 16 : 1000;
+        std::size_t sent = 0;
+        while (sent < bytes) {
+            std::string part = one_line ? std::string() : "X-Flood: ";
+            part.append(std::min(line, bytes - sent), 'f');
+            if (!one_line) part += "\r\n";
+            if (!c.send(one_line && sent == 0 ? "X-Flood: " + part : part)) return;
+            sent += std::min(line, bytes - sent);
+        }
+        c.send(std::string(one_line ? "\r\n" : "") + "Content-Length: 2\r\n\r\n{}");
     };
 }
 

@@ -574,8 +574,10 @@ TranscriptionController::DetectionOutcome TranscriptionController::segment_track
     return outcome;
 }
 
-bool TranscriptionController::initialize_transcription_model(const std::shared_ptr<models::TranscriptionModel>& model) {
-    model->initialize_model([](std::int64_t, std::optional<std::int64_t>) {});
+bool TranscriptionController::initialize_transcription_model(const std::shared_ptr<models::TranscriptionModel>& model,
+                                                             const TaskContext& context) {
+    model->initialize_model([](std::int64_t, std::optional<std::int64_t>) {},
+                            [&context] { return context.cancelled(); });
     return model->model_ready_flag();
 }
 
@@ -639,15 +641,15 @@ void TranscriptionController::submit_model_initialization() {
     model_init_in_flight_ = true;
     const auto generation = run_generation_;
     auto ready = std::make_shared<bool>(false);
-    submit_task(
-        [model = transcription_model_, ready](const TaskContext&) { *ready = initialize_transcription_model(model); },
-        models::TRANSCRIPTION_POOL,
-        [this, ready, generation](const QVariant&) { on_model_init_complete(*ready, generation); },
-        [this](const QVariant& error) {
-            models::TranscriptionError failure;
-            failure.message = error.toString().toStdString();
-            on_model_error(failure);
-        });
+    submit_task([model = transcription_model_,
+                 ready](const TaskContext& context) { *ready = initialize_transcription_model(model, context); },
+                models::TRANSCRIPTION_POOL,
+                [this, ready, generation](const QVariant&) { on_model_init_complete(*ready, generation); },
+                [this](const QVariant& error) {
+                    models::TranscriptionError failure;
+                    failure.message = error.toString().toStdString();
+                    on_model_error(failure);
+                });
 }
 
 // --- the run ----------------------------------------------------------------------------------------------
@@ -1325,9 +1327,10 @@ void TranscriptionController::download_model() {
     download_error_seen_ = false;
     download_waits_for_init_ = false;
     emit downloadingModelChanged(true);
-    submit_task([model = transcription_model_](const TaskContext&) { initialize_transcription_model(model); },
-                models::TRANSCRIPTION_POOL, [this](const QVariant&) { on_download_model_complete(); },
-                [this](const QVariant& error) { on_download_model_error(error.toString().toStdString()); });
+    submit_task(
+        [model = transcription_model_](const TaskContext& context) { initialize_transcription_model(model, context); },
+        models::TRANSCRIPTION_POOL, [this](const QVariant&) { on_download_model_complete(); },
+        [this](const QVariant& error) { on_download_model_error(error.toString().toStdString()); });
 }
 
 void TranscriptionController::on_download_model_complete() {

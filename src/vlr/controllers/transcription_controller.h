@@ -359,7 +359,9 @@ private:
                                                                                 const std::vector<int>& track_indices,
                                                                                 double max_wait,
                                                                                 const CancelChecker& cancelled);
-    static bool initialize_transcription_model(const std::shared_ptr<models::TranscriptionModel>& model);
+    // A cancel of the task (closing, quitting) stops a model download under way.
+    static bool initialize_transcription_model(const std::shared_ptr<models::TranscriptionModel>& model,
+                                               const TaskContext& context);
 
     // The run.
     void on_model_downloading(int percent);

@@ -5,7 +5,9 @@
 #include <QSaveFile>
 
 #include <locale.h>
+#include <sys/statvfs.h>
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -14,7 +16,6 @@
 #include <iterator>
 #include <limits>
 #include <sstream>
-#include <unordered_map>
 #include <vector>
 
 namespace vlr {
@@ -231,13 +232,61 @@ int hex_value(char c) {
     return -1;
 }
 
+// What the heap gives for a request of `bytes` (glibc on 64 bits: 8 bytes of header, 16-byte
+// steps, 32 at least); 0 for no request.
+std::size_t heap_cost(std::size_t bytes) {
+    if (bytes == 0) return 0;
+    return std::max<std::size_t>(32, (bytes + 8 + 15) & ~std::size_t{15});
+}
+
+// Strings longer than this live on the heap (the standard library's short-string buffer).
+constexpr std::size_t SHORT_STRING = 15;
+
+// The keys of a large object being read: open addressing over member positions, so a lookup
+// costs one hash and a few comparisons, and the index only a few bytes a member.
+class KeyIndex {
+public:
+    bool empty() const { return slots_.empty(); }
+    std::size_t bytes() const { return slots_.size() * sizeof(std::size_t); }
+
+    std::optional<std::size_t> find(const Json::object_t& members, const std::string& key) const {
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t at = hash(key) & mask;; at = (at + 1) & mask) {
+            const std::size_t slot = slots_[at];
+            if (slot == 0) return std::nullopt;
+            if ((members.begin() + static_cast<std::ptrdiff_t>(slot - 1))->first == key) return slot - 1;
+        }
+    }
+
+    // Rebuilds the index for `members` with room for `capacity` slots (a power of two).
+    void rebuild(const Json::object_t& members, std::size_t capacity) {
+        slots_.assign(capacity, 0);
+        for (std::size_t i = 0; i < members.size(); ++i) insert(members, i);
+    }
+
+    // Whether one more member keeps the table at most half full.
+    bool has_room_for(std::size_t member_count) const { return (member_count + 1) * 2 <= slots_.size(); }
+
+    void insert(const Json::object_t& members, std::size_t position) {
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t at = hash((members.begin() + static_cast<std::ptrdiff_t>(position))->first) & mask;
+        while (slots_[at] != 0) at = (at + 1) & mask;
+        slots_[at] = position + 1;
+    }
+
+private:
+    static std::size_t hash(const std::string& key) { return std::hash<std::string_view>{}(key); }
+    std::vector<std::size_t> slots_;  // member position + 1; 0 is free
+};
+
 class Parser {
 public:
-    explicit Parser(std::string_view text) : text_(text) {}
+    Parser(std::string_view text, std::size_t budget) : text_(text), budget_(budget) {}
 
     Json parse_document() {
         validate_utf8();
         if (text_.substr(0, 3) == "\xEF\xBB\xBF") fail("Unexpected UTF-8 BOM (decode using utf-8-sig)", 0);
+        check_lower_bound();
         skip_space();
         Json value = parse_value(0);
         skip_space();
@@ -248,6 +297,76 @@ public:
 private:
     std::string_view text_;
     std::size_t pos_ = 0;
+    // What the values built so far hold on the heap, and how much they may.
+    std::size_t budget_;
+    std::size_t used_ = 0;
+
+    [[noreturn]] void fail_budget(std::size_t byte_pos) const {
+        fail("Too many values for a text of " + std::to_string(text_.size()) + " bytes", byte_pos);
+    }
+
+    void charge(std::size_t bytes) {
+        if (bytes > budget_ - used_) fail_budget(pos_);
+        used_ += bytes;
+    }
+
+    void release(std::size_t bytes) { used_ -= std::min(bytes, used_); }
+
+    // Refuses, before anything is built, a text whose values need more than the budget at the
+    // least: every container its slot and its heap object, every text its string, every further
+    // element its slot.
+    void check_lower_bound() const {
+        const std::size_t container = sizeof(Json) + heap_cost(sizeof(Json::array_t));
+        const std::size_t text_value = sizeof(std::string);
+        const std::size_t element = sizeof(Json);
+        std::size_t least = 0;
+        for (std::size_t i = 0; i < text_.size(); ++i) {
+            const char c = text_[i];
+            if (c == '"') {
+                for (++i; i < text_.size() && text_[i] != '"'; ++i)
+                    if (text_[i] == '\\') ++i;
+                least += text_value;
+            } else if (c == '[' || c == '{') {
+                least += container;
+            } else if (c == ',') {
+                least += element;
+            } else {
+                continue;
+            }
+            if (least > budget_) fail_budget(std::min(i, text_.size()));
+        }
+    }
+
+    // Builds the index of an object that has just reached INDEXED_OBJECT_SIZE members.
+    void index_members(KeyIndex& index, const Json::object_t& members) {
+        const std::size_t capacity = std::bit_ceil(members.size() * 4);
+        charge(heap_cost(capacity * sizeof(std::size_t)));
+        index.rebuild(members, capacity);
+    }
+
+    // Indexes the member just added, doubling the table when it would be more than half full.
+    void add_member(KeyIndex& index, const Json::object_t& members) {
+        if (!index.has_room_for(members.size() - 1)) {
+            const std::size_t old_bytes = index.bytes();
+            charge(heap_cost(old_bytes * 2));
+            index.rebuild(members, old_bytes * 2 / sizeof(std::size_t));
+            release(heap_cost(old_bytes));
+            return;
+        }
+        index.insert(members, members.size() - 1);
+    }
+
+    // Makes room for one more element in `items` (a vector of the nlohmann containers), charging
+    // the grown buffer before it exists and releasing the old one after.
+    template <typename Vector>
+    void grow_for_one(Vector& items) {
+        if (items.size() < items.capacity()) return;
+        const std::size_t old_capacity = items.capacity();
+        const std::size_t new_capacity = std::max<std::size_t>(1, old_capacity * 2);
+        charge(heap_cost(new_capacity * sizeof(typename Vector::value_type)));
+        items.reserve(new_capacity);
+        release(heap_cost(old_capacity * sizeof(typename Vector::value_type)));
+    }
 
     [[noreturn]] void fail(const std::string& what, std::size_t byte_pos) const {
         std::size_t chars = 0;
@@ -290,7 +409,7 @@ private:
         if (pos_ >= text_.size()) fail("Expecting value", pos_);
         const char c = text_[pos_];
         switch (c) {
-            case '"': return Json(parse_string());
+            case '"': charge(heap_cost(sizeof(std::string))); return Json(parse_string());
             case '{': return parse_object(depth + 1);
             case '[': return parse_array(depth + 1);
             default: break;
@@ -350,8 +469,17 @@ private:
             }
         }
         pos_ = i;
-        const std::string number(text_.substr(start, i - start));
-        if (!is_float) return make_big_integer(number);  // exact at any size
+        const std::size_t length = i - start;
+        // The literal's copy, and for an integer beyond 64 bits its big-integer form.
+        const std::size_t copy_cost = length > SHORT_STRING ? heap_cost(length + 1) : 0;
+        charge(copy_cost);
+        const std::string number(text_.substr(start, length));
+        if (!is_float) {
+            if (length > 18) charge(heap_cost(sizeof(Json::binary_t)) + heap_cost(length));
+            release(copy_cost);
+            return make_big_integer(number);  // exact at any size
+        }
+        release(copy_cost);
         // Correctly rounded; beyond the range an infinity, below it zero (with its sign).
         return Json(strtod_l(number.c_str(), nullptr, c_locale()));
     }
@@ -367,10 +495,19 @@ private:
         return value;
     }
 
+    // A text value or key; its heap buffer is charged (its string object is the caller's).
     std::string parse_string() {
         const std::size_t begin = pos_;
         ++pos_;  // opening quote
         std::string out;
+        // Escapes only shorten the text, so its raw length bounds what it needs.
+        std::size_t raw_end = pos_;
+        while (raw_end < text_.size() && text_[raw_end] != '"') raw_end += text_[raw_end] == '\\' ? 2 : 1;
+        const std::size_t raw_length = std::min(raw_end, text_.size()) - pos_;
+        if (raw_length > SHORT_STRING) {
+            charge(heap_cost(raw_length + 1));
+            out.reserve(raw_length);
+        }
         while (true) {
             if (pos_ >= text_.size()) fail("Unterminated string starting at", begin);
             const char c = text_[pos_];
@@ -418,7 +555,9 @@ private:
     Json parse_array(int depth) {
         if (depth > MAX_NESTING_DEPTH) fail("Maximum nesting depth exceeded", pos_);
         ++pos_;  // [
+        charge(heap_cost(sizeof(Json::array_t)));
         Json array = Json::array();
+        auto& items = array.get_ref<Json::array_t&>();
         skip_space();
         if (pos_ < text_.size() && text_[pos_] == ']') {
             ++pos_;
@@ -426,7 +565,9 @@ private:
         }
         while (true) {
             skip_space();
-            array.push_back(parse_value(depth));
+            Json value = parse_value(depth);
+            grow_for_one(items);
+            items.push_back(std::move(value));
             skip_space();
             if (pos_ < text_.size() && text_[pos_] == ']') {
                 ++pos_;
@@ -440,6 +581,7 @@ private:
     Json parse_object(int depth) {
         if (depth > MAX_NESTING_DEPTH) fail("Maximum nesting depth exceeded", pos_);
         ++pos_;  // {
+        charge(heap_cost(sizeof(Json::object_t)));
         Json object = Json::object();
         skip_space();
         if (pos_ < text_.size() && text_[pos_] == '}') {
@@ -450,7 +592,7 @@ private:
         // object's own lookup is a linear scan, so large objects index their keys here instead:
         // a file with a million keys in one object loads in linear time.
         auto& members = object.get_ref<Json::object_t&>();
-        std::unordered_map<std::string, std::size_t> index;
+        KeyIndex index;
         while (true) {
             skip_space();
             if (pos_ >= text_.size() || text_[pos_] != '"')
@@ -461,15 +603,20 @@ private:
             ++pos_;
             skip_space();
             Json value = parse_value(depth);
+            std::optional<std::size_t> found;
             if (members.size() < INDEXED_OBJECT_SIZE) {
-                object[key] = std::move(value);
-                if (members.size() == INDEXED_OBJECT_SIZE)
-                    for (std::size_t i = 0; i < members.size(); ++i) index.emplace((members.begin() + i)->first, i);
-            } else if (const auto it = index.find(key); it != index.end()) {
-                (members.begin() + it->second)->second = std::move(value);
+                for (std::size_t i = 0; i < members.size() && !found; ++i)
+                    if ((members.begin() + static_cast<std::ptrdiff_t>(i))->first == key) found = i;
             } else {
-                index.emplace(key, members.size());
+                if (index.empty()) index_members(index, members);
+                found = index.find(members, key);
+            }
+            if (found) {
+                (members.begin() + static_cast<std::ptrdiff_t>(*found))->second = std::move(value);
+            } else {
+                grow_for_one(members);
                 members.emplace_back(std::move(key), std::move(value));
+                if (!index.empty()) add_member(index, members);
             }
             skip_space();
             if (pos_ < text_.size() && text_[pos_] == '}') {
@@ -481,6 +628,16 @@ private:
         }
     }
 };
+
+// Whether the file system of `path`'s folder has less room left than `bytes` for its user.
+bool free_space_below(const std::filesystem::path& path, std::size_t bytes) {
+    std::filesystem::path folder = path.parent_path();
+    if (folder.empty()) folder = ".";
+    struct statvfs info {};
+    if (::statvfs(folder.c_str(), &info) != 0) return false;
+    const auto available = static_cast<unsigned long long>(info.f_bavail) * info.f_frsize;
+    return available < bytes;
+}
 
 }  // namespace
 
@@ -599,7 +756,18 @@ std::string json_dumps(const Json& value, const JsonDumpOptions& options) {
     return std::move(writer.out);
 }
 
-Json json_loads(std::string_view text) { return Parser(text).parse_document(); }
+std::size_t json_value_budget(std::size_t text_bytes) {
+    const std::size_t most = std::numeric_limits<std::size_t>::max() - JSON_VALUE_BYTES_CONSTANT;
+    const std::size_t scaled =
+        text_bytes > most / JSON_VALUE_BYTES_PER_TEXT_BYTE ? most : text_bytes * JSON_VALUE_BYTES_PER_TEXT_BYTE;
+    return scaled + JSON_VALUE_BYTES_CONSTANT;
+}
+
+Json json_loads(std::string_view text) { return json_loads(text, json_value_budget(text.size())); }
+
+Json json_loads(std::string_view text, std::size_t max_value_bytes) {
+    return Parser(text, max_value_bytes).parse_document();
+}
 
 std::optional<Json> try_json_loads(std::string_view text) {
     try {
@@ -612,7 +780,10 @@ std::optional<Json> try_json_loads(std::string_view text) {
 bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
     QSaveFile file(QFile::decodeName(QByteArray::fromStdString(path.native())));
     auto failed = [&] {
-        if (error) *error = path.string() + ": " + file.errorString().toStdString();
+        // The file layer does not always keep the system's reason for a failed write; a folder
+        // without room for the text is the common one, and the user must hear it.
+        const bool disk_full = free_space_below(path, bytes.size());
+        if (error) *error = path.string() + ": " + (disk_full ? DISK_FULL_MESSAGE : file.errorString().toStdString());
         return false;
     };
     if (!file.open(QIODevice::WriteOnly)) return failed();
@@ -650,7 +821,22 @@ std::optional<splicora::Fraction> fraction_from_json(const Json& value) {
 std::optional<std::string> read_file(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Read in place into room for the whole file: growing step by step, or through a copy of
+    // the stream's content, would need two or three times its size.
+    std::string content;
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (!ec && size < content.max_size()) {
+        content.resize(static_cast<std::size_t>(size));
+        in.read(content.data(), static_cast<std::streamsize>(content.size()));
+        content.resize(static_cast<std::size_t>(in.gcount()));
+        if (in.bad()) return std::nullopt;
+        if (!in) in.clear();
+    }
+    // Whatever the size did not tell (a file that grew, or one without a size).
+    char buffer[65536];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
+        content.append(buffer, static_cast<std::size_t>(in.gcount()));
     if (in.bad()) return std::nullopt;
     return content;
 }

@@ -103,16 +103,31 @@ private:
 
 // Parses one JSON document (UTF-8, surrounded by optional white space). Accepts NaN, Infinity and
 // -Infinity as numbers. Integers become signed 64-bit integers, unsigned ones when only those fit,
-// and big integers beyond that (exact at any size). A repeated key keeps its first position and its last value. Lone
-// surrogate escapes become U+FFFD. Throws JsonDecodeError.
+// and big integers beyond that (exact at any size). A repeated key keeps its first position and
+// its last value. Lone surrogate escapes become U+FFFD. Nesting is limited to 512 levels.
+//
+// What the parsed values may hold on the heap is bounded by json_value_budget(text.size()), so
+// reading a text of N bytes needs at most about 4 N bytes with the text itself plus a constant,
+// whatever the text holds; a text whose values would need more ("Too many values for a text of
+// N bytes", for instance a file of millions of empty arrays) is refused, mostly before anything
+// is built. Throws JsonDecodeError.
 Json json_loads(std::string_view text);
+// As json_loads, with the bound given in bytes.
+Json json_loads(std::string_view text, std::size_t max_value_bytes);
+
+inline constexpr std::size_t JSON_VALUE_BYTES_PER_TEXT_BYTE = 3;
+inline constexpr std::size_t JSON_VALUE_BYTES_CONSTANT = std::size_t{64} << 20;
+// JSON_VALUE_BYTES_PER_TEXT_BYTE * text_bytes + JSON_VALUE_BYTES_CONSTANT.
+std::size_t json_value_budget(std::size_t text_bytes);
 // As json_loads, but absent instead of throwing.
 std::optional<Json> try_json_loads(std::string_view text);
 
 // Writes `bytes` to `path` through a temporary file beside it and an atomic rename, so the target
 // is either the old file or the complete new one. The folder must exist. Returns success; on failure
-// `error`, when given, receives a description.
+// `error`, when given, receives the path, ": " and the reason (DISK_FULL_MESSAGE when the folder's
+// disk has no room for the text).
 bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
+inline constexpr char DISK_FULL_MESSAGE[] = "the disk is full (no space left on the device)";
 
 // The whole content of a file; absent when it cannot be read.
 std::optional<std::string> read_file(const std::filesystem::path& path);

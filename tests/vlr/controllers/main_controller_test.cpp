@@ -205,7 +205,7 @@ TEST(MainController, HandsTheSceneItsContextAndInitialProperties) {
     EXPECT_TRUE(root.isNull());  // the root goes with the controller, not after its engine
 }
 
-TEST(MainController, TheStartIsAnnouncedToTelemetryOnlyWhenTheUserAllowedIt) {
+TEST(MainController, TheStartAndEachNewMilestoneAreAnnouncedToTelemetryOnlyWhenTheUserAllowedIt) {
     test::LocalHttpServer server;
     server.route("/api/v1/telemetry/event", test::LocalHttpServer::answer(204, ""));
     setenv("VLR_API_URL", server.base_url().c_str(), 1);
@@ -221,13 +221,19 @@ TEST(MainController, TheStartIsAnnouncedToTelemetryOnlyWhenTheUserAllowedIt) {
         QTimer::singleShot(0, qGuiApp, [] { QCoreApplication::quit(); });
         EXPECT_EQ(controller.exec(), 0);
         QThreadPool::globalInstance()->waitForDone();
+        // A milestone recorded for the first time goes out as its event too.
+        settings.record_milestone("ran_export");
+        QThreadPool::globalInstance()->waitForDone();
     }
     unsetenv("VLR_API_URL");
     const auto requests = server.received();
-    ASSERT_EQ(requests.size(), 1u);
-    const Json body = json_loads(requests[0].body);
-    EXPECT_EQ(body["event_type"], "app_start");
-    EXPECT_EQ(body["data"], APP_VERSION);
+    ASSERT_EQ(requests.size(), 2u);
+    const Json start = json_loads(requests[0].body);
+    EXPECT_EQ(start["event_type"], "app_start");
+    EXPECT_EQ(start["data"], APP_VERSION);
+    const Json milestone = json_loads(requests[1].body);
+    EXPECT_EQ(milestone["event_type"], "milestone");
+    EXPECT_EQ(milestone["data"], "ran_export");
 }
 
 TEST(MainController, AQmlFolderGivenRelativeToTheWorkingDirectoryIsFound) {

@@ -173,6 +173,57 @@ TEST(JsonLoads, LargeObjectsKeepFirstPositionAndLastValue) {
     EXPECT_EQ(std::prev(v.end()).key(), "k0");
 }
 
+// What parsed values may hold on the heap is bounded by the text's size: a text of many values
+// in few bytes is refused, before anything is built when its values need more than the bound at
+// the least, while it is read otherwise (long texts, growing containers).
+TEST(JsonLoads, ValuesBeyondTheMemoryBoundOfTheTextAreRefused) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::size_t budget;
+        bool loads;
+    };
+    std::string empties = "[";
+    for (int i = 0; i < 1000; ++i) empties += "[],";
+    empties += "[]]";
+    std::string texts = "[";
+    for (int i = 0; i < 10; ++i) texts += "\"" + std::string(40, 'a') + "\",";
+    texts += "\"\"]";
+    std::string keys = "{";
+    for (int i = 0; i < 100; ++i) keys += "\"key number " + std::to_string(i) + " of the object\": [],";
+    keys += "\"last\": 0}";
+    const std::vector<Case> cases = {
+        {"empty arrays, ample bound", empties, std::size_t{1} << 20, true},
+        {"empty arrays, small bound", empties, 20000, false},
+        {"long texts, ample bound", texts, 4096, true},
+        {"long texts, bound below their buffers", texts, 900, false},
+        {"indexed object, ample bound", keys, std::size_t{1} << 20, true},
+        {"indexed object, small bound", keys, 14000, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.loads) {
+            EXPECT_EQ(json_dumps(json_loads(c.text, c.budget)), json_dumps(json_loads(c.text)));
+            continue;
+        }
+        try {
+            json_loads(c.text, c.budget);
+            ADD_FAILURE() << "loaded";
+        } catch (const JsonDecodeError& e) {
+            const std::string expected = "Too many values for a text of " + std::to_string(c.text.size()) + " bytes: ";
+            EXPECT_EQ(std::string(e.what()).rfind(expected, 0), 0u) << e.what();
+        }
+    }
+    // The default bound: three times the text and a constant, so a text of millions of empty
+    // arrays (16 times its size as values) is refused, and any small text loads.
+    EXPECT_EQ(json_value_budget(1000), 3000 + JSON_VALUE_BYTES_CONSTANT);
+    std::string millions = "[";
+    for (int i = 0; i < 3'000'000; ++i) millions += "[],";
+    millions += "[]]";
+    EXPECT_THROW(json_loads(millions), JsonDecodeError);
+    EXPECT_EQ(json_loads(empties).size(), 1001u);
+}
+
 TEST(JsonLoads, ErrorMessagesNameTheProblemAndPlace) {
     const struct {
         const char* text;

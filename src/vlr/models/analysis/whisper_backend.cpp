@@ -24,8 +24,12 @@ namespace vlr::whisper_backend {
 namespace {
 
 constexpr std::size_t CHUNK_SIZE = 8192;
-constexpr long CONNECT_TIMEOUT_S = 30;
-constexpr long READ_TIMEOUT_S = 30;
+// The connection and every wait for data; the whole download may take TOTAL_TIMEOUT_FACTOR times
+// as long, plus a second for every EARNING_RATE bytes received (see curl_transfer.h), so a
+// download that keeps moving is never cut short while one that drips ends.
+constexpr std::chrono::seconds WAIT_TIMEOUT{30};
+constexpr int TOTAL_TIMEOUT_FACTOR = 4;
+constexpr double EARNING_RATE = 1024.0;
 constexpr const char* TMP_SUFFIX = ".tmp";
 constexpr const char* FAILED_PREFIX = "Failed to download ";
 constexpr const char* TDRZ_MARK = "tdrz";
@@ -440,17 +444,39 @@ void download_file_unlocked(const std::string& url, const std::filesystem::path&
     CURL* c = curl.get();
     apply_transfer_defaults(c, url, errbuf.data());
     curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, CONNECT_TIMEOUT_S);
-    // The wait for data: abort when less than one byte arrives within the time-out.
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, READ_TIMEOUT_S);
     curl_easy_setopt(c, CURLOPT_BUFFERSIZE, static_cast<long>(CHUNK_SIZE));
     curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &header_callback);
     curl_easy_setopt(c, CURLOPT_HEADERDATA, &t);
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &write_callback);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &t);
 
-    const CURLcode rc = curl_easy_perform(c);
+    TransferLimits limits;
+    limits.idle_timeout = WAIT_TIMEOUT;
+    limits.total_timeout = WAIT_TIMEOUT * TOTAL_TIMEOUT_FACTOR;
+    limits.earning_rate = EARNING_RATE;
+    // Asked between the chunks too, so a cancel is seen while the server is silent.
+    limits.cancelled = [&t] {
+        try {
+            if (!t.error && t.should_cancel && *t.should_cancel && (*t.should_cancel)()) t.cancelled = true;
+        } catch (...) {
+            t.error = std::current_exception();
+        }
+        return t.cancelled || t.error != nullptr;
+    };
+    TransferProgress clock;
+    const TransferOutcome outcome = run_transfer(c, limits, clock);
+    if (outcome.end == TransferEnd::QUITTING) t.cancelled = true;
+    if (!t.error && outcome.end == TransferEnd::IDLE)
+        t.error = std::make_exception_ptr(
+            std::runtime_error("no data within " + std::to_string(WAIT_TIMEOUT.count()) + " s"));
+    if (!t.error && outcome.end == TransferEnd::DEADLINE)
+        t.error = std::make_exception_ptr(
+            std::runtime_error("the download was not complete after " +
+                               std::to_string(std::chrono::duration_cast<std::chrono::seconds>(
+                                                  std::chrono::steady_clock::now() - clock.start)
+                                                  .count()) +
+                               " s: it averaged less than " + one_decimal(EARNING_RATE / 1000.0) + " KB/s"));
+    const CURLcode rc = outcome.end == TransferEnd::FINISHED ? outcome.code : CURLE_OK;
     curl.reset();
     t.close_file();
 

@@ -57,8 +57,8 @@ void FeedbackService::do_send(const std::string& topic, const std::string& conte
 
     HttpResponse response;
     try {
-        // The account token never travels over plain http.
-        response = http_post_json(url, report, timeout, /*https_only=*/cloud_token.has_value());
+        // The user's message, address and token never travel over plain http (this machine aside).
+        response = http_post_json(url, report, timeout, /*https_only=*/true);
     } catch (const HttpTimeoutError& e) {
         throw std::runtime_error(TIMED_OUT + std::string(e.what()));
     } catch (const HttpError& e) {

@@ -313,13 +313,15 @@ std::string two_decimals(double value) {
     return text;
 }
 
-enum class FailureKind { TIMEOUT, REQUEST, SERVICE, OTHER };
+enum class FailureKind { TIMEOUT, ANSWER, REQUEST, SERVICE, OTHER };
 
 FailureKind kind_of(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
     } catch (const HttpTimeoutError&) {
         return FailureKind::TIMEOUT;
+    } catch (const HttpAnswerError&) {
+        return FailureKind::ANSWER;
     } catch (const HttpError&) {
         return FailureKind::REQUEST;
     } catch (const CloudTranscriptionError&) {
@@ -428,8 +430,8 @@ Json CloudTranscriptionModel::build_request_body(const std::string& audio_data) 
 }
 
 Json CloudTranscriptionModel::make_transcription_request(const std::string& audio_data) const {
-    Json answer =
-        post_cloud_request(base_url_, TRANSCRIPTION_PATH, build_request_body(audio_data), request_settings_.timeout());
+    Json answer = post_cloud_request(base_url_, TRANSCRIPTION_PATH, build_request_body(audio_data),
+                                     request_settings_.timeout(), [this] { return is_cancelled_.load(); });
     if (const auto failure = cloud_answer_failure(answer)) throw CloudTranscriptionError(*failure);
     return answer;
 }
@@ -493,6 +495,8 @@ std::optional<TranscriptionSegment> CloudTranscriptionModel::transcribe_audio(st
         } catch (...) {
             last_error = std::current_exception();
         }
+        // A cancel stops the request under way; what it ended with is no failure to report.
+        if (is_cancelled_) return std::nullopt;
         if (!is_retryable_error(last_error) || attempt >= max_retries) break;
         const double delay = retry_delay(attempt);
         logger.warning("Cloud transcription attempt %d/%d failed for segment %.2f-%.2fs: %s. Retrying in %.1fs...",
@@ -506,6 +510,7 @@ std::optional<TranscriptionSegment> CloudTranscriptionModel::transcribe_audio(st
         case FailureKind::TIMEOUT:
             error.message = "Cloud transcription timeout after " + attempts_phrase(attempts) + error_text(last_error);
             break;
+        case FailureKind::ANSWER: error.message = NOT_A_TRANSCRIPTION_ANSWER + error_text(last_error); break;
         case FailureKind::REQUEST:
             error.message =
                 "Cloud transcription network error after " + attempts_phrase(attempts) + error_text(last_error);

@@ -39,6 +39,10 @@ inline constexpr char TRANSCRIPTION_PATH[] = "/api/transcription/process";
 inline constexpr char PROVIDER_ASSEMBLYAI[] = "assemblyai";
 inline constexpr char PROVIDER_ELEVENLABS[] = "elevenlabs";
 inline constexpr char NO_WORDS_RETURNED[] = "No transcription words returned from API";
+// Opens the final message when the service answered with something else than a transcription
+// answer (a web page, text that is not JSON, a body beyond the size limit).
+inline constexpr char NOT_A_TRANSCRIPTION_ANSWER[] =
+    "Cloud transcription failed: the service answered with something that is not a transcription: ";
 
 // A failed transcription request or a finally failed transcribe_audio; cause() is the failure
 // that ended the last attempt, when there was one.

@@ -67,6 +67,7 @@ std::vector<std::string> CloudTranslationModel::translate_batch(const std::vecto
                                              texts.begin() + static_cast<std::ptrdiff_t>(last));
         std::vector<std::string> translated =
             translate_chunk(chunk, target_language, source_language, token, max_retries);
+        if (is_cancelled_) return {};
         result.insert(result.end(), std::make_move_iterator(translated.begin()),
                       std::make_move_iterator(translated.end()));
         if (progress_callback) progress_callback(static_cast<int>(result.size()), total);
@@ -89,12 +90,14 @@ std::vector<std::string> CloudTranslationModel::translate_chunk(const std::vecto
         if (is_cancelled_) return {};
         ++attempts;
         try {
-            const Json answer = post_cloud_request(base_url_, TRANSLATION_PATH, body, timeout);
+            const Json answer = post_cloud_request(base_url_, TRANSLATION_PATH, body, timeout, cancelled);
             if (const auto failure = cloud_answer_failure(answer)) throw CloudTranslationError(*failure);
             return translations_of(answer, texts.size());
         } catch (...) {
             last_error = std::current_exception();
         }
+        // A cancel stops the request under way, as it stops the batch between chunks.
+        if (is_cancelled_) return {};
         if (!is_retryable_error(last_error) || attempt >= max_retries) break;
         const double delay = retry_delay(attempt);
         logger.warning("Cloud translation attempt %d/%d failed: %s. Retrying in %.1fs...", attempt + 1, max_retries + 1,
@@ -108,6 +111,8 @@ std::vector<std::string> CloudTranslationModel::translate_chunk(const std::vecto
         std::rethrow_exception(last_error);
     } catch (const HttpTimeoutError& e) {
         message = "Cloud translation timeout after " + attempts_phrase(attempts) + e.what();
+    } catch (const HttpAnswerError& e) {
+        message = NOT_A_TRANSLATION_ANSWER + std::string(e.what());
     } catch (const HttpError& e) {
         message = "Cloud translation network error after " + attempts_phrase(attempts) + e.what();
     } catch (const CloudTranslationError& e) {

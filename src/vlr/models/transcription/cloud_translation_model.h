@@ -25,6 +25,10 @@ namespace vlr::models {
 
 inline constexpr int TRANSLATION_BATCH_SIZE = 10;
 inline constexpr char TRANSLATION_PATH[] = "/api/translation/translate";
+// Opens the final message when the service answered with something else than a translation
+// answer (a web page, text that is not JSON, a body beyond the size limit).
+inline constexpr char NOT_A_TRANSLATION_ANSWER[] =
+    "Cloud translation failed: the service answered with something that is not a translation: ";
 
 // A chunk that failed for good; cause() is the failure that ended its last attempt.
 class CloudTranslationError : public CloudError {

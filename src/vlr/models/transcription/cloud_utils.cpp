@@ -95,10 +95,10 @@ std::string attempts_phrase(int attempts) {
 }
 
 Json post_cloud_request(const std::string& base_url, const std::string& path, const Json& body,
-                        std::chrono::milliseconds timeout) {
+                        std::chrono::milliseconds timeout, const CancelCheck& cancelled) {
     check_cloud_base_url(base_url);
     const std::string url = base_url + path;
-    const HttpResponse response = http_post_json(url, body, timeout, true);
+    const HttpResponse response = http_post_json(url, body, timeout, true, {}, cancelled);
     if (response.status >= 400 && response.status <= 599)
         throw response.status_error(std::to_string(response.status) + " error from " + url);
     Json answer = response.json();

@@ -90,11 +90,11 @@ std::string attempts_phrase(int attempts);
 
 // One POST of `body` to base_url + path, https only (loopback http allowed). Returns the answer
 // object; throws HttpStatusError for a status from 400 to 599, HttpRequestError for an unusable
-// address or a body that is not JSON, the other HttpError kinds from the client, and
-// std::invalid_argument when the answer is JSON but not an object. Neither the body nor the token
-// appears in any message.
+// address, HttpAnswerError for a body that is not JSON or is too large, HttpCancelledError once
+// `cancelled` answers true, the other HttpError kinds from the client, and std::invalid_argument
+// when the answer is JSON but not an object. Neither the body nor the token appears in any message.
 Json post_cloud_request(const std::string& base_url, const std::string& path, const Json& body,
-                        std::chrono::milliseconds timeout);
+                        std::chrono::milliseconds timeout, const CancelCheck& cancelled = {});
 
 // The service's own failure text when the answer's "success" is not true ("error", else
 // UNKNOWN_CLOUD_ERROR); absent when it is.

@@ -226,7 +226,8 @@ std::string TranscriptionModel::get_model_size_text() const {
 
 // ---- Loading and lifecycle -----------------------------------------------------------------
 
-void TranscriptionModel::initialize_model(const whisper_backend::ProgressCallback& progress_callback) {
+void TranscriptionModel::initialize_model(const whisper_backend::ProgressCallback& progress_callback,
+                                          const whisper_backend::CancelCallback& should_cancel) {
     if (model_ready_flag_) {
         std::lock_guard lock(model_lock_);
         if (is_ready_locked()) return;
@@ -270,8 +271,8 @@ void TranscriptionModel::initialize_model(const whisper_backend::ProgressCallbac
             if (progress_callback) progress_callback(current, total);
         };
         try {
-            whisper_backend::download_model_with_fallback(size, model_base_path_, primary, fallback, on_progress, {},
-                                                          {}, sources);
+            whisper_backend::download_model_with_fallback(size, model_base_path_, primary, fallback, on_progress,
+                                                          should_cancel, {}, sources);
             emit model_downloading(100);
         } catch (const whisper_backend::DownloadError& e) {
             emit model_error(fatal_error(DOWNLOAD_FAILED_PREFIX + e.what()));

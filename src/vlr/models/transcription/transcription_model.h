@@ -178,7 +178,8 @@ public:
     // Downloads the effective model's file when missing, then loads it. Reports only through
     // model_downloading, model_ready and model_error; returns at once when a model is ready or
     // another load is under way. Throws only for a size no file name can be made of.
-    void initialize_model(const whisper_backend::ProgressCallback& progress_callback = {});
+    void initialize_model(const whisper_backend::ProgressCallback& progress_callback = {},
+                          const whisper_backend::CancelCallback& should_cancel = {});
     // Cancels the run (after the package in hand) and empties the queue; the model stays loaded.
     void cancel_transcription();
     // Clears a cancel, the queue and both durations; the model stays loaded.

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <future>
+#include <thread>
+
 #include <regex>
 
 namespace wb = vlr::whisper_backend;
@@ -209,6 +213,24 @@ TEST_F(DownloadTest, CancelMidTransferRemovesTemporaryFile) {
     EXPECT_LT(seen, 100000);
     EXPECT_FALSE(std::filesystem::exists(tmp));
     EXPECT_FALSE(std::filesystem::exists(target));
+}
+
+// The cancel check is asked while the server is silent or drips too, not only when data arrives.
+TEST_F(DownloadTest, CancelStopsADownloadThatWaitsOrDrips) {
+    server.route("/silent", LocalHttpServer::delayed(std::chrono::seconds(60), LocalHttpServer::body("x")));
+    server.route("/drip", LocalHttpServer::drip(std::chrono::milliseconds(20)));
+    for (const std::string path : {"/silent", "/drip"}) {
+        SCOPED_TRACE(path);
+        std::atomic<bool> cancel{false};
+        const std::size_t before = server.received().size();
+        auto download = std::async(
+            std::launch::async, [&] { wb::download_file(url(path), target, {}, [&cancel] { return cancel.load(); }); });
+        while (server.received().size() == before) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        cancel = true;
+        EXPECT_THROW(download.get(), wb::DownloadCancelledError);
+        EXPECT_FALSE(std::filesystem::exists(tmp));
+        EXPECT_FALSE(std::filesystem::exists(target));
+    }
 }
 
 TEST_F(DownloadTest, PrimaryFailsThenFallbackSucceeds) {

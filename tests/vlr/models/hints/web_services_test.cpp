@@ -2,6 +2,7 @@
 #include "vlr/models/hints/feedback_service.h"
 #include "vlr/models/hints/telemetry_service.h"
 
+#include "vlr/core/curl_transfer.h"
 #include "vlr/core/json_io.h"
 #include "vlr/core/version.h"
 #include "vlr/models/settings/settings_model.h"
@@ -19,10 +20,12 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace vlr::models {
@@ -289,19 +292,69 @@ TEST_F(FeedbackTest, NetworkFailuresAreToldApartFromTimeOuts) {
     EXPECT_EQ(outcomes.events[0].rfind("failed: Network error: ", 0), 0u) << outcomes.events[0];
 }
 
-TEST_F(FeedbackTest, TheAccountTokenNeverGoesOverPlainHttp) {
+TEST_F(FeedbackTest, TheReportNeverGoesOverPlainHttpWithOrWithoutAToken) {
     setenv("VLR_API_URL", "http://feedback.example.invalid", 1);
     FeedbackService service;
     Outcomes outcomes(service);
     service.send_feedback("general", "x", "", "secret-token");
-    ASSERT_TRUE(outcomes.wait_for(1));
-    EXPECT_EQ(outcomes.events[0].rfind("failed: Network error: refusing to send over plain http", 0), 0u)
-        << outcomes.events[0];
+    service.send_feedback("general", "x", "me@example.com", "");
+    ASSERT_TRUE(outcomes.wait_for(2));
+    for (const std::string& event : outcomes.events)
+        EXPECT_EQ(event.rfind("failed: Network error: refusing to send over plain http", 0), 0u) << event;
     setenv("VLR_API_URL", "", 1);
     outcomes.events.clear();
     service.send_feedback("general", "x");
     ASSERT_TRUE(outcomes.wait_for(1));
     EXPECT_EQ(outcomes.events[0].rfind("failed: Network error: invalid address", 0), 0u) << outcomes.events[0];
+}
+
+// A redirect of the report to another host or scheme is not followed: the message and the address
+// in its body reach only the service they were sent to.
+TEST_F(FeedbackTest, TheReportFollowsNoRedirectToAnotherAddress) {
+    LocalHttpServer elsewhere("127.0.0.2");
+    elsewhere.route(FeedbackService::FEEDBACK_ENDPOINT, LocalHttpServer::answer(204, ""));
+    const std::string same_host_https =
+        "https://127.0.0.1:" + server.base_url().substr(server.base_url().rfind(':') + 1);
+    for (const std::string& target : {elsewhere.base_url(), same_host_https}) {
+        SCOPED_TRACE(target);
+        server.route(FeedbackService::FEEDBACK_ENDPOINT,
+                     LocalHttpServer::redirect(target + FeedbackService::FEEDBACK_ENDPOINT, 307));
+        const std::size_t before = server.received().size();
+        try {
+            FeedbackService::do_send("general", "my words", std::string("me@example.com"), "2.0.3", "linux",
+                                     std::string("tok-1"));
+            ADD_FAILURE() << "the redirect was followed";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("Network error: refusing to follow a redirect", 0), 0u) << e.what();
+        }
+        EXPECT_EQ(server.received().size(), before + 1);
+    }
+    EXPECT_TRUE(elsewhere.received().empty());
+}
+
+// Quitting does not wait for a report under way: the worker of the global pool, which the
+// application's exit waits for, ends with the quit. Run in a child process, since the quit stops
+// every later request of the process too.
+TEST_F(FeedbackTest, QuittingEndsAReportThatDrips) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            server.route(FeedbackService::FEEDBACK_ENDPOINT, LocalHttpServer::drip(20ms));
+            std::string message;
+            QThreadPool::globalInstance()->start([&message] {
+                try {
+                    FeedbackService::do_send("general", "x", std::nullopt, "2.0.3", "linux", std::nullopt, 60s);
+                } catch (const std::exception& e) {
+                    message = e.what();
+                }
+            });
+            while (server.received().empty()) std::this_thread::sleep_for(5ms);
+            stop_all_transfers();
+            QThreadPool::globalInstance()->waitForDone();
+            std::fprintf(stderr, "%s\n", message.c_str());
+            std::_Exit(message.rfind("Network error: request stopped, the program is quitting", 0) == 0 ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "Network error: request stopped, the program is quitting");
 }
 
 }  // namespace

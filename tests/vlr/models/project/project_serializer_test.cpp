@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -249,6 +253,58 @@ TEST(ProjectSerializer, InterruptedSaveKeepsThePreviousFile) {
     std::vector<fs::path> left;
     for (const auto& e : fs::directory_iterator(dir)) left.push_back(e.path());
     EXPECT_EQ(left, std::vector<fs::path>{target});  // no temporary file stays behind
+}
+
+// A save onto a disk without room says so. The full disk is a small memory file system mounted in
+// a mount namespace of a child process of its own; where the system allows no such mount the test
+// is skipped.
+TEST(ProjectSerializer, SaveOntoAFullDiskSaysTheDiskIsFull) {
+    const auto dir = vlr::test::scratch_dir("project_disk_full");
+    constexpr int CANNOT_MOUNT = 77;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tmpfs", dir.c_str(), "tmpfs", 0, "size=256k") != 0)
+            std::_Exit(CANNOT_MOUNT);
+        {
+            // Fill the disk.
+            std::ofstream filler(dir / "filler", std::ios::binary);
+            const std::string block(4096, 'x');
+            while (filler.write(block.data(), block.size())) {}
+        }
+        ProjectSerializer serializer;
+        TextSpy failed(&serializer, &ProjectSerializer::save_failed);
+        Json bigger = small_project();
+        for (int i = 0; i < 2000; ++i) bigger["cuts"].push_back(Json::array({i * 1.0, i + 0.5}));
+        const bool saved = serializer.save_project((dir / "p").string(), bigger);
+        const std::string expected =
+            "Failed to save project: " + (dir / "p.vlrproj").string() + ": " + DISK_FULL_MESSAGE;
+        const bool right = !saved && failed.count() == 1 && failed.texts[0] == expected;
+        if (!right) std::fprintf(stderr, "%s\n", failed.count() ? failed.texts[0].c_str() : "no failure");
+        std::_Exit(right ? 0 : 1);
+    }
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0) {}
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == CANNOT_MOUNT) GTEST_SKIP() << "no private mount allowed here";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// A file of millions of values in few bytes is refused before they are built, with the reader's
+// message.
+TEST(ProjectSerializer, AFileOfMoreValuesThanItsSizeAllowsIsRefused) {
+    const auto dir = vlr::test::scratch_dir("project_many_values");
+    std::string text = R"({"version": "1.0", "x": [)";
+    for (int i = 0; i < 3'000'000; ++i) text += "[],";
+    text += "[]]}";
+    spit(dir / "many.vlrproj", text);
+    ProjectSerializer serializer;
+    TextSpy failed(&serializer, &ProjectSerializer::load_failed);
+    EXPECT_FALSE(serializer.load_project((dir / "many.vlrproj").string()));
+    ASSERT_EQ(failed.count(), 1);
+    const std::string expected = std::string(PROJECT_LOAD_FAILED_PREFIX) + "Too many values for a text of " +
+                                 std::to_string(text.size()) + " bytes: line 1";
+    EXPECT_EQ(failed.texts[0].rfind(expected, 0), 0u) << failed.texts[0];
 }
 
 TEST(ProjectSerializer, SaveIntoReadOnlyFolderKeepsThePreviousFile) {

@@ -261,7 +261,28 @@ INSTANTIATE_TEST_SUITE_P(
                     [] { return std::vector<test::Handler>{CloudServiceTest::json_answer("{nope")}; },
                     1,
                     {},
-                    "Cloud transcription network error after 1 attempt: the answer from {url} is not JSON",
+                    "Cloud transcription failed: the service answered with something that is not a transcription: "
+                    "the answer from {url} is not JSON",
+                    false},
+        FailureCase{"AWebPage",
+                    [] {
+                        return std::vector<test::Handler>{vlr::test::LocalHttpServer::answer(
+                            200, "<!DOCTYPE html><html><body>Maintenance</body></html>", "text/html")};
+                    },
+                    1,
+                    {},
+                    "Cloud transcription failed: the service answered with something that is not a transcription: "
+                    "the answer from {url} is not JSON",
+                    false},
+        FailureCase{"BeyondTheSizeLimit",
+                    [] {
+                        return std::vector<test::Handler>{
+                            CloudServiceTest::json_answer(std::string((std::size_t{64} << 20) + 1, ' '))};
+                    },
+                    1,
+                    {},
+                    "Cloud transcription failed: the service answered with something that is not a transcription: "
+                    "the answer from {url} is larger than",
                     false},
         FailureCase{"ServiceRefuses",
                     [] {
@@ -463,6 +484,23 @@ TEST_F(CloudTranscription, CancelBetweenPackagesStopsAtOnce) {
     EXPECT_LT(std::chrono::steady_clock::now() - cancelled_at, std::chrono::milliseconds(500));
     EXPECT_EQ(request_count(PATH), 1u);
     EXPECT_EQ(rec.events().back(), "done 3");
+    EXPECT_EQ(model->package_queue_size(), 1u);
+}
+
+// A cancel also stops the request under way: an answer that drips forever ends the package as
+// cancelled, with no failure reported and the next package left queued.
+TEST_F(CloudTranscription, CancelStopsARequestUnderWay) {
+    server.route(PATH, vlr::test::LocalHttpServer::drip(std::chrono::milliseconds(20)));
+    auto model = make_model();
+    Recorder rec(*model);
+    model->queue_package(two_segment_package());
+    model->queue_package(two_segment_package());
+    auto run = std::async(std::launch::async, [&] { model->process_queue(); });
+    while (request_count(PATH) < 1) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    model->cancel_transcription();
+    run.get();
+    EXPECT_EQ(request_count(PATH), 1u);
+    EXPECT_EQ(rec.events(), (std::vector<std::string>{"started 0", "started 3", "done 0", "done 3"}));
     EXPECT_EQ(model->package_queue_size(), 1u);
 }
 

@@ -146,11 +146,24 @@ TEST_F(CloudTranslation, FailureTable) {
          "Cloud translation network error after 4 attempts: 503 error from {url}"},
         {"not found", status(404), 1, {}, "Cloud translation network error after 1 attempt: 404 error from {url}"},
         {"time-out", stall(), 4, {1.0, 2.0, 4.0}, "Cloud translation timeout after 4 attempts: "},
-        {"not JSON",
-         json_answer("<html>"),
+        {"a web page",
+         vlr::test::LocalHttpServer::answer(200, "<html><body>Sign in</body></html>", "text/html"),
          1,
          {},
-         "Cloud translation network error after 1 attempt: the answer from {url} is not JSON"},
+         "Cloud translation failed: the service answered with something that is not a translation: the answer "
+         "from {url} is not JSON"},
+        {"not JSON",
+         json_answer("{\"success\": tru"),
+         1,
+         {},
+         "Cloud translation failed: the service answered with something that is not a translation: the answer "
+         "from {url} is not JSON"},
+        {"beyond the size limit",
+         json_answer(std::string((std::size_t{64} << 20) + 1, ' ')),
+         1,
+         {},
+         "Cloud translation failed: the service answered with something that is not a translation: the answer "
+         "from {url} is larger than"},
         {"JSON list",
          json_answer("[]"),
          1,
@@ -248,6 +261,24 @@ TEST_F(CloudTranslation, CancelDuringARetryWaitReturnsQuickly) {
     worker.join();
     EXPECT_LT(std::chrono::steady_clock::now() - cancelled_at, std::chrono::milliseconds(500));
     EXPECT_TRUE(result.empty());
+    EXPECT_EQ(server.requests().size(), 1u);
+}
+
+// A cancel also stops a request under way: an answer that drips forever ends the batch at once,
+// with nothing translated and no failure reported.
+TEST_F(CloudTranslation, CancelStopsARequestUnderWay) {
+    server.route(PATH, vlr::test::LocalHttpServer::drip(std::chrono::milliseconds(20)));
+    CloudTranslationModel m;
+    m.set_retry_sleeper(sleeps.sleeper());
+    QStringList errors;
+    QObject::connect(&m, &CloudTranslationModel::translation_error, [&](const QString& e) { errors << e; });
+    std::vector<std::string> result{"unset"};
+    std::thread worker([&] { result = m.translate_batch({"a"}, "de"); });
+    while (server.requests().empty()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    m.cancel();
+    worker.join();
+    EXPECT_TRUE(result.empty());
+    EXPECT_TRUE(errors.isEmpty());
     EXPECT_EQ(server.requests().size(), 1u);
 }
 
