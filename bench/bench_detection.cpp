@@ -1,4 +1,4 @@
-// Silence detection on 2 hours of 16 kHz analysis audio and black-frame detection on a generated
+// Silence detection on 2 hours of 16 kHz analysis audio of speech with pauses and black-frame detection on a generated
 // 10-minute clip, each beside the ffmpeg filter that does the same job on the same media
 // (silencedetect, blackdetect). Our figures time the detection itself: the analysis audio, its
 // maximum tree and the indexed file exist before a detection runs in the program.
@@ -15,8 +15,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -31,14 +33,70 @@ using vlr::bench::seconds_since;
 constexpr int RATE = 16000;
 constexpr int AUDIO_SECONDS = 2 * 3600;
 
-// Speech-like level pattern: 8 s of a 220 Hz tone, then 2 s of silence, repeated.
-std::vector<float> make_audio() {
-    std::vector<float> audio(static_cast<std::size_t>(AUDIO_SECONDS) * RATE);
-    for (std::size_t i = 0; i < audio.size(); ++i) {
-        const std::size_t in_cycle = i % (10 * RATE);
-        audio[i] = in_cycle < 8 * RATE ? 0.4f * static_cast<float>(std::sin(2.0 * M_PI * 220.0 * i / RATE)) : 0.0f;
+// Two hours of speech: spoken sentences (espeak-ng, 6 dB under its full scale, the level of a voice
+// in an ordinary recording) with pauses of 0.4, 0.8, 1.3, 2.0 and 3.0 s between them in turn, so
+// that three pauses in five are longer than the shortest silence cut (1 s).
+std::vector<float> spoken(int i) {
+    static const char* const texts[] = {
+        "The quick brown fox jumps over the lazy dog near the river bank.",
+        "We walked along the quiet road until the sun went down behind the hills.",
+        "Please send the report to the office before the meeting starts tomorrow.",
+        "A small bird sang in the garden while the children played outside.",
+        "The train to the city leaves from the second platform every twenty minutes.",
+        "She opened the window and listened to the rain falling on the roof.",
+        "My brother bought a red bicycle and rode it to school every day.",
+    };
+    const fs::path wav = cache_dir() / ("detection-sentence-" + std::to_string(i) + ".wav");
+    const fs::path raw = cache_dir() / ("detection-sentence-" + std::to_string(i) + ".f32");
+    if (!fs::exists(raw)) {
+        const std::string make = "espeak-ng -v en -w '" + wav.string() + "' '" + texts[i] +
+                                 "' && ffmpeg -y -loglevel error -i '" + wav.string() +
+                                 "' -af volume=-6dB -ar 16000 -ac 1 -f f32le '" + raw.string() + "'";
+        if (std::system(make.c_str()) != 0) {
+            std::fprintf(stderr, "cannot make the spoken sentences (espeak-ng, ffmpeg)\n");
+            std::exit(1);
+        }
     }
+    std::ifstream in(raw, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<float> s(bytes.size() / sizeof(float));
+    std::memcpy(s.data(), bytes.data(), s.size() * sizeof(float));
+    const auto loud = [](float v) { return std::abs(v) >= 0.001f; };
+    const auto first = std::find_if(s.begin(), s.end(), loud);
+    const auto last = std::find_if(s.rbegin(), s.rend(), loud).base();
+    return first < last ? std::vector<float>(first, last) : std::vector<float>{};
+}
+
+std::vector<float> make_audio(int* long_pauses) {
+    std::vector<std::vector<float>> sentences;
+    for (int i = 0; i < 7; ++i) sentences.push_back(spoken(i));
+    const double pauses[] = {0.4, 0.8, 1.3, 2.0, 3.0};
+    const std::size_t total = static_cast<std::size_t>(AUDIO_SECONDS) * RATE;
+    std::vector<float> audio;
+    audio.reserve(total);
+    *long_pauses = 0;
+    for (int i = 0;; ++i) {
+        const auto& said = sentences[static_cast<std::size_t>(i % 7)];
+        const auto pause = static_cast<std::size_t>(pauses[i % 5] * RATE);
+        if (audio.size() + said.size() + pause > total) break;
+        audio.insert(audio.end(), said.begin(), said.end());
+        audio.resize(audio.size() + pause);
+        if (pauses[i % 5] > 1.0) ++*long_pauses;
+    }
+    audio.resize(total);  // silence to the end
     return audio;
+}
+
+// The silences ffmpeg's silencedetect reports in the file.
+int count_silencedetect(const std::string& wav) {
+    const std::string command = "ffmpeg -hide_banner -nostats -i '" + wav +
+                                "' -af silencedetect=noise=-22dB:d=1 -f null - 2>&1 | grep -c silence_end";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return -1;
+    int count = -1;
+    if (std::fscanf(pipe, "%d", &count) != 1) count = -1;
+    pclose(pipe);
+    return count;
 }
 
 void write_wav(const fs::path& path, const std::vector<float>& audio) {
@@ -88,8 +146,9 @@ int main(int argc, char** argv) {
     const fs::path dir = cache_dir();
 
     // ---- silence ----
-    const std::vector<float> audio = make_audio();
-    const fs::path wav = dir / "detection_2h_16k.wav";
+    int long_pauses = 0;
+    const std::vector<float> audio = make_audio(&long_pauses);
+    const fs::path wav = dir / "detection_2h_speech_16k.wav";
     if (!fs::exists(wav)) write_wav(wav, audio);
     auto t0 = std::chrono::steady_clock::now();
     const std::vector<float> tree = vlr::build_max_tree(audio);
@@ -105,7 +164,9 @@ int main(int argc, char** argv) {
         cuts = model.detect_silent_segments(input).size();
         ours_silence = std::min(ours_silence, seconds_since(t0));
     }
-    std::printf("silence detection found %zu cuts\n", cuts);
+    std::printf(
+        "silence detection found %zu cuts; ffmpeg silencedetect finds %d silences; %d pauses are longer than 1 s\n",
+        cuts, count_silencedetect(wav.string()), long_pauses);
     const double ffmpeg_silence = time_command(
         "ffmpeg -hide_banner -nostats -i '" + wav.string() + "' -af silencedetect=noise=-22dB:d=1 -f null -", 2);
     print_ratio("silence_detection", ours_silence, "ffmpeg silencedetect", ffmpeg_silence);

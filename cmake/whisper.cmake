@@ -1,8 +1,14 @@
-# whisper.cpp, built from the source tree that scripts/setup brought into the cache: CPU only, static.
+# whisper.cpp, built from the source tree that scripts/setup brought into the cache: CPU only.
+# ggml's CPU back end is built once per processor generation (from plain x86-64 up to AVX-512 and
+# AMX) as modules that ggml loads at run time, choosing the best one the processor runs; so the
+# program runs on a processor without AVX2 and still uses AVX2 where there is one. Module loading
+# needs ggml and whisper.cpp as shared libraries; the modules are put beside the program, where ggml
+# looks for them, and the build folder is also compiled in as a place to look (for the test and
+# bench programs in its subfolders).
 if(NOT EXISTS "${VLR_WHISPER_DIR}/include/whisper.h")
   message(FATAL_ERROR "whisper.cpp source not found in ${VLR_WHISPER_DIR}; run scripts/setup")
 endif()
-set(BUILD_SHARED_LIBS OFF CACHE BOOL "" FORCE)
+set(BUILD_SHARED_LIBS ON CACHE BOOL "" FORCE)
 set(WHISPER_BUILD_TESTS OFF CACHE BOOL "" FORCE)
 set(WHISPER_BUILD_EXAMPLES OFF CACHE BOOL "" FORCE)
 set(WHISPER_BUILD_SERVER OFF CACHE BOOL "" FORCE)
@@ -13,12 +19,22 @@ set(GGML_VULKAN OFF CACHE BOOL "" FORCE)
 set(GGML_METAL OFF CACHE BOOL "" FORCE)
 set(GGML_OPENMP OFF CACHE BOOL "" FORCE)
 set(GGML_NATIVE OFF CACHE BOOL "" FORCE)
-set(GGML_AVX2 ON CACHE BOOL "" FORCE)
-set(GGML_FMA ON CACHE BOOL "" FORCE)
-set(GGML_F16C ON CACHE BOOL "" FORCE)
+set(GGML_BACKEND_DL ON CACHE BOOL "" FORCE)
+set(GGML_CPU_ALL_VARIANTS ON CACHE BOOL "" FORCE)
+set(GGML_BACKEND_DIR "${CMAKE_BINARY_DIR}" CACHE PATH "" FORCE)
 set(GGML_BUILD_TESTS OFF CACHE BOOL "" FORCE)
 set(GGML_BUILD_EXAMPLES OFF CACHE BOOL "" FORCE)
 set(_vlr_saved_automoc ${CMAKE_AUTOMOC})
 set(CMAKE_AUTOMOC OFF)
 add_subdirectory("${VLR_WHISPER_DIR}" "${CMAKE_BINARY_DIR}/_deps/whisper" EXCLUDE_FROM_ALL SYSTEM)
 set(CMAKE_AUTOMOC ${_vlr_saved_automoc})
+
+# The CPU back-end modules: nothing links them, so they are built with everything that is built,
+# into the program's folder.
+add_custom_target(vlr_ggml_backends ALL)
+foreach(_vlr_backend ${GGML_AVAILABLE_BACKENDS})
+  if(TARGET ${_vlr_backend})
+    set_target_properties(${_vlr_backend} PROPERTIES LIBRARY_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}")
+    add_dependencies(vlr_ggml_backends ${_vlr_backend})
+  endif()
+endforeach()

@@ -353,6 +353,34 @@ Item {
                     message: root.controller ? qsTr("%1 %").arg(root.controller.progress) : ""
                 }
 
+                // ---- the models folder: where model files can be put by hand (without a connection) ----
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    visible: !root.cloud
+                    spacing: 4
+                    Label {
+                        objectName: "transcribeModelFiles"
+                        Layout.fillWidth: true
+                        wrapMode: Text.Wrap
+                        opacity: 0.8
+                        text: !root.controller ? ""
+                              : qsTr("This model needs the file %1, speech detection the file %2, in the models folder:")
+                                    .arg(root.controller.modelFileName).arg(root.controller.vadModelFileName)
+                    }
+                    Label {
+                        objectName: "transcribeModelsFolder"
+                        Layout.fillWidth: true
+                        wrapMode: Text.WrapAnywhere
+                        font.family: "monospace"
+                        text: root.controller ? root.controller.modelsDirectory : ""
+                    }
+                    Button {
+                        objectName: "openModelsFolderButton"
+                        text: qsTr("Open models folder")
+                        onClicked: root.controller.reveal_models_directory()
+                    }
+                }
+
                 // ---- the run ----
                 Button {
                     id: startButton
@@ -368,10 +396,11 @@ Item {
                     Layout.fillWidth: true
                     visible: root.running && root.controller.status !== "downloading"
                     value: root.controller && root.controller.status === "transcribing" ? root.controller.progress / 100 : -1
+                    // The run button above is the one stop control.
+                    cancellable: false
                     message: !root.controller ? ""
                              : root.controller.status === "preparing" ? qsTr("Finding speech…")
                              : qsTr("%1 %").arg(root.controller.progress)
-                    onCancelRequested: root.controller.stop_transcription()
                 }
                 StatusText {
                     objectName: "transcribeNoSpeech"

@@ -8,7 +8,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -73,6 +75,55 @@ fs::path ffmpeg_fixture(const std::string& file_name, const std::vector<std::str
     fs::create_hard_link(tmp, target, ec);
     fs::remove(tmp, ec);
     return target;
+}
+
+std::vector<float> spoken_sentence(const std::string& text, double gain_db) {
+    const fs::path cache = fs::path(VLR_FIXTURE_CACHE);
+    fs::create_directories(cache);
+    const std::string key = fnv1a_hex(text + '\x1f' + std::to_string(gain_db));
+    const fs::path raw = cache / (key + "-sentence.f32");
+    if (!fs::exists(raw)) {
+        const fs::path wav = cache / (".tmp-" + unique_suffix() + ".wav");
+        const ProcessResult spoken = run_process({"espeak-ng", "-v", "en", "-w", wav.string(), text});
+        if (spoken.exit_code != 0) {
+            ADD_FAILURE() << "espeak-ng failed: " << spoken.err;
+            return {};
+        }
+        const fs::path tmp = cache / (".tmp-" + unique_suffix() + ".f32");
+        const ProcessResult decoded = run_process(
+            {"ffmpeg", "-y", "-hide_banner", "-loglevel", "error", "-nostdin", "-i", wav.string(), "-af",
+             "volume=" + std::to_string(gain_db) + "dB", "-ar", "16000", "-ac", "1", "-f", "f32le", tmp.string()});
+        std::error_code ec;
+        fs::remove(wav, ec);
+        if (decoded.exit_code != 0) {
+            ADD_FAILURE() << "ffmpeg failed decoding speech: " << decoded.err;
+            return {};
+        }
+        fs::create_hard_link(tmp, raw, ec);
+        fs::remove(tmp, ec);
+    }
+    const std::string bytes = read_text(raw);
+    std::vector<float> samples(bytes.size() / sizeof(float));
+    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+    const auto loud = [](float v) { return std::abs(v) >= 0.001f; };
+    const auto first = std::find_if(samples.begin(), samples.end(), loud);
+    const auto last = std::find_if(samples.rbegin(), samples.rend(), loud).base();
+    if (first >= last) return {};
+    return std::vector<float>(first, last);
+}
+
+std::vector<float> spoken_sentences(const std::vector<std::string>& sentences, const std::vector<double>& pauses,
+                                    std::vector<std::pair<double, double>>* speech) {
+    std::vector<float> audio;
+    if (speech) speech->clear();
+    for (std::size_t i = 0; i < sentences.size(); ++i) {
+        const std::vector<float> said = spoken_sentence(sentences[i]);
+        const double start = static_cast<double>(audio.size()) / 16000.0;
+        audio.insert(audio.end(), said.begin(), said.end());
+        if (speech) speech->emplace_back(start, static_cast<double>(audio.size()) / 16000.0);
+        if (i < pauses.size()) audio.resize(audio.size() + static_cast<std::size_t>(std::llround(pauses[i] * 16000.0)));
+    }
+    return audio;
 }
 
 fs::path cut_before_moov(const fs::path& mp4) {

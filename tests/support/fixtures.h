@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vlr::test {
@@ -16,6 +17,19 @@ namespace vlr::test {
 // `file_name` gives the output's name and extension (the container is chosen from it).
 // Fails the calling test (ADD_FAILURE) and returns an empty path when ffmpeg fails.
 std::filesystem::path ffmpeg_fixture(const std::string& file_name, const std::vector<std::string>& args);
+
+// One sentence spoken by espeak-ng as 16 kHz mono samples, `gain_db` applied (speech at a normal
+// recording level lies some 6 dB under espeak-ng's full scale), with the leading and trailing
+// samples quieter than 1/1000 trimmed, so a pause put between two sentences has exactly the length
+// given. Cached in the build tree like the ffmpeg fixtures. Fails the calling test and returns no
+// samples when espeak-ng or ffmpeg fails.
+std::vector<float> spoken_sentence(const std::string& text, double gain_db = -6.0);
+
+// Sentences spoken one after the other with the given pauses of digital silence between them
+// (pauses[i] follows sentence i; a last pause after the last sentence is allowed). `speech` receives
+// the (start, end) of each sentence in seconds when not null.
+std::vector<float> spoken_sentences(const std::vector<std::string>& sentences, const std::vector<double>& pauses,
+                                    std::vector<std::pair<double, double>>* speech = nullptr);
 
 // A copy of the MP4/MOV file at `mp4` cut off where its top-level moov box starts, as a recorder that
 // stopped before writing its index leaves it (ffmpeg's mp4 muxer writes the index last). Cached

@@ -16,6 +16,7 @@ extern "C" {
 #include <mutex>
 #include <set>
 #include <stdexcept>
+#include <thread>
 
 #include "splicora/logging.h"
 #include "splicora/media_container.h"
@@ -731,6 +732,26 @@ QVariantList AnalysisController::tracks() const {
 
 namespace {
 
+// The detector's speech segments of the audio, and the first error the detector reported for this
+// call (the detector is shared, so only what it emits on this thread belongs to this run).
+models::SpeechSegments detect_with_errors(models::VADModel* vad, std::span<const float> audio,
+                                          const std::function<bool()>& cancel, std::optional<QString>& error) {
+    std::mutex error_mutex;
+    const auto this_thread = std::this_thread::get_id();
+    const auto connection = QObject::connect(
+        vad, &models::VADModel::error_occurred, vad,
+        [&, this_thread](const QString& message) {
+            if (std::this_thread::get_id() != this_thread) return;
+            std::lock_guard lock(error_mutex);
+            if (!error) error = message;
+        },
+        Qt::DirectConnection);
+    auto segments = vad->detect_speech_segments(audio, 0, 0.0, cancel);
+    QObject::disconnect(connection);
+    std::lock_guard lock(error_mutex);
+    return segments;
+}
+
 // The speech stretches of a run, from the project's stored segments or the voice activity detector.
 void collect_vad_segments(AnalysisController::Run& run, models::ProjectModel* project, models::VADModel* vad,
                           const std::shared_ptr<AnalysisController::SpeechMemo>& memo,
@@ -759,8 +780,10 @@ void collect_vad_segments(AnalysisController::Run& run, models::ProjectModel* pr
         const auto audio = concatenated_audio(run.entries);
         if (!audio) return run.add_error(texts::JOIN_AUDIO_MISSING);
         const double threshold = vad->threshold();
-        auto segments = vad->detect_speech_segments(std::span<const float>(*audio), 0, 0.0, cancel);
+        std::optional<QString> error;
+        auto segments = detect_with_errors(vad, std::span<const float>(*audio), cancel, error);
         if (run.stop_requested()) return;
+        if (error) return run.add_error(*error);
         project->set_speech_segments(segments);
         memo->remember(threshold, std::nullopt, segments);
         return as_ranges(segments);
@@ -795,8 +818,10 @@ void collect_vad_segments(AnalysisController::Run& run, models::ProjectModel* pr
     }
     const auto mix = media::mix_audio(std::move(audio));
     emit run.engine->analysis_progress(10);
-    auto segments = vad->detect_speech_segments(std::span<const float>(mix), 0, 0.0, cancel);
+    std::optional<QString> error;
+    auto segments = detect_with_errors(vad, std::span<const float>(mix), cancel, error);
     if (run.stop_requested()) return;
+    if (error) return run.add_error(*error);
     emit run.engine->analysis_progress(100);
     project->set_speech_segments(segments);
     memo->remember(threshold, collected, segments);
@@ -848,8 +873,10 @@ void AnalysisController::detect_speechless_segments(std::optional<models::Speech
             collect_vad_segments(r, project, vad, memo, container, tracks);
         },
         [this, duration, p](Run& r) {
-            for (const auto& message : r.take_errors()) report(message);
-            if (r.ranges.empty()) return report(texts::NO_SPEECH);
+            const auto errors = r.take_errors();
+            for (const auto& message : errors) report(message);
+            // A detection that failed found nothing, which is not the same as finding no speech.
+            if (r.ranges.empty()) return errors.empty() ? report(texts::NO_SPEECH) : void();
             prepare_cut_application(r.label, r.clear_existing);
             model_->detect_speechless_segments(r.ranges, duration, p);
             snapshot_before_operation_.reset();

@@ -195,6 +195,10 @@ TranscriptionController::TranscriptionController(models::ProjectModel* project_m
             [this](const models::GlobalCutList& cuts) { on_project_cuts_changed(cuts.to_doubles()); });
     connect(project_model_, &models::ProjectModel::speech_segments_changed, this,
             [this] { on_speech_segments_changed(); });
+    models_watcher_ = new QFileSystemWatcher(this);
+    models_watcher_->addPath(QString::fromStdString(models_root_path_.string()));
+    connect(models_watcher_, &QFileSystemWatcher::directoryChanged, this,
+            [this] { emit needsDownloadChanged(transcription_model_->needs_download()); });
     update_tracks_cache();
 }
 
@@ -291,6 +295,20 @@ QVariantList TranscriptionController::modelOptions() const {
 
 QObject* TranscriptionController::documentManager() const { return document_manager_; }
 bool TranscriptionController::needsDownload() const { return transcription_model_->needs_download(); }
+
+QString TranscriptionController::modelFileName() const {
+    try {
+        return qs(whisper_backend::model_filename(transcription_model_->effective_model_size()));
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+QString TranscriptionController::vadModelFileName() const { return qs(whisper_backend::VAD_MODEL_FILENAME); }
+
+bool TranscriptionController::vadModelMissing() const {
+    return whisper_backend::needs_vad_model_download(vad_model_->models_root());
+}
 
 bool TranscriptionController::hasLegacyModelsFolder() const {
     std::error_code ec;
@@ -745,7 +763,12 @@ void TranscriptionController::finalize_vad_results() {
     update_status(STATUS_TRANSCRIBING);
     const double target =
         transcription_backend_ == BACKEND_CLOUD ? MAX_CLOUD_PACKAGE_DURATION : TARGET_LOCAL_PACKAGE_DURATION;
-    auto packages = models::package_vad_segments(vad_segments_, *mixed_audio_, target);
+    // The local recogniser hears 30 s at a time: longer speech is split where it is quietest, so no
+    // package is cut through a word.
+    const std::vector<models::SpeechSegment> speech =
+        transcription_backend_ == BACKEND_CLOUD ? vad_segments_
+                                                : models::split_long_speech_segments(vad_segments_, *mixed_audio_);
+    auto packages = models::package_vad_segments(speech, *mixed_audio_, target);
     for (auto& package : packages) {
         queued_segment_count_ += package.segments.size();
         if (use_cloud())
@@ -843,6 +866,8 @@ void TranscriptionController::on_transcription_queue_complete() {
     processing_queue_ = false;
     const double duration = project_model_->join_model()->total_duration().to_double();
     if (duration > 0.0) document_manager_->render_trailing_pause(duration);
+    // Speech was found, but the recogniser made no words of it: say so rather than show nothing.
+    if (state_model_->get_segments().empty()) set_download_message(NO_WORDS_MESSAGE);
     set_progress(100);
     update_busy(false);
     update_status(STATUS_READY);

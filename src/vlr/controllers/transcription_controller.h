@@ -28,6 +28,7 @@
 // Task results reach the GUI thread through the task manager; the recognisers' signals arrive queued.
 #pragma once
 
+#include <QFileSystemWatcher>
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -91,6 +92,7 @@ inline constexpr char DOWNLOADING_MESSAGE[] =
 inline constexpr char NEEDS_DOWNLOAD_PREFIX[] = "Model needs to be downloaded. Size: ";
 inline constexpr char SELECT_TRACK_MESSAGE[] = "Select an audio track to transcribe.";
 inline constexpr char NO_AUDIO_MESSAGE[] = "No audio available for transcription.";
+inline constexpr char NO_WORDS_MESSAGE[] = "No speech was recognised";
 inline constexpr char ERROR_PREFIX[] = "Error: ";
 inline constexpr char DOWNLOAD_FAILED_PREFIX[] = "Download failed: ";
 inline constexpr char DEFAULT_TRACK_COLOR[] = "#4c94ff";
@@ -154,6 +156,10 @@ class TranscriptionController : public QObject, public models::TranscriptSection
     Q_PROPERTY(QString modelsDirectory READ modelsDirectory CONSTANT)
     Q_PROPERTY(QObject* documentManager READ documentManager CONSTANT)
     Q_PROPERTY(bool needsDownload READ needsDownload NOTIFY needsDownloadChanged)
+    // The file the chosen model needs in the models folder, and the voice-activity model's.
+    Q_PROPERTY(QString modelFileName READ modelFileName NOTIFY needsDownloadChanged)
+    Q_PROPERTY(QString vadModelFileName READ vadModelFileName CONSTANT)
+    Q_PROPERTY(bool vadModelMissing READ vadModelMissing NOTIFY needsDownloadChanged)
     Q_PROPERTY(bool downloadingModel READ downloadingModel NOTIFY downloadingModelChanged)
     Q_PROPERTY(bool hasLegacyModelsFolder READ hasLegacyModelsFolder NOTIFY hasLegacyModelsFolderChanged)
     Q_PROPERTY(bool embedSubtitles READ embedSubtitles NOTIFY embedSubtitlesChanged)
@@ -195,6 +201,9 @@ public:
     QString modelsDirectory() const { return QString::fromStdString(models_root_path_.string()); }
     QObject* documentManager() const;
     bool needsDownload() const;
+    QString modelFileName() const;
+    QString vadModelFileName() const;
+    bool vadModelMissing() const;
     bool downloadingModel() const { return downloading_model_; }
     bool hasLegacyModelsFolder() const;
     bool embedSubtitles() const;
@@ -460,6 +469,8 @@ private:
     bool recogniser_events_open_ = true;
     // Set by stop and reset; the run's detection polls it.
     std::shared_ptr<std::atomic<bool>> vad_cancelled_;
+    // Watches the models folder, so a model file put there by hand shows at once.
+    QFileSystemWatcher* models_watcher_ = nullptr;
 };
 
 // The QML element "QmlTranscriptionController" of "VLR.Controllers" 1.

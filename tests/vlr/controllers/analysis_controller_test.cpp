@@ -370,4 +370,28 @@ TEST_F(SpeechlessTest, ChangedThresholdDetectsAgainAndCancelStoresNothing) {
     EXPECT_EQ(undo.count(), undo_before);
 }
 
+TEST_F(AnalysisControllerTest, SpeechlessWithoutTheVoiceModelSaysItIsMissingAndWhere) {
+    const auto speech = vlr::test::shared_file("media/jfk.wav");
+    if (speech.empty()) GTEST_SKIP() << "shared speech sample missing";
+    const auto root = vlr::test::scratch_dir("analysis_vad_missing");
+    vad = std::make_unique<vlr::models::VADModel>(root.string());
+    // Nothing listens there: the download fails as it does without a network.
+    vad->set_download_sources(vlr::whisper_backend::download_sources_below("http://127.0.0.1:9"));
+    controller = std::make_unique<AnalysisController>(&project, tasks.get(), vad.get(), &undo);
+    ASSERT_TRUE(project.open_media(speech.string()));
+    load_audio();
+    QSignalSpy errors(controller.get(), &AnalysisController::errorOccurred);
+    controller->runSpeechlessDetection(0.5, 0.0, 0.0, 0.0, 0.0);
+    ASSERT_TRUE(wait_idle());
+    ASSERT_EQ(errors.count(), 1);
+    const std::string message = errors[0][0].toString().toStdString();
+    EXPECT_NE(message.find(std::string("Voice activity model missing: ") + (root / "ggml-silero-v6.2.0.bin").string()),
+              std::string::npos)
+        << message;
+    EXPECT_NE(message.find("its download failed: Failed to download http://127.0.0.1:9/"), std::string::npos)
+        << message;
+    EXPECT_TRUE(cuts().empty());
+    EXPECT_EQ(undo.count(), 0);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 // cut, kept and cleared.
 #include <gtest/gtest.h>
 
+#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QQuickTextDocument>
 #include <QTest>
@@ -14,6 +15,7 @@
 #include "scene_panels_support.h"
 #include "support/fixtures.h"
 #include "support/qt_support.h"
+#include "vlr/models/media/media_model.h"
 #include "vlr/models/transcription/transcript_document_manager.h"
 #include "vlr/models/transcription/transcription_state_model.h"
 
@@ -261,6 +263,68 @@ TEST_F(SceneTranscribe, TheRecognitionSettingsReachTheController) {
     EXPECT_TRUE(controller->embedSubtitles());
 }
 
+// Receives the URLs the page asks the desktop to open.
+class UrlSink : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened.push_back(url); }
+};
+
+// Without a network: the page shows the models folder and the files it needs, opens the folder, and
+// uses a model file put there by hand at once, without a restart.
+using SceneTranscribeOffline = PanelTest;
+
+TEST_F(SceneTranscribeOffline, TheModelsFolderIsShownOpenedAndAModelPutThereIsUsed) {
+    const auto tiny = shared_file("models/for-tests-ggml-tiny.bin");
+    const auto silero = shared_file("models/ggml-silero-v6.2.0.bin");
+    if (tiny.empty() || silero.empty()) GTEST_SKIP() << "shared test models missing";
+    ASSERT_TRUE(workspace->open(panel_clip("10")));
+    ASSERT_TRUE(load_panel("Transcribe.TranscribeWorkspace { anchors.fill: parent; workspace: ws }"));
+    auto* controller = workspace->transcription.get();
+    controller->set_model_size("tiny");
+    scene->settle();
+    const fs::path folder = controller->models_root_path();
+    EXPECT_EQ(text_of("transcribeModelsFolder").toStdString(), folder.string());
+    EXPECT_TRUE(text_of("transcribeModelFiles").contains("ggml-tiny.bin"));
+    EXPECT_TRUE(text_of("transcribeModelFiles").contains("ggml-silero-v6.2.0.bin"));
+    EXPECT_TRUE(PanelScene::shown(scene->item("downloadModelButton")));
+    // The progress of a run has no stop control of its own: the run button is the one.
+    EXPECT_FALSE(PanelScene::shown(scene->item("transcribeProgressCancel")));
+
+    UrlSink sink;
+    QDesktopServices::setUrlHandler("file", &sink, "open");
+    ASSERT_TRUE(scene->click("openModelsFolderButton"));
+    QDesktopServices::unsetUrlHandler("file");
+    ASSERT_EQ(sink.opened.size(), 1);
+    EXPECT_EQ(sink.opened[0], QUrl::fromLocalFile(QString::fromStdString(folder.string())));
+
+    // The files put into the folder by hand: the page stops offering the download by itself.
+    fs::copy_file(tiny, folder / "ggml-tiny.bin");
+    fs::copy_file(silero, folder / "ggml-silero-v6.2.0.bin");
+    EXPECT_TRUE(spin_until([&] {
+        scene->settle(20);
+        return !PanelScene::shown(scene->item("downloadModelButton"));
+    }));
+    EXPECT_FALSE(controller->needsDownload());
+    EXPECT_FALSE(controller->vadModelMissing());
+
+    // And a run uses them: no download is tried, the model loads, the run ends without an error.
+    const auto container = workspace->project->media_container();
+    ASSERT_TRUE(container);
+    const auto audio = models::MediaModel::load_track_audio(models::audio_track_ref(container, 0));
+    ASSERT_TRUE(audio.succeeded());
+    workspace->project->get_analyzed_track(container->audio_tracks[0].index)
+        ->set_analysis_audio(audio.audio_16k, audio.max_tree);
+    controller->start_transcription();
+    EXPECT_TRUE(spin_until([&] { return !controller->busy(); }, 120000));
+    EXPECT_EQ(controller->status().toStdString(), "ready") << text_of("transcribeDownloadMessage").toStdString();
+    // The model loads beside the detection; with no speech in the tone the run may end first.
+    EXPECT_TRUE(spin_until([&] { return controller->transcription_model()->model_ready_flag(); }, 60000));
+    EXPECT_EQ(controller->status().toStdString(), "ready");
+}
+
 // The program's page loader hands the workspace to the page only after making it: the transcript
 // is drawn into the page's text all the same.
 using SceneTranscribeLoadedFirst = PanelTest;
@@ -284,3 +348,5 @@ TEST_F(SceneTranscribeLoadedFirst, DrawsTheTranscriptOfAWorkspaceGivenAfterwards
 
 }  // namespace
 }  // namespace vlr::test
+
+#include "scene_transcribe_test.moc"

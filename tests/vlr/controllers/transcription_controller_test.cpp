@@ -14,6 +14,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <mutex>
 #include <thread>
@@ -287,6 +288,9 @@ TEST_F(TranscriptionFlow, QmlSurfaceOffersTheSignalsPropertiesAndSlotsOfTheContr
         {"modelsDirectory", "QString", ""},
         {"documentManager", "QObject*", ""},
         {"needsDownload", "bool", "needsDownloadChanged"},
+        {"modelFileName", "QString", "needsDownloadChanged"},
+        {"vadModelFileName", "QString", ""},
+        {"vadModelMissing", "bool", "needsDownloadChanged"},
         {"downloadingModel", "bool", "downloadingModelChanged"},
         {"hasLegacyModelsFolder", "bool", "hasLegacyModelsFolderChanged"},
         {"embedSubtitles", "bool", "embedSubtitlesChanged"},
@@ -956,6 +960,81 @@ TEST(TranscriptSubtitleRanges, KeptRangesBetweenSortedMergedCuts) {
     EXPECT_EQ(calculate_positive_segments({{12.34567, 13.0}}, Fraction(20)).front().second, Fraction(11679, 946));
 }
 
+// 46 s of spoken sentences with pauses of 0.3 s, too short for the detector to end its speech
+// there: one stretch of speech longer than the recogniser's 30 s window.
+std::filesystem::path long_speech_wav() {
+    const std::vector<std::string> sentences = {
+        "The quick brown fox jumps over the lazy dog near the river bank.",
+        "We walked along the quiet road until the sun went down behind the hills.",
+        "Please send the report to the office before the meeting starts tomorrow morning.",
+        "A small bird sang in the garden while the children played with their new ball.",
+        "The train to the city leaves from the second platform every twenty minutes.",
+        "She opened the window and listened to the rain falling on the roof.",
+        "My brother bought a red bicycle and rode it to school every day.",
+        "The old library keeps its rarest books in a cold room under the stairs.",
+        "After dinner we played cards and talked about our plans for the summer.",
+        "The baker wakes up early to prepare fresh bread for the whole village.",
+        "Our neighbours painted their fence green and planted roses along the path.",
+        "The museum opens at nine and closes at five on every day but Monday.",
+        "He wrote a long letter to his grandmother and posted it on the way home.",
+        "Clouds gathered over the mountains and the wind grew cold and strong.",
+    };
+    std::vector<double> pauses(sentences.size(), 0.3);
+    pauses.back() = 0.5;
+    std::vector<float> audio = vlr::test::spoken_sentences(sentences, pauses);
+    audio.insert(audio.begin(), 8000, 0.0f);  // half a second of silence before the speech
+    audio.resize(std::min<std::size_t>(audio.size(), 46 * 16000));
+    const auto dir = vlr::test::scratch_dir("tflow_long_speech");
+    const auto raw = dir / "speech.f32";
+    vlr::test::write_text(raw, std::string(reinterpret_cast<const char*>(audio.data()), audio.size() * sizeof(float)));
+    return vlr::test::ffmpeg_fixture(
+        "tflow_long_speech.wav", {"-f", "f32le", "-ar", "16000", "-ac", "1", "-i", raw.string(), "-c:a", "pcm_s16le"});
+}
+
+// The packages a run's start line reports, each holding one piece of speech; -1 without the line.
+int packaged_pieces(const std::vector<std::string>& logged) {
+    for (const std::string& line : logged) {
+        int segments = 0, packages = 0;
+        if (std::sscanf(line.c_str(), "Starting local transcription: %d segments in %d packages", &segments,
+                        &packages) == 2)
+            return segments == packages ? packages : -1;
+    }
+    return -1;
+}
+
+TEST_F(TranscriptionFlow, SpeechLongerThanTheRecognisersWindowIsSplitAndEverySecondHeard) {
+    const auto wav = long_speech_wav();
+    ASSERT_FALSE(wav.empty());
+    vad_state->segments = {{50.0f, 4550.0f}};  // one stretch of 45 s
+    script_sentences();
+    make_controller();
+    open(wav);
+    vlr::test::LogCapture log;
+    controller->start_transcription();
+    ASSERT_TRUE(wait_idle());
+    EXPECT_EQ(controller->status(), "ready");
+    // The detector's stretch is kept as it was found; the recogniser hears it in two pieces, each
+    // within its window, and together all of it.
+    ASSERT_EQ(project.get_speech_segments().size(), 1u);
+    EXPECT_EQ(project.get_speechless_segments().size(), 2u);
+    std::vector<int> counts;
+    {
+        std::lock_guard lock(engine->script->mutex);
+        counts = engine->script->sample_counts;
+    }
+    ASSERT_GE(counts.size(), 2u);
+    long total = 0;
+    for (const int n : counts) {
+        EXPECT_LT(n, 30 * 16000);
+        total += n;
+    }
+    // 45 s of speech and 0.2 s of padding on each side of each piece.
+    EXPECT_NEAR(static_cast<double>(total) / 16000, 45.0 + 0.4 * static_cast<double>(counts.size()), 0.01);
+    EXPECT_EQ(packaged_pieces(log.messages(LOGGER)), static_cast<int>(counts.size()));
+    // Every piece comes back as words.
+    EXPECT_EQ(records().size(), counts.size());
+}
+
 // --- the real detector and recogniser --------------------------------------------------------------------------
 
 class RealModels : public TranscriptionFlow {
@@ -996,13 +1075,33 @@ TEST_F(RealModels, ShortVideoThroughRealDetectionAndWhisperEndsReadyWithoutWords
     ASSERT_TRUE(wait_idle(120000));
     EXPECT_EQ(controller->status(), "ready");
     EXPECT_EQ(controller->progress(), 100);
-    EXPECT_EQ(controller->downloadMessage(), "");
+    // Speech was found, no word recognised (the test model's weights are untrained): it says so.
+    EXPECT_EQ(controller->downloadMessage(), "No speech was recognised");
     EXPECT_FALSE(controller->noSpeechDetected());
     EXPECT_EQ(project.get_speech_segments().size(), 1u);
     EXPECT_TRUE(controller->state_model()->get_segments().empty());
     const auto logged = log.messages(LOGGER);
     EXPECT_NE(std::find(logged.begin(), logged.end(), "Starting local transcription: 1 segments in 1 packages"),
               logged.end());
+}
+
+TEST_F(RealModels, SpeechLongerThanTheWindowGoesThroughTheRealRecogniserInPiecesUnderIt) {
+    const auto wav = long_speech_wav();
+    ASSERT_FALSE(wav.empty());
+    auto o = real_vad_options();
+    o.transcription_model = std::make_shared<vlr::models::TranscriptionModel>(models_dir.string());
+    make_controller(std::move(o));
+    controller->set_model_size("tiny");
+    open(wav);
+    vlr::test::LogCapture log;
+    controller->start_transcription();
+    ASSERT_TRUE(wait_idle(300000));
+    EXPECT_EQ(controller->status(), "ready") << controller->downloadMessage().toStdString();
+    const auto speech_segments = project.get_speech_segments();
+    ASSERT_EQ(speech_segments.size(), 1u);
+    EXPECT_GT(speech_segments[0].end - speech_segments[0].start, 40.0);
+    EXPECT_GE(packaged_pieces(log.messages(LOGGER)), 2) << ::testing::PrintToString(log.messages(LOGGER));
+    EXPECT_EQ(controller->progress(), 100);
 }
 
 TEST_F(RealModels, SpeechSampleThroughRealDetectionGivesOneRecordPerRecognisedSentence) {

@@ -311,10 +311,15 @@ TimeRanges AnalysisModel::run_silence_detection(bool loaded, std::int64_t sample
         std::vector<std::uint8_t> silent(n_leaves);
         for (std::size_t i = 0; i < n_leaves; ++i) silent[i] = leaves[i] < threshold;
         const TrueRuns runs = count_adjacent_true(std::span<const std::uint8_t>(silent));
-        ranges.reserve(runs.starts.size());
-        for (std::size_t k = 0; k < runs.starts.size(); ++k)
-            ranges.emplace_back(static_cast<double>(runs.starts[k]) / LEAF_RATE,
-                                static_cast<double>(runs.starts[k] + runs.lengths[k]) / LEAF_RATE);
+        // A silence is a stretch whose level stays under the threshold for at least the shortest
+        // cut. Inside speech the level dips under the threshold for a leaf or a few near every zero
+        // crossing; those runs are no silence and are dropped here, before the kept stretches
+        // between silences are merged, or merging would chain them into one cut over the speech.
+        for (std::size_t k = 0; k < runs.starts.size(); ++k) {
+            const double start = static_cast<double>(runs.starts[k]) / LEAF_RATE;
+            const double end = static_cast<double>(runs.starts[k] + runs.lengths[k]) / LEAF_RATE;
+            if (end - start >= p.min_cut_duration) ranges.emplace_back(start, end);
+        }
 
         if (p.min_included_duration > 0) ranges = apply_min_included_duration(ranges, total, p.min_included_duration);
         std::erase_if(ranges, [&](const TimeRange& r) { return !(r.second - r.first >= p.min_cut_duration); });

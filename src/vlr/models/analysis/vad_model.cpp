@@ -43,7 +43,7 @@ private:
 class WhisperVadEngine : public VadEngine {
 public:
     std::unique_ptr<Session> load(const std::string& model_path, const whisper_vad_context_params& params) override {
-        whisper_backend::install_whisper_log_handler();
+        whisper_backend::ensure_compute_backends();
         whisper_vad_context* ctx = whisper_vad_init_from_file_with_params(model_path.c_str(), params);
         if (!ctx) throw std::runtime_error("failed to load voice activity model " + model_path);
         return std::make_unique<WhisperVadSession>(ctx);
@@ -139,7 +139,14 @@ std::string VADModel::ensure_vad_model() {
         std::lock_guard lock(sources_mutex_);
         sources = sources_;
     }
-    return whisper_backend::ensure_vad_model(models_root_, sources);
+    try {
+        return whisper_backend::ensure_vad_model(models_root_, sources);
+    } catch (const std::exception& e) {
+        // Say which file is missing and where it belongs, so it can be put there by hand.
+        throw std::runtime_error(std::string(MODEL_MISSING_PREFIX) +
+                                 whisper_backend::vad_model_path(models_root_).string() + MODEL_DOWNLOAD_FAILED_INFIX +
+                                 e.what());
+    }
 }
 
 std::unique_ptr<VadEngine::Session> VADModel::create_vad_context() {

@@ -68,6 +68,9 @@ class VADModel : public QObject {
 
 public:
     static constexpr const char* ERROR_PREFIX = "VAD error: ";
+    // The model file is missing and its download failed: prefix, the path, infix, the cause.
+    static constexpr const char* MODEL_MISSING_PREFIX = "Voice activity model missing: ";
+    static constexpr const char* MODEL_DOWNLOAD_FAILED_INFIX = "; its download failed: ";
     static constexpr double DEFAULT_THRESHOLD = 0.5;
 
     explicit VADModel(std::string models_root, std::shared_ptr<VadEngine> engine = whisper_vad_engine());

@@ -2,6 +2,7 @@
 
 #include "splicora/logging.h"
 
+#include <ggml-backend.h>
 #include <whisper.h>
 
 #include <mutex>
@@ -28,6 +29,12 @@ void whisper_log_to_logger(enum ggml_log_level level, const char* text, void*) {
 void install_whisper_log_handler() {
     static std::once_flag once;
     std::call_once(once, [] { whisper_log_set(&whisper_log_to_logger, nullptr); });
+}
+
+void ensure_compute_backends() {
+    install_whisper_log_handler();
+    static std::once_flag once;
+    std::call_once(once, [] { ggml_backend_load_all(); });
 }
 
 }  // namespace vlr::whisper_backend

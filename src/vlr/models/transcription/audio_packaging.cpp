@@ -63,6 +63,46 @@ double estimate_packaged_duration(std::span<const SpeechSegment> segments) {
     return total;
 }
 
+std::vector<SpeechSegment> split_long_speech_segments(std::span<const SpeechSegment> segments,
+                                                      std::span<const float> audio_16k, double max_duration) {
+    std::vector<SpeechSegment> out;
+    out.reserve(segments.size());
+    const auto probe = static_cast<std::int64_t>(SPLIT_PROBE * SAMPLE_RATE);
+    const auto n = static_cast<std::int64_t>(audio_16k.size());
+    for (const SpeechSegment& segment : segments) {
+        SpeechSegment rest = segment;
+        while (rest.chunk_start && rest.chunk_end && max_duration > 2 * SPLIT_PROBE &&
+               rest.end - rest.start > max_duration) {
+            // Candidate places: probe-long stretches from half the longest piece to all of it.
+            const std::int64_t first = sample_index(rest.start + max_duration / 2);
+            const std::int64_t last = sample_index(rest.start + max_duration) - probe;
+            std::int64_t best = last;
+            double best_energy = std::numeric_limits<double>::infinity();
+            for (std::int64_t at = first; at <= last; at += probe / 2) {
+                double energy = 0.0;
+                for (std::int64_t i = std::max<std::int64_t>(at, 0); i < std::min(at + probe, n); ++i)
+                    energy += static_cast<double>(audio_16k[static_cast<std::size_t>(i)]) *
+                              audio_16k[static_cast<std::size_t>(i)];
+                if (energy < best_energy) {
+                    best_energy = energy;
+                    best = at;
+                }
+            }
+            const std::int64_t split = best + probe / 2;
+            const double split_time = static_cast<double>(split) / SAMPLE_RATE;
+            SpeechSegment piece = rest;
+            piece.end = split_time;
+            piece.chunk_end =
+                std::clamp<std::int64_t>(split, *rest.chunk_start, std::max<std::int64_t>(*rest.chunk_start, n));
+            out.push_back(piece);
+            rest.start = split_time;
+            rest.chunk_start = piece.chunk_end;
+        }
+        out.push_back(rest);
+    }
+    return out;
+}
+
 std::vector<SegmentPackage> package_vad_segments(std::span<const SpeechSegment> vad_segments,
                                                  std::span<const float> audio_16k, double target_duration) {
     std::vector<SegmentPackage> packages;

@@ -62,6 +62,22 @@ struct SegmentPackage {
     double total_duration = 0.0;            // padded durations and gaps, summed step by step
 };
 
+// The recogniser hears 30 s at a time; a longer package is cut there, through whatever is said.
+inline constexpr double RECOGNISER_WINDOW = 30.0;
+// The longest speech segment whose padded audio fits one window, with a margin.
+inline constexpr double MAX_SPEECH_PIECE = RECOGNISER_WINDOW - 2 * PADDING_DURATION - 0.4;
+// Length of the stretches whose level is compared when a place to split is looked for.
+inline constexpr double SPLIT_PROBE = 0.1;
+
+// The segments with each one longer than `max_duration` split where its audio is quietest: the
+// 100 ms stretch of lowest energy in the second half of the first `max_duration` seconds, again for
+// the rest, until every piece fits. The pieces of one segment touch (one's end is the next one's
+// start), so no gap without speech appears between them; chunk indices follow the new times.
+// Segments that fit, and ones without chunk indices, are kept as they are.
+std::vector<SpeechSegment> split_long_speech_segments(std::span<const SpeechSegment> segments,
+                                                      std::span<const float> audio_16k,
+                                                      double max_duration = MAX_SPEECH_PIECE);
+
 // Seconds of audio packaging would produce, taking every segment as padded in full and all in one
 // package. Exceeds the packer's total for skipped segments, clipped padding and extra packages.
 double estimate_packaged_duration(std::span<const SpeechSegment> segments);

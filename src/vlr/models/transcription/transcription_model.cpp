@@ -1,6 +1,7 @@
 #include "vlr/models/transcription/transcription_model.h"
 
 #include "vlr/models/analysis/vad_model.h"
+#include "vlr/models/transcription/whisper_model_file.h"
 #include "vlr/models/transcription/whisper_words.h"
 
 #include "splicora/logging.h"
@@ -219,6 +220,21 @@ bool TranscriptionModel::needs_download() const {
     return whisper_backend::needs_model_download(model_base_path_, effective_model_size());
 }
 
+int TranscriptionModel::encoder_context_for(std::size_t samples) {
+    constexpr std::size_t full_window = static_cast<std::size_t>(WHISPER_SAMPLE_RATE) * 30;
+    if (samples >= full_window) return 0;
+    // 50 encoder positions a second of audio (one per two 10 ms mel frames), rounded up to whole
+    // blocks of 64, with one block to spare.
+    const std::size_t positions = (samples * 50 + WHISPER_SAMPLE_RATE - 1) / WHISPER_SAMPLE_RATE;
+    const std::size_t blocks = positions / 64 + 2;
+    return static_cast<int>(std::min<std::size_t>(blocks * 64, 1500));
+}
+
+std::string TranscriptionModel::place_by_hand_hint(const std::string& size) const {
+    return std::string(PLACE_BY_HAND_PREFIX) + whisper_backend::model_filename(size) + PLACE_BY_HAND_INFIX +
+           model_base_path_;
+}
+
 std::string TranscriptionModel::get_model_size_text() const {
     const std::string* text = find_model_entry(MODEL_SIZES_TXT, current_model_size());
     return text ? *text : std::string();
@@ -275,16 +291,16 @@ void TranscriptionModel::initialize_model(const whisper_backend::ProgressCallbac
                                                           should_cancel, {}, sources);
             emit model_downloading(100);
         } catch (const whisper_backend::DownloadError& e) {
-            emit model_error(fatal_error(DOWNLOAD_FAILED_PREFIX + e.what()));
+            emit model_error(fatal_error(DOWNLOAD_FAILED_PREFIX + e.what() + place_by_hand_hint(size)));
             return;
         } catch (const whisper_backend::DownloadCancelledError& e) {
             emit model_error(fatal_error(DOWNLOAD_FAILED_PREFIX + e.what()));
             return;
         } catch (const whisper_backend::DownloadTooSlowError& e) {
-            emit model_error(fatal_error(DOWNLOAD_FAILED_PREFIX + e.what()));
+            emit model_error(fatal_error(DOWNLOAD_FAILED_PREFIX + e.what() + place_by_hand_hint(size)));
             return;
         } catch (const std::exception& e) {
-            emit model_error(fatal_error(DOWNLOAD_ERROR_PREFIX + e.what()));
+            emit model_error(fatal_error(DOWNLOAD_ERROR_PREFIX + e.what() + place_by_hand_hint(size)));
             return;
         }
     }
@@ -319,6 +335,18 @@ std::optional<std::string> TranscriptionModel::load_model_locked(const std::stri
             throw std::runtime_error("model file " + path.string() + " has " + std::to_string(actual) +
                                      " bytes, expected " + std::to_string(*expected_size));
 
+        // The word-timing heads follow what the file really holds: heads of another size than the
+        // file's make whisper.cpp fail while it builds its state, and crash as it frees it.
+        const WhisperModelDimensions dims = engine_->inspect_model_file(path.string());
+        std::string named = size;
+        if (ends_with(named, "-tdrz")) named.resize(named.size() - 5);
+        if (named == "large") named = "large-v3";
+        const std::optional<std::string> real = model_size_of(dims, named);
+        if (real != named)
+            logger.warning("Model file %s holds %s, not the %s model; it is used as what it is", path.c_str(),
+                           real ? ("the " + *real + " model").c_str() : "a model of no known size", named.c_str());
+        const AlignmentHeads heads = alignment_heads_for(dims, named);
+
         cleanup_model_locked();
         whisper_context_params cparams = engine_->context_default_params();
         cparams.flash_attn = false;
@@ -326,7 +354,8 @@ std::optional<std::string> TranscriptionModel::load_model_locked(const std::stri
         cparams.use_gpu = use_gpu_;
         const int devices = static_cast<int>(get_available_gpu_devices(*registry_).size());
         cparams.gpu_device = gpu_device_ < devices ? gpu_device_.load() : 0;
-        cparams.dtw_aheads_preset = effective_dtw_preset(size);
+        cparams.dtw_aheads_preset = heads.preset;
+        cparams.dtw_n_top = heads.n_top;
         whisper_ctx_ = engine_->init_from_file(path.string(), cparams);
         whisper_params_ = engine_->full_default_params(WHISPER_SAMPLING_GREEDY);
         loaded_model_size_ = chosen;
@@ -400,11 +429,14 @@ std::optional<TranscriptionSegment> TranscriptionModel::transcribe_audio(std::sp
         p.no_speech_thold = 0.6f;
         p.language = language.c_str();
         p.beam_search.beam_size = 2;
+        p.audio_ctx = encoder_context_for(audio.size());
 
         const int rc = whisper_ctx_->full(p, audio.data(), static_cast<int>(audio.size()));
         p.language = nullptr;
         if (rc != 0) throw std::runtime_error("whisper_full failed with code " + std::to_string(rc));
 
+        // The stretch was heard, whether or not words came of it: the run's progress moves on.
+        transcribed_duration_.fetch_add(end_time - start_time);
         const int n = whisper_ctx_->n_segments();
         if (n <= 0) return std::nullopt;
 
@@ -442,10 +474,8 @@ std::optional<TranscriptionSegment> TranscriptionModel::transcribe_audio(std::sp
         }
         repair_word_overlaps(words);
 
-        TranscriptionSegment result{start_time,       end_time, strip_space(text),
+        return TranscriptionSegment{start_time,       end_time, strip_space(text),
                                     std::move(words), track_id, std::move(turn_times)};
-        transcribed_duration_.fetch_add(end_time - start_time);
-        return result;
     } catch (const std::exception& e) {
         const double actual_start = start_time + media_time_offset;
         const double actual_end = end_time + media_time_offset;

@@ -133,6 +133,9 @@ class TranscriptionModel : public QObject {
 
 public:
     static constexpr const char* DEFAULT_MODEL_SIZE = "base";
+    // Follows a failed download: how to do without it. Prefix, the file name, infix, the models folder.
+    static constexpr const char* PLACE_BY_HAND_PREFIX = ". Without a connection, put the model file ";
+    static constexpr const char* PLACE_BY_HAND_INFIX = " into the models folder ";
 
     // Touches neither the disk nor whisper.cpp.
     explicit TranscriptionModel(std::string model_base_path, std::shared_ptr<WhisperEngine> engine = whisper_engine(),
@@ -172,6 +175,11 @@ public:
     static whisper_alignment_heads_preset effective_dtw_preset(const std::string& model_size);
     // True when the effective model's file is missing from the models folder.
     bool needs_download() const;
+    // The encoder context a chunk of this many samples is recognised with: sized to the chunk (an
+    // encoder pass costs in proportion), 0 (the full 30 s window) for chunks of 30 s and more.
+    static int encoder_context_for(std::size_t samples);
+    // The sentence a failed download of the size's file ends with.
+    std::string place_by_hand_hint(const std::string& size) const;
     // The size text of the chosen size; "" when it has none.
     std::string get_model_size_text() const;
 

@@ -53,7 +53,7 @@ public:
     }
     std::unique_ptr<WhisperContext> init_from_file(const std::string& path,
                                                    const whisper_context_params& params) override {
-        whisper_backend::install_whisper_log_handler();
+        whisper_backend::ensure_compute_backends();
         whisper_context* ctx = whisper_init_from_file_with_params(path.c_str(), params);
         if (!ctx) throw std::runtime_error("whisper.cpp could not load the model file " + path);
         return std::make_unique<RealWhisperContext>(ctx);
@@ -62,10 +62,7 @@ public:
 
 class GgmlBackendRegistry : public BackendRegistry {
 public:
-    void load_all() override {
-        whisper_backend::install_whisper_log_handler();
-        ggml_backend_load_all();
-    }
+    void load_all() override { whisper_backend::ensure_compute_backends(); }
     std::vector<BackendRegistration> registrations() override {
         std::vector<BackendRegistration> out;
         const std::size_t n = ggml_backend_reg_count();

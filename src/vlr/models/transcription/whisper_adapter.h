@@ -4,6 +4,8 @@
 // through scripted implementations.
 #pragma once
 
+#include "vlr/models/transcription/whisper_model_file.h"
+
 #include <whisper.h>
 
 #include <atomic>
@@ -41,6 +43,8 @@ public:
     virtual ~WhisperEngine() = default;
     virtual whisper_context_params context_default_params() = 0;
     virtual whisper_full_params full_default_params(whisper_sampling_strategy strategy) = 0;
+    // Reads and checks the model file before it is loaded; throws ModelFileError.
+    virtual WhisperModelDimensions inspect_model_file(const std::string& path) { return read_whisper_model_file(path); }
     // Loads the model file; throws std::runtime_error naming the path when it cannot be loaded.
     virtual std::unique_ptr<WhisperContext> init_from_file(const std::string& path,
                                                            const whisper_context_params& params) = 0;

@@ -166,7 +166,9 @@ TEST(SilenceDetection, TableOnSixtySecondTrack) {
     const std::vector<Case> cases = {
         {"leading", {{0.2, 1.5}}, {{0.0, 1.4}}},
         {"too short", {{10.0, 10.8}}, {}},
-        {"merged", {{20.0, 20.9}, {21.3, 22.0}}, {{20.1, 21.9}}},
+        // Two silences each shorter than the shortest cut are no silence, however close together.
+        {"short silences close together", {{20.0, 20.9}, {21.3, 22.0}}, {}},
+        {"merged", {{20.0, 21.0}, {21.5, 22.5}}, {{20.1, 22.4}}},
         {"trailing", {{58.7, 60.0}}, {{58.8, 60.0}}},
         {"exactly one second", {{30.0, 31.0}}, {{30.1, 30.9}}},
         {"everything", {{0.0, 60.0}}, {{0.0, 60.0}}},
@@ -254,6 +256,46 @@ TEST(SilenceDetection, GeneratedToneSilenceToneClip) {
     EXPECT_TRUE(m.detect_silent_segments(unprepared).empty());
     EXPECT_EQ(s.errors, std::vector<QString>{"Audio track not loaded"});
     container->close();
+}
+
+TEST(SilenceDetection, SpeechWithPausesOfKnownLength) {
+    // Spoken sentences at a normal level: the level inside speech dips under the threshold near
+    // every zero crossing and between words, which is no silence.
+    const std::vector<std::string> sentences = {
+        "The quick brown fox jumps over the lazy dog near the river bank.",
+        "We walked along the quiet road until the sun went down behind the hills.",
+        "Please send the report to the office before the meeting starts tomorrow morning.",
+        "A small bird sang in the garden while the children played with their new ball.",
+        "The train to the city leaves from the second platform every twenty minutes.",
+        "She opened the window and listened to the rain falling on the roof.",
+    };
+    const std::vector<double> pauses = {0.4, 1.5, 0.6, 2.5, 1.2};
+    std::vector<std::pair<double, double>> speech;
+    Track t;
+    t.audio = vlr::test::spoken_sentences(sentences, pauses, &speech);
+    ASSERT_EQ(speech.size(), sentences.size());
+    t.tree = vlr::build_max_tree(t.audio);
+    t.duration = static_cast<double>(t.audio.size()) / 16000.0;
+    for (const double threshold : {-22.0, -30.0}) {
+        SilenceDetectionParams p;
+        p.threshold_db = threshold;
+        AnalysisModel m;
+        const TimeRanges cuts = m.detect_silent_segments(t.input(), p);
+        std::vector<std::size_t> long_pauses;
+        for (std::size_t i = 0; i < pauses.size(); ++i)
+            if (pauses[i] > p.min_cut_duration) long_pauses.push_back(i);
+        ASSERT_EQ(cuts.size(), long_pauses.size()) << "at " << threshold << " dB";
+        for (std::size_t k = 0; k < cuts.size(); ++k) {
+            // The pause between sentence i and i + 1: the cut lies in it, give or take the quiet
+            // ends of the words around it, and covers most of it.
+            const double pause_start = speech[long_pauses[k]].second;
+            const double pause_end = speech[long_pauses[k] + 1].first;
+            EXPECT_GE(cuts[k].first, pause_start - 0.25) << threshold << " dB, cut " << k;
+            EXPECT_LE(cuts[k].first, pause_start + 0.35) << threshold << " dB, cut " << k;
+            EXPECT_LE(cuts[k].second, pause_end + 0.25) << threshold << " dB, cut " << k;
+            EXPECT_GE(cuts[k].second, pause_end - 0.35) << threshold << " dB, cut " << k;
+        }
+    }
 }
 
 TEST(SilenceDetection, ReadsTheAudioAndItsTreeAsOnePair) {

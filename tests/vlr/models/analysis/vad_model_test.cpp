@@ -347,7 +347,7 @@ TEST(VadModelSeam, MissingModelIsDownloadedFirst) {
     EXPECT_EQ(model.detect_speech_segments(std::vector<float>(1600)).size(), 1u);
     EXPECT_TRUE(std::filesystem::exists(root / "ggml-silero-v6.2.0.bin"));
 
-    // A failing download is an error of the run.
+    // A failing download is an error of the run that names the missing file and where it belongs.
     const auto empty_root = vlr::test::scratch_dir("vad_download_fail");
     VADModel failing(empty_root.string(), engine);
     failing.set_download_sources(vlr::whisper_backend::download_sources_below(server.base_url() + "/nowhere"));
@@ -355,7 +355,8 @@ TEST(VadModelSeam, MissingModelIsDownloadedFirst) {
     EXPECT_TRUE(failing.detect_speech_segments(std::vector<float>(1600)).empty());
     ASSERT_EQ(log.errors.size(), 1u);
     EXPECT_EQ(log.errors[0].toStdString(),
-              "VAD error: Failed to download " + server.base_url() +
+              "VAD error: Voice activity model missing: " + (empty_root / "ggml-silero-v6.2.0.bin").string() +
+                  "; its download failed: Failed to download " + server.base_url() +
                   "/nowhere/hf-vad/resolve/main/ggml-silero-v6.2.0.bin: HTTP error status 404");
     EXPECT_EQ(log.events, (std::vector<std::string>{"started 0", "error"}));
 }

@@ -148,6 +148,40 @@ TEST(AudioPackaging, DefaultTargetIsUnbounded) {
     EXPECT_EQ(package_vad_segments(segments, audio).size(), 1u);
 }
 
+TEST(AudioPackaging, LongSpeechIsSplitAtItsQuietestPlaceUnderTheWindow) {
+    // 70 s of loud sound with dips at 20.0 s (deepest), 25.0 s and 45.0 s.
+    std::vector<float> audio(70 * 16000, 0.5f);
+    const auto dip = [&](double at, float level) {
+        for (auto i = static_cast<std::size_t>(at * 16000); i < static_cast<std::size_t>((at + 0.1) * 16000); ++i)
+            audio[i] = level;
+    };
+    dip(20.0, 0.0f);
+    dip(25.0, 0.1f);
+    dip(45.0, 0.05f);
+    const std::vector<SpeechSegment> segments{seg(0.5, 3.0), seg(5.0, 68.0), {69.0, 69.5, std::nullopt}};
+    const auto pieces = split_long_speech_segments(segments, audio);
+    ASSERT_EQ(pieces.size(), 5u);
+    EXPECT_EQ(pieces[0], segments[0]);  // short enough: unchanged
+    EXPECT_EQ(pieces[4], segments[2]);  // no sample indices: unchanged
+    // 5.0 .. 20.05 (the deepest dip within 5 + 29.2 s), 20.05 .. 45.05, 45.05 .. 68.0.
+    const double cuts[] = {5.0, 20.05, 45.05, 68.0};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const SpeechSegment& p = pieces[i + 1];
+        EXPECT_NEAR(p.start, cuts[i], 0.03) << i;
+        EXPECT_NEAR(p.end, cuts[i + 1], 0.03) << i;
+        EXPECT_LE(p.end - p.start, MAX_SPEECH_PIECE) << i;
+        EXPECT_NEAR(static_cast<double>(*p.chunk_start) / 16000, p.start, 1e-9) << i;
+        if (i > 0) {
+            EXPECT_EQ(p.start, pieces[i].end);  // the pieces touch
+            EXPECT_EQ(p.chunk_start, pieces[i].chunk_end);
+        }
+    }
+    EXPECT_EQ(pieces[3].chunk_end, segments[1].chunk_end);
+    // Each piece, padded, fits one window of the recogniser.
+    for (const auto& package : package_vad_segments(pieces, audio, 0.0))
+        EXPECT_LT(package.total_duration, RECOGNISER_WINDOW);
+}
+
 TEST(AudioPackaging, DurationEstimate) {
     EXPECT_EQ(estimate_packaged_duration({}), 0.0);
     const std::vector<SpeechSegment> one{seg(2.0, 3.5)};

@@ -4,6 +4,7 @@
 
 #include "vlr/models/transcription/whisper_adapter.h"
 
+#include <filesystem>
 #include <functional>
 #include <mutex>
 #include <stdexcept>
@@ -128,6 +129,14 @@ public:
     whisper_context_params context_default_params() override { return whisper_context_default_params(); }
     whisper_full_params full_default_params(whisper_sampling_strategy strategy) override {
         return whisper_full_default_params(strategy);
+    }
+    // A scripted model file holds the dimensions of the size in its name.
+    models::WhisperModelDimensions inspect_model_file(const std::string& path) override {
+        std::string size = std::filesystem::path(path).stem().string();
+        if (size.rfind("ggml-", 0) == 0) size.erase(0, 5);
+        const auto dims = models::dimensions_of_size(size);
+        if (!dims) throw models::ModelFileError("scripted model file " + path + " names no known size");
+        return *dims;
     }
     std::unique_ptr<models::WhisperContext> init_from_file(const std::string& path,
                                                            const whisper_context_params& params) override {

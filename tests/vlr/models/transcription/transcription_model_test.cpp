@@ -4,9 +4,11 @@
 
 #include "scripted_whisper.h"
 #include "support/fixtures.h"
+#include "support/log_capture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
@@ -307,6 +309,11 @@ TEST_F(TranscriptionModelTest, DownloadFailureIsReported) {
     ASSERT_EQ(rec.events(), (std::vector<std::string>{"error"}));
     EXPECT_EQ(rec.errors()[0].message.rfind("Failed to download model: Failed to download http://127.0.0.1:1/", 0), 0u)
         << rec.errors()[0].message;
+    // It says what to do without a connection: which file goes where.
+    const std::string hint =
+        ". Without a connection, put the model file ggml-base.bin into the models folder " + root.string();
+    const std::string message = rec.errors()[0].message;
+    EXPECT_EQ(message.substr(message.size() - std::min(message.size(), hint.size())), hint);
     EXPECT_FALSE(m->model_ready_flag());
     // The failed load is over: the next call tries again.
     m->initialize_model();
@@ -377,6 +384,12 @@ TEST_F(TranscriptionModelTest, DecodingParameters) {
     EXPECT_FLOAT_EQ(p.logprob_thold, -1.0f);
     EXPECT_FLOAT_EQ(p.no_speech_thold, 0.6f);
     EXPECT_EQ(p.beam_search.beam_size, 2);
+    // The encoder runs over the chunk, not the whole 30 s window: 1 s is 50 positions.
+    EXPECT_EQ(p.audio_ctx, 128);
+    EXPECT_EQ(TranscriptionModel::encoder_context_for(0), 128);
+    EXPECT_EQ(TranscriptionModel::encoder_context_for(10 * 16000), 576);
+    EXPECT_EQ(TranscriptionModel::encoder_context_for(29 * 16000), 1500);
+    EXPECT_EQ(TranscriptionModel::encoder_context_for(30 * 16000), 0);
     EXPECT_EQ(p.strategy, WHISPER_SAMPLING_GREEDY);
     EXPECT_EQ(engine->script->languages, (std::vector<std::string>{"", "es"}));
     EXPECT_EQ(engine->script->sample_counts, (std::vector<int>{16000, 16000}));
@@ -399,10 +412,10 @@ TEST_F(TranscriptionModelTest, DecodingParameters) {
 TEST_F(TranscriptionModelTest, ChunkResult) {
     auto m = loaded_model();
     const std::vector<float> audio(16000);
-    // No segment: none, nothing counted.
+    // No segment: none, but the stretch counts as heard (the run's progress moves on).
     script({{}});
     EXPECT_FALSE(m->transcribe_audio(audio, 0.0, 1.0));
-    EXPECT_EQ(m->transcribed_duration(), 0.0);
+    EXPECT_EQ(m->transcribed_duration(), 1.0);
 
     // Texts joined with single blanks (an empty one in the middle leaves two), words shifted and repaired.
     script({{words_segment({{"Hello.", 0, 50}}, " Hello. "), words_segment({}, ""),
@@ -420,7 +433,7 @@ TEST_F(TranscriptionModelTest, ChunkResult) {
     EXPECT_DOUBLE_EQ(r->words[1].end, 10.8);
     ASSERT_TRUE(r->speaker_turns.has_value());
     EXPECT_TRUE(r->speaker_turns->empty());
-    EXPECT_DOUBLE_EQ(m->transcribed_duration(), 2.5);
+    EXPECT_DOUBLE_EQ(m->transcribed_duration(), 3.5);
 
     // Segments without text or words still give a result; speaker-turn markers are plain words here.
     script({{ScriptSegment{"", 0, 0, {}}, words_segment({{"[SPEAKER_TURN]", 0, 10}})}});
@@ -502,8 +515,8 @@ TEST_F(TranscriptionModelTest, QueueSignalOrderForTwoPackages) {
     EXPECT_TRUE(s0.speaker_turns->empty());
     const TranscriptionSegment s1 = rec.result(1);
     EXPECT_EQ(s1.text, "two");
-    EXPECT_DOUBLE_EQ(s1.words[0].start, 10.2);  // media time of segment 1
-    EXPECT_DOUBLE_EQ(m->transcribed_duration(), 3.0);
+    EXPECT_DOUBLE_EQ(s1.words[0].start, 10.2);         // media time of segment 1
+    EXPECT_DOUBLE_EQ(m->transcribed_duration(), 4.0);  // the silent package counts as heard
     EXPECT_DOUBLE_EQ(m->total_duration(), 4.0);
 }
 
@@ -706,6 +719,94 @@ TEST(RealWhisper, SpeechSampleThroughTheTestModel) {
     EXPECT_TRUE(rec.errors().empty());
     m.cleanup();
     EXPECT_FALSE(m.model_ready_flag());
+}
+
+TEST(ModelFileDimensions, EverySizeIsKnownByItsDimensions) {
+    for (const auto& [size, text] : MODEL_SIZES_TXT) {
+        const auto dims = dimensions_of_size(size);
+        ASSERT_TRUE(dims) << size;
+        const std::string real = size == "large" ? "large-v3" : size;
+        EXPECT_EQ(model_size_of(*dims, size), real) << size;
+        const AlignmentHeads heads = alignment_heads_for(*dims, size);
+        EXPECT_EQ(heads.preset, TranscriptionModel::effective_dtw_preset(size)) << size;
+    }
+    EXPECT_EQ(alignment_heads_for(*dimensions_of_size("large-v3-turbo")).preset, WHISPER_AHEADS_LARGE_V3_TURBO);
+    EXPECT_EQ(model_size_of(*dimensions_of_size("large-v1")), "large-v2");  // the same dimensions
+    // Dimensions no size has: the top half of the text layers.
+    WhisperModelDimensions odd = *dimensions_of_size("base");
+    odd.n_text_layer = 3;
+    EXPECT_FALSE(model_size_of(odd));
+    const AlignmentHeads heads = alignment_heads_for(odd);
+    EXPECT_EQ(heads.preset, WHISPER_AHEADS_N_TOP_MOST);
+    EXPECT_EQ(heads.n_top, 1);
+}
+
+TEST(RealWhisper, MismatchedDamagedAndForeignModelFiles) {
+    const auto model_file = test::shared_file("models/for-tests-ggml-tiny.bin");
+    const auto vad_file = test::shared_file("models/ggml-silero-v6.2.0.bin");
+    if (model_file.empty() || vad_file.empty()) GTEST_SKIP() << "shared test models missing";
+    const std::string tiny = test::read_text(model_file);
+    ASSERT_GT(tiny.size(), 300000u);
+    const auto root = test::scratch_dir("transcription_model_files");
+    const auto load = [&](const std::string& size, const std::string& bytes) {
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root);
+        test::write_text(root / ("ggml-" + size + ".bin"), bytes);
+        auto m = std::make_unique<TranscriptionModel>(root.string());
+        m->set_model_size(size);
+        Recorder rec(*m);
+        m->initialize_model();
+        const auto errors = rec.errors();
+        const bool ready = m->model_ready_flag();
+        m->cleanup();
+        return std::make_pair(ready, errors.empty() ? std::string() : errors[0].message);
+    };
+
+    // The tiny model under every size's name loads as what it is, its word timing from its own
+    // dimensions (heads of the named size would not fit its four text layers).
+    for (const auto& [size, text] : MODEL_SIZES_TXT) {
+        test::LogCapture log;
+        const auto [ready, error] = load(size, tiny);
+        EXPECT_TRUE(ready) << size << ": " << error;
+        if (size != "tiny") {
+            const auto warnings = log.messages("vlr.models.transcription_model");
+            EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(), [&](const std::string& w) {
+                return w.find("holds the tiny model, not the " + (size == "large" ? std::string("large-v3") : size) +
+                              " model") != std::string::npos;
+            })) << size;
+        }
+    }
+
+    std::string mutated = tiny;
+    const std::uint32_t huge = 0x7fffff00;
+    std::memcpy(mutated.data() + 48 + 8 + 80 * 201 * 4 + 4, &huge, 4);  // the first token's length
+    std::string foreign_tensor = tiny;
+    const std::int32_t tensor_header[] = {2, 4, 0, 1 << 20, 1 << 20};  // two dimensions overflowing 32 bits
+    foreign_tensor.append(reinterpret_cast<const char*>(tensor_header), sizeof tensor_header);
+    foreign_tensor += "name";
+    const std::string prefix = "Error initializing model: model file " + (root / "ggml-base.bin").string() + " ";
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"cut in the header", tiny.substr(0, 30), "is cut short (in its header)"},
+        {"cut in the mel filters", tiny.substr(0, 20000), "is cut short (in its mel filters)"},
+        {"cut in the vocabulary", tiny.substr(0, 300000), "is cut short (in its vocabulary)"},
+        {"cut in a tensor", tiny + std::string("\x01\x00\x00", 3), "is cut short (in its tensors)"},
+        {"too short for a model", "ggm", "is not a speech model: it is too short for one"},
+        {"another kind of file", std::string(4096, 'x'), "is not a speech model: it does not begin as one"},
+        {"the voice activity model", test::read_text(vad_file),
+         "is not a speech model: its header holds no speech model's dimensions"},
+        {"a token longer than any", mutated, "is damaged (in its vocabulary)"},
+        {"a tensor too large", foreign_tensor, "is damaged (in its tensors)"},
+    };
+    for (const Case& c : cases) {
+        const auto [ready, error] = load("base", c.bytes);
+        EXPECT_FALSE(ready) << c.name;
+        EXPECT_EQ(error, prefix + c.message) << c.name;
+    }
 }
 
 // ---- GPU discovery ----
