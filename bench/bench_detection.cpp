@@ -184,10 +184,15 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    AVFormatContext* raw = nullptr;
-    if (avformat_open_input(&raw, clip.c_str(), nullptr, nullptr) < 0) return 1;
-    splicora::FormatContextPtr fmt(raw);
-    avformat_find_stream_info(raw, nullptr);
+    splicora::FormatContextPtr fmt;
+    try {
+        fmt = splicora::open_input(clip.c_str(),
+                                   {.open = {.file = clip.string()}, .stream_info = {.file = clip.string()}});
+    } catch (const splicora::AvError& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    AVFormatContext* raw = fmt.get();
     vlr::models::BlackFrameInput video;
     video.format = raw;
     video.video_stream_index = av_find_best_stream(raw, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);

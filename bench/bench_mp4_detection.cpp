@@ -2,9 +2,9 @@
 // candidate scan (in GB/s, one core, through a memory-mapped file), and AAC frame sizing of 60
 // minutes of frames at their true offsets. The image is the sample data of a generated H.264 + AAC
 // recording repeated; the recording itself is the reference.
-#include "vlr/media/mapped_file.h"
-#include "vlr/media/mp4_recovery_atoms.h"
-#include "vlr/media/mp4_recovery_validation.h"
+#include "vlr/media/mp4_recovery/mapped_file.h"
+#include "vlr/media/mp4_recovery/mp4_recovery_atoms.h"
+#include "vlr/media/mp4_recovery/mp4_recovery_validation.h"
 
 #include "bench_support.h"
 

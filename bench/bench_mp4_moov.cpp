@@ -1,7 +1,7 @@
 // Reading a 2-hour recording's index for repair: parse_moov and chunk expansion of every track,
 // timed beside `ffprobe -show_packets` of the same file (which reads the same index to list every
 // packet's position and size). The file image is read into memory first, as the repair does.
-#include "vlr/media/mp4_recovery_atoms.h"
+#include "vlr/media/mp4_recovery/mp4_recovery_atoms.h"
 
 #include "bench_support.h"
 

@@ -1,7 +1,7 @@
 // Opus multipass resolution: 1,000 ordinary gaps (one of ten trivial, the rest two or three packets
 // with a few surplus TOC positions each), reported per gap; and one pathological gap whose chains
 // are cut by the partition search's beam.
-#include "vlr/media/mp4_recovery_opus.h"
+#include "vlr/media/mp4_recovery/mp4_recovery_opus.h"
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>

@@ -1,5 +1,6 @@
-// Repair of a 10-minute 1080p H.264 + AAC recording cut off before its index: the throughput in MB/s
-// of damaged file and the peak memory of the repair. Memory is sampled from /proc while the repair
+// Repair of a 10-minute 1080p H.264 + AAC recording and of a 5-minute 1080p H.264 + Opus recording,
+// each cut off before its index: the throughput in MB/s of damaged file and the peak memory of the
+// repair. Memory is sampled from /proc while the repair
 // runs: the process's own (anonymous) memory, which is what the repair needs, and its whole resident
 // size, which also counts the pages of the mapped damaged file (page cache the kernel can drop).
 #include <sys/types.h>
@@ -9,19 +10,20 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <thread>
 
 #include "bench_support.h"
-#include "vlr/media/mapped_file.h"
-#include "vlr/media/mp4_recovery.h"
+#include "vlr/media/mp4_recovery/mapped_file.h"
+#include "vlr/media/mp4_recovery/mp4_recovery.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace vlr;
 
-std::vector<std::string> recording_args(int seconds) {
+std::vector<std::string> recording_args(int seconds, const std::string& audio_codec = "aac") {
     return {"-f",       "lavfi",
             "-i",       "testsrc2=size=1920x1080:rate=30",
             "-f",       "lavfi",
@@ -33,7 +35,7 @@ std::vector<std::string> recording_args(int seconds) {
             "-b:v",     "2M",
             "-threads", "3",
             "-pix_fmt", "yuv420p",
-            "-c:a",     "aac",
+            "-c:a",     audio_codec,
             "-b:a",     "128k"};
 }
 
@@ -70,12 +72,12 @@ long status_kb(const char* field) {
     return 0;
 }
 
-}  // namespace
+struct Figures {
+    double megabytes_per_second = 0;
+};
 
-int main() {
-    const fs::path reference = bench::cached_media("repair-ref-1080p.mp4", recording_args(10));
-    const fs::path intact = bench::cached_media("repair-rec-1080p-10min.mp4", recording_args(600));
-    const fs::path damaged = damaged_copy(intact);
+// Repairs `damaged` with `reference` and prints what it took; absent when the repair fails.
+std::optional<Figures> measure(const char* label, const fs::path& damaged, const fs::path& reference) {
     const fs::path output = bench::cache_dir() / "repair-out.mp4";
     const double megabytes = static_cast<double>(fs::file_size(damaged)) / 1e6;
 
@@ -96,16 +98,30 @@ int main() {
     sampler.join();
     fs::remove(output);
     if (!result.success) {
-        std::fprintf(stderr, "repair failed: %s\n", result.error.value_or("").c_str());
-        return 1;
+        std::fprintf(stderr, "%s repair failed: %s\n", label, result.error.value_or("").c_str());
+        return std::nullopt;
     }
     const double anon_mb = static_cast<double>(anon_peak - anon_before) / 1024.0;
-    std::printf("damaged file %.1f MB, %lld video and %lld audio frames, %.2f s\n", megabytes,
+    std::printf("%s: damaged file %.1f MB, %lld video and %lld audio frames, %.2f s\n", label, megabytes,
                 static_cast<long long>(result.video_frames), static_cast<long long>(result.audio_frames), secs);
     std::printf(
-        "peak memory of the repair %.1f MB (%.3f of the file); peak resident size with mapped file pages "
+        "%s: peak memory of the repair %.1f MB (%.3f of the file); peak resident size with mapped file pages "
         "%.1f MB\n",
-        anon_mb, anon_mb / megabytes, static_cast<double>(rss_peak) / 1024.0);
-    std::printf("repair: %.1f MB/s\n", megabytes / secs);
+        label, anon_mb, anon_mb / megabytes, static_cast<double>(rss_peak) / 1024.0);
+    return Figures{megabytes / secs};
+}
+
+}  // namespace
+
+int main() {
+    const fs::path aac_reference = bench::cached_media("repair-ref-1080p.mp4", recording_args(10));
+    const fs::path aac_intact = bench::cached_media("repair-rec-1080p-10min.mp4", recording_args(600));
+    const fs::path opus_reference = bench::cached_media("repair-ref-1080p-opus.mp4", recording_args(10, "libopus"));
+    const fs::path opus_intact = bench::cached_media("repair-rec-1080p-5min-opus.mp4", recording_args(300, "libopus"));
+    const auto aac = measure("AAC", damaged_copy(aac_intact), aac_reference);
+    const auto opus = measure("Opus", damaged_copy(opus_intact), opus_reference);
+    if (!aac || !opus) return 1;
+    std::printf("repair: %.1f MB/s (H.264 + AAC), %.1f MB/s (H.264 + Opus)\n", aac->megabytes_per_second,
+                opus->megabytes_per_second);
     return 0;
 }

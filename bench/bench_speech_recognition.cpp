@@ -29,15 +29,10 @@
 
 using vlr::bench::best_run_seconds;
 using vlr::bench::print_ratio;
+using vlr::bench::shared_file;
 namespace fs = std::filesystem;
 
 namespace {
-
-fs::path shared_file(const std::string& relative) {
-    const char* env = std::getenv("VLR_SHARED_DIR");
-    const fs::path root = env && *env ? fs::path(env) : fs::path("/work/shared");
-    return root / relative;
-}
 
 std::vector<float> read_f32(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -24,18 +24,7 @@
 #include <string>
 
 namespace fs = std::filesystem;
-
-namespace {
-
-fs::path shared_file(const std::string& relative) {
-    for (const fs::path base :
-         {fs::path(__FILE__).parent_path().parent_path() / ".." / "shared", fs::path("/work/shared")}) {
-        if (fs::exists(base / relative)) return base / relative;
-    }
-    return {};
-}
-
-}  // namespace
+using vlr::bench::shared_file;
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);

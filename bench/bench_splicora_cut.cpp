@@ -184,6 +184,32 @@ int main() {
                      recode);
     }
 
+    // VP9 re-encoding speed: 7.4 s of a 720p30 VP9 file re-encoded whole (the engine's VP9 settings).
+    const fs::path vp9_source = cache / "splicora_cut_vp9_720p30_10s.webm";
+    if (!fs::exists(vp9_source)) {
+        const fs::path tmp = cache / "splicora_cut_vp9_720p30_10s.tmp.webm";
+        run({"ffmpeg",    "-y",         "-hide_banner",
+             "-loglevel", "error",      "-f",
+             "lavfi",     "-i",         "testsrc2=size=1280x720:rate=30:duration=10",
+             "-c:v",      "libvpx-vp9", "-deadline",
+             "realtime",  "-cpu-used",  "8",
+             "-row-mt",   "1",          "-g",
+             "60",        "-b:v",       "2M",
+             tmp.string()});
+        fs::rename(tmp, vp9_source);
+    }
+    splicora::MediaContainer vp9(vp9_source.string());
+    std::map<std::string, long long> vp9_stats;
+    const double vp9_seconds = seconds([&] {
+        splicora::splicora_cut(vp9, {{Fraction(13, 10), Fraction(87, 10)}}, (work / "vp9.webm").string(),
+                               {.log_level = "error",
+                                .video_settings = splicora::VideoSettings{splicora::VideoExportMode::RECODE,
+                                                                          splicora::VideoExportQuality::NORMAL},
+                                .stats_out = &vp9_stats});
+    });
+    std::printf("vp9 re-encode (720p): %lld pictures in %.2f s = %.1f pictures/s\n", vp9_stats["recoded_frames"],
+                vp9_seconds, static_cast<double>(vp9_stats["recoded_frames"]) / vp9_seconds);
+
     std::printf("recoded frames: %lld, copied packets: %lld\n", stats["recoded_frames"], stats["remuxed_packets"]);
     print_quality();
     std::printf("splicora_cut_vs_reencode: %.2f s vs ffmpeg full re-encode: %.2f s = ratio %.2f (target >= 10)\n", ours,

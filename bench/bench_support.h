@@ -204,6 +204,20 @@ inline fs::path two_hour_recording() {
     return cached_media(target.filename().string(), {"-stream_loop", "119", "-i", segment.string(), "-c", "copy"});
 }
 
+// A file of the read-only shared data (models/, media/): below $VLR_SHARED_DIR when it is set, else
+// below the nearest "shared" folder beside the source tree or beside one of the folders it lies in.
+// Empty when there is none.
+inline fs::path shared_file(const std::string& relative) {
+    std::error_code ec;
+    if (const char* env = std::getenv("VLR_SHARED_DIR"); env && *env)
+        return fs::exists(fs::path(env) / relative, ec) ? fs::path(env) / relative : fs::path{};
+    for (fs::path dir = VLR_BENCH_SOURCE_DIR; dir.has_relative_path(); dir = dir.parent_path())
+        if (fs::is_directory(dir.parent_path() / "shared", ec))
+            return fs::exists(dir.parent_path() / "shared" / relative, ec) ? dir.parent_path() / "shared" / relative
+                                                                           : fs::path{};
+    return {};
+}
+
 // The last line of a benchmark with a peer; `unit` follows each figure ("s", "ms").
 inline void print_ratio(const char* name, double ours, const char* peer, double theirs, const char* unit = "s") {
     std::printf("%s: %.3f %s vs %s: %.3f %s = ratio %.3f\n", name, ours, unit, peer, theirs, unit, ours / theirs);

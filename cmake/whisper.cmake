@@ -26,7 +26,14 @@ set(GGML_BUILD_TESTS OFF CACHE BOOL "" FORCE)
 set(GGML_BUILD_EXAMPLES OFF CACHE BOOL "" FORCE)
 set(_vlr_saved_automoc ${CMAKE_AUTOMOC})
 set(CMAKE_AUTOMOC OFF)
+# whisper.cpp asks git for a commit and a build number in its own folder, which the package brings
+# without git metadata: git would print "fatal: not a git repository" at every configure. Its
+# build info then says "unknown", as it does where git is missing.
+set(CMAKE_DISABLE_FIND_PACKAGE_Git TRUE)
+set(GIT_EXECUTABLE "${CMAKE_COMMAND}" -E false)
 add_subdirectory("${VLR_WHISPER_DIR}" "${CMAKE_BINARY_DIR}/_deps/whisper" EXCLUDE_FROM_ALL SYSTEM)
+unset(GIT_EXECUTABLE)
+unset(CMAKE_DISABLE_FIND_PACKAGE_Git)
 set(CMAKE_AUTOMOC ${_vlr_saved_automoc})
 
 # The CPU back-end modules: nothing links them, so they are built with everything that is built,

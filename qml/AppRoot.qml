@@ -6,6 +6,7 @@ import "common"
 import "start"
 import "cut"
 import "common/Format.js" as Format
+import "common/Frames.js" as Frames
 import "panels/common/Paths.js" as Paths
 
 // The root of the scene. The shell passes its objects as initial properties; an object that does
@@ -23,139 +24,188 @@ ThemedWindow {
     property var feedbackService: null
 
     // The pages, for the shell's tooling (only "key" is read there) and the tab bar.
-    readonly property var tabModel: [
-        { "key": "start", "title": qsTr("Start") },
-        { "key": "cut", "title": qsTr("Cut") },
-        { "key": "transcribe", "title": qsTr("Transcribe") }
-    ]
+    readonly property var tabModel: [{
+            "key": "start",
+            "title": qsTr("Start")
+        }, {
+            "key": "cut",
+            "title": qsTr("Cut")
+        }, {
+            "key": "transcribe",
+            "title": qsTr("Transcribe")
+        }]
     property int currentPageIndex: 0
-    readonly property string currentPageKey: currentPageIndex >= 0 && currentPageIndex < tabModel.length
-                                             ? tabModel[currentPageIndex].key : ""
+    readonly property string currentPageKey: currentPageIndex >= 0 && currentPageIndex < tabModel.length ? tabModel[currentPageIndex].key : ""
 
     readonly property var ws: appWorkspaceController
     // While a dialog or popup is open the editing keys stay with it (Escape closes it, typing goes
     // into its fields).
-    readonly property bool popupOpen: historyPopup.visible || saveFailed.visible || repairOffer.visible || unsavedDialog.visible
-                                      || openMenu.visible || viewMenu.visible || isOpen(exportLoader) || isOpen(repairLoader)
-                                      || isOpen(settingsLoader) || isOpen(feedbackLoader)
-    function isOpen(loader) { return !!loader.item && !!loader.item.visible }
+    readonly property bool popupOpen: historyPopup.visible || saveFailed.visible || repairOffer.visible || unsavedDialog.visible || openMenu.visible || viewMenu.visible || isOpen(exportLoader) || isOpen(repairLoader) || isOpen(settingsLoader) || isOpen(feedbackLoader)
+    function isOpen(loader) {
+        return !!loader.item && !!loader.item.visible;
+    }
     readonly property bool hasMedia: !!ws && ws.mediaDuration > 0
     property string openError: ""
 
-    title: (ws && ws.mediaDisplayName ? ws.mediaDisplayName + (ws.projectDirty ? " \u2022 " : " \u2014 ") : "") + "Vellaro"
+    // The project's name while a project is open, else the media file's.
+    readonly property string documentName: {
+        if (!ws)
+            return "";
+        if (ws.projectPath) {
+            const name = Format.baseName(ws.projectPath);
+            return isProjectPath(name) ? name.substring(0, name.length - projectExtension.length) : name;
+        }
+        return ws.mediaDisplayName;
+    }
+    title: (documentName ? documentName + (ws.projectDirty ? " \u2022 " : " \u2014 ") : "") + "Vellaro"
     width: 1280
     height: 800
     minimumWidth: 960
     minimumHeight: 600
     visible: false  // the shell shows the window at its saved geometry
 
-    Binding { target: Theme; property: "mode"; value: root.themeController ? root.themeController.mode : "light" }
-    Binding { target: Theme; property: "marginMode"; value: root.themeController ? root.themeController.marginMode : "normal" }
+    Binding {
+        target: Theme
+        property: "mode"
+        value: root.themeController ? root.themeController.mode : "light"
+    }
+    Binding {
+        target: Theme
+        property: "marginMode"
+        value: root.themeController ? root.themeController.marginMode : "normal"
+    }
 
     // ---- opening and saving ----------------------------------------------------------------------
-
     readonly property string projectExtension: ws && ws.projectFileExtension ? ws.projectFileExtension : ".vlrproj"
     function isProjectPath(path) {
-        return String(path).toLowerCase().endsWith(projectExtension.toLowerCase())
+        return String(path).toLowerCase().endsWith(projectExtension.toLowerCase());
     }
     // Opens a media file or a project given as a URL or path; a refusal says why.
     function openSource(source) {
-        if (!ws) return false
-        openError = ""
-        var path = Paths.toLocalPath(source)
-        var started = isProjectPath(path) ? ws.loadProjectFrom(source) : ws.openMedia(source)
+        if (!ws)
+            return false;
+        openError = "";
+        var path = Paths.toLocalPath(source);
+        var started = isProjectPath(path) ? ws.loadProjectFrom(source) : ws.openMedia(source);
         if (!started) {
-            openError = qsTr("Could not open %1: the file does not exist or cannot be read.").arg(Format.baseName(path))
-            currentPageIndex = 0
+            openError = qsTr("Could not open %1: the file does not exist or cannot be read.").arg(Format.baseName(path));
+            currentPageIndex = 0;
         }
-        return started
+        return started;
     }
     function saveProject() {
-        if (!ws || !hasMedia) return
-        if (!ws.projectPath) { saveAs(); return }
-        ws.saveProject()
+        if (!ws || !hasMedia)
+            return;
+        if (!ws.projectPath) {
+            saveAs();
+            return;
+        }
+        ws.saveProject();
     }
     function saveAs() {
-        if (!ws || !hasMedia) return
-        saveDialog.selectedFile = Paths.toUrl(ws.suggestedProjectFileName())
-        saveDialog.open()
+        if (!ws || !hasMedia)
+            return;
+        saveDialog.selectedFile = Paths.toUrl(ws.projectPath ? ws.projectPath : ws.suggestedProjectFileName());
+        saveDialog.open();
+        saveReturnTimer.tries = 0;
+        saveReturnTimer.start();
     }
     function openExport() {
-        if (hasMedia && exportLoader.item) exportLoader.item.open()
+        if (hasMedia && exportLoader.item)
+            exportLoader.item.open();
     }
     function openSettings() {
-        if (settingsLoader.item) settingsLoader.item.open()
+        if (settingsLoader.item)
+            settingsLoader.item.open();
     }
     // The cut workspace's panel choices, kept in the settings.
     property var cutView: settingsModel ? settingsModel.workspace_view("cut") : ({})
     function setCutViewFlag(flag, enabled) {
-        if (settingsModel) cutView = settingsModel.set_workspace_view_flag("cut", flag, enabled)
+        if (settingsModel)
+            cutView = settingsModel.set_workspace_view_flag("cut", flag, enabled);
     }
     function showPage(key) {
-        for (var i = 0; i < tabModel.length; ++i) if (tabModel[i].key === key) currentPageIndex = i
+        for (var i = 0; i < tabModel.length; ++i)
+            if (tabModel[i].key === key)
+                currentPageIndex = i;
     }
     function stepSpeed(direction) {
-        if (!ws || !settingsModel) return
-        var speeds = settingsModel.playback_speeds()
-        var i = 0
-        while (i < speeds.length && speeds[i] < ws.playbackSpeed - 1e-6) ++i
-        var next = Math.max(0, Math.min(speeds.length - 1, i + direction))
-        if (next < speeds.length) ws.setPlaybackSpeed(speeds[next])
+        if (!ws || !settingsModel)
+            return;
+        var speeds = settingsModel.playback_speeds();
+        var i = 0;
+        while (i < speeds.length && speeds[i] < ws.playbackSpeed - 1e-6)
+            ++i;
+        var next = Math.max(0, Math.min(speeds.length - 1, i + direction));
+        if (next < speeds.length)
+            ws.setPlaybackSpeed(speeds[next]);
     }
 
     // Closing the window with unsaved edits asks first.
     property bool closeConfirmed: false
     property bool closeAfterSave: false
-    onClosing: (close) => {
-        if (closeConfirmed || !ws || !ws.projectDirty || !hasMedia) return
-        close.accepted = false
-        unsavedDialog.open()
+    onClosing: close => {
+        if (closeConfirmed || !ws || !ws.projectDirty || !hasMedia)
+            return;
+        close.accepted = false;
+        unsavedDialog.open();
     }
     function closeNow() {
-        closeConfirmed = true
-        root.close()
+        closeConfirmed = true;
+        root.close();
     }
 
     Connections {
         target: root.ws
         ignoreUnknownSignals: true
         function onMediaStatusChanged() {
-            var status = root.ws.mediaStatus
-            if ((status === "loading" || status === "ready") && root.currentPageIndex === 0) root.showPage("cut")
-            if (status === "error") root.currentPageIndex = 0
-            if (status === "ready") root.openError = ""
+            var status = root.ws.mediaStatus;
+            if ((status === "loading" || status === "ready") && root.currentPageIndex === 0)
+                root.showPage("cut");
+            if (status === "error")
+                root.currentPageIndex = 0;
+            if (status === "ready")
+                root.openError = "";
         }
         function onMediaMetadataChanged() {
-            if (root.ws.mediaDuration <= 0 && root.ws.mediaStatus !== "loading") root.currentPageIndex = 0
+            if (root.ws.mediaDuration <= 0 && root.ws.mediaStatus !== "loading")
+                root.currentPageIndex = 0;
         }
-        function onUndoNotification(text) { toast.show(text) }
+        function onUndoNotification(text) {
+            toast.show(text);
+        }
         function onProjectSaved(path) {
-            toast.show(qsTr("Project saved to %1").arg(path))
-            if (root.closeAfterSave) root.closeNow()
+            toast.show(qsTr("Project saved to %1").arg(path));
+            if (root.closeAfterSave)
+                root.closeNow();
         }
         function onProjectSaveFailed(message) {
-            root.closeAfterSave = false
-            saveFailed.text = message
-            saveFailed.open()
+            root.closeAfterSave = false;
+            saveFailed.text = message;
+            saveFailed.open();
         }
         function onCorrupt_mp4_detected(path) {
-            repairOffer.damagedPath = path
-            root.currentPageIndex = 0
-            repairOffer.open()
+            repairOffer.damagedPath = path;
+            root.currentPageIndex = 0;
+            repairOffer.open();
         }
-        function onDecode_warning(message) { toast.show(message) }
+        function onDecode_warning(message) {
+            toast.show(message);
+        }
     }
 
     onCurrentPageKeyChanged: {
         if (ws && ws.hintManager && (currentPageKey === "cut" || currentPageKey === "transcribe"))
-            ws.hintManager.set_current_workspace(currentPageKey)
+            ws.hintManager.set_current_workspace(currentPageKey);
     }
 
     // ---- window ------------------------------------------------------------------------------------
-
     header: ToolBar {
         objectName: "mainToolBar"
-        background: Rectangle { color: Theme.panel; border.color: Theme.border }
+        background: Rectangle {
+            color: Theme.panel
+            border.color: Theme.border
+        }
         RowLayout {
             anchors.fill: parent
             anchors.leftMargin: Theme.spacing
@@ -169,8 +219,16 @@ ThemedWindow {
                 Menu {
                     id: openMenu
                     y: parent.height
-                    MenuItem { objectName: "openMediaMenuItem"; text: qsTr("Media file…"); onTriggered: openMediaDialog.open() }
-                    MenuItem { objectName: "openProjectMenuItem"; text: qsTr("Project…"); onTriggered: openProjectDialog.open() }
+                    MenuItem {
+                        objectName: "openMediaMenuItem"
+                        text: qsTr("Media file…")
+                        onTriggered: openMediaDialog.open()
+                    }
+                    MenuItem {
+                        objectName: "openProjectMenuItem"
+                        text: qsTr("Project…")
+                        onTriggered: openProjectDialog.open()
+                    }
                 }
             }
             ToolButton {
@@ -185,7 +243,8 @@ ThemedWindow {
                 enabled: root.hasMedia
                 onClicked: root.saveAs()
             }
-            ToolSeparator {}
+            ToolSeparator {
+            }
             TabBar {
                 id: pageTabs
                 objectName: "pageTabs"
@@ -205,15 +264,22 @@ ThemedWindow {
                     onClicked: root.showPage("transcribe")
                 }
             }
-            Item { Layout.fillWidth: true }
+            Item {
+                Layout.fillWidth: true
+            }
             Label {
                 objectName: "mediaNameLabel"
-                Layout.maximumWidth: 320
+                // Gives way to the buttons where the row is short (a long name, a long language).
+                Layout.fillWidth: true
+                Layout.preferredWidth: implicitWidth
+                Layout.minimumWidth: 80
+                Layout.maximumWidth: Math.min(320, implicitWidth)
                 elide: Text.ElideMiddle
                 color: Theme.textMuted
                 text: root.ws ? root.ws.mediaDisplayName : ""
             }
-            ToolSeparator {}
+            ToolSeparator {
+            }
             ToolButton {
                 objectName: "undoButton"
                 text: qsTr("Undo")
@@ -267,7 +333,8 @@ ThemedWindow {
                     }
                 }
             }
-            ToolSeparator {}
+            ToolSeparator {
+            }
             Button {
                 objectName: "exportButton"
                 text: qsTr("Export")
@@ -294,7 +361,9 @@ ThemedWindow {
         id: updateLoader
         objectName: "updateNoticeLoader"
         source: Qt.resolvedUrl("settings/UpdateNotice.qml")
-        onLoaded: item.updateController = Qt.binding(function () { return root.updateController })
+        onLoaded: item.updateController = Qt.binding(function () {
+                return root.updateController;
+            })
     }
 
     StackLayout {
@@ -309,7 +378,7 @@ ThemedWindow {
             errorText: root.openError.length > 0 ? root.openError : (root.ws ? root.ws.mediaError : "")
             onOpenMediaRequested: openMediaDialog.open()
             onOpenProjectRequested: openProjectDialog.open()
-            onOpenPath: (path) => root.openSource(path)
+            onOpenPath: path => root.openSource(path)
         }
         CutWorkspace {
             id: cutPage
@@ -322,7 +391,9 @@ ThemedWindow {
             id: transcribeLoader
             objectName: "transcribeLoader"
             source: Qt.resolvedUrl("transcribe/TranscribeWorkspace.qml")
-            onLoaded: item.workspace = Qt.binding(function () { return root.ws })
+            onLoaded: item.workspace = Qt.binding(function () {
+                    return root.ws;
+                })
         }
     }
 
@@ -330,10 +401,10 @@ ThemedWindow {
         objectName: "fileDropArea"
         anchors.fill: parent
         keys: ["text/uri-list"]
-        onDropped: (drop) => {
+        onDropped: drop => {
             if (drop.hasUrls && drop.urls.length > 0) {
-                root.openSource(drop.urls[0])
-                drop.accept()
+                root.openSource(drop.urls[0]);
+                drop.accept();
             }
         }
         Rectangle {
@@ -352,27 +423,69 @@ ThemedWindow {
     }
 
     // ---- dialogs ---------------------------------------------------------------------------------
-
     FileDialog {
         id: openMediaDialog
         title: qsTr("Open a media file")
-        nameFilters: [qsTr("Media files (*.mp4 *.mov *.m4v *.mkv *.webm *.avi *.mts *.m2ts *.ts *.mxf *.mp3 *.m4a *.wav *.flac *.ogg *.opus *.aac)"),
-                      qsTr("All files (*)")]
+        nameFilters: [qsTr("Media files (*.mp4 *.mov *.m4v *.mkv *.webm *.avi *.mts *.m2ts *.ts *.mxf *.mp3 *.m4a *.wav *.flac *.ogg *.opus *.aac)"), qsTr("All files (*)")]
         onAccepted: root.openSource(selectedFile)
     }
     FileDialog {
         id: openProjectDialog
         title: qsTr("Open a project")
-        nameFilters: [qsTr("Projects (*%1)").arg(root.projectExtension),
-                      qsTr("All files (*)")]
+        nameFilters: [qsTr("Projects (*%1)").arg(root.projectExtension), qsTr("All files (*)")]
         onAccepted: root.openSource(selectedFile)
     }
     FileDialog {
         id: saveDialog
+        objectName: "saveProjectDialog"
         title: qsTr("Save the project")
         fileMode: FileDialog.SaveFile
+        acceptLabel: qsTr("Save")
         nameFilters: [qsTr("Projects (*%1)").arg(root.projectExtension)]
         onAccepted: root.ws.saveProjectTo(selectedFile)
+    }
+    // The dialog's own items appear a moment after it opens.
+    Timer {
+        id: saveReturnTimer
+        interval: 100
+        repeat: true
+        property int tries: 0
+        onTriggered: if (root.saveOnReturn() || ++tries >= 30)
+            stop()
+    }
+    // Return in the save dialog's name field saves, as its Save button does (the dialog drawn by
+    // Qt Quick itself, used where the desktop offers none, leaves Return unhandled there).
+    property var saveNameField: null
+    function findItem(item, test) {
+        if (!item)
+            return null;
+        if (test(item))
+            return item;
+        const children = item.children || [];
+        for (let i = 0; i < children.length; ++i) {
+            const found = findItem(children[i], test);
+            if (found)
+                return found;
+        }
+        return null;
+    }
+    function saveOnReturn() {
+        const field = findItem(root.Overlay.overlay, item => item.objectName === "fileNameTextField" && item.visible);
+        if (!field)
+            return false;
+        if (field === saveNameField)
+            return true;
+        saveNameField = field;
+        field.accepted.connect(() => Qt.callLater(() => {
+                        const box = findItem(field.parent, item => item.standardButtons !== undefined && typeof item.standardButton === "function");
+                        // Qt's own dialog names its accepting button "Save" or, in some versions, "Open".
+                        const save = box ? box.standardButton(Dialog.Save) || box.standardButton(Dialog.Open) : null;
+                        if (save && save.enabled)
+                            save.clicked();
+                        else if (box)
+                            box.accepted();
+                    }));
+        return true;
     }
 
     Dialog {
@@ -384,7 +497,12 @@ ThemedWindow {
         anchors.centerIn: Overlay.overlay
         modal: true
         standardButtons: Dialog.Ok
-        Label { id: saveFailedLabel; wrapMode: Text.Wrap; anchors.fill: parent; color: Theme.text }
+        Label {
+            id: saveFailedLabel
+            wrapMode: Text.Wrap
+            anchors.fill: parent
+            color: Theme.text
+        }
     }
 
     Dialog {
@@ -411,7 +529,10 @@ ThemedWindow {
                 objectName: "unsavedDiscardButton"
                 text: qsTr("Close without saving")
                 DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
-                onClicked: { unsavedDialog.close(); root.closeNow() }
+                onClicked: {
+                    unsavedDialog.close();
+                    root.closeNow();
+                }
             }
             Button {
                 objectName: "unsavedCancelButton"
@@ -420,8 +541,8 @@ ThemedWindow {
             }
         }
         onAccepted: {
-            root.closeAfterSave = true
-            root.saveProject()
+            root.closeAfterSave = true;
+            root.saveProject();
         }
         onRejected: root.closeAfterSave = false
     }
@@ -441,8 +562,7 @@ ThemedWindow {
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
                 color: Theme.text
-                text: qsTr("%1 has no index, as happens when a recording stops unexpectedly. It can be repaired with the help of another recording made with the same camera or program.")
-                      .arg(Format.baseName(repairOffer.damagedPath))
+                text: qsTr("%1 has no index, as happens when a recording stops unexpectedly. It can be repaired with the help of another recording made with the same camera or program.").arg(Format.baseName(repairOffer.damagedPath))
             }
         }
         footer: DialogButtonBox {
@@ -459,8 +579,8 @@ ThemedWindow {
             }
         }
         onAccepted: {
-            repairLoader.item.damagedPath = damagedPath
-            repairLoader.item.open()
+            repairLoader.item.damagedPath = damagedPath;
+            repairLoader.item.open();
         }
     }
 
@@ -469,15 +589,18 @@ ThemedWindow {
         objectName: "exportDialogLoader"
         source: Qt.resolvedUrl("export/ExportDialog.qml")
         onLoaded: {
-            item.parent = Overlay.overlay
-            item.workspace = Qt.binding(function () { return root.ws })
+            item.parent = Overlay.overlay;
+            item.workspace = Qt.binding(function () {
+                    return root.ws;
+                });
         }
     }
     Connections {
         target: exportLoader.item
         ignoreUnknownSignals: true
         function onVisibleChanged() {
-            if (root.ws && root.ws.hintManager) root.ws.hintManager.set_export_overlay_open(exportLoader.item.visible)
+            if (root.ws && root.ws.hintManager)
+                root.ws.hintManager.set_export_overlay_open(exportLoader.item.visible);
         }
     }
     Loader {
@@ -485,8 +608,10 @@ ThemedWindow {
         objectName: "repairDialogLoader"
         source: Qt.resolvedUrl("repair/RepairDialog.qml")
         onLoaded: {
-            item.parent = Overlay.overlay
-            item.workspace = Qt.binding(function () { return root.ws })
+            item.parent = Overlay.overlay;
+            item.workspace = Qt.binding(function () {
+                    return root.ws;
+                });
         }
     }
     Loader {
@@ -494,11 +619,19 @@ ThemedWindow {
         objectName: "settingsDialogLoader"
         source: Qt.resolvedUrl("settings/SettingsDialog.qml")
         onLoaded: {
-            item.parent = Overlay.overlay
-            item.workspace = Qt.binding(function () { return root.ws })
-            item.themeController = Qt.binding(function () { return root.themeController })
-            item.languageController = Qt.binding(function () { return root.languageController })
-            item.settingsModel = Qt.binding(function () { return root.settingsModel })
+            item.parent = Overlay.overlay;
+            item.workspace = Qt.binding(function () {
+                    return root.ws;
+                });
+            item.themeController = Qt.binding(function () {
+                    return root.themeController;
+                });
+            item.languageController = Qt.binding(function () {
+                    return root.languageController;
+                });
+            item.settingsModel = Qt.binding(function () {
+                    return root.settingsModel;
+                });
         }
     }
     Loader {
@@ -506,52 +639,133 @@ ThemedWindow {
         objectName: "feedbackDialogLoader"
         source: Qt.resolvedUrl("settings/FeedbackDialog.qml")
         onLoaded: {
-            item.parent = Overlay.overlay
-            item.feedbackService = Qt.binding(function () { return root.feedbackService })
+            item.parent = Overlay.overlay;
+            item.feedbackService = Qt.binding(function () {
+                    return root.feedbackService;
+                });
         }
     }
 
     // ---- keyboard, notifications, hints -----------------------------------------------------------
-
     CommandShortcuts {
         settingsModel: root.settingsModel
         enabled: !!root.ws && !root.popupOpen
         commands: ({
-            "toggle_playback": function () { if (root.hasMedia) root.ws.togglePlayback() },
-            "seek_small_back": function () { root.ws.seekRelative("small", -1) },
-            "seek_small_forward": function () { root.ws.seekRelative("small", 1) },
-            "seek_medium_back": function () { root.ws.seekRelative("medium", -1) },
-            "seek_medium_forward": function () { root.ws.seekRelative("medium", 1) },
-            "seek_large_back": function () { root.ws.seekRelative("large", -1) },
-            "seek_large_forward": function () { root.ws.seekRelative("large", 1) },
-            "speed_up": function () { root.stepSpeed(1) },
-            "speed_down": function () { root.stepSpeed(-1) },
-            "toggle_mute": function () { root.ws.toggleMuted() },
-            "mark_in": function () { root.ws.markIn() },
-            "mark_out": function () { root.ws.markOut() },
-            "mark_out_exclusive": function () { root.ws.markOutExclusive() },
-            "select_all": function () { root.ws.selectAll() },
-            "select_to_start": function () { root.ws.selectToStart() },
-            "select_to_end": function () { root.ws.selectToEnd() },
-            "cut_selection": function () { root.ws.cutWorkspaceController.cutSelection() },
-            "cut_unselected": function () { root.ws.cutWorkspaceController.cutUnselected() },
-            "uncut_selection": function () { root.ws.cutWorkspaceController.uncutSelection() },
-            "loop_selection": function () {
-                var range = root.ws.timelineBackend.selectionRange
-                if (range.length === 2) root.ws.loopSelectionRange(range[0], range[1])
-            },
-            "clear_loop": function () { root.ws.clearLoop() },
-            "center_selection": function () { root.ws.timelineBackend.centerOnSelection() },
-            "clear_selection": function () { root.ws.clearSelection() },
-            "undo": function () { root.ws.undo() },
-            "redo": function () { root.ws.redo() },
-            "open_file": function () { openMediaDialog.open() },
-            "save_project": function () { root.saveProject() },
-            "save_project_as": function () { root.saveAs() },
-            "open_settings": function () { root.openSettings() },
-            "zoom_in": function () { root.ws.timelineBackend.zoomIn() },
-            "zoom_out": function () { root.ws.timelineBackend.zoomOut() }
-        })
+                "toggle_playback": function () {
+                    if (root.hasMedia)
+                        root.ws.togglePlayback();
+                },
+                "seek_small_back": function () {
+                    root.ws.seekRelative("small", -1);
+                },
+                "seek_small_forward": function () {
+                    root.ws.seekRelative("small", 1);
+                },
+                "seek_medium_back": function () {
+                    root.ws.seekRelative("medium", -1);
+                },
+                "seek_medium_forward": function () {
+                    root.ws.seekRelative("medium", 1);
+                },
+                "seek_large_back": function () {
+                    root.ws.seekRelative("large", -1);
+                },
+                "seek_large_forward": function () {
+                    root.ws.seekRelative("large", 1);
+                },
+                "speed_up": function () {
+                    root.stepSpeed(1);
+                },
+                "speed_down": function () {
+                    root.stepSpeed(-1);
+                },
+                "toggle_mute": function () {
+                    root.ws.toggleMuted();
+                },
+                "mark_in": function () {
+                    root.ws.markIn();
+                },
+                "mark_out": function () {
+                    root.ws.markOut();
+                },
+                "mark_out_exclusive": function () {
+                    root.ws.markOutExclusive();
+                },
+                "select_all": function () {
+                    root.ws.selectAll();
+                },
+                "select_to_start": function () {
+                    root.ws.selectToStart();
+                },
+                "select_to_end": function () {
+                    root.ws.selectToEnd();
+                },
+                "cut_selection": function () {
+                    root.ws.cutWorkspaceController.cutSelection();
+                },
+                "cut_unselected": function () {
+                    root.ws.cutWorkspaceController.cutUnselected();
+                },
+                "uncut_selection": function () {
+                    root.ws.cutWorkspaceController.uncutSelection();
+                },
+                "loop_selection": function () {
+                    var range = root.ws.timelineBackend.selectionRange;
+                    if (range.length === 2)
+                        root.ws.loopSelectionRange(range[0], range[1]);
+                },
+                "clear_loop": function () {
+                    root.ws.clearLoop();
+                },
+                "center_selection": function () {
+                    root.ws.timelineBackend.centerOnSelection();
+                },
+                "clear_selection": function () {
+                    root.ws.clearSelection();
+                },
+                "undo": function () {
+                    root.ws.undo();
+                },
+                "redo": function () {
+                    root.ws.redo();
+                },
+                "open_file": function () {
+                    openMediaDialog.open();
+                },
+                "save_project": function () {
+                    root.saveProject();
+                },
+                "save_project_as": function () {
+                    root.saveAs();
+                },
+                "open_settings": function () {
+                    root.openSettings();
+                },
+                "zoom_in": function () {
+                    cutPage.timeline.zoomAroundPlayhead(true);
+                },
+                "zoom_out": function () {
+                    cutPage.timeline.zoomAroundPlayhead(false);
+                }
+            })
+    }
+    // Home and End go to the start and to the last frame (their Shift forms select, above).
+    Shortcut {
+        objectName: "shortcut_go_to_start"
+        sequence: "Home"
+        context: Qt.WindowShortcut
+        enabled: root.hasMedia && !root.popupOpen
+        onActivated: root.ws.seekToTime(0)
+    }
+    Shortcut {
+        objectName: "shortcut_go_to_end"
+        sequence: "End"
+        context: Qt.WindowShortcut
+        enabled: root.hasMedia && !root.popupOpen
+        onActivated: {
+            var frames = Frames.count(root.ws);
+            root.ws.seekToTime(frames > 0 ? root.ws.frameTimeForIndex(frames - 1) : root.ws.mediaDuration);
+        }
     }
 
     Toast {

@@ -26,13 +26,27 @@ build_jobs() {
   echo "$jobs"
 }
 
-# configure_build DIR BUILD_TYPE [CMAKE_ARG...]: configures and builds everything in DIR.
-configure_build() {
+# configure DIR BUILD_TYPE [CMAKE_ARG...]: configures DIR (builds nothing).
+configure() {
   local dir=$1 type=$2
   shift 2
   local launcher=()
   command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
   cmake -S "$VLR_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" \
     -DVLR_WHISPER_DIR="$VLR_WHISPER_DIR" "${launcher[@]}" "$@" >/dev/null
-  cmake --build "$dir" --parallel "$(build_jobs)" -- -l "$(( $(nproc) + 2 ))"
+}
+
+# build DIR [TARGET...]: builds the targets named in the configured DIR, or everything.
+build() {
+  local dir=$1
+  shift
+  local targets=()
+  [ "$#" -gt 0 ] && targets=(--target "$@")
+  cmake --build "$dir" "${targets[@]}" --parallel "$(build_jobs)" -- -l "$(( $(nproc) + 2 ))"
+}
+
+# configure_build DIR BUILD_TYPE [CMAKE_ARG...]: configures and builds everything in DIR.
+configure_build() {
+  configure "$@"
+  build "$1"
 }

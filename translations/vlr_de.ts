@@ -337,6 +337,30 @@
         <source>Fit</source>
         <translation>Einpassen</translation>
     </message>
+    <message>
+        <source>Cut everything before the playhead</source>
+        <translation>Alles vor dem Abspielkopf schneiden</translation>
+    </message>
+    <message>
+        <source>Cut everything after the playhead</source>
+        <translation>Alles nach dem Abspielkopf schneiden</translation>
+    </message>
+    <message>
+        <source>Remove every cut</source>
+        <translation>Alle Schnitte entfernen</translation>
+    </message>
+    <message>
+        <source>Show the whole timeline</source>
+        <translation>Die ganze Zeitleiste zeigen</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mehr</translation>
+    </message>
+    <message>
+        <source>More cut commands</source>
+        <translation>Weitere Schnittbefehle</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>
@@ -806,6 +830,14 @@ Heruntergeladene Modelle verwalten Sie in den Einstellungen</translation>
         <source>Browse…</source>
         <translation>Durchsuchen…</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
 </context>
 <context>
     <name>PreviewArea</name>
@@ -1062,6 +1094,17 @@ Heruntergeladene Modelle verwalten Sie in den Einstellungen</translation>
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsModel</name>
+    <message>
+        <source>Off (software decoding)</source>
+        <translation>Aus (Software-Dekodierung)</translation>
+    </message>
+    <message>
+        <source>Auto (prefer hardware)</source>
+        <translation>Automatisch (Hardware bevorzugt)</translation>
     </message>
 </context>
 <context>
@@ -1554,6 +1597,10 @@ Heruntergeladene Modelle verwalten Sie in den Einstellungen</translation>
     <message>
         <source>Clear decision</source>
         <translation>Entscheidung aufheben</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
     </message>
 </context>
 <context>

@@ -21,14 +21,18 @@ Pane {
     property var selectedTracks: [0]
 
     padding: Theme.margin
-    background: Rectangle { color: Theme.panel; border.color: Theme.border }
+    background: Rectangle {
+        color: Theme.panel
+        border.color: Theme.border
+    }
 
     function reportPanels() {
-        if (!hints) return
-        var open = panel.visible
-        hints.set_silence_panel_open(open && tabs.currentIndex === 0)
-        hints.set_speechless_panel_open(open && tabs.currentIndex === 1)
-        hints.set_black_frame_panel_open(open && tabs.currentIndex === 2)
+        if (!hints)
+            return;
+        var open = panel.visible;
+        hints.set_silence_panel_open(open && tabs.currentIndex === 0);
+        hints.set_speechless_panel_open(open && tabs.currentIndex === 1);
+        hints.set_black_frame_panel_open(open && tabs.currentIndex === 2);
     }
     onVisibleChanged: reportPanels()
     onHintsChanged: reportPanels()
@@ -36,43 +40,66 @@ Pane {
     Connections {
         target: panel.analysis
         ignoreUnknownSignals: true
-        function onErrorOccurred(message) { panel.lastError = message; panel.lastResult = "" }
-        function onAnalysis_completed(segments) {
-            panel.lastError = ""
-            panel.lastResult = segments.length === 0 ? qsTr("Nothing found to cut")
-                             : segments.length === 1 ? qsTr("1 section cut")
-                             : qsTr("%1 sections cut").arg(segments.length)
+        function onErrorOccurred(message) {
+            panel.lastError = message;
+            panel.lastResult = "";
         }
-        function onBusyChanged() { if (panel.analysis.busy) { panel.lastError = ""; panel.lastResult = "" } }
+        function onAnalysis_completed(segments) {
+            panel.lastError = "";
+            panel.lastResult = segments.length === 0 ? qsTr("Nothing found to cut") : segments.length === 1 ? qsTr("1 section cut") : qsTr("%1 sections cut").arg(segments.length);
+        }
+        function onBusyChanged() {
+            if (panel.analysis.busy) {
+                panel.lastError = "";
+                panel.lastResult = "";
+            }
+        }
     }
 
     ColumnLayout {
         anchors.fill: parent
         spacing: Theme.spacing
 
-        SectionLabel { text: qsTr("Detection") }
+        SectionLabel {
+            text: qsTr("Detection")
+        }
 
         TabBar {
             id: tabs
             objectName: "analysisTabs"
             Layout.fillWidth: true
             onCurrentIndexChanged: panel.reportPanels()
-            TabButton { objectName: "silenceToolItem"; text: qsTr("Silence") }
-            TabButton { objectName: "speechlessToolItem"; text: qsTr("Speechless") }
-            TabButton { objectName: "blackFramesToolItem"; text: qsTr("Black frames") }
+            TabButton {
+                id: silenceTab
+                objectName: "silenceToolItem"
+                text: qsTr("Silence")
+            }
+            TabButton {
+                id: speechlessTab
+                objectName: "speechlessToolItem"
+                text: qsTr("Speechless")
+            }
+            TabButton {
+                id: blackTab
+                objectName: "blackFramesToolItem"
+                text: qsTr("Black frames")
+            }
         }
 
         RowLayout {
             Layout.fillWidth: true
             visible: tabs.currentIndex !== 2 && trackChoice.count > 1
-            Label { text: qsTr("Track"); color: Theme.text }
+            Label {
+                text: qsTr("Track")
+                color: Theme.text
+            }
             ComboBox {
                 id: trackChoice
                 objectName: "analysisTrackCombo"
                 Layout.fillWidth: true
                 model: panel.analysis ? panel.analysis.tracks : []
                 textRole: "label"
-                onActivated: (i) => panel.selectedTracks = [model[i].index]
+                onActivated: i => panel.selectedTracks = [model[i].index]
             }
         }
 
@@ -85,6 +112,7 @@ Pane {
             ColumnLayout {
                 spacing: Theme.spacing
                 RowLayout {
+                    id: thresholdRow
                     Layout.fillWidth: true
                     NumberField {
                         id: silenceThreshold
@@ -102,71 +130,163 @@ Pane {
                         text: qsTr("Pick…")
                         enabled: panel.hasMedia
                         onClicked: {
-                            picker.thresholdDb = silenceThreshold.value
-                            picker.trackIndices = panel.selectedTracks
-                            picker.open()
+                            picker.thresholdDb = silenceThreshold.value;
+                            picker.trackIndices = panel.selectedTracks;
+                            picker.open();
                         }
                     }
                 }
-                NumberField { id: silencePadBefore; objectName: "silencePaddingBefore"; Layout.fillWidth: true
-                    label: qsTr("Keep before sound"); unit: qsTr("s"); value: 0.1; to: 10 }
-                NumberField { id: silencePadAfter; objectName: "silencePaddingAfter"; Layout.fillWidth: true
-                    label: qsTr("Keep after sound"); unit: qsTr("s"); value: 0.1; to: 10 }
-                NumberField { id: silenceMinCut; objectName: "silenceMinCut"; Layout.fillWidth: true
-                    label: qsTr("Shortest silence cut"); unit: qsTr("s"); value: 1.0; to: 600 }
-                NumberField { id: silenceMinKept; objectName: "silenceMinKept"; Layout.fillWidth: true
-                    label: qsTr("Shortest sound kept"); unit: qsTr("s"); value: 1.0; to: 600 }
-                CheckBox { id: silenceClear; objectName: "silenceClearCheckbox"; text: qsTr("Replace existing cuts") }
+                NumberField {
+                    id: silencePadBefore
+                    objectName: "silencePaddingBefore"
+                    Layout.fillWidth: true
+                    label: qsTr("Keep before sound")
+                    unit: qsTr("s")
+                    value: 0.1
+                    to: 10
+                }
+                NumberField {
+                    id: silencePadAfter
+                    objectName: "silencePaddingAfter"
+                    Layout.fillWidth: true
+                    label: qsTr("Keep after sound")
+                    unit: qsTr("s")
+                    value: 0.1
+                    to: 10
+                }
+                NumberField {
+                    id: silenceMinCut
+                    objectName: "silenceMinCut"
+                    Layout.fillWidth: true
+                    label: qsTr("Shortest silence cut")
+                    unit: qsTr("s")
+                    value: 1.0
+                    to: 600
+                }
+                NumberField {
+                    id: silenceMinKept
+                    objectName: "silenceMinKept"
+                    Layout.fillWidth: true
+                    label: qsTr("Shortest sound kept")
+                    unit: qsTr("s")
+                    value: 1.0
+                    to: 600
+                }
+                CheckBox {
+                    id: silenceClear
+                    objectName: "silenceClearCheckbox"
+                    text: qsTr("Replace existing cuts")
+                }
                 Button {
                     objectName: "silenceApplyButton"
                     text: qsTr("Detect and cut silence")
                     highlighted: true
                     enabled: panel.hasMedia && !panel.busy
                     Layout.fillWidth: true
-                    onClicked: panel.analysis.runSilenceDetection(silenceThreshold.value, silencePadBefore.value,
-                                                                  silencePadAfter.value, silenceMinCut.value,
-                                                                  silenceMinKept.value, panel.selectedTracks[0],
-                                                                  silenceClear.checked)
+                    onClicked: panel.analysis.runSilenceDetection(silenceThreshold.value, silencePadBefore.value, silencePadAfter.value, silenceMinCut.value, silenceMinKept.value, panel.selectedTracks[0], silenceClear.checked)
                 }
             }
 
             // Speechless (voice activity).
             ColumnLayout {
                 spacing: Theme.spacing
-                NumberField { id: vadThreshold; objectName: "speechlessThreshold"; Layout.fillWidth: true
-                    label: qsTr("Speech sensitivity"); value: 0.5; from: 0.05; to: 0.95 }
-                NumberField { id: vadMinSpeech; objectName: "speechlessMinSpeech"; Layout.fillWidth: true
-                    label: qsTr("Shortest speech"); unit: qsTr("s"); value: 0.25; to: 60 }
-                NumberField { id: vadMinSilence; objectName: "speechlessMinSilence"; Layout.fillWidth: true
-                    label: qsTr("Shortest pause cut"); unit: qsTr("s"); value: 1.0; to: 600 }
-                NumberField { id: vadPadBefore; objectName: "speechlessPaddingBefore"; Layout.fillWidth: true
-                    label: qsTr("Keep before speech"); unit: qsTr("s"); value: 0.1; to: 10 }
-                NumberField { id: vadPadAfter; objectName: "speechlessPaddingAfter"; Layout.fillWidth: true
-                    label: qsTr("Keep after speech"); unit: qsTr("s"); value: 0.1; to: 10 }
-                CheckBox { id: vadClear; objectName: "speechlessClearCheckbox"; text: qsTr("Replace existing cuts") }
+                NumberField {
+                    id: vadThreshold
+                    objectName: "speechlessThreshold"
+                    Layout.fillWidth: true
+                    label: qsTr("Speech sensitivity")
+                    value: 0.5
+                    from: 0.05
+                    to: 0.95
+                }
+                NumberField {
+                    id: vadMinSpeech
+                    objectName: "speechlessMinSpeech"
+                    Layout.fillWidth: true
+                    label: qsTr("Shortest speech")
+                    unit: qsTr("s")
+                    value: 0.25
+                    to: 60
+                }
+                NumberField {
+                    id: vadMinSilence
+                    objectName: "speechlessMinSilence"
+                    Layout.fillWidth: true
+                    label: qsTr("Shortest pause cut")
+                    unit: qsTr("s")
+                    value: 1.0
+                    to: 600
+                }
+                NumberField {
+                    id: vadPadBefore
+                    objectName: "speechlessPaddingBefore"
+                    Layout.fillWidth: true
+                    label: qsTr("Keep before speech")
+                    unit: qsTr("s")
+                    value: 0.1
+                    to: 10
+                }
+                NumberField {
+                    id: vadPadAfter
+                    objectName: "speechlessPaddingAfter"
+                    Layout.fillWidth: true
+                    label: qsTr("Keep after speech")
+                    unit: qsTr("s")
+                    value: 0.1
+                    to: 10
+                }
+                CheckBox {
+                    id: vadClear
+                    objectName: "speechlessClearCheckbox"
+                    text: qsTr("Replace existing cuts")
+                }
                 Button {
                     objectName: "speechlessApplyButton"
                     text: qsTr("Detect and cut speechless parts")
                     highlighted: true
                     enabled: panel.hasMedia && !panel.busy
                     Layout.fillWidth: true
-                    onClicked: panel.analysis.runSpeechlessDetection(vadThreshold.value, vadMinSpeech.value,
-                                                                     vadMinSilence.value, vadPadBefore.value,
-                                                                     vadPadAfter.value, vadClear.checked,
-                                                                     panel.selectedTracks)
+                    onClicked: panel.analysis.runSpeechlessDetection(vadThreshold.value, vadMinSpeech.value, vadMinSilence.value, vadPadBefore.value, vadPadAfter.value, vadClear.checked, panel.selectedTracks)
                 }
             }
 
             // Black frames.
             ColumnLayout {
                 spacing: Theme.spacing
-                NumberField { id: blackAvg; objectName: "blackAverageBrightness"; Layout.fillWidth: true
-                    label: qsTr("Average brightness up to"); value: 90; to: 255; decimals: 0 }
-                NumberField { id: blackMax; objectName: "blackMaxBrightness"; Layout.fillWidth: true
-                    label: qsTr("Brightest pixel up to"); value: 30; to: 255; decimals: 0 }
-                NumberField { id: blackMinFrames; objectName: "blackMinFrames"; Layout.fillWidth: true
-                    label: qsTr("Shortest black run"); unit: qsTr("frames"); value: 3; from: 1; to: 1000; decimals: 0 }
-                CheckBox { id: blackClear; objectName: "blackClearCheckbox"; text: qsTr("Replace existing cuts") }
+                NumberField {
+                    id: blackAvg
+                    objectName: "blackAverageBrightness"
+                    Layout.fillWidth: true
+                    label: qsTr("Average brightness up to")
+                    value: 90
+                    to: 255
+                    decimals: 0
+                }
+                NumberField {
+                    id: blackMax
+                    objectName: "blackMaxBrightness"
+                    Layout.fillWidth: true
+                    label: qsTr("Brightest pixel up to")
+                    value: 30
+                    to: 255
+                    decimals: 0
+                }
+                NumberField {
+                    id: blackMinFrames
+                    objectName: "blackMinFrames"
+                    Layout.fillWidth: true
+                    label: qsTr("Shortest black run")
+                    unit: qsTr("frames")
+                    value: 3
+                    from: 1
+                    to: 1000
+                    decimals: 0
+                }
+                CheckBox {
+                    id: blackClear
+                    objectName: "blackClearCheckbox"
+                    text: qsTr("Replace existing cuts")
+                }
                 CheckBox {
                     objectName: "blackVisualizationCheckbox"
                     text: qsTr("Show black and picture sections on the timeline")
@@ -180,8 +300,7 @@ Pane {
                     highlighted: true
                     enabled: panel.hasMedia && !panel.busy && !!panel.workspace && panel.workspace.hasVideo
                     Layout.fillWidth: true
-                    onClicked: panel.analysis.runBlackDetectionAndCut(Math.round(blackAvg.value), Math.round(blackMax.value),
-                                                                      Math.round(blackMinFrames.value), blackClear.checked)
+                    onClicked: panel.analysis.runBlackDetectionAndCut(Math.round(blackAvg.value), Math.round(blackMax.value), Math.round(blackMinFrames.value), blackClear.checked)
                 }
             }
         }
@@ -212,7 +331,9 @@ Pane {
             color: panel.lastError.length > 0 ? Theme.danger : Theme.success
             text: panel.lastError.length > 0 ? panel.lastError : panel.lastResult
         }
-        Item { Layout.fillHeight: true }
+        Item {
+            Layout.fillHeight: true
+        }
     }
 
     ThresholdPicker {
@@ -220,6 +341,6 @@ Pane {
         parent: Overlay.overlay
         anchors.centerIn: parent
         analysis: panel.analysis
-        onPicked: (db) => silenceThreshold.value = Math.round(db * 10) / 10
+        onPicked: db => silenceThreshold.value = Math.round(db * 10) / 10
     }
 }

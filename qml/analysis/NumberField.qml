@@ -30,11 +30,18 @@ RowLayout {
         horizontalAlignment: Text.AlignRight
         Layout.preferredWidth: 72
         selectByMouse: true
-        validator: DoubleValidator { bottom: field.from; top: field.to; decimals: field.decimals; notation: DoubleValidator.StandardNotation; locale: "C" }
+        validator: DoubleValidator {
+            bottom: field.from
+            top: field.to
+            decimals: field.decimals
+            notation: DoubleValidator.StandardNotation
+            locale: "C"
+        }
         onEditingFinished: {
-            var v = Number(text)
-            if (isFinite(v)) field.value = Math.max(field.from, Math.min(field.to, v))
-            text = field.value.toFixed(field.decimals)
+            var v = Number(text);
+            if (isFinite(v))
+                field.value = Math.max(field.from, Math.min(field.to, v));
+            text = field.value.toFixed(field.decimals);
         }
     }
     Label {

@@ -17,14 +17,20 @@ Popup {
     property var levels: []
 
     function load() {
-        levels = analysis ? analysis.getThresholdPickerWaveform(trackIndices, Math.max(1, Math.round(canvas.width))) : []
-        canvas.requestPaint()
+        levels = analysis ? analysis.getThresholdPickerWaveform(trackIndices, Math.max(1, Math.round(canvas.width))) : [];
+        canvas.requestPaint();
     }
     // The picture runs on a dB scale from 0 dB at the top to `floorDb` at the bottom.
     readonly property real floorDb: -60
-    function levelToDb(level) { return level > 0 ? 20 * Math.log(level) / Math.LN10 : floorDb }
-    function dbToY(db) { return canvas.height * Math.max(0, Math.min(1, db / floorDb)) }
-    function yToDb(y) { return floorDb * Math.max(0, Math.min(canvas.height, y)) / canvas.height }
+    function levelToDb(level) {
+        return level > 0 ? 20 * Math.log(level) / Math.LN10 : floorDb;
+    }
+    function dbToY(db) {
+        return canvas.height * Math.max(0, Math.min(1, db / floorDb));
+    }
+    function yToDb(y) {
+        return floorDb * Math.max(0, Math.min(canvas.height, y)) / canvas.height;
+    }
 
     width: 520
     height: 300
@@ -35,7 +41,9 @@ Popup {
 
     contentItem: ColumnLayout {
         spacing: Theme.spacing
-        SectionLabel { text: qsTr("Pick the silence threshold") }
+        SectionLabel {
+            text: qsTr("Pick the silence threshold")
+        }
         Label {
             text: qsTr("Everything below the line counts as silence.")
             color: Theme.textMuted
@@ -52,15 +60,16 @@ Popup {
                 objectName: "thresholdPickerCanvas"
                 anchors.fill: parent
                 anchors.margins: 1
-                onWidthChanged: if (picker.opened) picker.load()
+                onWidthChanged: if (picker.opened)
+                    picker.load()
                 onPaint: {
-                    var ctx = getContext("2d")
-                    ctx.reset()
-                    var n = picker.levels.length
-                    ctx.fillStyle = Theme.accent
+                    var ctx = getContext("2d");
+                    ctx.reset();
+                    var n = picker.levels.length;
+                    ctx.fillStyle = Theme.accent;
                     for (var i = 0; i < n && i < width; ++i) {
-                        var h = height - picker.dbToY(picker.levelToDb(picker.levels[i]))
-                        ctx.fillRect(i, height - h, 1, h)
+                        var h = height - picker.dbToY(picker.levelToDb(picker.levels[i]));
+                        ctx.fillRect(i, height - h, 1, h);
                     }
                 }
             }
@@ -80,8 +89,8 @@ Popup {
             }
             MouseArea {
                 anchors.fill: canvas
-                onPressed: (ev) => picker.thresholdDb = picker.yToDb(ev.y)
-                onPositionChanged: (ev) => picker.thresholdDb = picker.yToDb(ev.y)
+                onPressed: ev => picker.thresholdDb = picker.yToDb(ev.y)
+                onPositionChanged: ev => picker.thresholdDb = picker.yToDb(ev.y)
             }
         }
         RowLayout {
@@ -92,12 +101,18 @@ Popup {
                 color: Theme.text
                 Layout.fillWidth: true
             }
-            Button { text: qsTr("Cancel"); onClicked: picker.close() }
+            Button {
+                text: qsTr("Cancel")
+                onClicked: picker.close()
+            }
             Button {
                 objectName: "thresholdPickerApply"
                 text: qsTr("Use this threshold")
                 highlighted: true
-                onClicked: { picker.picked(picker.thresholdDb); picker.close() }
+                onClicked: {
+                    picker.picked(picker.thresholdDb);
+                    picker.close();
+                }
             }
         }
     }

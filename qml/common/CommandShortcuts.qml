@@ -13,16 +13,23 @@ Item {
     property int revision: 0
 
     function sequencesFor(action) {
-        if (!settingsModel) return []
-        var list = settingsModel.shortcuts(action)
-        return list ? list.filter(function (s) { return s && s.length > 0 }) : []
+        if (!settingsModel)
+            return [];
+        var list = settingsModel.shortcuts(action);
+        return list ? list.filter(function (s) {
+                return s && s.length > 0;
+            }) : [];
     }
 
     Connections {
         target: keys.settingsModel
         ignoreUnknownSignals: true
-        function onShortcut_changed() { keys.revision++ }
-        function onSettings_loaded() { keys.revision++ }
+        function onShortcut_changed() {
+            keys.revision++;
+        }
+        function onSettings_loaded() {
+            keys.revision++;
+        }
     }
 
     Instantiator {
@@ -30,7 +37,10 @@ Item {
         delegate: Shortcut {
             required property string modelData
             objectName: "shortcut_" + modelData
-            sequences: { keys.revision; return keys.sequencesFor(modelData) }
+            sequences: {
+                keys.revision;
+                return keys.sequencesFor(modelData);
+            }
             context: Qt.WindowShortcut
             enabled: keys.enabled
             onActivated: keys.commands[modelData]()

@@ -33,10 +33,15 @@ QtObject {
     readonly property color hintText: dark ? "#1d1e21" : "#ffffff"
 
     // The colours a track can take (the first seven are the tracks' defaults).
-    readonly property var trackColors: ["#e69f00", "#56b4e9", "#009e73", "#f0e442", "#0072b2", "#d55e00",
-                                        "#cc79a7", "#4c94ff"]
+    readonly property var trackColors: ["#e69f00", "#56b4e9", "#009e73", "#f0e442", "#0072b2", "#d55e00", "#cc79a7", "#4c94ff"]
 
     // Spacing unit by margin density.
-    readonly property int spacing: ({ "very_tight": 2, "tight": 4, "normal": 6, "airy": 9, "very_airy": 12 })[marginMode] || 6
+    readonly property int spacing: ({
+            "very_tight": 2,
+            "tight": 4,
+            "normal": 6,
+            "airy": 9,
+            "very_airy": 12
+        })[marginMode] || 6
     readonly property int margin: spacing * 2
 }

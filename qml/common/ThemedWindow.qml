@@ -4,12 +4,33 @@ import QtQuick.Controls
 // An application window whose controls take the scene's colours: the Fusion style draws from the
 // window's palette, which follows Theme.
 ApplicationWindow {
+    id: themedWindow
+
+    // A control clicked with the mouse (a button, a switch, a list box, a slider) does not keep the
+    // keyboard focus: the window's shortcuts (Space, X, Delete, the arrows, ...) then run their
+    // commands instead of pressing that control again. The focus goes back to the control's focus
+    // scope (the window's content, or the dialog it is in); text fields keep theirs.
+    // (Told by their properties: "autoExclusive" is a button's own, "snapMode" a slider's.)
+    function releasesFocusAfterClick(item) {
+        return "autoExclusive" in item || ("snapMode" in item && "stepSize" in item);
+    }
+
     color: Theme.window
+    onActiveFocusItemChanged: {
+        const item = activeFocusItem;
+        if (item && releasesFocusAfterClick(item) && item.focusReason === Qt.MouseFocusReason)
+            Qt.callLater(function () {
+                    if (item.activeFocus && item.focusReason === Qt.MouseFocusReason)
+                        item.focus = false;
+                });
+    }
 
     palette.window: Theme.window
     palette.active.windowText: Theme.text
     palette.inactive.windowText: Theme.text
-    palette.base: Theme.panel
+    // In the dark theme the fields and the check and radio boxes are a step lighter than the panels
+    // they lie on, so that an empty box still shows.
+    palette.base: Theme.dark ? Theme.border : Theme.panel
     palette.alternateBase: Theme.panelAlt
     palette.active.text: Theme.text
     palette.inactive.text: Theme.text

@@ -10,9 +10,9 @@ Rectangle {
     property int duration: 2500
 
     function show(message) {
-        label.text = message
-        toast.opacity = 1
-        hideTimer.restart()
+        label.text = message;
+        toast.opacity = 1;
+        hideTimer.restart();
     }
 
     visible: opacity > 0
@@ -21,7 +21,11 @@ Rectangle {
     color: Theme.dark ? "#e8e8ea" : "#2b2d31"
     implicitWidth: label.implicitWidth + 32
     implicitHeight: label.implicitHeight + 16
-    Behavior on opacity { NumberAnimation { duration: 180 } }
+    Behavior on opacity  {
+        NumberAnimation {
+            duration: 180
+        }
+    }
 
     Label {
         id: label
@@ -29,5 +33,9 @@ Rectangle {
         anchors.centerIn: parent
         color: Theme.dark ? "#1d1e21" : "#ffffff"
     }
-    Timer { id: hideTimer; interval: toast.duration; onTriggered: toast.opacity = 0 }
+    Timer {
+        id: hideTimer
+        interval: toast.duration
+        onTriggered: toast.opacity = 0
+    }
 }

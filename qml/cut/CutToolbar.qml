@@ -4,7 +4,9 @@ import QtQuick.Layouts
 import "../common"
 import "../common/Format.js" as Format
 
-// Marks, cut commands and zoom above the timeline.
+// Marks, cut commands and zoom above the timeline, on one row: no control moves when the selection
+// label changes (its place is as wide as its widest text), and where the row is too narrow for all
+// of them the less used commands move into the "More" menu at its end.
 Rectangle {
     id: bar
     objectName: "cutToolbar"
@@ -16,13 +18,43 @@ Rectangle {
     readonly property var selection: backend ? backend.selectionRange : []
     readonly property bool hasMedia: !!workspace && workspace.mediaDuration > 0
     readonly property bool hasSelection: selection.length === 2
+    // The width all controls take on one row; narrower, the overflow commands go into the menu.
+    readonly property real fullWidth: {
+        var w = 2 * Theme.spacing;
+        var kids = row.children;
+        for (var i = 0; i < kids.length; ++i)
+            if (kids[i] !== moreButton)
+                w += (kids[i] === selectionLabel ? selectionLabel.Layout.preferredWidth : kids[i].implicitWidth) + row.spacing;
+        return w;
+    }
+    readonly property bool overflowing: width < fullWidth
 
-    implicitHeight: flow.implicitHeight + 2 * Theme.spacing
+    function selectionText(range) {
+        return qsTr("Selection %1 – %2").arg(Format.timelineTime(range[0])).arg(Format.timelineTime(range[1]));
+    }
+
+    implicitHeight: row.implicitHeight + 2 * Theme.spacing
     color: Theme.panel
     border.color: Theme.border
 
-    Flow {
-        id: flow
+    ShortcutLabels {
+        id: keys
+        settingsModel: bar.workspace ? bar.workspace.settingsModel : null
+    }
+    // The widest texts the selection label shows: its place keeps that width.
+    TextMetrics {
+        id: noSelectionMetrics
+        font: selectionLabel.font
+        text: qsTr("No selection")
+    }
+    TextMetrics {
+        id: selectionMetrics
+        font: selectionLabel.font
+        text: bar.selectionText([bar.workspace && bar.workspace.mediaDuration >= 3600 ? 35999.999 : 3599.999, 3599.999])
+    }
+
+    RowLayout {
+        id: row
         anchors.fill: parent
         anchors.margins: Theme.spacing
         spacing: Theme.spacing
@@ -33,84 +65,155 @@ Rectangle {
             text: qsTr("Mark in")
             enabled: bar.hasMedia
             onClicked: bar.workspace.markIn()
+            ToolTip.visible: hovered
+            ToolTip.text: keys.tip(text, "mark_in")
         }
         Button {
             objectName: "markOutButton"
             text: qsTr("Mark out")
             enabled: bar.hasMedia
             onClicked: bar.workspace.markOut()
+            ToolTip.visible: hovered
+            ToolTip.text: keys.tip(text, "mark_out")
         }
         Label {
+            id: selectionLabel
             objectName: "selectionLabel"
-            height: markInButton.height
+            Layout.preferredWidth: Math.ceil(Math.max(noSelectionMetrics.advanceWidth, selectionMetrics.advanceWidth)) + 2
+            Layout.preferredHeight: markInButton.implicitHeight
             verticalAlignment: Text.AlignVCenter
             color: Theme.textMuted
-            text: bar.hasSelection
-                  ? qsTr("Selection %1 – %2").arg(Format.timelineTime(bar.selection[0])).arg(Format.timelineTime(bar.selection[1]))
-                  : qsTr("No selection")
+            text: bar.hasSelection ? bar.selectionText(bar.selection) : qsTr("No selection")
         }
-        ToolSeparator {}
+        ToolSeparator {
+        }
         Button {
             objectName: "cutActionButton"
             text: qsTr("Cut")
             enabled: bar.hasSelection
             highlighted: enabled
             onClicked: bar.cuts.cutSelection()
+            ToolTip.visible: hovered
+            ToolTip.text: keys.tip(text, "cut_selection")
         }
         Button {
             objectName: "keepOnlyButton"
             text: qsTr("Keep only")
             enabled: bar.hasSelection
             onClicked: bar.cuts.cutUnselected()
+            ToolTip.visible: hovered
+            ToolTip.text: keys.tip(text, "cut_unselected")
         }
         Button {
             objectName: "uncutActionButton"
             text: qsTr("Uncut")
             enabled: bar.hasSelection && bar.workspace.hasCuts
             onClicked: bar.cuts.uncutSelection()
+            ToolTip.visible: hovered
+            ToolTip.text: keys.tip(text, "uncut_selection")
         }
         Button {
             objectName: "loopSelectionButton"
+            visible: !bar.overflowing
             text: qsTr("Loop selection")
             enabled: bar.hasSelection
             onClicked: bar.workspace.loopSelectionRange(bar.selection[0], bar.selection[1])
+            ToolTip.visible: hovered
+            ToolTip.text: keys.tip(text, "loop_selection")
         }
         Button {
             objectName: "cutBeforeButton"
+            visible: !bar.overflowing
             text: qsTr("Cut before playhead")
             enabled: bar.hasMedia
             onClicked: bar.workspace.cutBeforePlayhead()
+            ToolTip.visible: hovered
+            ToolTip.text: qsTr("Cut everything before the playhead")
         }
         Button {
             objectName: "cutAfterButton"
+            visible: !bar.overflowing
             text: qsTr("Cut after playhead")
             enabled: bar.hasMedia
             onClicked: bar.workspace.cutAfterPlayhead()
+            ToolTip.visible: hovered
+            ToolTip.text: qsTr("Cut everything after the playhead")
         }
         Button {
             objectName: "clearCutsButton"
+            visible: !bar.overflowing
             text: qsTr("Clear cuts")
             enabled: !!bar.workspace && bar.workspace.hasCuts
             onClicked: bar.cuts.clearCuts()
+            ToolTip.visible: hovered
+            ToolTip.text: qsTr("Remove every cut")
         }
-        ToolSeparator {}
+        ToolSeparator {
+        }
         Button {
             objectName: "zoomOutButton"
             text: qsTr("Zoom out")
             enabled: bar.hasMedia
-            onClicked: bar.backend.zoomOut()
+            onClicked: bar.timeline.zoomAroundPlayhead(false)
+            ToolTip.visible: hovered
+            ToolTip.text: keys.tip(text, "zoom_out")
         }
         Button {
             objectName: "zoomInButton"
             text: qsTr("Zoom in")
             enabled: bar.hasMedia
-            onClicked: bar.backend.zoomIn()
+            onClicked: bar.timeline.zoomAroundPlayhead(true)
+            ToolTip.visible: hovered
+            ToolTip.text: keys.tip(text, "zoom_in")
         }
         Button {
             objectName: "fitButton"
             text: qsTr("Fit")
             enabled: bar.hasMedia
             onClicked: bar.timeline.fitToView()
+            ToolTip.visible: hovered
+            ToolTip.text: qsTr("Show the whole timeline")
+        }
+        Item {
+            Layout.fillWidth: true
+        }
+        Button {
+            id: moreButton
+            objectName: "cutToolbarMoreButton"
+            visible: bar.overflowing
+            text: qsTr("More")
+            onClicked: moreMenu.open()
+            ToolTip.visible: hovered
+            ToolTip.text: qsTr("More cut commands")
+            Menu {
+                id: moreMenu
+                objectName: "cutToolbarMoreMenu"
+                y: moreButton.height
+                MenuItem {
+                    objectName: "loopSelectionMenuItem"
+                    text: keys.tip(qsTr("Loop selection"), "loop_selection")
+                    enabled: bar.hasSelection
+                    onTriggered: bar.workspace.loopSelectionRange(bar.selection[0], bar.selection[1])
+                }
+                MenuItem {
+                    objectName: "cutBeforeMenuItem"
+                    text: qsTr("Cut before playhead")
+                    enabled: bar.hasMedia
+                    onTriggered: bar.workspace.cutBeforePlayhead()
+                }
+                MenuItem {
+                    objectName: "cutAfterMenuItem"
+                    text: qsTr("Cut after playhead")
+                    enabled: bar.hasMedia
+                    onTriggered: bar.workspace.cutAfterPlayhead()
+                }
+                MenuItem {
+                    objectName: "clearCutsMenuItem"
+                    text: qsTr("Clear cuts")
+                    enabled: !!bar.workspace && bar.workspace.hasCuts
+                    onTriggered: bar.cuts.clearCuts()
+                }
+            }
         }
     }
 }

@@ -36,7 +36,8 @@ Item {
                 id: side
                 objectName: "cutSidePanel"
                 visible: page.sidePanelVisible
-                Layout.preferredWidth: 340
+                // As wide as the detections need in the interface's language, at least 340.
+                Layout.preferredWidth: Math.max(340, Math.ceil(analysisPanel.implicitWidth) + 14)
                 Layout.fillHeight: true
                 contentWidth: availableWidth
                 clip: true
@@ -44,6 +45,7 @@ Item {
                     width: side.availableWidth
                     spacing: 0
                     AnalysisPanel {
+                        id: analysisPanel
                         Layout.fillWidth: true
                         workspace: page.workspace
                     }
@@ -51,7 +53,10 @@ Item {
                         Layout.fillWidth: true
                         visible: !!page.workspace && page.workspace.joinModel && page.workspace.joinModel.fileCount > 0
                         padding: Theme.margin
-                        background: Rectangle { color: Theme.panel; border.color: Theme.border }
+                        background: Rectangle {
+                            color: Theme.panel
+                            border.color: Theme.border
+                        }
                         SourceFileList {
                             width: parent.width
                             workspace: page.workspace
@@ -66,7 +71,9 @@ Item {
             Layout.preferredHeight: item ? item.implicitHeight : 0
             active: page.frameStripVisible && !!page.workspace && page.workspace.hasVideo
             visible: active
-            sourceComponent: FrameStrip { workspace: page.workspace }
+            sourceComponent: FrameStrip {
+                workspace: page.workspace
+            }
         }
         TransportBar {
             Layout.fillWidth: true

@@ -23,14 +23,17 @@ Rectangle {
     property int revision: 0
 
     readonly property real cellHeight: 64
-    readonly property real cellWidth: Math.max(16, Math.min(cellHeight * aspect,
-                                                            (width - 2 * Theme.spacing - (cells - 1) * row.spacing) / cells))
+    readonly property real cellWidth: Math.max(16, Math.min(cellHeight * aspect, (width - 2 * Theme.spacing - (cells - 1) * row.spacing) / cells))
 
-    function isCut(frame) { return (revision, workspace.isFrameCut(frame)) }
-    function inSelection(frame) { return (revision, workspace.isFrameInSelection(frame)) }
+    function isCut(frame) {
+        return (revision, workspace.isFrameCut(frame));
+    }
+    function inSelection(frame) {
+        return (revision, workspace.isFrameInSelection(frame));
+    }
     function seekTo(frame) {
         try {
-            workspace.seekToTime(workspace.frameTimeForIndex(frame))
+            workspace.seekToTime(workspace.frameTimeForIndex(frame));
         } catch (e) {
         }
     }
@@ -42,12 +45,16 @@ Rectangle {
     Connections {
         target: strip.workspace
         ignoreUnknownSignals: true
-        function onCutsChanged() { strip.revision++ }
+        function onCutsChanged() {
+            strip.revision++;
+        }
     }
     Connections {
         target: strip.workspace ? strip.workspace.timelineBackend : null
         ignoreUnknownSignals: true
-        function onSelectionChanged() { strip.revision++ }
+        function onSelectionChanged() {
+            strip.revision++;
+        }
     }
 
     Row {
@@ -110,7 +117,10 @@ Rectangle {
                     font.pixelSize: 10
                     text: picture.frameType + (picture.isKeyframe ? "*" : "")
                     color: "#ffffff"
-                    background: Rectangle { color: "#a0000000"; radius: 2 }
+                    background: Rectangle {
+                        color: "#a0000000"
+                        radius: 2
+                    }
                 }
                 Label {
                     objectName: "frameStripNumber" + index
@@ -122,7 +132,10 @@ Rectangle {
                     font.pixelSize: 10
                     text: cell.frame
                     color: "#ffffff"
-                    background: Rectangle { color: "#a0000000"; radius: 2 }
+                    background: Rectangle {
+                        color: "#a0000000"
+                        radius: 2
+                    }
                 }
                 Rectangle {
                     anchors.fill: parent
@@ -139,7 +152,9 @@ Rectangle {
                 ToolTip.visible: hover.hovered && cell.shown
                 ToolTip.delay: 600
                 ToolTip.text: qsTr("Frame %1").arg(cell.frame) + (picture.frameType.length > 0 ? " (" + picture.frameType + ")" : "")
-                HoverHandler { id: hover }
+                HoverHandler {
+                    id: hover
+                }
             }
         }
     }

@@ -11,9 +11,7 @@ Rectangle {
 
     property var workspace: null
     readonly property bool hasVideo: !!workspace && workspace.hasVideo
-    readonly property real aspect: video.imageWidth > 0 && video.imageHeight > 0
-                                   ? video.imageWidth / video.imageHeight
-                                   : (workspace ? workspace.videoAspectRatio : 16 / 9)
+    readonly property real aspect: video.imageWidth > 0 && video.imageHeight > 0 ? video.imageWidth / video.imageHeight : (workspace ? workspace.videoAspectRatio : 16 / 9)
 
     color: "#000000"
     clip: true
@@ -34,19 +32,20 @@ Rectangle {
         anchors.centerIn: parent
         visible: !area.hasVideo || !video.hasFrame
         color: "#b0b0b0"
-        text: !area.workspace || area.workspace.mediaDuration <= 0 ? qsTr("No media")
-              : !area.hasVideo ? qsTr("Audio only") : qsTr("Loading picture…")
+        text: !area.workspace || area.workspace.mediaDuration <= 0 ? qsTr("No media") : !area.hasVideo ? qsTr("Audio only") : qsTr("Loading picture…")
     }
     Label {
         objectName: "frameTypeBadge"
-        visible: area.hasVideo && video.hasFrame && !!area.workspace && area.workspace.timecodeShowFrameTypes
-                 && video.frameType.length > 0
+        visible: area.hasVideo && video.hasFrame && !!area.workspace && area.workspace.timecodeShowFrameTypes && video.frameType.length > 0
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.margins: 8
         text: video.frameType + (video.isKeyframe ? " " + qsTr("(key)") : "")
         color: "#ffffff"
-        background: Rectangle { color: "#80000000"; radius: 3 }
+        background: Rectangle {
+            color: "#80000000"
+            radius: 3
+        }
         padding: 3
     }
 }

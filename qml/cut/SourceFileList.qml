@@ -20,7 +20,10 @@ ColumnLayout {
 
     RowLayout {
         Layout.fillWidth: true
-        SectionLabel { text: qsTr("Source files"); Layout.fillWidth: true }
+        SectionLabel {
+            text: qsTr("Source files")
+            Layout.fillWidth: true
+        }
         Button {
             objectName: "addSourceFileButton"
             text: qsTr("Add file…")
@@ -29,8 +32,8 @@ ColumnLayout {
         }
     }
     Label {
-        objectName: "addSourceFileError"
         id: addError
+        objectName: "addSourceFileError"
         visible: text.length > 0
         color: Theme.danger
         wrapMode: Text.Wrap
@@ -67,7 +70,10 @@ ColumnLayout {
                 Drag.hotSpot.y: height / 2
                 states: State {
                     when: dragHandle.drag.active
-                    ParentChange { target: card; parent: view }
+                    ParentChange {
+                        target: card
+                        parent: view
+                    }
                 }
 
                 RowLayout {
@@ -87,11 +93,11 @@ ColumnLayout {
                             drag.target: card
                             drag.axis: Drag.YAxis
                             onReleased: {
-                                var target = Math.max(0, Math.min(list.files.length - 1,
-                                    Math.round(card.y / (card.height + view.spacing))))
-                                card.parent = slot
-                                card.y = 0
-                                if (target !== slot.index) list.workspace.reorderMedia(slot.index, target)
+                                var target = Math.max(0, Math.min(list.files.length - 1, Math.round(card.y / (card.height + view.spacing))));
+                                card.parent = slot;
+                                card.y = 0;
+                                if (target !== slot.index)
+                                    list.workspace.reorderMedia(slot.index, target);
                             }
                         }
                     }
@@ -106,8 +112,7 @@ ColumnLayout {
                         }
                         Label {
                             Layout.fillWidth: true
-                            text: Format.timelineTime(slot.modelData.duration)
-                                  + (slot.modelData.videoWidth ? "  " + slot.modelData.videoWidth + "×" + slot.modelData.videoHeight : "")
+                            text: Format.timelineTime(slot.modelData.duration) + (slot.modelData.videoWidth ? "  " + slot.modelData.videoWidth + "×" + slot.modelData.videoHeight : "")
                             color: Theme.textMuted
                             font.pixelSize: 11
                             elide: Text.ElideRight
@@ -137,7 +142,6 @@ ColumnLayout {
         id: addDialog
         title: qsTr("Add a file to the join")
         fileMode: FileDialog.OpenFile
-        onAccepted: addError.text = list.workspace.addMedia(selectedFile)
-                    ? "" : qsTr("The file could not be added.")
+        onAccepted: addError.text = list.workspace.addMedia(selectedFile) ? "" : qsTr("The file could not be added.")
     }
 }

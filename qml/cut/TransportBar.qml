@@ -17,11 +17,25 @@ Rectangle {
     // position signal of its own.
     readonly property real position: workspace ? (workspace.mediaStatus, workspace.playbackPosition) : 0
 
+    // The time of the frame shown: the start of the frame under the playhead while video frames
+    // are indexed, else the playhead's time.
+    function shownTime() {
+        var index = (position, Frames.underPlayhead(workspace));
+        if (index < 0)
+            return position;
+        var t = workspace.frameTimeForIndex(index);
+        return t === undefined || !isFinite(t) ? position : t;
+    }
     // Frame number under the playhead and the frame count; empty while no video frames are indexed.
     function frameText() {
-        var index = (position, Frames.underPlayhead(workspace))
-        var count = Frames.count(workspace)
-        return index < 0 || count <= 0 ? "" : qsTr("Frame %1 / %2").arg(index).arg(count)
+        var index = (position, Frames.underPlayhead(workspace));
+        var count = Frames.count(workspace);
+        return index < 0 || count <= 0 ? "" : qsTr("Frame %1 / %2").arg(index).arg(count);
+    }
+
+    ShortcutLabels {
+        id: keys
+        settingsModel: bar.settingsModel
     }
 
     implicitHeight: layout.implicitHeight + 2 * Theme.spacing
@@ -40,7 +54,7 @@ Rectangle {
             enabled: bar.hasMedia
             onClicked: bar.workspace.restart()
             ToolTip.visible: hovered
-            ToolTip.text: qsTr("Back to the start")
+            ToolTip.text: qsTr("Back to the start") + " (Home)"
             Accessible.name: qsTr("Back to the start")
         }
         Button {
@@ -51,10 +65,12 @@ Rectangle {
             highlighted: true
             Layout.preferredWidth: Math.max(implicitWidth, 80)
             onClicked: bar.workspace.togglePlayback()
+            ToolTip.visible: hovered
+            ToolTip.text: keys.tip(bar.workspace && bar.workspace.playing ? qsTr("Pause") : qsTr("Play"), "toggle_playback")
         }
         Label {
             objectName: "timeDisplay"
-            text: Format.timelineTime(bar.position) + " / " + Format.timelineTime(bar.workspace ? bar.workspace.mediaDuration : 0)
+            text: Format.timelineTime(bar.shownTime()) + " / " + Format.timelineTime(bar.workspace ? bar.workspace.mediaDuration : 0)
             font.family: "monospace"
             color: Theme.text
         }
@@ -65,22 +81,31 @@ Rectangle {
             font.family: "monospace"
             color: Theme.textMuted
         }
-        Item { Layout.fillWidth: true }
+        Item {
+            Layout.fillWidth: true
+        }
 
-        Label { text: qsTr("Speed"); color: Theme.textMuted }
+        Label {
+            text: qsTr("Speed")
+            color: Theme.textMuted
+        }
         ComboBox {
             id: speedCombo
             objectName: "speedCombo"
             enabled: bar.hasMedia
             readonly property var speeds: bar.settingsModel ? bar.settingsModel.playback_speeds() : [0.5, 1.0, 1.5, 2.0]
-            model: speeds.map(function (s) { return s + "\u00d7" })
+            model: speeds.map(function (s) {
+                    return s + "\u00d7";
+                })
             currentIndex: {
-                var current = bar.workspace ? bar.workspace.playbackSpeed : 1.0
-                for (var i = 0; i < speeds.length; ++i) if (Math.abs(speeds[i] - current) < 1e-6) return i
-                return -1
+                var current = bar.workspace ? bar.workspace.playbackSpeed : 1.0;
+                for (var i = 0; i < speeds.length; ++i)
+                    if (Math.abs(speeds[i] - current) < 1e-6)
+                        return i;
+                return -1;
             }
             displayText: (bar.workspace ? bar.workspace.playbackSpeed : 1.0) + "\u00d7"
-            onActivated: (i) => bar.workspace.setPlaybackSpeed(speeds[i])
+            onActivated: i => bar.workspace.setPlaybackSpeed(speeds[i])
             Layout.preferredWidth: 90
         }
         Switch {
@@ -99,6 +124,8 @@ Rectangle {
             objectName: "muteButton"
             text: bar.workspace && bar.workspace.muted ? qsTr("Unmute") : qsTr("Mute")
             onClicked: bar.workspace.toggleMuted()
+            ToolTip.visible: hovered
+            ToolTip.text: keys.tip(text, "toggle_mute")
         }
         Slider {
             objectName: "masterVolumeSlider"

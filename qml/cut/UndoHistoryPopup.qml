@@ -17,7 +17,9 @@ Popup {
 
     contentItem: ColumnLayout {
         spacing: Theme.spacing
-        SectionLabel { text: qsTr("Edit history") }
+        SectionLabel {
+            text: qsTr("Edit history")
+        }
         Label {
             visible: popup.entries.length === 0
             text: qsTr("Nothing to undo yet")
@@ -40,8 +42,8 @@ Popup {
                 font.strikeout: !modelData.isApplied
                 opacity: modelData.isApplied ? 1.0 : 0.6
                 onClicked: {
-                    popup.workspace.jumpToHistoryIndex(modelData.index + 1)
-                    popup.close()
+                    popup.workspace.jumpToHistoryIndex(modelData.index + 1);
+                    popup.close();
                 }
             }
         }
@@ -52,8 +54,8 @@ Popup {
             text: qsTr("Original (no edits)")
             highlighted: popup.workspace && popup.workspace.undoCurrentIndex === 0
             onClicked: {
-                popup.workspace.jumpToHistoryIndex(0)
-                popup.close()
+                popup.workspace.jumpToHistoryIndex(0);
+                popup.close();
             }
         }
     }

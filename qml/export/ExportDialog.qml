@@ -23,9 +23,9 @@ PanelDialog {
     readonly property bool running: status === "running"
     readonly property bool hasVideo: workspace ? workspace.hasVideo === true : false
     readonly property string extension: {
-        const path = form ? form.output_path : ""
-        const dot = path.lastIndexOf(".")
-        return dot >= 0 && dot > path.lastIndexOf("/") ? path.substring(dot + 1).toLowerCase() : "mp4"
+        const path = form ? form.output_path : "";
+        const dot = path.lastIndexOf(".");
+        return dot >= 0 && dot > path.lastIndexOf("/") ? path.substring(dot + 1).toLowerCase() : "mp4";
     }
     readonly property bool audioOnly: ["aac", "m4a", "mp3", "flac", "ogg", "opus", "wav"].indexOf(extension) >= 0
 
@@ -42,31 +42,31 @@ PanelDialog {
 
     function withExtension(path, ext) {
         if (!path)
-            return "export." + ext
-        const slash = path.lastIndexOf("/")
-        const dot = path.lastIndexOf(".")
-        return (dot > slash ? path.substring(0, dot) : path) + "." + ext
+            return "export." + ext;
+        const slash = path.lastIndexOf("/");
+        const dot = path.lastIndexOf(".");
+        return (dot > slash ? path.substring(0, dot) : path) + "." + ext;
     }
     function trackSelected(index) {
-        const tracks = form ? form.selected_tracks : []
-        return index < tracks.length && tracks[index] === true
+        const tracks = form ? form.selected_tracks : [];
+        return index < tracks.length && tracks[index] === true;
     }
     function setTrackSelected(index, selected) {
-        const tracks = form.selected_tracks.slice()
+        const tracks = form.selected_tracks.slice();
         while (tracks.length <= index)
-            tracks.push(false)
-        tracks[index] = selected
-        form.set_selected_tracks(tracks)
+            tracks.push(false);
+        tracks[index] = selected;
+        form.set_selected_tracks(tracks);
     }
     function startExport() {
-        outcome = ""
-        outcomeMessage = ""
-        exportedPath = ""
-        progressTotal = 0
-        progressCurrent = 0
-        const path = form.output_path
+        outcome = "";
+        outcomeMessage = "";
+        exportedPath = "";
+        progressTotal = 0;
+        progressCurrent = 0;
+        const path = form.output_path;
         if (workspace.beginExport())
-            exportedPath = path
+            exportedPath = path;
     }
 
     title: qsTr("Export")
@@ -76,45 +76,49 @@ PanelDialog {
 
     onAboutToShow: {
         if (!running) {
-            outcome = ""
-            outcomeMessage = ""
+            outcome = "";
+            outcomeMessage = "";
         }
-        outputField.textField.forceActiveFocus()
+        outputField.textField.forceActiveFocus();
     }
 
     Connections {
         target: dialog.execution
-        function onProgress_total_changed(value) { dialog.progressTotal = value }
-        function onProgress_changed(value) { dialog.progressCurrent = value }
+        function onProgress_total_changed(value) {
+            dialog.progressTotal = value;
+        }
+        function onProgress_changed(value) {
+            dialog.progressCurrent = value;
+        }
         function onExport_completed(message) {
-            dialog.outcome = "completed"
-            dialog.outcomeMessage = message
+            dialog.outcome = "completed";
+            dialog.outcomeMessage = message;
         }
         function onExport_failed(message) {
-            dialog.outcome = "failed"
-            dialog.outcomeMessage = message
+            dialog.outcome = "failed";
+            dialog.outcomeMessage = message;
         }
         function onExport_cancelled() {
-            dialog.outcome = "cancelled"
-            dialog.outcomeMessage = qsTr("The export was cancelled.")
+            dialog.outcome = "cancelled";
+            dialog.outcomeMessage = qsTr("The export was cancelled.");
         }
     }
     Connections {
         target: dialog.workspace ? dialog.workspace.exportController : null
         ignoreUnknownSignals: true
         function onXml_export_completed(message) {
-            dialog.timelineFailed = false
-            dialog.timelineMessage = qsTr("%1: %2").arg(message).arg(dialog.form.xml_path_with_extension)
+            dialog.timelineFailed = false;
+            dialog.timelineMessage = qsTr("%1: %2").arg(message).arg(dialog.form.xml_path_with_extension);
         }
         function onXml_export_failed(message) {
-            dialog.timelineFailed = true
-            dialog.timelineMessage = message
+            dialog.timelineFailed = true;
+            dialog.timelineMessage = message;
         }
     }
     Connections {
         target: dialog.transcription
         function onExportSubtitlesRequested(suggested) {
-            subtitleField.path = suggested
+            subtitleField.path = suggested;
         }
     }
 
@@ -131,7 +135,9 @@ PanelDialog {
             // ---- presets ----
             RowLayout {
                 Layout.fillWidth: true
-                Label { text: qsTr("Preset") }
+                Label {
+                    text: qsTr("Preset")
+                }
                 ComboBox {
                     id: presetCombo
                     objectName: "exportPresetCombo"
@@ -139,7 +145,8 @@ PanelDialog {
                     model: dialog.form ? dialog.form.preset_options : []
                     textRole: "label"
                     valueRole: "value"
-                    onActivated: if (currentValue) dialog.form.apply_preset(currentValue)
+                    onActivated: if (currentValue)
+                        dialog.form.apply_preset(currentValue)
                 }
                 TextField {
                     id: presetName
@@ -154,10 +161,10 @@ PanelDialog {
                     text: qsTr("Save preset")
                     enabled: presetName.text.trim().length > 0
                     onClicked: {
-                        const name = presetName.text.trim()
+                        const name = presetName.text.trim();
                         if (dialog.form.save_preset(name)) {
-                            presetName.text = ""
-                            presetCombo.currentIndex = presetCombo.indexOfValue(name)
+                            presetName.text = "";
+                            presetCombo.currentIndex = presetCombo.indexOfValue(name);
                         }
                     }
                 }
@@ -165,7 +172,8 @@ PanelDialog {
                     objectName: "exportPresetRemove"
                     text: qsTr("Remove preset")
                     enabled: presetCombo.currentIndex > 0
-                    onClicked: if (dialog.form.remove_preset(presetCombo.currentValue)) presetCombo.currentIndex = 0
+                    onClicked: if (dialog.form.remove_preset(presetCombo.currentValue))
+                        presetCombo.currentIndex = 0
                 }
             }
 
@@ -196,32 +204,59 @@ PanelDialog {
                                 onEdited: path => dialog.form.set_output_path(path)
                             }
                             RowLayout {
-                                Label { text: qsTr("Format"); Layout.preferredWidth: 130 }
+                                Label {
+                                    text: qsTr("Format")
+                                    Layout.preferredWidth: 130
+                                }
                                 ChoiceBox {
                                     id: containerCombo
                                     objectName: "exportContainerCombo"
                                     Layout.fillWidth: true
                                     Layout.maximumWidth: 320
-                                    model: [
-                                        { value: "mp4", label: qsTr("MP4 video") },
-                                        { value: "mov", label: qsTr("QuickTime video (MOV)") },
-                                        { value: "mkv", label: qsTr("Matroska video (MKV)") },
-                                        { value: "webm", label: qsTr("WebM video") },
-                                        { value: "avi", label: qsTr("AVI video") },
-                                        { value: "mxf", label: qsTr("MXF video") },
-                                        { value: "ts", label: qsTr("MPEG transport stream (TS)") },
-                                        { value: "m4a", label: qsTr("AAC audio (M4A)") },
-                                        { value: "mp3", label: qsTr("MP3 audio") },
-                                        { value: "flac", label: qsTr("FLAC audio") },
-                                        { value: "ogg", label: qsTr("Ogg Vorbis audio") },
-                                        { value: "opus", label: qsTr("Opus audio") },
-                                        { value: "wav", label: qsTr("WAV audio") }
-                                    ]
+                                    model: [{
+                                            "value": "mp4",
+                                            "label": qsTr("MP4 video")
+                                        }, {
+                                            "value": "mov",
+                                            "label": qsTr("QuickTime video (MOV)")
+                                        }, {
+                                            "value": "mkv",
+                                            "label": qsTr("Matroska video (MKV)")
+                                        }, {
+                                            "value": "webm",
+                                            "label": qsTr("WebM video")
+                                        }, {
+                                            "value": "avi",
+                                            "label": qsTr("AVI video")
+                                        }, {
+                                            "value": "mxf",
+                                            "label": qsTr("MXF video")
+                                        }, {
+                                            "value": "ts",
+                                            "label": qsTr("MPEG transport stream (TS)")
+                                        }, {
+                                            "value": "m4a",
+                                            "label": qsTr("AAC audio (M4A)")
+                                        }, {
+                                            "value": "mp3",
+                                            "label": qsTr("MP3 audio")
+                                        }, {
+                                            "value": "flac",
+                                            "label": qsTr("FLAC audio")
+                                        }, {
+                                            "value": "ogg",
+                                            "label": qsTr("Ogg Vorbis audio")
+                                        }, {
+                                            "value": "opus",
+                                            "label": qsTr("Opus audio")
+                                        }, {
+                                            "value": "wav",
+                                            "label": qsTr("WAV audio")
+                                        }]
                                     value: dialog.extension
                                     // Other extensions the export accepts can be typed into the file name.
                                     displayText: currentIndex >= 0 ? currentText : dialog.extension.toUpperCase()
-                                    onActivated: dialog.form.set_output_path(dialog.withExtension(dialog.form.output_path,
-                                                                                                  currentValue))
+                                    onActivated: dialog.form.set_output_path(dialog.withExtension(dialog.form.output_path, currentValue))
                                 }
                             }
                             RowLayout {
@@ -237,8 +272,7 @@ PanelDialog {
                                     Layout.fillWidth: true
                                     horizontalAlignment: Text.AlignRight
                                     elide: Text.ElideLeft
-                                    text: dialog.form ? qsTr("Length after cuts: %1")
-                                                        .arg(Paths.formatDuration(dialog.form.export_duration)) : ""
+                                    text: dialog.form ? qsTr("Length after cuts: %1").arg(Paths.formatDuration(dialog.form.export_duration)) : ""
                                 }
                             }
                         }
@@ -258,7 +292,8 @@ PanelDialog {
                                     objectName: "exportVideoMode" + modelData.value
                                     text: modelData.label
                                     checked: dialog.form.video_mode === modelData.value
-                                    onToggled: if (checked) dialog.form.set_video_mode(modelData.value)
+                                    onToggled: if (checked)
+                                        dialog.form.set_video_mode(modelData.value)
                                 }
                             }
                             Label {
@@ -267,10 +302,14 @@ PanelDialog {
                                 opacity: 0.8
                                 text: {
                                     switch (dialog.form ? dialog.form.video_mode : 0) {
-                                    case 1: return qsTr("Cuts at the exact frame and re-encodes only the few frames around each cut.")
-                                    case 2: return qsTr("Fastest, without any re-encoding; each cut moves to the nearest keyframe.")
-                                    case 3: return qsTr("Re-encodes the whole video.")
-                                    default: return ""
+                                    case 1:
+                                        return qsTr("Cuts at the exact frame and re-encodes only the few frames around each cut.");
+                                    case 2:
+                                        return qsTr("Fastest, without any re-encoding; each cut moves to the nearest keyframe.");
+                                    case 3:
+                                        return qsTr("Re-encodes the whole video.");
+                                    default:
+                                        return "";
                                     }
                                 }
                             }
@@ -278,7 +317,10 @@ PanelDialog {
                                 Layout.fillWidth: true
                                 columns: 2
                                 enabled: dialog.form ? dialog.form.video_mode !== 2 : false
-                                Label { text: qsTr("Quality"); Layout.preferredWidth: 130 }
+                                Label {
+                                    text: qsTr("Quality")
+                                    Layout.preferredWidth: 130
+                                }
                                 ChoiceBox {
                                     objectName: "exportQualityCombo"
                                     Layout.fillWidth: true
@@ -287,7 +329,10 @@ PanelDialog {
                                     value: dialog.form ? dialog.form.video_quality : -1
                                     onActivated: dialog.form.set_video_quality(currentValue)
                                 }
-                                Label { text: qsTr("Encoder"); Layout.preferredWidth: 130 }
+                                Label {
+                                    text: qsTr("Encoder")
+                                    Layout.preferredWidth: 130
+                                }
                                 ChoiceBox {
                                     objectName: "exportEncoderCombo"
                                     Layout.fillWidth: true
@@ -330,7 +375,6 @@ PanelDialog {
                             }
                         }
                     }
-
                 }
                 ColumnLayout {
                     Layout.fillWidth: true
@@ -343,8 +387,7 @@ PanelDialog {
                         title: qsTr("Subtitles from the transcript")
                         Layout.fillWidth: true
                         visible: dialog.transcription !== null
-                        readonly property bool hasTranscript: dialog.transcription
-                                                              ? dialog.transcription.transcriptSegments.length > 0 : false
+                        readonly property bool hasTranscript: dialog.transcription ? dialog.transcription.transcriptSegments.length > 0 : false
                         ColumnLayout {
                             anchors.fill: parent
                             Label {
@@ -375,11 +418,10 @@ PanelDialog {
                                     objectName: "exportSubtitleSave"
                                     text: qsTr("Save subtitles")
                                     onClicked: {
-                                        const path = subtitleField.textField.text
+                                        const path = subtitleField.textField.text;
                                         // A failed write is told by the controller's message.
-                                        dialog.subtitleFailed = !dialog.transcription.export_subtitles_to_path(path)
-                                        dialog.subtitleMessage = dialog.subtitleFailed ? dialog.transcription.downloadMessage
-                                                                                       : qsTr("Subtitles saved to %1").arg(path)
+                                        dialog.subtitleFailed = !dialog.transcription.export_subtitles_to_path(path);
+                                        dialog.subtitleMessage = dialog.subtitleFailed ? dialog.transcription.downloadMessage : qsTr("Subtitles saved to %1").arg(path);
                                     }
                                 }
                             }
@@ -400,7 +442,10 @@ PanelDialog {
                         ColumnLayout {
                             anchors.fill: parent
                             RowLayout {
-                                Label { text: qsTr("Format"); Layout.preferredWidth: 130 }
+                                Label {
+                                    text: qsTr("Format")
+                                    Layout.preferredWidth: 130
+                                }
                                 ChoiceBox {
                                     objectName: "exportXmlMode"
                                     Layout.fillWidth: true
@@ -426,20 +471,24 @@ PanelDialog {
                             }
                             RowLayout {
                                 Layout.fillWidth: true
-                                Label { text: qsTr("Timeline name"); Layout.preferredWidth: 130 }
+                                Label {
+                                    text: qsTr("Timeline name")
+                                    Layout.preferredWidth: 130
+                                }
                                 TextField {
                                     objectName: "exportXmlName"
                                     Layout.fillWidth: true
                                     text: dialog.form ? dialog.form.xml_timeline_name : ""
-                                    onEditingFinished: if (text !== dialog.form.xml_timeline_name) dialog.form.set_xml_timeline_name(text)
+                                    onEditingFinished: if (text !== dialog.form.xml_timeline_name)
+                                        dialog.form.set_xml_timeline_name(text)
                                 }
                                 Button {
                                     objectName: "exportXmlButton"
                                     text: qsTr("Write timeline")
                                     enabled: dialog.workspace !== null && dialog.workspace.mediaStatus === "ready"
                                     onClicked: {
-                                        dialog.timelineMessage = ""
-                                        dialog.workspace.exportTimelineXml()
+                                        dialog.timelineMessage = "";
+                                        dialog.workspace.exportTimelineXml();
                                     }
                                 }
                             }
@@ -484,8 +533,7 @@ PanelDialog {
             Layout.rightMargin: 12
             visible: dialog.running
             value: dialog.progressTotal > 0 ? dialog.progressCurrent / dialog.progressTotal : -1
-            message: dialog.progressTotal > 0 ? qsTr("%1 %").arg(Math.round(100 * dialog.progressCurrent / dialog.progressTotal))
-                                              : qsTr("Preparing…")
+            message: dialog.progressTotal > 0 ? qsTr("%1 %").arg(Math.round(100 * dialog.progressCurrent / dialog.progressTotal)) : qsTr("Preparing…")
             onCancelRequested: dialog.workspace.cancelExport()
         }
         StatusText {
@@ -494,8 +542,7 @@ PanelDialog {
             Layout.leftMargin: 12
             Layout.rightMargin: 12
             kind: dialog.outcome === "completed" ? "success" : dialog.outcome === "failed" ? "error" : "info"
-            text: dialog.outcome === "completed" ? qsTr("Exported to %1").arg(dialog.exportedPath)
-                                                 : dialog.outcome.length > 0 ? dialog.outcomeMessage : ""
+            text: dialog.outcome === "completed" ? qsTr("Exported to %1").arg(dialog.exportedPath) : dialog.outcome.length > 0 ? dialog.outcomeMessage : ""
         }
         DialogButtonBox {
             Layout.fillWidth: true
@@ -509,8 +556,7 @@ PanelDialog {
                 id: exportButton
                 objectName: "startExportButton"
                 text: qsTr("Export")
-                enabled: dialog.form !== null && dialog.form.is_valid && !dialog.running
-                         && dialog.workspace.mediaStatus === "ready"
+                enabled: dialog.form !== null && dialog.form.is_valid && !dialog.running && dialog.workspace.mediaStatus === "ready"
                 onClicked: dialog.startExport()
             }
             Button {

@@ -17,9 +17,7 @@ PanelDialog {
     readonly property string status: recovery ? recovery.status : "idle"
     readonly property bool running: status === "recovering"
     // The output would replace one of the inputs: the repair is refused, and the field says why.
-    readonly property bool outputIsInput: recovery !== null && recovery.outputPath.length > 0
-                                          && (recovery.outputPath === recovery.corruptPath
-                                              || recovery.outputPath === recovery.referencePath)
+    readonly property bool outputIsInput: recovery !== null && recovery.outputPath.length > 0 && (recovery.outputPath === recovery.corruptPath || recovery.outputPath === recovery.referencePath)
     property string resultPath: ""
 
     title: qsTr("Repair a recording")
@@ -28,17 +26,22 @@ PanelDialog {
     closePolicy: running ? Popup.NoAutoClose : Popup.CloseOnEscape
 
     onAboutToShow: {
-        resultPath = ""
+        resultPath = "";
         if (recovery && damagedPath.length > 0 && damagedPath !== recovery.corruptPath)
-            recovery.set_corrupt_path(damagedPath)
-        damagedField.textField.forceActiveFocus()
+            recovery.set_corrupt_path(damagedPath);
+        damagedField.textField.forceActiveFocus();
     }
-    onDamagedPathChanged: if (visible && recovery && damagedPath.length > 0) recovery.set_corrupt_path(damagedPath)
+    onDamagedPathChanged: if (visible && recovery && damagedPath.length > 0)
+        recovery.set_corrupt_path(damagedPath)
 
     Connections {
         target: dialog.recovery
-        function onRecovery_completed(outputPath) { dialog.resultPath = outputPath }
-        function onRecovery_started() { dialog.resultPath = "" }
+        function onRecovery_completed(outputPath) {
+            dialog.resultPath = outputPath;
+        }
+        function onRecovery_started() {
+            dialog.resultPath = "";
+        }
     }
 
     contentItem: ColumnLayout {
@@ -47,8 +50,7 @@ PanelDialog {
         Label {
             Layout.fillWidth: true
             wrapMode: Text.Wrap
-            text: qsTr("A recording that stopped before it was finished lacks the index players need. "
-                       + "A short recording made with the same camera and settings lets the repair rebuild it.")
+            text: qsTr("A recording that stopped before it was finished lacks the index players need. " + "A short recording made with the same camera and settings lets the repair rebuild it.")
         }
         PathField {
             id: damagedField
@@ -74,11 +76,10 @@ PanelDialog {
             objectName: "repairTrackCount"
             Layout.fillWidth: true
             text: {
-                const count = dialog.recovery ? dialog.recovery.referenceAudioTrackCount : 0
+                const count = dialog.recovery ? dialog.recovery.referenceAudioTrackCount : 0;
                 if (count <= 0)
-                    return ""
-                return count === 1 ? qsTr("The reference has one audio track.")
-                                   : qsTr("The reference has %1 audio tracks.").arg(count)
+                    return "";
+                return count === 1 ? qsTr("The reference has one audio track.") : qsTr("The reference has %1 audio tracks.").arg(count);
             }
         }
         PathField {
@@ -95,9 +96,7 @@ PanelDialog {
             objectName: "repairOutputError"
             Layout.fillWidth: true
             kind: "error"
-            text: dialog.outputIsInput
-                  ? qsTr("The repaired file must be saved under a new name, not over the damaged file or the reference.")
-                  : ""
+            text: dialog.outputIsInput ? qsTr("The repaired file must be saved under a new name, not over the damaged file or the reference.") : ""
         }
         TaskProgress {
             objectName: "repairProgress"
@@ -117,8 +116,7 @@ PanelDialog {
             objectName: "repairResult"
             Layout.fillWidth: true
             kind: "success"
-            text: dialog.status === "completed" && dialog.resultPath.length > 0
-                  ? qsTr("Repaired file saved to %1").arg(dialog.resultPath) : ""
+            text: dialog.status === "completed" && dialog.resultPath.length > 0 ? qsTr("Repaired file saved to %1").arg(dialog.resultPath) : ""
         }
     }
 
@@ -134,11 +132,10 @@ PanelDialog {
             id: openButton
             objectName: "repairOpenButton"
             text: qsTr("Open repaired file")
-            visible: dialog.resultPath.length > 0 && dialog.workspace !== null
-                     && typeof dialog.workspace.openMedia === "function"
+            visible: dialog.resultPath.length > 0 && dialog.workspace !== null && typeof dialog.workspace.openMedia === "function"
             onClicked: {
-                dialog.workspace.openMedia(dialog.resultPath)
-                dialog.close()
+                dialog.workspace.openMedia(dialog.resultPath);
+                dialog.close();
             }
         }
         Button {

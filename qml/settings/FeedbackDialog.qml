@@ -14,52 +14,62 @@ PanelDialog {
     property string sentMessage: ""
     property string failure: ""
 
-    readonly property bool emailValid: email.text.trim().length === 0
-                                       || /^[^\s@]+@[^\s@]+\.[^\s@]+$/.test(email.text.trim())
+    readonly property bool emailValid: email.text.trim().length === 0 || /^[^\s@]+@[^\s@]+\.[^\s@]+$/.test(email.text.trim())
 
     title: qsTr("Send feedback")
     width: Math.min(parent ? parent.width - 40 : 560, 560)
     padding: 16
 
     onAboutToShow: {
-        sending = false
-        sentMessage = ""
-        failure = ""
-        topic.forceActiveFocus()
+        sending = false;
+        sentMessage = "";
+        failure = "";
+        topic.forceActiveFocus();
     }
 
     Connections {
         target: dialog.feedbackService
         function onFeedbackSent() {
-            dialog.sending = false
-            dialog.failure = ""
-            dialog.sentMessage = qsTr("Thank you. Your message was sent.")
-            message.text = ""
+            dialog.sending = false;
+            dialog.failure = "";
+            dialog.sentMessage = qsTr("Thank you. Your message was sent.");
+            message.text = "";
         }
         function onFeedbackFailed(reason) {
-            dialog.sending = false
-            dialog.failure = qsTr("The message could not be sent: %1").arg(reason)
+            dialog.sending = false;
+            dialog.failure = qsTr("The message could not be sent: %1").arg(reason);
         }
     }
 
     contentItem: ColumnLayout {
         spacing: 8
 
-        Label { text: qsTr("Topic") }
+        Label {
+            text: qsTr("Topic")
+        }
         ComboBox {
             id: topic
             objectName: "feedbackTopic"
             Layout.fillWidth: true
             textRole: "label"
             valueRole: "value"
-            model: [
-                { value: "bug", label: qsTr("Something does not work") },
-                { value: "feature", label: qsTr("An idea or a wish") },
-                { value: "question", label: qsTr("A question") },
-                { value: "other", label: qsTr("Something else") }
-            ]
+            model: [{
+                    "value": "bug",
+                    "label": qsTr("Something does not work")
+                }, {
+                    "value": "feature",
+                    "label": qsTr("An idea or a wish")
+                }, {
+                    "value": "question",
+                    "label": qsTr("A question")
+                }, {
+                    "value": "other",
+                    "label": qsTr("Something else")
+                }]
         }
-        Label { text: qsTr("Message") }
+        Label {
+            text: qsTr("Message")
+        }
         ScrollView {
             Layout.fillWidth: true
             Layout.preferredHeight: 160
@@ -77,7 +87,9 @@ PanelDialog {
                 KeyNavigation.priority: KeyNavigation.BeforeItem
             }
         }
-        Label { text: qsTr("E-mail address for an answer (optional)") }
+        Label {
+            text: qsTr("E-mail address for an answer (optional)")
+        }
         TextField {
             id: email
             objectName: "feedbackEmail"
@@ -97,8 +109,18 @@ PanelDialog {
             cancellable: false
             message: qsTr("Sending…")
         }
-        StatusText { objectName: "feedbackResult"; Layout.fillWidth: true; kind: "success"; text: dialog.sentMessage }
-        StatusText { objectName: "feedbackError"; Layout.fillWidth: true; kind: "error"; text: dialog.failure }
+        StatusText {
+            objectName: "feedbackResult"
+            Layout.fillWidth: true
+            kind: "success"
+            text: dialog.sentMessage
+        }
+        StatusText {
+            objectName: "feedbackError"
+            Layout.fillWidth: true
+            kind: "error"
+            text: dialog.failure
+        }
     }
 
     footer: DialogButtonBox {
@@ -106,13 +128,12 @@ PanelDialog {
             id: sendButton
             objectName: "feedbackSendButton"
             text: qsTr("Send")
-            enabled: dialog.feedbackService !== null && !dialog.sending && message.text.trim().length > 0
-                     && dialog.emailValid
+            enabled: dialog.feedbackService !== null && !dialog.sending && message.text.trim().length > 0 && dialog.emailValid
             onClicked: {
-                dialog.sending = true
-                dialog.sentMessage = ""
-                dialog.failure = ""
-                dialog.feedbackService.send_feedback(topic.currentValue, message.text.trim(), email.text.trim(), "")
+                dialog.sending = true;
+                dialog.sentMessage = "";
+                dialog.failure = "";
+                dialog.feedbackService.send_feedback(topic.currentValue, message.text.trim(), email.text.trim(), "");
             }
         }
         Button {

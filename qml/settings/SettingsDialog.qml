@@ -27,22 +27,22 @@ PanelDialog {
     height: Math.min(parent ? parent.height - 40 : 640, 640)
 
     function setting(name) {
-        revision
-        return settingsModel ? settingsModel[name]() : undefined
+        revision;
+        return settingsModel ? settingsModel[name]() : undefined;
     }
     function shortcutText(action) {
-        revision
+        revision;
         if (!settingsModel)
-            return ""
-        const sequences = settingsModel.shortcuts(action)
-        return sequences.length > 0 ? sequences.join(", ") : qsTr("None")
+            return "";
+        const sequences = settingsModel.shortcuts(action);
+        return sequences.length > 0 ? sequences.join(", ") : qsTr("None");
     }
     function keysetIndex(sets) {
-        const active = setting("active_keyset")
+        const active = setting("active_keyset");
         for (let i = 0; i < sets.length; ++i)
             if (sets[i].name === active)
-                return i
-        return -1
+                return i;
+        return -1;
     }
 
     // A check box that shows one stored on/off setting and stores each change of it.
@@ -53,29 +53,59 @@ PanelDialog {
     }
 
     onAboutToShow: {
-        capturingAction = ""
-        revision++
-        tabs.forceActiveFocus()
+        capturingAction = "";
+        revision++;
+        tabs.forceActiveFocus();
     }
 
     Connections {
         target: dialog.settingsModel
         ignoreUnknownSignals: true
-        function onShortcut_changed() { dialog.revision++ }
-        function onKeysets_changed() { dialog.revision++ }
-        function onActive_keyset_changed() { dialog.revision++ }
-        function onCheck_updates_on_startup_changed() { dialog.revision++ }
-        function onAllow_telemetry_changed() { dialog.revision++ }
-        function onHints_enabled_changed() { dialog.revision++ }
-        function onHardware_decoding_changed() { dialog.revision++ }
-        function onShow_export_stats_changed() { dialog.revision++ }
-        function onFrame_strip_show_frame_types_changed() { dialog.revision++ }
-        function onTimecode_show_frame_types_changed() { dialog.revision++ }
-        function onFrame_strip_context_frames_changed() { dialog.revision++ }
-        function onTranscript_font_size_changed() { dialog.revision++ }
-        function onTranscript_show_timestamps_changed() { dialog.revision++ }
-        function onTranscript_show_speaker_turns_changed() { dialog.revision++ }
-        function onTranscript_sync_timeline_changed() { dialog.revision++ }
+        function onShortcut_changed() {
+            dialog.revision++;
+        }
+        function onKeysets_changed() {
+            dialog.revision++;
+        }
+        function onActive_keyset_changed() {
+            dialog.revision++;
+        }
+        function onCheck_updates_on_startup_changed() {
+            dialog.revision++;
+        }
+        function onAllow_telemetry_changed() {
+            dialog.revision++;
+        }
+        function onHints_enabled_changed() {
+            dialog.revision++;
+        }
+        function onHardware_decoding_changed() {
+            dialog.revision++;
+        }
+        function onShow_export_stats_changed() {
+            dialog.revision++;
+        }
+        function onFrame_strip_show_frame_types_changed() {
+            dialog.revision++;
+        }
+        function onTimecode_show_frame_types_changed() {
+            dialog.revision++;
+        }
+        function onFrame_strip_context_frames_changed() {
+            dialog.revision++;
+        }
+        function onTranscript_font_size_changed() {
+            dialog.revision++;
+        }
+        function onTranscript_show_timestamps_changed() {
+            dialog.revision++;
+        }
+        function onTranscript_show_speaker_turns_changed() {
+            dialog.revision++;
+        }
+        function onTranscript_sync_timeline_changed() {
+            dialog.revision++;
+        }
     }
 
     header: ColumnLayout {
@@ -92,9 +122,21 @@ PanelDialog {
             id: tabs
             objectName: "settingsTabs"
             Layout.fillWidth: true
-            TabButton { objectName: "settingsTabGeneral"; text: qsTr("General"); width: implicitWidth }
-            TabButton { objectName: "settingsTabShortcuts"; text: qsTr("Keyboard shortcuts"); width: implicitWidth }
-            TabButton { objectName: "settingsTabAppearance"; text: qsTr("Appearance and language"); width: implicitWidth }
+            TabButton {
+                objectName: "settingsTabGeneral"
+                text: qsTr("General")
+                width: implicitWidth
+            }
+            TabButton {
+                objectName: "settingsTabShortcuts"
+                text: qsTr("Keyboard shortcuts")
+                width: implicitWidth
+            }
+            TabButton {
+                objectName: "settingsTabAppearance"
+                text: qsTr("Appearance and language")
+                width: implicitWidth
+            }
         }
     }
 
@@ -110,7 +152,10 @@ PanelDialog {
                 width: generalPage.availableWidth
                 spacing: 6
 
-                Label { text: qsTr("Start-up and privacy"); font.bold: true }
+                Label {
+                    text: qsTr("Start-up and privacy")
+                    font.bold: true
+                }
                 SettingCheckBox {
                     objectName: "settingsCheckUpdates"
                     text: qsTr("Check for updates when the program starts")
@@ -127,13 +172,27 @@ PanelDialog {
                     key: "hints_enabled"
                 }
 
-                Label { text: qsTr("Video"); font.bold: true; Layout.topMargin: 8 }
+                Label {
+                    text: qsTr("Video")
+                    font.bold: true
+                    Layout.topMargin: 8
+                }
                 RowLayout {
-                    Label { text: qsTr("Hardware decoding") }
+                    Label {
+                        text: qsTr("Hardware decoding")
+                    }
                     ChoiceBox {
                         objectName: "settingsHardwareDecoding"
                         Layout.preferredWidth: 240
-                        model: dialog.settingsModel ? dialog.settingsModel.available_hardware_devices() : []
+                        // The settings model's labels, in the interface's language (the two the model
+                        // words itself are listed here for the translators).
+                        readonly property var translatedLabels: [QT_TRANSLATE_NOOP("SettingsModel", "Off (software decoding)"), QT_TRANSLATE_NOOP("SettingsModel", "Auto (prefer hardware)")]
+                        model: (dialog.settingsModel ? dialog.settingsModel.available_hardware_devices() : []).map(function (entry) {
+                                return {
+                                    "value": entry.value,
+                                    "label": qsTranslate("SettingsModel", entry.label)
+                                };
+                            })
                         value: dialog.setting("hardware_decoding")
                         onActivated: dialog.settingsModel.set_hardware_decoding(currentValue)
                     }
@@ -149,7 +208,9 @@ PanelDialog {
                     key: "timecode_show_frame_types"
                 }
                 RowLayout {
-                    Label { text: qsTr("Frames shown on each side in the frame strip") }
+                    Label {
+                        text: qsTr("Frames shown on each side in the frame strip")
+                    }
                     SpinBox {
                         objectName: "settingsContextFrames"
                         from: 1
@@ -165,9 +226,15 @@ PanelDialog {
                     key: "show_export_stats"
                 }
 
-                Label { text: qsTr("Transcript"); font.bold: true; Layout.topMargin: 8 }
+                Label {
+                    text: qsTr("Transcript")
+                    font.bold: true
+                    Layout.topMargin: 8
+                }
                 RowLayout {
-                    Label { text: qsTr("Text size") }
+                    Label {
+                        text: qsTr("Text size")
+                    }
                     SpinBox {
                         objectName: "settingsTranscriptFontSize"
                         from: 8
@@ -201,15 +268,22 @@ PanelDialog {
 
             RowLayout {
                 Layout.fillWidth: true
-                Label { text: qsTr("Shortcut set") }
+                Label {
+                    text: qsTr("Shortcut set")
+                }
                 ComboBox {
                     id: keysetCombo
                     objectName: "settingsKeysetCombo"
                     Layout.preferredWidth: 300
-                    model: { dialog.revision; return dialog.settingsModel ? dialog.settingsModel.available_keysets() : [] }
+                    model: {
+                        dialog.revision;
+                        return dialog.settingsModel ? dialog.settingsModel.available_keysets() : [];
+                    }
                     textRole: "name"
-                    displayText: { dialog.revision; return dialog.settingsModel
-                                   ? dialog.settingsModel.active_keyset_display_name() || qsTr("Custom") : "" }
+                    displayText: {
+                        dialog.revision;
+                        return dialog.settingsModel ? dialog.settingsModel.active_keyset_display_name() || qsTr("Custom") : "";
+                    }
                     currentIndex: dialog.keysetIndex(model)
                     delegate: ItemDelegate {
                         required property var modelData
@@ -221,21 +295,29 @@ PanelDialog {
                 Button {
                     objectName: "settingsKeysetReset"
                     text: qsTr("Reset changes")
-                    enabled: { dialog.revision; return dialog.settingsModel ? dialog.settingsModel.is_keyset_modified() : false }
+                    enabled: {
+                        dialog.revision;
+                        return dialog.settingsModel ? dialog.settingsModel.is_keyset_modified() : false;
+                    }
                     onClicked: dialog.settingsModel.apply_keyset(dialog.settingsModel.active_keyset())
                 }
                 Button {
                     objectName: "settingsKeysetDelete"
                     text: qsTr("Delete set")
-                    enabled: { dialog.revision; const name = dialog.setting("active_keyset")
-                               return !!name && !dialog.settingsModel.is_builtin_keyset(name) }
+                    enabled: {
+                        dialog.revision;
+                        const name = dialog.setting("active_keyset");
+                        return !!name && !dialog.settingsModel.is_builtin_keyset(name);
+                    }
                     onClicked: {
-                        const name = dialog.settingsModel.active_keyset()
+                        const name = dialog.settingsModel.active_keyset();
                         if (dialog.settingsModel.delete_keyset(name))
-                            dialog.settingsModel.apply_keyset(dialog.settingsModel.available_keysets()[0].name)
+                            dialog.settingsModel.apply_keyset(dialog.settingsModel.available_keysets()[0].name);
                     }
                 }
-                Item { Layout.fillWidth: true }
+                Item {
+                    Layout.fillWidth: true
+                }
             }
             RowLayout {
                 Layout.fillWidth: true
@@ -253,10 +335,10 @@ PanelDialog {
                     enabled: keysetName.text.trim().length > 0
                     onClicked: {
                         if (dialog.settingsModel.save_current_as_keyset(keysetName.text)) {
-                            keysetError.text = ""
-                            keysetName.text = ""
+                            keysetError.text = "";
+                            keysetName.text = "";
                         } else {
-                            keysetError.text = qsTr("A set cannot be saved under this name.")
+                            keysetError.text = qsTr("A set cannot be saved under this name.");
                         }
                     }
                 }
@@ -270,8 +352,7 @@ PanelDialog {
             StatusText {
                 objectName: "settingsCaptureHint"
                 Layout.fillWidth: true
-                text: dialog.capturingAction.length > 0
-                      ? qsTr("Press the new shortcut, or Escape to keep the old one.") : ""
+                text: dialog.capturingAction.length > 0 ? qsTr("Press the new shortcut, or Escape to keep the old one.") : ""
             }
             ListView {
                 id: shortcutList
@@ -281,7 +362,8 @@ PanelDialog {
                 clip: true
                 model: ShortcutActions.ACTIONS
                 boundsBehavior: Flickable.StopAtBounds
-                ScrollBar.vertical: ScrollBar {}
+                ScrollBar.vertical: ScrollBar {
+                }
                 delegate: Rectangle {
                     id: row
                     required property var modelData
@@ -311,8 +393,8 @@ PanelDialog {
                             objectName: "shortcutChange_" + row.modelData.id
                             text: qsTr("Change")
                             onClicked: {
-                                dialog.capturingAction = row.modelData.id
-                                capture.forceActiveFocus()
+                                dialog.capturingAction = row.modelData.id;
+                                capture.forceActiveFocus();
                             }
                         }
                         Button {
@@ -331,20 +413,22 @@ PanelDialog {
                 Layout.preferredWidth: 0
                 Keys.onPressed: event => {
                     if (dialog.capturingAction.length === 0)
-                        return
-                    event.accepted = true
+                        return;
+                    event.accepted = true;
                     if (event.key === Qt.Key_Escape && event.modifiers === Qt.NoModifier) {
-                        dialog.capturingAction = ""
-                        return
+                        dialog.capturingAction = "";
+                        return;
                     }
-                    const sequence = dialog.settingsModel.encode_shortcut(event.key, event.modifiers)
+                    const sequence = dialog.settingsModel.encode_shortcut(event.key, event.modifiers);
                     if (sequence.length === 0)
-                        return  // a modifier on its own: wait for the key
-                    dialog.settingsModel.set_shortcut(dialog.capturingAction, sequence)
-                    dialog.capturingAction = ""
-                    shortcutList.forceActiveFocus()
+                        // a modifier on its own: wait for the key
+                        return;
+                    dialog.settingsModel.set_shortcut(dialog.capturingAction, sequence);
+                    dialog.capturingAction = "";
+                    shortcutList.forceActiveFocus();
                 }
-                onActiveFocusChanged: if (!activeFocus) dialog.capturingAction = ""
+                onActiveFocusChanged: if (!activeFocus)
+                    dialog.capturingAction = ""
             }
         }
 
@@ -352,38 +436,58 @@ PanelDialog {
         ColumnLayout {
             spacing: 8
 
-            Label { text: qsTr("Theme"); font.bold: true }
+            Label {
+                text: qsTr("Theme")
+                font.bold: true
+            }
             RowLayout {
                 RadioButton {
                     objectName: "settingsThemeLight"
                     text: qsTr("Light")
                     checked: dialog.themeController ? dialog.themeController.mode === "light" : true
-                    onToggled: if (checked) dialog.themeController.setMode("light")
+                    onToggled: if (checked)
+                        dialog.themeController.setMode("light")
                 }
                 RadioButton {
                     objectName: "settingsThemeDark"
                     text: qsTr("Dark")
                     checked: dialog.themeController ? dialog.themeController.mode === "dark" : false
-                    onToggled: if (checked) dialog.themeController.setMode("dark")
+                    onToggled: if (checked)
+                        dialog.themeController.setMode("dark")
                 }
             }
             RowLayout {
-                Label { text: qsTr("Spacing") }
+                Label {
+                    text: qsTr("Spacing")
+                }
                 ChoiceBox {
                     objectName: "settingsMarginMode"
                     Layout.preferredWidth: 240
-                    model: [
-                        { value: "very_tight", label: qsTr("Very tight") },
-                        { value: "tight", label: qsTr("Tight") },
-                        { value: "normal", label: qsTr("Normal") },
-                        { value: "airy", label: qsTr("Airy") },
-                        { value: "very_airy", label: qsTr("Very airy") }
-                    ]
+                    model: [{
+                            "value": "very_tight",
+                            "label": qsTr("Very tight")
+                        }, {
+                            "value": "tight",
+                            "label": qsTr("Tight")
+                        }, {
+                            "value": "normal",
+                            "label": qsTr("Normal")
+                        }, {
+                            "value": "airy",
+                            "label": qsTr("Airy")
+                        }, {
+                            "value": "very_airy",
+                            "label": qsTr("Very airy")
+                        }]
                     value: dialog.themeController ? dialog.themeController.marginMode : "normal"
                     onActivated: dialog.themeController.setMarginMode(currentValue)
                 }
             }
-            Label { text: qsTr("Language"); font.bold: true; Layout.topMargin: 8 }
+            Label {
+                text: qsTr("Language")
+                font.bold: true
+                Layout.topMargin: 8
+            }
             ChoiceBox {
                 objectName: "settingsLanguage"
                 Layout.preferredWidth: 300
@@ -393,7 +497,9 @@ PanelDialog {
                 value: dialog.languageController ? dialog.languageController.currentLanguage : ""
                 onActivated: dialog.languageController.setLanguage(currentValue)
             }
-            Item { Layout.fillHeight: true }
+            Item {
+                Layout.fillHeight: true
+            }
         }
     }
 

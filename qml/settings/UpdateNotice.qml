@@ -23,10 +23,10 @@ Item {
     Connections {
         target: notice.updateController
         function onUpdateCheckComplete(updateAvailable, manual) {
-            notice.dismissed = false
-            notice.upToDate = manual && !updateAvailable
+            notice.dismissed = false;
+            notice.upToDate = manual && !updateAvailable;
             if (notice.upToDate)
-                upToDateTimer.restart()
+                upToDateTimer.restart();
         }
     }
     Timer {
@@ -56,12 +56,7 @@ Item {
                 objectName: "updateNoticeText"
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
-                text: notice.upToDate && !notice.available
-                      ? qsTr("You are using the latest version (%1).").arg(notice.updateController.currentVersion)
-                      : notice.updateController
-                        ? qsTr("Version %1 is available. You have %2.").arg(notice.updateController.latestVersion)
-                                                                        .arg(notice.updateController.currentVersion)
-                        : ""
+                text: notice.upToDate && !notice.available ? qsTr("You are using the latest version (%1).").arg(notice.updateController.currentVersion) : notice.updateController ? qsTr("Version %1 is available. You have %2.").arg(notice.updateController.latestVersion).arg(notice.updateController.currentVersion) : ""
             }
             Button {
                 objectName: "updateNoticeDownload"

@@ -15,22 +15,28 @@ Item {
     property string errorText: ""
     property var recentProjects: []
 
-    signal openMediaRequested()
-    signal openProjectRequested()
+    signal openMediaRequested
+    signal openProjectRequested
     signal openPath(string path)
 
     function refreshRecent() {
-        recentProjects = settingsModel ? settingsModel.recent_projects() : []
+        recentProjects = settingsModel ? settingsModel.recent_projects() : [];
     }
     Component.onCompleted: refreshRecent()
-    onVisibleChanged: if (visible) refreshRecent()
+    onVisibleChanged: if (visible)
+        refreshRecent()
     Connections {
         target: page.settingsModel
         ignoreUnknownSignals: true
-        function onRecent_projects_changed() { page.refreshRecent() }
+        function onRecent_projects_changed() {
+            page.refreshRecent();
+        }
     }
 
-    Rectangle { anchors.fill: parent; color: Theme.window }
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.window
+    }
 
     ColumnLayout {
         anchors.centerIn: parent
@@ -103,8 +109,19 @@ Item {
                 width: recent.width
                 contentItem: ColumnLayout {
                     spacing: 0
-                    Label { text: Format.baseName(modelData); color: Theme.text; elide: Text.ElideMiddle; Layout.fillWidth: true }
-                    Label { text: modelData; color: Theme.textMuted; font.pixelSize: 11; elide: Text.ElideMiddle; Layout.fillWidth: true }
+                    Label {
+                        text: Format.baseName(modelData)
+                        color: Theme.text
+                        elide: Text.ElideMiddle
+                        Layout.fillWidth: true
+                    }
+                    Label {
+                        text: modelData
+                        color: Theme.textMuted
+                        font.pixelSize: 11
+                        elide: Text.ElideMiddle
+                        Layout.fillWidth: true
+                    }
                 }
                 onClicked: page.openPath(modelData)
             }

@@ -14,9 +14,11 @@ Item {
     readonly property var white: analysis ? analysis.whiteSegments : []
 
     function sectionAt(t) {
-        var all = black.concat(white)
-        for (var i = 0; i < all.length; ++i) if (t >= all[i][0] && t < all[i][1]) return all[i]
-        return null
+        var all = black.concat(white);
+        for (var i = 0; i < all.length; ++i)
+            if (t >= all[i][0] && t < all[i][1])
+                return all[i];
+        return null;
     }
 
     // One section's pill.
@@ -28,17 +30,31 @@ Item {
         radius: height / 2
         border.color: Theme.border
     }
-    Repeater { model: strip.white; delegate: Pill { color: "#f5f5f5" } }
-    Repeater { model: strip.black; delegate: Pill { color: "#111111" } }
+    Repeater {
+        model: strip.white
+        delegate: Pill {
+            color: "#f5f5f5"
+        }
+    }
+    Repeater {
+        model: strip.black
+        delegate: Pill {
+            color: "#111111"
+        }
+    }
     MouseArea {
         anchors.fill: parent
         property var first: null
         function select(x) {
-            var here = strip.sectionAt(strip.view.timeAt(x))
-            if (!first || !here) return
-            strip.view.backend.setSelection(Math.min(first[0], here[0]), Math.max(first[1], here[1]))
+            var here = strip.sectionAt(strip.view.timeAt(x));
+            if (!first || !here)
+                return;
+            strip.view.backend.setSelection(Math.min(first[0], here[0]), Math.max(first[1], here[1]));
         }
-        onPressed: (ev) => { first = strip.sectionAt(strip.view.timeAt(ev.x)); select(ev.x) }
-        onPositionChanged: (ev) => select(ev.x)
+        onPressed: ev => {
+            first = strip.sectionAt(strip.view.timeAt(ev.x));
+            select(ev.x);
+        }
+        onPositionChanged: ev => select(ev.x)
     }
 }

@@ -36,68 +36,113 @@ Item {
 
     // The state object of a track (its colour lives there), null when the model has none.
     function trackState(index) {
-        var states = backend && backend.audioTracksModel ? backend.audioTracksModel.tracks : []
-        for (var i = 0; i < states.length; ++i) if (states[i].index === index) return states[i]
-        return null
+        var states = backend && backend.audioTracksModel ? backend.audioTracksModel.tracks : [];
+        for (var i = 0; i < states.length; ++i)
+            if (states[i].index === index)
+                return states[i];
+        return null;
     }
 
-    function xOf(t) { return (t - offset) / spp }
+    function xOf(t) {
+        return (t - offset) / spp;
+    }
     // The width of a time range, at least one pixel so that a short range stays visible.
-    function widthOf(start, end) { return Math.max(1, (end - start) / spp) }
-    function timeAt(x) { return Math.max(0, Math.min(duration, offset + x * spp)) }
+    function widthOf(start, end) {
+        return Math.max(1, (end - start) / spp);
+    }
+    function timeAt(x) {
+        return Math.max(0, Math.min(duration, offset + x * spp));
+    }
 
     function pushView(newOffset, newSpp) {
-        if (!backend) return
-        backend.setViewParameters(Math.round(contentWidth), trackHeight, newOffset, newSpp)
+        if (!backend)
+            return;
+        backend.setViewParameters(Math.round(contentWidth), trackHeight, newOffset, newSpp);
     }
     function fitToView() {
-        if (duration > 0 && contentWidth > 0) pushView(0, duration / contentWidth)
+        if (duration > 0 && contentWidth > 0)
+            pushView(0, duration / contentWidth);
     }
     // Zoom by `factor` keeping the time under pixel `px` where it is.
     function zoomAround(px, factor) {
-        var t = offset + px * spp
-        var s = spp * factor
-        pushView(t - px * s, s)
+        var t = offset + px * spp;
+        var s = spp * factor;
+        pushView(t - px * s, s);
     }
-    function scrollBy(pixels) { pushView(offset + pixels * spp, spp) }
+    // Zooms in or out a step (the backend's step, its limits and its milestone) keeping the playhead
+    // where it is on screen; a playhead outside the view comes to its middle.
+    function zoomAroundPlayhead(zoomIn) {
+        if (!backend || contentWidth <= 0)
+            return;
+        var px = xOf(playhead);
+        if (px < 0 || px > contentWidth)
+            px = contentWidth / 2;
+        var t = playhead;
+        if (zoomIn)
+            backend.zoomIn();
+        else
+            backend.zoomOut();
+        var s = backend.secondsPerPixel;
+        pushView(t - px * s, s);
+    }
+    function scrollBy(pixels) {
+        pushView(offset + pixels * spp, spp);
+    }
     // Keeps the playhead on screen while playing.
     function follow(t) {
-        if (contentWidth <= 0 || duration <= 0) return
-        var x = xOf(t)
-        if (x < 0 || x > contentWidth) pushView(t - contentWidth * 0.1, spp)
+        if (contentWidth <= 0 || duration <= 0)
+            return;
+        var x = xOf(t);
+        if (x < 0 || x > contentWidth)
+            pushView(t - contentWidth * 0.1, spp);
     }
 
-    onShowPillsChanged: if (workspace && workspace.hintManager) workspace.hintManager.set_black_visualization_visible(showPills)
+    onShowPillsChanged: if (workspace && workspace.hintManager)
+        workspace.hintManager.set_black_visualization_visible(showPills)
     // A view that showed the whole timeline keeps showing all of it when its width changes.
     property real lastWidth: 0
     onContentWidthChanged: {
-        var fitted = lastWidth > 0 && duration > 0 && lastWidth * spp >= duration * 0.999
-        lastWidth = contentWidth
-        if (fitted) fitToView()
-        else pushView(offset, spp)
+        var fitted = lastWidth > 0 && duration > 0 && lastWidth * spp >= duration * 0.999;
+        lastWidth = contentWidth;
+        if (fitted)
+            fitToView();
+        else
+            pushView(offset, spp);
     }
     onTrackHeightChanged: pushView(offset, spp)
-    onPlayheadChanged: if (workspace && workspace.playing) follow(playhead)
+    onPlayheadChanged: if (workspace && workspace.playing)
+        follow(playhead)
 
     Connections {
         target: view.backend
         ignoreUnknownSignals: true
         function onCenterOnRangeRequested(start, end) {
-            var span = end - start
-            var s = view.spp
-            if (span > view.visibleDuration * 0.9) s = span / (view.contentWidth * 0.8)
-            view.pushView((start + end) / 2 - view.contentWidth * s / 2, s)
+            var span = end - start;
+            var s = view.spp;
+            if (span > view.visibleDuration * 0.9)
+                s = span / (view.contentWidth * 0.8);
+            view.pushView((start + end) / 2 - view.contentWidth * s / 2, s);
         }
-        function onMediaReady() { view.fitToView() }
-        function onDurationChanged() { view.pushView(view.offset, view.spp) }
+        function onMediaReady() {
+            view.fitToView();
+        }
+        function onDurationChanged() {
+            view.pushView(view.offset, view.spp);
+        }
     }
     Connections {
         target: view.workspace
         ignoreUnknownSignals: true
-        function onRequestFitToView() { view.fitToView() }
+        function onRequestFitToView() {
+            view.fitToView();
+        }
     }
 
-    Rectangle { anchors.fill: parent; color: Theme.timelineBackground; border.color: Theme.border }
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.timelineBackground
+        border.color: Theme.border
+    }
 
     // Ruler and track headers on the left.
     Column {
@@ -132,12 +177,7 @@ Item {
             elide: Text.ElideRight
             font.pixelSize: 11
             color: Theme.textMuted
-            text: !view.backend ? "" :
-                  view.backend.status === "loading"
-                      ? (view.backend.loadingProgress >= 0
-                         ? qsTr("Loading audio %1 %").arg(Math.round(view.backend.loadingProgress * 100))
-                         : qsTr("Loading audio"))
-                      : view.rows.length === 0 && view.duration > 0 ? qsTr("No audio tracks") : ""
+            text: !view.backend ? "" : view.backend.status === "loading" ? (view.backend.loadingProgress >= 0 ? qsTr("Loading audio %1 %").arg(Math.round(view.backend.loadingProgress * 100)) : qsTr("Loading audio")) : view.rows.length === 0 && view.duration > 0 ? qsTr("No audio tracks") : ""
         }
     }
 
@@ -159,9 +199,11 @@ Item {
             height: view.rulerHeight
             color: Theme.ruler
             readonly property real step: {
-                var steps = [0.01, 0.05, 0.1, 0.25, 0.5, 1, 2, 5, 10, 15, 30, 60, 120, 300, 600, 1800, 3600]
-                for (var i = 0; i < steps.length; ++i) if (steps[i] / view.spp >= 90) return steps[i]
-                return 7200
+                var steps = [0.01, 0.05, 0.1, 0.25, 0.5, 1, 2, 5, 10, 15, 30, 60, 120, 300, 600, 1800, 3600];
+                for (var i = 0; i < steps.length; ++i)
+                    if (steps[i] / view.spp >= 90)
+                        return steps[i];
+                return 7200;
             }
             Repeater {
                 model: view.duration > 0 ? Math.min(200, Math.ceil(view.visibleDuration / ruler.step) + 2) : 0
@@ -171,7 +213,12 @@ Item {
                     x: view.xOf(t)
                     visible: t <= view.duration + 1e-9
                     height: ruler.height
-                    Rectangle { width: 1; height: 8; y: parent.height - 8; color: Theme.textMuted }
+                    Rectangle {
+                        width: 1
+                        height: 8
+                        y: parent.height - 8
+                        color: Theme.textMuted
+                    }
                     Label {
                         x: 3
                         y: 2
@@ -210,8 +257,7 @@ Item {
                         objectName: "waveformRow" + index
                         width: waveformContentArea.width
                         height: modelData.collapsed ? view.collapsedHeight : view.trackHeight
-                        color: index % 2 ? Qt.darker(Theme.timelineBackground, Theme.dark ? 0.9 : 1.02)
-                                         : Theme.timelineBackground
+                        color: index % 2 ? Qt.darker(Theme.timelineBackground, Theme.dark ? 0.9 : 1.02) : Theme.timelineBackground
                         border.color: Theme.border
                         readonly property var trackState: view.trackState(modelData.index)
                         WaveformRow {
@@ -244,8 +290,17 @@ Item {
                     width: view.widthOf(modelData[0], modelData[1])
                     height: waveformContentArea.height
                     color: Theme.cutFill
-                    Rectangle { width: 1; height: parent.height; color: Theme.cutHatch }
-                    Rectangle { x: parent.width - 1; width: 1; height: parent.height; color: Theme.cutHatch }
+                    Rectangle {
+                        width: 1
+                        height: parent.height
+                        color: Theme.cutHatch
+                    }
+                    Rectangle {
+                        x: parent.width - 1
+                        width: 1
+                        height: parent.height
+                        color: Theme.cutHatch
+                    }
                 }
             }
 
@@ -304,22 +359,27 @@ Item {
                 preventStealing: true
                 property real pressX: 0
                 property bool dragging: false
-                onPressed: (ev) => { pressX = ev.x; dragging = false }
-                onPositionChanged: (ev) => {
-                    if (!dragging && Math.abs(ev.x - pressX) < 4) return
-                    dragging = true
-                    view.backend.setSelection(view.timeAt(pressX), view.timeAt(ev.x))
+                onPressed: ev => {
+                    pressX = ev.x;
+                    dragging = false;
                 }
-                onReleased: (ev) => {
-                    if (!dragging) view.workspace.seekToTime(view.timeAt(ev.x))
-                    dragging = false
+                onPositionChanged: ev => {
+                    if (!dragging && Math.abs(ev.x - pressX) < 4)
+                        return;
+                    dragging = true;
+                    view.backend.setSelection(view.timeAt(pressX), view.timeAt(ev.x));
                 }
-                onWheel: (ev) => {
-                    var dy = ev.angleDelta.y !== 0 ? ev.angleDelta.y : ev.angleDelta.x
+                onReleased: ev => {
+                    if (!dragging)
+                        view.workspace.seekToTime(view.timeAt(ev.x));
+                    dragging = false;
+                }
+                onWheel: ev => {
+                    var dy = ev.angleDelta.y !== 0 ? ev.angleDelta.y : ev.angleDelta.x;
                     if (ev.modifiers & (Qt.ControlModifier | Qt.MetaModifier)) {
-                        view.zoomAround(ev.x, dy > 0 ? 1 / 1.5 : 1.5)
+                        view.zoomAround(ev.x, dy > 0 ? 1 / 1.5 : 1.5);
                     } else {
-                        view.scrollBy(-dy / 120 * 60)
+                        view.scrollBy(-dy / 120 * 60);
                     }
                 }
             }
@@ -328,9 +388,9 @@ Item {
                 property real lastScale: 1
                 onActiveChanged: lastScale = 1
                 onActiveScaleChanged: {
-                    var factor = lastScale / activeScale
-                    lastScale = activeScale
-                    view.zoomAround(centroid.position.x, factor)
+                    var factor = lastScale / activeScale;
+                    lastScale = activeScale;
+                    view.zoomAround(centroid.position.x, factor);
                 }
             }
         }
@@ -344,7 +404,12 @@ Item {
             width: 2
             height: parent.height
             color: Theme.playhead
-            Rectangle { x: -4; width: 10; height: 8; color: Theme.playhead }
+            Rectangle {
+                x: -4
+                width: 10
+                height: 8
+                color: Theme.playhead
+            }
         }
 
         // Ruler clicks seek, drags scrub.
@@ -354,8 +419,8 @@ Item {
             width: parent.width
             height: view.rulerHeight
             enabled: view.duration > 0
-            onPressed: (ev) => view.workspace.seekToTime(view.timeAt(ev.x))
-            onPositionChanged: (ev) => view.workspace.seekToTime(view.timeAt(ev.x))
+            onPressed: ev => view.workspace.seekToTime(view.timeAt(ev.x))
+            onPositionChanged: ev => view.workspace.seekToTime(view.timeAt(ev.x))
         }
     }
 
@@ -383,10 +448,13 @@ Item {
                 anchors.fill: parent
                 property real startX: 0
                 property real startOffset: 0
-                onPressed: (ev) => { startX = mapToItem(scrollTrack, ev.x, 0).x; startOffset = view.offset }
-                onPositionChanged: (ev) => {
-                    var dx = mapToItem(scrollTrack, ev.x, 0).x - startX
-                    view.pushView(startOffset + dx / scrollTrack.width * view.duration, view.spp)
+                onPressed: ev => {
+                    startX = mapToItem(scrollTrack, ev.x, 0).x;
+                    startOffset = view.offset;
+                }
+                onPositionChanged: ev => {
+                    var dx = mapToItem(scrollTrack, ev.x, 0).x - startX;
+                    view.pushView(startOffset + dx / scrollTrack.width * view.duration, view.spp);
                 }
             }
         }

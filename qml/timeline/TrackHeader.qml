@@ -58,8 +58,8 @@ Rectangle {
                             MouseArea {
                                 anchors.fill: parent
                                 onClicked: {
-                                    header.trackState.color = parent.modelData
-                                    colourPopup.close()
+                                    header.trackState.color = parent.modelData;
+                                    colourPopup.close();
                                 }
                             }
                         }
@@ -83,7 +83,7 @@ Rectangle {
                     selectByMouse: true
                     font.pixelSize: 12
                     onEditingFinished: if (header.backend && text !== header.row.label)
-                                           header.backend.setTrackName(header.trackIndex, text)
+                        header.backend.setTrackName(header.trackIndex, text)
                     ToolTip.visible: hovered && !activeFocus
                     ToolTip.text: qsTr("Track name")
                 }
@@ -121,7 +121,9 @@ Rectangle {
                     value: header.row && header.row.volume !== undefined ? header.row.volume : 1.0
                     onMoved: header.backend.setTrackVolume(header.trackIndex, value)
                     // A double click brings the level back to unity.
-                    TapHandler { onDoubleTapped: header.backend.setTrackVolume(header.trackIndex, 1.0) }
+                    TapHandler {
+                        onDoubleTapped: header.backend.setTrackVolume(header.trackIndex, 1.0)
+                    }
                 }
                 Label {
                     objectName: "trackVolumeLabel" + header.trackIndex

@@ -18,22 +18,24 @@ Canvas {
     onHeightChanged: requestPaint()
 
     onPaint: {
-        var ctx = getContext("2d")
-        ctx.reset()
-        var n = columns ? columns.length : 0
-        if (n === 0 || trackHeight <= 0) return
-        var mid = height / 2
-        var scale = height / trackHeight
-        ctx.fillStyle = waveColor
-        ctx.globalAlpha = muted ? 0.35 : 0.9
-        var count = Math.min(n, Math.ceil(width))
+        var ctx = getContext("2d");
+        ctx.reset();
+        var n = columns ? columns.length : 0;
+        if (n === 0 || trackHeight <= 0)
+            return;
+        var mid = height / 2;
+        var scale = height / trackHeight;
+        ctx.fillStyle = waveColor;
+        ctx.globalAlpha = muted ? 0.35 : 0.9;
+        var count = Math.min(n, Math.ceil(width));
         for (var i = 0; i < count; ++i) {
-            var amplitude = (trackHeight - columns[i]) * scale
-            if (amplitude <= 0) continue
-            ctx.fillRect(i, mid - amplitude / 2, 1, Math.max(1, amplitude))
+            var amplitude = (trackHeight - columns[i]) * scale;
+            if (amplitude <= 0)
+                continue;
+            ctx.fillRect(i, mid - amplitude / 2, 1, Math.max(1, amplitude));
         }
         // The zero line, so that silence is visible as such.
-        ctx.globalAlpha = 0.4
-        ctx.fillRect(0, Math.floor(mid), count, 1)
+        ctx.globalAlpha = 0.4;
+        ctx.fillRect(0, Math.floor(mid), count, 1);
     }
 }

@@ -39,111 +39,126 @@ Item {
     // The stored choice of buttons at the selection, followed as the settings change.
     property bool showSelectionButtons: settingsModel ? settingsModel.transcript_show_popup() : true
     // The time span of the selected words, or null without a selection.
-    readonly property var selectedSpan: wordCount >= 0 && transcript.selectionStart !== transcript.selectionEnd
-                                        ? Words.timeSpan(wordRanges, transcript.selectionStart, transcript.selectionEnd)
-                                        : null
+    readonly property var selectedSpan: wordCount >= 0 && transcript.selectionStart !== transcript.selectionEnd ? Words.timeSpan(wordRanges, transcript.selectionStart, transcript.selectionEnd) : null
 
     implicitWidth: 1200
     implicitHeight: 760
 
     function updateVisibleRange() {
         if (!documentManager)
-            return
-        const top = transcriptFlick.contentY
-        const first = transcript.positionAt(0, top)
-        const last = transcript.positionAt(transcript.width, top + transcriptFlick.height)
-        documentManager.set_visible_range(first, last)
+            return;
+        const top = transcriptFlick.contentY;
+        const first = transcript.positionAt(0, top);
+        const last = transcript.positionAt(transcript.width, top + transcriptFlick.height);
+        documentManager.set_visible_range(first, last);
     }
     function segmentById(id) {
-        const segments = controller ? controller.transcriptSegments : []
+        const segments = controller ? controller.transcriptSegments : [];
         for (let i = 0; i < segments.length; ++i)
             if (segments[i].id === id)
-                return segments[i]
-        return null
+                return segments[i];
+        return null;
     }
     function updateCursorSegment() {
-        const index = Words.indexAt(wordRanges, transcript.cursorPosition)
-        const segId = index >= 0 ? wordRanges[index].segId : null
-        cursorSegment = segId !== null && segId !== undefined ? segmentById(segId) : null
+        const index = Words.indexAt(wordRanges, transcript.cursorPosition);
+        const segId = index >= 0 ? wordRanges[index].segId : null;
+        cursorSegment = segId !== null && segId !== undefined ? segmentById(segId) : null;
     }
     // Cuts the words of the selection (one undo step) and leaves the cursor after them.
     function cutSelectedWords() {
-        const span = selectedSpan
-        if (!workspace || !span || span.t1 <= span.t0)
-            return false
-        const end = transcript.selectionEnd
-        workspace.addCutRange(span.t0, span.t1)
-        transcript.deselect()
-        transcript.cursorPosition = end
-        return true
+        const span = selectedSpan;
+        if (!controller || !span || span.t1 <= span.t0)
+            return false;
+        const end = transcript.selectionEnd;
+        controller.cut_transcript_range(span.t0, span.t1);
+        transcript.deselect();
+        transcript.cursorPosition = end;
+        return true;
     }
     function seekToPosition(position) {
-        const index = Words.indexAt(wordRanges, position)
+        const index = Words.indexAt(wordRanges, position);
         if (index < 0 || !workspace)
-            return
-        workspace.seekToTime(wordRanges[index].t0)
+            return;
+        workspace.seekToTime(wordRanges[index].t0);
     }
     function runSearch() {
-        searchMatches = Words.findMatches(transcript.getText(0, transcript.length), searchField.text)
-        currentMatch = searchMatches.length > 0 ? 0 : -1
-        applySearch()
+        searchMatches = Words.findMatches(transcript.getText(0, transcript.length), searchField.text);
+        currentMatch = searchMatches.length > 0 ? 0 : -1;
+        applySearch();
     }
     function stepSearch(step) {
         if (searchMatches.length === 0)
-            return
-        currentMatch = (currentMatch + step + searchMatches.length) % searchMatches.length
-        applySearch()
+            return;
+        currentMatch = (currentMatch + step + searchMatches.length) % searchMatches.length;
+        applySearch();
     }
     function applySearch() {
         if (documentManager)
-            documentManager.set_search_highlights(searchMatches, currentMatch)
+            documentManager.set_search_highlights(searchMatches, currentMatch);
         if (currentMatch >= 0) {
-            const rect = transcript.positionToRectangle(searchMatches[currentMatch].charStart)
+            // The cursor and the playhead go to the current match.
+            const position = searchMatches[currentMatch].charStart;
+            transcript.cursorPosition = position;
+            seekToPosition(position);
+            const rect = transcript.positionToRectangle(position);
             if (rect.y < transcriptFlick.contentY || rect.y + rect.height > transcriptFlick.contentY + transcriptFlick.height)
-                transcriptFlick.contentY = Math.max(0, Math.min(rect.y - transcriptFlick.height / 3,
-                                                                transcriptFlick.contentHeight - transcriptFlick.height))
+                transcriptFlick.contentY = Math.max(0, Math.min(rect.y - transcriptFlick.height / 3, transcriptFlick.contentHeight - transcriptFlick.height));
         }
     }
-    function formatTime(seconds) { return Paths.formatDuration(seconds) }
+    function formatTime(seconds) {
+        return Paths.formatDuration(seconds);
+    }
     // The document manager draws into the transcript text once that is made. A workspace handed
     // over after the page was made (as the program's page loader does) brings its manager only then.
+    // The manager lets go of the text whenever the transcript is reset (every media load does
+    // that), and it is handed the text again at once.
     property bool transcriptMade: false
     property var attachedDocumentManager: null
     function attachDocument() {
         if (!transcriptMade || !documentManager || documentManager === attachedDocumentManager)
-            return
-        attachedDocumentManager = documentManager
-        documentManager.set_document(transcript.textDocument)
+            return;
+        attachedDocumentManager = documentManager;
+        documentManager.set_document(transcript.textDocument);
     }
     onDocumentManagerChanged: attachDocument()
     function clearWords() {
-        wordRanges = []
-        wordCount = 0
-        cursorSegment = null
+        wordRanges = [];
+        wordCount = 0;
+        cursorSegment = null;
     }
 
     Connections {
         target: root.documentManager
         function onSegment_rendered(segmentId, position, ranges) {
-            Words.append(root.wordRanges, ranges)
-            root.wordCount = root.wordRanges.length
-            visibleRangeTimer.restart()
+            Words.append(root.wordRanges, ranges);
+            root.wordCount = root.wordRanges.length;
+            visibleRangeTimer.restart();
         }
-        function onDocument_cleared() { root.clearWords() }
-        function onContent_cleared() { root.clearWords() }
+        function onDocument_cleared() {
+            root.clearWords();
+            root.attachedDocumentManager = null;
+            root.attachDocument();
+        }
+        function onContent_cleared() {
+            root.clearWords();
+        }
     }
     Connections {
         target: root.settingsModel
         ignoreUnknownSignals: true
-        function onTranscript_show_popup_changed(enabled) { root.showSelectionButtons = enabled }
+        function onTranscript_show_popup_changed(enabled) {
+            root.showSelectionButtons = enabled;
+        }
     }
     Connections {
         target: root.controller
-        function onTranscriptSegmentsChanged() { root.updateCursorSegment() }
+        function onTranscriptSegmentsChanged() {
+            root.updateCursorSegment();
+        }
         function onExportSubtitlesRequested(suggested) {
-            subtitleDialog.selectedFile = Paths.toUrl(suggested)
-            subtitleDialog.currentFolder = Paths.toUrl(Paths.folderOf(suggested))
-            subtitleDialog.open()
+            subtitleDialog.selectedFile = Paths.toUrl(suggested);
+            subtitleDialog.currentFolder = Paths.toUrl(Paths.folderOf(suggested));
+            subtitleDialog.open();
         }
     }
     // The document styles cut words and search matches in the part of it in view (the controller
@@ -158,20 +173,21 @@ Item {
         id: selectionTimer
         interval: 150
         onTriggered: {
-            const span = root.selectedSpan
+            const span = root.selectedSpan;
             if (root.controller && span)
-                root.controller.handle_time_range_selection(span.t0, span.t1)
+                root.controller.handle_time_range_selection(span.t0, span.t1);
         }
     }
     FileDialog {
         id: subtitleDialog
         title: qsTr("Save subtitles")
         fileMode: FileDialog.SaveFile
+        acceptLabel: qsTr("Save")
         nameFilters: [qsTr("SubRip subtitles (*.srt)"), qsTr("WebVTT subtitles (*.vtt)")]
         onAccepted: {
-            const path = Paths.toLocalPath(selectedFile)
+            const path = Paths.toLocalPath(selectedFile);
             // A failed write shows as the controller's message instead.
-            root.subtitleMessage = root.controller.export_subtitles_to_path(path) ? qsTr("Subtitles saved to %1").arg(path) : ""
+            root.subtitleMessage = root.controller.export_subtitles_to_path(path) ? qsTr("Subtitles saved to %1").arg(path) : "";
         }
     }
 
@@ -192,7 +208,10 @@ Item {
                 width: sidebar.availableWidth - 8
                 spacing: 8
 
-                Label { text: qsTr("Recognition"); font.bold: true }
+                Label {
+                    text: qsTr("Recognition")
+                    font.bold: true
+                }
                 RowLayout {
                     RadioButton {
                         id: localButton
@@ -200,14 +219,16 @@ Item {
                         text: qsTr("On this computer")
                         checked: !root.cloud
                         enabled: !root.running
-                        onToggled: if (checked) root.controller.set_transcription_backend("local")
+                        onToggled: if (checked)
+                            root.controller.set_transcription_backend("local")
                     }
                     RadioButton {
                         objectName: "transcribeBackendCloud"
                         text: qsTr("Online")
                         checked: root.cloud
                         enabled: !root.running
-                        onToggled: if (checked) root.controller.set_transcription_backend("cloud")
+                        onToggled: if (checked)
+                            root.controller.set_transcription_backend("cloud")
                     }
                 }
                 GridLayout {
@@ -216,15 +237,16 @@ Item {
                     enabled: !root.running
                     visible: !root.cloud
 
-                    Label { text: qsTr("Model") }
+                    Label {
+                        text: qsTr("Model")
+                    }
                     ChoiceBox {
                         objectName: "transcribeModelCombo"
                         Layout.fillWidth: true
                         model: root.controller ? root.controller.modelOptions : []
                         valueRole: "key"
                         value: root.controller ? root.controller.modelSize : ""
-                        displayText: currentIndex >= 0 ? qsTr("%1 (%2)").arg(model[currentIndex].label)
-                                                                       .arg(model[currentIndex].size) : ""
+                        displayText: currentIndex >= 0 ? qsTr("%1 (%2)").arg(model[currentIndex].label).arg(model[currentIndex].size) : ""
                         onActivated: root.controller.set_model_size(currentValue)
                     }
                     CheckBox {
@@ -242,11 +264,19 @@ Item {
                     enabled: !root.running
                     visible: root.cloud
 
-                    Label { text: qsTr("Service") }
+                    Label {
+                        text: qsTr("Service")
+                    }
                     ChoiceBox {
                         objectName: "transcribeCloudProvider"
                         Layout.fillWidth: true
-                        model: [{ value: "assemblyai", label: "AssemblyAI" }, { value: "elevenlabs", label: "ElevenLabs" }]
+                        model: [{
+                                "value": "assemblyai",
+                                "label": "AssemblyAI"
+                            }, {
+                                "value": "elevenlabs",
+                                "label": "ElevenLabs"
+                            }]
                         value: root.controller ? root.controller.cloudProvider : "assemblyai"
                         fallbackIndex: 0
                         onActivated: root.controller.set_cloud_provider(currentValue)
@@ -268,12 +298,7 @@ Item {
                         objectName: "transcribeEstimateText"
                         Layout.fillWidth: true
                         wrapMode: Text.Wrap
-                        text: !root.controller ? ""
-                              : root.controller.isCalculatingEstimate ? qsTr("Measuring the speech…")
-                              : root.controller.hasVadSegments
-                                ? qsTr("%1 credits for %2 of speech").arg(root.controller.estimatedCredits.toFixed(0))
-                                                                      .arg(root.formatTime(root.controller.speechDuration))
-                                : ""
+                        text: !root.controller ? "" : root.controller.isCalculatingEstimate ? qsTr("Measuring the speech…") : root.controller.hasVadSegments ? qsTr("%1 credits for %2 of speech").arg(root.controller.estimatedCredits.toFixed(0)).arg(root.formatTime(root.controller.speechDuration)) : ""
                     }
                 }
                 GridLayout {
@@ -281,7 +306,9 @@ Item {
                     Layout.fillWidth: true
                     enabled: !root.running
 
-                    Label { text: qsTr("Language") }
+                    Label {
+                        text: qsTr("Language")
+                    }
                     ComboBox {
                         id: languageCombo
                         objectName: "languageDropdown"
@@ -289,8 +316,7 @@ Item {
                         model: Languages.SPOKEN
                         textRole: "name"
                         valueRole: "code"
-                        currentIndex: root.controller ? Math.max(0, Languages.indexOf(Languages.SPOKEN,
-                                                                                      root.controller.language)) : 0
+                        currentIndex: root.controller ? Math.max(0, Languages.indexOf(Languages.SPOKEN, root.controller.language)) : 0
                         displayText: currentIndex <= 0 ? qsTr("Detect automatically") : currentText
                         delegate: ItemDelegate {
                             required property var modelData
@@ -308,13 +334,17 @@ Item {
                         checked: root.settingsModel ? root.settingsModel.transcription_use_tinydiarize() : false
                         onToggled: {
                             if (root.settingsModel)
-                                root.settingsModel.set_transcription_use_tinydiarize(checked)
-                            root.controller.set_speaker_turns_enabled(checked)
+                                root.settingsModel.set_transcription_use_tinydiarize(checked);
+                            root.controller.set_speaker_turns_enabled(checked);
                         }
                     }
                 }
 
-                Label { text: qsTr("Audio tracks"); font.bold: true; visible: trackRepeater.count > 0 }
+                Label {
+                    text: qsTr("Audio tracks")
+                    font.bold: true
+                    visible: trackRepeater.count > 0
+                }
                 Repeater {
                     id: trackRepeater
                     model: root.controller ? root.controller.tracks : []
@@ -332,14 +362,12 @@ Item {
                 StatusText {
                     objectName: "transcribeDownloadMessage"
                     Layout.fillWidth: true
-                    kind: root.controller && (root.controller.status === "error"
-                                              || root.controller.downloadMessage.startsWith("Error: ")) ? "error" : "info"
+                    kind: root.controller && (root.controller.status === "error" || root.controller.downloadMessage.startsWith("Error: ")) ? "error" : "info"
                     text: root.controller ? root.controller.downloadMessage : ""
                 }
                 Button {
                     objectName: "downloadModelButton"
-                    visible: root.controller ? root.controller.needsDownload && !root.cloud
-                                               && !root.controller.downloadingModel : false
+                    visible: root.controller ? root.controller.needsDownload && !root.cloud && !root.controller.downloadingModel : false
                     enabled: !root.running
                     text: qsTr("Download model")
                     onClicked: root.controller.download_model()
@@ -363,9 +391,7 @@ Item {
                         Layout.fillWidth: true
                         wrapMode: Text.Wrap
                         opacity: 0.8
-                        text: !root.controller ? ""
-                              : qsTr("This model needs the file %1, speech detection the file %2, in the models folder:")
-                                    .arg(root.controller.modelFileName).arg(root.controller.vadModelFileName)
+                        text: !root.controller ? "" : qsTr("This model needs the file %1, speech detection the file %2, in the models folder:").arg(root.controller.modelFileName).arg(root.controller.vadModelFileName)
                     }
                     Label {
                         objectName: "transcribeModelsFolder"
@@ -398,29 +424,46 @@ Item {
                     value: root.controller && root.controller.status === "transcribing" ? root.controller.progress / 100 : -1
                     // The run button above is the one stop control.
                     cancellable: false
-                    message: !root.controller ? ""
-                             : root.controller.status === "preparing" ? qsTr("Finding speech…")
-                             : qsTr("%1 %").arg(root.controller.progress)
+                    message: !root.controller ? "" : root.controller.status === "preparing" ? qsTr("Finding speech…") : qsTr("%1 %").arg(root.controller.progress)
                 }
                 StatusText {
                     objectName: "transcribeNoSpeech"
                     Layout.fillWidth: true
                     kind: "warning"
-                    text: root.controller && root.controller.noSpeechDetected
-                          ? qsTr("No speech was found in the chosen tracks.") : ""
+                    text: root.controller && root.controller.noSpeechDetected ? qsTr("No speech was found in the chosen tracks.") : ""
                 }
 
                 // ---- pauses ----
-                Label { text: qsTr("Cut pauses"); font.bold: true; Layout.topMargin: 8 }
+                Label {
+                    text: qsTr("Cut pauses")
+                    font.bold: true
+                    Layout.topMargin: 8
+                }
                 RowLayout {
                     enabled: root.hasTranscript && !root.running
-                    Button { objectName: "cutPausesAll"; text: qsTr("All"); onClicked: root.controller.cut_pauses("all") }
-                    Button { objectName: "cutPausesLong"; text: qsTr("Long (4 s and more)"); onClicked: root.controller.cut_pauses("long") }
-                    Button { objectName: "cutPausesShort"; text: qsTr("Short"); onClicked: root.controller.cut_pauses("short") }
+                    Button {
+                        objectName: "cutPausesAll"
+                        text: qsTr("All")
+                        onClicked: root.controller.cut_pauses("all")
+                    }
+                    Button {
+                        objectName: "cutPausesLong"
+                        text: qsTr("Long (4 s and more)")
+                        onClicked: root.controller.cut_pauses("long")
+                    }
+                    Button {
+                        objectName: "cutPausesShort"
+                        text: qsTr("Short")
+                        onClicked: root.controller.cut_pauses("short")
+                    }
                 }
 
                 // ---- translation ----
-                Label { text: qsTr("Translation"); font.bold: true; Layout.topMargin: 8 }
+                Label {
+                    text: qsTr("Translation")
+                    font.bold: true
+                    Layout.topMargin: 8
+                }
                 RowLayout {
                     Layout.fillWidth: true
                     enabled: root.hasTranscript && !root.running
@@ -432,10 +475,11 @@ Item {
                         textRole: "name"
                         valueRole: "code"
                         currentIndex: {
-                            const stored = root.settingsModel ? root.settingsModel.translation_target_language() : "en"
-                            return Math.max(0, Languages.indexOf(model, stored))
+                            const stored = root.settingsModel ? root.settingsModel.translation_target_language() : "en";
+                            return Math.max(0, Languages.indexOf(model, stored));
                         }
-                        onActivated: if (root.settingsModel) root.settingsModel.set_translation_target_language(currentValue)
+                        onActivated: if (root.settingsModel)
+                            root.settingsModel.set_translation_target_language(currentValue)
                     }
                     Button {
                         objectName: "translateButton"
@@ -443,6 +487,12 @@ Item {
                         enabled: root.controller ? root.controller.translationStatus !== "translating" : false
                         onClicked: root.controller.start_translation(targetCombo.currentValue)
                     }
+                }
+                StatusText {
+                    objectName: "translationError"
+                    Layout.fillWidth: true
+                    kind: "error"
+                    text: root.controller && root.controller.translationStatus === "error" ? qsTr("Translation failed: %1").arg(root.controller.translationError) : ""
                 }
                 TaskProgress {
                     objectName: "translationProgress"
@@ -454,18 +504,26 @@ Item {
                 RowLayout {
                     Layout.fillWidth: true
                     visible: root.controller ? root.controller.availableTranslations.length > 0 : false
-                    Label { text: qsTr("Show") }
+                    Label {
+                        text: qsTr("Show")
+                    }
                     ChoiceBox {
                         objectName: "translationViewCombo"
                         Layout.fillWidth: true
                         model: {
-                            const out = [{ code: "", name: qsTr("Original") }]
-                            const codes = root.controller ? root.controller.availableTranslations : []
+                            const out = [{
+                                    "code": "",
+                                    "name": qsTr("Original")
+                                }];
+                            const codes = root.controller ? root.controller.availableTranslations : [];
                             for (let i = 0; i < codes.length; ++i) {
-                                const known = Languages.indexOf(Languages.SPOKEN, codes[i])
-                                out.push({ code: codes[i], name: known >= 0 ? Languages.SPOKEN[known].name : codes[i] })
+                                const known = Languages.indexOf(Languages.SPOKEN, codes[i]);
+                                out.push({
+                                        "code": codes[i],
+                                        "name": known >= 0 ? Languages.SPOKEN[known].name : codes[i]
+                                    });
                             }
-                            return out
+                            return out;
                         }
                         textRole: "name"
                         valueRole: "code"
@@ -476,7 +534,11 @@ Item {
                 }
 
                 // ---- subtitles ----
-                Label { text: qsTr("Subtitles"); font.bold: true; Layout.topMargin: 8 }
+                Label {
+                    text: qsTr("Subtitles")
+                    font.bold: true
+                    Layout.topMargin: 8
+                }
                 Button {
                     objectName: "exportSubtitlesButton"
                     enabled: root.hasTranscript
@@ -516,18 +578,16 @@ Item {
                     Keys.onReturnPressed: event => root.stepSearch(event.modifiers & Qt.ShiftModifier ? -1 : 1)
                     Keys.onEscapePressed: event => {
                         if (text.length > 0) {
-                            text = ""
-                            event.accepted = true
+                            text = "";
+                            event.accepted = true;
                         } else {
-                            event.accepted = false
+                            event.accepted = false;
                         }
                     }
                 }
                 Label {
                     objectName: "transcriptSearchCount"
-                    text: searchField.text.trim().length === 0 ? ""
-                          : root.searchMatches.length === 0 ? qsTr("No matches")
-                          : qsTr("%1 of %2").arg(root.currentMatch + 1).arg(root.searchMatches.length)
+                    text: searchField.text.trim().length === 0 ? "" : root.searchMatches.length === 0 ? qsTr("No matches") : qsTr("%1 of %2").arg(root.currentMatch + 1).arg(root.searchMatches.length)
                 }
                 Button {
                     objectName: "transcriptSearchPrevious"
@@ -545,7 +605,8 @@ Item {
                     objectName: "transcriptPopupToggle"
                     text: qsTr("Buttons at the selection")
                     checked: root.showSelectionButtons
-                    onToggled: if (root.settingsModel) root.settingsModel.set_transcript_show_popup(checked)
+                    onToggled: if (root.settingsModel)
+                        root.settingsModel.set_transcript_show_popup(checked)
                 }
             }
 
@@ -565,7 +626,8 @@ Item {
                     contentWidth: width
                     contentHeight: transcript.contentHeight + 24
                     boundsBehavior: Flickable.StopAtBounds
-                    ScrollBar.vertical: ScrollBar {}
+                    ScrollBar.vertical: ScrollBar {
+                    }
                     onContentYChanged: visibleRangeTimer.restart()
                     onHeightChanged: visibleRangeTimer.restart()
 
@@ -589,19 +651,21 @@ Item {
                         font.pixelSize: root.settingsModel ? root.settingsModel.transcript_font_size() + 2 : 16
                         Accessible.name: qsTr("Transcript")
                         Component.onCompleted: {
-                            root.transcriptMade = true
-                            root.attachDocument()
+                            root.transcriptMade = true;
+                            root.attachDocument();
                         }
                         onSelectedTextChanged: selectionTimer.restart()
                         onCursorPositionChanged: root.updateCursorSegment()
-                        Keys.onDeletePressed: event => { event.accepted = root.cutSelectedWords() }
+                        Keys.onDeletePressed: event => {
+                            event.accepted = root.cutSelectedWords();
+                        }
                         Keys.onPressed: event => {
                             if (event.key === Qt.Key_Backspace && root.cutSelectedWords())
-                                event.accepted = true
+                                event.accepted = true;
                             else if (event.key === Qt.Key_F && (event.modifiers & Qt.ControlModifier)) {
-                                searchField.forceActiveFocus()
-                                searchField.selectAll()
-                                event.accepted = true
+                                searchField.forceActiveFocus();
+                                searchField.selectAll();
+                                event.accepted = true;
                             }
                         }
 
@@ -609,7 +673,7 @@ Item {
                             acceptedButtons: Qt.LeftButton
                             onTapped: eventPoint => {
                                 if (transcript.selectionStart === transcript.selectionEnd)
-                                    root.seekToPosition(transcript.positionAt(eventPoint.position.x, eventPoint.position.y))
+                                    root.seekToPosition(transcript.positionAt(eventPoint.position.x, eventPoint.position.y));
                             }
                         }
                     }
@@ -618,15 +682,14 @@ Item {
                     Pane {
                         id: selectionButtons
                         objectName: "transcriptSelectionButtons"
-                        readonly property rect anchorRect: transcript.selectionStart === transcript.selectionEnd
-                                                           ? Qt.rect(0, 0, 0, 0)
-                                                           : transcript.positionToRectangle(transcript.selectionStart)
+                        // Under the selection's last line, so that the text before it stays readable;
+                        // above its first line when there is no room below.
+                        readonly property rect endRect: transcript.selectionStart === transcript.selectionEnd ? Qt.rect(0, 0, 0, 0) : transcript.positionToRectangle(transcript.selectionEnd)
+                        readonly property rect startRect: transcript.selectionStart === transcript.selectionEnd ? Qt.rect(0, 0, 0, 0) : transcript.positionToRectangle(transcript.selectionStart)
                         visible: root.showSelectionButtons && root.selectedSpan !== null
                         padding: 4
-                        x: Math.max(0, Math.min(transcript.x + anchorRect.x, transcriptFlick.width - width - 4))
-                        y: anchorRect.y + transcript.y - height - 4 >= transcriptFlick.contentY
-                           ? anchorRect.y + transcript.y - height - 4
-                           : anchorRect.y + transcript.y + anchorRect.height + 4
+                        x: Math.max(0, Math.min(transcript.x + endRect.x, transcriptFlick.width - width - 4))
+                        y: endRect.y + transcript.y + endRect.height + 4 + height <= transcriptFlick.contentY + transcriptFlick.height ? endRect.y + transcript.y + endRect.height + 4 : Math.max(transcriptFlick.contentY, startRect.y + transcript.y - height - 4)
                         z: 2
                         background: Rectangle {
                             color: palette.window
@@ -646,9 +709,9 @@ Item {
                                 text: qsTr("Restore")
                                 focusPolicy: Qt.NoFocus
                                 onClicked: {
-                                    const span = root.selectedSpan
-                                    root.workspace.removeCutRange(span.t0, span.t1)
-                                    transcript.deselect()
+                                    const span = root.selectedSpan;
+                                    root.workspace.removeCutRange(span.t0, span.t1);
+                                    transcript.deselect();
                                 }
                             }
                         }
@@ -658,8 +721,7 @@ Item {
                     anchors.centerIn: parent
                     visible: root.wordCount === 0
                     opacity: 0.7
-                    text: root.running ? qsTr("The transcript appears here as it is recognised.")
-                                       : qsTr("No transcript yet. Choose the settings on the left and press Transcribe.")
+                    text: root.running ? qsTr("The transcript appears here as it is recognised.") : qsTr("No transcript yet. Choose the settings on the left and press Transcribe.")
                 }
             }
 
@@ -671,18 +733,13 @@ Item {
                     objectName: "segmentInfo"
                     Layout.fillWidth: true
                     elide: Text.ElideRight
-                    text: root.cursorSegment === null ? qsTr("Place the cursor in a sentence to decide about it.")
-                          : qsTr("Sentence %1 – %2: %3").arg(root.formatTime(root.cursorSegment.start))
-                                                        .arg(root.formatTime(root.cursorSegment.end))
-                                                        .arg(root.cursorSegment.decision === "accepted" ? qsTr("cut")
-                                                             : root.cursorSegment.decision === "rejected" ? qsTr("kept")
-                                                             : qsTr("undecided"))
+                    text: root.cursorSegment === null ? qsTr("Place the cursor in a sentence to decide about it.") : qsTr("Sentence %1 – %2: %3").arg(root.formatTime(root.cursorSegment.start)).arg(root.formatTime(root.cursorSegment.end)).arg(root.cursorSegment.decision === "accepted" ? qsTr("cut") : root.cursorSegment.decision === "rejected" ? qsTr("kept") : qsTr("undecided"))
                 }
                 Button {
                     id: segmentCut
                     objectName: "segmentCut"
                     text: qsTr("Cut sentence")
-                    onClicked: root.workspace.addCutRange(root.cursorSegment.start, root.cursorSegment.end)
+                    onClicked: root.controller.cut_transcript_range(root.cursorSegment.start, root.cursorSegment.end)
                 }
                 Button {
                     objectName: "segmentReject"

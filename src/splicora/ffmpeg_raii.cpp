@@ -17,6 +17,15 @@ std::string compose(int code, const std::string& file, const std::string& what) 
     return text;
 }
 
+[[noreturn]] void fail(int code, const OpenErrorText& text) {
+    if (!text.message.empty()) throw std::runtime_error(text.message);
+    throw AvError(code, text.file, text.what);
+}
+
+void check(int error, const OpenErrorText& text) {
+    if (error < 0) fail(error, text);
+}
+
 }  // namespace
 
 PacketPtr make_packet() {
@@ -67,6 +76,37 @@ void require_regular_file(const std::string& path) {
                        : S_ISSOCK(st.st_mode) ? "a socket"
                                               : "a special file";
     throw NotRegularFileError(std::string("Not a regular file but ") + kind + ": '" + path + "'");
+}
+
+FormatContextPtr open_input(const char* url, const InputErrorTexts& texts, bool read_stream_info,
+                            AVFormatContext* custom) {
+    AVFormatContext* raw = custom;
+    check(avformat_open_input(&raw, url, nullptr, nullptr), texts.open);  // frees `custom` on failure
+    FormatContextPtr format(raw);
+    if (read_stream_info) check(avformat_find_stream_info(format.get(), nullptr), texts.stream_info);
+    return format;
+}
+
+AVStream* first_stream(const AVFormatContext* format, AVMediaType type, bool skip_attached_pictures) {
+    for (unsigned i = 0; i < format->nb_streams; ++i) {
+        AVStream* s = format->streams[i];
+        if (s->codecpar->codec_type != type) continue;
+        if (skip_attached_pictures && (s->disposition & AV_DISPOSITION_ATTACHED_PIC)) continue;
+        return s;
+    }
+    return nullptr;
+}
+
+CodecContextPtr open_decoder(const AVCodecParameters* par, const DecoderErrorTexts& texts,
+                             const std::function<void(AVCodecContext*, const AVCodec*)>& configure) {
+    const AVCodec* codec = avcodec_find_decoder(par->codec_id);
+    if (!codec) fail(AVERROR_DECODER_NOT_FOUND, texts.not_found);
+    CodecContextPtr ctx(avcodec_alloc_context3(codec));
+    if (!ctx) throw std::bad_alloc();
+    check(avcodec_parameters_to_context(ctx.get(), par), texts.configure);
+    if (configure) configure(ctx.get(), codec);
+    check(avcodec_open2(ctx.get(), codec, nullptr), texts.open);
+    return ctx;
 }
 
 }  // namespace splicora

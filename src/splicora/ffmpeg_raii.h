@@ -10,6 +10,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -104,5 +105,41 @@ public:
 // through a non-blocking open, so a named pipe without a writer does not hold it up; a path that
 // cannot be opened at all is left for the real open to report.
 void require_regular_file(const std::string& path);
+
+// Opening an input and its decoder, the sequence every reader of media files goes through.
+
+// How one failed step of opening is reported: an AvError with this file and context, or, when
+// `message` is set, a std::runtime_error with exactly that text.
+struct OpenErrorText {
+    std::string file{};
+    std::string what{};
+    std::string message{};
+};
+
+struct InputErrorTexts {
+    OpenErrorText open{};
+    OpenErrorText stream_info{};  // used when the stream information is read
+};
+
+// Opens a demuxer on `url` and, with `read_stream_info`, reads the stream information. `custom`
+// is a context the caller allocated with its own I/O (the url may then be null); it belongs to this
+// call from then on and is freed when opening fails.
+FormatContextPtr open_input(const char* url, const InputErrorTexts& texts, bool read_stream_info = true,
+                            AVFormatContext* custom = nullptr);
+
+// The first stream of `type` (attached pictures skipped unless `skip_attached_pictures` is false), or
+// null.
+AVStream* first_stream(const AVFormatContext* format, AVMediaType type, bool skip_attached_pictures = true);
+
+struct DecoderErrorTexts {
+    OpenErrorText not_found{};  // no decoder for the codec (AVERROR_DECODER_NOT_FOUND as the AvError code)
+    OpenErrorText configure{};  // the parameters cannot be copied into the decoder
+    OpenErrorText open{};
+};
+
+// A decoder for `par`, configured by `configure` (threads, packet time base, hardware) after the
+// parameters are set and before it is opened. Allocation failures throw std::bad_alloc.
+CodecContextPtr open_decoder(const AVCodecParameters* par, const DecoderErrorTexts& texts,
+                             const std::function<void(AVCodecContext*, const AVCodec*)>& configure = {});
 
 }  // namespace splicora

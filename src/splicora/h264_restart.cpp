@@ -398,7 +398,10 @@ bool H264GroupRestart::rewrite(std::vector<std::uint8_t>& access_unit) {
             const Bytes nal(access_unit.data() + u.begin, u.end - u.begin);
             const int type = nal[0] & 0x1F;
             out.insert(out.end(), {0, 0, 0, 1});
-            if (type == 7 || type == 8) read_parameter_set(nal);
+            if (type == 7 || type == 8) {
+                read_parameter_set(nal);
+                saw_parameter_sets_ = true;
+            }
             if (type == 5) throw Unsupported{};
             if (type == 1 && nal.size() > 1) {
                 const auto rewritten = rewrite_slice(nal, first_picture, !saw_slice);

@@ -26,6 +26,12 @@ public:
     // restarted (field pictures, slice groups, unknown parameter sets, a first picture that is not
     // an I picture); once that happened no later packet of the group is changed either.
     bool rewrite(std::vector<std::uint8_t>& access_unit);
+    // Rewriting stopped for good (an IDR picture, which starts a sequence itself, or a unit that
+    // cannot be rewritten).
+    bool failed() const { return failed_; }
+    // Whether the access units rewritten so far carried the parameter sets they use (else the
+    // restarted group needs those of the stream's extradata in front of it).
+    bool saw_parameter_sets() const { return saw_parameter_sets_; }
 
     struct Sps {
         int log2_max_frame_num = 4;
@@ -60,6 +66,7 @@ private:
     std::int64_t last_frame_num_ = 0;       // rewritten frame number of the previous picture
     std::int64_t unwrapped_frame_num_ = 0;  // the same, counted on from the IDR picture without wrapping
     bool failed_ = false;
+    bool saw_parameter_sets_ = false;
 };
 
 }  // namespace splicora

@@ -108,10 +108,12 @@ void sanitize_metadata(AVDictionary** dict) {
 // One video packet as the index pass saw it, in file (decoding) order.
 struct VideoPacketInfo {
     std::int64_t pts = 0;
+    bool pts_stored = true;  // false: inferred from the decoding order
     std::optional<std::int64_t> dts;
     bool key = false;
     std::optional<int> nal_type;
     bool h264_has_inband_params = false;
+    bool h264_intra = false;  // the first slice is an I slice
 };
 
 // Fills in the decoding timestamps a container did not store. Where the stored ones are the
@@ -170,6 +172,119 @@ void infer_missing_dts(std::vector<VideoPacketInfo>& packets) {
         }
         i = next;
     }
+}
+
+// Fills in the presentation times a container did not store. AVI stores none for the reference
+// pictures of a stream with B-frames (only the B-pictures, shown as they are decoded, carry one):
+// a reference picture is shown when the next reference picture is decoded, the last one a frame
+// after the last decoding time. A stream that stores no presentation time at all is taken as shown
+// in decoding order.
+void infer_missing_pts(std::vector<VideoPacketInfo>& packets) {
+    const bool any_stored = std::any_of(packets.begin(), packets.end(), [](const auto& p) { return p.pts_stored; });
+    std::vector<std::int64_t> steps;
+    std::optional<std::int64_t> max_dts;
+    for (const auto& p : packets) {
+        if (!p.dts) continue;
+        if (max_dts && *p.dts > *max_dts) steps.push_back(saturating_sub(*p.dts, *max_dts));
+        max_dts = max_dts ? std::max(*max_dts, *p.dts) : *p.dts;
+    }
+    std::int64_t step = 1;
+    if (!steps.empty()) {
+        std::nth_element(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(steps.size() / 2), steps.end());
+        step = std::max<std::int64_t>(1, steps[steps.size() / 2]);
+    }
+    std::optional<std::size_t> waiting;  // the reference picture whose time the next one gives
+    for (std::size_t i = 0; i < packets.size(); ++i) {
+        VideoPacketInfo& p = packets[i];
+        if (p.pts_stored) continue;
+        if (!any_stored) {
+            p.pts = *p.dts;
+            continue;
+        }
+        if (waiting) packets[*waiting].pts = std::max(*p.dts, *packets[*waiting].dts);
+        waiting = i;
+    }
+    if (waiting) packets[*waiting].pts = saturating_add(std::max(*max_dts, *packets[*waiting].dts), step);
+}
+
+// Whether an H.264 stream's extradata holds a sequence and a picture parameter set (avcC, or
+// Annex B units).
+bool h264_extradata_has_parameter_sets(const AVCodecParameters* par) {
+    if (!par->extradata || par->extradata_size <= 0) return false;
+    const Bytes extradata(par->extradata, static_cast<std::size_t>(par->extradata_size));
+    if (extradata[0] == 1) {
+        // avcC: version, profile, compatibility, level, length size, SPS count, SPS..., PPS count
+        if (extradata.size() < 7 || (extradata[5] & 0x1F) == 0) return false;
+        std::size_t pos = 6;
+        for (int i = 0; i < (extradata[5] & 0x1F); ++i) {
+            if (pos + 2 > extradata.size()) return false;
+            pos += 2 + ((static_cast<std::size_t>(extradata[pos]) << 8) | extradata[pos + 1]);
+        }
+        return pos < extradata.size() && extradata[pos] > 0;
+    }
+    const auto types = scan_h264_nal_units(extradata, NalFraming::ANNEX_B);
+    return std::find(types.begin(), types.end(), 7) != types.end() &&
+           std::find(types.begin(), types.end(), 8) != types.end();
+}
+
+// Whether the first slice of an H.264 access unit is an I slice (the slice type that follows
+// first_mb_in_slice in the slice header); false when no slice is found.
+bool h264_first_slice_is_intra(Bytes payload, NalFraming framing) {
+    const std::size_t n = payload.size();
+    auto slice_is_intra = [&](std::size_t at) {
+        // The first bytes of the header without emulation prevention, read as Exp-Golomb codes.
+        std::vector<std::uint8_t> bits;
+        int zeros = 0;
+        for (std::size_t i = at + 1; i < n && bits.size() < 8; ++i) {
+            if (zeros >= 2 && payload[i] == 3) {
+                zeros = 0;
+                continue;
+            }
+            zeros = payload[i] == 0 ? zeros + 1 : 0;
+            bits.push_back(payload[i]);
+        }
+        std::size_t pos = 0;
+        auto bit = [&]() -> int {
+            if (pos >= bits.size() * 8) return -1;
+            const int b = (bits[pos / 8] >> (7 - pos % 8)) & 1;
+            ++pos;
+            return b;
+        };
+        auto ue = [&]() -> long long {
+            int z = 0;
+            for (int b = bit(); b == 0; b = bit())
+                if (++z > 31) return -1;
+            long long v = 0;
+            for (int i = 0; i < z; ++i) {
+                const int b = bit();
+                if (b < 0) return -1;
+                v = (v << 1) | b;
+            }
+            return (1LL << z) - 1 + v;
+        };
+        if (ue() < 0) return false;
+        const long long type = ue();
+        return type >= 0 && type % 5 == 2;
+    };
+    if (framing == NalFraming::LENGTH_PREFIXED) {
+        std::size_t i = 0;
+        while (i + 4 < n) {
+            const std::size_t len = (static_cast<std::size_t>(payload[i]) << 24) | (payload[i + 1] << 16) |
+                                    (payload[i + 2] << 8) | payload[i + 3];
+            if (len == 0 || len > n - i - 4) return false;
+            const int type = payload[i + 4] & 0x1F;
+            if (type == 1 || type == 5) return slice_is_intra(i + 4);
+            i += 4 + len;
+        }
+        return false;
+    }
+    for (std::size_t i = 0; i + 3 < n; ++i) {
+        if (payload[i] != 0 || payload[i + 1] != 0 || payload[i + 2] != 1) continue;
+        const int type = payload[i + 3] & 0x1F;
+        if (type == 1 || type == 5) return slice_is_intra(i + 3);
+        i += 2;
+    }
+    return false;
 }
 
 // The open group of pictures while the file is read.
@@ -251,6 +366,7 @@ struct MediaContainer::Index {
     Fraction start_time;
     std::vector<std::int8_t> frame_nal_types;
     std::vector<std::int64_t> video_frame_dts;
+    std::vector<std::pair<std::int64_t, std::int64_t>> video_inferred_pts;
 };
 
 MediaContainer::MediaContainer(const std::string& path_) : MediaContainer(index_file(path_, this)) {}
@@ -274,7 +390,8 @@ MediaContainer::MediaContainer(Index&& x)
       duration(std::move(x.duration)),
       start_time(std::move(x.start_time)),
       frame_nal_types_(std::move(x.frame_nal_types)),
-      video_frame_dts_(std::move(x.video_frame_dts)) {}
+      video_frame_dts_(std::move(x.video_frame_dts)),
+      video_inferred_pts_(std::move(x.video_inferred_pts)) {}
 
 MediaContainer::~MediaContainer() = default;
 
@@ -298,13 +415,8 @@ MediaContainer::Index MediaContainer::index_file(const std::string& path, MediaC
     require_regular_file(path);
     Index x;
     x.path = path;
-    {
-        AVFormatContext* raw = nullptr;
-        check_av_error(avformat_open_input(&raw, path.c_str(), nullptr, nullptr), path);
-        x.av_container.reset(raw);
-    }
+    x.av_container = open_input(path.c_str(), {.open = {.file = path}, .stream_info = {.file = path}});
     AVFormatContext* ctx = x.av_container.get();
-    check_av_error(avformat_find_stream_info(ctx, nullptr), path);
     // Metadata text is read as UTF-8 with undecodable bytes dropped, so bad tags never fail.
     sanitize_metadata(&ctx->metadata);
     for (unsigned i = 0; i < ctx->nb_streams; ++i) sanitize_metadata(&ctx->streams[i]->metadata);
@@ -351,6 +463,8 @@ MediaContainer::Index MediaContainer::index_file(const std::string& path, MediaC
     std::vector<int> subtitle_track_of(ctx->nb_streams, -1);
 
     CodecRule rule = CodecRule::GENERIC;
+    NalFraming framing = NalFraming::ANNEX_B;
+    bool h264_extradata_params = false;
     for (unsigned i = 0; i < ctx->nb_streams; ++i) {
         AVStream* st = ctx->streams[i];
         // Cover art (an attached picture) is no video: a music file with a cover stays audio-only.
@@ -359,6 +473,8 @@ MediaContainer::Index MediaContainer::index_file(const std::string& path, MediaC
             kind[i] = Kind::VIDEO;
             const std::string codec_name = avcodec_get_name(st->codecpar->codec_id);
             rule = codec_name == "hevc" ? CodecRule::H265 : codec_name == "h264" ? CodecRule::H264 : CodecRule::GENERIC;
+            framing = nal_framing_of(st->codecpar->extradata, st->codecpar->extradata_size);
+            h264_extradata_params = rule == CodecRule::H264 && h264_extradata_has_parameter_sets(st->codecpar);
             break;
         }
     }
@@ -441,13 +557,16 @@ MediaContainer::Index MediaContainer::index_file(const std::string& path, MediaC
         if (r == AVERROR_EOF) break;
         check_av_error(r, path);
         const int si = pkt->stream_index;
+        // Video pictures without a presentation time get one from the decoding order below.
         if (si < 0 || static_cast<unsigned>(si) >= kind.size() || kind[static_cast<std::size_t>(si)] == Kind::SKIP ||
-            pkt->pts == AV_NOPTS_VALUE) {
+            (pkt->pts == AV_NOPTS_VALUE &&
+             (kind[static_cast<std::size_t>(si)] != Kind::VIDEO || pkt->dts == AV_NOPTS_VALUE))) {
             av_packet_unref(pkt.get());
             continue;
         }
         const std::size_t s = static_cast<std::size_t>(si);
-        const std::int64_t pts = pkt->pts;
+        const bool pts_stored = pkt->pts != AV_NOPTS_VALUE;
+        const std::int64_t pts = pts_stored ? pkt->pts : pkt->dts;
         const bool has_dts = pkt->dts != AV_NOPTS_VALUE;
         if (manual_duration_calc && pkt->duration != 0 && pkt->duration != AV_NOPTS_VALUE) {
             const std::int64_t end = saturating_add(pts, pkt->duration);
@@ -460,16 +579,18 @@ MediaContainer::Index MediaContainer::index_file(const std::string& path, MediaC
             case Kind::VIDEO: {
                 VideoPacketInfo info;
                 info.pts = pts;
+                info.pts_stored = pts_stored;
                 if (has_dts) info.dts = pkt->dts;
                 info.key = (pkt->flags & AV_PKT_FLAG_KEY) != 0;
                 const Bytes payload =
                     pkt->data && pkt->size > 0 ? Bytes(pkt->data, static_cast<std::size_t>(pkt->size)) : Bytes();
                 if (rule == CodecRule::H265) {
-                    info.nal_type = get_h265_nal_unit_type(payload);
+                    info.nal_type = get_h265_nal_unit_type(payload, framing);
                 } else if (rule == CodecRule::H264) {
-                    const auto k = get_h264_keyframe_info(payload);
+                    const auto k = get_h264_keyframe_info(payload, framing);
                     info.nal_type = k.nal_type;
                     info.h264_has_inband_params = k.has_inband_params;
+                    if (info.key && k.nal_type == 1) info.h264_intra = h264_first_slice_is_intra(payload, framing);
                 }
                 video_packets.push_back(info);
                 av_packet_unref(pkt.get());
@@ -496,6 +617,7 @@ MediaContainer::Index MediaContainer::index_file(const std::string& path, MediaC
 
     // Decoding timestamps the file does not store (Matroska keeps none for the first pictures of
     // a stream with B-frames) are inferred before the groups of pictures are built from them.
+    infer_missing_pts(video_packets);
     infer_missing_dts(video_packets);
     for (const VideoPacketInfo& info : video_packets) {
         const std::int64_t pts = info.pts;
@@ -514,7 +636,11 @@ MediaContainer::Index MediaContainer::index_file(const std::string& path, MediaC
             } else if (rule == CodecRule::H264) {
                 if (frame_nal_type == 5) {
                     is_valid_cut_point = true;
-                } else if (frame_nal_type == 1 && info.h264_has_inband_params) {
+                } else if (frame_nal_type == 1 &&
+                           (info.h264_has_inband_params || (h264_extradata_params && info.h264_intra))) {
+                    // A non-IDR I picture marked as a random-access point (an open group): a cut
+                    // point when its parameter sets are known, in band or from the extradata. Its
+                    // leading B-pictures refer to the group before it.
                     is_valid_cut_point = true;
                     h264_non_idr_needs_priming = true;
                 }
@@ -550,6 +676,11 @@ MediaContainer::Index MediaContainer::index_file(const std::string& path, MediaC
         dts_order_nal_types.push_back(frame_nal_type);
         frame_pts.push_back(pts);
     }
+    // Presentation times the file does not store, by decoding time (ascending; usually none).
+    for (const VideoPacketInfo& info : video_packets)
+        if (!info.pts_stored) x.video_inferred_pts.emplace_back(*info.dts, info.pts);
+    std::sort(x.video_inferred_pts.begin(), x.video_inferred_pts.end());
+
     if (manual_duration_calc) {
         for (std::size_t s = 0; s < has_end.size(); ++s) {
             if (!has_end[s] || !has_time_base(ctx->streams[s]->time_base)) continue;
@@ -655,6 +786,13 @@ std::optional<std::int64_t> MediaContainer::video_pts_to_dts(std::int64_t pts) c
     const std::size_t lb = lower_bound_index(v, pts);
     if (lb == v.size() || v[lb] != pts || (lb + 1 < v.size() && v[lb + 1] == pts)) return std::nullopt;
     return video_frame_dts_[lb];
+}
+
+std::optional<std::int64_t> MediaContainer::video_dts_to_inferred_pts(std::int64_t dts) const {
+    const auto it = std::lower_bound(video_inferred_pts_.begin(), video_inferred_pts_.end(), dts,
+                                     [](const auto& entry, std::int64_t d) { return entry.first < d; });
+    if (it == video_inferred_pts_.end() || it->first != dts) return std::nullopt;
+    return it->second;
 }
 
 TickTimes AudioTrack::frame_times() const {

@@ -176,6 +176,10 @@ public:
     // presentation time): stored by the file or, where it stores none, inferred from the decoding
     // order.
     std::optional<std::int64_t> video_pts_to_dts(std::int64_t pts) const;
+    // Presentation time of a picture by its decoding time, for the pictures whose presentation
+    // time the file does not store (AVI keeps none for the reference pictures of a stream with
+    // B-frames), inferred from the decoding order; absent for every other picture.
+    std::optional<std::int64_t> video_dts_to_inferred_pts(std::int64_t dts) const;
 
     // The open demuxer. Decoders opened for its video stream and audio tracks use frame-level
     // threading (thread_type = FF_THREAD_FRAME).
@@ -208,6 +212,8 @@ private:
     const std::vector<std::int8_t> frame_nal_types_;
     // Per presentation-order frame: its decoding time.
     const std::vector<std::int64_t> video_frame_dts_;
+    // (decoding time, inferred presentation time) of the pictures stored without one, ascending.
+    const std::vector<std::pair<std::int64_t, std::int64_t>> video_inferred_pts_;
     bool closed_ = false;
 };
 

@@ -35,20 +35,28 @@ bool in_range(NalType t, int lo, int hi) { return t && *t >= lo && *t <= hi; }
 
 }  // namespace
 
+NalFraming nal_framing_of(const std::uint8_t* extradata, int size) {
+    return extradata && size > 0 && extradata[0] == 1 ? NalFraming::LENGTH_PREFIXED : NalFraming::ANNEX_B;
+}
+
 int extract_h264_nal_type(Bytes data, std::size_t offset) { return data[offset] & 0x1F; }
 
 int extract_h265_nal_type(Bytes data, std::size_t offset) { return (data[offset] >> 1) & 0x3F; }
 
 std::vector<int> scan_nal_units_generic(Bytes packet_data, ExtractNalType extract_nal_type,
-                                        std::size_t min_header_bytes) {
+                                        std::size_t min_header_bytes, NalFraming framing) {
     std::vector<int> types;
     const std::int64_t data_len = static_cast<std::int64_t>(packet_data.size());
     const std::int64_t header = static_cast<std::int64_t>(min_header_bytes);
-    const std::int64_t min_packet_size = 4 + header;
+    const std::int64_t min_packet_size = (framing == NalFraming::ANNEX_B ? 3 : 4) + header;
     if (packet_data.empty() || data_len < min_packet_size) return types;
 
-    const std::int64_t nal_length = read_be32(packet_data, 0);
-    if (nal_length > 4 && nal_length <= data_len - 4) {
+    bool length_prefixed = framing == NalFraming::LENGTH_PREFIXED;
+    if (framing == NalFraming::DETECT) {
+        const std::int64_t nal_length = read_be32(packet_data, 0);
+        length_prefixed = nal_length > 4 && nal_length <= data_len - 4;
+    }
+    if (length_prefixed) {
         // Length-prefixed units.
         std::int64_t i = 0;
         while (i < data_len - 4) {
@@ -82,12 +90,12 @@ std::vector<int> scan_nal_units_generic(Bytes packet_data, ExtractNalType extrac
     return types;
 }
 
-std::vector<int> scan_h264_nal_units(Bytes packet_data) {
-    return scan_nal_units_generic(packet_data, &extract_h264_nal_type, 1);
+std::vector<int> scan_h264_nal_units(Bytes packet_data, NalFraming framing) {
+    return scan_nal_units_generic(packet_data, &extract_h264_nal_type, 1, framing);
 }
 
-std::vector<int> scan_h265_nal_units(Bytes packet_data) {
-    return scan_nal_units_generic(packet_data, &extract_h265_nal_type, 2);
+std::vector<int> scan_h265_nal_units(Bytes packet_data, NalFraming framing) {
+    return scan_nal_units_generic(packet_data, &extract_h265_nal_type, 2, framing);
 }
 
 std::vector<int> get_h264_nal_unit_types_all(Bytes packet_data) { return scan_h264_nal_units(packet_data); }
@@ -102,12 +110,12 @@ H264KeyframeInfo h264_keyframe_info_from_types(const std::vector<int>& types) {
     return {types.front(), params};
 }
 
-H264KeyframeInfo get_h264_keyframe_info(Bytes packet_data) {
-    return h264_keyframe_info_from_types(scan_h264_nal_units(packet_data));
+H264KeyframeInfo get_h264_keyframe_info(Bytes packet_data, NalFraming framing) {
+    return h264_keyframe_info_from_types(scan_h264_nal_units(packet_data, framing));
 }
 
-H264KeyframeInfo get_h264_keyframe_info(const std::uint8_t* data, int size) {
-    return get_h264_keyframe_info(as_bytes(data, size));
+H264KeyframeInfo get_h264_keyframe_info(const std::uint8_t* data, int size, NalFraming framing) {
+    return get_h264_keyframe_info(as_bytes(data, size), framing);
 }
 
 NalType get_h264_nal_unit_type(Bytes packet_data) { return get_h264_keyframe_info(packet_data).nal_type; }
@@ -124,12 +132,12 @@ NalType h265_nal_unit_type_from_types(const std::vector<int>& types) {
     return types.front();
 }
 
-NalType get_h265_nal_unit_type(Bytes packet_data) {
-    return h265_nal_unit_type_from_types(scan_h265_nal_units(packet_data));
+NalType get_h265_nal_unit_type(Bytes packet_data, NalFraming framing) {
+    return h265_nal_unit_type_from_types(scan_h265_nal_units(packet_data, framing));
 }
 
-NalType get_h265_nal_unit_type(const std::uint8_t* data, int size) {
-    return get_h265_nal_unit_type(as_bytes(data, size));
+NalType get_h265_nal_unit_type(const std::uint8_t* data, int size, NalFraming framing) {
+    return get_h265_nal_unit_type(as_bytes(data, size), framing);
 }
 
 bool is_h265_cut_point_nal(NalType t) { return !t || in_range(t, 16, 21) || in_range(t, 32, 34); }
@@ -138,5 +146,30 @@ bool is_h264_clean_cut_point(NalType t) { return !t || *t == 5; }
 bool is_rasl_nal_type(NalType t) { return in_range(t, 8, 9); }
 bool is_radl_nal_type(NalType t) { return in_range(t, 6, 7); }
 bool is_leading_picture_nal_type(NalType t) { return is_rasl_nal_type(t) || is_radl_nal_type(t); }
+
+const std::map<int, std::string_view>& h264_nal_names() {
+    static const std::map<int, std::string_view> names = {{1, "Slice"}, {2, "DPA"}, {3, "DPB"}, {4, "DPC"}, {5, "IDR"},
+                                                          {6, "SEI"},   {7, "SPS"}, {8, "PPS"}, {9, "AUD"}};
+    return names;
+}
+
+const std::map<int, std::string_view>& h265_nal_names() {
+    static const std::map<int, std::string_view> names = {
+        {0, "TRAIL_N"},   {1, "TRAIL_R"},     {2, "TSA_N"},     {3, "TSA_R"},       {4, "STSA_N"},
+        {5, "STSA_R"},    {6, "RADL_N"},      {7, "RADL_R"},    {8, "RASL_N"},      {9, "RASL_R"},
+        {16, "BLA_W_LP"}, {17, "BLA_W_RADL"}, {18, "BLA_N_LP"}, {19, "IDR_W_RADL"}, {20, "IDR_N_LP"},
+        {21, "CRA"},      {32, "VPS"},        {33, "SPS"},      {34, "PPS"},        {35, "AUD"}};
+    return names;
+}
+
+std::optional<std::string_view> nal_type_name(std::string_view codec_name, int nal_type) {
+    const std::map<int, std::string_view>* names = codec_name == "h264"   ? &h264_nal_names()
+                                                   : codec_name == "hevc" ? &h265_nal_names()
+                                                                          : nullptr;
+    if (!names) return std::nullopt;
+    const auto it = names->find(nal_type);
+    if (it == names->end()) return std::nullopt;
+    return it->second;
+}
 
 }  // namespace splicora

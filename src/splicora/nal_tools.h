@@ -1,14 +1,20 @@
 // Finding the NAL units of one H.264 or H.265 packet, reading their types, choosing the type that
-// stands for the packet, and classifying types as cut points and leading pictures.
+// stands for the packet, classifying types as cut points and leading pictures, and the short names
+// of the types.
 //
 // A payload is walked as 4-byte big-endian length-prefixed units or searched for Annex B start
-// codes, decided from the packet's own bytes. All functions are stateless and thread-safe.
+// codes. Which of the two a stream uses is decided once from its codec parameters' extradata
+// (nal_framing_of); without that knowledge (DETECT) it is guessed from the packet's own bytes,
+// which a packet that starts with a 3-byte start code can mislead. All functions are stateless
+// and thread-safe.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -16,6 +22,12 @@ namespace splicora {
 
 using NalType = std::optional<int>;
 using Bytes = std::span<const std::uint8_t>;
+
+enum class NalFraming { DETECT, ANNEX_B, LENGTH_PREFIXED };
+
+// The framing of a stream's packets from its extradata: an avcC or hvcC record (first byte 1)
+// means length-prefixed units, anything else (Annex B parameter sets, or none) Annex B.
+NalFraming nal_framing_of(const std::uint8_t* extradata, int size);
 
 // Type of the unit header byte at `offset` (the caller guarantees it is inside `data`).
 int extract_h264_nal_type(Bytes data, std::size_t offset);  // b & 0x1F
@@ -26,9 +38,9 @@ using ExtractNalType = int (*)(Bytes data, std::size_t offset);
 // Types of all units in the payload, in payload order. `min_header_bytes` bytes of unit header
 // must be present after a length field or start code (1 for H.264, 2 for H.265).
 std::vector<int> scan_nal_units_generic(Bytes packet_data, ExtractNalType extract_nal_type,
-                                        std::size_t min_header_bytes);
-std::vector<int> scan_h264_nal_units(Bytes packet_data);
-std::vector<int> scan_h265_nal_units(Bytes packet_data);
+                                        std::size_t min_header_bytes, NalFraming framing = NalFraming::DETECT);
+std::vector<int> scan_h264_nal_units(Bytes packet_data, NalFraming framing = NalFraming::DETECT);
+std::vector<int> scan_h265_nal_units(Bytes packet_data, NalFraming framing = NalFraming::DETECT);
 
 std::vector<int> get_h264_nal_unit_types_all(Bytes packet_data);
 
@@ -37,17 +49,17 @@ struct H264KeyframeInfo {
     bool has_inband_params;  // an SPS (7) or PPS (8) is present
     bool operator==(const H264KeyframeInfo&) const = default;
 };
-H264KeyframeInfo get_h264_keyframe_info(Bytes packet_data);
+H264KeyframeInfo get_h264_keyframe_info(Bytes packet_data, NalFraming framing = NalFraming::DETECT);
 // The rule of get_h264_keyframe_info applied to an already scanned type list.
 H264KeyframeInfo h264_keyframe_info_from_types(const std::vector<int>& types);
 NalType get_h264_nal_unit_type(Bytes packet_data);
 
 // BLA/IDR (16..20) first in list order, else CRA (21), else the first picture type 0..15, else
 // the first type; absent when no unit is found.
-NalType get_h265_nal_unit_type(Bytes packet_data);
+NalType get_h265_nal_unit_type(Bytes packet_data, NalFraming framing = NalFraming::DETECT);
 // Same, for an FFmpeg packet's data and size (a null pointer or a size <= 0 holds no units).
-NalType get_h265_nal_unit_type(const std::uint8_t* data, int size);
-H264KeyframeInfo get_h264_keyframe_info(const std::uint8_t* data, int size);
+NalType get_h265_nal_unit_type(const std::uint8_t* data, int size, NalFraming framing = NalFraming::DETECT);
+H264KeyframeInfo get_h264_keyframe_info(const std::uint8_t* data, int size, NalFraming framing = NalFraming::DETECT);
 NalType h265_nal_unit_type_from_types(const std::vector<int>& types);
 
 bool is_h265_cut_point_nal(NalType nal_type);        // absent, or 16..21, 32..34
@@ -56,5 +68,13 @@ bool is_h264_clean_cut_point(NalType nal_type);      // absent, or 5
 bool is_rasl_nal_type(NalType nal_type);             // 8, 9
 bool is_radl_nal_type(NalType nal_type);             // 6, 7
 bool is_leading_picture_nal_type(NalType nal_type);  // 6..9
+
+// Short names of H.264 NAL unit types (9 entries: 1 "Slice" to 9 "AUD").
+const std::map<int, std::string_view>& h264_nal_names();
+// Short names of H.265 NAL unit types (20 entries; types 10 to 15 and 22 to 31 have no name).
+const std::map<int, std::string_view>& h265_nal_names();
+// The name of `nal_type` for the video codec `codec_name` ("h264" or "hevc"); absent for any other
+// codec and for a type without a name.
+std::optional<std::string_view> nal_type_name(std::string_view codec_name, int nal_type);
 
 }  // namespace splicora

@@ -2,6 +2,7 @@
 
 #include "splicora/cut_ffmpeg.h"
 #include "splicora/logging.h"
+#include "splicora/partial_files.h"
 #include "splicora/track_cutters.h"
 
 #include <unistd.h>
@@ -32,6 +33,17 @@ constexpr const char* NO_SEGMENTS = "No segments to export";
 constexpr const char* OUTPUT_IS_SOURCE = "The output file must not be the source file: ";
 constexpr const char* ENCODED_BY_KEY = "ENCODED_BY";
 constexpr const char* NO_STREAMS = "None of the source's streams can be written to ";
+constexpr const char* NO_VIDEO_WRITTEN = "No video frame of the source could be written to ";
+
+// Whether a source picture lies in one of the (absolute) ranges.
+bool has_picture_in(const MediaContainer& mc, const std::vector<TimeRange>& ranges) {
+    for (const auto& [s, e] : ranges) {
+        const TickTimes times = mc.video_frame_times();
+        const auto it = std::lower_bound(times.begin(), times.end(), s);
+        if (it != times.end() && *it < e) return true;
+    }
+    return false;
+}
 
 PlanningInput planning_input_of(const MediaContainer& mc) {
     PlanningInput in;
@@ -52,13 +64,6 @@ bool same_file(const fs::path& a, const fs::path& b) {
     std::error_code ec;
     if (fs::exists(a, ec) && fs::exists(b, ec)) return fs::equivalent(a, b, ec);
     return fs::weakly_canonical(a, ec) == fs::weakly_canonical(b, ec);
-}
-
-fs::path temp_path_beside(const fs::path& target) {
-    static std::atomic<unsigned> counter{0};
-    const std::string name = "." + target.filename().string() + "." + std::to_string(::getpid()) + "-" +
-                             std::to_string(counter++) + ".partial";
-    return target.parent_path() / name;
 }
 
 std::string lower(std::string s) {
@@ -192,8 +197,8 @@ std::string segment_output_path(const std::string& out_path, std::size_t index, 
 
 // ---- engine run ----------------------------------------------------------------------------
 
-void splicora_cut(const MediaContainer& media_container, const std::vector<TimeRange>& positive_segments,
-                  const std::string& out_path, const CutOptions& options) {
+CutOutcome splicora_cut(const MediaContainer& media_container, const std::vector<TimeRange>& positive_segments,
+                        const std::string& out_path, const CutOptions& options) {
     const AudioExportInfo* audio_export_info = options.audio_export_info;
     const std::optional<std::string>& log_level = options.log_level;
     ProgressCallback* progress = options.progress;
@@ -225,9 +230,14 @@ void splicora_cut(const MediaContainer& media_container, const std::vector<TimeR
     }
 
     std::size_t previously_done_segments = 0;
+    std::size_t output_number = 0;
     for (const auto& [target, closing_range] : output_files) {
-        if (cancelled()) return;
-        const fs::path temp = temp_path_beside(target);
+        if (cancelled()) return CutOutcome::CANCELLED;
+        remove_stale_partials(fs::path(target).parent_path());
+        const std::vector<TimeRange> file_ranges =
+            segment_mode ? std::vector<TimeRange>{adjusted[output_number]} : adjusted;
+        ++output_number;
+        const fs::path temp = partial_path_beside(target);
         const std::string ext = lower(fs::path(target).extension().string());
         // ".ps" names no muxer of its own: it is an MPEG program stream.
         const std::string format_name = ext == ".ps" ? "mpeg" : "";
@@ -256,6 +266,7 @@ void splicora_cut(const MediaContainer& media_container, const std::vector<TimeR
                     video_settings.mode == VideoExportMode::RECODE) {
                     auto setup = create_video_output_stream(media_container, output, video_settings);
                     auto vc = std::make_unique<VideoCutter>(media_container, setup, output, video_settings, log_level);
+                    vc->set_cancel_object(cancel_object);
                     video_cutter = vc.get();
                     generators.push_back(std::move(vc));
                 } else {
@@ -290,16 +301,19 @@ void splicora_cut(const MediaContainer& media_container, const std::vector<TimeR
                     continue;
                 }
                 AVStream* st = create_subtitle_output_stream(media_container, output, static_cast<int>(k));
-                generators.push_back(std::make_unique<SubtitleCutter>(media_container, st, static_cast<int>(k)));
+                auto subtitles = std::make_unique<SubtitleCutter>(media_container, st, static_cast<int>(k));
+                subtitles->set_cut_segments(cut_segments);
+                generators.push_back(std::move(subtitles));
             }
 
             if (output.get()->nb_streams == 0) throw std::runtime_error(NO_STREAMS + target);
             output.write_header({{"max_interleave_delta", "0"}});
             if (progress) progress->emit(static_cast<long long>(cut_segments.size()));
 
+            long long video_packets_written = 0;
             for (std::size_t ci = previously_done_segments; ci < cut_segments.size(); ++ci) {
                 const CutSegment& c = cut_segments[ci];
-                if (cancelled()) break;
+                throw_if_cancelled(cancel_object);
                 if (c.start_time >= closing_range.second) break;
                 if (progress) progress->emit(static_cast<long long>(previously_done_segments));
                 ++previously_done_segments;
@@ -309,12 +323,26 @@ void splicora_cut(const MediaContainer& media_container, const std::vector<TimeR
                     continue;
                 }
                 for (auto& g : generators) {
-                    for (auto& pkt : g->segment(c)) output.mux(std::move(pkt));
+                    const bool video = g.get() == video_cutter;
+                    for (auto& pkt : g->segment(c)) {
+                        throw_if_cancelled(cancel_object);
+                        video_packets_written += video ? 1 : 0;
+                        output.mux(std::move(pkt));
+                    }
                 }
             }
+            throw_if_cancelled(cancel_object);
             for (auto& g : generators) {
-                for (auto& pkt : g->finish()) output.mux(std::move(pkt));
+                const bool video = g.get() == video_cutter;
+                for (auto& pkt : g->finish()) {
+                    throw_if_cancelled(cancel_object);
+                    video_packets_written += video ? 1 : 0;
+                    output.mux(std::move(pkt));
+                }
             }
+            // A video stream without pictures plays as no video at all: that is no export.
+            if (video_cutter && video_packets_written == 0 && has_picture_in(media_container, file_ranges))
+                throw std::runtime_error(NO_VIDEO_WRITTEN + target);
             if (progress) progress->emit(static_cast<long long>(previously_done_segments));
             if (stats_out && video_cutter) {
                 (*stats_out)["recoded_frames"] = video_cutter->recoded_frames;
@@ -323,15 +351,20 @@ void splicora_cut(const MediaContainer& media_container, const std::vector<TimeR
                 (*stats_out)["hybrid_recode_remuxed_packets"] = video_cutter->hybrid_recode_remuxed_packets;
             }
             generators.clear();
+            throw_if_cancelled(cancel_object);
             output.close();
+        } catch (const CutCancelled&) {
+            delete_quietly(temp);
+            return CutOutcome::CANCELLED;
         } catch (...) {
             delete_quietly(temp);
             throw;
         }
         if (cancelled()) {
             delete_quietly(temp);
-            continue;  // the next pass ends the run
+            return CutOutcome::CANCELLED;
         }
+        adopt_target_permissions(temp, target);
         std::error_code ec;
         fs::rename(temp, target, ec);
         if (ec) {
@@ -339,6 +372,7 @@ void splicora_cut(const MediaContainer& media_container, const std::vector<TimeR
             throw std::runtime_error("Cannot write '" + target + "': " + ec.message());
         }
     }
+    return CutOutcome::COMPLETED;
 }
 
 }  // namespace splicora

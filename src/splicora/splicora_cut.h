@@ -69,9 +69,15 @@ struct CutOptions {
     std::string encoded_by = DEFAULT_ENCODED_BY;            // container metadata "ENCODED_BY"
 };
 
+enum class CutOutcome { COMPLETED, CANCELLED };
+
 // Runs one export on the calling thread. Each output is written to a temporary file beside the
-// target and renamed when complete; failed or cancelled outputs leave no file.
-void splicora_cut(const MediaContainer& media_container, const std::vector<TimeRange>& positive_segments,
-                  const std::string& out_path, const CutOptions& options = {});
+// target and renamed when complete; failed or cancelled outputs leave no file. The cancel flag is
+// read for every packet and every re-encoded picture: once it is set the run stops there, without
+// flushing an encoder or finishing a file, and returns CANCELLED (outputs already complete in
+// segment mode stay). Throws when the export fails, also when it would write no video frame where
+// the source has pictures in the kept ranges.
+CutOutcome splicora_cut(const MediaContainer& media_container, const std::vector<TimeRange>& positive_segments,
+                        const std::string& out_path, const CutOptions& options = {});
 
 }  // namespace splicora

@@ -74,6 +74,18 @@ public:
     std::atomic<bool> cancelled{false};
 };
 
+// Thrown inside the engine once the run's cancel flag is found set: the run stops where it is,
+// flushes no encoder, finishes no file, and ends with CutOutcome::CANCELLED.
+class CutCancelled : public std::exception {
+public:
+    const char* what() const noexcept override { return "The export was cancelled"; }
+};
+
+// Throws CutCancelled when `cancel` is set (a null flag never is).
+inline void throw_if_cancelled(const CancelObject* cancel) {
+    if (cancel && cancel->cancelled.load(std::memory_order_relaxed)) throw CutCancelled();
+}
+
 // One output media file being written: the FFmpeg muxer context plus the encoders attached to its
 // streams. Encoders that are not yet open are opened (with their options) when the header is
 // written, and their parameters are then copied onto their streams.

@@ -102,37 +102,76 @@ SubtitleCutter::SubtitleCutter(const MediaContainer& media_container, AVStream* 
       in_stream_(source_subtitle_stream(media_container, track_index)),
       out_stream_(out_stream) {}
 
+void SubtitleCutter::set_cut_segments(std::vector<CutSegment> cut_segments) {
+    plan_ = std::move(cut_segments);
+    plan_i_ = 0;
+}
+
+Fraction SubtitleCutter::run_end_of(const CutSegment& cut_segment) {
+    while (plan_i_ < plan_.size() && plan_[plan_i_].start_time < cut_segment.start_time) ++plan_i_;
+    if (plan_i_ >= plan_.size() || plan_[plan_i_].start_time != cut_segment.start_time) return cut_segment.end_time;
+    std::size_t j = plan_i_;
+    while (j + 1 < plan_.size() && plan_[j + 1].start_time == plan_[j].end_time) ++j;
+    return plan_[j].end_time;
+}
+
 PacketList SubtitleCutter::segment(const CutSegment& cut_segment) {
     const Fraction in_tb = cut::to_fraction(in_stream_->time_base);
     const std::int64_t segment_start_pts = (cut_segment.start_time / in_tb).trunc();
     const std::int64_t segment_end_pts = (cut_segment.end_time / in_tb).trunc();
-    std::vector<std::size_t> selected;
+    // The stretch of source this segment begins or continues without a gap (the pieces of one kept
+    // range): a cue shows once in it, from where it or the stretch begins to where it or the stretch
+    // ends. Cues that began before the stretch start with it; parts in a removed range never show.
+    const bool continues = run_end_ && cut_segment.start_time == previous_end_ && cut_segment.start_time < *run_end_;
+    if (!continues) {
+        shown_in_run_.clear();
+        run_end_ = run_end_of(cut_segment);
+    }
+    previous_end_ = cut_segment.end_time;
+    const std::int64_t run_end_pts = (*run_end_ / in_tb).trunc();
+    struct Selected {
+        std::size_t index;
+        std::int64_t start;
+        std::int64_t duration;
+    };
+    std::vector<Selected> selected;
+    auto cue_end = [](const AVPacket* p) { return p->duration > 0 ? saturating_add(p->pts, p->duration) : p->pts; };
+    // Cues over before this segment can show in no later one.
     while (current_packet_i_ < packets_.size()) {
-        const std::int64_t pts = packets_.pts(current_packet_i_);
-        if (pts < segment_start_pts) {
-            ++current_packet_i_;
-        } else if (pts < segment_end_pts) {
-            selected.push_back(current_packet_i_);
-            ++current_packet_i_;
-        } else {
-            break;
+        const PacketView view = packets_[current_packet_i_];
+        const AVPacket* p = view.get();
+        if (p->duration > 0 ? cue_end(p) > segment_start_pts : p->pts >= segment_start_pts) break;
+        ++current_packet_i_;
+    }
+    for (std::size_t i = current_packet_i_; i < packets_.size(); ++i) {
+        const PacketView view = packets_[i];
+        const AVPacket* p = view.get();
+        if (p->pts >= segment_end_pts) break;
+        if (p->duration <= 0) {
+            // A cue without a duration belongs to the segment its time lies in.
+            if (p->pts >= segment_start_pts) selected.push_back({i, p->pts, p->duration});
+            continue;
         }
+        if (!shown_in_run_.insert(i).second) continue;
+        const std::int64_t start = std::max(p->pts, segment_start_pts);
+        const std::int64_t end = std::min(cue_end(p), run_end_pts);
+        if (end > start) selected.push_back({i, start, end - start});
     }
     PacketList result;
     const Fraction position = segment_start_in_output / in_tb;
-    for (const std::size_t i : selected) {
-        const PacketView view = packets_[i];
-        const AVPacket* p = view.get();
-        PacketPtr copy = copy_packet(p);
+    for (const Selected& cue : selected) {
+        const PacketView view = packets_[cue.index];
+        PacketPtr copy = copy_packet(view.get());
         copy->stream_index = out_stream_->index;
         copy->time_base = in_stream_->time_base;
-        std::int64_t pts = (Fraction(saturating_sub(p->pts, segment_start_pts)) + position).trunc();
+        std::int64_t pts = (Fraction(saturating_sub(cue.start, segment_start_pts)) + position).trunc();
         if (pts < prev_pts) {
             diagnostic(SUBTITLE_PTS_CORRECTION);
             pts = saturating_add(prev_pts, 1);
         }
         copy->pts = pts;
         copy->dts = AV_NOPTS_VALUE;
+        copy->duration = cue.duration;
         prev_pts = pts;
         result.push_back(std::move(copy));
     }

@@ -9,6 +9,9 @@
 #include "splicora/stream_generator.h"
 
 #include <cstdint>
+#include <optional>
+#include <set>
+#include <vector>
 
 namespace splicora {
 
@@ -36,10 +39,16 @@ private:
     AVStream* out_stream_;
 };
 
+// Cues are trimmed at the kept stretches: each kept stretch of a cue goes out once, at its place on
+// the output timeline, and a cue wholly inside a removed range never does. A kept stretch is the
+// run of cut segments that follow one another without a gap, as the plan given to
+// set_cut_segments has them; without a plan every segment is a stretch of its own.
 class SubtitleCutter : public StreamGenerator {
 public:
     SubtitleCutter(const MediaContainer& media_container, AVStream* out_stream, int track_index,
                    Fraction initial_position = Fraction(0), std::int64_t initial_prev_pts = -100000);
+    // The segments `segment` will be called with, in order (before the first call).
+    void set_cut_segments(std::vector<CutSegment> cut_segments);
     PacketList segment(const CutSegment& cut_segment) override;
     PacketList finish() override { return {}; }
 
@@ -47,6 +56,14 @@ public:
     std::int64_t prev_pts;
 
 private:
+    // The source end of the gap-free run of planned segments that starts with `cut_segment`.
+    Fraction run_end_of(const CutSegment& cut_segment);
+
+    std::vector<CutSegment> plan_;
+    std::size_t plan_i_ = 0;
+    std::optional<Fraction> run_end_;
+    Fraction previous_end_;
+    std::set<std::size_t> shown_in_run_;
     int track_i_;
     const PacketStore& packets_;
     const AVStream* in_stream_;

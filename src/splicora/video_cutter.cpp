@@ -122,6 +122,36 @@ void set_output_frame_rate(AVStream* st, const MediaContainer& mc) {
     if (rate.num > 0 && rate.den > 0) st->avg_frame_rate = rate;
 }
 
+// The source stream's side data (display matrix, mastering display and content light level,
+// stereo 3D, spherical mapping, ...) on the output stream: every mode shows the pictures as the
+// source does.
+void copy_stream_side_data(AVStream* out, const AVStream* in) {
+    for (int i = 0; i < in->nb_side_data; ++i) {
+        const AVPacketSideData& sd = in->side_data[i];
+        if (!sd.data || sd.size == 0) continue;
+        std::uint8_t* copy = av_stream_new_side_data(out, sd.type, sd.size);
+        if (!copy) throw std::bad_alloc();
+        std::memcpy(copy, sd.data, sd.size);
+    }
+}
+
+bool is_interlaced(AVFieldOrder order) {
+    return order == AV_FIELD_TT || order == AV_FIELD_BB || order == AV_FIELD_TB || order == AV_FIELD_BT;
+}
+
+// Re-encoded pictures keep the source's colour description and field order: encoders write what
+// the context says into their streams (x264 follows each frame's top_field_first once it codes
+// interlaced; MPEG-2 and MPEG-4 part 2 code interlaced with interlaced DCT and motion estimation).
+void describe_pictures_like(AVCodecContext* enc, const AVCodecParameters* par) {
+    enc->color_range = par->color_range;
+    enc->color_primaries = par->color_primaries;
+    enc->color_trc = par->color_trc;
+    enc->colorspace = par->color_space;
+    enc->chroma_sample_location = par->chroma_location;
+    enc->field_order = par->field_order;
+    if (is_interlaced(par->field_order)) enc->flags |= AV_CODEC_FLAG_INTERLACED_DCT | AV_CODEC_FLAG_INTERLACED_ME;
+}
+
 void set_options(AVDictionary** dict, const std::map<std::string, std::string>& options) {
     for (const auto& [k, v] : options) av_dict_set(dict, k.c_str(), v.c_str(), 0);
 }
@@ -309,7 +339,9 @@ VideoStreamSetup create_video_output_stream(const MediaContainer& media_containe
             }
         }
         enc->pix_fmt = chosen == AV_PIX_FMT_NONE ? AV_PIX_FMT_YUV420P : chosen;
+        describe_pictures_like(enc, in_stream->codecpar);
         av_dict_copy(&st->metadata, in_stream->metadata, 0);
+        copy_stream_side_data(st, in_stream);
         st->disposition = in_stream->disposition;
         st->time_base = output_time_base(media_container, output);
         set_output_frame_rate(st, media_container);
@@ -319,6 +351,7 @@ VideoStreamSetup create_video_output_stream(const MediaContainer& media_containe
     auto template_stream = [&]() {
         AVStream* st = output.add_template_stream(in_stream);
         av_dict_copy(&st->metadata, in_stream->metadata, 0);
+        copy_stream_side_data(st, in_stream);
         st->disposition = in_stream->disposition;
         st->time_base = output_time_base(media_container, output);
         set_output_frame_rate(st, media_container);
@@ -357,30 +390,31 @@ VideoCutter::VideoCutter(const MediaContainer& media_container, VideoStreamSetup
     in_stream_ = media_container_.video_stream;
     if (!in_stream_ || !cut::has_time_base(in_stream_->time_base)) throw std::runtime_error(NO_VIDEO_TIME_BASE);
     in_time_base_ = cut::to_fraction(in_stream_->time_base);
+    source_framing_ = nal_framing_of(in_stream_->codecpar->extradata, in_stream_->codecpar->extradata_size);
 
     // The cutter's own demuxer, independent of the media container's read position.
-    AVFormatContext* raw = nullptr;
-    cut::check_av(avformat_open_input(&raw, media_container_.path.c_str(), nullptr, nullptr),
-                  "Cannot open '" + media_container_.path + "'");
-    input_av_container_.reset(raw);
     // FLV and MPEG program streams make their streams while the first packets are read: read the
     // stream information as the media container did, so that stream numbers agree.
-    cut::check_av(avformat_find_stream_info(input_av_container_.get(), nullptr),
-                  "Cannot read the streams of '" + media_container_.path + "'");
+    input_av_container_ =
+        open_input(media_container_.path.c_str(),
+                   {.open = {.what = "Cannot open '" + media_container_.path + "'"},
+                    .stream_info = {.what = "Cannot read the streams of '" + media_container_.path + "'"}});
     if (in_stream_->index >= static_cast<int>(input_av_container_->nb_streams) ||
         input_av_container_->streams[in_stream_->index]->codecpar->codec_type != AVMEDIA_TYPE_VIDEO)
         throw std::runtime_error("Video stream not found in '" + media_container_.path + "'");
 
     // A decoder configured like the media container's (frame threading).
-    const AVCodec* dec = avcodec_find_decoder(in_stream_->codecpar->codec_id);
-    if (!dec) throw std::runtime_error("No decoder for the video stream of '" + media_container_.path + "'");
-    in_codec_name_ = dec->name;
-    decoder_.reset(avcodec_alloc_context3(dec));
-    cut::check_av(avcodec_parameters_to_context(decoder_.get(), in_stream_->codecpar), "Cannot configure decoder");
-    decoder_->pkt_timebase = in_stream_->time_base;
-    decoder_->thread_type = FF_THREAD_FRAME;
-    decoder_->thread_count = 0;
-    cut::check_av(avcodec_open2(decoder_.get(), dec, nullptr), "Cannot open decoder");
+    decoder_ =
+        open_decoder(in_stream_->codecpar,
+                     {.not_found = {.message = "No decoder for the video stream of '" + media_container_.path + "'"},
+                      .configure = {.what = "Cannot configure decoder"},
+                      .open = {.what = "Cannot open decoder"}},
+                     [&](AVCodecContext* dec, const AVCodec* codec) {
+                         in_codec_name_ = codec->name;
+                         dec->pkt_timebase = in_stream_->time_base;
+                         dec->thread_type = FF_THREAD_FRAME;
+                         dec->thread_count = 0;
+                     });
 
     out_stream_ = stream_setup.out_stream;
     codec_name_ = stream_setup.codec_name;
@@ -398,7 +432,7 @@ VideoCutter::VideoCutter(const MediaContainer& media_container, VideoStreamSetup
         enc_last_pts_ = -1;
     } else {
         const AVCodecParameters* par = in_stream_->codecpar;
-        const bool annexb = is_annexb(par->extradata, par->extradata ? par->extradata_size : 0);
+        const bool annexb = source_framing_ == NalFraming::ANNEX_B;
         std::string filter = "null";
         if (in_codec_name_ == "h264" && !annexb)
             filter = "h264_mp4toannexb";
@@ -485,9 +519,27 @@ void VideoCutter::init_encoder() {
     encoding_options_.clear();
     encoding_options_["crf"] = std::to_string(crf);
     if (codec_name_ == "vp9" && lossless) encoding_options_["lossless"] = "1";
+    // libvpx and libaom default to their slowest settings: a faster speed level that keeps the
+    // quality of the rate factor, rows coded in parallel, and tile columns for the wider pictures
+    // (so that the threads have work). Encoders without these options ignore them.
+    const int width = in_stream_->codecpar->width;
+    const std::string tile_columns = width >= 1920 ? "2" : width >= 960 ? "1" : "0";
+    if (codec_name_ == "vp9") {
+        encoding_options_["deadline"] = "good";
+        encoding_options_["cpu-used"] = "4";
+        encoding_options_["row-mt"] = "1";
+        encoding_options_["tile-columns"] = tile_columns;
+    } else if (codec_name_ == "av1") {
+        encoding_options_["cpu-used"] = "6";
+        encoding_options_["row-mt"] = "1";
+        encoding_options_["tile-columns"] = tile_columns;
+    }
     if (profile) encoding_options_["profile"] = *profile;
     if (codec_name_ == "h264") {
-        encoding_options_["x264-params"] = "sps-id=3";
+        const AVFieldOrder order = in_stream_->codecpar->field_order;
+        const bool top_first = order == AV_FIELD_TT || order == AV_FIELD_TB;
+        encoding_options_["x264-params"] =
+            std::string("sps-id=3") + (is_interlaced(order) ? (top_first ? ":tff=1" : ":bff=1") : "");
     } else if (codec_name_ == "hevc") {
         std::vector<std::string> items;
         const AVCodecParameters* par = in_stream_->codecpar;
@@ -530,7 +582,11 @@ void VideoCutter::ensure_enc_codec() {
     if (rate && *rate > Fraction(0)) ctx->framerate = cut::to_av_rational(*rate);
     AVDictionary* dict = nullptr;
     set_options(&dict, encoding_options_);
-    ctx->max_b_frames = 0;
+    // Pieces are coded without B-frames, except for MPEG-4 part 2 sources that have them: the
+    // decoder of such a stream delays every picture by one (the stream header says so), and a piece
+    // coded for no delay would make it show one picture twice where the copied pictures begin.
+    const bool delayed_mpeg4 = codec && codec->id == AV_CODEC_ID_MPEG4 && in_stream_->codecpar->video_delay > 0;
+    ctx->max_b_frames = delayed_mpeg4 ? 1 : 0;
     ctx->width = muxing->width;
     ctx->height = muxing->height;
     ctx->pix_fmt = static_cast<AVPixelFormat>(muxing->format);
@@ -541,6 +597,7 @@ void VideoCutter::ensure_enc_codec() {
         ctx->bit_rate_tolerance = static_cast<int>(std::min<std::int64_t>(muxing->bit_rate, INT32_MAX));
     }
     ctx->codec_tag = muxing->codec_tag;
+    describe_pictures_like(ctx.get(), in_stream_->codecpar);
     apply_quality_without_crf(ctx.get());
     use_encoder_threads(ctx.get());
     const int err = avcodec_open2(ctx.get(), codec, &dict);
@@ -560,6 +617,7 @@ void VideoCutter::note_encoded_frame_duration(std::int64_t source_pts, std::int6
 }
 
 PacketList VideoCutter::encode_frame(AVFrame* frame) {
+    throw_if_cancelled(cancel_);
     PacketList out;
     auto receive_all = [&]() {
         while (true) {
@@ -653,6 +711,7 @@ PacketPtr VideoCutter::read_video_packet() {
     if (demux_exhausted_) return nullptr;
     int consecutive_errors = 0;
     while (true) {
+        throw_if_cancelled(cancel_);
         PacketPtr pkt(av_packet_alloc());
         const int r = av_read_frame(input_av_container_.get(), pkt.get());
         if (r == AVERROR_EOF) {
@@ -671,6 +730,9 @@ PacketPtr VideoCutter::read_video_packet() {
         }
         if (pkt->stream_index != in_stream_->index) continue;
         pkt->time_base = in_stream_->time_base;
+        if (pkt->pts == AV_NOPTS_VALUE && pkt->dts != AV_NOPTS_VALUE) {
+            if (const auto pts = media_container_.video_dts_to_inferred_pts(pkt->dts)) pkt->pts = *pts;
+        }
         if (pkt->dts == AV_NOPTS_VALUE && pkt->pts != AV_NOPTS_VALUE) {
             // Matroska stores no decoding times: after a seek the first pictures come without
             // one. The index inferred them in decoding order.
@@ -683,10 +745,13 @@ PacketPtr VideoCutter::read_video_packet() {
 void VideoCutter::seek_source(std::int64_t dts) {
     // Demuxers that seek by searching the file (MPEG program streams) can land just past the
     // picture asked for: start a second early; the reader skips what comes before the target.
+    // Demuxers that find no index entry before the earlier time (AVI, near the start) are asked
+    // for the picture itself.
     const std::int64_t margin = (Fraction(1) / in_time_base_).ceil();
-    cut::check_av(
-        av_seek_frame(input_av_container_.get(), in_stream_->index, saturating_sub(dts, margin), AVSEEK_FLAG_BACKWARD),
-        "Seek failed");
+    AVFormatContext* ctx = input_av_container_.get();
+    int r = av_seek_frame(ctx, in_stream_->index, saturating_sub(dts, margin), AVSEEK_FLAG_BACKWARD);
+    if (r < 0) r = av_seek_frame(ctx, in_stream_->index, dts, AVSEEK_FLAG_BACKWARD);
+    cut::check_av(r, "Seek failed");
     demux_exhausted_ = false;
 }
 
@@ -820,7 +885,7 @@ void VideoCutter::fetch_frame(std::int64_t gop_start_dts, std::int64_t gop_end_d
             // they come before the keyframe on screen.
             bool collect = true;
             if (codec_name_ == "hevc") {
-                collect = !is_leading_picture_nal_type(get_h265_nal_unit_type(pkt->data, pkt->size));
+                collect = !is_leading_picture_nal_type(get_h265_nal_unit_type(pkt->data, pkt->size, source_framing_));
             } else if (!collect_packets->empty() && pkt->pts != AV_NOPTS_VALUE &&
                        collect_packets->front()->pts != AV_NOPTS_VALUE) {
                 collect = pkt->pts >= collect_packets->front()->pts;
@@ -901,31 +966,103 @@ bool VideoCutter::follows_other_pictures(const CutSegment& s) const {
            (last_remuxed_segment_gop_index_ && s.gop_index > *last_remuxed_segment_gop_index_ + 1);
 }
 
+namespace {
+
+// Puts new bytes into a packet (its old payload is released).
+void replace_payload(AVPacket* p, const std::vector<std::uint8_t>& bytes) {
+    AVBufferRef* buf = av_buffer_alloc(bytes.size() + AV_INPUT_BUFFER_PADDING_SIZE);
+    if (!buf) throw std::bad_alloc();
+    std::memcpy(buf->data, bytes.data(), bytes.size());
+    std::memset(buf->data + bytes.size(), 0, AV_INPUT_BUFFER_PADDING_SIZE);
+    av_buffer_unref(&p->buf);
+    p->buf = buf;
+    p->data = buf->data;
+    p->size = static_cast<int>(bytes.size());
+}
+
+// Offsets of the NAL unit headers of an Annex B payload (the byte after each start code).
+std::vector<std::size_t> annexb_unit_headers(const std::uint8_t* data, std::size_t size) {
+    std::vector<std::size_t> out;
+    for (std::size_t i = 0; i + 3 < size; ++i) {
+        if (data[i] == 0 && data[i + 1] == 0 && data[i + 2] == 1) {
+            out.push_back(i + 3);
+            i += 2;
+        }
+    }
+    return out;
+}
+
+constexpr int HEVC_BLA_W_LP = 16;
+constexpr int HEVC_BLA_W_RADL = 17;
+constexpr int HEVC_BLA_N_LP = 18;
+constexpr int HEVC_CRA = 21;
+
+}  // namespace
+
 // A copied H.264 group that opens with a non-IDR I picture and follows pictures that are not the
-// source's previous group is made to start a coded video sequence of its own (see H264GroupRestart).
-void VideoCutter::restart_copied_h264_group(PacketList& packets, std::size_t from) const {
+// source's previous group is made to start a coded video sequence of its own (see
+// H264GroupRestart); the groups copied after it in the same run, continuous in the source, are
+// renumbered by the same rule, so that their frame numbers go on from the restarted ones. The run
+// ends at an IDR picture (which restarts the numbering itself) or at a re-encoded stretch.
+void VideoCutter::restart_copied_h264_group(PacketList& packets, std::size_t from, bool continuing) {
     if (in_codec_name_ != "h264" || from >= packets.size()) return;
-    const AVPacket* first = packets[from].get();
-    if (!is_annexb(first->data, first->data ? static_cast<std::size_t>(first->size) : 0)) return;
-    if (get_h264_keyframe_info(first->data, first->size).nal_type != 1) return;
-    const AVCodecParameters* par = in_stream_->codecpar;
-    H264GroupRestart restart(std::span<const std::uint8_t>(
-        par->extradata, par->extradata ? static_cast<std::size_t>(par->extradata_size) : 0));
+    if (!continuing) {
+        h264_restart_.reset();
+        const AVPacket* first = packets[from].get();
+        if (!is_annexb(first->data, first->data ? static_cast<std::size_t>(first->size) : 0)) return;
+        if (get_h264_keyframe_info(first->data, first->size, NalFraming::ANNEX_B).nal_type != 1) return;
+        const AVCodecParameters* par = in_stream_->codecpar;
+        h264_restart_ = std::make_unique<H264GroupRestart>(std::span<const std::uint8_t>(
+            par->extradata, par->extradata ? static_cast<std::size_t>(par->extradata_size) : 0));
+    }
+    if (!h264_restart_) return;
     for (std::size_t i = from; i < packets.size(); ++i) {
         AVPacket* p = packets[i].get();
         std::vector<std::uint8_t> bytes(p->data, p->data + p->size);
-        if (!restart.rewrite(bytes)) {
-            if (i == from) return;
+        const bool first_of_run = !continuing && i == from;
+        const bool needs_parameter_sets = first_of_run && !h264_restart_->saw_parameter_sets();
+        if (!h264_restart_->rewrite(bytes)) {
+            if (h264_restart_->failed()) {
+                h264_restart_.reset();
+                return;
+            }
             continue;
         }
-        AVBufferRef* buf = av_buffer_alloc(bytes.size() + AV_INPUT_BUFFER_PADDING_SIZE);
-        if (!buf) throw std::bad_alloc();
-        std::memcpy(buf->data, bytes.data(), bytes.size());
-        std::memset(buf->data + bytes.size(), 0, AV_INPUT_BUFFER_PADDING_SIZE);
-        av_buffer_unref(&p->buf);
-        p->buf = buf;
-        p->data = buf->data;
-        p->size = static_cast<int>(bytes.size());
+        if (needs_parameter_sets && !h264_restart_->saw_parameter_sets()) {
+            // The source keeps its parameter sets in the extradata only (MP4's avcC), and the
+            // filter puts them in front of IDR pictures only: the new IDR picture gets them too,
+            // for the containers that carry no extradata.
+            const AVCodecParameters* par = remux_bitstream_filter_ ? remux_bitstream_filter_->par_out : nullptr;
+            if (par && par->extradata && is_annexb(par->extradata, static_cast<std::size_t>(par->extradata_size)))
+                bytes.insert(bytes.begin(), par->extradata, par->extradata + par->extradata_size);
+        }
+        replace_payload(p, bytes);
+    }
+}
+
+// A copied H.265 group that opens with a CRA picture and follows pictures that are not the
+// source's previous group: its CRA slices are marked as BLA slices, so that the decoder starts a
+// new coded video sequence there (picture order counts begin again instead of being placed after
+// the encoder's pictures). BLA_W_RADL when decodable leading pictures (RADL) are copied with it,
+// BLA_N_LP when no leading picture is; leading pictures that refer to the previous group (RASL)
+// are re-encoded before the group is copied (hybrid_recode_segment) and never copied after a cut.
+void VideoCutter::restart_copied_h265_group(PacketList& packets, std::size_t from) const {
+    if (in_codec_name_ != "hevc" || from >= packets.size()) return;
+    AVPacket* first = packets[from].get();
+    if (get_h265_nal_unit_type(first->data, first->size, NalFraming::ANNEX_B) != HEVC_CRA) return;
+    bool radl = false;
+    bool rasl = false;
+    for (std::size_t i = from + 1; i < packets.size(); ++i) {
+        const NalType t = get_h265_nal_unit_type(packets[i]->data, packets[i]->size, NalFraming::ANNEX_B);
+        if (!is_leading_picture_nal_type(t)) break;
+        radl = radl || is_radl_nal_type(t);
+        rasl = rasl || is_rasl_nal_type(t);
+    }
+    const int bla = rasl ? HEVC_BLA_W_LP : radl ? HEVC_BLA_W_RADL : HEVC_BLA_N_LP;
+    cut::check_av(av_packet_make_writable(first), "Cannot copy packet");
+    for (std::size_t h : annexb_unit_headers(first->data, static_cast<std::size_t>(first->size))) {
+        std::uint8_t& header = first->data[h];
+        if (((header >> 1) & 0x3F) == HEVC_CRA) header = static_cast<std::uint8_t>((header & 0x81) | (bla << 1));
     }
 }
 
@@ -968,7 +1105,12 @@ PacketList VideoCutter::remux_segment(const CutSegment& s) {
         return true;
     });
     drain_filter(out);
-    if (restart) restart_copied_h264_group(out, 0);
+    if (restart) {
+        restart_copied_h264_group(out, 0, false);
+        restart_copied_h265_group(out, 0);
+    } else {
+        restart_copied_h264_group(out, 0, true);  // a run that began with a restart goes on
+    }
     return out;
 }
 
@@ -1100,7 +1242,8 @@ PacketList VideoCutter::hybrid_recode_segment(const CutSegment& s) {
         return true;
     });
     drain_filter(result);
-    restart_copied_h264_group(result, copied_from);
+    restart_copied_h264_group(result, copied_from, false);
+    restart_copied_h265_group(result, copied_from);
     restart_copied_mpeg2_group(result, copied_from);
     return result;
 }
@@ -1112,6 +1255,7 @@ PacketList VideoCutter::segment(const CutSegment& cut_segment) {
         last_remuxed_segment_gop_index_ = static_cast<int>(cut_segment.gop_index);
         is_first_remuxed_segment_ = false;
     } else if (cut_segment.require_recode) {
+        h264_restart_.reset();  // the run of copied groups ends here
         packets = recode_segment(cut_segment);
     } else {
         packets = flush_encoder();

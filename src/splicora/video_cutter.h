@@ -5,6 +5,7 @@
 
 #include "splicora/cut_ffmpeg.h"
 #include "splicora/fraction.h"
+#include "splicora/h264_restart.h"
 #include "splicora/media_container.h"
 #include "splicora/media_utils.h"
 #include "splicora/misc_data.h"
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <queue>
 #include <string>
@@ -97,6 +99,9 @@ public:
     const std::map<std::string, std::string>& encoding_options() const { return encoding_options_; }
     std::int64_t typical_frame_duration() const { return typical_frame_duration_; }
 
+    // The run's cancel flag, read for every packet read and every picture encoded (CutCancelled).
+    void set_cancel_object(const CancelObject* cancel) { cancel_ = cancel; }
+
     // Full re-encode shared by several joined source files: FFmpeg encoders take no frames once
     // drained, so every cutter but the last one's leaves the output stream's encoder open at
     // finish(); its delayed packets come out of the next cutter.
@@ -130,7 +135,10 @@ private:
     bool should_hybrid_recode(const CutSegment& s) const;
     // True when the group's previous group is not what the output holds right before it.
     bool follows_other_pictures(const CutSegment& s) const;
-    void restart_copied_h264_group(PacketList& packets, std::size_t from) const;
+    // Starts the restart of an H.264 run at its first copied group (`continuing` false), or goes
+    // on with the run's restart over the next copied group of the source.
+    void restart_copied_h264_group(PacketList& packets, std::size_t from, bool continuing);
+    void restart_copied_h265_group(PacketList& packets, std::size_t from) const;
     bool is_mpeg12_video() const;
     void restart_copied_mpeg2_group(PacketList& packets, std::size_t from) const;
     PacketList hybrid_recode_segment(const CutSegment& s);
@@ -147,6 +155,7 @@ private:
     std::optional<std::string> log_level_;
     const AVStream* in_stream_ = nullptr;
     Fraction in_time_base_;
+    NalFraming source_framing_ = NalFraming::ANNEX_B;  // of the demuxed packets (the filtered ones are Annex B)
     AVStream* out_stream_ = nullptr;
     OutputContainer& output_;
     Fraction out_time_base_;
@@ -180,8 +189,12 @@ private:
     static constexpr std::size_t BUFFER_SIZE = 8;
 
     std::optional<int> last_remuxed_segment_gop_index_;
+    // The restart of the current run of copied H.264 groups: every group of the run is renumbered
+    // alike, so that the groups after the restarted one continue its frame numbers.
+    std::unique_ptr<H264GroupRestart> h264_restart_;
     bool is_first_remuxed_segment_ = true;
     bool keep_encoder_open_at_finish_ = false;
+    const CancelObject* cancel_ = nullptr;
 };
 
 }  // namespace splicora

@@ -130,12 +130,17 @@ TEST(MediaContainer, H264MpegTsHasStartOffsetAndInbandParameterSets) {
               mc.video_frame_times()[1] - mc.start_time);
 }
 
-TEST(MediaContainer, H264NonIdrKeyframesWithoutParameterSetsStartNoGop) {
+TEST(MediaContainer, H264OpenGroupsWithParameterSetsInTheExtradataOnly) {
+    // MP4 keeps the parameter sets in the avcC only: the non-IDR I pictures that MP4 marks as
+    // sync samples still open groups, and those groups need the previous one for their leading
+    // B-pictures, as in MPEG-TS where the parameter sets come in band.
     MediaContainer mc(ffmpeg_fixture("h264_open.mp4", h264_open_gop_args()).string());
-    EXPECT_EQ(mc.video_gop_indices, std::vector<int>{0});
-    EXPECT_EQ(mc.gops.size(), 1u);
+    ASSERT_EQ(mc.gops.size(), 4u);
+    std::vector<std::optional<int>> types;
+    for (const auto& g : mc.gops) types.push_back(g.start_nal_type);
+    EXPECT_EQ(types, (std::vector<std::optional<int>>{5, 1, 1, 1}));
+    EXPECT_EQ(mc.gop_needs_priming, (std::vector<bool>{false, true, true, true}));
     EXPECT_EQ(mc.video_keyframe_indices, (std::vector<int>{0, 25, 50, 75}));
-    EXPECT_FALSE(mc.gops[0].needs_priming);
 }
 
 TEST(MediaContainer, FramesBeforeTheFirstKeyframeBelongToNoGroup) {

@@ -61,6 +61,26 @@ TEST(NalTools, LayoutDecisionDependsOnPayloadLength) {
     EXPECT_EQ(h264(large), std::vector<int>{7});  // 0x27 & 0x1F
 }
 
+TEST(NalTools, FramingComesFromTheStream) {
+    // An MPEG-TS access unit of H.265: a 3-byte start code, the access unit delimiter (35), then a
+    // CRA slice (21). Its first four bytes also read as the length 326, which the guess believes.
+    ByteVec au = {0x00, 0x00, 0x01, 0x46, 0x01, 0x50, 0x00, 0x00, 0x00, 0x01, 0x2A, 0x01};
+    au.resize(400, 0xAB);
+    EXPECT_EQ(scan_h265_nal_units(Bytes(au), NalFraming::ANNEX_B), (std::vector<int>{35, 21}));
+    EXPECT_EQ(get_h265_nal_unit_type(Bytes(au), NalFraming::ANNEX_B), 21);
+    EXPECT_NE(get_h265_nal_unit_type(Bytes(au)), 21);
+    // The same picture length-prefixed, as MP4 stores it.
+    const ByteVec mp4 = {0x00, 0x00, 0x00, 0x03, 0x2A, 0x01, 0xAF};
+    EXPECT_EQ(scan_h265_nal_units(Bytes(mp4), NalFraming::LENGTH_PREFIXED), (std::vector<int>{21}));
+
+    // The decision: an avcC/hvcC record (version 1) means length-prefixed units.
+    const ByteVec hvcc = {0x01, 0x01, 0x60, 0x00};
+    const ByteVec annexb = {0x00, 0x00, 0x00, 0x01, 0x40, 0x01};
+    EXPECT_EQ(nal_framing_of(hvcc.data(), static_cast<int>(hvcc.size())), NalFraming::LENGTH_PREFIXED);
+    EXPECT_EQ(nal_framing_of(annexb.data(), static_cast<int>(annexb.size())), NalFraming::ANNEX_B);
+    EXPECT_EQ(nal_framing_of(nullptr, 0), NalFraming::ANNEX_B);
+}
+
 TEST(NalTools, H265ScanNeedsTwoHeaderBytes) {
     EXPECT_EQ(h265({0x00, 0x00, 0x00, 0x01, 0x26, 0x01}), std::vector<int>{19});
     EXPECT_EQ(h265({0x00, 0x00, 0x00, 0x01, 0x26}), std::vector<int>{});  // 5 bytes < 6
@@ -135,6 +155,21 @@ TEST(NalTools, Classification) {
     EXPECT_FALSE(is_rasl_nal_type(std::nullopt));
     EXPECT_FALSE(is_radl_nal_type(std::nullopt));
     EXPECT_FALSE(is_leading_picture_nal_type(std::nullopt));
+}
+
+TEST(NalTools, TypeNamesByCodec) {
+    struct Case {
+        const char* codec;
+        int type;
+        std::optional<std::string_view> name;
+    };
+    const Case cases[] = {{"h264", 5, "IDR"},         {"h264", 1, "Slice"},       {"h264", 9, "AUD"},
+                          {"h264", 0, std::nullopt},  {"h264", 10, std::nullopt}, {"hevc", 0, "TRAIL_N"},
+                          {"hevc", 19, "IDR_W_RADL"}, {"hevc", 21, "CRA"},        {"hevc", 12, std::nullopt},
+                          {"hevc", 35, "AUD"},        {"vp9", 5, std::nullopt},   {"", 1, std::nullopt}};
+    for (const auto& c : cases) EXPECT_EQ(nal_type_name(c.codec, c.type), c.name) << c.codec << " " << c.type;
+    EXPECT_EQ(h264_nal_names().size(), 9u);
+    EXPECT_EQ(h265_nal_names().size(), 20u);
 }
 
 // Random payloads, mostly made of zeros, ones and start-code-like runs, scanned through exactly

@@ -168,14 +168,13 @@ fs::path cut_before_moov(const fs::path& mp4) {
 }
 
 fs::path shared_dir() {
-    std::vector<fs::path> candidates;
-    if (const char* env = std::getenv("VLR_SHARED_DIR"); env && *env) candidates.emplace_back(env);
-    candidates.push_back(source_dir().parent_path() / "shared");
-    candidates.emplace_back("/work/shared");
-    for (const auto& c : candidates) {
-        std::error_code ec;
-        if (fs::is_directory(c / "models", ec)) return c;
-    }
+    std::error_code ec;
+    if (const char* env = std::getenv("VLR_SHARED_DIR"); env && *env)
+        return fs::is_directory(fs::path(env) / "models", ec) ? fs::path(env) : fs::path{};
+    // A "shared" folder beside the source tree, or beside a folder it lies in (a checkout kept
+    // in a subfolder of the project's folder).
+    for (fs::path dir = source_dir(); dir.has_relative_path(); dir = dir.parent_path())
+        if (fs::is_directory(dir.parent_path() / "shared" / "models", ec)) return dir.parent_path() / "shared";
     return {};
 }
 
@@ -242,8 +241,11 @@ ProcessResult run_process(const std::vector<std::string>& argv,
     for (auto& s : args) argp.push_back(s.data());
     argp.push_back(nullptr);
 
+    // The pipes close on exec: only the child's standard output and error (the copies made below)
+    // stay open in it, so a process it leaves behind (a display server) cannot hold the read side
+    // open after the child has ended.
     int out_pipe[2], err_pipe[2];
-    if (pipe(out_pipe) != 0 || pipe(err_pipe) != 0) return result;
+    if (pipe2(out_pipe, O_CLOEXEC) != 0 || pipe2(err_pipe, O_CLOEXEC) != 0) return result;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out_pipe[1], 1);

@@ -37,8 +37,9 @@ std::vector<float> spoken_sentences(const std::vector<std::string>& sentences, c
 // file has no top-level moov after its mdat.
 std::filesystem::path cut_before_moov(const std::filesystem::path& mp4);
 
-// The folder with the read-only shared test data (models/, media/): $VLR_SHARED_DIR, else ../shared
-// beside the source tree, else /work/shared. Empty when none exists.
+// The folder with the read-only shared test data (models/, media/): $VLR_SHARED_DIR when it is set,
+// else the nearest "shared" folder beside the source tree or beside one of the folders it lies in.
+// Empty when there is none.
 std::filesystem::path shared_dir();
 
 // A shared data file (e.g. "models/ggml-silero-v6.2.0.bin"); empty when it is not available.

@@ -8,11 +8,19 @@ ComboBox {
     property var value
     property int fallbackIndex: -1
 
+    // Counts the times the entries were made again (a language switch translates their labels anew):
+    // the list box then goes back to its first entry, and the binding below puts the value back.
+    property int entriesRevision: 0
+
     textRole: "label"
     valueRole: "value"
     currentIndex: {
-        count  // re-evaluated once the entries exist
-        const index = indexOfValue(value)
-        return index >= 0 ? index : fallbackIndex
+        count;  // re-evaluated once the entries exist
+        entriesRevision;
+        const index = indexOfValue(value);
+        return index >= 0 ? index : fallbackIndex;
     }
+    onModelChanged: Qt.callLater(function () {
+            entriesRevision++;
+        })
 }

@@ -10,21 +10,18 @@ QtObject {
     property var target: null
     property var source: null
 
-    readonly property var roles: ["window", "windowText", "base", "alternateBase", "text", "button", "buttonText",
-                                  "brightText", "highlight", "highlightedText", "placeholderText", "light",
-                                  "midlight", "mid", "dark", "shadow", "link", "linkVisited", "toolTipBase",
-                                  "toolTipText"]
+    readonly property var roles: ["window", "windowText", "base", "alternateBase", "text", "button", "buttonText", "brightText", "highlight", "highlightedText", "placeholderText", "light", "midlight", "mid", "dark", "shadow", "link", "linkVisited", "toolTipBase", "toolTipText"]
 
     function apply() {
         if (!target || !source)
-            return
-        const palette = target.palette
+            return;
+        const palette = target.palette;
         for (const group of ["active", "inactive", "disabled"]) {
-            const from = source[group]
-            const to = palette[group]
+            const from = source[group];
+            const to = palette[group];
             for (const role of roles) {
                 if (to[role] !== from[role])
-                    to[role] = from[role]
+                    to[role] = from[role];
             }
         }
     }
@@ -36,6 +33,8 @@ QtObject {
     property Connections sourceChanges: Connections {
         target: binder.source
         ignoreUnknownSignals: true
-        function onChanged() { binder.apply() }
+        function onChanged() {
+            binder.apply();
+        }
     }
 }

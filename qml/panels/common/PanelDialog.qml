@@ -10,10 +10,22 @@ Dialog {
 
     readonly property var windowPalette: parent && parent.Window.window ? parent.Window.window.palette : null
 
-    property PaletteBinder popupPalette: PaletteBinder { target: dialog; source: dialog.windowPalette }
-    property PaletteBinder contentPalette: PaletteBinder { target: dialog.contentItem; source: dialog.windowPalette }
-    property PaletteBinder headerPalette: PaletteBinder { target: dialog.header; source: dialog.windowPalette }
-    property PaletteBinder footerPalette: PaletteBinder { target: dialog.footer; source: dialog.windowPalette }
+    property PaletteBinder popupPalette: PaletteBinder {
+        target: dialog
+        source: dialog.windowPalette
+    }
+    property PaletteBinder contentPalette: PaletteBinder {
+        target: dialog.contentItem
+        source: dialog.windowPalette
+    }
+    property PaletteBinder headerPalette: PaletteBinder {
+        target: dialog.header
+        source: dialog.windowPalette
+    }
+    property PaletteBinder footerPalette: PaletteBinder {
+        target: dialog.footer
+        source: dialog.windowPalette
+    }
 
     parent: Overlay.overlay
     anchors.centerIn: parent
@@ -28,6 +40,8 @@ Dialog {
         padding: 12
         bottomPadding: 4
         elide: Text.ElideRight
-        background: Rectangle { color: palette.window }
+        background: Rectangle {
+            color: palette.window
+        }
     }
 }

@@ -31,12 +31,14 @@ RowLayout {
         id: input
         objectName: field.objectName ? field.objectName + "Input" : ""
         Layout.fillWidth: true
-        Layout.minimumWidth: 200
+        Layout.minimumWidth: 120
         text: field.path
         selectByMouse: true
         Accessible.name: caption.text
-        onAccepted: if (text !== field.path) field.edited(text)
-        onEditingFinished: if (text !== field.path) field.edited(text)
+        onAccepted: if (text !== field.path)
+            field.edited(text)
+        onEditingFinished: if (text !== field.path)
+            field.edited(text)
     }
     Button {
         objectName: field.objectName ? field.objectName + "Browse" : ""
@@ -47,6 +49,7 @@ RowLayout {
         id: dialog
         title: field.dialogTitle
         fileMode: field.saving ? FileDialog.SaveFile : FileDialog.OpenFile
+        acceptLabel: field.saving ? qsTr("Save") : qsTr("Open")
         nameFilters: field.nameFilters
         currentFolder: Paths.folderOf(field.path) ? Paths.toUrl(Paths.folderOf(field.path)) : ""
         onAccepted: field.edited(Paths.toLocalPath(selectedFile))

@@ -14,10 +14,14 @@ Label {
     wrapMode: Text.Wrap
     color: {
         switch (kind) {
-        case "error": return darkPalette ? "#ff8a80" : "#b3261e"
-        case "warning": return darkPalette ? "#ffd180" : "#8a5a00"
-        case "success": return darkPalette ? "#9ccc65" : "#2e7d32"
-        default: return palette.windowText
+        case "error":
+            return darkPalette ? "#ff8a80" : "#b3261e";
+        case "warning":
+            return darkPalette ? "#ffd180" : "#8a5a00";
+        case "success":
+            return darkPalette ? "#9ccc65" : "#2e7d32";
+        default:
+            return palette.windowText;
         }
     }
 }

@@ -12,7 +12,7 @@ RowLayout {
     property alias message: caption.text
     property bool cancellable: true
 
-    signal cancelRequested()
+    signal cancelRequested
 
     spacing: 8
 

@@ -1,4 +1,5 @@
 #include "vlr/controllers/analysis_controller.h"
+#include "vlr/media/stream_names.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -20,12 +21,14 @@ extern "C" {
 
 #include "splicora/logging.h"
 #include "splicora/media_container.h"
+#include "vlr/core/qml_modules.h"
 #include "vlr/core/utils.h"
 #include "vlr/media/audio_utils.h"
 #include "vlr/models/analysis/vad_model.h"
 #include "vlr/models/cuts/undo_model.h"
 #include "vlr/models/project/project_model.h"
 #include "vlr/models/tasks/app_model.h"
+#include "vlr/models/timeline/timeline_backend.h"
 
 namespace vlr::controllers {
 
@@ -41,7 +44,6 @@ namespace texts = analysis_texts;
 namespace {
 
 const splicora::logging::Logger log("vlr.controllers.analysis_controller");
-constexpr const char* QML_MODULE = "VLR.Controllers";
 constexpr double LEVELS_PER_SECOND = 2000.0;
 
 QVariantList pairs_to_variant(const TimeRanges& ranges) {
@@ -703,21 +705,14 @@ QVariantList AnalysisController::tracks() const {
         const QString default_label = QStringLiteral("Track %1").arg(track.index + 1);
         QString label = default_label;
         const AVStream* stream = track.av_stream;
-        if (stream && stream->metadata && av_dict_count(stream->metadata) > 0) {
-            for (const char* key : {"title", "name", "handler_name"}) {
-                const AVDictionaryEntry* e = av_dict_get(stream->metadata, key, nullptr, 0);
-                if (e && e->value && *e->value) {
-                    label = QString::fromUtf8(e->value);
-                    break;
-                }
-            }
-        }
+        if (const char* name = media::stream_name(stream, {"title", "name", "handler_name"}))
+            label = QString::fromUtf8(name);
         QString codec;
         if (stream && stream->codecpar && stream->codecpar->codec_id != AV_CODEC_ID_NONE) {
             codec = QString::fromUtf8(avcodec_get_name(stream->codecpar->codec_id));
         }
         if (!codec.isEmpty() && label == default_label) label += QStringLiteral(" (%1)").arg(codec);
-        QString color = texts::DEFAULT_TRACK_COLOR;
+        QString color = models::timeline::DEFAULT_TRACK_COLOR;
         if (const auto analyzed = project_model_->get_analyzed_track(track.index)) {
             if (const auto state = analyzed->timeline_state()) {
                 if (const QColor c = state->_get_color(); c.isValid()) color = c.name(QColor::HexRgb);
@@ -943,7 +938,7 @@ QVariantList AnalysisController::getThresholdPickerWaveform(const QVariantList& 
 void register_analysis_controller_qml_type() {
     static std::once_flag once;
     std::call_once(once, [] {
-        qmlRegisterUncreatableType<QmlAnalysisController>(QML_MODULE, 1, 0, "AnalysisController",
+        qmlRegisterUncreatableType<QmlAnalysisController>(QML_CONTROLLERS_MODULE, 1, 0, "AnalysisController",
                                                           "AnalysisController is created by the workspace");
     });
 }

@@ -73,7 +73,6 @@ inline constexpr const char* NO_AUDIO_IN_MEDIA = "No audio tracks in media";
 inline constexpr const char* TRACKS_NOT_LOADED_PREFIX = "Audio not loaded for track(s): ";
 inline constexpr const char* TRACKS_NOT_LOADED_SUFFIX = ". Please wait for audio processing to complete.";
 inline constexpr const char* NO_SPEECH = "No speech segments detected for media";
-inline constexpr const char* DEFAULT_TRACK_COLOR = "#4c94ff";
 }  // namespace analysis_texts
 
 // "Cut silence (1 cut)", "Cut speechless sections (12 cuts)"; an empty label reads "Analysis cuts".

@@ -1,6 +1,9 @@
-// The editing workspace: creates and wires every editing model and controller once, follows media
-// as it is attached and removed, turns the scene's selection, cut, join-list and undo commands into
-// model calls and exposes its children and the workspace state to QML.
+// The editing workspace: creates every editing model and controller once, in a fixed order, wires
+// them together and exposes them and the workspace state to QML. It does no work of its own: the
+// media and the join list are the media session's (media_session_controller.h), transport is the
+// transport controller's, cut and selection commands are the cut workspace's, frame queries are
+// FrameQueries', export start is the export controller's and project files are the project I/O
+// controller's; its slots and properties forward to them under the names the scene uses.
 //
 //     models::SettingsModel settings(path);
 //     QQmlApplicationEngine engine;
@@ -10,100 +13,61 @@
 //     // "Add cut 1.50-3.25"
 //     workspace.shutdown();  // once at quit; harmless to repeat
 //
-// GUI thread only. The children are built in the constructor, in a fixed order that fixes the order
-// in which they react to a media change (the timeline backend first, then the transcription,
-// analysis, export and export form controllers, then this controller, the audio preview engine and
-// the hint feeding), and are never replaced.
-//
-// Media status: "idle", "loading", "ready" or "error". "loading" and "error" are set directly;
-// otherwise the status follows the timeline backend, and once "error" it changes only by a direct
-// set (a new load, a join-list addition, the removal of the media or a successful attach).
-//
-// The join list: editing it (adding, removing, reordering files, choosing the hero file) keeps the
-// cuts, the undo history and the transcript of the files still present; only replacing the media
-// (opening other media or a project, clearing the list) resets them.
+// GUI thread only. The children are never replaced. A media change reaches the children that
+// follow the project themselves (the timeline backend first, then the transcription, analysis,
+// export and export form controllers), then the media session's attach() sequence, then the audio
+// preview engine.
 #pragma once
 
 #include <QObject>
 #include <QString>
-#include <QStringList>
-#include <QUrl>
 #include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
 
-#include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
-#include <string>
-#include <vector>
 
+#include "vlr/controllers/analysis_controller.h"
+#include "vlr/controllers/cut_workspace_controller.h"
+#include "vlr/controllers/export_controller.h"
+#include "vlr/controllers/export_form_controller.h"
+#include "vlr/controllers/frame_queries.h"
+#include "vlr/controllers/media_session_controller.h"
+#include "vlr/controllers/project_io_controller.h"
+#include "vlr/controllers/recovery_controller.h"
+#include "vlr/controllers/settings_controller.h"
 #include "vlr/controllers/startup_workspace.h"
-#include "vlr/core/json_io.h"
+#include "vlr/controllers/transcription_controller.h"
+#include "vlr/controllers/transport_controller.h"
+#include "vlr/core/runtime.h"
+#include "vlr/core/version.h"
+#include "vlr/models/cuts/join_model.h"
+#include "vlr/models/cuts/undo_model.h"
+#include "vlr/models/export/export_configuration_model.h"
+#include "vlr/models/export/export_execution_model.h"
+#include "vlr/models/export/export_form_model.h"
+#include "vlr/models/hints/hint_manager.h"
+#include "vlr/models/playback/playback_model.h"
+#include "vlr/models/preview/frame_image_cache.h"
+#include "vlr/models/preview/preview_decode_engine.h"
+#include "vlr/models/preview/preview_status_model.h"
+#include "vlr/models/project/project_model.h"
+#include "vlr/models/settings/settings_model.h"
+#include "vlr/models/tasks/app_model.h"
+#include "vlr/models/timeline/timeline_backend.h"
 
 class QQmlApplicationEngine;
 
-namespace splicora {
-class MediaContainer;
-struct AudioExportSettings;
-}  // namespace splicora
-
 namespace vlr::models {
-class AppModel;
 class AudioPreviewEngine;
 class CloudTokenProvider;
-class ExportConfigurationModel;
-class ExportExecutionModel;
-class ExportFormModel;
-class FrameImageCache;
-class GlobalCutList;
-class HintManager;
-class PlaybackModel;
-class PreviewDecodeEngine;
-class PreviewStatusModel;
-class ProjectModel;
-class SettingsModel;
-class TaskHandle;
 class TimelineSection;
-class TaskManager;
-class TimelineBackend;
-class UndoManager;
-class VideoTimelineMapper;
 }  // namespace vlr::models
 
 namespace vlr::controllers {
 
-class AnalysisController;
-class CutWorkspaceController;
-class ExportController;
-class ExportFormController;
-class ProjectIOController;
-class QmlTranscriptionController;
-class RecoveryController;
-class SettingsController;
-
-inline constexpr char WORKSPACE_QML_IMPORT_NAME[] = "VLR.Controllers";
 inline constexpr int WORKSPACE_QML_IMPORT_MAJOR_VERSION = 1;
-// A time range from the transcript: (start, end).
-inline constexpr int TIME_RANGE_SIZE = 2;
-
-// The audio decision: audio preview is off for these platform plugins (compared exactly) ...
-bool audio_disabled_by_platform(const QString& qt_qpa_platform);
-// ... and when VLR_AUDIO_DISABLE, trimmed and lower-cased, is "1", "true", "yes" or "on".
-bool audio_disabled_by_flag(const QString& vlr_audio_disable);
-// Both environment variables read now (unset: "" and "0").
-bool audio_enabled_from_environment();
-
-// The hint rules: the view shows less than 99 % of the timeline (never without a view width or a
-// duration); a local speech model that is not English-only ("*.en") is selected.
-bool timeline_zoomed_in(int view_width, double duration, double seconds_per_pixel);
-bool multilingual_selection(const QString& backend, const QString& model_size);
-
-// A location from the scene as a file path: a local-file QUrl or a text (a file URL, a path, or a
-// Windows path with a drive letter); none for other URLs and other values. The path is neither made
-// absolute nor checked for existence.
-std::optional<QString> resolve_local_path(const QVariant& source);
 
 class AppWorkspaceController : public QObject, public StartupWorkspace {
     Q_OBJECT
@@ -167,17 +131,13 @@ class AppWorkspaceController : public QObject, public StartupWorkspace {
     Q_PROPERTY(QVariantList cuts READ _get_cuts NOTIFY cutsChanged)
 
 public:
-    // H.264 and H.265 NAL unit type names (types missing here have no name).
-    static const std::map<int, const char*>& _H264_NAL_NAMES();
-    static const std::map<int, const char*>& _H265_NAL_NAMES();
-
     // `engine` is passed to the cut workspace controller and not kept; `settings_model` is the
     // shell's and outlives the controller. `audio_enabled` overrides the environment's decision.
     AppWorkspaceController(QQmlApplicationEngine* engine, models::SettingsModel* settings_model,
                            QObject* parent = nullptr, std::optional<bool> audio_enabled = std::nullopt);
     ~AppWorkspaceController() override;
 
-    // Pauses, cancels the pending media load, analysis, transcription and export, releases the
+    // Pauses, cancels the pending media loads, analysis, transcription and export, releases the
     // recognition model and shuts the task manager down. Keeps no flag: a repeated call finds nothing
     // left to cancel.
     void shutdown() override;
@@ -214,203 +174,146 @@ public:
     models::PlaybackModel* playback_model() const { return playback_model_; }
     models::PreviewStatusModel* preview_status_model() const { return preview_status_model_; }
     models::SettingsModel* settings_model() const { return settings_model_; }
-    // The time-to-frame mapper of the attached media; null without video frames.
-    const models::VideoTimelineMapper* video_mapper() const { return video_mapper_.get(); }
-
-    // The three time and frame conversions for program code: std::runtime_error naming the slot
-    // ("frameIndexAtTime() called without loaded video frames") without video frames. The slots of
-    // the same names log the error, raise it in the scene's script and answer 0.
-    int frame_index_at_time(double t) const;
-    double frame_time_for_index(int index) const;
-    int frame_count() const;
+    TransportController* transport() const { return transport_; }
+    MediaSessionController* media_session() const { return media_session_; }
+    FrameQueries* frames() const { return frames_.get(); }
 
     // --- property getters ---
-    QObject* _get_projectModel() const;
-    QObject* _get_appModel() const;
-    QObject* _get_timelineBackend() const;
-    double _get_playbackPosition() const;
-    QObject* _get_frameCache() const;
-    QObject* _get_previewStatus() const;
-    QObject* _get_playbackController() const;
-    bool _get_loopEnabled() const;
-    QVariantList _get_loopRange() const;
-    bool _get_skipCutsEnabled() const;
-    QObject* _get_cutWorkspaceController() const;
-    QObject* _get_exportController() const;
-    QObject* _get_exportFormController() const;
-    QObject* _get_projectIOController() const;
-    QObject* _get_settingsController() const;
-    QObject* _get_settingsModel() const;
-    QObject* _get_transcriptionController() const;
-    QObject* _get_analysisController() const;
-    QObject* _get_recoveryController() const;
-    QObject* _get_hintManager() const;
+    QObject* _get_projectModel() const { return project_model_.get(); }
+    QObject* _get_appModel() const { return app_model_.get(); }
+    QObject* _get_timelineBackend() const { return timeline_backend_.get(); }
+    double _get_playbackPosition() const { return transport_->_get_playbackPosition(); }
+    QObject* _get_frameCache() const { return frame_image_cache_.get(); }
+    QObject* _get_previewStatus() const { return preview_status_model_; }
+    QObject* _get_playbackController() const { return playback_model_; }
+    bool _get_loopEnabled() const { return transport_->_get_loopEnabled(); }
+    QVariantList _get_loopRange() const { return transport_->_get_loopRange(); }
+    bool _get_skipCutsEnabled() const { return transport_->_get_skipCutsEnabled(); }
+    QObject* _get_cutWorkspaceController() const { return cut_workspace_controller_; }
+    QObject* _get_exportController() const { return export_controller_; }
+    QObject* _get_exportFormController() const { return export_form_controller_; }
+    QObject* _get_projectIOController() const { return project_io_controller_; }
+    QObject* _get_settingsController() const { return settings_controller_; }
+    QObject* _get_settingsModel() const { return settings_model_; }
+    QObject* _get_transcriptionController() const { return transcription_controller_; }
+    QObject* _get_analysisController() const { return analysis_controller_; }
+    QObject* _get_recoveryController() const { return recovery_controller_; }
+    QObject* _get_hintManager() const { return hint_manager_; }
     bool _get_audioEnabled() const { return audio_engine_ != nullptr; }
-    double _get_masterVolume() const;
-    bool _get_muted() const;
-    QObject* _get_exportFormModel() const;
-    QObject* _get_exportExecutionModel() const;
-    QObject* _get_exportConfigurationModel() const;
-    QObject* _get_taskManager() const;
-    bool _get_canUndo() const;
-    bool _get_canRedo() const;
-    QString _get_undoLabel() const;
-    QString _get_redoLabel() const;
+    double _get_masterVolume() const { return transport_->_get_masterVolume(); }
+    bool _get_muted() const { return transport_->_get_muted(); }
+    QObject* _get_exportFormModel() const { return export_form_model_; }
+    QObject* _get_exportExecutionModel() const { return export_execution_model_; }
+    QObject* _get_exportConfigurationModel() const { return export_config_model_.get(); }
+    QObject* _get_taskManager() const { return app_model_->task_manager(); }
+    bool _get_canUndo() const { return undo_manager_->can_undo(); }
+    bool _get_canRedo() const { return undo_manager_->can_redo(); }
+    QString _get_undoLabel() const { return QString::fromStdString(undo_manager_->undo_label()); }
+    QString _get_redoLabel() const { return QString::fromStdString(undo_manager_->redo_label()); }
     QString _get_lastUndoNotification() const { return last_undo_message_; }
-    QVariantList _get_undoHistory() const;
-    int _get_undoCurrentIndex() const;
-    bool _get_isDevMode() const;
-    QString _get_appVersion() const;
-    bool _get_playing() const;
-    double _get_playbackSpeed() const;
-    QString _get_mediaStatus() const { return media_status_; }
-    double _get_loadingProgress() const;
-    QString _get_mediaDisplayName() const { return media_name_; }
-    double _get_mediaDuration() const { return media_duration_; }
+    QVariantList _get_undoHistory() const {
+        return models::UndoManager::history_to_variant_list(undo_manager_->history_entries(models::UNDO_HISTORY_LIMIT));
+    }
+    int _get_undoCurrentIndex() const { return undo_manager_->current_index(); }
+    bool _get_isDevMode() const { return !PACKAGED; }
+    QString _get_appVersion() const { return QString::fromLatin1(APP_VERSION); }
+    bool _get_playing() const { return transport_->_get_playing(); }
+    double _get_playbackSpeed() const { return transport_->_get_playbackSpeed(); }
+    QString _get_mediaStatus() const { return media_session_->_get_mediaStatus(); }
+    double _get_loadingProgress() const { return timeline_backend_->_get_loadingProgress(); }
+    QString _get_mediaDisplayName() const { return media_session_->_get_mediaDisplayName(); }
+    double _get_mediaDuration() const { return media_session_->_get_mediaDuration(); }
     bool _get_hasVideo() const;
-    bool _get_hwaccelActive() const;
-    QString _get_hwaccelDevice() const;
-    bool _get_frameStripShowFrameTypes() const;
-    bool _get_timecodeShowFrameTypes() const;
-    int _get_frameStripContextFrames() const;
+    bool _get_hwaccelActive() const { return preview_decode_engine_->get_hwaccel_status().first; }
+    QString _get_hwaccelDevice() const {
+        return QString::fromStdString(preview_decode_engine_->get_hwaccel_status().second);
+    }
+    bool _get_frameStripShowFrameTypes() const { return settings_model_->frame_strip_show_frame_types(); }
+    bool _get_timecodeShowFrameTypes() const { return settings_model_->timecode_show_frame_types(); }
+    int _get_frameStripContextFrames() const { return settings_model_->frame_strip_context_frames(); }
     double _get_videoAspectRatio() const;
-    QString _get_mediaError() const { return media_error_; }
-    QString _get_projectPath() const;
-    QString _get_projectSaveError() const;
-    bool _get_projectDirty() const;
-    QString _get_projectFileExtension() const;
-    QObject* _get_joinModel() const;
-    bool _get_hasCuts() const;
+    QString _get_mediaError() const { return media_session_->_get_mediaError(); }
+    QString _get_projectPath() const { return project_io_controller_->project_path(); }
+    QString _get_projectSaveError() const { return project_io_controller_->project_save_error(); }
+    bool _get_projectDirty() const { return project_io_controller_->project_dirty(); }
+    QString _get_projectFileExtension() const { return project_io_controller_->project_file_extension(); }
+    QObject* _get_joinModel() const { return project_model_->join_model(); }
+    bool _get_hasCuts() const { return !project_model_->cuts_model()->get_cuts().empty(); }
     QVariantList _get_cuts() const;
 
 public slots:
     // --- project file ---
-    QString suggestedProjectFileName();
+    QString suggestedProjectFileName() { return project_io_controller_->suggested_project_file_name(); }
+    bool saveProject() { return project_io_controller_->save(); }
+    bool saveProjectTo(const QVariant& destination) { return project_io_controller_->save_to(destination); }
+    bool loadProjectFrom(const QVariant& source);
 
-    // --- preview audio level ---
-    void setMasterVolume(double volume);
-    void setMuted(bool muted);
-    void toggleMuted();
+    // --- media and the join list ---
+    bool openMedia(const QVariant& source);
+    void closeMedia() { media_session_->closeMedia(); }
+    bool addMedia(const QVariant& source) { return media_session_->addMedia(source); }
+    bool removeMedia(int index) { return media_session_->removeMedia(index); }
+    bool reorderMedia(int from, int to) { return media_session_->reorderMedia(from, to); }
+    void clearMedia() { media_session_->clearMedia(); }
+    bool setHeroFile(int index) { return media_session_->setHeroFile(index); }
+    int joinFileCount() { return media_session_->joinFileCount(); }
+
+    // --- transport and the preview audio level ---
+    bool play() { return transport_->play(); }
+    bool pause() { return transport_->pause(); }
+    void togglePlayback() { transport_->togglePlayback(); }
+    void restart() { transport_->restart(); }
+    void seekToTime(double time_value) { transport_->seekToTime(time_value); }
+    void seekRelative(const QString& amount_type, int direction) { transport_->seekRelative(amount_type, direction); }
+    void seekRelative(const QString& amount_type, int direction, const QString& modifier) {
+        transport_->seekRelative(amount_type, direction, modifier);
+    }
+    void setPlaybackSpeed(double speed) { transport_->setPlaybackSpeed(speed); }
+    void loopSelectionRange(double start, double end) { transport_->loopSelectionRange(start, end); }
+    void clearLoop() { transport_->clearLoop(); }
+    void setLoopEnabled(bool enabled) { transport_->setLoopEnabled(enabled); }
+    void setSkipCutsEnabled(bool enabled) { transport_->setSkipCutsEnabled(enabled); }
+    void toggleSkipCuts() { transport_->toggleSkipCuts(); }
+    void setMasterVolume(double volume) { transport_->setMasterVolume(volume); }
+    void setMuted(bool muted) { transport_->setMuted(muted); }
+    void toggleMuted() { transport_->toggleMuted(); }
 
     // --- selection and cuts ---
-    void clearSelection();
-    void markIn();
-    void markOut();
-    void markOutExclusive();
+    void setSelectionRange(double start, double end) override;
+    void clearSelection() { project_model_->clear_selection(); }
+    void markIn() { project_model_->mark_in(); }
+    void markOut() { project_model_->mark_out(); }
+    void markOutExclusive() { project_model_->mark_out_exclusive(); }
     void selectAll();
-    void selectToStart();
-    void selectToEnd();
-    void cutBeforePlayhead();
-    void cutAfterPlayhead();
+    void selectToStart() { project_model_->select_to_start(); }
+    void selectToEnd() { project_model_->select_to_end(); }
+    void cutBeforePlayhead() { cut_workspace_controller_->cut_before_playhead(); }
+    void cutAfterPlayhead() { cut_workspace_controller_->cut_after_playhead(); }
     void addCutRange(double start, double end);
     void removeCutRange(double start, double end);
 
     // --- undo history ---
-    void undo();
-    void redo();
-    void jumpToHistoryIndex(int index);
-
-    // --- join list ---
-    bool addMedia(const QVariant& source);
-    bool removeMedia(int index);
-    bool reorderMedia(int from_index, int to_index);
-    void clearMedia();
-    bool setHeroFile(int index);
-    int joinFileCount();
+    void undo() { undo_manager_->undo(); }
+    void redo() { undo_manager_->redo(); }
+    void jumpToHistoryIndex(int index) { undo_manager_->jump_to_index(index); }
 
     // --- frame queries (global frame indices across the join list) ---
-    // The first three throw std::runtime_error without video frames (reported to the scene).
+    // The first three raise an error in the scene's script without video frames and answer 0.
     int frameIndexAtTime(double t);
     double frameTimeForIndex(int index);
     int frameCount();
-    bool isFrameCut(int frame_index);
-    bool isFrameInSelection(int frame_index);
-    QString frameTypeAtIndex(int frame_index);
-    QString nalTypeAtIndex(int frame_index);
-    int gopIndexAtFrame(int frame_index);
-    int fileIndexAtFrame(int frame_index);
+    bool isFrameCut(int frame_index) { return frames_->is_frame_cut(frame_index); }
+    bool isFrameInSelection(int frame_index) { return frames_->is_frame_in_selection(frame_index); }
+    QString frameTypeAtIndex(int frame_index) { return frames_->frame_type_at_index(frame_index); }
+    QString nalTypeAtIndex(int frame_index) { return frames_->nal_type_at_index(frame_index); }
+    int gopIndexAtFrame(int frame_index) { return frames_->gop_index_at_frame(frame_index); }
+    int fileIndexAtFrame(int frame_index) { return frames_->file_index_at_frame(frame_index); }
 
-    // --- background work ---
+    // --- export and background work ---
+    bool beginExport() { return export_controller_->begin_export(); }
+    void cancelExport() { export_controller_->cancel_export(); }
+    bool exportTimelineXml() { return export_controller_->export_timeline_xml(); }
     void cancelBackgroundWork();
-
-    // --- media loading, project open/save, transport and export ---
-    // (slots; bodies in app_workspace_loading.cpp, app_workspace_project.cpp,
-    // app_workspace_transport.cpp and app_workspace_export.cpp)
-public slots:
-    bool openMedia(const QVariant& source);
-    void closeMedia();
-    bool saveProject();
-    bool saveProjectTo(const QVariant& destination);
-    bool loadProjectFrom(const QVariant& source);
-    bool play();
-    bool pause();
-    void togglePlayback();
-    void restart();
-    void seekToTime(double time_value);
-    void seekRelative(const QString& amount_type, int direction);
-    void seekRelative(const QString& amount_type, int direction, const QString& modifier);
-    void setPlaybackSpeed(double speed);
-    void loopSelectionRange(double start, double end);
-    void clearLoop();
-    void setLoopEnabled(bool enabled);
-    void setSkipCutsEnabled(bool enabled);
-    void toggleSkipCuts();
-    void setSelectionRange(double start, double end) override;
-    bool beginExport();
-    void cancelExport();
-    bool exportTimelineXml();
-
-private:
-    // Media loading (app_workspace_loading.cpp).
-    void cancel_pending_media_load();
-    // Task body: opens and indexes the file; the result is QVariant of a QVariantList
-    // [std::shared_ptr<MediaContainer> as QVariant, path text].
-    static QVariant create_media_container(const QString& media_path);
-    void on_media_container_created(const QVariant& result);
-    void on_media_container_error(const QVariant& error);
-    void on_join_container_created(const QVariant& result);
-    void on_join_container_error(const QVariant& error);
-    // Join-list additions: submit_join_add starts the container creation of `path` on "default" at
-    // NORMAL priority with the two callbacks above and returns its handle (a result or error of an
-    // addition given up since is dropped); cancel_pending_join_add gives up the addition in flight
-    // (its task cancelled, both pending fields emptied, so the next addition is accepted).
-    std::shared_ptr<models::TaskHandle> submit_join_add(const QString& path);
-    void cancel_pending_join_add();
-    // Project open (app_workspace_project.cpp).
-    void handle_project_media_load_requested(const QString& media_path, const Json& deferred_state);
-    void on_media_container_created_with_state(const QVariant& result);
-    void on_media_container_error_with_state(const QVariant& error);
-    void apply_deferred_project_state(const Json& state);
-    // Export (app_workspace_export.cpp).
-    bool begin_join_export();
-    splicora::AudioExportSettings get_mix_export_settings(const splicora::MediaContainer& container) const;
-    splicora::AudioExportSettings get_auto_mix_export_settings_for_format(
-        const QString& output_format, const splicora::MediaContainer& container) const;
-
-    // State of these four areas beyond the fields below, defined by the loading and export work in
-    // its own sources (app_workspace_flows.h); created by make_flows_state().
-    struct FlowsState;
-    struct FlowsStateDeleter {
-        void operator()(FlowsState* state) const;
-    };
-    static std::unique_ptr<FlowsState, FlowsStateDeleter> make_flows_state();
-    // Helpers of the four areas with access to the controller's members (each defined in one file).
-    struct LoadingOps;
-    struct ProjectOps;
-    struct TransportOps;
-    struct ExportOps;
-    friend struct LoadingOps;
-    friend struct ProjectOps;
-    friend struct TransportOps;
-    friend struct ExportOps;
-
-    std::shared_ptr<models::TaskHandle> pending_media_load_handle_;
-    std::optional<QString> pending_media_path_;
-    std::optional<Json> deferred_project_state_;
-    std::shared_ptr<models::TaskHandle> pending_join_add_handle_;
-    std::optional<QString> pending_join_add_path_;
-    std::unique_ptr<FlowsState, FlowsStateDeleter> flows_;
-    // --- end ---
 
 signals:
     void cutsChanged(const QVariantList& cuts);
@@ -441,48 +344,7 @@ signals:
     void frameStripContextFramesChanged();
 
 private:
-    // --- media attachment and status ---
-    void wire_project_signals();
-    void handle_media_changed(const std::shared_ptr<splicora::MediaContainer>& container_obj);
-    void handle_timeline_media_ready();
-    // The time-to-frame mapper over the join list as it is now (none when no file has video).
-    void rebuild_video_mapper();
-    void sync_media_status();
-    void set_media_status(const QString& value);
-    // The status the timeline and the attached media give: "loading", "idle" or "ready".
-    QString derived_media_status() const;
-    void apply_media_error(const QString& message);
-    double resolve_duration() const;
-    void handle_timeline_state_loaded(const Json& timeline_state);
-    void apply_pending_timeline_state();
-    void handle_time_range_selected(const QVariant& time_range);
-    static std::optional<QString> resolve_media_path(const QVariant& source);
-    // A change of the join list that keeps the media (add, remove, reorder, hero file), as opposed to
-    // replacing it; set around those edits so the media-change handler keeps cuts, undo and transcript.
-    bool editing_join_list_ = false;
-
-public:
-    // Appends a container to the end of the join list as an edit of the list (cuts, undo history and
-    // transcript kept). The join-list addition's result lands here.
-    void append_to_join_list(const std::shared_ptr<splicora::MediaContainer>& container, const QString& path);
-
-private:
-    // --- undo facade, join list, hints ---
-    void wire_undo_signals();
-    void performed(const QString& kind, const QString& label);
-    void wire_join_model();
-    void wire_hint_manager();
-    void update_zoom_state();
-    void update_multilingual_state();
-    void update_frame_strip_visibility(const QString& workspace_key, const QVariantMap& flags);
-
-    // The global frame time of a frame (presentation time in its file minus the container's start,
-    // plus the file's offset); none when the frame is not a video frame of an attached file.
-    std::optional<double> global_frame_time(int frame_index) const;
-    // Runs `edit` (true when the list changed) as an edit of the join list: the media-change
-    // handler keeps the undo history and the transcript, whose segments then move with their files.
-    template <typename Edit>
-    bool edit_join_list(Edit&& edit);
+    void relay_signals();
     // A query slot's answer; a failure is logged, raised in the scene's script and answered with
     // the result type's default.
     template <typename Query>
@@ -512,15 +374,10 @@ private:
     models::AudioPreviewEngine* audio_engine_ = nullptr;
     models::PlaybackModel* playback_model_ = nullptr;
     models::PreviewStatusModel* preview_status_model_ = nullptr;
-
-    std::optional<Json> pending_timeline_state_;
+    TransportController* transport_ = nullptr;
+    std::unique_ptr<FrameQueries> frames_;
+    MediaSessionController* media_session_ = nullptr;
     QString last_undo_message_;
-    std::unique_ptr<models::VideoTimelineMapper> video_mapper_;
-    QString media_status_ = QStringLiteral("idle");
-    QString media_error_;
-    QString media_name_;
-    double media_duration_ = 0.0;
-    bool audio_enabled_config_ = true;
 };
 
 // The QML element "AppWorkspaceController" of "VLR.Controllers" 1 (not creatable from the scene).

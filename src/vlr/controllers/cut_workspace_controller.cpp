@@ -3,12 +3,13 @@
 #include <QtQml/qqml.h>
 #include <QVariantMap>
 
-#include <charconv>
 #include <cmath>
 #include <mutex>
 
+#include "vlr/controllers/qml_types.h"
 #include "vlr/core/formatting.h"
 #include "vlr/models/cuts/cuts_model.h"
+#include "vlr/models/cuts/join_model.h"
 #include "vlr/models/project/project_model.h"
 #include "vlr/models/settings/settings_model.h"
 #include "vlr/models/timeline/timeline_backend.h"
@@ -18,13 +19,6 @@ namespace vlr::controllers {
 namespace {
 
 constexpr int EXPECTED_CUT_ENTRIES = 2;
-
-// The number in fixed notation with two decimals, independent of the locale.
-std::string two_decimals(double value) {
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 2);
-    return std::string(buf, r.ptr);
-}
 
 QVariantList cut_list_of(const std::vector<std::pair<double, double>>& ranges) {
     QVariantList list;
@@ -92,18 +86,6 @@ void CutWorkspaceController::on_project_cuts_changed(const models::GlobalCutList
 
 void CutWorkspaceController::sync_cuts() { cuts_payload_ = _format_cuts(cut_list_of(project_model_->get_cuts())); }
 
-bool CutWorkspaceController::loadMedia(const QString& source) {
-    const bool ok = project_model_->open_media(source.toStdString());
-    emit mediaLoaded(ok);
-    return ok;
-}
-
-std::string CutWorkspaceController::selection_label(const char* prefix, const char* fallback) const {
-    const auto selection = project_model_->get_selection();
-    if (!selection) return fallback;
-    return prefix + format_timestamp(selection->first) + "-" + format_timestamp(selection->second);
-}
-
 void CutWorkspaceController::run_command(const std::string& label, const std::function<void()>& edit,
                                          const char* milestone) {
     project_model_->cuts_model()->undoable(label, undo_manager_, edit);
@@ -112,46 +94,59 @@ void CutWorkspaceController::run_command(const std::string& label, const std::fu
 
 void CutWorkspaceController::cutSelection() {
     run_command(
-        selection_label("Cut ", "Cut selection"), [this] { project_model_->cut_selection(); }, MILESTONE_MADE_CUT);
+        models::undo_labels::cut_selection(project_model_->get_selection()),
+        [this] { project_model_->cut_selection(); }, MILESTONE_MADE_CUT);
 }
 
 void CutWorkspaceController::cutUnselected() {
     run_command(
-        selection_label("Keep only ", "Cut unselected"), [this] { project_model_->cut_unselected(); },
-        MILESTONE_MADE_CUT);
+        models::undo_labels::cut_unselected(project_model_->get_selection()),
+        [this] { project_model_->cut_unselected(); }, MILESTONE_MADE_CUT);
 }
 
 void CutWorkspaceController::uncutSelection() {
     run_command(
-        selection_label("Uncut ", "Uncut selection"), [this] { project_model_->uncut_selection(); },
-        MILESTONE_UNCUT_SELECTION);
+        models::undo_labels::uncut_selection(project_model_->get_selection()),
+        [this] { project_model_->uncut_selection(); }, MILESTONE_UNCUT_SELECTION);
 }
 
 void CutWorkspaceController::clearCuts() {
-    const std::size_t count = project_model_->get_cuts().size();
-    const std::string label = "Clear " + std::to_string(count) + " cut" + (count == 1 ? "" : "s");
     run_command(
-        label, [this] { project_model_->clear_cuts(); }, nullptr);
+        models::undo_labels::clear_cuts(project_model_->get_cuts().size()), [this] { project_model_->clear_cuts(); },
+        nullptr);
 }
 
 void CutWorkspaceController::cutRange(double start, double end) {
     if (!std::isfinite(start) || !std::isfinite(end)) return;  // no time to cut at
     run_command(
-        "Add cut " + two_decimals(start) + "-" + two_decimals(end),
-        [this, start, end] { project_model_->cut_range(start, end); }, MILESTONE_MADE_CUT);
+        models::undo_labels::add_cut_range(start, end), [this, start, end] { project_model_->cut_range(start, end); },
+        MILESTONE_MADE_CUT);
 }
 
 void CutWorkspaceController::uncutRange(double start, double end) {
     if (!std::isfinite(start) || !std::isfinite(end)) return;
     run_command(
-        "Remove cut " + two_decimals(start) + "-" + two_decimals(end),
+        models::undo_labels::remove_cut_range(start, end),
         [this, start, end] { project_model_->uncut_range(start, end); }, MILESTONE_UNCUT_SELECTION);
+}
+
+void CutWorkspaceController::cut_before_playhead() {
+    if (!project_model_->media_container()) return;
+    const double playhead = project_model_->get_playback_position();
+    if (playhead > 0.0) cutRange(0.0, playhead);
+}
+
+void CutWorkspaceController::cut_after_playhead() {
+    if (!project_model_->media_container()) return;
+    const double playhead = project_model_->get_playback_position();
+    const double duration = project_model_->join_model()->total_duration().to_double();
+    if (playhead < duration) cutRange(playhead, duration);
 }
 
 void register_cut_workspace_controller_qml_type() {
     static std::once_flag once;
     std::call_once(once, [] {
-        qmlRegisterUncreatableType<QmlCutWorkspaceController>(CUT_QML_MODULE, 1, 0, "CutWorkspaceController",
+        qmlRegisterUncreatableType<QmlCutWorkspaceController>(QML_CONTROLLERS_MODULE, 1, 0, "CutWorkspaceController",
                                                               "CutWorkspaceController is created by the workspace");
     });
 }

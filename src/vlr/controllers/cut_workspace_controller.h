@@ -7,7 +7,7 @@
 //     cuts.cutRange(1.5, 3.25);  // "Add cut 1.50-3.25"
 //     undo.undo();           // the project's cuts_changed -> cutsChanged(the formatted list)
 //
-// Every command builds its undo label first, runs the project's edit inside the cuts model's undo
+// Every command builds its undo label first (the labels of models/cuts' undo_labels), runs the project's edit inside the cuts model's undo
 // scope (one entry when the cut list changed and an undo manager is given) and then records its
 // usage milestone, whether the edit changed anything or not ("Clear" records none). A command
 // whose edit throws records neither. The formatted list follows every change of the project's cuts,
@@ -33,7 +33,6 @@ class GlobalCutList;
 
 namespace vlr::controllers {
 
-inline constexpr const char* CUT_QML_MODULE = "VLR.Controllers";
 inline constexpr const char* MILESTONE_MADE_CUT = "made_cut";
 inline constexpr const char* MILESTONE_UNCUT_SELECTION = "uncut_selection";
 
@@ -75,24 +74,27 @@ public:
     static QVariantList _format_cuts(const QVariantList& cuts);
 
 public slots:
-    // Opens the file as the project's only source file (blocking); emits mediaLoaded with the result.
-    bool loadMedia(const QString& source);
     void cutSelection();
     void cutUnselected();
     void uncutSelection();
     void clearCuts();
+    // "Add cut " / "Remove cut " and the range with two decimals; nothing for a time that is not
+    // finite.
     void cutRange(double start, double end);
     void uncutRange(double start, double end);
 
+public:
+    // The workspace's cuts from the start to the playhead and from the playhead to the end, through
+    // cutRange; nothing without media or when the range would be empty.
+    void cut_before_playhead();
+    void cut_after_playhead();
+
 signals:
-    void mediaLoaded(bool success);
     void cutsChanged(const QVariantList& cuts);
 
 private:
     void on_project_cuts_changed(const models::GlobalCutList& cuts);
     void sync_cuts();
-    // The selection label: prefix + start + "-" + end, or the fallback without a selection.
-    std::string selection_label(const char* prefix, const char* fallback) const;
     // Runs `edit` in the cuts model's undo scope, then records `milestone` (when not null).
     void run_command(const std::string& label, const std::function<void()>& edit, const char* milestone);
 

@@ -1,15 +1,29 @@
 #include "vlr/controllers/export_controller.h"
 
+extern "C" {
+#include <libavformat/avformat.h>
+}
+
+#include <algorithm>
+#include <exception>
+
+#include "splicora/logging.h"
 #include "splicora/media_container.h"
+#include "splicora/media_utils.h"
 #include "vlr/controllers/export_form_controller.h"
+#include "vlr/controllers/qml_types.h"
 #include "vlr/models/cuts/cuts_model.h"
 #include "vlr/models/cuts/join_model.h"
 #include "vlr/models/export/export_configuration_model.h"
 #include "vlr/models/export/export_execution_model.h"
 #include "vlr/models/export/export_form_model.h"
 #include "vlr/models/exporters/otio_export.h"
+#include "vlr/models/media/audio_tracks_model.h"
 #include "vlr/models/project/project_model.h"
+#include "vlr/models/settings/settings_model.h"
+#include "vlr/models/timeline/timeline_backend.h"
 #include "vlr/models/transcription/segment_record.h"
+#include "vlr/models/transcription/transcription_state_model.h"
 
 #include <QtQml/qqml.h>
 
@@ -19,7 +33,15 @@ namespace vlr::controllers {
 
 namespace {
 
-constexpr char QML_MODULE[] = "VLR.Controllers";
+const splicora::logging::Logger log("vlr.controllers.export_controller");
+
+constexpr int DEFAULT_MIX_SAMPLE_RATE = 48000;
+constexpr char DEFAULT_MIX_CHANNELS[] = "stereo";
+constexpr std::int64_t MANUAL_MIX_BITRATE = 128000;
+
+bool is_lossless_codec(const std::string& codec) {
+    return codec == "flac" || codec == "pcm_s16le" || codec == "pcm_f32le";
+}
 
 QStringList to_qstrings(const std::vector<std::string>& texts) {
     QStringList list;
@@ -176,9 +198,123 @@ bool ExportController::check_file_conflicts(const std::string& output_path) cons
 void register_export_controller_qml_type() {
     static std::once_flag once;
     std::call_once(once, [] {
-        qmlRegisterUncreatableType<ExportController>(QML_MODULE, 1, 0, "ExportController",
+        qmlRegisterUncreatableType<ExportController>(QML_CONTROLLERS_MODULE, 1, 0, "ExportController",
                                                      "ExportController is created by the workspace");
     });
+}
+
+// --- the workspace's export start ---------------------------------------------------------------
+
+bool ExportController::begin_export() {
+    if (!project_model_) return false;
+    const auto container = project_model_->media_container();
+    if (!container) return false;
+    const models::SettingsModel* settings = sources_.settings_model;
+    const SubtitleLimits limits =
+        settings ? SubtitleLimits{settings->subtitle_max_chars_per_line(), settings->subtitle_max_lines(),
+                                  settings->subtitle_max_duration()}
+                 : SubtitleLimits{};
+    try {
+        if (project_model_->join_model()->file_count() > 1) return begin_join_export();
+        std::optional<std::vector<Json>> segments;
+        const models::TranscriptionStateModel* transcript = sources_.transcript;
+        if (transcript && transcript->get_embed_subtitles_on_export()) {
+            std::vector<Json> records;
+            for (const auto& record : transcript->get_segments()) {
+                if (record) records.push_back(*record);
+            }
+            if (!records.empty()) segments = std::move(records);
+        }
+        std::shared_ptr<const models::MixInfo> mix_info;
+        std::shared_ptr<const splicora::AudioExportSettings> mix_settings;
+        if (form_model->mix_enabled() && sources_.timeline_backend) {
+            mix_info =
+                std::make_shared<models::MixInfo>(sources_.timeline_backend->audio_tracks_model()->generate_mix_info());
+            mix_settings = std::make_shared<splicora::AudioExportSettings>(mix_export_settings(*container));
+        }
+        return start_export(container, mix_info, mix_settings, false, segments, limits);
+    } catch (const std::exception& e) {
+        // The job's inputs could not be built: reported like a failed export.
+        log.error("The export could not start: %s", e.what());
+        export_model->set_external_status(models::ExportStatus::ERROR, e.what());
+        emit export_model->export_failed(QString::fromStdString(e.what()));
+        return false;
+    }
+}
+
+bool ExportController::begin_join_export() {
+    if (form_model->output_path().empty()) return false;
+    std::vector<std::string> input_paths;
+    for (const auto& entry : project_model_->join_model()->entries()) {
+        if (entry) input_paths.push_back(entry->path);
+    }
+    if (input_paths.size() < 2) return false;
+    // Validated like a single-file export; the kept segments come from the cut list itself.
+    return start_join_export(input_paths);
+}
+
+bool ExportController::export_timeline_xml() {
+    const auto container = project_model_ ? project_model_->media_container() : nullptr;
+    if (!container) return false;
+    return export_xml(*container);
+}
+
+void ExportController::set_workspace_sources(WorkspaceSources sources) { sources_ = sources; }
+
+splicora::AudioExportSettings manual_mix_export_settings(const models::AudioMixUISettings& ui,
+                                                         const std::string& output_format) {
+    splicora::AudioExportSettings settings;
+    settings.codec = ui.codec && !ui.codec->isEmpty()
+                         ? ui.codec->toStdString()
+                         : splicora::to_value(splicora::get_default_audio_codec_for_container(output_format));
+    settings.sample_rate = ui.sample_rate && *ui.sample_rate ? *ui.sample_rate : DEFAULT_MIX_SAMPLE_RATE;
+    settings.channels = ui.channels && !ui.channels->isEmpty() ? ui.channels->toStdString() : DEFAULT_MIX_CHANNELS;
+    if (ui.bitrate && *ui.bitrate) {
+        settings.bitrate = *ui.bitrate;
+    } else {
+        settings.bitrate = is_lossless_codec(settings.codec) ? 0 : MANUAL_MIX_BITRATE;
+    }
+    return settings;
+}
+
+splicora::AudioExportSettings auto_mix_export_settings(const std::string& output_format,
+                                                       const std::vector<int>& channel_counts) {
+    int max_channels = 2;
+    for (const int channels : channel_counts) {
+        if (channels) max_channels = std::max(max_channels, channels);
+    }
+    const double multiplier = max_channels / 2.0;
+    const auto bitrate = [multiplier](double base) { return static_cast<std::int64_t>(base * multiplier); };
+    splicora::AudioExportSettings settings;
+    if (output_format == "mp3") {
+        settings.codec = "libmp3lame";
+        settings.bitrate = bitrate(192000);
+    } else if (output_format == "flac") {
+        settings.codec = "flac";
+        settings.bitrate = 0;
+    } else if (output_format == "wav") {
+        settings.codec = "pcm_s16le";
+        settings.bitrate = 0;
+    } else if (output_format == "mkv" || output_format == "webm" || output_format == "ogg") {
+        settings.codec = "libopus";
+        settings.bitrate = bitrate(128000);
+    } else {
+        settings.codec = "aac";
+        settings.bitrate = bitrate(192000);
+    }
+    return settings;
+}
+
+splicora::AudioExportSettings ExportController::mix_export_settings(const splicora::MediaContainer& container) const {
+    const models::AudioMixUISettings& ui = sources_.timeline_backend->audio_tracks_model()->mix_ui_settings();
+    if (ui.mode == QLatin1String(models::MIX_MODE_MANUAL))
+        return manual_mix_export_settings(ui, form_model->output_format());
+    std::vector<int> channel_counts;
+    for (const auto& track : container.audio_tracks) {
+        const AVStream* stream = track.av_stream;
+        channel_counts.push_back(stream && stream->codecpar ? stream->codecpar->ch_layout.nb_channels : 0);
+    }
+    return auto_mix_export_settings(form_model->output_format(), channel_counts);
 }
 
 }  // namespace vlr::controllers

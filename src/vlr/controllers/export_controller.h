@@ -31,6 +31,10 @@ class MediaContainer;
 }
 
 namespace vlr::models {
+class SettingsModel;
+class TimelineBackend;
+class TranscriptionStateModel;
+struct AudioMixUISettings;
 class ExportExecutionModel;
 class ExportConfigurationModel;
 class ExportFormModel;
@@ -50,6 +54,14 @@ struct SubtitleLimits {
     double max_duration = models::SUBTITLE_MAX_DURATION;
 };
 
+// The mixed track's encoding chosen per output format from the channel counts of the source's
+// audio tracks (a count of 0 is unknown): codec and bit rate only.
+splicora::AudioExportSettings auto_mix_export_settings(const std::string& output_format,
+                                                       const std::vector<int>& channel_counts);
+// The user's choice; a value that is none, zero or empty takes the format's default.
+splicora::AudioExportSettings manual_mix_export_settings(const models::AudioMixUISettings& ui,
+                                                         const std::string& output_format);
+
 class ExportController : public QObject {
     Q_OBJECT
 public:
@@ -63,6 +75,22 @@ public:
 
     // Follows the project's cut and media changes from now on.
     void register_with_project(models::ProjectModel* project_model);
+
+    // What the workspace's export start reads besides the project: the subtitle limits of the
+    // settings, the transcript to embed and the timeline's audio mix. All outlive this controller.
+    struct WorkspaceSources {
+        models::SettingsModel* settings_model;
+        const models::TranscriptionStateModel* transcript;
+        models::TimelineBackend* timeline_backend;
+    };
+    void set_workspace_sources(WorkspaceSources sources);
+    // The workspace's export of the registered project: a joined export for several files, else a
+    // single-file export with the mixed-audio settings (when the form mixes) and the transcript's
+    // subtitles (when it is to be embedded). False without media or when the export does not start;
+    // inputs that cannot be built are reported like a failed export (status ERROR, export_failed).
+    bool begin_export();
+    // The interchange timeline of the registered project's media; false without media.
+    bool export_timeline_xml();
 
     // Builds the job from the form (with the mix values when both are given), validates and stores
     // it, groups the finished transcript segments ("status" "done") into subtitle entries within
@@ -99,6 +127,8 @@ signals:
     void xml_export_failed(const QString& message);
 
 private:
+    bool begin_join_export();
+    splicora::AudioExportSettings mix_export_settings(const splicora::MediaContainer& container) const;
     void validate_current_form();
     void on_project_media_changed(const std::shared_ptr<splicora::MediaContainer>& container);
     void emit_track_selection();
@@ -107,6 +137,7 @@ private:
         const std::vector<models::SubtitleKeptSegment>& kept, const SubtitleLimits& limits) const;
 
     models::ProjectModel* project_model_ = nullptr;
+    WorkspaceSources sources_{};
 };
 
 void register_export_controller_qml_type();

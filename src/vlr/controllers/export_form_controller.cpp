@@ -12,6 +12,7 @@ extern "C" {
 
 #include "splicora/media_container.h"
 #include "splicora/media_utils.h"
+#include "vlr/core/qml_modules.h"
 #include "vlr/core/validation.h"
 #include "vlr/models/export/export_configuration_model.h"
 #include "vlr/models/export/export_form_model.h"
@@ -24,7 +25,6 @@ namespace vlr::controllers {
 
 namespace {
 
-constexpr char QML_MODULE[] = "VLR.Controllers";
 constexpr char TR_CONTEXT[] = "ExportFormController";
 
 using models::XmlMode;
@@ -407,7 +407,7 @@ void ExportFormController::rebuild_preset_options_from_dict(const Json& presets)
 void register_export_form_controller_qml_type() {
     static std::once_flag once;
     std::call_once(once, [] {
-        qmlRegisterUncreatableType<QmlExportFormController>(QML_MODULE, 1, 0, "ExportFormController",
+        qmlRegisterUncreatableType<QmlExportFormController>(QML_CONTROLLERS_MODULE, 1, 0, "ExportFormController",
                                                             "ExportFormController is created by the workspace");
     });
 }

@@ -1,6 +1,7 @@
 #include "vlr/controllers/language_controller.h"
 
 #include "splicora/logging.h"
+#include "vlr/controllers/qml_types.h"
 #include "vlr/core/paths.h"
 #include "vlr/models/settings/settings_model.h"
 
@@ -21,7 +22,6 @@ namespace {
 
 const splicora::logging::Logger log("vlr.controllers.language_controller");
 
-constexpr char QML_MODULE[] = "VLR.Controllers";
 constexpr char QML_NAME[] = "LanguageController";
 constexpr char QML_UNCREATABLE_REASON[] = "LanguageController is created by the application shell";
 constexpr char TRANSLATION_FILE_SUFFIX[] = ".qm";
@@ -144,7 +144,7 @@ void LanguageController::install_translator(const QString& lang_code) {
 void register_language_controller_qml_type() {
     static std::once_flag once;
     std::call_once(once, [] {
-        qmlRegisterUncreatableType<LanguageController>(QML_MODULE, 1, 0, QML_NAME,
+        qmlRegisterUncreatableType<LanguageController>(QML_CONTROLLERS_MODULE, 1, 0, QML_NAME,
                                                        QString::fromLatin1(QML_UNCREATABLE_REASON));
     });
 }

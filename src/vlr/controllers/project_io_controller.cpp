@@ -6,10 +6,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <limits>
+#include <stdexcept>
+#include <string>
 #include <system_error>
 #include <utility>
 
 #include "splicora/logging.h"
+#include "vlr/controllers/qml_types.h"
+#include "vlr/models/analysis/analysis_model.h"
+#include "vlr/models/cuts/cuts_model.h"
 #include "vlr/models/cuts/undo_model.h"
 #include "vlr/models/media/audio_tracks_model.h"
 #include "vlr/models/project/project_model.h"
@@ -27,8 +34,6 @@ namespace {
 
 const splicora::logging::Logger log("vlr.controllers.project_io_controller");
 
-constexpr char QML_MODULE[] = "VLR.Controllers";
-
 std::string path_text(const fs::path& path) {
     return QDir::toNativeSeparators(QString::fromStdString(path.string())).toStdString();
 }
@@ -43,6 +48,50 @@ const Json* member(const Json& object, const char* key) {
 }
 
 bool finite_pair(const models::TimeRange& pair) { return std::isfinite(pair.first) && std::isfinite(pair.second); }
+
+// A double from a number or from text that spells one (surrounding blanks allowed).
+double to_double(const Json& value, const char* what) {
+    if (value.is_number()) return value.get<double>();
+    if (value.is_string()) {
+        const std::string& text = value.get_ref<const std::string&>();
+        std::size_t used = 0;
+        try {
+            const double parsed = std::stod(text, &used);
+            if (text.find_first_not_of(" \t\n\r", used) == std::string::npos) return parsed;
+        } catch (const std::exception&) {}
+    }
+    throw std::invalid_argument(std::string(what) + " is not a number: " + value.dump());
+}
+
+// An integer from a number (truncated toward zero) or from text that spells a whole number.
+int to_int(const Json& value, const char* what) {
+    if (value.is_number_integer() || value.is_number_float()) {
+        const double number = value.get<double>();
+        if (std::isfinite(number) && number > -2147483649.0 && number < 2147483648.0) {
+            return static_cast<int>(std::trunc(number));
+        }
+    } else if (value.is_string()) {
+        const std::string& text = value.get_ref<const std::string&>();
+        std::size_t used = 0;
+        try {
+            const long parsed = std::stol(text, &used);
+            if (text.find_first_not_of(" \t\n\r", used) == std::string::npos &&
+                parsed >= std::numeric_limits<int>::min() && parsed <= std::numeric_limits<int>::max()) {
+                return static_cast<int>(parsed);
+            }
+        } catch (const std::exception&) {}
+    }
+    throw std::invalid_argument(std::string(what) + " is not a whole number: " + value.dump());
+}
+
+const Json* set_member(const Json& object, const char* key) {
+    if (!object.is_object()) return nullptr;
+    const auto it = object.find(key);
+    return it == object.end() || it->is_null() ? nullptr : &*it;
+}
+
+// A value that counts as present: not null, not an empty list, map or text, not false or 0.
+bool present(const Json* value) { return value && json_truth(*value); }
 
 }  // namespace
 
@@ -366,10 +415,132 @@ bool ProjectIOController::apply_loaded_project(const fs::path& project_path, con
     return true;
 }
 
+// --- the deferred state of an opened project -------------------------------------------------------
+
+Json ProjectIOController::normalized_black_detection(const Json& section, bool& skipped) {
+    const auto convert = [&skipped](const Json* object, const char* key, auto convert_one, auto fallback) {
+        const Json* value = object ? set_member(*object, key) : nullptr;
+        if (!value) return fallback;
+        try {
+            return convert_one(*value, key);
+        } catch (const std::invalid_argument& e) {
+            log.warning("Black-frame detection: %s; the default is used", e.what());
+            skipped = true;
+            return fallback;
+        }
+    };
+    const Json* area_json = set_member(section, keys::BLACK_DETECTION_AREA);
+    const Json* params_json = set_member(section, keys::BLACK_PARAMS);
+    Json area = Json::object();
+    for (const char* key : {keys::AREA_TOP, keys::AREA_LEFT, keys::AREA_RIGHT, keys::AREA_BOTTOM}) {
+        area[key] = convert(area_json, key, to_double, 0.0);
+    }
+    const models::BlackDetectionParams defaults;
+    Json params = Json::object();
+    params[keys::BLACK_AVG_BRIGHTNESS] =
+        convert(params_json, keys::BLACK_AVG_BRIGHTNESS, to_int, defaults.avg_brightness_threshold);
+    params[keys::BLACK_MAX_BRIGHTNESS] =
+        convert(params_json, keys::BLACK_MAX_BRIGHTNESS, to_int, defaults.max_brightness_threshold);
+    params[keys::BLACK_MIN_FRAMES] = convert(params_json, keys::BLACK_MIN_FRAMES, to_int, defaults.min_black_frames);
+    Json segments = Json::array();
+    if (const Json* list = set_member(section, keys::BLACK_SEGMENTS); list && list->is_array()) {
+        for (const Json& entry : *list) {
+            if (!entry.is_array() || entry.size() < 2) continue;
+            try {
+                segments.push_back(
+                    Json::array({to_double(entry[0], "segment start"), to_double(entry[1], "segment end")}));
+            } catch (const std::invalid_argument& e) {
+                log.warning("Black-frame detection: %s; the segment is left out", e.what());
+                skipped = true;
+            }
+        }
+    }
+    Json out = Json::object();
+    out[keys::BLACK_SEGMENTS] = std::move(segments);
+    out[keys::BLACK_PARAMS] = std::move(params);
+    out[keys::BLACK_DETECTION_AREA] = std::move(area);
+    return out;
+}
+
+void ProjectIOController::apply_deferred_state(const Json& state) {
+    if (!state.is_object() || state.empty()) return;
+    std::vector<std::string> skipped;
+    // Each section on its own: one that cannot be applied is left out with a warning, the others
+    // still are.
+    const auto section = [&](const char* key, auto&& apply) {
+        const Json* value = set_member(state, key);
+        if (!present(value)) return;
+        try {
+            apply(*value);
+        } catch (const std::exception& e) {
+            log.warning("The saved %s could not be restored: %s", key, e.what());
+            skipped.emplace_back(key);
+        }
+    };
+    models::CutsModel* cuts = project_model_->cuts_model();
+    std::optional<std::vector<models::CutTimeRange>> saved_cuts;
+    section(keys::CUTS, [&](const Json& value) {
+        const auto pairs = models::json_time_pairs(value);
+        if (!pairs) throw std::invalid_argument("not a list of (start, end) pairs");
+        std::vector<models::CutTimeRange> ranges;
+        for (const auto& [start, end] : *pairs) {
+            if (!std::isfinite(start) || !std::isfinite(end)) throw std::invalid_argument("a time is not finite");
+            ranges.emplace_back(start, end);
+        }
+        cuts->set_cuts(ranges);
+        saved_cuts = std::move(ranges);
+    });
+    std::optional<double> position;
+    if (const Json* value = set_member(state, keys::PLAYBACK_POSITION)) {
+        const auto seconds = models::json_seconds(*value);
+        if (seconds && std::isfinite(*seconds)) {
+            position = *seconds;
+            project_model_->set_playback_position(*seconds);
+            emit project_model_->playback_position_changed(*seconds);
+        } else {
+            log.warning("The saved playback_position could not be restored: %s", value->dump().c_str());
+            skipped.emplace_back(keys::PLAYBACK_POSITION);
+        }
+    }
+    section(keys::SELECTION, [&](const Json& value) {
+        const auto pair = models::json_time_pair(value);
+        if (!pair) throw std::invalid_argument("not a (start, end) pair");
+        project_model_->set_selection(pair->first, pair->second);
+    });
+    section(KEY_EXPORT_SETTINGS, [&](const Json& value) {
+        if (export_form_controller_) export_form_controller_->load_state(value);
+    });
+    section(KEY_UNDO, [&](const Json& value) {
+        if (!undo_manager_) return;
+        try {
+            undo_manager_->import_state(value, {{models::UNDO_TARGET_CUTS, cuts->snapshot_applier()}});
+        } catch (...) {
+            // A history that failed half-way is no history; the saved cuts stand.
+            undo_manager_->clear();
+            if (saved_cuts) cuts->set_cuts(*saved_cuts);
+            throw;
+        }
+    });
+    section(KEY_TRANSCRIPT, [&](const Json& value) {
+        if (transcription_controller_) transcription_controller_->load_state(value);
+    });
+    if (const Json* value = set_member(state, keys::BLACK_DETECTION); value && value->is_object() && !value->empty()) {
+        bool values_skipped = false;
+        const Json section_values = normalized_black_detection(*value, values_skipped);
+        if (restore_hooks_.restore_black_detection) restore_hooks_.restore_black_detection(section_values);
+        if (values_skipped) skipped.emplace_back(keys::BLACK_DETECTION);
+    }
+    // The playhead reaches the preview once the cuts stand (skip-cut playback leaves a cut).
+    if (position && restore_hooks_.seek_playhead) restore_hooks_.seek_playhead(*position);
+    if (!skipped.empty()) report_invalid_values(skipped);
+}
+
+void ProjectIOController::set_restore_hooks(ProjectRestoreHooks hooks) { restore_hooks_ = std::move(hooks); }
+
 void register_project_io_controller_qml_type() {
     static std::once_flag once;
     std::call_once(once, [] {
-        qmlRegisterUncreatableType<ProjectIOController>(QML_MODULE, 1, 0, "ProjectIOController",
+        qmlRegisterUncreatableType<ProjectIOController>(QML_CONTROLLERS_MODULE, 1, 0, "ProjectIOController",
                                                         "ProjectIOController is created by the workspace");
     });
 }

@@ -32,6 +32,7 @@
 #include <QVariant>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -108,6 +109,23 @@ public:
     void mark_dirty() { set_dirty(true); }
     void clear_dirty() { set_dirty(false); }
 
+    // What the restore of a deferred state hands to others: the saved black-frame detection (in the
+    // form normalized_black_detection gives) and the playhead, once the cuts stand.
+    struct ProjectRestoreHooks {
+        std::function<void(const Json&)> restore_black_detection;
+        std::function<void(double)> seek_playhead;
+    };
+    void set_restore_hooks(ProjectRestoreHooks hooks);
+    // Lays the deferred state of the project whose media was just attached over it: cuts, playhead,
+    // selection, export settings, undo history, transcript and black-frame detection, each section
+    // on its own. One that cannot be applied is left out with a warning (the others still are) and
+    // named through report_invalid_values.
+    void apply_deferred_state(const Json& state);
+    // The saved "black_detection" section with every value converted as saved (a number, or text
+    // that spells one); a value that does not convert takes its default and a segment that does
+    // not is left out, each with a warning, and `skipped` is set.
+    static Json normalized_black_detection(const Json& section, bool& skipped);
+
 public slots:
     // Writes to the project path, else beside the open media; false with "No media loaded"
     // without either.
@@ -156,6 +174,7 @@ private:
     std::vector<std::string> invalid_value_keys_;
     QString project_save_error_;
     bool is_dirty_ = false;
+    ProjectRestoreHooks restore_hooks_;
 };
 
 // The deferred state of a loaded project map (see the header comment); keys whose values were of

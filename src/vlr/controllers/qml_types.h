@@ -18,13 +18,9 @@
 
 #include <span>
 
-namespace vlr::controllers {
+#include "vlr/core/qml_modules.h"
 
-inline constexpr char QML_CONTROLLERS_MODULE[] = "VLR.Controllers";
-inline constexpr char QML_MODELS_MODULE[] = "VLR.Models";
-inline constexpr char QML_COMPONENTS_MODULE[] = "VLR.Components";
-inline constexpr char QML_TIMELINE_MODULE[] = "features.timeline";
-inline constexpr char QML_CUT_MODULE[] = "features.cut";
+namespace vlr::controllers {
 
 struct QmlRegistration {
     const char* module;

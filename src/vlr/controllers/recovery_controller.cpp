@@ -2,7 +2,7 @@
 
 #include <QPointer>
 
-#include "vlr/media/mp4_recovery.h"
+#include "vlr/media/mp4_recovery/mp4_recovery.h"
 
 namespace vlr::controllers {
 

@@ -22,8 +22,8 @@
 #include <functional>
 #include <memory>
 
-#include "vlr/media/mp4_recovery_records.h"
-#include "vlr/models/repair/recovery_model.h"
+#include "vlr/media/mp4_recovery/mp4_recovery_records.h"
+#include "vlr/models/mp4_recovery/recovery_model.h"
 #include "vlr/models/tasks/app_model.h"
 
 namespace vlr::controllers {

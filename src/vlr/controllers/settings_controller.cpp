@@ -1,5 +1,6 @@
 #include "vlr/controllers/settings_controller.h"
 
+#include "vlr/controllers/qml_types.h"
 #include "vlr/controllers/transcription_controller.h"
 #include "vlr/models/settings/settings_model.h"
 #include "vlr/models/transcription/transcription_model.h"
@@ -113,8 +114,8 @@ void register_settings_controller_qml_type() {
     static std::once_flag once;
     std::call_once(once, [] {
         qmlRegisterUncreatableType<QmlSettingsController>(
-            settings_controller::QML_IMPORT_NAME, settings_controller::QML_IMPORT_MAJOR_VERSION, 0,
-            "SettingsController", "SettingsController is created by the workspace");
+            QML_CONTROLLERS_MODULE, settings_controller::QML_IMPORT_MAJOR_VERSION, 0, "SettingsController",
+            "SettingsController is created by the workspace");
     });
 }
 

@@ -80,7 +80,6 @@ public:
 };
 
 namespace settings_controller {
-inline constexpr char QML_IMPORT_NAME[] = "VLR.Controllers";
 inline constexpr int QML_IMPORT_MAJOR_VERSION = 1;
 }  // namespace settings_controller
 

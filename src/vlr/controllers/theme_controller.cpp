@@ -1,5 +1,6 @@
 #include "vlr/controllers/theme_controller.h"
 
+#include "vlr/controllers/qml_types.h"
 #include "vlr/models/settings/settings_model.h"
 
 #include <QGuiApplication>
@@ -11,7 +12,6 @@
 namespace vlr::controllers {
 namespace {
 
-constexpr char QML_MODULE[] = "VLR.Controllers";
 constexpr char QML_NAME[] = "ThemeController";
 
 template <std::size_t N>
@@ -63,7 +63,7 @@ void ThemeController::handle_settings_margin_mode_change(const QString& value) {
 void register_theme_controller_qml_type() {
     static std::once_flag once;
     std::call_once(once, [] {
-        qmlRegisterUncreatableType<ThemeController>(QML_MODULE, 1, 0, QML_NAME,
+        qmlRegisterUncreatableType<ThemeController>(QML_CONTROLLERS_MODULE, 1, 0, QML_NAME,
                                                     QString::fromLatin1(THEME_CONTROLLER_UNCREATABLE_REASON));
     });
 }

@@ -19,6 +19,7 @@
 
 #include "splicora/logging.h"
 #include "splicora/media_container.h"
+#include "vlr/controllers/qml_types.h"
 #include "vlr/core/file_logger.h"
 #include "vlr/core/paths.h"
 #include "vlr/export/subtitles.h"
@@ -50,7 +51,6 @@ namespace {
 
 const splicora::logging::Logger LOG("vlr.controllers.transcription_controller");
 
-constexpr char QML_MODULE[] = "VLR.Controllers";
 constexpr double DEFAULT_MAX_DURATION = models::SUBTITLE_MAX_DURATION;
 constexpr int DEFAULT_MAX_CHARS_PER_LINE = models::SUBTITLE_MAX_CHARS_PER_LINE;
 constexpr int DEFAULT_MAX_LINES = models::SUBTITLE_MAX_LINES;
@@ -387,7 +387,7 @@ void TranscriptionController::update_tracks_cache() {
         for (const auto& track : container->audio_tracks) {
             const auto analysed = project_model_->get_analyzed_track(track.index);
             const auto state = analysed ? analysed->timeline_state() : nullptr;
-            QString color = DEFAULT_TRACK_COLOR;
+            QString color = models::timeline::DEFAULT_TRACK_COLOR;
             if (state && state->_get_color().isValid()) color = state->_get_color().name(QColor::HexRgb).toLower();
             const bool selected = state ? state->_get_selected_for_transcript() : true;
             const auto label = labels.find(track.index);
@@ -928,6 +928,11 @@ void TranscriptionController::render_transcript_segments() {
         batch.push_back(*record);
     }
     if (!batch.empty()) document_manager_->render_segments_batch(batch);
+    // The silence after the last sentence is a pause too, once the transcript is complete.
+    if (!is_transcribing_) {
+        const double duration = project_model_->join_model()->total_duration().to_double();
+        if (duration > 0.0) document_manager_->render_trailing_pause(duration);
+    }
     const auto cuts = project_model_->get_cuts();
     if (!cuts.empty()) state_model_->sync_with_cuts(models::CutList(cuts.begin(), cuts.end()));
 }
@@ -1084,6 +1089,24 @@ void TranscriptionController::select_transcript_segment_range(int record_id) {
     emit time_range_selected(QVariantList{start, end});
 }
 
+void TranscriptionController::cut_transcript_range(double start, double end) {
+    if (!std::isfinite(start) || !std::isfinite(end)) return;
+    if (end < start) std::swap(start, end);
+    if (!(end > start)) return;
+    // Out to whole frames, so that every frame in which the words are heard goes and the words
+    // count as cut.
+    const auto* join = project_model_->join_model();
+    double from = start;
+    double to = end;
+    if (join->total_duration() > splicora::Fraction(0)) {
+        from = join->get_frame_time_at_or_before(start).to_double();
+        to = join->get_frame_time_at_or_after(end).to_double();
+    }
+    const std::string label = models::undo_labels::add_cut_range(from, to);
+    project_model_->cuts_model()->undoable(label, undo_manager_,
+                                           [this, from, to] { project_model_->cut_range(from, to); });
+}
+
 void TranscriptionController::uncut_segment_range(double start, double end) {
     const std::string label = models::undo_labels::uncut_selection(std::pair{start, end});
     project_model_->cuts_model()->undoable(label, undo_manager_,
@@ -1116,6 +1139,14 @@ void TranscriptionController::set_model_size(const QString& size) {
     emit modelSizeChanged(qs(transcription_model_->current_model_size()));
     const bool missing = transcription_model_->needs_download();
     emit needsDownloadChanged(missing);
+    refresh_download_notice();
+}
+
+void TranscriptionController::refresh_download_notice() {
+    const bool notice_shown = download_message_.rfind(NEEDS_DOWNLOAD_PREFIX, 0) == 0;
+    if (!notice_shown && !download_message_.empty()) return;  // an error or a download in progress stays
+    // Online recognition needs no model on this computer.
+    const bool missing = !use_cloud() && transcription_model_->needs_download();
     set_download_message(missing ? NEEDS_DOWNLOAD_PREFIX + transcription_model_->get_model_size_text() : "");
 }
 
@@ -1154,6 +1185,7 @@ void TranscriptionController::set_transcription_backend(const QString& backend_t
         connect_cloud_model_signals();
     }
     emit transcriptionBackendChanged(backend_text);
+    refresh_download_notice();
 }
 
 void TranscriptionController::set_cloud_provider(const QString& provider_text) {
@@ -1272,6 +1304,7 @@ void TranscriptionController::start_translation(const QString& target_language) 
     if (!any) return;
     translation_status_ = TRANSLATION_TRANSLATING;
     translation_progress_ = 0;
+    translation_error_.clear();
     emit translationStatusChanged(qs(translation_status_));
     emit translationProgressChanged(0);
     const std::string target = target_language.toStdString();
@@ -1315,6 +1348,7 @@ void TranscriptionController::on_translation_error(const std::string& error) {
     LOG.error("Translation error: %s", error.c_str());
     diag("Translation error: " + error);
     translation_status_ = STATUS_ERROR;
+    translation_error_ = error;
     emit translationStatusChanged(qs(translation_status_));
 }
 
@@ -1615,9 +1649,9 @@ void TranscriptionController::load_state(const Json& data) {
 void register_transcription_controller_qml_type() {
     static std::once_flag once;
     std::call_once(once, [] {
-        qmlRegisterUncreatableType<QmlTranscriptionController>(QML_MODULE, 1, 0, "QmlTranscriptionController",
-                                                               TRANSCRIPTION_CONTROLLER_UNCREATABLE_REASON);
-        qmlRegisterUncreatableType<TranscriptionController>(QML_MODULE, 1, 0, "TranscriptionController",
+        qmlRegisterUncreatableType<QmlTranscriptionController>(
+            QML_CONTROLLERS_MODULE, 1, 0, "QmlTranscriptionController", TRANSCRIPTION_CONTROLLER_UNCREATABLE_REASON);
+        qmlRegisterUncreatableType<TranscriptionController>(QML_CONTROLLERS_MODULE, 1, 0, "TranscriptionController",
                                                             TRANSCRIPTION_CONTROLLER_UNCREATABLE_REASON);
     });
 }

@@ -95,7 +95,6 @@ inline constexpr char NO_AUDIO_MESSAGE[] = "No audio available for transcription
 inline constexpr char NO_WORDS_MESSAGE[] = "No speech was recognised";
 inline constexpr char ERROR_PREFIX[] = "Error: ";
 inline constexpr char DOWNLOAD_FAILED_PREFIX[] = "Download failed: ";
-inline constexpr char DEFAULT_TRACK_COLOR[] = "#4c94ff";
 inline constexpr char TRACK_LABEL_PREFIX[] = "Track ";
 inline constexpr char TRANSLATION_MODEL_MISSING[] = "Translation model not initialized";
 inline constexpr char DEFAULT_SUBTITLE_FILE[] = "subtitles.srt";
@@ -172,6 +171,8 @@ class TranscriptionController : public QObject, public models::TranscriptSection
     Q_PROPERTY(double speechDuration READ speechDuration NOTIFY speechDurationChanged)
     Q_PROPERTY(QString translationStatus READ translationStatus NOTIFY translationStatusChanged)
     Q_PROPERTY(int translationProgress READ translationProgress NOTIFY translationProgressChanged)
+    // Why the last translation failed; empty unless translationStatus is "error".
+    Q_PROPERTY(QString translationError READ translationError NOTIFY translationStatusChanged)
     Q_PROPERTY(QVariantList availableTranslations READ availableTranslations NOTIFY availableTranslationsChanged)
     Q_PROPERTY(QString currentTranslationView READ currentTranslationView NOTIFY currentTranslationViewChanged)
     Q_PROPERTY(bool noSpeechDetected READ noSpeechDetected NOTIFY noSpeechDetectedChanged)
@@ -216,6 +217,7 @@ public:
     double speechDuration() const { return speech_duration_; }
     QString translationStatus() const { return QString::fromStdString(translation_status_); }
     int translationProgress() const { return translation_progress_; }
+    QString translationError() const { return QString::fromStdString(translation_error_); }
     QVariantList availableTranslations() const;
     QString currentTranslationView() const { return QString::fromStdString(current_translation_view_); }
     bool noSpeechDetected() const { return no_speech_detected_; }
@@ -251,6 +253,9 @@ public slots:
     void set_track_selected(int track_index, bool selected);
     void select_single_track(int track_index);
     void select_transcript_segment_range(int record_id);
+    // Cuts the words between start and end (seconds, either order) out to whole frames: from the
+    // frame holding start to the end of the frame holding end. One undo step.
+    void cut_transcript_range(double start, double end);
     void reject_transcript_segment(int record_id);
     void clear_transcript_segment_decision(int record_id);
     void set_model_size(const QString& size);
@@ -414,6 +419,8 @@ private:
     void on_translation_error(const std::string& error);
 
     // Download.
+    // The "needs to be downloaded" notice, shown while local recognition lacks its model.
+    void refresh_download_notice();
     void on_download_model_complete();
     void on_download_model_error(const std::string& error);
     void finish_download_announcement();
@@ -438,6 +445,7 @@ private:
     std::shared_ptr<models::CloudTranslationModel> cloud_translation_model_;
     std::string translation_status_ = transcription_texts::STATUS_IDLE;
     int translation_progress_ = 0;
+    std::string translation_error_;
     std::string current_translation_view_;
     models::TranscriptionStateModel* state_model_;
     models::TranscriptDocumentManager* document_manager_;

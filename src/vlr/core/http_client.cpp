@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdint>
 #include <memory>
 
 namespace vlr {
@@ -82,11 +83,15 @@ std::size_t write_callback(char* data, std::size_t size, std::size_t count, void
         return 0;
     }
     if (t->body.empty()) {
-        // Room for an announced length at once, so the body is not copied as it grows.
+        // An announced length beyond the limit is refused on the first bytes, not after all of
+        // them; otherwise room for it is made at once, so the body is not copied as it grows.
         curl_off_t announced = -1;
         curl_easy_getinfo(t->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
-        if (announced > 0 && static_cast<std::size_t>(announced) <= t->limit)
-            t->body.reserve(static_cast<std::size_t>(announced));
+        if (announced > 0 && static_cast<std::uint64_t>(announced) > t->limit) {
+            t->too_large = true;
+            return 0;
+        }
+        if (announced > 0) t->body.reserve(static_cast<std::size_t>(announced));
     }
     t->body.append(data, n);
     return n;

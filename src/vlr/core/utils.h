@@ -1,5 +1,5 @@
-// Numeric helpers behind waveform drawing and silence detection: the waveform maximum tree and its
-// helpers, decibels to amplitude, and runs of true values.
+// utils: building the waveform maximum tree (and its downsampling), decibels to amplitude, runs of
+// true values: the numeric helpers behind waveform drawing and silence detection.
 //
 // Waveform maximum tree: 2n values in implicit binary-heap order. Index 0 is 0 and never read, the
 // root is index 1, node i has the children 2i and 2i + 1, leaf k (index n + k) holds the largest

@@ -74,10 +74,11 @@ PacketList TranscriptionSubtitleGenerator::segment(const splicora::CutSegment& c
         const std::string text = ass_event_text(current_segment_i_, entry.text);
         const AVRational tb = out_stream_->time_base;
         if (tb.num == 0 || tb.den == 0) throw std::runtime_error(NO_TIME_BASE_MESSAGE);
-        const double tb_seconds = static_cast<double>(tb.num) / tb.den;
-        const auto pts_units = static_cast<std::int64_t>(std::trunc(entry.start.to_double() / tb_seconds));
-        const auto duration_units =
-            static_cast<std::int64_t>(std::trunc((entry.end - entry.start).to_double() / tb_seconds));
+        // Start and end go to the nearest tick each, so that the stream and a side-car file of the
+        // same entries agree and an entry that ends where the next starts never overlaps it.
+        const Fraction tick(tb.num, tb.den);
+        const std::int64_t pts_units = (entry.start / tick).round();
+        const std::int64_t duration_units = std::max<std::int64_t>(0, (entry.end / tick).round() - pts_units);
 
         AVSubtitleRect rect{};
         rect.type = SUBTITLE_ASS;
@@ -119,9 +120,13 @@ std::vector<models::SubtitleSegment> subtitles_for_segment_file(const std::vecto
     const Fraction begin = models::adjust_time_for_output(kept[index].first, kept);
     const Fraction end = index + 1 < kept.size() ? models::adjust_time_for_output(kept[index + 1].first, kept)
                                                  : models::adjust_time_for_output(kept.back().second, kept);
+    // Each file shows the stretch of an entry that lies in its range, so that no entry outlasts
+    // the file's last frame.
     for (const auto& entry : entries) {
-        if (entry.start < begin || entry.start >= end) continue;
-        out.push_back(models::SubtitleSegment{entry.start - begin, entry.end - begin, entry.text});
+        const Fraction start = splicora::max(entry.start, begin);
+        const Fraction stop = splicora::min(entry.end, end);
+        if (stop <= start && !(entry.start == entry.end && entry.start >= begin && entry.start < end)) continue;
+        out.push_back(models::SubtitleSegment{start - begin, stop - begin, entry.text});
     }
     return out;
 }

@@ -6,7 +6,8 @@
 //     };
 //
 // The entries are timed on the output timeline; each goes out, whole, with the cut segment in
-// whose output range it starts. Runs on the export thread.
+// whose output range it starts, its start and end at the nearest tick of the stream's time base.
+// Runs on the export thread.
 #pragma once
 
 #include "splicora/stream_generator.h"
@@ -47,8 +48,9 @@ private:
     std::size_t current_segment_i_ = 0;
 };
 
-// The entries that belong to output file `index` of a segment-mode export: those starting within
-// that kept range's span of the whole output timeline, moved so that the range starts at 0.
+// The entries that belong to output file `index` of a segment-mode export: the stretch of each
+// entry that lies within that kept range's span of the whole output timeline, moved so that the
+// range starts at 0; entries outside it are left out.
 std::vector<models::SubtitleSegment> subtitles_for_segment_file(const std::vector<models::SubtitleSegment>& entries,
                                                                 const std::vector<models::SubtitleKeptSegment>& kept,
                                                                 std::size_t index);

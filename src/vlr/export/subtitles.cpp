@@ -1,12 +1,11 @@
 #include "vlr/export/subtitles.h"
 
-#include "vlr/core/formatting.h"
-
 #include <QList>
 #include <QString>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <span>
 #include <stdexcept>
 
@@ -186,8 +185,9 @@ std::vector<Word> filter_and_adjust_words(const Json& words,
         std::u32string text = stripped_text(word, "word");
         if (text.empty()) continue;
         const Fraction start = exact_time(word, "start", Fraction(0));
-        if (!is_time_in_positive_segments(start, positive_segments)) continue;
         const Fraction end = exact_time(word, "end", start);
+        if (is_span_cut(start, end, positive_segments)) continue;
+        // A word whose start is cut begins where its kept part does: the cut point.
         out.push_back(Word{std::move(text), adjust_time_for_output(start, positive_segments),
                            adjust_time_for_output(end, positive_segments)});
     }
@@ -224,16 +224,19 @@ std::vector<PendingLine> text_to_lines(const std::u32string& text, const Fractio
 std::vector<PendingLine> segment_to_lines(const Json& seg, const std::vector<SubtitleKeptSegment>& positive_segments,
                                           int max_chars_per_line, const std::optional<std::string>& translation_lang) {
     const Fraction start = exact_time(seg, "start", Fraction(0));
-    if (!is_time_in_positive_segments(start, positive_segments)) return {};
+    const Fraction end = exact_time(seg, "end", start);
     const std::u32string text = segment_text(seg, translation_lang);
     if (text.empty()) return {};
     const auto speaker = seg.find("hasSpeakerTurnBefore");
     const bool speaker_turn = speaker != seg.end() && json_truth(*speaker);
     const bool translated = translation_lang && !translation_lang->empty();
     const auto words = seg.find("words");
-    const bool has_words = !translated && words != seg.end() && words->is_array() && !words->empty();
-    if (has_words) {
-        const std::vector<Word> adjusted = filter_and_adjust_words(*words, positive_segments);
+    const bool timed_words = words != seg.end() && words->is_array() && !words->empty();
+    // A sentence stays while one of its words does (by its span when it has no word times).
+    std::vector<Word> adjusted;
+    if (timed_words) adjusted = filter_and_adjust_words(*words, positive_segments);
+    if (timed_words ? adjusted.empty() : is_span_cut(start, end, positive_segments)) return {};
+    if (!translated && timed_words) {
         std::vector<PendingLine> lines;
         for (SubtitleChunk& chunk : chunk_words(adjusted, max_chars_per_line, 1)) {
             lines.push_back(PendingLine{std::move(chunk.text), chunk.start, chunk.end, speaker_turn && lines.empty()});
@@ -241,8 +244,22 @@ std::vector<PendingLine> segment_to_lines(const Json& seg, const std::vector<Sub
         return lines;
     }
     const Fraction out_start = adjust_time_for_output(start, positive_segments);
-    const Fraction out_end = adjust_time_for_output(exact_time(seg, "end", start), positive_segments);
+    const Fraction out_end = adjust_time_for_output(end, positive_segments);
     return text_to_lines(text, out_start, out_end, speaker_turn, max_chars_per_line);
+}
+
+// The nearest whole millisecond.
+Fraction to_milliseconds(const Fraction& seconds) { return Fraction((seconds * Fraction(1000)).round(), 1000); }
+
+// "HH:MM:SS,mmm" (or "." before the milliseconds) of a time in whole milliseconds; negative
+// times show as 0.
+std::string format_milliseconds(const Fraction& seconds, bool vtt) {
+    const std::int64_t total = std::max<std::int64_t>(0, (seconds * Fraction(1000)).round());
+    char text[64];
+    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld%c%03lld", static_cast<long long>(total / 3600000),
+                  static_cast<long long>(total / 60000 % 60), static_cast<long long>(total / 1000 % 60),
+                  vtt ? '.' : ',', static_cast<long long>(total % 1000));
+    return text;
 }
 
 SubtitleSegment emit_group(const std::vector<PendingLine>& lines) {
@@ -258,6 +275,23 @@ SubtitleSegment emit_group(const std::vector<PendingLine>& lines) {
 }
 
 }  // namespace
+
+bool is_span_cut(const Fraction& start, const Fraction& end,
+                 const std::vector<SubtitleKeptSegment>& positive_segments) {
+    if (end <= start) return !is_time_in_positive_segments(start, positive_segments);
+    // The removed stretches are the gaps around and between the kept segments; the one that
+    // overlaps the span most decides.
+    Fraction longest(0);
+    Fraction gap_start = start;
+    for (const auto& [kept_start, kept_end] : positive_segments) {
+        if (kept_start >= end) break;
+        if (kept_start > gap_start) longest = splicora::max(longest, kept_start - gap_start);
+        gap_start = splicora::max(gap_start, kept_end);
+        if (gap_start >= end) break;
+    }
+    if (end > gap_start) longest = splicora::max(longest, end - gap_start);
+    return longest >= (end - start) * Fraction(9, 10);
+}
 
 std::vector<SubtitleChunk> split_words_into_chunks(const Json& words, int max_chars_per_line, int max_lines) {
     std::vector<Word> filtered;
@@ -307,6 +341,16 @@ std::vector<SubtitleSegment> group_segments_into_subtitles(const std::vector<Jso
         group.push_back(std::move(line));
     }
     if (!group.empty()) entries.push_back(emit_group(group));
+    // Whole milliseconds, the unit of every subtitle format written here, and no entry running
+    // into the next one.
+    for (SubtitleSegment& entry : entries) {
+        entry.start = to_milliseconds(entry.start);
+        entry.end = splicora::max(entry.start, to_milliseconds(entry.end));
+    }
+    for (std::size_t i = 0; i + 1 < entries.size(); ++i) {
+        const Fraction& next = entries[i + 1].start;
+        if (entries[i].end > next) entries[i].end = splicora::max(entries[i].start, next);
+    }
     return entries;
 }
 
@@ -325,8 +369,7 @@ std::string format_subtitles_to_string(const std::vector<SubtitleSegment>& segme
     int counter = 1;
     for (const SubtitleSegment& entry : segments) {
         text += std::to_string(counter++) + "\n";
-        text += format_subtitle_time(entry.start.to_double(), vtt) + CUE_SEPARATOR +
-                format_subtitle_time(entry.end.to_double(), vtt) + "\n";
+        text += format_milliseconds(entry.start, vtt) + CUE_SEPARATOR + format_milliseconds(entry.end, vtt) + "\n";
         text += entry.text + "\n\n";
     }
     text.pop_back();  // the lines are joined by LF: the last entry's empty line ends the text

@@ -61,13 +61,23 @@ std::vector<SubtitleChunk> split_words_into_chunks(const Json& words,
 splicora::Fraction adjust_time_for_output(const splicora::Fraction& time,
                                           const std::vector<SubtitleKeptSegment>& positive_segments);
 
+// Whether [start, end] counts as cut: one removed range (a gap around or between the kept
+// segments) covers at least 90 % of it; the rule the transcript's strike-through follows too. An
+// empty span counts as cut when its instant is not kept.
+bool is_span_cut(const splicora::Fraction& start, const splicora::Fraction& end,
+                 const std::vector<SubtitleKeptSegment>& positive_segments);
+
 // Transcript segment records (JSON objects with "start", "end", "text", "words",
-// "hasSpeakerTurnBefore", "translations") to subtitle entries on the output timeline: a record
-// counts only when its start is kept; each gives lines of at most max_chars_per_line characters
-// (timed by its words, or, without words or with a translation, by character share of its kept
-// span); consecutive lines form entries of at most max_lines lines unless the gap exceeds max_gap
-// or the entry would last longer than max_duration. Lines after the first that open a speaker's
-// turn get "- " before them. Throws std::invalid_argument for times that are not numbers.
+// "hasSpeakerTurnBefore", "translations") to subtitle entries on the output timeline. A word is
+// left out when it counts as cut (is_span_cut); a kept word whose start is cut starts at the cut
+// point, one that runs into a cut ends there. A record stays while one of its words does (a record
+// without word times: while its span does not count as cut); each gives lines of at most
+// max_chars_per_line characters (timed by its kept words, or, without words or with a translation,
+// by character share of its kept span); consecutive lines form entries of at most max_lines lines
+// unless the gap exceeds max_gap or the entry would last longer than max_duration. Lines after the
+// first that open a speaker's turn get "- " before them. Entry times are rounded to the nearest
+// millisecond and an entry ends no later than the next one starts. Throws std::invalid_argument
+// for times that are not numbers.
 std::vector<SubtitleSegment> group_segments_into_subtitles(
     const std::vector<Json>& segments, const std::vector<SubtitleKeptSegment>& positive_segments,
     int max_chars_per_line = SUBTITLE_MAX_CHARS_PER_LINE, int max_lines = SUBTITLE_MAX_LINES,
@@ -84,7 +94,7 @@ std::vector<SubtitleSegment> split_long_segments(const std::vector<Json>& segmen
 
 // The whole text of a side-car file: SubRip, or WebVTT with `vtt` (a "WEBVTT" line and an empty
 // line first, "." before the milliseconds). Entries are numbered from 1 in list order and written
-// unchanged; lines are separated by LF alone. No entries: "" for SubRip, "WEBVTT\n\n" for WebVTT.
+// unchanged, their times to the nearest millisecond; lines are separated by LF alone. No entries: "" for SubRip, "WEBVTT\n\n" for WebVTT.
 std::string format_subtitles_to_string(const std::vector<SubtitleSegment>& segments, bool vtt = false);
 
 }  // namespace vlr::models

@@ -1,4 +1,4 @@
-// vlr/fast_math: the numeric kernels behind waveform drawing.
+// hot_code: the waveform maximum-tree kernels (filling a tree, reading one value per pixel column).
 //
 // Numeric kernels for waveform drawing: filling a maximum tree's internal nodes, and turning a
 // maximum tree (or a cumulative-sum array) into one value per pixel column. They allocate nothing,

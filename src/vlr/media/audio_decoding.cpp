@@ -11,18 +11,18 @@ extern "C" {
 namespace vlr::media {
 
 splicora::CodecContextPtr open_track_decoder(const splicora::AudioTrack& track, SkippedSampleTimestamps skipped) {
-    const AVCodecParameters* par = track.av_stream->codecpar;
-    const AVCodec* decoder = avcodec_find_decoder(par->codec_id);
-    if (!decoder) throw splicora::AvError(AVERROR_DECODER_NOT_FOUND, track.path, "Cannot find an audio decoder");
-    splicora::CodecContextPtr ctx(avcodec_alloc_context3(decoder));
-    if (!ctx) throw std::bad_alloc();
-    splicora::check_av_error(avcodec_parameters_to_context(ctx.get(), par), track.path,
-                             "Cannot set up the audio decoder");
-    ctx->thread_count = 1;
-    // The decoder moves a frame's pts past skipped samples only when it knows the packet time base.
-    ctx->pkt_timebase = skipped == SkippedSampleTimestamps::MOVE_PTS ? track.av_stream->time_base : AVRational{0, 1};
-    splicora::check_av_error(avcodec_open2(ctx.get(), decoder, nullptr), track.path, "Cannot open the audio decoder");
-    return ctx;
+    return splicora::open_decoder(track.av_stream->codecpar,
+                                  {.not_found = {.file = track.path, .what = "Cannot find an audio decoder"},
+                                   .configure = {.file = track.path, .what = "Cannot set up the audio decoder"},
+                                   .open = {.file = track.path, .what = "Cannot open the audio decoder"}},
+                                  [&](AVCodecContext* ctx, const AVCodec*) {
+                                      ctx->thread_count = 1;
+                                      // The decoder moves a frame's pts past skipped samples only when it
+                                      // knows the packet time base.
+                                      ctx->pkt_timebase = skipped == SkippedSampleTimestamps::MOVE_PTS
+                                                              ? track.av_stream->time_base
+                                                              : AVRational{0, 1};
+                                  });
 }
 
 void DecodedFrames::truncate(std::size_t count) {

@@ -69,7 +69,16 @@ std::string vcl_hash(const AVPacket* p, bool hevc) {
         if (len == 0) continue;
         const int type = hevc ? (d[off] >> 1) & 0x3f : d[off] & 0x1f;
         const bool vcl = hevc ? type < 32 : (type >= 1 && type <= 5);
-        if (vcl) joined += hash_bytes(d + off, len) + ";";
+        if (!vcl) continue;
+        if (hevc && type >= 16 && type <= 21) {
+            // A CRA picture copied after a cut is marked BLA (the same coded picture, a new
+            // sequence): random-access pictures compare without their type.
+            std::vector<std::uint8_t> unit(d + off, d + off + len);
+            unit[0] = static_cast<std::uint8_t>((unit[0] & 0x81) | (21 << 1));
+            joined += hash_bytes(unit.data(), unit.size()) + ";";
+        } else {
+            joined += hash_bytes(d + off, len) + ";";
+        }
     }
     return joined;
 }
@@ -99,6 +108,19 @@ std::string mode_name(VideoExportMode m) {
 
 std::string decode_errors(const std::filesystem::path& file) {
     return run_tool({"ffmpeg", "-nostdin", "-v", "error", "-i", file.string(), "-f", "null", "-"});
+}
+
+std::string video_stream_entry(const std::filesystem::path& file, const std::string& entry) {
+    // MPEG-TS lists the stream once more under its program: the first line that says something.
+    std::istringstream lines(vlr::test::run_process({"ffprobe", "-v", "error", "-select_streams", "v:0",
+                                                     "-show_entries", entry, "-of", "csv=p=0", file.string()})
+                                 .out);
+    std::string line;
+    while (std::getline(lines, line)) {
+        line.erase(std::remove_if(line.begin(), line.end(), [](char c) { return c == '\r' || c == ','; }), line.end());
+        if (!line.empty()) return line;
+    }
+    return "";
 }
 
 long long decoded_frame_count(const std::filesystem::path& file, const std::string& type) {

@@ -31,6 +31,10 @@ std::optional<double> stream_span(const std::filesystem::path& file, const std::
 // Number of streams of a type ("v", "a", "s").
 int stream_count(const std::filesystem::path& file, const std::string& type);
 
+// What ffprobe shows of the first video stream for one entry ("stream=field_order",
+// "stream_side_data=rotation"), trimmed; "" when the stream has none.
+std::string video_stream_entry(const std::filesystem::path& file, const std::string& entry);
+
 // The container-level metadata entry, or "".
 std::string format_tag(const std::filesystem::path& file, const std::string& key);
 

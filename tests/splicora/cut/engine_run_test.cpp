@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
+#include <sstream>
 
 extern "C" {
 #include <libavutil/log.h>
@@ -169,6 +171,34 @@ TEST(EngineRun, SubtitlesAreCutAndLeftOutWhereTheyCannotGo) {
     EXPECT_NEAR(cues[0], 0.5, 0.01);
     EXPECT_NEAR(cues[1], 2.5, 0.01);  // cue 3 at 4.5 s moves to 2.5 s; cue 2 is cut out
 
+    // One file per kept range: the cues that run past a range's end end with it, and so does the
+    // file (no duration beyond its last frame).
+    const fs::path parts = vlr::test::scratch_dir("cut_subtitle_segments");
+    splicora_cut(mc, {{F(0), F(1)}, {F(4), F(5)}}, (parts / "part_#.mp4").string(),
+                 {.audio_export_info = &audio, .segment_mode = true});
+    for (const char* name : {"part_1.mp4", "part_2.mp4"}) {
+        SCOPED_TRACE(name);
+        const fs::path file = parts / name;
+        EXPECT_EQ(decode_errors(file), "");
+        const auto probe =
+            vlr::test::run_process({"ffprobe", "-v", "error", "-select_streams", "s", "-show_entries",
+                                    "packet=pts_time,duration_time,size", "-of", "csv=p=0", file.string()});
+        std::vector<std::pair<double, double>> shown;
+        std::istringstream lines(probe.out);
+        for (std::string row; std::getline(lines, row);) {
+            double pts = 0, duration = 0;
+            int size = 0;
+            if (std::sscanf(row.c_str(), "%lf,%lf,%d", &pts, &duration, &size) == 3 && size > 2)
+                shown.emplace_back(pts, pts + duration);
+        }
+        ASSERT_EQ(shown.size(), 1u) << probe.out;
+        EXPECT_NEAR(shown[0].first, 0.5, 0.01);
+        EXPECT_NEAR(shown[0].second, 1.0, 0.01);
+        const auto format = vlr::test::run_process(
+            {"ffprobe", "-v", "error", "-show_entries", "format=duration", "-of", "csv=p=0", file.string()});
+        EXPECT_LT(std::stod(format.out), 1.0 + 1.5 / 30) << format.out;
+    }
+
     // Matroska cannot hold mov_text and mp3 no subtitles at all: left out, the export goes on.
     splicora_cut(mc, ranges, (dir / "out.mkv").string(), {.audio_export_info = &audio});
     EXPECT_EQ(stream_count(dir / "out.mkv", "s"), 0);
@@ -327,19 +357,51 @@ TEST(EngineRun, CancellationLeavesNoFile) {
         if (progress.values.size() == 3) cancel.cancelled = true;  // after the second segment started
     };
     std::map<std::string, long long> stats;
-    splicora_cut(mc, {{F(1, 2), F(17, 5)}, {F(21, 5), mc.duration}}, (dir / "out.mp4").string(),
-                 {.audio_export_info = &audio, .progress = &progress, .cancel_object = &cancel, .stats_out = &stats});
+    EXPECT_EQ(splicora_cut(
+                  mc, {{F(1, 2), F(17, 5)}, {F(21, 5), mc.duration}}, (dir / "out.mp4").string(),
+                  {.audio_export_info = &audio, .progress = &progress, .cancel_object = &cancel, .stats_out = &stats}),
+              CutOutcome::CANCELLED);
     EXPECT_EQ(files_in(dir), 0u);
-    const std::vector<long long> want = {6, 0, 1, 2};
+    // The run stops inside the piece it was cancelled in: no later piece, no final count, and no
+    // counters of a file that was not written.
+    const std::vector<long long> want = {6, 0, 1};
     EXPECT_EQ(progress.values, want);
-    EXPECT_EQ(stats.count("remuxed_packets"), 1u);
+    EXPECT_EQ(stats.count("remuxed_packets"), 0u);
 
     // Cancelled before the start: nothing is opened or emitted.
     Recorder none;
-    splicora_cut(mc, {{F(1), F(2)}}, (dir / "out.mp4").string(),
-                 {.audio_export_info = &audio, .progress = &none, .cancel_object = &cancel});
+    EXPECT_EQ(splicora_cut(mc, {{F(1), F(2)}}, (dir / "out.mp4").string(),
+                           {.audio_export_info = &audio, .progress = &none, .cancel_object = &cancel}),
+              CutOutcome::CANCELLED);
     EXPECT_TRUE(none.values.empty());
     EXPECT_EQ(files_in(dir), 0u);
+}
+
+TEST(EngineRun, CancelInsideAnyPieceOfAnyModeStopsThere) {
+    // Six pieces (re-encoded, copied and whole-group pieces); the flag is set as piece k starts, so
+    // the engine finds it inside that piece, while it reads or encodes.
+    MediaContainer mc(h264_source().string());
+    const fs::path dir = vlr::test::scratch_dir("cut_cancel_pieces");
+    const AudioExportInfo audio = passthru_all(mc);
+    for (const auto mode : {VideoExportMode::SPLICORA, VideoExportMode::KEYFRAMES, VideoExportMode::RECODE}) {
+        for (std::size_t piece = 0; piece < 5; ++piece) {
+            SCOPED_TRACE(mode_name(mode) + " piece " + std::to_string(piece));
+            CancelObject cancel;
+            Recorder progress;
+            progress.hook = [&](long long) {
+                if (progress.values.size() == piece + 2) cancel.cancelled = true;
+            };
+            const CutOutcome outcome =
+                splicora_cut(mc, {{F(1, 2), F(17, 5)}, {F(21, 5), mc.duration}}, (dir / "out.mp4").string(),
+                             {.audio_export_info = &audio,
+                              .progress = &progress,
+                              .video_settings = VideoSettings{mode, VideoExportQuality::NORMAL},
+                              .cancel_object = &cancel});
+            EXPECT_EQ(outcome, CutOutcome::CANCELLED);
+            EXPECT_EQ(progress.values.size(), piece + 2);
+            EXPECT_EQ(files_in(dir), 0u);
+        }
+    }
 }
 
 TEST(EngineRun, FailuresLeaveNoFileAndTheSourceIsNeverOverwritten) {

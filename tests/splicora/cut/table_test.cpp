@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <map>
 #include <ostream>
 
 extern "C" {
@@ -62,7 +63,26 @@ struct Source {
     std::string name;
     std::string file;
     std::vector<std::string> args;
+    // A fixture the source is made from (its path replaces "{base}" in `args`), or none.
+    std::string base_file{};
+    std::vector<std::string> base_args{};
 };
+
+std::filesystem::path make_source(const Source& src) {
+    std::vector<std::string> args = src.args;
+    if (!src.base_file.empty()) {
+        const fs::path base = vlr::test::ffmpeg_fixture(src.base_file, src.base_args);
+        if (base.empty()) return {};
+        for (auto& a : args)
+            if (a == "{base}") a = base.string();
+    }
+    return vlr::test::ffmpeg_fixture(src.file, args);
+}
+
+// x265 as it is mostly used, with its defaults (open groups, four B-frames, adaptive B-frame
+// placement, pyramid), only the group length cut to fit the table's three seconds.
+const std::vector<std::string> X265_DEFAULTS = {"-c:v",    "libx265",      "-pix_fmt",
+                                                "yuv420p", "-x265-params", "keyint=15:min-keyint=15:log-level=error"};
 
 const std::vector<Source>& sources() {
     static const std::vector<Source> all = {
@@ -83,6 +103,65 @@ const std::vector<Source>& sources() {
         {"mpeg2_open_pcm_mkv", "table_mpeg2_open_pcm.mkv", join({VIDEO, AUDIO, MPEG2_VIDEO, {"-c:a", "pcm_s16le"}})},
         {"h264_flv", "table_h264.flv", join({VIDEO, AUDIO, x264(false), AAC})},
         // The AV1 encoder is the slowest by far: the smallest pictures.
+        // MPEG-4 part 2 with B-frames in AVI: the reference pictures carry no presentation time.
+        {"mpeg4_bframes_avi", "table_mpeg4_bframes.avi",
+         join({VIDEO, AUDIO, {"-c:v", "mpeg4", "-bf", "2", "-g", "15", "-q:v", "3", "-c:a", "mp2"}})},
+        // A phone clip: rotated by a display matrix, an edit list (B-frames, and an empty edit
+        // for the start) and a start away from zero.
+        {"h264_phone_mp4",
+         "table_h264_phone.mp4",
+         {"-i", "{base}", "-c", "copy", "-metadata:s:v", "rotate=-90", "-output_ts_offset", "1.5"},
+         "table_h264_phone_base.mp4",
+         join({VIDEO,
+               AUDIO,
+               x264(false),
+               {"-color_primaries", "bt709", "-color_trc", "bt709", "-colorspace", "bt709", "-color_range", "tv"},
+               AAC})},
+        // MBAFF interlaced H.264 (top field first) in MPEG-TS, as broadcast recordings are.
+        {"h264_mbaff_ts", "table_h264_mbaff.ts",
+         join({{"-f", "lavfi", "-i", "testsrc2=size=160x96:rate=30:duration=3"},
+               AUDIO,
+               {"-vf", "setfield=tff", "-flags", "+ildct+ilme"},
+               x264(false),
+               AAC})},
+        // Interlaced MPEG-2 (top field first), as DVB and DVD carry it.
+        {"mpeg2_interlaced_ts", "table_mpeg2_interlaced.ts",
+         join({{"-f", "lavfi", "-i", "testsrc2=size=160x96:rate=30:duration=3"},
+               AUDIO,
+               {"-vf", "setfield=tff", "-flags", "+ildct+ilme"},
+               MPEG2})},
+        // H.265 open groups in MPEG-TS: packets start with a 3-byte start code (00 00 01 46 ...).
+        {"hevc_open_ts", "table_hevc_open.ts", join({VIDEO, AUDIO, x265(true), AAC})},
+        // H.265 open groups whose picture order counts wrap every 16 pictures, and groups of 16:
+        // every CRA picture has the count 0, which the re-encoded pictures before it also use, as
+        // happens with long groups of pictures.
+        {"hevc_open_short_poc_mkv", "table_hevc_open_short_poc.mkv",
+         join({VIDEO,
+               AUDIO,
+               {"-c:v", "libx265", "-pix_fmt", "yuv420p", "-x265-params",
+                "keyint=16:min-keyint=16:scenecut=0:bframes=3:open-gop=1:log2-max-poc-lsb=4:log-level=error"},
+               AAC})},
+        // Open-GOP H.264 in MP4, parameter sets in the avcC only.
+        {"h264_open_mp4", "table_h264_open.mp4", join({VIDEO, AUDIO, x264(true), AAC})},
+        // x265's defaults with PCM in MOV, as cameras and editors write it.
+        {"hevc_x265_mov", "table_hevc_x265.mov",
+         join({{"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=30:duration=3"},
+               AUDIO,
+               X265_DEFAULTS,
+               {"-tag:v", "hvc1", "-c:a", "pcm_s16le"}})},
+        // x265's defaults as they are (groups of 250 pictures, open), 10 fps so that a minute
+        // holds three groups: a copied CRA picture's order count (250, 500) is far from the
+        // counts of the re-encoded pictures before it.
+        {"hevc_x265_defaults_mov",
+         "table_hevc_x265_defaults.mov",
+         {"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=10:duration=60", "-f", "lavfi", "-i",
+          "sine=frequency=440:sample_rate=48000:duration=60", "-c:v", "libx265", "-pix_fmt", "yuv420p", "-x265-params",
+          "log-level=error", "-tag:v", "hvc1", "-c:a", "pcm_s16le"}},
+        {"vp9_webm", "table_vp9.webm",
+         join({VIDEO,
+               AUDIO,
+               {"-c:v", "libvpx-vp9", "-g", "15", "-keyint_min", "15", "-deadline", "realtime", "-cpu-used", "8",
+                "-b:v", "400k", "-c:a", "libopus"}})},
         {"av1_mkv", "table_av1.mkv",
          join({{"-f", "lavfi", "-i", "testsrc2=size=64x48:rate=30:duration=3"},
                AUDIO,
@@ -117,6 +196,15 @@ std::vector<Case> cases() {
         {"mpeg2_open_ps", {".mpg", ".mkv"}},
         {"mpeg2_open_pcm_mkv", {".mxf"}},
         {"h264_flv", {".mp4"}},
+        {"mpeg4_bframes_avi", {".avi", ".mkv"}},
+        {"h264_phone_mp4", {".mp4"}},
+        {"h264_mbaff_ts", {".ts", ".mp4"}},
+        {"mpeg2_interlaced_ts", {".ts"}},
+        {"hevc_open_ts", {".ts", ".mp4"}},
+        {"hevc_open_short_poc_mkv", {".mkv"}},
+        {"h264_open_mp4", {".mp4", ".ts"}},
+        {"hevc_x265_mov", {".mov", ".mkv"}},
+        {"vp9_webm", {".webm"}},
         {"av1_mkv", {".mkv"}},
     };
     std::vector<Case> out;
@@ -143,29 +231,38 @@ struct Expectation {
     long long frames = 0;
 };
 
-Expectation expectation(const MediaContainer& mc, VideoExportMode mode) {
+Expectation expectation(const MediaContainer& mc, VideoExportMode mode, const std::vector<TimeRange>& ranges) {
     Expectation e;
     const Fraction start = mc.start_time;
     const auto& starts = mc.gop_start_times_pts_s;
     const Fraction tb = *mc.video_time_base();
     auto gop_end = [&](std::size_t k) { return k + 1 < starts.size() ? starts[k + 1] - start : mc.duration; };
-    for (std::size_t k = 0; k < starts.size(); ++k) {
+    // Whether group k is copied from its keyframe on: in keyframe mode when it touches a range,
+    // else when a range holds it from its keyframe to its end (leading pictures of an open group
+    // that lie in the range are re-encoded then).
+    auto copied_group = [&](std::size_t k) {
         const Fraction gs = starts[k] - start;
         const Fraction ge = gop_end(k);
         const Fraction key = Fraction(mc.gops[k].keyframe_pts) * tb - start;
-        for (const auto& [s, en] : RANGES) {
-            const bool overlaps = gs < en && ge > s;
-            const bool whole = gs >= s && ge <= en;
-            if (mode == VideoExportMode::KEYFRAMES && overlaps) {
-                e.kept.emplace_back(gs.to_double(), ge.to_double());
-                e.copied.emplace_back(key.to_double(), ge.to_double());
-            } else if (mode == VideoExportMode::SPLICORA && whole) {
-                e.copied.emplace_back(key.to_double(), ge.to_double());
-            }
+        for (const auto& [s, en] : ranges) {
+            if (mode == VideoExportMode::KEYFRAMES && gs < en && ge > s) return true;
+            if (mode == VideoExportMode::SPLICORA && key >= s && ge <= en) return true;
         }
+        return false;
+    };
+    for (std::size_t k = 0; k < starts.size(); ++k) {
+        if (!copied_group(k)) continue;
+        const Fraction gs = starts[k] - start;
+        const Fraction ge = gop_end(k);
+        // The leading pictures of an open group are copied too when the group before it is;
+        // after a cut they are re-encoded (they refer to that group).
+        const Fraction key = Fraction(mc.gops[k].keyframe_pts) * tb - start;
+        const Fraction from = k > 0 && copied_group(k - 1) ? gs : key;
+        if (mode == VideoExportMode::KEYFRAMES) e.kept.emplace_back(gs.to_double(), ge.to_double());
+        e.copied.emplace_back(from.to_double(), ge.to_double());
     }
     if (mode != VideoExportMode::KEYFRAMES)
-        for (const auto& [s, en] : RANGES) e.kept.emplace_back(s.to_double(), en.to_double());
+        for (const auto& [s, en] : ranges) e.kept.emplace_back(s.to_double(), en.to_double());
     for (const Fraction& t : mc.video_frame_times()) {
         const double local = (t - start).to_double();
         for (const auto& [s, en] : e.kept)
@@ -174,31 +271,51 @@ Expectation expectation(const MediaContainer& mc, VideoExportMode mode) {
     return e;
 }
 
-class EngineTable : public ::testing::TestWithParam<Case> {};
-
-TEST_P(EngineTable, KeepsEveryFrameOfTheRanges) {
-    const Case c = GetParam();
+// One export of a table case with the given kept ranges, and every check on what it wrote.
+void check_export(const Case& c, const std::vector<TimeRange>& ranges, const std::string& tag,
+                  std::size_t min_groups = 6) {
     const Source& src = sources()[static_cast<std::size_t>(c.source)];
-    const fs::path source = vlr::test::ffmpeg_fixture(src.file, src.args);
+    const fs::path source = make_source(src);
     ASSERT_FALSE(source.empty());
     MediaContainer mc(source.string());
     ASSERT_NE(mc.video_stream, nullptr);
-    ASSERT_GE(mc.gops.size(), 6u);  // MPEG-2 ends on a one-picture group
-    const fs::path dir = vlr::test::scratch_dir("table_" + case_name({c, 0}));
+    ASSERT_GE(mc.gops.size(), min_groups);  // MPEG-2 ends on a one-picture group
+    const fs::path dir = vlr::test::scratch_dir(tag + case_name({c, 0}));
     const fs::path out = dir / ("out" + c.out_ext);
     AudioExportInfo audio;
     audio.output_tracks.push_back(AudioExportSettings{"passthru"});
-    splicora_cut(mc, RANGES, out.string(),
-                 {.audio_export_info = &audio,
-                  .log_level = "error",
-                  .video_settings = VideoSettings{c.mode, VideoExportQuality::NORMAL}});
+    std::map<std::string, long long> stats;
+    EXPECT_EQ(splicora_cut(mc, ranges, out.string(),
+                           {.audio_export_info = &audio,
+                            .log_level = "error",
+                            .video_settings = VideoSettings{c.mode, VideoExportQuality::NORMAL},
+                            .stats_out = &stats}),
+              CutOutcome::COMPLETED);
     ASSERT_TRUE(fs::exists(out));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 
-    const Expectation want = expectation(mc, c.mode);
+    const Expectation want = expectation(mc, c.mode, ranges);
     EXPECT_EQ(decode_errors(out), "");
     EXPECT_EQ(decoded_frame_count(out, "v"), want.frames);
     EXPECT_EQ(video_timestamp_faults(out), "");
+    // Shown as the source is: turned by the same display matrix, with the same field order and
+    // colour description (for an interlaced source that also holds for its re-encoded pictures).
+    EXPECT_EQ(video_stream_entry(out, "stream_side_data=rotation"),
+              video_stream_entry(source, "stream_side_data=rotation"));
+    EXPECT_EQ(video_stream_entry(out, "stream=field_order"), video_stream_entry(source, "stream=field_order"));
+    const std::string colour = "stream=color_range,color_space,color_transfer,color_primaries";
+    EXPECT_EQ(video_stream_entry(out, colour), video_stream_entry(source, colour));
+
+    // Only the pictures that cannot be copied are re-encoded: those of the pieces next to the cuts,
+    // and the leading pictures of an open group that follows a cut (they refer to the group
+    // before it); none of a group that is copied whole.
+    long long copied_frames = 0;
+    for (const Fraction& t : mc.video_frame_times()) {
+        const double local = (t - mc.start_time).to_double();
+        for (const auto& [s, e] : want.copied)
+            if (local >= s - 1e-9 && local < e - 1e-9) ++copied_frames;
+    }
+    EXPECT_EQ(stats["recoded_frames"] + stats["hybrid_recode_leading_frames"], want.frames - copied_frames);
 
     const auto matches = compare_frames(out, source, want.kept);
     ASSERT_TRUE(matches.has_value()) << "pictures do not line up with the source's";
@@ -231,7 +348,60 @@ TEST_P(EngineTable, KeepsEveryFrameOfTheRanges) {
     EXPECT_NEAR(*a, *v, 2 * audio_frame + 1e-3) << "audio out of step with the video";
 }
 
+class EngineTable : public ::testing::TestWithParam<Case> {};
+
+TEST_P(EngineTable, KeepsEveryFrameOfTheRanges) { check_export(GetParam(), RANGES, "table_"); }
+
 INSTANTIATE_TEST_SUITE_P(Sources, EngineTable, ::testing::ValuesIn(cases()), case_name);
+
+// Open groups copied one after another behind a cut: the first one is restarted (H.264: an IDR
+// picture, frame numbers from 0; H.265: a BLA picture), and the groups after it, continuous in
+// the source, must go on from it. One range from inside the first group to inside the last.
+const std::vector<TimeRange> ONE_RANGE = {{Fraction(13, 60), Fraction(169, 60)}};
+
+std::vector<Case> open_group_runs() {
+    std::vector<Case> out;
+    for (const auto& [name, ext] : std::vector<std::pair<std::string, std::string>>{{"h264_open_ts", ".ts"},
+                                                                                    {"h264_open_ts", ".mp4"},
+                                                                                    {"h264_open_mp4", ".mp4"},
+                                                                                    {"h264_open_mp4", ".ts"},
+                                                                                    {"hevc_open_ts", ".ts"},
+                                                                                    {"hevc_x265_mov", ".mov"}}) {
+        int index = 0;
+        while (sources()[static_cast<std::size_t>(index)].name != name) ++index;
+        for (const auto mode : {VideoExportMode::SPLICORA, VideoExportMode::KEYFRAMES})
+            out.push_back({index, ext, mode});
+    }
+    return out;
+}
+
+class OpenGroupRuns : public ::testing::TestWithParam<Case> {};
+
+TEST_P(OpenGroupRuns, GroupsAfterARestartContinueIt) { check_export(GetParam(), ONE_RANGE, "run_"); }
+
+INSTANTIATE_TEST_SUITE_P(Sources, OpenGroupRuns, ::testing::ValuesIn(open_group_runs()), case_name);
+
+// x265's defaults, three groups of 25 s: a copied CRA picture (order count 500) after re-encoded
+// pictures (the counts of a new sequence), in keyframe-aware mode behind a piece re-encoded in the
+// group before it, in keyframe mode behind the first group.
+class X265Defaults : public ::testing::TestWithParam<Case> {};
+
+TEST_P(X265Defaults, CopiedOpenGroupsAfterACutStayInOrder) {
+    const Case c = GetParam();
+    const Fraction end(60);
+    const std::vector<TimeRange> ranges = c.mode == VideoExportMode::KEYFRAMES
+                                              ? std::vector<TimeRange>{{Fraction(3), Fraction(8)}, {Fraction(52), end}}
+                                              : std::vector<TimeRange>{{Fraction(3), Fraction(8)}, {Fraction(48), end}};
+    check_export(c, ranges, "x265_", 3);
+}
+
+std::vector<Case> x265_defaults_cases() {
+    int index = 0;
+    while (sources()[static_cast<std::size_t>(index)].name != "hevc_x265_defaults_mov") ++index;
+    return {{index, ".mov", VideoExportMode::SPLICORA}, {index, ".mov", VideoExportMode::KEYFRAMES}};
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, X265Defaults, ::testing::ValuesIn(x265_defaults_cases()), case_name);
 
 }  // namespace
 }  // namespace splicora

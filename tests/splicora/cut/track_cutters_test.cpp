@@ -78,40 +78,59 @@ TEST(PassthruAudioCutter, BoundariesRoundHalfToEven) {
     EXPECT_EQ(pc.front()->pts, 480256 + 1024 - 480258);
 }
 
-TEST(SubtitleCutter, CursorSelectionAndRetiming) {
+TEST(SubtitleCutter, EachCueKeepsItsStretchInsideTheKeptPieces) {
     const fs::path dir = vlr::test::scratch_dir("subtitle_cutter_source");
     const fs::path srt = dir / "cues.srt";
     std::ofstream(srt) << "1\n00:00:09,500 --> 00:00:12,500\nbefore\n\n2\n00:00:12,000 --> 00:00:13,000\nin\n\n"
                           "3\n00:00:19,000 --> 00:00:22,000\nlate\n\n4\n00:00:20,000 --> 00:00:21,000\nnext\n\n"
-                          "5\n00:00:25,000 --> 00:00:26,000\ngap\n\n6\n00:00:31,000 --> 00:00:32,000\nlast\n\n";
-    const fs::path mkv = vlr::test::ffmpeg_fixture("cut_subtitles.mkv", {"-i", srt.string(), "-c:s", "srt"});
+                          "5\n00:00:25,000 --> 00:00:26,000\ngap\n\n6\n00:00:31,000 --> 00:00:32,000\nlast\n\n"
+                          "7\n00:00:38,000 --> 00:00:52,000\nacross\n\n";
+    const fs::path mkv = vlr::test::ffmpeg_fixture("cut_subtitles_long.mkv", {"-i", srt.string(), "-c:s", "srt"});
     ASSERT_FALSE(mkv.empty());
     MediaContainer mc(mkv.string());
     ASSERT_EQ(mc.subtitle_tracks.size(), 1u);
-    ASSERT_EQ(mc.subtitle_tracks[0].size(), 6u);
+    ASSERT_EQ(mc.subtitle_tracks[0].size(), 7u);
     OutputContainer out((vlr::test::scratch_dir("subtitle_cutter") / "out.mkv").string());
     AVStream* st = create_subtitle_output_stream(mc, out, 0);
     SubtitleCutter cutter(mc, st, 0);
+    auto times = [](const PacketList& packets) {
+        std::vector<std::pair<std::int64_t, std::int64_t>> out;
+        for (const auto& p : packets) out.emplace_back(p->pts, p->duration);
+        return out;
+    };
+    using Times = std::vector<std::pair<std::int64_t, std::int64_t>>;
 
+    // Kept 10-20 s: the cue begun at 9.5 s shows from the piece's start, the one running to 22 s
+    // ends with the piece; the one at 20 s is not in it.
     const PacketList a = cutter.segment(piece(F(10), F(20)));
-    ASSERT_EQ(a.size(), 2u);  // the cue at 9.5 s is dropped, the one at 20 s waits
-    EXPECT_EQ(a[0]->pts, 2000);
-    EXPECT_EQ(a[1]->pts, 9000);
-    EXPECT_EQ(a[1]->duration, 3000);
+    EXPECT_EQ(times(a), (Times{{0, 2500}, {2000, 1000}, {9000, 1000}}));
     EXPECT_EQ(a[0]->dts, AV_NOPTS_VALUE);
+    EXPECT_EQ(a[0]->stream_index, st->index);
 
-    // The cue at 25 s lies between the kept pieces and is passed over.
-    const PacketList b = cutter.segment(piece(F(30), F(40)));
-    ASSERT_EQ(b.size(), 1u);
-    EXPECT_EQ(b[0]->pts, 11000);
-    EXPECT_EQ(cutter.segment_start_in_output, F(20));
+    // Kept 21.5-22 s: the part of the cue from 19 s that lies there; the cue at 25 s is in no piece.
+    const PacketList b = cutter.segment(piece(F(43, 2), F(22)));
+    EXPECT_EQ(times(b), (Times{{10000, 500}}));
+    // Kept 30-40 s and 50-60 s: the long cue shows twice, each time its kept stretch only.
+    const PacketList c = cutter.segment(piece(F(30), F(40)));
+    EXPECT_EQ(times(c), (Times{{11500, 1000}, {18500, 2000}}));
+    const PacketList d = cutter.segment(piece(F(50), F(60)));
+    EXPECT_EQ(times(d), (Times{{20500, 2000}}));
+    EXPECT_EQ(cutter.segment_start_in_output, F(61, 2));
+
+    // With the plan of the run, the pieces of one kept range are one stretch: a cue that goes on
+    // into the next piece shows once, whole.
+    SubtitleCutter planned(mc, st, 0);
+    planned.set_cut_segments({piece(F(10), F(11)), piece(F(11), F(20)), piece(F(30), F(35))});
+    EXPECT_EQ(times(planned.segment(piece(F(10), F(11)))), (Times{{0, 2500}}));
+    EXPECT_EQ(times(planned.segment(piece(F(11), F(20)))), (Times{{2000, 1000}, {9000, 1000}}));
+    EXPECT_EQ(times(planned.segment(piece(F(30), F(35)))), (Times{{11000, 1000}}));
 
     // A cue that would go back in time is moved after the previous one.
     SubtitleCutter back(mc, st, 0, F(0), 50000);
-    const PacketList c = back.segment(piece(F(10), F(20)));
-    ASSERT_EQ(c.size(), 2u);
-    EXPECT_EQ(c[0]->pts, 50001);
-    EXPECT_EQ(c[1]->pts, 50002);
+    const PacketList e = back.segment(piece(F(10), F(20)));
+    ASSERT_EQ(e.size(), 3u);
+    EXPECT_EQ(e[0]->pts, 50001);
+    EXPECT_EQ(e[1]->pts, 50002);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "vlr/models/media/media_model.h"
 #include "vlr/models/project/project_model.h"
 #include "vlr/models/tasks/app_model.h"
+#include "vlr/models/timeline/timeline_backend.h"
 
 namespace {
 
@@ -197,7 +198,7 @@ TEST_F(AnalysisControllerTest, SilenceIsCutAsOneUndoStepThatAlsoCoversTheCleared
 
     // The tracks and the threshold picker read the same media.
     ASSERT_EQ(controller->tracks().size(), 1);
-    EXPECT_EQ(controller->tracks()[0].toMap()["color"].toString(), texts::DEFAULT_TRACK_COLOR);
+    EXPECT_EQ(controller->tracks()[0].toMap()["color"].toString(), vlr::models::timeline::DEFAULT_TRACK_COLOR);
     const auto picker = controller->getThresholdPickerWaveform({7}, 30);
     ASSERT_EQ(picker.size(), 30);
     EXPECT_EQ(picker[15].toDouble(), 0.0);  // 1.5 s lies in the silence

@@ -2,7 +2,10 @@
 
 #include "splicora/media_container.h"
 #include "vlr/controllers/cut_workspace_controller.h"
+#include "vlr/controllers/frame_queries.h"
+#include "vlr/controllers/media_session_controller.h"
 #include "vlr/controllers/transcription_controller.h"
+#include "vlr/controllers/workspace_hints.h"
 #include "vlr/models/export/export_execution_model.h"
 #include "vlr/models/project/project_model.h"
 #include "vlr/models/settings/settings_model.h"
@@ -92,7 +95,8 @@ protected:
     }
 
     void append(const std::string& path) {
-        ws->append_to_join_list(std::make_shared<splicora::MediaContainer>(path), QString::fromStdString(path));
+        ws->media_session()->append_to_join_list(std::make_shared<splicora::MediaContainer>(path),
+                                                 QString::fromStdString(path));
         ASSERT_TRUE(test::spin_until([&] { return ws->_get_mediaStatus() == QLatin1String("ready"); }));
     }
 
@@ -119,7 +123,7 @@ TEST_F(Workspace, StartsIdleWithEveryChildAndShutsDownTwice) {
     EXPECT_TRUE(ws->_get_undoHistory().isEmpty());
     EXPECT_EQ(ws->_get_undoCurrentIndex(), 0);
     EXPECT_EQ(ws->_get_lastUndoNotification(), "");
-    EXPECT_EQ(ws->video_mapper(), nullptr);
+    EXPECT_EQ(ws->frames()->mapper(), nullptr);
     EXPECT_EQ(ws->joinFileCount(), 0);
     EXPECT_EQ(ws->_get_projectFileExtension(), ".vlrproj");
     EXPECT_TRUE(ws->suggestedProjectFileName().endsWith("untitled.vlrproj"));
@@ -514,13 +518,13 @@ TEST_F(Workspace, AttachedMediaGoesLoadingThenReadyWithItsFactsAndFrames) {
     EXPECT_EQ(ws->_get_mediaDuration(), 0.0);
     EXPECT_FALSE(ws->_get_canUndo());
     EXPECT_FALSE(ws->_get_hasCuts());
-    EXPECT_EQ(ws->video_mapper(), nullptr);
+    EXPECT_EQ(ws->frames()->mapper(), nullptr);
     EXPECT_FALSE(ws->isFrameCut(0));
     EXPECT_EQ(ws->nalTypeAtIndex(0), "");
     EXPECT_EQ(ws->frameCount(), 0);  // the slot answers 0; program code gets the error
-    expect_runtime_error([&] { ws->frame_count(); }, "frameCount() called without loaded video frames");
-    EXPECT_THROW(ws->frame_index_at_time(1.0), std::runtime_error);
-    EXPECT_THROW(ws->frame_time_for_index(0), std::runtime_error);
+    expect_runtime_error([&] { ws->frames()->frame_count(); }, "frameCount() called without loaded video frames");
+    EXPECT_THROW(ws->frames()->frame_index_at_time(1.0), std::runtime_error);
+    EXPECT_THROW(ws->frames()->frame_time_for_index(0), std::runtime_error);
 }
 
 TEST_F(Workspace, AFrameQueryWithoutVideoIsAScriptErrorInTheScene) {
@@ -544,8 +548,8 @@ TEST_F(Workspace, AudioOnlyMediaHasNoFramesAndTheDefaultAspectRatio) {
     attach(audio_clip());
     EXPECT_FALSE(ws->_get_hasVideo());
     EXPECT_EQ(ws->_get_videoAspectRatio(), 16.0 / 9.0);
-    EXPECT_EQ(ws->video_mapper(), nullptr);
-    expect_runtime_error([&] { ws->frame_index_at_time(1.0); },
+    EXPECT_EQ(ws->frames()->mapper(), nullptr);
+    expect_runtime_error([&] { ws->frames()->frame_index_at_time(1.0); },
                          "frameIndexAtTime() called without loaded video frames");
 }
 
@@ -760,7 +764,7 @@ TEST_F(Workspace, RemovingTheLastFileIsTheRemovalOfTheMedia) {
     EXPECT_TRUE(ws->removeMedia(0));
     EXPECT_EQ(ws->_get_mediaStatus(), "idle");
     EXPECT_FALSE(ws->_get_canUndo());
-    EXPECT_EQ(ws->video_mapper(), nullptr);
+    EXPECT_EQ(ws->frames()->mapper(), nullptr);
 }
 
 }  // namespace

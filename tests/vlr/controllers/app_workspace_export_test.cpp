@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "support/signal_recorder.h"
-#include "vlr/controllers/app_workspace_flows.h"
-#include "vlr/controllers/app_workspace_flows_rig.h"
+#include "vlr/controllers/export_controller.h"
 #include "vlr/controllers/export_form_controller.h"
+#include "vlr/controllers/workspace_rig.h"
 #include "vlr/models/export/export_execution_model.h"
 #include "vlr/models/exporters/otio_export.h"
 #include "vlr/models/media/audio_tracks_model.h"

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "support/log_capture.h"
-#include "vlr/controllers/app_workspace_flows_rig.h"
 #include "vlr/controllers/project_io_controller.h"
+#include "vlr/controllers/workspace_rig.h"
 #include "vlr/core/json_io.h"
 #include "vlr/models/media/audio_tracks_model.h"
 #include "vlr/models/media/track_state.h"
@@ -216,7 +216,7 @@ TEST(AppWorkspaceProject, EachSavedSectionIsRestoredOnItsOwn) {
     EXPECT_EQ(cache->params, (models::BlackDetectionParams{90, 40, 7}));
     EXPECT_EQ(cache->segments, (models::TimeRanges{{1.0, 1.5}, {0.5, 0.75}}));
     EXPECT_EQ(w.workspace._get_projectSaveError(), QString(INVALID_VALUES_PREFIX) + "undo, black_detection");
-    EXPECT_TRUE(log.has_message("vlr.controllers.app_workspace_controller", "The saved undo could not be restored"));
+    EXPECT_TRUE(log.has_message("vlr.controllers.project_io_controller", "The saved undo could not be restored"));
     EXPECT_FALSE(w.workspace._get_projectDirty());
     EXPECT_EQ(w.workspace._get_projectPath().toStdString(), project.string());
 }

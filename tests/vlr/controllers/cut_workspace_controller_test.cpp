@@ -39,7 +39,7 @@ struct CutCommands : ::testing::Test {
         QObject::connect(cuts.get(), &CutWorkspaceController::cutsChanged,
                          [this](const QVariantList& list) { announced.push_back(list); });
     }
-    void open() { ASSERT_TRUE(cuts->loadMedia(QString::fromStdString(video_24fps()))); }
+    void open() { ASSERT_TRUE(project.open_media(video_24fps())); }
     std::string last_label() const { return undo.undo_label(); }
 };
 
@@ -133,13 +133,24 @@ TEST_F(CutCommands, UndoRestoresTheListAndAnnouncesIt) {
     EXPECT_EQ(timeline._get_cutRanges(), (QVariantList{QVariantList{2.0, 4.0}}));
 }
 
-TEST_F(CutCommands, LoadMediaAnnouncesItsResultOnce) {
-    std::vector<bool> results;
-    QObject::connect(cuts.get(), &CutWorkspaceController::mediaLoaded, [&](bool ok) { results.push_back(ok); });
-    EXPECT_FALSE(cuts->loadMedia("/no/such/file.mp4"));
-    EXPECT_TRUE(cuts->loadMedia(QString::fromStdString(video_24fps())));
-    EXPECT_EQ(results, (std::vector<bool>{false, true}));
-    EXPECT_DOUBLE_EQ(timeline._get_duration(), 20.0);  // the backend follows the project
+TEST_F(CutCommands, TheTimelineFollowsTheProjectsMedia) {
+    open();
+    EXPECT_DOUBLE_EQ(timeline._get_duration(), 20.0);
+}
+
+TEST_F(CutCommands, CutsBeforeAndAfterThePlayheadAreRanges) {
+    cuts->cut_before_playhead();  // without media: nothing, not even the milestone
+    EXPECT_FALSE(settings.is_milestone_achieved("made_cut"));
+    open();
+    cuts->cut_before_playhead();  // the playhead at 0: an empty range
+    EXPECT_EQ(undo.count(), 0);
+    project.set_playback_position(5.0);
+    cuts->cut_before_playhead();
+    EXPECT_EQ(last_label(), "Add cut 0.00-5.00");
+    project.set_playback_position(15.0);
+    cuts->cut_after_playhead();
+    EXPECT_EQ(last_label(), "Add cut 15.00-20.00");
+    EXPECT_EQ(project.get_cuts(), (std::vector<std::pair<double, double>>{{0.0, 5.0}, {15.0, 20.0}}));
 }
 
 TEST(CutWorkspace, ExposesItsModelsAndTheCutsAtConstruction) {

@@ -449,8 +449,8 @@ std::vector<std::string> long_args() {
     return args;
 }
 
-// Cancelling while queued and while writing, for a single file and a join: CANCELLED at once, no
-// file left, the earlier file of that name untouched.
+// Cancelling while queued and while writing, for a single file and a join: CANCELLED, no file left,
+// the earlier file of that name untouched. How soon the cancel takes is bench/bench_export_cancel.
 TEST(ExportCancel, EveryPhaseLeavesTheOldFileAlone) {
     const auto [dir, source] =
         scratch_with(vlr::test::ffmpeg_fixture("export_src_h264_long.mp4", long_args()), "export_cancel", "long.mp4");
@@ -470,10 +470,8 @@ TEST(ExportCancel, EveryPhaseLeavesTheOldFileAlone) {
                 ASSERT_TRUE(
                     vlr::test::spin_until([&] { return rig.execution.progress_current() > 0 || rig.finished(); }));
             }
-            const auto asked = std::chrono::steady_clock::now();
             rig.controller.cancel_export();
-            ASSERT_TRUE(vlr::test::spin_until([&] { return rig.execution.status() == ExportStatus::CANCELLED; }, 500));
-            EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(500));
+            ASSERT_TRUE(vlr::test::spin_until([&] { return rig.execution.status() == ExportStatus::CANCELLED; }));
             rig.tasks.wait_for_all(30000);
             EXPECT_EQ(vlr::test::read_text(out), "previous export") << "join " << join << " running " << after_progress;
             for (const auto& entry : fs::directory_iterator(dir))

@@ -14,7 +14,7 @@
 #include "support/fixtures.h"
 #include "support/qt_support.h"
 #include "support/signal_recorder.h"
-#include "vlr/media/repair/repair_fixtures.h"
+#include "vlr/media/mp4_recovery/repair_fixtures.h"
 
 namespace vlr::controllers {
 namespace {

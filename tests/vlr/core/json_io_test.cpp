@@ -3,6 +3,7 @@
 #include "support/fixtures.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <iterator>
@@ -334,6 +335,33 @@ TEST(JsonFiles, AtomicWriteReplacesTheWholeFileAndLeavesNothingElse) {
     EXPECT_EQ(entries, 1);
     EXPECT_FALSE(write_file_atomic(dir / "missing" / "out.json", "x"));
     EXPECT_FALSE(read_file(dir / "missing.json").has_value());
+}
+
+// The files written through a temporary file (projects, settings, shortcut sets, timelines): a new
+// file gets the mode of any new file under the umask; a replaced file keeps its mode.
+TEST(JsonFiles, AtomicWriteGivesTheUmaskModeOrKeepsTheModeOfTheReplacedFile) {
+    const auto dir = test::scratch_dir("json_io_modes");
+    const auto file = dir / "out.json";
+    struct Case {
+        mode_t umask;
+        bool replace;  // over an existing 0644 file
+        unsigned expected;
+    };
+    for (const Case c :
+         {Case{022, false, 0644}, Case{077, false, 0600}, Case{022, true, 0644}, Case{077, true, 0644}}) {
+        std::filesystem::remove(file);
+        if (c.replace) {
+            ASSERT_TRUE(write_file_atomic(file, "previous"));
+            ::chmod(file.c_str(), 0644);
+        }
+        const mode_t old = ::umask(c.umask);
+        ASSERT_TRUE(write_file_atomic(file, "{}"));
+        ::umask(old);
+        struct stat st {};
+        ASSERT_EQ(::stat(file.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, c.expected)
+            << std::oct << "umask " << c.umask << (c.replace ? " replacing" : " new");
+    }
 }
 
 TEST(JsonFraction, FileForm) {

@@ -130,17 +130,22 @@ TEST(TranscriptionSubtitleGenerator, EntriesGoOutWithTheCutSegmentTheyStartIn) {
     out.close();
 }
 
-TEST(TranscriptionSubtitleGenerator, TimesAreTruncatedInDoubles) {
-    const auto out_path = vlr::test::scratch_dir("subtitle_truncation") / "subs.mkv";
+TEST(TranscriptionSubtitleGenerator, StartAndEndGoToTheNearestTick) {
+    const auto out_path = vlr::test::scratch_dir("subtitle_rounding") / "subs.mkv";
     OutputContainer out(out_path.string());
-    auto entries = std::make_shared<std::vector<models::SubtitleSegment>>(std::vector<models::SubtitleSegment>{
-        {Fraction(1, 2), Fraction(1), "half"}, {Fraction(7, 10), Fraction(1), "seven tenths"}});
+    auto entries = std::make_shared<std::vector<models::SubtitleSegment>>(
+        std::vector<models::SubtitleSegment>{{Fraction(1, 2), Fraction(7, 10), "half"},
+                                             {Fraction(7, 10), Fraction(32349, 1000), "seven tenths"},
+                                             {Fraction(32349, 1000), Fraction(333334, 10000), "third"}});
     TranscriptionSubtitleGenerator generator(out, entries);
     out.write_header({});
-    auto packets = generator.segment(cut(Fraction(0), Fraction(1)));
-    ASSERT_EQ(packets.size(), 2u);
+    auto packets = generator.segment(cut(Fraction(0), Fraction(40)));
+    ASSERT_EQ(packets.size(), 3u);
     EXPECT_EQ(packets[0]->pts, 500);
-    EXPECT_EQ(packets[1]->pts, 699);
+    EXPECT_EQ(packets[0]->duration, 200);
+    EXPECT_EQ(packets[1]->pts, 700);                                     // not 699
+    EXPECT_EQ(packets[1]->pts + packets[1]->duration, packets[2]->pts);  // ends where the next starts
+    EXPECT_EQ(packets[2]->pts + packets[2]->duration, 33333);
     out.close();
 }
 

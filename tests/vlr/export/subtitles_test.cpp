@@ -127,17 +127,54 @@ Json record(double start, double end, const std::string& text, Json words = Json
         {"start", start}, {"end", end}, {"text", text}, {"words", std::move(words)}, {"hasSpeakerTurnBefore", speaker}};
 }
 
-TEST(SubtitleEntries, RecordsCountOnlyWhenTheirStartIsKept) {
-    const std::vector<Json> records = {record(5.0, 6.0, "at the cut"), record(10.0, 11.0, "at a kept start"),
-                                       record(6.0, 14.0, "starts removed", words_of("a b c d e f g h", 6.0)),
-                                       record(12.0, 13.0, "   ", words_of("spoken", 12.0))};
-    const auto entries = split_long_segments(records, KEPT);
-    ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(entries[0].text, "at a kept start");
+TEST(SubtitleEntries, RecordsStayWhileOneOfTheirWordsDoes) {
+    const std::vector<Json> records = {
+        record(5.0, 6.0, "at the cut"), record(8.0, 13.0, "starts removed", words_of("a b c d e", 8.0)),
+        record(13.0, 14.0, "at a kept start"), record(15.0, 17.0, "all removed", words_of("x y", 15.0)),
+        record(12.0, 13.0, "   ", words_of("spoken", 12.0))};
+    const auto entries = split_long_segments(records, KEPT, 50, 1);
+    ASSERT_EQ(entries.size(), 2u);
+    // The sentence begun inside the cut shows its kept words, from the cut point on.
+    EXPECT_EQ(entries[0].text, "c d e");
     EXPECT_EQ(entries[0].start, Fraction(5));
-    EXPECT_EQ(entries[0].end, Fraction(6));
+    EXPECT_EQ(entries[0].end, Fraction(8));
+    EXPECT_EQ(entries[1].text, "at a kept start");
+    EXPECT_EQ(entries[1].start, Fraction(8));
+    EXPECT_EQ(entries[1].end, Fraction(9));
     EXPECT_TRUE(split_long_segments(records, {}).empty());
     EXPECT_TRUE(split_long_segments({}, KEPT).empty());
+}
+
+// A word counts as cut when one cut covers at least 90 % of it, as the transcript strikes it.
+TEST(SubtitleEntries, WordsFollowTheNinetyPercentRule) {
+    const std::vector<std::pair<std::vector<SubtitleKeptSegment>, bool>> cases = {
+        {{{Fraction(0), Fraction(1)}, {Fraction(37, 20), Fraction(10)}}, false},  // 85 % of 1-2 cut
+        {{{Fraction(0), Fraction(1)}, {Fraction(19, 10), Fraction(10)}}, true},   // 90 %
+        {{{Fraction(0), Fraction(11, 10)}, {Fraction(2), Fraction(10)}}, true},   // 90 % at its end
+        {{{Fraction(0), Fraction(1)}, {Fraction(3, 2), Fraction(31, 20)}, {Fraction(2), Fraction(10)}},
+         false},  // two cuts of 50 % and 45 %: no single one covers 90 %
+    };
+    for (const auto& [kept, cut] : cases) {
+        EXPECT_EQ(is_span_cut(Fraction(1), Fraction(2), kept), cut) << kept[1].first;
+        const auto entries = split_long_segments({record(1.0, 2.0, "word", words_of("word", 1.0))}, kept);
+        EXPECT_EQ(entries.empty(), cut) << kept[1].first;
+    }
+    EXPECT_TRUE(is_span_cut(Fraction(1), Fraction(1), {{Fraction(2), Fraction(3)}}));
+    EXPECT_FALSE(is_span_cut(Fraction(2), Fraction(2), {{Fraction(2), Fraction(3)}}));
+}
+
+// Times to the nearest millisecond, and no entry into the next one.
+TEST(SubtitleEntries, MillisecondTimesThatNeverOverlap) {
+    const std::vector<SubtitleKeptSegment> all = {{Fraction(0), Fraction(100)}};
+    const Json words = Json::array(
+        {{{"word", "a"}, {"start", 32.3494}, {"end", 33.0006}}, {{"word", "b"}, {"start", 33.0004}, {"end", 34.2}}});
+    const auto entries = split_long_segments({record(32.3494, 34.2, "a b", words)}, all, 1, 1);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].start, Fraction(32349, 1000));
+    EXPECT_EQ(entries[0].end, Fraction(33));
+    EXPECT_EQ(entries[1].start, Fraction(33));
+    EXPECT_EQ(format_subtitles_to_string(entries),
+              "1\n00:00:32,349 --> 00:00:33,000\na\n\n2\n00:00:33,000 --> 00:00:34,200\nb\n");
 }
 
 TEST(SubtitleEntries, WordsAreKeptByTheirStartAndEndAtTheCutPoint) {
@@ -224,7 +261,7 @@ TEST(SubtitleText, SubRipAndWebVtt) {
               "1\n00:00:04,250 --> 00:00:06,000\nsecond <b> & --> kept\n\n"
               "2\n00:00:01,000 --> 00:00:03,500\ntwo\nlines\n\n"
               "3\n01:02:03,500 --> 100:00:00,000\n\n");
-    EXPECT_EQ(format_subtitles_to_string({{Fraction::from_double(1.9996), Fraction(2), "t"}}, true),
+    EXPECT_EQ(format_subtitles_to_string({{Fraction::from_double(1.9994), Fraction::from_double(1.9996), "t"}}, true),
               "WEBVTT\n\n1\n00:00:01.999 --> 00:00:02.000\nt\n");
 }
 

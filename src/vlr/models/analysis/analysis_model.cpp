@@ -377,17 +377,17 @@ TimeRanges AnalysisModel::detect_black_frames(std::shared_ptr<const splicora::Me
     BlackFrameInput input = black_frame_input(*media_container);
     splicora::FormatContextPtr own;
     if (input.video_stream_index >= 0) {
-        AVFormatContext* raw = nullptr;
-        const int e = avformat_open_input(&raw, media_container->path.c_str(), nullptr, nullptr);
-        if (e < 0) {
+        try {
+            own = splicora::open_input(media_container->path.c_str(), {}, false);
+        } catch (const splicora::AvError& e) {
             if (params) set_black_params(*params);
             begin(AnalysisType::BLACK);
-            emit analysis_error(
-                QString::fromStdString("Cannot open '" + media_container->path + "': " + splicora::av_error_text(e)));
+            emit analysis_error(QString::fromStdString("Cannot open '" + media_container->path +
+                                                       "': " + splicora::av_error_text(e.code())));
             finish();
             return {};
         }
-        own.reset(raw);
+        AVFormatContext* raw = own.get();
         // The container's probed stream parameters, so no probing is needed here.
         const AVStream* indexed = media_container->video_stream;
         if (input.video_stream_index < static_cast<int>(raw->nb_streams) && indexed)
@@ -456,16 +456,16 @@ TimeRanges AnalysisModel::run_black_detection(const BlackFrameInput& media, cons
     };
     seek_to(seek_ts);
 
-    const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
-    if (!codec) throw std::runtime_error("No decoder for the video stream");
-    splicora::CodecContextPtr dec(avcodec_alloc_context3(codec));
-    if (!dec) throw std::runtime_error("Cannot allocate a video decoder");
-    splicora::check_av_error(avcodec_parameters_to_context(dec.get(), stream->codecpar), file_name,
-                             "Cannot configure the video decoder");
-    dec->pkt_timebase = stream->time_base;
-    dec->thread_count = 0;
-    dec->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
-    splicora::check_av_error(avcodec_open2(dec.get(), codec, nullptr), file_name, "Cannot open the video decoder");
+    splicora::CodecContextPtr dec =
+        splicora::open_decoder(stream->codecpar,
+                               {.not_found = {.message = "No decoder for the video stream"},
+                                .configure = {.file = file_name, .what = "Cannot configure the video decoder"},
+                                .open = {.file = file_name, .what = "Cannot open the video decoder"}},
+                               [&](AVCodecContext* ctx, const AVCodec*) {
+                                   ctx->pkt_timebase = stream->time_base;
+                                   ctx->thread_count = 0;
+                                   ctx->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
+                               });
 
     splicora::PacketPtr pkt(av_packet_alloc());
     splicora::FramePtr frame(av_frame_alloc());

@@ -1,6 +1,7 @@
-// Speech-model files: their names and places in the models folder, presence checks, and streamed
-// downloads over HTTPS through a ".tmp" file beside the target, with a speed guard and a fallback
-// source. (The glue that keeps whisper.cpp's diagnostics in our log is in whisper_log.h.)
+// whisper_backend: speech-model files and their downloads: the files' names and places in the
+// models folder, presence checks, and streamed downloads over HTTPS through a ".tmp" file beside the
+// target, with a speed guard and a fallback source. (The glue that keeps whisper.cpp's diagnostics
+// in our log is in whisper_log.h.)
 //
 // Every download blocks the calling thread until it ends; callers run it on a pool thread.
 #pragma once

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -183,10 +184,11 @@ std::vector<CutRange> build_global_view(const CutsByFile& files, const OffsetTab
     return merged;
 }
 
+// Fixed notation with two decimals, independent of the locale.
 std::string two_decimals(double value) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.2f", value);
-    return buf;
+    char buf[400];  // the longest double in fixed notation fits
+    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 2);
+    return std::string(buf, r.ptr);
 }
 
 std::string selection_label(const char* prefix, const char* fallback,

@@ -1,5 +1,6 @@
-// The one undo/redo history of the workspace: an unbounded stack of labelled commands with a
-// position, the history list the scene shows, and the undo section of the project file.
+// undo_model: the undo manager (UndoManager), the one undo/redo history of the workspace: an
+// unbounded stack of labelled commands with a position, the history list the scene shows, and the
+// undo section of the project file.
 //
 // Commands are pushed after their effect is in place; the manager runs a command's actions only on
 // undo and redo. Every command the program pushes is a state command (push_state): two opaque state

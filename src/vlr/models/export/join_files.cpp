@@ -3,6 +3,7 @@
 #include "splicora/cut_ffmpeg.h"
 #include "splicora/logging.h"
 #include "splicora/media_container.h"
+#include "splicora/partial_files.h"
 #include "splicora/splicora_cut.h"
 #include "splicora/track_cutters.h"
 #include "vlr/export/audio_mix_generator.h"
@@ -48,12 +49,6 @@ bool is_audio_only_output(const splicora::OutputContainer& output) {
     return output.format()->video_codec == AV_CODEC_ID_NONE;
 }
 
-fs::path temp_path_beside(const fs::path& target) {
-    static std::atomic<unsigned> counter{0};
-    return target.parent_path() / ("." + target.filename().string() + "." + std::to_string(::getpid()) + "-j" +
-                                   std::to_string(counter++) + ".partial");
-}
-
 void remove_quietly(const fs::path& path) {
     std::error_code ec;
     fs::remove(path, ec);
@@ -80,10 +75,7 @@ Fraction whole_file_video_advance(const MediaContainer& mc) {
 struct Probe {
     splicora::FormatContextPtr ctx;
     explicit Probe(const std::string& path) {
-        AVFormatContext* raw = nullptr;
-        splicora::check_av_error(avformat_open_input(&raw, path.c_str(), nullptr, nullptr), path);
-        ctx.reset(raw);
-        splicora::check_av_error(avformat_find_stream_info(ctx.get(), nullptr), path);
+        ctx = splicora::open_input(path.c_str(), {.open = {.file = path}, .stream_info = {.file = path}});
     }
     const AVStream* first(AVMediaType type, int skip = 0) const {
         for (unsigned i = 0; i < ctx->nb_streams; ++i) {
@@ -308,6 +300,7 @@ bool Joiner::write_file(splicora::OutputContainer& output, std::size_t file_idx,
         if (static_cast<std::size_t>(j) >= mc.subtitle_tracks.size()) continue;
         auto cutter =
             std::make_unique<splicora::SubtitleCutter>(mc, stream, j, subtitle_positions_[j], subtitle_prev_pts_[j]);
+        cutter->set_cut_segments(cut_segments);
         file.subtitle_cutters.emplace_back(j, cutter.get());
         file.generators.push_back(std::move(cutter));
     }
@@ -378,7 +371,8 @@ void Joiner::run() {
     master_ = std::make_unique<MediaContainer>(inputs_.front());
     emit_progress(static_cast<long long>(inputs_.size()));
 
-    const fs::path temp = temp_path_beside(target_);
+    splicora::remove_stale_partials(fs::path(target_).parent_path());
+    const fs::path temp = splicora::partial_path_beside(target_, "j");
     bool complete = true;
     try {
         splicora::OutputContainer output(temp.string(), "", target_);
@@ -415,6 +409,7 @@ void Joiner::run() {
         remove_quietly(temp);
         return;
     }
+    splicora::adopt_target_permissions(temp, target_);
     std::error_code ec;
     fs::rename(temp, target_, ec);
     if (ec) {

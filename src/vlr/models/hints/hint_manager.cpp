@@ -1,5 +1,6 @@
 #include "vlr/models/hints/hint_manager.h"
 
+#include "vlr/core/qml_modules.h"
 #include "vlr/models/settings/settings_model.h"
 
 #include <QCoreApplication>
@@ -11,7 +12,6 @@
 namespace vlr::models {
 namespace {
 
-constexpr char QML_MODULE[] = "VLR.Controllers";
 constexpr char QML_NAME[] = "HintManager";
 constexpr char QML_UNCREATABLE_REASON[] = "Use AppWorkspaceController.hintManager";
 constexpr char GO_TO_TRANSCRIBE_MILESTONE[] = "go_to_transcribe_tab";
@@ -330,7 +330,7 @@ void HintManager::set_current_workspace(const QString& workspace) {
 void register_hint_manager_qml_type() {
     static std::once_flag once;
     std::call_once(once, [] {
-        qmlRegisterUncreatableType<QmlHintManager>(QML_MODULE, 1, 0, QML_NAME,
+        qmlRegisterUncreatableType<QmlHintManager>(QML_CONTROLLERS_MODULE, 1, 0, QML_NAME,
                                                    QString::fromLatin1(QML_UNCREATABLE_REASON));
     });
 }

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "splicora/media_container.h"
-#include "vlr/models/preview/hardware_decoding.h"
+#include "vlr/models/preview/decoded_frames.h"
+#include "vlr/models/preview/hw_accel.h"
 #include "vlr/models/preview/video_input.h"
 
 namespace vlr::models {

@@ -9,20 +9,11 @@ extern "C" {
 #include <stdexcept>
 
 #include "splicora/media_container.h"
+#include "vlr/models/preview/decoded_frames.h"
 
 namespace vlr::models {
 
-namespace {
-
-AVStream* first_video_stream(AVFormatContext* format) {
-    for (unsigned i = 0; i < format->nb_streams; ++i) {
-        AVStream* s = format->streams[i];
-        if (s->codecpar->codec_type == AVMEDIA_TYPE_VIDEO && !(s->disposition & AV_DISPOSITION_ATTACHED_PIC)) return s;
-    }
-    return nullptr;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 std::optional<std::string> video_decoder_name(const splicora::MediaContainer& container) {
     if (!container.video_stream) return std::nullopt;
@@ -33,25 +24,20 @@ std::optional<std::string> video_decoder_name(const splicora::MediaContainer& co
 
 VideoInput::VideoInput(const std::string& path, const std::optional<HwAccel>& accel)
     : path_(path), packet_(splicora::make_packet()), frame_(splicora::make_frame()), sw_frame_(splicora::make_frame()) {
-    AVFormatContext* raw = nullptr;
-    splicora::check_av_error(avformat_open_input(&raw, path.c_str(), nullptr, nullptr), path);
-    format_.reset(raw);
-    splicora::check_av_error(avformat_find_stream_info(format_.get(), nullptr), path);
-    stream_ = first_video_stream(format_.get());
+    format_ = splicora::open_input(path.c_str(), {.open = {.file = path}, .stream_info = {.file = path}});
+    stream_ = splicora::first_stream(format_.get(), AVMEDIA_TYPE_VIDEO);
     if (!stream_) throw std::runtime_error("No video stream: '" + path + "'");
     for (unsigned i = 0; i < format_->nb_streams; ++i) {
         if (format_->streams[i] != stream_) format_->streams[i]->discard = AVDISCARD_ALL;
     }
-    const AVCodec* codec = avcodec_find_decoder(stream_->codecpar->codec_id);
-    if (!codec) throw splicora::AvError(AVERROR_DECODER_NOT_FOUND, path);
-    decoder_.reset(avcodec_alloc_context3(codec));
-    if (!decoder_) throw std::bad_alloc();
-    splicora::check_av_error(avcodec_parameters_to_context(decoder_.get(), stream_->codecpar), path);
-    decoder_->pkt_timebase = stream_->time_base;
-    decoder_->thread_type = FF_THREAD_FRAME;
-    decoder_->thread_count = 0;  // the library's choice
-    if (accel) setup_hardware(codec, *accel);
-    splicora::check_av_error(avcodec_open2(decoder_.get(), codec, nullptr), path);
+    decoder_ = splicora::open_decoder(
+        stream_->codecpar, {.not_found = {.file = path}, .configure = {.file = path}, .open = {.file = path}},
+        [&](AVCodecContext* dec, const AVCodec* codec) {
+            dec->pkt_timebase = stream_->time_base;
+            dec->thread_type = FF_THREAD_FRAME;
+            dec->thread_count = 0;  // the library's choice
+            if (accel) setup_hardware(dec, codec, *accel);
+        });
 }
 
 VideoInput::~VideoInput() {
@@ -59,7 +45,7 @@ VideoInput::~VideoInput() {
     av_buffer_unref(&hw_device_);
 }
 
-void VideoInput::setup_hardware(const AVCodec* codec, const HwAccel& accel) {
+void VideoInput::setup_hardware(AVCodecContext* decoder, const AVCodec* codec, const HwAccel& accel) {
     const AVHWDeviceType type = av_hwdevice_find_type_by_name(accel.device_type.c_str());
     if (type == AV_HWDEVICE_TYPE_NONE) return;
     AVPixelFormat pix_fmt = AV_PIX_FMT_NONE;
@@ -78,9 +64,9 @@ void VideoInput::setup_hardware(const AVCodec* codec, const HwAccel& accel) {
         hw_device_ = nullptr;
         return;
     }
-    decoder_->hw_device_ctx = av_buffer_ref(hw_device_);
-    decoder_->opaque = this;
-    decoder_->get_format = &VideoInput::pick_format;
+    decoder->hw_device_ctx = av_buffer_ref(hw_device_);
+    decoder->opaque = this;
+    decoder->get_format = &VideoInput::pick_format;
     hw_pix_fmt_ = pix_fmt;
 }
 

@@ -11,7 +11,7 @@
 
 #include "splicora/ffmpeg_raii.h"
 #include "vlr/models/preview/frame_image_cache.h"
-#include "vlr/models/preview/hardware_decoding.h"
+#include "vlr/models/preview/hw_accel.h"
 #include "vlr/models/preview/session_params.h"
 
 namespace splicora {
@@ -70,7 +70,7 @@ public:
 
 private:
     static AVPixelFormat pick_format(AVCodecContext* ctx, const AVPixelFormat* formats);
-    void setup_hardware(const AVCodec* codec, const HwAccel& accel);
+    void setup_hardware(AVCodecContext* decoder, const AVCodec* codec, const HwAccel& accel);
     bool receive();
     bool before_gop_start(const AVPacket& packet);
 

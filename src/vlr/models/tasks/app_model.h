@@ -1,4 +1,5 @@
-// vlr/models/tasks: the background task service and the application model.
+// app_model: the background task service (TaskManager, its TaskHandles and pools) and the
+// application model (AppModel).
 //
 // One TaskManager runs the workspace's background tasks on named Qt thread pools ("default" 4
 // threads, "audio" 4, "transcription" 2, "export" 1; other names are created on first use at the

@@ -16,6 +16,7 @@ extern "C" {
 
 #include "splicora/logging.h"
 #include "splicora/media_container.h"
+#include "vlr/media/stream_names.h"
 #include "vlr/models/cuts/join_model.h"
 #include "vlr/models/project/project_model.h"
 #include "vlr/models/settings/settings_model.h"
@@ -35,14 +36,11 @@ void store_analysis(AnalyzedAudioTrack& analyzed, SampleBuffer audio, SampleBuff
     analyzed.set_analysis_audio(std::move(audio), std::move(tree));
 }
 
-// The first non-empty value of "title", "handler_name" and "name" of the stream's tags.
+// The first value of "title", "handler_name" and "name" of the stream's tags that names it (a
+// muxer's default handler name does not).
 QString stream_title(const splicora::AudioTrack& track) {
-    if (!track.av_stream) return {};
-    for (const char* key : {"title", "handler_name", "name"}) {
-        const AVDictionaryEntry* e = av_dict_get(track.av_stream->metadata, key, nullptr, 0);
-        if (e && e->value && e->value[0]) return QString::fromUtf8(e->value);
-    }
-    return {};
+    const char* name = media::stream_name(track.av_stream, {"title", "handler_name", "name"});
+    return name ? QString::fromUtf8(name) : QString();
 }
 
 std::string shape_of(const SampleBuffer& buffer) {

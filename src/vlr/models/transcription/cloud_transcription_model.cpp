@@ -209,20 +209,16 @@ ReadBack read_back(MemoryBuffer& buffer) {
     if (!raw) throw std::bad_alloc();
     raw->pb = io.get();
     raw->flags |= AVFMT_FLAG_CUSTOM_IO;
-    splicora::check_av_error(avformat_open_input(&raw, nullptr, nullptr, nullptr), BUFFER_NAME,
-                             "reading back the audio");
-    splicora::FormatContextPtr input(raw);
-    splicora::check_av_error(avformat_find_stream_info(input.get(), nullptr), BUFFER_NAME, "reading back the audio");
-    const AVCodec* codec = nullptr;
-    const int index = av_find_best_stream(input.get(), AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
+    const splicora::OpenErrorText reading{.file = BUFFER_NAME, .what = "reading back the audio"};
+    splicora::FormatContextPtr input =
+        splicora::open_input(nullptr, {.open = reading, .stream_info = reading}, true, raw);
+    const int index = av_find_best_stream(input.get(), AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
     splicora::check_av_error(index, BUFFER_NAME, "finding the audio stream");
-    if (!codec) throw std::runtime_error("no decoder for the encoded audio");
     AVStream* stream = input->streams[index];
-    splicora::CodecContextPtr decoder(avcodec_alloc_context3(codec));
-    if (!decoder) throw std::bad_alloc();
-    splicora::check_av_error(avcodec_parameters_to_context(decoder.get(), stream->codecpar), BUFFER_NAME,
-                             "reading back the audio");
-    splicora::check_av_error(avcodec_open2(decoder.get(), codec, nullptr), BUFFER_NAME, "opening the audio decoder");
+    splicora::CodecContextPtr decoder =
+        splicora::open_decoder(stream->codecpar, {.not_found = {.message = "no decoder for the encoded audio"},
+                                                  .configure = reading,
+                                                  .open = {.file = BUFFER_NAME, .what = "opening the audio decoder"}});
 
     ReadBack result;
     result.sample_rate = stream->codecpar->sample_rate;

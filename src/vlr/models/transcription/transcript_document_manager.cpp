@@ -718,6 +718,10 @@ void TranscriptDocumentManager::apply_search_highlights(const std::vector<Search
         _cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
         _cursor.mergeCharFormat(clearing);
         _highlighted_match_indices.clear();
+    } else if (current_index != _current_match_index) {
+        // The match that stops being the current one and the new current one change colour.
+        _highlighted_match_indices.erase(_current_match_index);
+        _highlighted_match_indices.erase(current_index);
     }
     _search_matches = matches;
     _current_match_index = current_index;
@@ -728,6 +732,8 @@ void TranscriptDocumentManager::highlight_visible_matches() {
     if (_search_matches.empty() || !can_style()) return;
     QTextCharFormat highlight;
     highlight.setBackground(SEARCH_HIGHLIGHT_COLOR);
+    QTextCharFormat current;
+    current.setBackground(SEARCH_CURRENT_COLOR);
     for (int i = 0; i < static_cast<int>(_search_matches.size()); ++i) {
         if (_highlighted_match_indices.count(i)) continue;
         const int char_start = _search_matches[i].char_start.value_or(0);
@@ -735,7 +741,7 @@ void TranscriptDocumentManager::highlight_visible_matches() {
         if (char_end < _visible_start_char || char_start > _visible_end_char) continue;
         _cursor.setPosition(char_start);
         _cursor.setPosition(char_end, QTextCursor::KeepAnchor);
-        _cursor.mergeCharFormat(highlight);
+        _cursor.mergeCharFormat(i == _current_match_index ? current : highlight);
         _highlighted_match_indices.insert(i);
     }
 }

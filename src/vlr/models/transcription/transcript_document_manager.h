@@ -1,8 +1,9 @@
 // The transcript document: writes finished transcript segments into the transcript view's text
 // document as HTML (words separated by no-break spaces, pause markers, speaker-turn dashes) and keeps,
 // for every word and pause marker, its span of document positions and of media time. Words inside
-// cuts are struck out and greyed and the view's search matches get a background, both only in the
-// part of the document the view shows, through one 30 ms styling throttle.
+// cuts are struck out and greyed and the view's search matches get a background (a stronger one for
+// the current match), both only in the part of the document the view shows, through one 30 ms
+// styling throttle.
 //
 //   manager.set_document(textEdit.textDocument);   // emits document_ready
 //   manager.render_segments_batch(stored_records);  // one edit for all of them
@@ -43,6 +44,8 @@ inline constexpr double PAUSE_THRESHOLD_LONG = 4.0;
 inline constexpr double PAUSE_THRESHOLD_VERY_LONG = 20.0;
 inline const QColor CUT_TEXT_COLOR{128, 128, 128};
 inline const QColor SEARCH_HIGHLIGHT_COLOR{255, 235, 59, 120};
+// The background of the current search match.
+inline const QColor SEARCH_CURRENT_COLOR{255, 152, 0, 220};
 inline constexpr int STYLING_INTERVAL_MS = 30;
 
 // One word or pause marker of the document. `end` is exclusive.

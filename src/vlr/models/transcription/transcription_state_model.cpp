@@ -1,5 +1,7 @@
 #include "vlr/models/transcription/transcription_state_model.h"
 
+#include "vlr/models/transcription/transcript_document_manager.h"
+
 #include <algorithm>
 #include <set>
 
@@ -28,19 +30,6 @@ Json* translations_of(SegmentRecord& record, bool create) {
         return &record[TRANSLATIONS];
     }
     return &*it;
-}
-
-// Whether a cut overlaps s..e: the first cut ending after s, if any, starts before e.
-bool overlaps_cut(const std::vector<double>& cut_ends, const CutList& cuts, double s, double e) {
-    std::size_t lo = 0, hi = cut_ends.size();
-    while (lo < hi) {
-        const std::size_t mid = (lo + hi) / 2;
-        if (cut_ends[mid] <= s)
-            lo = mid + 1;
-        else
-            hi = mid;
-    }
-    return lo < cuts.size() && !(cuts[lo].first >= e);
 }
 
 }  // namespace
@@ -224,26 +213,47 @@ void TranscriptionStateModel::set_batch_mode(bool enabled) {
     if (!enabled) flush_segments_changed();
 }
 
+bool is_segment_cut(const SegmentRecord& record, const CutList& cuts) {
+    if (cuts.empty()) return false;
+    const double s = number_or(record, START, 0.0);
+    const double e = number_or(record, END, s);
+    bool any_word = false;
+    const auto words = record.find(WORDS);
+    if (words != record.end() && words->is_array()) {
+        for (const Json& word : *words) {
+            if (!word.is_object()) continue;
+            const auto t0 = word.find(word_keys::START);
+            const auto t1 = word.find(word_keys::END);
+            if (t0 == word.end() || t1 == word.end() || !t0->is_number() || !t1->is_number()) continue;
+            const double w0 = t0->get<double>();
+            const double w1 = t1->get<double>();
+            if (!(w1 > w0)) continue;  // an instant has no share to cut
+            any_word = true;
+            if (!is_range_mostly_cut(w0, w1, cuts)) return false;
+        }
+    }
+    if (any_word) return true;
+    // An instant is cut when a cut holds it (start inclusive, end exclusive).
+    if (!(e > s))
+        return std::any_of(cuts.begin(), cuts.end(), [s](const auto& cut) { return cut.first <= s && s < cut.second; });
+    return is_range_mostly_cut(s, e, cuts);
+}
+
 bool TranscriptionStateModel::sync_with_cuts(const CutList& cuts) {
     if (segment_records_.empty()) {
         emit cuts_changed(cuts);
         return false;
     }
-    std::vector<double> cut_ends;
-    cut_ends.reserve(cuts.size());
-    for (const auto& cut : cuts) cut_ends.push_back(cut.second);
+    CutList sorted = cuts;
+    std::sort(sorted.begin(), sorted.end());
     bool changed = false;
     for (const int id : segment_order_) {
         const SegmentRecordPtr record = get_segment(id);
         if (!record || record->empty()) continue;
         const Json decision = decision_of(*record);
-        if (decision == DECISION_REJECTED) continue;
-        const char* target = DECISION_PENDING;
-        if (!cuts.empty()) {
-            const double s = number_or(*record, START, 0.0);
-            const double e = number_or(*record, END, s);
-            if (overlaps_cut(cut_ends, cuts, s, e)) target = DECISION_ACCEPTED;
-        }
+        const char* target = is_segment_cut(*record, sorted) ? DECISION_ACCEPTED
+                             : decision == DECISION_REJECTED ? DECISION_REJECTED
+                                                             : DECISION_PENDING;
         if (decision != target) {
             (*record)[DECISION] = target;
             changed = true;

@@ -26,6 +26,12 @@ namespace vlr::models {
 // Cut ranges (start, end) in seconds on the project timeline, sorted by start and disjoint.
 using CutList = std::vector<std::pair<double, double>>;
 
+// Whether a sentence counts as cut: every word of it with a length counts as cut (one single cut
+// covers at least 90 % of it, the rule the strike-through and the subtitles follow), or, without
+// such words, its own span does (an instant: when a cut holds it, start inclusive). Cuts sorted by
+// start.
+bool is_segment_cut(const SegmentRecord& record, const CutList& cuts);
+
 class TranscriptionStateModel : public QObject {
     Q_OBJECT
 
@@ -79,9 +85,10 @@ public:
     bool batch_mode() const { return batch_mode_; }
     bool segments_dirty() const { return segments_dirty_; }
 
-    // Brings every record's "decision" in line with the cuts: "accepted" when a cut overlaps it
-    // (strictly), else "pending"; "rejected" records are never touched. Emits cuts_changed with the
-    // list on every call, after the segments-changed notification. True when a decision changed.
+    // Brings every record's "decision" in line with the cuts, so that it says what an export keeps:
+    // "accepted" when the record counts as cut (is_segment_cut), whatever it said before; else a
+    // "rejected" record stays "rejected" and every other becomes "pending". Emits cuts_changed with
+    // the list on every call, after the segments-changed notification. True when a decision changed.
     bool sync_with_cuts(const CutList& cuts);
 
 signals:

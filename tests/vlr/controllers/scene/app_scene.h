@@ -19,16 +19,27 @@ struct AppScene {
     // Hints stay off unless asked for, so that they cover nothing a test looks at.
     explicit AppScene(const std::string& name, bool hints = false)
         : dir(scratch_dir(name)), settings(dir / "settings.conf", dir / "keysets") {
+        use_the_programs_style();
         // Not a first start: no consent questions, nothing asked of the network.
         settings.set_check_updates_on_startup(false);
         settings.set_allow_telemetry(false);
         settings.set_hints_enabled(hints);
         controllers::MainController::Options options;
         options.qml_path = QString::fromStdString(qml_dir().string());
-        options.resource_dir = QString::fromStdString(source_dir().string());
+        options.resource_dir = QString::fromStdString(resources(dir).string());
         options.settings = &settings;
         shell = std::make_unique<controllers::MainController>(qobject_cast<QGuiApplication*>(qApp), std::move(options));
         window = qobject_cast<QQuickWindow*>(shell->root_object());
+    }
+    // The program's resource folder as the installed program has it: the images of the source tree
+    // and the translations the build compiled, so that a test can switch the language.
+    static std::filesystem::path resources(const std::filesystem::path& dir) {
+        const auto folder = dir / "resources";
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        std::filesystem::create_directory_symlink(source_dir() / "images", folder / "images", ec);
+        std::filesystem::create_directory_symlink(binary_dir() / "translations", folder / "translations", ec);
+        return folder;
     }
     ~AppScene() {
         if (shell) shell->shutdown();

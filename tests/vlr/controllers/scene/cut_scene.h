@@ -128,7 +128,7 @@ struct TimelineViewScene : ::testing::Test {
         cuts = std::make_unique<controllers::CutWorkspaceController>(
             &project, &timeline, controllers::CutWorkspaceOptions{.undo_manager = &undo, .settings_model = &settings});
         timeline.set_join_model(project.join_model());
-        ASSERT_TRUE(cuts->loadMedia(QString::fromStdString(tone_silence_tone())));
+        ASSERT_TRUE(project.open_media(tone_silence_tone()));
         ASSERT_TRUE(spin_until([&] { return timeline._get_status() == "ready"; }, 10000));
         workspace.timeline_backend = &timeline;
         workspace.cut_controller = cuts.get();

@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QMetaObject>
 #include <QQmlComponent>
+#include <QQmlContext>
+#include <QQuickStyle>
 #include <QTest>
 #include <QUrl>
 
@@ -32,11 +34,11 @@ void collect(QQuickItem* item, std::vector<QQuickItem*>& out) {
     for (QQuickItem* child : item->childItems()) collect(child, out);
 }
 
-QQuickItem* find_in(QQuickItem* item, const QString& name) {
-    if (!item || !item->isVisible()) return nullptr;
+QQuickItem* find_in(QQuickItem* item, const QString& name, bool visible_only) {
+    if (!item || (visible_only && !item->isVisible())) return nullptr;
     if (item->objectName() == name) return item;
     for (QQuickItem* child : item->childItems())
-        if (QQuickItem* found = find_in(child, name)) return found;
+        if (QQuickItem* found = find_in(child, name, visible_only)) return found;
     return nullptr;
 }
 
@@ -46,8 +48,10 @@ bool is_ancestor(const QQuickItem* maybe_ancestor, const QQuickItem* item) {
     return false;
 }
 
-// The rectangle the text's glyphs take, in scene coordinates.
+// The rectangle the text's glyphs take, in scene coordinates: a field's whole box (it scrolls), a
+// static text's content where its alignment puts it (it may run out of its box).
 QRectF painted_rect(QQuickItem* text) {
+    if (!text->inherits("QQuickText")) return text->mapRectToScene(QRectF(0, 0, text->width(), text->height()));
     const double w = text->width(), h = text->height();
     const double cw = text->property("contentWidth").toDouble();
     const double ch = text->property("contentHeight").toDouble();
@@ -100,6 +104,11 @@ fs::path qml_dir() {
     return source_dir() / "qml";
 }
 
+// The control style the program uses; set before the first scene loads its controls.
+void use_the_programs_style() {
+    if (QQuickStyle::name() != QLatin1String("Fusion")) QQuickStyle::setStyle(QStringLiteral("Fusion"));
+}
+
 fs::path screenshot_dir() {
     const fs::path dir = binary_dir() / "scene_screenshots";
     fs::create_directories(dir);
@@ -107,6 +116,7 @@ fs::path screenshot_dir() {
 }
 
 SceneEngine::SceneEngine() : engine_(std::make_unique<QQmlApplicationEngine>()) {
+    use_the_programs_style();
     controllers::register_qml_types();
     engine_->setBaseUrl(QUrl::fromLocalFile(QString::fromStdString(qml_dir().string()) + "/"));
     engine_->setOutputWarningsToStandardError(true);
@@ -136,6 +146,35 @@ QQuickWindow* SceneEngine::load_text(const QString& text, const QVariantMap& pro
     return window;
 }
 
+QQuickWindow* SceneEngine::load_panel(const QString& body, const QVariantMap& objects) {
+    for (auto it = objects.begin(); it != objects.end(); ++it)
+        engine_->rootContext()->setContextProperty(it.key(), *it);
+    const QString document = QStringLiteral(
+                                 "import QtQuick\nimport QtQuick.Controls\n"
+                                 "import \"common\"\n"
+                                 "import \"transcribe\" as Transcribe\n"
+                                 "import \"export\" as Export\n"
+                                 "import \"repair\" as Repair\n"
+                                 "import \"settings\" as Settings\n"
+                                 "import \"panels/common\" as Common\n"
+                                 "ThemedWindow {\n"
+                                 "    id: window\n"
+                                 "    width: 1280; height: 800; visible: true\n"
+                                 "    property var themeController: typeof theme === \"undefined\" ? null : theme\n"
+                                 "    Binding { target: Theme; property: \"mode\"; "
+                                 "value: window.themeController ? window.themeController.mode : \"light\" }\n"
+                                 "    Binding { target: Theme; property: \"marginMode\"; "
+                                 "value: window.themeController ? window.themeController.marginMode : \"normal\" }\n"
+                                 "%1\n"
+                                 "}\n")
+                                 .arg(body);
+    QQuickWindow* window = load_text(document);
+    if (!window) return nullptr;
+    window->requestActivate();
+    settle(window, 100);
+    return window;
+}
+
 void show(QQuickWindow* window, int width, int height) {
     window->resize(width, height);
     window->show();
@@ -145,7 +184,29 @@ void show(QQuickWindow* window, int width, int height) {
     QTest::qWait(50);
 }
 
-QQuickItem* find(QQuickWindow* window, const QString& name) { return find_in(window->contentItem(), name); }
+QQuickItem* find(QQuickWindow* window, const QString& name) { return find_in(window->contentItem(), name, true); }
+
+QQuickItem* named(QQuickWindow* window, const QString& name) {
+    return window ? find_in(window->contentItem(), name, false) : nullptr;
+}
+
+QObject* named_object(QQuickWindow* window, const QString& name) {
+    if (!window) return nullptr;
+    // The window's content item holds the content and the overlay with the popups' items (views'
+    // delegates are only in the item tree); the popups themselves are objects below the window.
+    if (QQuickItem* found = named(window, name)) return found;
+    return window->findChild<QObject*>(name);
+}
+
+bool shown(QQuickItem* item) {
+    if (!item || item->width() <= 0 || item->height() <= 0 || !item->window()) return false;
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    for (QQuickItem* it = item; it; it = it->parentItem()) {
+        if (!it->isVisible() || it->opacity() <= 0.0) return false;
+        if (it->clip() && !it->contains(it->mapFromScene(centre))) return false;
+    }
+    return true;
+}
 
 QQuickItem* wait_for(QQuickWindow* window, const QString& name, int timeout_ms) {
     QQuickItem* found = nullptr;
@@ -161,10 +222,33 @@ QPoint point_in(QQuickItem* item, double fx, double fy) {
     return item->mapToScene(QPointF(item->width() * fx, item->height() * fy)).toPoint();
 }
 
-void click(QQuickWindow* window, QQuickItem* item, double fx, double fy) {
-    ASSERT_NE(item, nullptr);
+void settle(QQuickWindow* window, int ms) {
+    QTest::qWait(ms);
+    if (window && window->isVisible()) window->grabWindow();
+}
+
+bool click(QQuickWindow* window, QQuickItem* item, double fx, double fy) {
+    if (!item) {
+        ADD_FAILURE() << "no item to click";
+        return false;
+    }
+    settle(window, 0);  // lays out what changed, so the item is clicked where it is drawn
+    if (!shown(item)) {
+        ADD_FAILURE() << "not on screen: " << item->objectName().toStdString();
+        return false;
+    }
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, point_in(item, fx, fy));
-    QTest::qWait(20);
+    settle(window);
+    return true;
+}
+
+bool click(QQuickWindow* window, const QString& name) {
+    QQuickItem* item = named(window, name);
+    if (!item) {
+        ADD_FAILURE() << "no item named " << name.toStdString();
+        return false;
+    }
+    return click(window, item);
 }
 
 void drag(QQuickWindow* window, QPoint from, QPoint to) {
@@ -180,18 +264,62 @@ void drag(QQuickWindow* window, QPoint from, QPoint to) {
 
 void key(QQuickWindow* window, int k, Qt::KeyboardModifiers modifiers) {
     QTest::keyClick(window, static_cast<Qt::Key>(k), modifiers);
-    QTest::qWait(20);
+    settle(window);
 }
 
 void type_text(QQuickWindow* window, const QString& text) {
-    for (const QChar c : text) QTest::keyClick(window, c.toLatin1());
+    for (const QChar c : text) {
+        if (c.unicode() < 128)
+            QTest::keyClick(window, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
     QTest::qWait(20);
+}
+
+void type_into(QQuickWindow* window, QQuickItem* item, const QString& text) {
+    if (!item) {
+        ADD_FAILURE() << "no item to type into";
+        return;
+    }
+    item->forceActiveFocus();
+    item->setProperty("text", QString());
+    type_text(window, text);
+    key(window, Qt::Key_Return);
+}
+
+QStringList tab_order(QQuickWindow* window, int presses, bool backwards) {
+    QStringList out;
+    for (int i = 0; i < presses; ++i) {
+        if (backwards)
+            key(window, Qt::Key_Backtab, Qt::ShiftModifier);
+        else
+            key(window, Qt::Key_Tab);
+        QQuickItem* focused = window->activeFocusItem();
+        while (focused && focused->objectName().isEmpty()) focused = focused->parentItem();
+        out << (focused ? focused->objectName() : QString());
+    }
+    return out;
+}
+
+QStringList visible_texts(QQuickWindow* window) {
+    std::vector<QQuickItem*> items;
+    collect(window->contentItem(), items);
+    QStringList out;
+    for (QQuickItem* item : items) {
+        if (!shown(item)) continue;
+        const QVariant text = item->property("text");
+        if (text.isValid() && !text.toString().isEmpty()) out << text.toString();
+    }
+    return out;
 }
 
 QImage grab(QQuickWindow* window, const std::string& name) {
     QTest::qWait(30);
     QImage image = window->grabWindow();
-    if (!name.empty()) image.save(QString::fromStdString((screenshot_dir() / (name + ".png")).string()));
+    EXPECT_FALSE(image.isNull());
+    if (!name.empty())
+        EXPECT_TRUE(image.save(QString::fromStdString((screenshot_dir() / (name + ".png")).string()))) << name;
     return image;
 }
 
@@ -236,7 +364,9 @@ std::vector<std::string> text_layout_problems(QQuickWindow* window, QQuickItem* 
     std::vector<std::pair<QQuickItem*, QRectF>> texts;
     std::vector<std::string> problems;
     for (QQuickItem* item : items) {
-        if (!item->inherits("QQuickText") || item->property("text").toString().trimmed().isEmpty()) continue;
+        const bool field = item->inherits("QQuickTextInput");
+        if ((!item->inherits("QQuickText") && !field) || item->property("text").toString().trimmed().isEmpty())
+            continue;
         QRectF rect = painted_rect(item);
         if (rect.isEmpty()) continue;
         // Texts a clipping ancestor hides completely are not on screen (a list row scrolled away).
@@ -250,10 +380,18 @@ std::vector<std::string> text_layout_problems(QQuickWindow* window, QQuickItem* 
                 cut = true;
         }
         if (hidden) continue;
-        if (item->property("truncated").toBool()) problems.push_back("elided: " + describe(item));
+        // A field scrolls its text inside its box: only where it is drawn counts.
+        if (field) {
+            texts.emplace_back(item, rect);
+            continue;
+        }
+        // Elided in the middle is the form for file names and paths that may be longer than their
+        // place; elided at an end is interface text cut short.
+        if (item->property("truncated").toBool() && item->property("elide").toInt() != Qt::ElideMiddle)
+            problems.push_back("elided: " + describe(item));
         const bool wraps = item->property("wrapMode").toInt() != 0;
         if (!wraps && item->property("contentWidth").toDouble() > item->width() + SLACK &&
-            item->property("elide").toInt() == 0)
+            item->property("elide").toInt() == Qt::ElideNone)
             problems.push_back("wider than its box: " + describe(item));
         if (cut) problems.push_back("cut off by a clipping parent: " + describe(item));
         if (!window_rect.adjusted(-SLACK, -SLACK, SLACK, SLACK).contains(rect))
@@ -269,6 +407,17 @@ std::vector<std::string> text_layout_problems(QQuickWindow* window, QQuickItem* 
             if (both.width() > 2 * SLACK && both.height() > 2 * SLACK)
                 problems.push_back("overlaps: " + describe(a) + " and " + describe(b));
         }
+    return problems;
+}
+
+std::vector<std::string> text_layout_problems_at_common_sizes(QQuickWindow* window) {
+    std::vector<std::string> problems;
+    for (const QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
+        window->resize(size);
+        settle(window, 100);
+        const std::string prefix = std::to_string(size.width()) + "x" + std::to_string(size.height()) + ": ";
+        for (const std::string& problem : text_layout_problems(window)) problems.push_back(prefix + problem);
+    }
     return problems;
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "preview_fixtures.h"
+#include "vlr/models/preview/decoded_frames.h"
 #include "vlr/models/preview/video_input.h"
 
 namespace vlr::models {

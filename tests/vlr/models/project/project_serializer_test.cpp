@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -93,6 +94,30 @@ TEST(ProjectSerializer, WritesTheGoldenFile) {
     ASSERT_EQ(completed.count(), 1);
     EXPECT_EQ(completed.texts.at(0), (dir / "small.vlrproj").string());
     EXPECT_EQ(slurp(dir / "small.vlrproj"), golden_text());
+}
+
+TEST(ProjectSerializer, ASavedProjectGetsTheUmaskModeOrKeepsTheModeOfTheFileItReplaces) {
+    const auto dir = vlr::test::scratch_dir("project_modes");
+    const fs::path target = dir / "p.vlrproj";
+    ProjectSerializer serializer;
+    struct Case {
+        mode_t umask;
+        bool replace;  // over an existing 0644 file
+        unsigned expected;
+    };
+    for (const Case c :
+         {Case{022, false, 0644}, Case{077, false, 0600}, Case{022, true, 0644}, Case{077, true, 0644}}) {
+        fs::remove(target);
+        if (c.replace) {
+            std::ofstream(target) << "previous";
+            ::chmod(target.c_str(), 0644);
+        }
+        const mode_t old = ::umask(c.umask);
+        ASSERT_TRUE(serializer.save_project(target.string(), small_project()));
+        ::umask(old);
+        EXPECT_EQ(fs::status(target).permissions(), static_cast<fs::perms>(c.expected))
+            << std::oct << "umask " << c.umask << (c.replace ? " replacing" : " new");
+    }
 }
 
 TEST(ProjectSerializer, ReadsTheGoldenFileBack) {

@@ -35,11 +35,13 @@ inline std::string tone_file(const std::string& seconds) {
         .string();
 }
 
-// One AAC track in MP4, which names its handler ("SoundHandler") and has no title.
-inline std::string handler_named_file() {
-    return vlr::test::ffmpeg_fixture(
-               "handler_named_1s.m4a",
-               {"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=16000:duration=1", "-c:a", "aac"})
+// One AAC track in MP4 without a title whose handler has the name given.
+inline std::string handler_named_file(const std::string& handler) {
+    std::string file = "handler_" + handler + "_1s.m4a";
+    for (char& c : file)
+        if (c == ' ') c = '_';
+    return vlr::test::ffmpeg_fixture(file, {"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=16000:duration=1",
+                                            "-c:a", "aac", "-metadata:s:a:0", "handler_name=" + handler})
         .string();
 }
 

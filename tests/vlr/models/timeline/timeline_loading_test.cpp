@@ -149,11 +149,23 @@ TEST(TimelineLoading, ProgressIsTheMeanOfThePendingTracks) {
     EXPECT_TRUE(rows[1].toMap()["waveform"].toList().isEmpty());
 }
 
-TEST(TimelineLoading, AnUntitledStreamIsLabelledByItsHandlerName) {
-    Workspace w;
-    ASSERT_TRUE(w.project.open_media(test_timeline::handler_named_file()));
-    EXPECT_EQ(row_text(w.timeline._get_trackData(), 0, "label"), "SoundHandler");
-    ASSERT_TRUE(w.wait_ready());
+// A handler name labels an untitled stream; the names muxers write for every track do not.
+TEST(TimelineLoading, AnUntitledStreamIsLabelledByItsHandlerNameUnlessAMuxerMadeItUp) {
+    const auto label_of = [](const std::string& file) {
+        Workspace w;
+        EXPECT_TRUE(w.project.open_media(file));
+        const QString label = row_text(w.timeline._get_trackData(), 0, "label");
+        EXPECT_TRUE(w.wait_ready());
+        return label;
+    };
+    const QString unnamed = label_of(test_timeline::tone_file("1"));
+    EXPECT_FALSE(unnamed.isEmpty());
+    for (const auto& [handler, expected] : {std::pair<std::string, QString>{"Interview", "Interview"},
+                                            {"SoundHandler", unnamed},
+                                            {"VideoHandler", unnamed},
+                                            {"Core Media Audio", unnamed}}) {
+        EXPECT_EQ(label_of(test_timeline::handler_named_file(handler)), expected) << handler;
+    }
 }
 
 TEST(TimelineLoading, MediaWithoutAudioIsReadyAtOnce) {

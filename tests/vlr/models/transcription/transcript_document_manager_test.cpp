@@ -393,9 +393,14 @@ bool grey(const TranscriptView& v, int pos) {
     const auto f = v.format_at(pos);
     return f.hasProperty(QTextFormat::ForegroundBrush) && f.foreground().color() == CUT_TEXT_COLOR;
 }
+// A search match's background, the current match's stronger one included.
 bool highlighted(const TranscriptView& v, int pos) {
     const auto f = v.format_at(pos);
-    return f.background().style() != Qt::NoBrush && f.background().color() == SEARCH_HIGHLIGHT_COLOR;
+    return f.background().style() != Qt::NoBrush &&
+           (f.background().color() == SEARCH_HIGHLIGHT_COLOR || f.background().color() == SEARCH_CURRENT_COLOR);
+}
+bool current_match(const TranscriptView& v, int pos) {
+    return v.format_at(pos).background().color() == SEARCH_CURRENT_COLOR;
 }
 
 TEST(TranscriptDocumentManager, CutStylingFollowsCutEditsAndKeepsHighlights) {
@@ -421,6 +426,7 @@ TEST(TranscriptDocumentManager, CutStylingFollowsCutEditsAndKeepsHighlights) {
     EXPECT_TRUE(struck(view, pos(2) + 2));   // the separator inside a cut run
     EXPECT_FALSE(struck(view, pos(4) + 2));  // the separator after the run
     EXPECT_TRUE(highlighted(view, pos(3)) && highlighted(view, pos(3) + 1));
+    EXPECT_TRUE(current_match(view, pos(3)));
     EXPECT_FALSE(highlighted(view, pos(4)));
 
     // Moving the cut restyles only the entries the difference [2, 3) + [5, 7) touches.
@@ -470,6 +476,17 @@ TEST(TranscriptDocumentManager, SearchHighlightsOnlyTheVisibleMatches) {
     EXPECT_EQ(m.highlighted_match_indices(), (std::set<int>{0, 2, 3, 5}));
     EXPECT_TRUE(highlighted(view, 13));
     EXPECT_FALSE(highlighted(view, 16));
+    // The current match has its own colour; stepping to another moves it there.
+    EXPECT_FALSE(current_match(view, 3));
+    m.set_search_highlights(matches, 2);
+    m.flush_pending_styling();
+    EXPECT_TRUE(current_match(view, 6));
+    EXPECT_FALSE(current_match(view, 3));
+    m.set_search_highlights(matches, 3);
+    m.flush_pending_styling();
+    EXPECT_TRUE(current_match(view, 13));
+    EXPECT_FALSE(current_match(view, 6));
+    EXPECT_TRUE(highlighted(view, 6));
     // An empty list clears every highlight.
     m.set_search_highlights(std::vector<SearchMatch>{}, -1);
     m.flush_pending_styling();

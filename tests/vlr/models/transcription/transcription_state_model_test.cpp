@@ -193,38 +193,51 @@ TEST(TranscriptionState, BatchMode) {
     EXPECT_FALSE(m.segments_dirty());
 }
 
+// A sentence counts as cut when one cut covers 90 % of each of its words (of its span without words).
 TEST(TranscriptionState, SyncWithCuts) {
     struct Case {
         const char* name;
         double start, end;
         CutList cuts;
         const char* want;
+        Json words = nullptr;
     };
+    const Json two_words =
+        Json::array({{{"word", "a"}, {"start", 1.0}, {"end", 1.5}}, {{"word", "b"}, {"start", 1.6}, {"end", 2.0}}});
     const Case cases[] = {
         {"cut starts at the end", 1.0, 2.0, {{2.0, 3.0}}, "pending"},
-        {"cut just inside", 1.0, 2.0, {{1.999, 3.0}}, "accepted"},
+        {"cut just inside", 1.0, 2.0, {{1.999, 3.0}}, "pending"},
         {"cut ends at the start", 1.0, 2.0, {{0.0, 1.0}}, "pending"},
-        {"segment holds the cut", 1.0, 5.0, {{2.0, 3.0}}, "accepted"},
+        {"segment holds a short cut", 1.0, 5.0, {{2.0, 3.0}}, "pending"},
+        {"nine tenths cut", 0.0, 10.0, {{1.0, 20.0}}, "accepted"},
+        {"less than nine tenths", 0.0, 10.0, {{1.5, 20.0}}, "pending"},
+        {"two cuts of half each", 1.0, 2.0, {{0.0, 1.5}, {1.5001, 3.0}}, "pending"},
         {"cut holds the segment", 2.0, 2.5, {{1.0, 3.0}}, "accepted"},
         {"zero length inside", 2.0, 2.0, {{1.0, 3.0}}, "accepted"},
-        {"zero length at the cut start", 2.0, 2.0, {{2.0, 3.0}}, "pending"},
+        {"zero length at the cut start", 2.0, 2.0, {{2.0, 3.0}}, "accepted"},
         {"zero length at the cut end", 2.0, 2.0, {{1.0, 2.0}}, "pending"},
-        {"second of several cuts", 4.0, 4.5, {{0.0, 1.0}, {3.0, 4.2}, {6.0, 7.0}}, "accepted"},
+        {"second of several cuts", 4.0, 4.5, {{0.0, 1.0}, {3.0, 4.6}, {6.0, 7.0}}, "accepted"},
         {"between cuts", 4.0, 4.5, {{0.0, 1.0}, {4.5, 5.0}}, "pending"},
+        {"every word cut, the gap between them kept", 1.0, 2.0, {{0.9, 1.5}, {1.6, 2.1}}, "accepted", two_words},
+        {"one word kept", 1.0, 2.0, {{0.9, 1.5}}, "pending", two_words},
+        {"a word 89 % cut", 1.0, 2.0, {{0.9, 1.5}, {1.644, 2.1}}, "pending", two_words},
     };
     for (const Case& c : cases) {
         TranscriptionStateModel m;
-        m.add_segment(c.start, c.end, std::nullopt);
+        m.add_segment(c.start, c.end, std::nullopt, STATUS_DONE, "", c.words);
         StateLog log(m);
         const bool changed = m.sync_with_cuts(c.cuts);
         EXPECT_EQ((*m.get_segment(1))["decision"], c.want) << c.name;
+        EXPECT_EQ(is_segment_cut(*m.get_segment(1), c.cuts), std::string(c.want) == "accepted") << c.name;
         EXPECT_EQ(changed, std::string(c.want) != "pending") << c.name;
         EXPECT_EQ(log.events.back(), "cuts") << c.name;
         EXPECT_EQ(log.last_cuts, c.cuts) << c.name;
     }
 }
 
-TEST(TranscriptionState, SyncKeepsRejectedAndReportsChanges) {
+// The decision says what an export keeps: a cut that covers a kept ("rejected") sentence makes it
+// cut, a partial one leaves it kept.
+TEST(TranscriptionState, SyncKeepsRejectedUnlessCutAndReportsChanges) {
     TranscriptionStateModel empty;
     StateLog empty_log(empty);
     EXPECT_FALSE(empty.sync_with_cuts({}));
@@ -235,14 +248,16 @@ TEST(TranscriptionState, SyncKeepsRejectedAndReportsChanges) {
     m.add_segment(1, 2, std::nullopt);
     m.add_segment(3, 4, std::nullopt, STATUS_QUEUED, "", nullptr, DECISION_REJECTED);
     m.add_segment(5, 6, std::nullopt);
+    m.add_segment(7, 8, std::nullopt, STATUS_QUEUED, "", nullptr, DECISION_REJECTED);
     m.get_segment(3)->erase("decision");
     StateLog log(m);
-    const CutList cuts{{1.5, 3.5}, {5.5, 5.8}};
+    const CutList cuts{{0.9, 2.1}, {2.9, 4.1}, {4.9, 6.1}, {7.5, 7.8}};
     EXPECT_TRUE(m.sync_with_cuts(cuts));
     EXPECT_EQ(log.take(), (std::vector<std::string>{"segments", "cuts"}));
     EXPECT_EQ((*m.get_segment(1))["decision"], "accepted");
-    EXPECT_EQ((*m.get_segment(2))["decision"], "rejected");
+    EXPECT_EQ((*m.get_segment(2))["decision"], "accepted");  // the cut wins over the rejection
     EXPECT_EQ((*m.get_segment(3))["decision"], "accepted");  // a missing key gets one when accepted
+    EXPECT_EQ((*m.get_segment(4))["decision"], "rejected");  // partly cut: still kept
 
     EXPECT_FALSE(m.sync_with_cuts(cuts));  // nothing changes: only cuts_changed
     EXPECT_EQ(log.take(), (std::vector<std::string>{"cuts"}));
@@ -255,7 +270,8 @@ TEST(TranscriptionState, SyncKeepsRejectedAndReportsChanges) {
     EXPECT_EQ(log.take(), (std::vector<std::string>{"cuts"}));  // notification owed, cuts at once
     EXPECT_TRUE(m.segments_dirty());
     EXPECT_EQ((*m.get_segment(1))["decision"], "pending");
-    EXPECT_EQ((*m.get_segment(2))["decision"], "rejected");
+    EXPECT_EQ((*m.get_segment(2))["decision"], "pending");
+    EXPECT_EQ((*m.get_segment(4))["decision"], "rejected");
     EXPECT_FALSE(m.get_segment(no_key)->contains("decision"));
     m.set_batch_mode(false);
     EXPECT_EQ(log.take(), (std::vector<std::string>{"segments"}));

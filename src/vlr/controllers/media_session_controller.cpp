@@ -1,0 +1,721 @@
+#include "vlr/controllers/media_session_controller.h"
+
+#include <QPointer>
+#include <QStringList>
+#include <QUrl>
+#include <QVariantList>
+
+#include <algorithm>
+#include <exception>
+#include <filesystem>
+#include <map>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "splicora/logging.h"
+#include "splicora/media_container.h"
+#include "vlr/controllers/analysis_controller.h"
+#include "vlr/controllers/frame_queries.h"
+#include "vlr/controllers/project_io_controller.h"
+#include "vlr/controllers/recovery_controller.h"
+#include "vlr/controllers/transcription_controller.h"
+#include "vlr/controllers/transport_controller.h"
+#include "vlr/core/workers.h"
+#include "vlr/media/mp4_recovery/mp4_recovery.h"
+#include "vlr/models/cuts/join_model.h"
+#include "vlr/models/cuts/undo_model.h"
+#include "vlr/models/hints/hint_manager.h"
+#include "vlr/models/media/audio_tracks_model.h"
+#include "vlr/models/playback/playback_model.h"
+#include "vlr/models/preview/frame_image_cache.h"
+#include "vlr/models/preview/preview_decode_engine.h"
+#include "vlr/models/project/project_model.h"
+#include "vlr/models/project/project_values.h"
+#include "vlr/models/timeline/timeline_backend.h"
+#include "vlr/models/transcription/transcription_state_model.h"
+
+namespace vlr::controllers {
+
+namespace {
+
+const splicora::logging::Logger log("vlr.controllers.media_session_controller");
+
+namespace keys = models::project_keys;
+
+constexpr char MEDIA_PATH_ARG[] = "media_path";
+constexpr char MEDIA_PATHS_ARG[] = "media_paths";
+constexpr char STATUS_IDLE[] = "idle";
+constexpr char STATUS_LOADING[] = "loading";
+constexpr char STATUS_READY[] = "ready";
+constexpr char STATUS_ERROR[] = "error";
+// A time range from the transcript: (start, end).
+constexpr int TIME_RANGE_SIZE = 2;
+
+// One opened file as a task hands it back: the container and the path text it was opened from.
+struct OpenedMedia {
+    std::shared_ptr<splicora::MediaContainer> container;
+    QString path;
+};
+
+OpenedMedia pair_from(const QVariant& value) {
+    const QVariantList pair = value.toList();
+    if (pair.size() != 2) return {};
+    const QVariant& container = pair[0];
+    if (container.metaType() != QMetaType::fromType<std::shared_ptr<splicora::MediaContainer>>()) return {};
+    return {container.value<std::shared_ptr<splicora::MediaContainer>>(), pair[1].toString()};
+}
+
+// The files of a task's result: create_media_container's pair, or a list of such pairs; none for
+// anything else.
+std::vector<OpenedMedia> opened_media_from(const QVariant& result) {
+    if (OpenedMedia one = pair_from(result); one.container) return {std::move(one)};
+    std::vector<OpenedMedia> all;
+    for (const QVariant& item : result.toList()) {
+        if (OpenedMedia one = pair_from(item); one.container) all.push_back(std::move(one));
+    }
+    return all;
+}
+
+// Closes the container of each (a result nobody takes any more).
+void close_opened(const std::vector<OpenedMedia>& opened) {
+    for (const OpenedMedia& media : opened) {
+        try {
+            media.container->close();
+        } catch (const std::exception& e) {
+            log.warning("Closing %s failed: %s", media.path.toStdString().c_str(), e.what());
+        }
+    }
+}
+
+bool path_exists(const QString& path) {
+    std::error_code ec;
+    return !path.isEmpty() && std::filesystem::exists(std::filesystem::path(path.toStdString()), ec);
+}
+
+// The error text of a failed open, "Failed to open media" when it is empty.
+QString error_text_or_default(const QVariant& error) {
+    const QString text = error.toString();
+    return text.isEmpty() ? QString::fromLatin1(FAILED_TO_OPEN_MEDIA) : text;
+}
+
+// Extensions of the files the repair can mend (compared in lower case).
+bool has_mp4_family_extension(const QString& path) {
+    const QString lower = path.toLower();
+    for (const char* ext : {".mp4", ".mov", ".m4v", ".m4a"}) {
+        if (lower.endsWith(QLatin1String(ext))) return true;
+    }
+    return false;
+}
+
+// The files a project opens: every saved file of a joined project in order, else its media file.
+QStringList project_files(const QString& media_path, const Json& deferred_state) {
+    if (deferred_state.is_object()) {
+        if (const auto it = deferred_state.find(keys::JOIN_FILES); it != deferred_state.end()) {
+            if (const auto paths = models::join_paths_from_json(*it)) {
+                QStringList files;
+                for (const std::string& path : *paths) files << QString::fromStdString(path);
+                return files;
+            }
+        }
+    }
+    return {media_path};
+}
+
+// Where each file of the list starts on the joined timeline, and how long it is.
+struct FileSpan {
+    double offset;
+    double duration;
+};
+
+std::vector<FileSpan> file_spans(const models::JoinModel& join_model) {
+    std::vector<FileSpan> spans;
+    for (const auto& entry : join_model.entries())
+        spans.push_back({entry->cumulative_offset.to_double(), entry->duration.to_double()});
+    return spans;
+}
+
+// The file whose span holds `time` (the last file for a time past the end).
+int file_at(const std::vector<FileSpan>& spans, double time) {
+    for (std::size_t i = 0; i < spans.size(); ++i)
+        if (time < spans[i].offset + spans[i].duration) return static_cast<int>(i);
+    return spans.empty() ? -1 : static_cast<int>(spans.size()) - 1;
+}
+
+void shift_times(Json& object, double shift) {
+    for (const char* key : {models::segment_keys::START, models::segment_keys::END}) {
+        auto it = object.find(key);
+        if (it != object.end() && it->is_number()) *it = it->get<double>() + shift;
+    }
+}
+
+// The transcript section with every segment moved along with its file (old index -> new index;
+// segments of files that left the list are dropped).
+Json rekey_transcript(Json section, const std::vector<FileSpan>& before, const std::vector<FileSpan>& after,
+                      const std::map<int, int>& old_to_new) {
+    auto segments = section.find("segments");
+    if (segments == section.end() || !segments->is_array()) return section;
+    Json kept = Json::array();
+    for (Json segment : *segments) {
+        if (!segment.is_object()) continue;
+        const auto start = segment.find(models::segment_keys::START);
+        if (start == segment.end() || !start->is_number()) continue;
+        const int old_index = file_at(before, start->get<double>());
+        const auto moved = old_to_new.find(old_index);
+        if (old_index < 0 || moved == old_to_new.end() || moved->second < 0 ||
+            moved->second >= static_cast<int>(after.size()))
+            continue;
+        const double shift = after[moved->second].offset - before[old_index].offset;
+        if (shift != 0.0) {
+            shift_times(segment, shift);
+            auto words = segment.find(models::segment_keys::WORDS);
+            if (words != segment.end() && words->is_array())
+                for (Json& word : *words)
+                    if (word.is_object()) shift_times(word, shift);
+        }
+        kept.push_back(std::move(segment));
+    }
+    // The segments stay in timeline order.
+    std::stable_sort(kept.begin(), kept.end(), [](const Json& a, const Json& b) {
+        return a.at(models::segment_keys::START).get<double>() < b.at(models::segment_keys::START).get<double>();
+    });
+    *segments = std::move(kept);
+    return section;
+}
+
+}  // namespace
+
+std::optional<QString> resolve_local_path(const QVariant& source) {
+    if (source.metaType() == QMetaType::fromType<QUrl>()) {
+        const QUrl url = source.toUrl();
+        if (url.isLocalFile()) return url.toLocalFile();
+        return std::nullopt;
+    }
+    if (source.metaType() != QMetaType::fromType<QString>()) return std::nullopt;
+    const QString text = source.toString();
+    const QUrl url(text);
+    if (url.isValid() && !url.scheme().isEmpty()) {
+        if (url.scheme().size() == 1) return text;  // a drive letter
+        if (url.isLocalFile()) return url.toLocalFile();
+        return std::nullopt;
+    }
+    return text;
+}
+
+MediaSessionController::MediaSessionController(Parts parts, QObject* parent) : QObject(parent), parts_(parts) {
+    models::ProjectModel* project = parts_.project_model;
+    models::TimelineBackend* timeline = parts_.timeline_backend;
+    connect(parts_.project_io, &ProjectIOController::timeline_state_loaded, this,
+            [this](const Json& state) { handle_timeline_state_loaded(state); });
+    connect(parts_.project_io, &ProjectIOController::media_load_requested, this,
+            [this](const QString& path, const Json& state) { handle_project_media_load_requested(path, state); });
+    connect(project, &models::ProjectModel::media_changed, this,
+            [this](const std::shared_ptr<splicora::MediaContainer>& container) { attach(container); });
+    connect(parts_.transcription, &TranscriptionController::time_range_selected, this,
+            [this](const QVariant& range) { handle_time_range_selected(range); });
+    connect(timeline, &models::TimelineBackend::mediaReady, this, [this] { handle_timeline_media_ready(); });
+    connect(timeline, &models::TimelineBackend::statusChanged, this, [this] { sync_media_status(); });
+}
+
+MediaSessionController::~MediaSessionController() = default;
+
+// --- the media change ----------------------------------------------------------------------------
+
+void MediaSessionController::attach(const std::shared_ptr<splicora::MediaContainer>& container) {
+    // An edit of the join list keeps the history of the cut edits (the cuts model re-keys it with the
+    // files); replacing the media drops it.
+    if (!editing_join_list_) parts_.undo_manager->clear();
+    parts_.playback_model->set_playback_position(0.0);
+    parts_.playback_model->clear_loop();
+
+    if (!container) {
+        pending_timeline_state_.reset();
+        parts_.analysis->cancel_analysis();
+        parts_.transcription->reset_transcription();
+        parts_.frames->clear();
+        try {
+            parts_.preview_decode_engine->set_media_container(nullptr);
+        } catch (const std::exception& error) {
+            log.warning("Preview decode engine failed to release the media: %s", error.what());
+        }
+        try {
+            parts_.frame_cache->clear();
+        } catch (const std::exception& error) {
+            log.warning("Frame cache failed to clear: %s", error.what());
+        }
+        media_name_.clear();
+        media_duration_ = 0.0;
+        emit mediaMetadataChanged();
+        set_media_status(QString::fromLatin1(STATUS_IDLE));
+        media_error_.clear();
+        emit mediaErrorChanged();
+        parts_.transport->pause();
+    } else {
+        parts_.analysis->cancel_analysis();
+        // The transcription controller resets itself on every media change; an edit of the join
+        // list puts the transcript of the remaining files back afterwards.
+        if (!editing_join_list_) parts_.transcription->reset_transcription();
+        const auto& media_path = parts_.project_model->media_path();
+        if (media_path && !media_path->empty())
+            media_name_ = QString::fromStdString(models::display_name_of(*media_path));
+        media_duration_ = parts_.project_model->join_model()->total_duration().to_double();
+        emit mediaMetadataChanged();
+        media_error_.clear();
+        emit mediaErrorChanged();
+        // Attached media ends an earlier failure: the status follows the timeline again.
+        if (media_status_ == QLatin1String(STATUS_ERROR)) set_media_status(derived_media_status());
+        sync_media_status();
+        // The mapper follows the list at once, not only at the timeline's next ready report.
+        parts_.frames->rebuild();
+        apply_pending_timeline_state();
+    }
+    parts_.hint_manager->set_timeline_ready(container != nullptr);
+    parts_.hint_manager->set_has_video(container && container->video_stream);
+}
+
+void MediaSessionController::handle_timeline_media_ready() {
+    apply_pending_timeline_state();
+    const auto container = parts_.project_model->media_container();
+    parts_.preview_decode_engine->set_media_container(container);
+    parts_.playback_model->set_media_container(container);
+    parts_.frames->rebuild();
+}
+
+void MediaSessionController::handle_timeline_state_loaded(const Json& timeline_state) {
+    if (timeline_state.is_object() && !timeline_state.empty())
+        pending_timeline_state_ = timeline_state;
+    else
+        pending_timeline_state_.reset();
+}
+
+void MediaSessionController::apply_pending_timeline_state() {
+    if (!pending_timeline_state_) return;
+    models::AudioTracksModel* tracks = parts_.timeline_backend->audio_tracks_model();
+    if (!tracks || tracks->track_states().empty()) return;
+    const Json state = std::move(*pending_timeline_state_);
+    pending_timeline_state_.reset();
+    tracks->apply_state(state);
+}
+
+void MediaSessionController::handle_time_range_selected(const QVariant& time_range) {
+    if (time_range.metaType() != QMetaType::fromType<QVariantList>()) return;
+    const QVariantList pair = time_range.toList();
+    if (pair.size() != TIME_RANGE_SIZE) return;
+    bool start_ok = false;
+    bool end_ok = false;
+    const double start = pair[0].toDouble(&start_ok);
+    const double end = pair[1].toDouble(&end_ok);
+    if (!start_ok || !end_ok) return;
+    parts_.project_model->set_selection(start, end);
+}
+
+// --- media status ----------------------------------------------------------------------------------
+
+QString MediaSessionController::derived_media_status() const {
+    if (parts_.timeline_backend->_get_status() == QLatin1String(STATUS_LOADING))
+        return QString::fromLatin1(STATUS_LOADING);
+    if (!parts_.project_model->media_container()) return QString::fromLatin1(STATUS_IDLE);
+    return QString::fromLatin1(STATUS_READY);
+}
+
+void MediaSessionController::sync_media_status() {
+    if (media_status_ == QLatin1String(STATUS_ERROR)) return;
+    set_media_status(derived_media_status());
+}
+
+void MediaSessionController::set_media_status(const QString& value) {
+    if (value == media_status_) return;
+    media_status_ = value;
+    emit mediaStatusChanged();
+}
+
+void MediaSessionController::apply_media_error(const QString& message) {
+    media_error_ = message;
+    emit mediaErrorChanged();
+    media_name_.clear();
+    media_duration_ = 0.0;
+    emit mediaMetadataChanged();
+    set_media_status(QString::fromLatin1(STATUS_ERROR));
+}
+
+// The name and duration of the media just attached, and the status it gives.
+void MediaSessionController::show_media(const QString& path) {
+    media_name_ = QString::fromStdString(models::display_name_of(path.toStdString()));
+    media_duration_ = parts_.project_model->join_model()->total_duration().to_double();
+    emit mediaMetadataChanged();
+    sync_media_status();
+}
+
+// --- background opens ------------------------------------------------------------------------------
+
+std::shared_ptr<models::TaskHandle> MediaSessionController::submit(models::Task task, QVariantMap named_args,
+                                                                   models::TaskPriority priority,
+                                                                   std::uint64_t MediaSessionController::*counter,
+                                                                   Handler on_result, Handler on_error) {
+    const std::uint64_t generation = ++(this->*counter);
+    QPointer<MediaSessionController> self(this);
+    const auto current = [self, counter, generation] { return self && self.data()->*counter == generation; };
+    models::SubmitOptions options;
+    options.pool_name = QString::fromLatin1(models::DEFAULT_POOL);
+    options.priority = priority;
+    options.task_named_args = std::move(named_args);
+    options.result_callback = [self, current, on_result](const QVariant& result) {
+        if (!current()) {
+            // An open that was given up: nobody takes its files.
+            close_opened(opened_media_from(result));
+            return;
+        }
+        (self.data()->*on_result)(result);
+    };
+    options.error_callback = [self, current, on_error](const QVariant& error) {
+        if (current()) (self.data()->*on_error)(error);
+    };
+    return parts_.task_manager->submit(std::move(task), std::move(options));
+}
+
+std::shared_ptr<models::TaskHandle> MediaSessionController::submit_open(const QString& path,
+                                                                        models::TaskPriority priority,
+                                                                        std::uint64_t MediaSessionController::*counter,
+                                                                        Handler on_result, Handler on_error) {
+    models::Task task(
+        [](const TaskContext& context) {
+            return create_media_container(context.named_args.value(QString::fromLatin1(MEDIA_PATH_ARG)).toString());
+        },
+        models::TaskSignature{QStringList{QString::fromLatin1(MEDIA_PATH_ARG)}});
+    return submit(std::move(task), QVariantMap{{QString::fromLatin1(MEDIA_PATH_ARG), path}}, priority, counter,
+                  on_result, on_error);
+}
+
+QVariant MediaSessionController::create_media_container(const QString& media_path) {
+    auto container = std::make_shared<splicora::MediaContainer>(media_path.toStdString());
+    return QVariant(QVariantList{QVariant::fromValue(std::move(container)), media_path});
+}
+
+void MediaSessionController::cancel_pending_media_load() {
+    if (pending_media_load_handle_) {
+        pending_media_load_handle_->cancel();
+        pending_media_load_handle_.reset();
+    }
+    pending_media_path_.reset();
+    deferred_project_state_.reset();
+    if (repair_check_handle_) {
+        repair_check_handle_->cancel();
+        repair_check_handle_.reset();
+    }
+    ++media_load_generation_;
+}
+
+void MediaSessionController::cancel_pending_join_add() {
+    if (pending_join_add_handle_) pending_join_add_handle_->cancel();
+    pending_join_add_handle_.reset();
+    pending_join_add_path_.reset();
+    ++join_add_generation_;
+}
+
+void MediaSessionController::cancel_pending_loads() {
+    cancel_pending_media_load();
+    cancel_pending_join_add();
+}
+
+void MediaSessionController::forget_cancelled_loads() {
+    // The cancelled tasks report nothing: forget them, so that the status does not stay "loading"
+    // and later additions are accepted.
+    cancel_pending_loads();
+    sync_media_status();
+}
+
+// Every open starts alike: paused, the earlier opens given up, "loading" with no error text.
+void MediaSessionController::start_loading() {
+    parts_.transport->pause();
+    cancel_pending_loads();
+    set_media_status(QString::fromLatin1(STATUS_LOADING));
+    media_error_.clear();
+    emit mediaErrorChanged();
+}
+
+// --- one file ----------------------------------------------------------------------------------------
+
+bool MediaSessionController::openMedia(const QVariant& source) {
+    const std::optional<QString> path = resolve_local_path(source);
+    if (!path || !path_exists(*path)) {
+        apply_media_error(QString::fromLatin1(UNABLE_TO_LOCATE_MEDIA));
+        return false;
+    }
+    // A project whose media was still opening is given up with it.
+    if (deferred_project_state_) parts_.project_io->media_load_failed();
+    start_loading();
+    pending_timeline_state_.reset();
+    pending_media_path_ = *path;
+    pending_media_load_handle_ = submit_open(
+        *path, models::TaskPriority::HIGH, &MediaSessionController::media_load_generation_,
+        &MediaSessionController::on_media_container_created, &MediaSessionController::on_media_container_error);
+    return true;
+}
+
+void MediaSessionController::closeMedia() {
+    parts_.transport->pause();
+    cancel_pending_join_add();
+    parts_.project_model->close_media();
+    // Without its media the project is closed too: a later save must not empty its file.
+    parts_.project_io->clear_project_path();
+}
+
+void MediaSessionController::on_media_container_created(const QVariant& result) {
+    pending_media_load_handle_.reset();
+    const std::vector<OpenedMedia> opened = opened_media_from(result);
+    if (opened.size() != 1 || !pending_media_path_ || opened.front().path != *pending_media_path_) {
+        close_opened(opened);
+        return;
+    }
+    const OpenedMedia& media = opened.front();
+    pending_media_path_.reset();
+    parts_.project_model->attach_media_container(media.container, media.path.toStdString());
+    // Media opened on its own is no project's: a later save must not overwrite the project that
+    // was open before with it.
+    parts_.project_io->clear_project_path();
+    show_media(media.path);
+}
+
+void MediaSessionController::on_media_container_error(const QVariant& error) {
+    pending_media_load_handle_.reset();
+    const QString failed = pending_media_path_.value_or(QString());
+    pending_media_path_.reset();
+    const QString text = error_text_or_default(error);
+    if (failed.isEmpty() || !has_mp4_family_extension(failed)) {
+        apply_media_error(text);
+        return;
+    }
+    // Whether the index is missing is read from the file: off the GUI thread. The status stays
+    // "loading" until the answer is in.
+    const std::uint64_t generation = media_load_generation_;
+    QPointer<MediaSessionController> self(this);
+    const auto current = [self, generation] { return self && self->media_load_generation_ == generation; };
+    models::Task task([failed] { return media::is_mp4_missing_moov(std::filesystem::path(failed.toStdString())); });
+    models::SubmitOptions options;
+    options.pool_name = QString::fromLatin1(models::DEFAULT_POOL);
+    options.priority = models::TaskPriority::HIGH;
+    options.result_callback = [self, current, failed, text](const QVariant& missing_moov) {
+        if (current()) self->on_repair_check(failed, text, missing_moov.toBool());
+    };
+    options.error_callback = [self, current, failed, text](const QVariant&) {
+        if (current()) self->on_repair_check(failed, text, false);
+    };
+    repair_check_handle_ = parts_.task_manager->submit(std::move(task), std::move(options));
+}
+
+void MediaSessionController::on_repair_check(const QString& failed, const QString& text, bool missing_moov) {
+    repair_check_handle_.reset();
+    if (!missing_moov) {
+        apply_media_error(text);
+        return;
+    }
+    set_media_status(QString::fromLatin1(STATUS_IDLE));
+    parts_.recovery->set_corrupt_path(failed);
+    emit corrupt_mp4_detected(failed);
+}
+
+// --- a project's files -------------------------------------------------------------------------------
+
+void MediaSessionController::handle_project_media_load_requested(const QString& media_path,
+                                                                 const Json& deferred_state) {
+    const QStringList files = project_files(media_path, deferred_state);
+    for (const QString& file : files) {
+        if (!path_exists(file)) {
+            // Nothing of the project is loaded: the media shown before stays, and so does its
+            // project path.
+            apply_media_error(QString::fromLatin1(MEDIA_NOT_FOUND) + file);
+            pending_timeline_state_.reset();
+            parts_.project_io->media_load_failed();
+            return;
+        }
+    }
+    start_loading();
+    deferred_project_state_ = deferred_state;
+    pending_media_path_ = files.front();
+    models::Task task(
+        [](const TaskContext& context) {
+            // Every file in order; a file that does not open ends the load with its message, and
+            // the files opened before it are closed again.
+            QVariantList opened;
+            const QStringList paths = context.named_args.value(QString::fromLatin1(MEDIA_PATHS_ARG)).toStringList();
+            try {
+                for (const QString& path : paths) {
+                    if (context.cancelled()) break;
+                    opened.push_back(create_media_container(path));
+                }
+            } catch (...) {
+                close_opened(opened_media_from(QVariant(opened)));
+                throw;
+            }
+            return QVariant(opened);
+        },
+        models::TaskSignature{
+            QStringList{QString::fromLatin1(MEDIA_PATHS_ARG), QString::fromLatin1(IS_CANCELLED_ARG)}});
+    pending_media_load_handle_ =
+        submit(std::move(task), QVariantMap{{QString::fromLatin1(MEDIA_PATHS_ARG), files}}, models::TaskPriority::HIGH,
+               &MediaSessionController::media_load_generation_, &MediaSessionController::on_project_media_created,
+               &MediaSessionController::on_project_media_error);
+}
+
+void MediaSessionController::on_project_media_created(const QVariant& result) {
+    pending_media_load_handle_.reset();
+    const std::vector<OpenedMedia> opened = opened_media_from(result);
+    const QStringList files =
+        project_files(pending_media_path_.value_or(QString()), deferred_project_state_.value_or(Json()));
+    bool complete = pending_media_path_ && static_cast<qsizetype>(opened.size()) == files.size();
+    for (std::size_t i = 0; complete && i < opened.size(); ++i) complete = opened[i].path == files[i];
+    if (!complete) {
+        close_opened(opened);
+        return;
+    }
+    pending_media_path_.reset();
+    // Replacing the media drops a held per-track state before the new tracks exist; the project's
+    // own is kept for them.
+    std::optional<Json> timeline_state = pending_timeline_state_;
+    // Every file joins in one change: the listeners of the media set up once for the whole list.
+    std::vector<models::JoinModel::OpenedContainer> containers;
+    for (const OpenedMedia& media : opened) containers.push_back({media.container, media.path.toStdString()});
+    parts_.project_model->attach_media_containers(std::move(containers));
+    if (timeline_state && !pending_timeline_state_) {
+        pending_timeline_state_ = std::move(timeline_state);
+        apply_pending_timeline_state();
+    }
+    parts_.project_io->apply_deferred_state(
+        std::exchange(deferred_project_state_, std::nullopt).value_or(Json::object()));
+    show_media(opened.front().path);
+    parts_.project_io->media_load_succeeded();
+    // The restore's own changes are no unsaved changes.
+    parts_.project_io->clear_dirty();
+}
+
+void MediaSessionController::on_project_media_error(const QVariant& error) {
+    pending_media_load_handle_.reset();
+    pending_media_path_.reset();
+    deferred_project_state_.reset();
+    // The project's per-track state must not land on the media that stays.
+    pending_timeline_state_.reset();
+    apply_media_error(error_text_or_default(error));
+    parts_.project_io->media_load_failed();
+}
+
+// --- the join list -----------------------------------------------------------------------------------
+
+template <typename Edit>
+bool MediaSessionController::edit_join_list(Edit&& edit) {
+    models::JoinModel* join_model = parts_.project_model->join_model();
+    const Json transcript = parts_.transcription->save_state();
+    const std::vector<FileSpan> before = file_spans(*join_model);
+    std::map<int, int> old_to_new;
+    for (int i = 0; i < static_cast<int>(before.size()); ++i) old_to_new[i] = i;
+    bool media_changed = false;
+
+    // Follows the edit's signals while it runs; ends the edit however it ends.
+    class EditScope {
+    public:
+        explicit EditScope(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
+        EditScope(const EditScope&) = delete;
+        EditScope& operator=(const EditScope&) = delete;
+        ~EditScope() {
+            for (const auto& connection : connections) QObject::disconnect(connection);
+            flag_ = was_;
+        }
+        std::vector<QMetaObject::Connection> connections;
+
+    private:
+        bool& flag_;
+        bool was_;
+    };
+    bool changed = false;
+    {
+        EditScope scope(editing_join_list_);
+        scope.connections.push_back(connect(join_model, &models::JoinModel::files_reordered, this,
+                                            [&old_to_new](const std::map<int, int>& map) { old_to_new = map; }));
+        scope.connections.push_back(
+            connect(join_model, &models::JoinModel::file_removed, this, [&old_to_new](int index) {
+                for (auto& [old_index, new_index] : old_to_new) {
+                    if (old_index == index)
+                        new_index = -1;
+                    else if (old_index > index)
+                        new_index = old_index - 1;
+                }
+            }));
+        scope.connections.push_back(connect(parts_.project_model, &models::ProjectModel::media_changed, this,
+                                            [&media_changed] { media_changed = true; }));
+        changed = edit();
+    }
+    // The transcription controller reset itself at the media change: it gets the segments back.
+    if (media_changed && transcript.is_object() && !transcript.empty() && join_model->file_count() > 0)
+        parts_.transcription->load_state(rekey_transcript(transcript, before, file_spans(*join_model), old_to_new));
+    return changed;
+}
+
+void MediaSessionController::append_to_join_list(const std::shared_ptr<splicora::MediaContainer>& container,
+                                                 const QString& path) {
+    models::JoinModel* join_model = parts_.project_model->join_model();
+    // The first file of an empty list is new media, not an edit.
+    if (join_model->file_count() == 0) {
+        join_model->add_container(container, path.toStdString());
+        return;
+    }
+    edit_join_list([&] { return join_model->add_container(container, path.toStdString()); });
+}
+
+bool MediaSessionController::addMedia(const QVariant& source) {
+    const auto path = resolve_local_path(source);
+    if (!path || !path_exists(*path)) return false;
+    if (pending_join_add_handle_) return false;
+    set_media_status(QString::fromLatin1(STATUS_LOADING));
+    pending_join_add_path_ = *path;
+    pending_join_add_handle_ = submit_open(
+        *path, models::TaskPriority::NORMAL, &MediaSessionController::join_add_generation_,
+        &MediaSessionController::on_join_container_created, &MediaSessionController::on_join_container_error);
+    return true;
+}
+
+void MediaSessionController::on_join_container_created(const QVariant& result) {
+    const std::vector<OpenedMedia> opened = opened_media_from(result);
+    if (opened.size() != 1 || !pending_join_add_path_ || opened.front().path != *pending_join_add_path_) {
+        // An addition that was given up (other media or a project opened, the list cleared).
+        close_opened(opened);
+        return;
+    }
+    pending_join_add_path_.reset();
+    pending_join_add_handle_.reset();
+    append_to_join_list(opened.front().container, opened.front().path);
+    sync_media_status();
+}
+
+void MediaSessionController::on_join_container_error(const QVariant& error) {
+    if (!pending_join_add_path_) return;
+    log.warning("Adding %s failed: %s", pending_join_add_path_->toStdString().c_str(),
+                error.toString().toStdString().c_str());
+    pending_join_add_path_.reset();
+    pending_join_add_handle_.reset();
+    sync_media_status();
+}
+
+bool MediaSessionController::removeMedia(int index) {
+    models::ProjectModel* project = parts_.project_model;
+    if (index < 0 || index >= project->join_model()->file_count()) return false;
+    // The last file going empties the list: that is the removal of the media.
+    if (project->join_model()->file_count() == 1) return project->remove_media(index);
+    return edit_join_list([&] { return project->remove_media(index); });
+}
+
+bool MediaSessionController::reorderMedia(int from_index, int to_index) {
+    return edit_join_list([&] { return parts_.project_model->reorder_media(from_index, to_index); });
+}
+
+void MediaSessionController::clearMedia() {
+    // Clearing the list gives up an addition in flight: its file must not land in the empty list.
+    cancel_pending_join_add();
+    parts_.project_model->close_media();
+}
+
+bool MediaSessionController::setHeroFile(int index) {
+    return edit_join_list([&] { return parts_.project_model->join_model()->set_hero_index(index); });
+}
+
+int MediaSessionController::joinFileCount() { return parts_.project_model->join_model()->file_count(); }
+
+}  // namespace vlr::controllers

@@ -1,0 +1,199 @@
+// The media of the editing workspace: opening files in the background (one file, a project's files
+// in order, a join-list addition), the repair offer for an MP4-family file without its index, the
+// join-list edits, the media status the scene shows, and the one sequence with which the workspace
+// follows a change of the media (attach).
+//
+//     MediaSessionController media(parts, workspace);
+//     media.openMedia(QVariant(QStringLiteral("/clips/talk.mp4")));  // "loading", then "ready"
+//     media.addMedia(QVariant(QStringLiteral("/clips/more.mp4")));   // appended as a join-list edit
+//
+// Media status: "idle", "loading", "ready" or "error". "loading" and "error" are set directly;
+// otherwise the status follows the timeline backend, and once "error" it changes only by a direct
+// set (a new load, a join-list addition, the removal of the media or a successful attach).
+//
+// The join list: editing it (adding, removing, reordering files, choosing the hero file) keeps the
+// cuts, the undo history and the transcript of the files still present; only replacing the media
+// (opening other media or a project, clearing the list) resets them.
+//
+// GUI thread only. The children's own reactions to ProjectModel::media_changed (the timeline
+// backend first, then the transcription, analysis, export and export form controllers, all made
+// when they were built) run before attach(), which is connected after them; the audio preview
+// engine follows.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "vlr/core/json_io.h"
+#include "vlr/models/tasks/app_model.h"
+
+namespace splicora {
+class MediaContainer;
+}
+
+namespace vlr::models {
+class FrameImageCache;
+class HintManager;
+class PlaybackModel;
+class PreviewDecodeEngine;
+class ProjectModel;
+class TimelineBackend;
+class UndoManager;
+}  // namespace vlr::models
+
+namespace vlr::controllers {
+
+class AnalysisController;
+class FrameQueries;
+class ProjectIOController;
+class RecoveryController;
+class TranscriptionController;
+class TransportController;
+
+inline constexpr char UNABLE_TO_LOCATE_MEDIA[] = "Unable to locate media file";
+inline constexpr char FAILED_TO_OPEN_MEDIA[] = "Failed to open media";
+inline constexpr char MEDIA_NOT_FOUND[] = "Media file not found: ";
+
+// A location from the scene as a file path: a local-file QUrl or a text (a file URL, a path, or a
+// Windows path with a drive letter); none for other URLs and other values. The path is neither made
+// absolute nor checked for existence.
+std::optional<QString> resolve_local_path(const QVariant& source);
+
+class MediaSessionController : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString mediaStatus READ _get_mediaStatus NOTIFY mediaStatusChanged)
+    Q_PROPERTY(QString mediaError READ _get_mediaError NOTIFY mediaErrorChanged)
+    Q_PROPERTY(QString mediaDisplayName READ _get_mediaDisplayName NOTIFY mediaMetadataChanged)
+    Q_PROPERTY(double mediaDuration READ _get_mediaDuration NOTIFY mediaMetadataChanged)
+
+public:
+    // Every object is the workspace's and outlives this controller.
+    struct Parts {
+        models::ProjectModel* project_model;
+        models::TimelineBackend* timeline_backend;
+        models::TaskManager* task_manager;
+        models::UndoManager* undo_manager;
+        models::PlaybackModel* playback_model;
+        models::PreviewDecodeEngine* preview_decode_engine;
+        models::FrameImageCache* frame_cache;
+        models::HintManager* hint_manager;
+        TransportController* transport;
+        AnalysisController* analysis;
+        TranscriptionController* transcription;
+        ProjectIOController* project_io;
+        RecoveryController* recovery;
+        FrameQueries* frames;
+    };
+    // Connects attach() to the project's media changes, the timeline's ready and status reports, the
+    // project open's requests and the transcript's range selection.
+    explicit MediaSessionController(Parts parts, QObject* parent = nullptr);
+    ~MediaSessionController() override;
+
+    QString _get_mediaStatus() const { return media_status_; }
+    QString _get_mediaError() const { return media_error_; }
+    QString _get_mediaDisplayName() const { return media_name_; }
+    double _get_mediaDuration() const { return media_duration_; }
+
+    // The workspace's reactions to the project's new first container (none: the media is gone), in
+    // this order: the undo history (kept by a join-list edit), the playhead and the loop; then with
+    // no media the held per-track state, analysis, transcript, frame queries, preview, frame cache,
+    // name and duration, status "idle", error text and a pause; with media analysis, transcript
+    // (kept by a join-list edit), name and duration, error text, status, frame queries and a held
+    // per-track state; last the hints (timeline ready, video).
+    void attach(const std::shared_ptr<splicora::MediaContainer>& container);
+
+    // Appends a container to the end of the join list as an edit of the list (cuts, undo history and
+    // transcript kept). The join-list addition's result lands here.
+    void append_to_join_list(const std::shared_ptr<splicora::MediaContainer>& container, const QString& path);
+    // Gives up the open (and a project open) in flight, and the join-list addition in flight.
+    void cancel_pending_loads();
+    // After the task manager cancelled everything: forgets the cancelled opens and resyncs.
+    void forget_cancelled_loads();
+
+    // Task body: opens and indexes the file; the result is QVariant of a QVariantList
+    // [std::shared_ptr<MediaContainer> as QVariant, path text].
+    static QVariant create_media_container(const QString& media_path);
+
+public slots:
+    bool openMedia(const QVariant& source);
+    void closeMedia();
+    bool addMedia(const QVariant& source);
+    bool removeMedia(int index);
+    bool reorderMedia(int from_index, int to_index);
+    void clearMedia();
+    bool setHeroFile(int index);
+    int joinFileCount();
+
+signals:
+    void mediaStatusChanged();
+    void mediaMetadataChanged();
+    void mediaErrorChanged();
+    void corrupt_mp4_detected(const QString& path);
+
+private:
+    using Handler = void (MediaSessionController::*)(const QVariant&);
+    // Submits `task` on "default"; bumps the counter, and a result or error that arrives once the
+    // counter has moved on is dropped (the files of a dropped result are closed).
+    std::shared_ptr<models::TaskHandle> submit(models::Task task, QVariantMap named_args, models::TaskPriority priority,
+                                               std::uint64_t MediaSessionController::*counter, Handler on_result,
+                                               Handler on_error);
+    // The same for create_media_container of one path.
+    std::shared_ptr<models::TaskHandle> submit_open(const QString& path, models::TaskPriority priority,
+                                                    std::uint64_t MediaSessionController::*counter, Handler on_result,
+                                                    Handler on_error);
+    void cancel_pending_media_load();
+    void cancel_pending_join_add();
+    void on_media_container_created(const QVariant& result);
+    void on_media_container_error(const QVariant& error);
+    void on_join_container_created(const QVariant& result);
+    void on_join_container_error(const QVariant& error);
+    void on_repair_check(const QString& failed, const QString& text, bool missing_moov);
+    void handle_project_media_load_requested(const QString& media_path, const Json& deferred_state);
+    void on_project_media_created(const QVariant& result);
+    void on_project_media_error(const QVariant& error);
+    void handle_timeline_media_ready();
+    void handle_timeline_state_loaded(const Json& timeline_state);
+    void apply_pending_timeline_state();
+    void handle_time_range_selected(const QVariant& time_range);
+    void start_loading();
+    void sync_media_status();
+    void set_media_status(const QString& value);
+    // The status the timeline and the attached media give: "loading", "idle" or "ready".
+    QString derived_media_status() const;
+    void apply_media_error(const QString& message);
+    void show_media(const QString& path);
+    // Runs `edit` (true when the list changed) as an edit of the join list: the media-change
+    // handler keeps the undo history and the transcript, whose segments then move with their files.
+    template <typename Edit>
+    bool edit_join_list(Edit&& edit);
+
+    Parts parts_;
+    std::shared_ptr<models::TaskHandle> pending_media_load_handle_;
+    std::optional<QString> pending_media_path_;
+    std::optional<Json> deferred_project_state_;
+    std::shared_ptr<models::TaskHandle> pending_join_add_handle_;
+    std::optional<QString> pending_join_add_path_;
+    std::optional<Json> pending_timeline_state_;
+    // The index check of a failed MP4-family open, while it runs.
+    std::shared_ptr<models::TaskHandle> repair_check_handle_;
+    // Bumped by every start and every cancel of a media or project open: a callback that carries
+    // an older number belongs to an open that was given up and is dropped.
+    std::uint64_t media_load_generation_ = 0;
+    // The same for join-list additions.
+    std::uint64_t join_add_generation_ = 0;
+    // A change of the join list that keeps the media (add, remove, reorder, hero file), as opposed to
+    // replacing it; set around those edits so attach() keeps cuts, undo and transcript.
+    bool editing_join_list_ = false;
+    QString media_status_ = QStringLiteral("idle");
+    QString media_error_;
+    QString media_name_;
+    double media_duration_ = 0.0;
+};
+
+}  // namespace vlr::controllers

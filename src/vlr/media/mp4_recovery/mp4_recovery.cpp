@@ -1,0 +1,419 @@
+#include "vlr/media/mp4_recovery/mp4_recovery.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <exception>
+#include <fstream>
+#include <memory>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "splicora/ffmpeg_raii.h"
+#include "splicora/logging.h"
+#include "vlr/media/mp4_recovery/aac_raw_decoder.h"
+#include "vlr/media/mp4_recovery/mapped_file.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+}
+
+namespace vlr::media {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::uint64_t MOOV_HEAD_BYTES = 10485760;
+constexpr std::size_t MOOV_SEARCH_BLOCK = std::size_t{4} << 20;
+// The audio's sampling rate is judged from at least this much video, and differs when the frames
+// per second of video are off by more than this fraction.
+constexpr double MIN_SECONDS_FOR_RATE = 2.0;
+constexpr double RATE_TOLERANCE = 0.05;
+constexpr double AAC_FRAME_SAMPLES = 1024.0;
+
+RecoveryResult failure(std::string error, VideoCodec codec, std::int64_t video_frames = 0) {
+    RecoveryResult r;
+    r.video_frames = video_frames;
+    r.video_codec = codec;
+    r.error = std::move(error);
+    return r;
+}
+
+void report(const ProgressCallback& callback, const char* phase, int percent) {
+    if (callback) callback({phase, percent});
+}
+
+// The system's description of why the file cannot be mapped: the text after the last ": " of the
+// mapping error is the path, so the reason is what precedes it.
+std::string read_error_text(const std::exception& e) {
+    std::string_view text = e.what();
+    const auto first = text.find(": ");
+    if (first != std::string_view::npos) text.remove_prefix(first + 2);
+    const auto last = text.rfind(": '");
+    if (last != std::string_view::npos) text = text.substr(0, last);
+    return std::string(text);
+}
+
+// The sample data of the damaged file: the payload of its first top-level mdat box. A declared size
+// that cannot be the real one (0, or smaller than the header and the smallest sample) is what a
+// recorder writes before it knows the size: the data then runs to the end of the file.
+std::optional<ByteView> locate_sample_data(ByteView file, std::uint64_t smallest_sample) {
+    std::uint64_t pos = 0;
+    while (remaining_bytes(file, pos) >= 8) {
+        std::uint64_t size = read_u32(file, pos);
+        std::uint64_t header = 8;
+        const bool is_mdat = std::memcmp(file.data() + pos + 4, "mdat", 4) == 0;
+        if (size == 1) {
+            if (remaining_bytes(file, pos) < 16) {
+                if (!is_mdat) return std::nullopt;
+                size = 0;
+            } else {
+                size = read_u64(file, pos + 8);
+            }
+            header = 16;
+        }
+        const std::uint64_t begin = std::min<std::uint64_t>(pos + header, file.size());
+        if (is_mdat) {
+            std::uint64_t end = size > file.size() - pos ? file.size() : pos + size;
+            if (size < header + smallest_sample) {
+                splicora::logging::print_diagnostic(
+                    "[mdat] The mdat at " + std::to_string(pos) + " declares " + std::to_string(size) +
+                    " bytes, which cannot hold its samples: its data is taken to run to the end of the file");
+                end = file.size();
+            }
+            return file.subspan(static_cast<std::size_t>(begin), static_cast<std::size_t>(end - begin));
+        }
+        if (size < header || size >= file.size() - pos) return std::nullopt;
+        pos += size;
+    }
+    return std::nullopt;
+}
+
+std::uint64_t smallest_sample(const ReferenceInfo& reference) {
+    std::uint64_t smallest = 0;
+    for (const std::uint32_t s : reference.video_sample_sizes) {
+        if (s > 0 && (smallest == 0 || s < smallest)) smallest = s;
+    }
+    return std::max<std::uint64_t>(smallest, 1);
+}
+
+// The AAC configuration with another channel configuration (the 4 bits after the object type and
+// the sampling frequency index of its AudioSpecificConfig); absent when the bytes are too short.
+std::optional<AACConfig> with_channel_configuration(const AACConfig& config, int channel_configuration) {
+    ByteString asc = config.raw_asc;
+    auto bit = [&](std::size_t i) { return (asc[i / 8] >> (7 - i % 8)) & 1; };
+    std::size_t at = 5;
+    if (asc.size() < 2) return std::nullopt;
+    int object_type = 0;
+    for (std::size_t i = 0; i < 5; ++i) object_type = (object_type << 1) | bit(i);
+    if (object_type == 31) at += 6;
+    if (asc.size() * 8 < at + 4) return std::nullopt;
+    int index = 0;
+    for (std::size_t i = at; i < at + 4; ++i) index = (index << 1) | bit(i);
+    at += index == 15 ? 28 : 4;
+    if (asc.size() * 8 < at + 4) return std::nullopt;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const std::size_t b = at + i;
+        const int value = (channel_configuration >> (3 - i)) & 1;
+        asc[b / 8] = static_cast<std::uint8_t>((asc[b / 8] & ~(0x80 >> (b % 8))) | (value << (7 - b % 8)));
+    }
+    AACConfig out = config;
+    out.raw_asc = std::move(asc);
+    out.channel_configuration = channel_configuration;
+    return out;
+}
+
+int channels_of_configuration(int channel_configuration) {
+    return channel_configuration == 7 ? 8 : channel_configuration;
+}
+
+// The standard AAC sampling rate nearest to `rate`.
+int nearest_aac_rate(double rate) {
+    static constexpr int RATES[] = {96000, 88200, 64000, 48000, 44100, 32000, 24000, 22050, 16000, 12000, 11025, 8000};
+    int best = RATES[0];
+    for (const int r : RATES) {
+        if (std::abs(r - rate) < std::abs(best - rate)) best = r;
+    }
+    return best;
+}
+
+// What of the damaged file's AAC audio is not as in the reference, when the scan shows it: the
+// data where the scan stopped decodes as a frame with another channel count (two frames when the
+// scan recovered anything), or the frames found per second of video give another sampling rate.
+// Absent when nothing shows a difference.
+std::optional<std::string> audio_mismatch(ByteView data, const ScanResult& found, const ReferenceInfo& reference,
+                                          const AudioPatternInfo* model) {
+    if (!model) return std::nullopt;
+    for (const AudioTrackInfo& track : model->audio_tracks) {
+        if (!track.aac_config) continue;
+        const AACConfig& config = *track.aac_config;
+        const auto stats = model->track_frame_stats.find(track.track_id);
+        if (found.unexplained_at && stats != model->track_frame_stats.end()) {
+            const auto at = static_cast<std::uint64_t>(*found.unexplained_at);
+            for (int channel_configuration = 1; channel_configuration <= 7; ++channel_configuration) {
+                if (channel_configuration == config.channel_configuration) continue;
+                const auto variant = with_channel_configuration(config, channel_configuration);
+                if (!variant) break;
+                try {
+                    const auto decoder = make_aac_raw_decoder(*variant);
+                    const std::int64_t first = decode_aac_frame_size_no_bounds(data, at, *decoder, stats->second);
+                    if (first <= 0) continue;
+                    // When the scan recovered something, one frame is not enough to refuse it: a
+                    // second one must follow.
+                    if (!found.video_nals.empty() &&
+                        decode_aac_frame_size_no_bounds(data, at + static_cast<std::uint64_t>(first), *decoder,
+                                                        stats->second) <= 0) {
+                        continue;
+                    }
+                } catch (const std::exception&) {
+                    continue;
+                }
+                return std::string(AUDIO_MISMATCH) + std::to_string(channels_of_configuration(channel_configuration)) +
+                       " channels in the damaged file, " +
+                       std::to_string(channels_of_configuration(config.channel_configuration)) + " in the reference";
+            }
+        }
+        const std::vector<ByteView>* frames = found.frames_of(track.track_id);
+        if (!frames || config.sampling_frequency <= 0 || reference.video_timescale <= 0 ||
+            reference.video_frame_duration <= 0) {
+            continue;
+        }
+        const double video_seconds = static_cast<double>(found.video_nals.size()) *
+                                     static_cast<double>(reference.video_frame_duration) /
+                                     static_cast<double>(reference.video_timescale);
+        if (video_seconds < MIN_SECONDS_FOR_RATE) continue;
+        const double rate = static_cast<double>(frames->size()) * AAC_FRAME_SAMPLES / video_seconds;
+        const int nearest = nearest_aac_rate(rate);
+        if (std::abs(rate / config.sampling_frequency - 1.0) > RATE_TOLERANCE && nearest != config.sampling_frequency) {
+            return std::string(AUDIO_MISMATCH) + std::to_string(nearest) + " Hz in the damaged file, " +
+                   std::to_string(config.sampling_frequency) + " Hz in the reference";
+        }
+    }
+    return std::nullopt;
+}
+
+// Whether an H.264 unit, framed as the reference frames them, starts at `pos`: a length that stays
+// inside the data and a header byte of a slice or a parameter set, SEI or delimiter.
+bool looks_like_video_unit(ByteView data, std::int64_t pos, int length_size) {
+    if (pos < 0 || length_size < 1 || length_size > 4) return false;
+    const auto at = static_cast<std::uint64_t>(pos);
+    if (remaining_bytes(data, at) < static_cast<std::uint64_t>(length_size) + 2) return false;
+    std::uint64_t length = 0;
+    for (int i = 0; i < length_size; ++i) length = (length << 8) | data[at + static_cast<std::uint64_t>(i)];
+    if (length < 2 || length > remaining_bytes(data, at) - static_cast<std::uint64_t>(length_size)) return false;
+    const std::uint8_t header = data[at + static_cast<std::uint64_t>(length_size)];
+    const int type = header & 0x1F;
+    return (header & 0x80) == 0 && (type == 1 || type == 5 || (type >= 6 && type <= 9));
+}
+
+std::string profile_name(int profile_idc) {
+    switch (profile_idc) {
+        case 66: return "Baseline";
+        case 77: return "Main";
+        case 88: return "Extended";
+        case 100: return "High";
+        case 110: return "High 10";
+        case 122: return "High 4:2:2";
+        case 244: return "High 4:4:4";
+        default: return "profile " + std::to_string(profile_idc);
+    }
+}
+
+// Whether the first recovered keyframe decodes without a single bitstream error with the
+// reference's video configuration: it does not when the recording was made with other video
+// settings (another picture size or profile) than the reference. True when it cannot be tried.
+bool first_keyframe_decodes(const ScanResult& found, const ReferenceInfo& reference, const fs::path& reference_path) {
+    const auto key = std::find_if(found.video_nals.begin(), found.video_nals.end(),
+                                  [](const RecoveredVideoUnit& u) { return u.is_keyframe(); });
+    if (key == found.video_nals.end()) return true;
+    AVFormatContext* raw = nullptr;
+    if (avformat_open_input(&raw, reference_path.c_str(), nullptr, nullptr) < 0) return true;
+    const splicora::FormatContextPtr fmt(raw);
+    const AVStream* stream = nullptr;
+    for (unsigned i = 0; i < fmt->nb_streams && !stream; ++i) {
+        if (fmt->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_VIDEO) stream = fmt->streams[i];
+    }
+    const AVCodec* codec = stream ? avcodec_find_decoder(stream->codecpar->codec_id) : nullptr;
+    if (!codec) return true;
+    const splicora::CodecContextPtr ctx(avcodec_alloc_context3(codec));
+    if (!ctx || avcodec_parameters_to_context(ctx.get(), stream->codecpar) < 0) return true;
+    ctx->err_recognition = AV_EF_EXPLODE | AV_EF_BITSTREAM | AV_EF_BUFFER;
+    ctx->thread_count = 1;
+    if (avcodec_open2(ctx.get(), codec, nullptr) < 0) return true;
+    ByteString bytes;
+    try {
+        bytes = key->to_bytes(reference.nal_length_size);
+    } catch (const std::exception&) {
+        return true;  // the muxer reports such a unit
+    }
+    const splicora::PacketPtr packet = splicora::make_packet();
+    if (av_new_packet(packet.get(), static_cast<int>(bytes.size())) < 0) return true;
+    std::memcpy(packet->data, bytes.data(), bytes.size());
+    packet->flags |= AV_PKT_FLAG_KEY;
+    bool decoded = avcodec_send_packet(ctx.get(), packet.get()) >= 0 && avcodec_send_packet(ctx.get(), nullptr) >= 0;
+    const splicora::FramePtr frame = splicora::make_frame();
+    bool got = false;
+    while (decoded) {
+        const int r = avcodec_receive_frame(ctx.get(), frame.get());
+        if (r == AVERROR_EOF || r == AVERROR(EAGAIN)) break;
+        if (r < 0 || frame->decode_error_flags != 0) decoded = false;
+        got = got || r >= 0;
+        av_frame_unref(frame.get());
+    }
+    return decoded && got;
+}
+
+}  // namespace
+
+bool is_same_file(const fs::path& output_path, const fs::path& input) {
+    std::error_code ec;
+    const bool same = fs::equivalent(output_path, input, ec);
+    return !ec && same;
+}
+
+RecoveryResult recover_media(const fs::path& corrupt_path, const fs::path& reference_path, const fs::path& output_path,
+                             const RecoveryOptions& options) {
+    if (is_same_file(output_path, corrupt_path) || is_same_file(output_path, reference_path)) {
+        return failure(OUTPUT_WOULD_REPLACE_INPUT, VideoCodec::UNKNOWN);
+    }
+    report(options.progress_callback, PHASE_ANALYZING_REFERENCE, 0);
+    try {
+        const MappedFile readable(reference_path);
+    } catch (const std::exception& e) {
+        return failure(FAILED_TO_READ_REFERENCE + read_error_text(e), VideoCodec::UNKNOWN);
+    }
+    const std::optional<ReferenceInfo> reference = analyze_reference_file(reference_path);
+    if (!reference) return failure(FAILED_TO_PARSE_REFERENCE, VideoCodec::UNKNOWN);
+    const VideoCodec codec = reference->video_codec;
+    // Only H.264 can be written, and the scan only knows H.264 NAL units: refuse anything else
+    // before reading the damaged file.
+    if (codec != VideoCodec::H264) return failure(ONLY_H264_SUPPORTED, codec);
+
+    std::optional<MappedFile> corrupt;
+    try {
+        corrupt.emplace(corrupt_path);
+    } catch (const std::exception& e) {
+        return failure(FAILED_TO_READ_CORRUPT + read_error_text(e), codec);
+    }
+    const auto located = locate_sample_data(corrupt->view(), smallest_sample(*reference));
+    if (!corrupt->intact()) return failure(DAMAGED_FILE_CHANGED, codec);
+    if (!located) return failure(NO_MDAT_IN_CORRUPT, codec);
+    const ByteView mdat_data = *located;
+
+    std::shared_ptr<const AudioPatternInfo> pattern_info;
+    if (!reference->audio_tracks.empty()) {
+        if (auto extracted = extract_audio_patterns(reference_path)) {
+            pattern_info = std::make_shared<const AudioPatternInfo>(std::move(*extracted));
+        }
+    }
+    throw_if_cancelled(options.is_cancelled);
+
+    report(options.progress_callback, "Scanning...", 5);
+    ScanOptions scan_options;
+    scan_options.progress_callback = options.progress_callback;
+    scan_options.reference_path = reference_path;
+    scan_options.cheating_path = options.cheating_path;
+    scan_options.is_cancelled = options.is_cancelled;
+    ScanResult found;
+    try {
+        found = scan_interleaved(mdat_data, *reference, pattern_info, scan_options);
+    } catch (const RecoveryCancelled&) {
+        throw;
+    } catch (const std::exception&) {
+        if (!corrupt->intact()) return failure(DAMAGED_FILE_CHANGED, codec);
+        throw;
+    }
+    const auto units = static_cast<std::int64_t>(found.video_nals.size());
+    if (!corrupt->intact()) return failure(DAMAGED_FILE_CHANGED, codec);
+    if (auto mismatch = audio_mismatch(mdat_data, found, *reference, pattern_info.get())) {
+        return failure(std::move(*mismatch), codec, units);
+    }
+    // Video units the reference's settings refuse, where nothing was recovered, or a first keyframe
+    // that does not decode with them: the video was recorded with other settings.
+    const bool refused_units = found.video_nals.empty() && found.unexplained_at &&
+                               looks_like_video_unit(mdat_data, *found.unexplained_at, reference->nal_length_size);
+    if (refused_units || (!found.video_nals.empty() && !first_keyframe_decodes(found, *reference, reference_path))) {
+        std::string settings = std::to_string(reference->video_width) + "x" + std::to_string(reference->video_height);
+        if (reference->avcc_config) settings += ", " + profile_name(reference->avcc_config->profile) + " profile";
+        return failure(VIDEO_MISMATCH_PREFIX + settings + VIDEO_MISMATCH_SUFFIX, codec, units);
+    }
+    if (found.video_nals.empty()) return failure(NO_VIDEO_RECOVERED, codec);
+
+    report(options.progress_callback, PHASE_MUXING, 85);
+    try {
+        const MuxCounts counts =
+            mux_recovered_media(found.video_nals, found.audio_frames, *reference, pattern_info.get(), reference_path,
+                                output_path, options.fps, options.is_cancelled, [&] { return corrupt->intact(); });
+        report(options.progress_callback, PHASE_RECOVERY_COMPLETE, 100);
+        RecoveryResult r;
+        r.success = true;
+        r.output_path = output_path.string();
+        r.video_frames = counts.video_frames;
+        r.audio_frames = counts.audio_frames;
+        r.video_codec = codec;
+        r.audio_recovered = counts.audio_frames > 0;
+        return r;
+    } catch (const RecoveryCancelled&) {
+        throw;
+    } catch (const SourceChanged&) {
+        return failure(DAMAGED_FILE_CHANGED, codec, units);
+    } catch (const std::exception& e) {
+        if (!corrupt->intact()) return failure(DAMAGED_FILE_CHANGED, codec, units);
+        return failure(MUXING_FAILED + std::string(e.what()), codec, units);
+    }
+}
+
+bool is_mp4_missing_moov(const fs::path& path) {
+    std::error_code ec;
+    if (!fs::exists(path, ec) || ec) return false;
+    const std::uintmax_t file_size = fs::file_size(path, ec);
+    if (ec || file_size == 0) return false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    const std::uint64_t chunk_size = std::min<std::uint64_t>(MOOV_HEAD_BYTES, file_size);
+    std::vector<std::uint8_t> head(static_cast<std::size_t>(chunk_size));
+    if (!in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()))) return false;
+    if (const auto moov = find_atom(head, "moov")) return moov->data_offset + moov->data_size > file_size;
+    if (file_size <= chunk_size) return true;
+
+    // The first "moov" bytes of the rest, searched block by block; a block keeps the previous one's
+    // last 7 bytes so a match across blocks, and the size field before it, are seen whole.
+    constexpr std::string_view MOOV = "moov";
+    constexpr std::size_t KEEP = 7;
+    std::vector<std::uint8_t> block;
+    std::uint64_t block_start = chunk_size;  // file offset of block[0]
+    std::size_t searched_from = 0;           // earlier positions of the block were already searched
+    std::vector<std::uint8_t> buffer(MOOV_SEARCH_BLOCK);
+    while (true) {
+        in.read(reinterpret_cast<char*>(buffer.data()), static_cast<std::streamsize>(buffer.size()));
+        const auto got = static_cast<std::size_t>(in.gcount());
+        if (got == 0) break;
+        block.insert(block.end(), buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(got));
+        const auto begin = block.begin() + static_cast<std::ptrdiff_t>(searched_from);
+        const auto hit = std::search(begin, block.end(), MOOV.begin(), MOOV.end());
+        if (hit != block.end()) {
+            const std::uint64_t moov_pos = block_start + static_cast<std::uint64_t>(hit - block.begin()) - chunk_size;
+            if (moov_pos < 4) return true;
+            const auto at = static_cast<std::size_t>(hit - block.begin());
+            const std::uint32_t moov_size = (std::uint32_t{block[at - 4]} << 24) |
+                                            (std::uint32_t{block[at - 3]} << 16) | (std::uint32_t{block[at - 2]} << 8) |
+                                            std::uint32_t{block[at - 1]};
+            const std::uint64_t moov_abs_offset = chunk_size + moov_pos - 4;
+            return moov_abs_offset + moov_size > file_size;
+        }
+        if (in.bad()) return false;
+        if (block.size() > KEEP) {
+            const std::size_t drop = block.size() - KEEP;
+            block.erase(block.begin(), block.begin() + static_cast<std::ptrdiff_t>(drop));
+            block_start += drop;
+        }
+        searched_from = block.size() >= MOOV.size() - 1 ? block.size() - (MOOV.size() - 1) : 0;
+        if (in.eof()) break;
+    }
+    return !in.bad() ? true : false;
+}
+
+}  // namespace vlr::media

@@ -1,0 +1,70 @@
+// Repair of an MP4 or MOV recording whose index (the moov box) is missing or cut off, with the help
+// of a healthy reference recording made by the same device with the same settings.
+//
+//   if (is_mp4_missing_moov(path)) {                             // offered after a failed open
+//       RecoveryResult r = recover_media(path, reference, output, {.progress_callback = report});
+//       if (!r.success) show(*r.error);                          // one of the fixed texts below
+//   }
+//
+// The driver analyses the reference, maps the damaged file (its sample data is read in place, never
+// copied), learns the reference's audio interleaving, scans the sample data once and writes the
+// repaired file. Progress phases: "Analyzing reference file..." 0, "Scanning..." 5 and rising,
+// "Scanning complete" 85, "Muxing output file..." 85, "Recovery complete" 100. Expected failures
+// come back as a result; a malformed reference index, a verification divergence or a cancel throws.
+// A damaged file that shrinks or fails to read while it is repaired ends the repair with
+// DAMAGED_FILE_CHANGED and no file written. An mdat whose declared size cannot be its real size (0,
+// or less than its header and one video sample, as recorders killed before they closed the file
+// leave it) is taken to run to the end of the file.
+// Runs on the calling thread (a worker thread in the program) and keeps no state between calls.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "vlr/media/mp4_recovery/mp4_recovery_ground_truth.h"
+#include "vlr/media/mp4_recovery/mp4_recovery_mux.h"
+#include "vlr/media/mp4_recovery/mp4_recovery_records.h"
+#include "vlr/media/mp4_recovery/mp4_recovery_reference.h"
+#include "vlr/media/mp4_recovery/mp4_recovery_scan.h"
+
+namespace vlr::media {
+
+inline constexpr const char* FAILED_TO_PARSE_REFERENCE = "Failed to parse reference file";
+inline constexpr const char* FAILED_TO_READ_REFERENCE = "Failed to read reference file: ";
+inline constexpr const char* FAILED_TO_READ_CORRUPT = "Failed to read corrupt file: ";
+inline constexpr const char* NO_MDAT_IN_CORRUPT = "No mdat atom found in corrupt file";
+inline constexpr const char* NO_VIDEO_RECOVERED = "No video frames recovered";
+// Followed by what differs, the damaged file's value first ("48000 Hz in the damaged file, 44100 Hz
+// in the reference", "2 channels in the damaged file, 1 in the reference").
+inline constexpr const char* AUDIO_MISMATCH = "The audio does not match the reference: ";
+// Around the reference's picture size and profile (the recording's own are not in its sample data,
+// which holds no parameter sets).
+inline constexpr const char* VIDEO_MISMATCH_PREFIX = "The video does not match the reference (";
+inline constexpr const char* VIDEO_MISMATCH_SUFFIX = "): the recording's pictures are not made with its settings";
+inline constexpr const char* MUXING_FAILED = "Muxing failed: ";
+inline constexpr const char* OUTPUT_WOULD_REPLACE_INPUT =
+    "The output file must not be the damaged file or the reference";
+
+inline constexpr const char* PHASE_ANALYZING_REFERENCE = "Analyzing reference file...";
+inline constexpr const char* PHASE_MUXING = "Muxing output file...";
+inline constexpr const char* PHASE_RECOVERY_COMPLETE = "Recovery complete";
+
+struct RecoveryOptions {
+    std::optional<double> fps;           // frames per second of the repaired video; absent: the reference's
+    ProgressCallback progress_callback;  // absent: no reports
+    std::optional<std::filesystem::path> cheating_path;  // intact original, verifies the scan (development aid)
+    CancelCheck is_cancelled;                            // polled by the scan and the muxer
+};
+
+RecoveryResult recover_media(const std::filesystem::path& corrupt_path, const std::filesystem::path& reference_path,
+                             const std::filesystem::path& output_path, const RecoveryOptions& options = {});
+
+// Whether `output_path` names the same file as `input` (through links too); false when either is missing.
+bool is_same_file(const std::filesystem::path& output_path, const std::filesystem::path& input);
+
+// Whether the file is an MP4 or MOV whose moov box is missing or runs past the end of the file. The
+// first 10 MiB are walked box by box; a larger file without a moov there is searched for the first
+// "moov" bytes beyond them, in bounded blocks. A missing, empty or unreadable file gives false.
+bool is_mp4_missing_moov(const std::filesystem::path& path);
+
+}  // namespace vlr::media

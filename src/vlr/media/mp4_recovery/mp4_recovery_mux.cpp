@@ -1,0 +1,323 @@
+#include "vlr/media/mp4_recovery/mp4_recovery_mux.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+
+#include "splicora/ffmpeg_raii.h"
+#include "splicora/partial_files.h"
+#include "vlr/media/mp4_recovery/mp4_recovery_h264.h"
+
+extern "C" {
+#include <libavformat/avformat.h>
+#include <libavutil/mathematics.h>
+}
+
+namespace vlr::media {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int OPUS_TIMESCALE = 48000;
+constexpr std::int64_t AAC_FRAME_SAMPLES = 1024;
+// Packets written between two polls of the cancellation check.
+constexpr std::int64_t CANCEL_POLL_PACKETS = 64;
+// Packets of the reference read at most to learn where its streams start.
+constexpr int REFERENCE_START_PACKETS = 1000;
+
+std::int64_t ticks_per_frame(std::int64_t timescale, double fps) {
+    if (!(fps > 0) || !std::isfinite(fps)) throw std::invalid_argument("The frame rate must be positive");
+    const double d = std::round(static_cast<double>(timescale) / fps);
+    if (!(d < 9.0e18)) throw std::invalid_argument("The frame rate is too low");
+    return static_cast<std::int64_t>(d);
+}
+
+// A temporary file created exclusively beside the output (".<name>.repair-<pid>-XXXXXX", mode 0666
+// less the umask, as any new file); removed by the owner unless committed. Creating it first clears
+// the folder of the temporaries that killed runs left there.
+class TemporaryOutput {
+public:
+    explicit TemporaryOutput(const fs::path& output) {
+        const fs::path dir = output.has_parent_path() ? output.parent_path() : fs::path(".");
+        splicora::remove_stale_partials(dir);
+        const std::string prefix = (dir / splicora::repair_temp_prefix(output)).string();
+        static constexpr char LETTERS[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+        std::random_device seed;
+        std::mt19937 rng(seed());
+        std::uniform_int_distribution<std::size_t> pick(0, sizeof(LETTERS) - 2);
+        int error = EEXIST;
+        for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
+            std::string name = prefix;
+            for (int i = 0; i < 6; ++i) name.push_back(LETTERS[pick(rng)]);
+            const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (fd >= 0) {
+                ::close(fd);
+                path_ = name;
+                return;
+            }
+            error = errno;
+        }
+        throw std::runtime_error(std::string("Cannot create a file in the output folder: ") + std::strerror(error) +
+                                 ": '" + dir.string() + "'");
+    }
+    ~TemporaryOutput() {
+        if (!path_.empty()) {
+            std::error_code ignored;
+            fs::remove(path_, ignored);
+        }
+    }
+    TemporaryOutput(const TemporaryOutput&) = delete;
+    TemporaryOutput& operator=(const TemporaryOutput&) = delete;
+
+    const fs::path& path() const { return path_; }
+    // Renames the file over `output`, which keeps its permissions when it exists.
+    void commit(const fs::path& output) {
+        splicora::adopt_target_permissions(path_, output);
+        fs::rename(path_, output);
+        path_.clear();
+    }
+
+private:
+    fs::path path_;
+};
+
+AVStream* add_stream_like(AVFormatContext* out, const AVStream* templ, AVRational time_base, const std::string& file) {
+    AVStream* st = avformat_new_stream(out, nullptr);
+    if (!st) throw std::runtime_error("Cannot add a stream to '" + file + "'");
+    splicora::check_av_error(avcodec_parameters_copy(st->codecpar, templ->codecpar), file, "Cannot copy a stream");
+    st->codecpar->codec_tag = 0;
+    st->time_base = time_base;
+    return st;
+}
+
+// One output stream's packets in order, produced one at a time.
+struct PacketSource {
+    AVStream* stream = nullptr;
+    AVRational time_base{1, 1};  // of the timestamps below
+    std::size_t next = 0;
+    std::size_t count = 0;
+    std::int64_t dts = 0;  // of packet `next`
+};
+
+}  // namespace
+
+VideoTiming video_timing(const ReferenceInfo& reference, std::optional<double> fps) {
+    VideoTiming timing;
+    timing.timescale = reference.video_timescale > 0 ? reference.video_timescale : FALLBACK_VIDEO_TIMESCALE;
+    const double rate = fps ? *fps : reference.frame_rate;
+    if (fps) {
+        timing.frame_duration = ticks_per_frame(timing.timescale, *fps);
+    } else if (reference.video_timescale > 0 && reference.video_frame_duration > 0) {
+        timing.frame_duration = reference.video_frame_duration;
+    } else {
+        timing.frame_duration = ticks_per_frame(timing.timescale, rate);
+    }
+    if (timing.frame_duration == 0) {
+        timing.timescale = FALLBACK_VIDEO_TIMESCALE;
+        timing.frame_duration = std::max<std::int64_t>(1, ticks_per_frame(timing.timescale, rate));
+    }
+    return timing;
+}
+
+MuxCounts mux_recovered_media(const std::vector<RecoveredVideoUnit>& video_nals,
+                              const std::vector<RecoveredAudioTrack>& audio_track_frames,
+                              const ReferenceInfo& reference, const AudioPatternInfo* pattern_info,
+                              const fs::path& reference_path, const fs::path& output_path, std::optional<double> fps,
+                              const CancelCheck& is_cancelled, const std::function<bool()>& source_intact) {
+    if (reference.video_codec != VideoCodec::H264) throw Mp4RecoveryError(ONLY_H264_SUPPORTED);
+    const VideoTiming timing = video_timing(reference, fps);
+    if (timing.timescale > std::numeric_limits<int>::max())
+        throw std::runtime_error("The video timescale is too large");
+    const AVRational video_tb{1, static_cast<int>(timing.timescale)};
+    const int length_size = reference.nal_length_size;
+
+    // Presentation times from the picture order counts of the reference's SPS.
+    std::optional<SPSPOCInfo> sps_info;
+    if (reference.avcc_config && !reference.avcc_config->sps_list.empty()) {
+        sps_info = parse_sps_for_poc(reference.avcc_config->sps_list.front());
+    }
+    std::vector<std::int64_t> pts_values(video_nals.size());
+    if (sps_info) {
+        std::vector<std::optional<SliceNal>> slices;
+        slices.reserve(video_nals.size());
+        for (const auto& unit : video_nals) {
+            const ByteView s = unit.slice();
+            slices.push_back(SliceNal{s, s[0] & 0x1F, (s[0] >> 5) & 3});
+        }
+        pts_values = compute_poc_based_pts(slices, *sps_info, timing.frame_duration);
+    } else {
+        for (std::size_t i = 0; i < video_nals.size(); ++i) {
+            pts_values[i] = static_cast<std::int64_t>(i) * timing.frame_duration;
+        }
+    }
+
+    // The reference: stream templates and the decoding time its video starts at.
+    const std::string ref_name = reference_path.string();
+    const splicora::FormatContextPtr in = splicora::open_input(
+        ref_name.c_str(), {.open = {.file = ref_name, .what = "Cannot open the reference"}}, false);
+    const AVStream* ref_video = nullptr;
+    std::vector<const AVStream*> ref_audio;
+    for (unsigned i = 0; i < in->nb_streams; ++i) {
+        const AVStream* st = in->streams[i];
+        if (st->codecpar->codec_type == AVMEDIA_TYPE_VIDEO && !ref_video) ref_video = st;
+        if (st->codecpar->codec_type == AVMEDIA_TYPE_AUDIO) ref_audio.push_back(st);
+    }
+    if (!ref_video) throw std::runtime_error("The reference has no video stream: '" + ref_name + "'");
+    // Where the reference's streams start: its video's first decoding time, and the first time of
+    // each audio stream, which an encoder's priming (hidden by an edit list) puts before 0.
+    std::int64_t dts_offset = 0;
+    std::vector<std::optional<std::int64_t>> audio_start(ref_audio.size());
+    {
+        const splicora::PacketPtr pkt = splicora::make_packet();
+        bool video_found = false;
+        std::size_t audio_found = 0;
+        for (int read = 0; read < REFERENCE_START_PACKETS && (!video_found || audio_found < ref_audio.size()) &&
+                           av_read_frame(in.get(), pkt.get()) >= 0;
+             ++read) {
+            if (pkt->stream_index == ref_video->index && pkt->dts != AV_NOPTS_VALUE && !video_found) {
+                dts_offset = av_rescale_q(pkt->dts, ref_video->time_base, video_tb);
+                video_found = true;
+            }
+            for (std::size_t i = 0; i < ref_audio.size(); ++i) {
+                if (pkt->stream_index == ref_audio[i]->index && !audio_start[i] && pkt->pts != AV_NOPTS_VALUE) {
+                    audio_start[i] = pkt->pts;
+                    ++audio_found;
+                }
+            }
+            av_packet_unref(pkt.get());
+        }
+    }
+
+    // The output, written under a temporary name in the target folder.
+    const AVOutputFormat* format = av_guess_format(nullptr, output_path.filename().c_str(), nullptr);
+    if (!format) throw std::runtime_error("No container for the output name: '" + output_path.string() + "'");
+    TemporaryOutput temp(output_path);
+    const std::string out_name = temp.path().string();
+    AVFormatContext* raw_out = nullptr;
+    splicora::check_av_error(avformat_alloc_output_context2(&raw_out, format, nullptr, out_name.c_str()), out_name);
+    splicora::OutputFormatContextPtr out(raw_out);
+
+    std::vector<PacketSource> sources;
+    sources.push_back({add_stream_like(out.get(), ref_video, video_tb, out_name), video_tb, 0, video_nals.size(), 0});
+    struct AudioOut {
+        const std::vector<ByteView>* frames;
+        std::int64_t frame_duration;  // 0: from each Opus packet's TOC byte
+    };
+    std::vector<AudioOut> audio_out;
+    if (pattern_info && !ref_audio.empty()) {
+        for (std::size_t idx = 0; idx < pattern_info->audio_tracks.size(); ++idx) {
+            const AudioTrackInfo& track = pattern_info->audio_tracks[idx];
+            const std::vector<ByteView>* frames = nullptr;
+            for (const auto& t : audio_track_frames) {
+                if (t.track_id == track.track_id) frames = &t.frames;
+            }
+            if (!frames || frames->empty() || idx >= ref_audio.size()) continue;
+            int timescale = 0;
+            std::int64_t frame_duration = 0;
+            if (track.aac_config) {
+                timescale = track.aac_config->sampling_frequency;
+                frame_duration = AAC_FRAME_SAMPLES;
+                if (timescale <= 0) {
+                    throw std::runtime_error("AAC track " + std::to_string(track.track_id) + " has no sampling rate");
+                }
+            } else if (track.opus_config) {
+                timescale = OPUS_TIMESCALE;
+            } else {
+                continue;
+            }
+            const AVRational tb{1, timescale};
+            AVStream* st = add_stream_like(out.get(), ref_audio[idx], tb, out_name);
+            if (frame_duration != 0 && st->codecpar->frame_size == 0) st->codecpar->frame_size = AAC_FRAME_SAMPLES;
+            const std::int64_t start =
+                audio_start[idx]
+                    ? std::min<std::int64_t>(0, av_rescale_q(*audio_start[idx], ref_audio[idx]->time_base, tb))
+                    : 0;
+            sources.push_back({st, tb, 0, frames->size(), start});
+            audio_out.push_back({frames, frame_duration});
+        }
+    }
+
+    splicora::check_av_error(avio_open(&out->pb, out_name.c_str(), AVIO_FLAG_WRITE), out_name,
+                             "Cannot open the output");
+    splicora::check_av_error(avformat_write_header(out.get(), nullptr), out_name, "Cannot write the header");
+
+    // Video: skip the units left out, and give each written one the next decoding time.
+    std::size_t video_next = 0;
+    const auto skip_left_out = [&] {
+        while (video_next < video_nals.size() && pts_values[video_next] < 0) ++video_next;
+    };
+    skip_left_out();
+    sources[0].next = video_next;
+    sources[0].dts = dts_offset;
+
+    MuxCounts counts;
+    std::int64_t written = 0;
+    while (true) {
+        // The source whose next packet decodes first; video first at equal times.
+        PacketSource* pick = nullptr;
+        std::size_t pick_index = 0;
+        for (std::size_t i = 0; i < sources.size(); ++i) {
+            PacketSource& s = sources[i];
+            if (s.next >= s.count) continue;
+            if (!pick || av_compare_ts(s.dts, s.time_base, pick->dts, pick->time_base) < 0) {
+                pick = &s;
+                pick_index = i;
+            }
+        }
+        if (!pick) break;
+        if (++written % CANCEL_POLL_PACKETS == 0) throw_if_cancelled(is_cancelled);
+
+        const splicora::PacketPtr pkt = splicora::make_packet();
+        if (pick_index == 0) {
+            const RecoveredVideoUnit& unit = video_nals[pick->next];
+            const ByteString bytes = unit.to_bytes(length_size);
+            splicora::check_av_error(av_new_packet(pkt.get(), static_cast<int>(bytes.size())), out_name);
+            std::memcpy(pkt->data, bytes.data(), bytes.size());
+            pkt->pts = pts_values[pick->next];
+            pkt->dts = pick->dts;
+            pkt->duration = timing.frame_duration;
+            if (unit.is_keyframe()) pkt->flags |= AV_PKT_FLAG_KEY;
+            pick->dts += timing.frame_duration;
+            ++counts.video_frames;
+            ++video_next;
+            skip_left_out();
+            pick->next = video_next;
+        } else {
+            const AudioOut& a = audio_out[pick_index - 1];
+            const ByteView frame = (*a.frames)[pick->next];
+            if (frame.empty() && a.frame_duration == 0) {
+                throw std::runtime_error("An Opus frame of zero bytes has no TOC byte");
+            }
+            splicora::check_av_error(av_new_packet(pkt.get(), static_cast<int>(frame.size())), out_name);
+            if (!frame.empty()) std::memcpy(pkt->data, frame.data(), frame.size());
+            pkt->pts = pkt->dts = pick->dts;
+            // Each packet carries its duration: without it the muxer gives the last sample none, and
+            // the edit list it writes would leave that sample out.
+            pkt->duration = a.frame_duration != 0 ? a.frame_duration : parse_opus_toc(frame[0]).samples_per_frame;
+            pick->dts += pkt->duration;
+            ++pick->next;
+            ++counts.audio_frames;
+        }
+        pkt->stream_index = pick->stream->index;
+        av_packet_rescale_ts(pkt.get(), pick->time_base, pick->stream->time_base);
+        splicora::check_av_error(av_interleaved_write_frame(out.get(), pkt.get()), out_name, "Cannot write a packet");
+    }
+    throw_if_cancelled(is_cancelled);
+    splicora::check_av_error(av_write_trailer(out.get()), out_name, "Cannot finish the output");
+    splicora::check_av_error(avio_closep(&out->pb), out_name, "Cannot close the output");
+    out.reset();
+    if (source_intact && !source_intact()) throw SourceChanged(DAMAGED_FILE_CHANGED);
+    temp.commit(output_path);
+    return counts;
+}
+
+}  // namespace vlr::media

@@ -1,0 +1,73 @@
+// Writing the repaired file: the recovered video units and audio frames become a new MP4 whose
+// streams are cloned from the reference (stream 0 its first video stream, then one audio stream per
+// recovered track), with presentation times rebuilt from picture order counts, decoding times
+// spaced by exactly one frame duration and IDR units marked as keyframes.
+//
+//   MuxCounts n = mux_recovered_media(found.video_nals, found.audio_frames, reference, &model,
+//                                     reference_path, output_path);
+//
+// The file is written beside the output as a temporary file and renamed over the output only when
+// complete; on failure or cancel the temporary file is removed and the output is left as it was.
+// Runs on the calling thread.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "vlr/media/mp4_recovery/mp4_recovery_patterns.h"
+#include "vlr/media/mp4_recovery/mp4_recovery_records.h"
+#include "vlr/media/mp4_recovery/mp4_recovery_reference.h"
+#include "vlr/media/mp4_recovery/mp4_recovery_scan.h"
+
+namespace vlr::media {
+
+inline constexpr const char* ONLY_H264_SUPPORTED = "Only H.264 is supported";
+inline constexpr const char* DAMAGED_FILE_CHANGED =
+    "The damaged file changed or could not be read while it was being repaired";
+
+// The bytes the repair read from the damaged file are not what the file held: it was shortened,
+// changed or failed to read meanwhile.
+class SourceChanged : public Mp4RecoveryError {
+public:
+    using Mp4RecoveryError::Mp4RecoveryError;
+};
+// The ticks per second of video timestamps when the reference gives none (or too few for a frame).
+inline constexpr std::int64_t FALLBACK_VIDEO_TIMESCALE = 90000;
+
+struct VideoTiming {
+    std::int64_t timescale = FALLBACK_VIDEO_TIMESCALE;
+    std::int64_t frame_duration = 0;  // ticks of one frame, at least 1
+    bool operator==(const VideoTiming&) const = default;
+};
+
+// The clock of the repaired video. Without `fps` one frame lasts the reference's average frame
+// duration (its total duration over its samples, rounded), so the video keeps the reference's exact
+// rate and no drift against the audio builds up; with `fps` (which must be positive) it lasts
+// timescale / fps rounded to the nearest tick. A duration that would be 0 (a timescale coarser than
+// the frame rate) moves the clock to 90000 ticks per second.
+VideoTiming video_timing(const ReferenceInfo& reference, std::optional<double> fps);
+
+struct MuxCounts {
+    std::int64_t video_frames = 0;
+    std::int64_t audio_frames = 0;  // over all tracks
+    bool operator==(const MuxCounts&) const = default;
+};
+
+// Writes `output_path`; returns the units and frames written. Units whose rebuilt presentation time
+// is negative are left out; tracks without frames, or beyond the reference's audio streams, get no
+// stream. NAL units are written with length fields of the reference's width, which its avcC record
+// (copied into the output) declares. Throws "Only H.264 is supported" for another codec (before any
+// file is touched), RecoveryCancelled when cancelled, SourceChanged when `source_intact` (asked once the
+// file is written, before it replaces the output) says the damaged file's bytes were not all read, and
+// std::runtime_error for any FFmpeg or file failure.
+MuxCounts mux_recovered_media(const std::vector<RecoveredVideoUnit>& video_nals,
+                              const std::vector<RecoveredAudioTrack>& audio_track_frames,
+                              const ReferenceInfo& reference, const AudioPatternInfo* pattern_info,
+                              const std::filesystem::path& reference_path, const std::filesystem::path& output_path,
+                              std::optional<double> fps = {}, const CancelCheck& is_cancelled = {},
+                              const std::function<bool()>& source_intact = {});
+
+}  // namespace vlr::media

@@ -1,0 +1,243 @@
+#include "vlr/media/mp4_recovery/mp4_recovery_opus_decode.h"
+
+#include <fftw3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <mutex>
+
+#include "splicora/logging.h"
+#include "vlr/media/fftw_planner.h"
+
+extern "C" {
+#include <libavutil/samplefmt.h>
+}
+
+namespace vlr::media {
+
+namespace {
+
+const splicora::logging::Logger& logger() {
+    static const splicora::logging::Logger log("vlr.media.mp4_recovery_opus_decode");
+    return log;
+}
+
+int sign_of(double v) { return (v > 0.0) - (v < 0.0); }
+
+DecodeResult failure(std::string message) {
+    DecodeResult r;
+    r.error = std::move(message);
+    return r;
+}
+
+// The sample values of one frame on the 16-bit scale: one row per plane.
+bool append_frame(const AVFrame& frame, std::vector<std::vector<double>>& rows) {
+    const auto fmt = static_cast<AVSampleFormat>(frame.format);
+    const int channels = frame.ch_layout.nb_channels;
+    if (channels <= 0 || frame.nb_samples <= 0) return false;
+    const bool planar = av_sample_fmt_is_planar(fmt) != 0;
+    const int plane_count = planar ? channels : 1;
+    const std::size_t per_plane = static_cast<std::size_t>(frame.nb_samples) * (planar ? 1 : channels);
+    if (rows.empty()) rows.resize(static_cast<std::size_t>(plane_count));
+    if (rows.size() != static_cast<std::size_t>(plane_count)) return false;
+    for (int p = 0; p < plane_count; ++p) {
+        const std::uint8_t* data = frame.extended_data[p];
+        if (data == nullptr) return false;
+        std::vector<double>& row = rows[static_cast<std::size_t>(p)];
+        row.reserve(row.size() + per_plane);
+        for (std::size_t i = 0; i < per_plane; ++i) {
+            switch (av_get_packed_sample_fmt(fmt)) {
+                case AV_SAMPLE_FMT_U8: row.push_back((static_cast<double>(data[i]) - 128.0) * 256.0); break;
+                case AV_SAMPLE_FMT_S16: {
+                    std::int16_t v;
+                    std::memcpy(&v, data + 2 * i, 2);
+                    row.push_back(v);
+                    break;
+                }
+                case AV_SAMPLE_FMT_S32: {
+                    std::int32_t v;
+                    std::memcpy(&v, data + 4 * i, 4);
+                    row.push_back(static_cast<double>(v) / 65536.0);
+                    break;
+                }
+                case AV_SAMPLE_FMT_FLT: {
+                    float v;
+                    std::memcpy(&v, data + 4 * i, 4);
+                    row.push_back(static_cast<double>(v) * 32768.0);
+                    break;
+                }
+                case AV_SAMPLE_FMT_DBL: {
+                    double v;
+                    std::memcpy(&v, data + 8 * i, 8);
+                    row.push_back(v * 32768.0);
+                    break;
+                }
+                default: return false;
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int count_zero_crossings(std::span<const double> row) {
+    int count = 0;
+    for (std::size_t i = 1; i < row.size(); ++i) {
+        if (sign_of(row[i]) != sign_of(row[i - 1])) ++count;
+    }
+    return count;
+}
+
+namespace {
+
+// A real-input transform of one length with its buffers, planned once per thread and length: the
+// trial decodes meet only a few packet lengths, and planning costs more than the transform.
+class CachedTransform {
+public:
+    explicit CachedTransform(std::size_t length)
+        : in_(static_cast<double*>(fftw_malloc(sizeof(double) * length))),
+          out_(static_cast<fftw_complex*>(fftw_malloc(sizeof(fftw_complex) * (length / 2 + 1)))) {
+        if (in_ == nullptr || out_ == nullptr) return;
+        std::lock_guard lock(fftw_planner_mutex());
+        plan_ = fftw_plan_dft_r2c_1d(static_cast<int>(length), in_, out_, FFTW_ESTIMATE);
+    }
+    ~CachedTransform() {
+        if (plan_ != nullptr) {
+            std::lock_guard lock(fftw_planner_mutex());
+            fftw_destroy_plan(plan_);
+        }
+        fftw_free(in_);
+        fftw_free(out_);
+    }
+    CachedTransform(const CachedTransform&) = delete;
+    CachedTransform& operator=(const CachedTransform&) = delete;
+
+    // The transform of `row` (of the planned length), or null when it could not be set up.
+    const fftw_complex* run(std::span<const double> row) {
+        if (plan_ == nullptr) return nullptr;
+        std::copy(row.begin(), row.end(), in_);
+        fftw_execute(plan_);
+        return out_;
+    }
+
+private:
+    double* in_;
+    fftw_complex* out_;
+    fftw_plan plan_ = nullptr;
+};
+
+CachedTransform& transform_of_length(std::size_t length) {
+    thread_local std::map<std::size_t, std::unique_ptr<CachedTransform>> transforms;
+    auto& slot = transforms[length];
+    if (!slot) slot = std::make_unique<CachedTransform>(length);
+    return *slot;
+}
+
+}  // namespace
+
+double energy_ratio_low_high(std::span<const double> row) {
+    const std::size_t length = row.size();
+    if (length == 0) return 0.0;
+    const std::size_t bins = length / 2 + 1;
+    const fftw_complex* out = transform_of_length(length).run(row);
+    if (out == nullptr) return 0.0;
+    const std::size_t mid = bins / 2;
+    double low = 0.0;
+    double high = 0.0;
+    for (std::size_t k = 0; k < bins; ++k) {
+        const double e = out[k][0] * out[k][0] + out[k][1] * out[k][1];
+        (k < mid ? low : high) += e;
+    }
+    return low / (high + 1e-10);
+}
+
+OpusDecoder::OpusDecoder(AVCodecContext* ref_ctx, const AVStream* audio_stream)
+    : audio_stream_(audio_stream), packet_(splicora::make_packet()), frame_(splicora::make_frame()) {
+    const AVCodec* codec = avcodec_find_decoder_by_name("libopus");
+    if (codec != nullptr && ref_ctx != nullptr) {
+        splicora::CodecContextPtr ctx(avcodec_alloc_context3(codec));
+        if (ctx) {
+            ctx->sample_rate = ref_ctx->sample_rate;
+            bool ok = true;
+            if (ref_ctx->extradata != nullptr && ref_ctx->extradata_size > 0) {
+                ctx->extradata = static_cast<std::uint8_t*>(
+                    av_mallocz(static_cast<std::size_t>(ref_ctx->extradata_size) + AV_INPUT_BUFFER_PADDING_SIZE));
+                ok = ctx->extradata != nullptr;
+                if (ok) {
+                    std::memcpy(ctx->extradata, ref_ctx->extradata, static_cast<std::size_t>(ref_ctx->extradata_size));
+                    ctx->extradata_size = ref_ctx->extradata_size;
+                }
+            }
+            if (ok && avcodec_open2(ctx.get(), codec, nullptr) >= 0) own_ctx_ = std::move(ctx);
+        }
+    }
+    if (own_ctx_) {
+        codec_ctx_ = own_ctx_.get();
+        return;
+    }
+    codec_ctx_ = ref_ctx;
+    if (codec_ctx_ != nullptr && avcodec_is_open(codec_ctx_) == 0) {
+        const AVCodec* native = codec_ctx_->codec ? codec_ctx_->codec : avcodec_find_decoder(codec_ctx_->codec_id);
+        if (native == nullptr || avcodec_open2(codec_ctx_, native, nullptr) < 0) codec_ctx_ = nullptr;
+    }
+    logger().warning("The libopus decoder is not available; trial decodes use the reference stream's decoder");
+}
+
+DecodeResult OpusDecoder::decode(std::span<const std::uint8_t> raw_bytes, bool keep_pcm) {
+    if (codec_ctx_ == nullptr) return failure("no decoder");
+    if (raw_bytes.empty()) return failure("empty packet");
+    av_packet_unref(packet_.get());
+    if (av_new_packet(packet_.get(), static_cast<int>(raw_bytes.size())) < 0) return failure("out of memory");
+    std::memcpy(packet_->data, raw_bytes.data(), raw_bytes.size());
+    packet_->stream_index = audio_stream_ != nullptr ? audio_stream_->index : 0;
+
+    std::vector<std::vector<double>> rows;
+    std::string error;
+    int ret = avcodec_send_packet(codec_ctx_, packet_.get());
+    if (ret < 0) {
+        error = "decoder rejected the packet";
+    } else {
+        while (error.empty()) {
+            ret = avcodec_receive_frame(codec_ctx_, frame_.get());
+            if (ret == AVERROR(EAGAIN) || ret == AVERROR_EOF) break;
+            if (ret < 0) {
+                error = "decoding failed";
+                break;
+            }
+            if (!append_frame(*frame_, rows)) error = "frame holds no usable samples";
+            av_frame_unref(frame_.get());
+        }
+    }
+    // Every packet stands alone, the rejected ones included.
+    avcodec_flush_buffers(codec_ctx_);
+    av_packet_unref(packet_.get());
+    if (!error.empty()) return failure(error);
+    if (rows.empty() || rows.front().empty()) return failure("packet decoded to no frame");
+
+    DecodeResult r;
+    r.channels = static_cast<int>(rows.size());
+    r.samples = static_cast<int>(rows.front().size());
+    double sum = 0.0;
+    std::size_t count = 0;
+    for (const auto& row : rows) {
+        double row_peak = 0.0;
+        for (double v : row) {
+            row_peak = std::max(row_peak, std::fabs(v));
+            sum += v;
+        }
+        count += row.size();
+        r.peak_per_channel.push_back(row_peak);
+        r.peak = std::max(r.peak, row_peak);
+    }
+    r.mean = sum / static_cast<double>(count);
+    r.zero_crossings = count_zero_crossings(rows.front());
+    r.energy_ratio_low_high = energy_ratio_low_high(rows.front());
+    if (keep_pcm) r.pcm = std::move(rows);
+    return r;
+}
+
+}  // namespace vlr::media

@@ -1,0 +1,564 @@
+#include "vlr/media/mp4_recovery/mp4_recovery_scan.h"
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+
+#include "splicora/ffmpeg_raii.h"
+#include "splicora/logging.h"
+#include "vlr/media/mp4_recovery/aac_raw_decoder.h"
+#include "vlr/media/mp4_recovery/mp4_recovery_ground_truth.h"
+#include "vlr/media/mp4_recovery/mp4_recovery_opus.h"
+#include "vlr/media/mp4_recovery/mp4_recovery_opus_decode.h"
+
+extern "C" {
+#include <libavformat/avformat.h>
+}
+
+namespace vlr::media {
+
+namespace {
+
+constexpr const char* PHASE_SCANNING = "Scanning...";
+constexpr const char* PHASE_SCAN_COMPLETE = "Scanning complete";
+constexpr int SCAN_COMPLETE_PERCENT = 85;
+// Data left at an unexplained position below which the scan ends quietly (the tail of a recording
+// cut off mid-write), and the larger margin when Opus gaps may have swallowed the last access unit.
+constexpr std::int64_t QUIET_END_BYTES = 1000;
+constexpr std::int64_t QUIET_END_BYTES_OPUS = 200000;
+// A predicted track at least this probable also gets the relaxed AAC sizing.
+constexpr double RELAXED_SIZING_PROBABILITY = 0.2;
+// Loop iterations between two polls of the cancellation check.
+constexpr std::uint64_t CANCEL_POLL_INTERVAL = 256;
+// The AAC sizing decodes nothing with fewer bytes left than this; the samples of one AAC frame.
+constexpr std::int64_t AAC_MIN_WINDOW = 50;
+constexpr int AAC_FRAME_SAMPLES = 1024;
+
+bool is_slice(int nal_type) { return nal_type == 1 || nal_type == 5; }
+
+void put_length(ByteString& out, std::uint64_t length, int width) {
+    for (int i = width - 1; i >= 0; --i) out.push_back(static_cast<std::uint8_t>(length >> (8 * i)));
+}
+
+// The reference opened for the Opus trial decoder: its first audio stream serves every Opus track.
+struct OpusReference {
+    splicora::FormatContextPtr fmt;
+    splicora::CodecContextPtr ctx;
+    std::unique_ptr<OpusDecoder> decoder;
+
+    explicit OpusReference(const std::filesystem::path& path) {
+        fmt = splicora::open_input(path.c_str(), {.open = {.file = path.string(), .what = "Cannot open the reference"}},
+                                   false);
+        const AVStream* stream = splicora::first_stream(fmt.get(), AVMEDIA_TYPE_AUDIO, false);
+        if (!stream) throw Mp4RecoveryError("The reference has no audio stream: '" + path.string() + "'");
+        ctx.reset(avcodec_alloc_context3(avcodec_find_decoder(stream->codecpar->codec_id)));
+        if (!ctx) throw std::bad_alloc();
+        splicora::check_av_error(avcodec_parameters_to_context(ctx.get(), stream->codecpar), path.string());
+        decoder = std::make_unique<OpusDecoder>(ctx.get(), stream);
+    }
+};
+
+// The strict AAC sizing of the frames that open every audio stretch between two video access units,
+// computed ahead of the scan on several threads, each with decoders of its own. Stretches are
+// independent: a stretch starts where an access unit ends, so the chain of frames in it can be
+// sized without knowing what the scan did before. The scan asks for the sizing of (position, track)
+// and decodes itself only when it is not known; a known answer is what its own decode would give.
+class AacSizeAhead {
+public:
+    struct Track {
+        const AACConfig* config;
+        const SampleSizeStats* stats;
+    };
+    // Byte ranges [start, end) of the stretches, ascending.
+    using Stretches = std::vector<std::pair<std::int64_t, std::int64_t>>;
+
+    AacSizeAhead(ByteView data, const std::vector<Track>& tracks, const Stretches& stretches, int threads,
+                 const CancelCheck& is_cancelled) {
+        if (tracks.empty() || stretches.empty() || threads < 2) return;
+        const std::size_t workers = std::min<std::size_t>(static_cast<std::size_t>(threads), stretches.size());
+        std::vector<std::vector<Sized>> parts(workers);
+        std::vector<std::exception_ptr> errors(workers);
+        std::atomic<bool> stop{false};
+        auto work = [&](std::size_t w) {
+            try {
+                std::vector<std::unique_ptr<AacRawDecoder>> decoders;
+                for (const Track& t : tracks) decoders.push_back(make_aac_raw_decoder(*t.config));
+                const std::size_t first = stretches.size() * w / workers;
+                const std::size_t last = stretches.size() * (w + 1) / workers;
+                for (std::size_t i = first; i < last && !stop.load(std::memory_order_relaxed); ++i) {
+                    size_stretch(data, stretches[i], tracks, decoders, parts[w]);
+                    // Only this thread asks the cancellation check: it need not be thread-safe.
+                    if (w == 0 && (i - first) % CANCEL_POLL_INTERVAL == 0 && is_cancelled && is_cancelled()) {
+                        stop = true;
+                    }
+                }
+            } catch (...) {
+                errors[w] = std::current_exception();
+                stop = true;
+            }
+        };
+        std::vector<std::thread> pool;
+        for (std::size_t w = 1; w < workers; ++w) pool.emplace_back(work, w);
+        work(0);
+        for (std::thread& t : pool) t.join();
+        // A failure ahead of the scan only costs speed: the scan sizes those frames itself.
+        if (stop) return;
+        for (const auto& e : errors) {
+            if (e) return;
+        }
+        for (auto& part : parts) sized_.insert(sized_.end(), part.begin(), part.end());
+        tracks_ = tracks.size();
+    }
+
+    // The strict sizing of track `track` (its index) at `pos`, when known: 0 when it found no frame.
+    std::optional<std::int64_t> find(std::int64_t pos, std::size_t track) const {
+        if (track >= tracks_) return std::nullopt;
+        const auto it = std::lower_bound(sized_.begin(), sized_.end(), std::make_pair(pos, track),
+                                         [](const Sized& a, const std::pair<std::int64_t, std::size_t>& key) {
+                                             return std::make_pair(a.pos, a.track) < key;
+                                         });
+        if (it == sized_.end() || it->pos != pos || it->track != track) return std::nullopt;
+        return it->size;
+    }
+
+private:
+    struct Sized {
+        std::int64_t pos;
+        std::size_t track;
+        std::int64_t size;
+    };
+
+    // Frames from the start of the stretch on, each taken by the first track that sizes it, until
+    // none does or the stretch is covered.
+    static void size_stretch(ByteView data, std::pair<std::int64_t, std::int64_t> stretch,
+                             const std::vector<Track>& tracks, std::vector<std::unique_ptr<AacRawDecoder>>& decoders,
+                             std::vector<Sized>& out) {
+        std::int64_t pos = stretch.first;
+        while (pos < stretch.second) {
+            std::int64_t size = 0;
+            for (std::size_t t = 0; t < tracks.size() && size == 0; ++t) {
+                size = decode_aac_frame_size(data, static_cast<std::uint64_t>(pos), *decoders[t], *tracks[t].stats);
+                out.push_back({pos, t, size});
+            }
+            if (size == 0) return;
+            pos += size;
+        }
+    }
+
+    std::vector<Sized> sized_;  // ascending by position, then track
+    std::size_t tracks_ = 0;
+};
+
+// The audio side of one scan: AAC decoders per track, the gap tracker, the Opus matchers and the
+// Opus gaps collected for resolution after the pass.
+class AudioScanner {
+public:
+    AudioScanner(ByteView data, std::shared_ptr<const AudioPatternInfo> pattern_info,
+                 const std::optional<std::filesystem::path>& reference_path, const GroundTruthVerifier& verifier,
+                 std::vector<RecoveredAudioTrack>& frames, const AacSizeAhead::Stretches& stretches,
+                 const ScanOptions& options)
+        : data_(data), pattern_info_(std::move(pattern_info)), verifier_(verifier), frames_(frames) {
+        if (!pattern_info_) return;
+        for (const auto& t : pattern_info_->audio_tracks) {
+            frames_.push_back({t.track_id, {}});
+            if (t.aac_config) {
+                const auto stats = pattern_info_->track_frame_stats.find(t.track_id);
+                if (stats == pattern_info_->track_frame_stats.end()) continue;
+                aac_.push_back({t.track_id, make_aac_raw_decoder(*t.aac_config), &stats->second});
+            } else if (t.opus_config) {
+                opus_.push_back({t.track_id, std::make_unique<OpusPatternMatcher>(pattern_info_, t.track_id)});
+            }
+        }
+        for (std::size_t i = 0; i < aac_.size(); ++i) aac_index_[aac_[i].track_id] = i;
+        if (!aac_.empty()) {
+            std::vector<AacSizeAhead::Track> sized;
+            for (const AacTrack& t : aac_) {
+                sized.push_back({&*pattern_info_->audio_track(t.track_id).aac_config, t.stats});
+            }
+            ahead_.emplace(data_, sized, stretches, options.sizing_threads, options.is_cancelled);
+        }
+        for (std::size_t i = 0; i < frames_.size(); ++i) frame_index_[frames_[i].track_id] = i;
+        if (!opus_.empty() && reference_path && !reference_path->empty()) {
+            opus_reference_ = std::make_unique<OpusReference>(*reference_path);
+            opus_reference_path_ = *reference_path;
+        }
+        decode_threads_ = std::max(1, options.sizing_threads);
+        is_cancelled_ = options.is_cancelled;
+        tracker_.emplace(pattern_info_);
+    }
+
+    bool has_opus() const { return !opus_.empty(); }
+
+    void on_video_frame() {
+        if (tracker_) tracker_->on_video_frame();
+    }
+
+    // Recognises an AAC frame or an Opus gap at `pos` and moves `pos` past it.
+    bool attempt(std::int64_t& pos, const std::vector<std::pair<std::int64_t, std::int64_t>>& access_units) {
+        if (!tracker_) return false;
+        if (attempt_aac(pos)) return true;
+        for (auto& [track_id, matcher] : opus_) {
+            // The candidates are decoded after the pass, on several threads.
+            auto found = identify_opus_gap(data_, pos, *matcher, access_units, track_id, nullptr);
+            if (!found) continue;
+            auto& [gap, gap_end] = *found;
+            // The packets of a gap that ends the data are counted when it is resolved.
+            if (!gap.open_count) {
+                verifier_.check_opus_gap(gap.start_pos, gap.end_pos, gap.expected_packets, gap.pattern,
+                                         matcher->state());
+            }
+            matcher->advance_state(gap.pattern);
+            gaps_.push_back(std::move(gap));
+            pos = gap_end;
+            return true;
+        }
+        return false;
+    }
+
+    // Splits the Opus gaps into packets and appends them to their tracks.
+    void complete_opus() {
+        if (gaps_.empty()) return;
+        decode_candidates();
+        std::stable_sort(gaps_.begin(), gaps_.end(),
+                         [](const OpusGap& a, const OpusGap& b) { return a.excess_tocs() < b.excess_tocs(); });
+        resolve_gaps_multipass(gaps_);
+        for (const OpusGap& gap : gaps_) {
+            if (!gap.open_count) continue;
+            const int packets = gap.resolved && gap.chosen_packets ? static_cast<int>(gap.chosen_packets->size()) : 0;
+            verifier_.check_opus_gap(gap.start_pos, gap.end_pos, packets, gap.pattern, gap.matcher->state());
+        }
+        std::stable_sort(gaps_.begin(), gaps_.end(),
+                         [](const OpusGap& a, const OpusGap& b) { return a.start_pos < b.start_pos; });
+        for (const OpusGap& gap : gaps_) {
+            if (!gap.resolved || !gap.chosen_packets) continue;
+            for (std::size_t i = 0; i < gap.chosen_packets->size(); ++i) {
+                const OpusCandidate* packet = (*gap.chosen_packets)[i];
+                const auto slot = frame_index_.find(gap.slot_track(i));
+                if (slot == frame_index_.end()) continue;
+                frames_[slot->second].frames.push_back(data_.subspan(static_cast<std::size_t>(packet->start_pos),
+                                                                     static_cast<std::size_t>(packet->size())));
+            }
+        }
+        opus_reference_.reset();
+    }
+
+private:
+    // The trial decodes of every gap's candidates, gap by gap on up to decode_threads_ threads, each
+    // with a decoder of its own (this thread with the one opened first). Every decode stands alone,
+    // so the features do not depend on which thread decodes what.
+    void decode_candidates() {
+        if (!opus_reference_) return;
+        const std::size_t workers = std::min<std::size_t>(static_cast<std::size_t>(decode_threads_), gaps_.size());
+        std::atomic<std::size_t> next{0};
+        std::atomic<bool> stop{false};
+        std::vector<std::exception_ptr> errors(workers);
+        auto work = [&](std::size_t w) {
+            try {
+                std::unique_ptr<OpusReference> own;
+                OpusDecoder* decoder = opus_reference_->decoder.get();
+                if (w > 0) {
+                    own = std::make_unique<OpusReference>(opus_reference_path_);
+                    decoder = own->decoder.get();
+                }
+                for (std::size_t i = next++; i < gaps_.size() && !stop.load(std::memory_order_relaxed); i = next++) {
+                    decode_gap_candidates(data_, gaps_[i], *decoder);
+                    // Only this thread asks the cancellation check: it need not be thread-safe.
+                    if (w == 0 && i % CANCEL_POLL_INTERVAL == 0 && is_cancelled_ && is_cancelled_()) stop = true;
+                }
+            } catch (...) {
+                errors[w] = std::current_exception();
+                stop = true;
+            }
+        };
+        std::vector<std::thread> pool;
+        for (std::size_t w = 1; w < workers; ++w) pool.emplace_back(work, w);
+        work(0);
+        for (std::thread& t : pool) t.join();
+        for (const auto& e : errors) {
+            if (e) std::rethrow_exception(e);
+        }
+        throw_if_cancelled(is_cancelled_);
+    }
+
+    struct AacTrack {
+        TrackId track_id;
+        std::unique_ptr<AacRawDecoder> decoder;
+        const SampleSizeStats* stats;
+    };
+
+    bool attempt_aac(std::int64_t& pos) {
+        if (aac_.empty()) return false;
+        const auto at = static_cast<std::uint64_t>(pos);
+        std::unordered_set<TrackId> tried;
+        for (const ExpectedTrack& expected : tracker_->get_expected_tracks()) {
+            const auto it = aac_index_.find(expected.track_id);
+            if (it == aac_index_.end()) continue;
+            tried.insert(expected.track_id);
+            AacTrack& track = aac_[it->second];
+            std::int64_t size = strict_size(at, it->second);
+            if (size == 0 && expected.probability >= RELAXED_SIZING_PROBABILITY) {
+                size = decode_aac_frame_size_no_bounds(data_, at, *track.decoder, *track.stats);
+            }
+            if (size > 0) return accept_aac(pos, track.track_id, size);
+        }
+        for (std::size_t i = 0; i < aac_.size(); ++i) {
+            if (tried.contains(aac_[i].track_id)) continue;
+            const std::int64_t size = strict_size(at, i);
+            if (size > 0) return accept_aac(pos, aac_[i].track_id, size);
+        }
+        return attempt_aac_tail(pos);
+    }
+
+    // The strict sizing of track `index` at `at`: sized ahead, or decoded now.
+    std::int64_t strict_size(std::uint64_t at, std::size_t index) {
+        if (ahead_) {
+            if (const auto known = ahead_->find(static_cast<std::int64_t>(at), index)) return *known;
+        }
+        AacTrack& track = aac_[index];
+        return decode_aac_frame_size(data_, at, *track.decoder, *track.stats);
+    }
+
+    // The last frame of a recording may be shorter than the sizing's minimum window (an encoder's
+    // flush gives frames of a few bytes): the rest of the data is taken as one frame of a track
+    // when it decodes to exactly one whole frame of that track, predicted tracks first.
+    bool attempt_aac_tail(std::int64_t& pos) {
+        const auto remaining = static_cast<std::int64_t>(data_.size()) - pos;
+        if (remaining >= AAC_MIN_WINDOW || remaining <= 0) return false;
+        const ByteView rest = data_.subspan(static_cast<std::size_t>(pos));
+        std::vector<AacTrack*> order;
+        for (const ExpectedTrack& expected : tracker_->get_expected_tracks()) {
+            if (const auto it = aac_index_.find(expected.track_id); it != aac_index_.end())
+                order.push_back(&aac_[it->second]);
+        }
+        for (AacTrack& track : aac_) {
+            if (std::find(order.begin(), order.end(), &track) == order.end()) order.push_back(&track);
+        }
+        for (AacTrack* track : order) {
+            AacDecodeResult r;
+            try {
+                r = track->decoder->decode_raw(rest);
+            } catch (const std::exception&) {
+                continue;
+            }
+            if (r.got_frame && r.nb_samples == AAC_FRAME_SAMPLES && r.nb_channels == track->decoder->channels() &&
+                r.consumed == remaining) {
+                return accept_aac(pos, track->track_id, remaining);
+            }
+        }
+        return false;
+    }
+
+    bool accept_aac(std::int64_t& pos, TrackId track_id, std::int64_t size) {
+        verifier_.check_ground_truth("audio", size, pos, track_id);
+        frames_[frame_index_.at(track_id)].frames.push_back(
+            data_.subspan(static_cast<std::size_t>(pos), static_cast<std::size_t>(size)));
+        pos += size;
+        tracker_->on_audio_frame(track_id);
+        return true;
+    }
+
+    ByteView data_;
+    std::shared_ptr<const AudioPatternInfo> pattern_info_;
+    const GroundTruthVerifier& verifier_;
+    std::vector<RecoveredAudioTrack>& frames_;
+    std::vector<AacTrack> aac_;
+    std::unordered_map<TrackId, std::size_t> aac_index_;
+    std::unordered_map<TrackId, std::size_t> frame_index_;
+    std::vector<std::pair<TrackId, std::unique_ptr<OpusPatternMatcher>>> opus_;
+    std::unique_ptr<OpusReference> opus_reference_;
+    std::filesystem::path opus_reference_path_;
+    int decode_threads_ = 1;
+    CancelCheck is_cancelled_;
+    std::optional<GapPatternTracker> tracker_;
+    std::optional<AacSizeAhead> ahead_;
+    std::vector<OpusGap> gaps_;
+};
+
+}  // namespace
+
+std::int64_t RecoveredVideoUnit::size_with_lengths(int length_size) const {
+    std::int64_t total = 0;
+    for (const ByteView nal : nals) total += length_size + static_cast<std::int64_t>(nal.size());
+    return total;
+}
+
+ByteString RecoveredVideoUnit::to_bytes(int length_size) const {
+    ByteString out;
+    out.reserve(static_cast<std::size_t>(size_with_lengths(length_size)));
+    for (const ByteView nal : nals) {
+        if (length_size < 4 && nal.size() >> (8 * length_size) != 0) {
+            throw Mp4BuildError("A NAL unit of " + std::to_string(nal.size()) + " bytes does not fit a " +
+                                std::to_string(length_size) + "-byte length field");
+        }
+        put_length(out, nal.size(), length_size);
+        out.insert(out.end(), nal.begin(), nal.end());
+    }
+    return out;
+}
+
+bool RecoveredVideoUnit::is_keyframe() const {
+    return std::any_of(nals.begin(), nals.end(),
+                       [](ByteView nal) { return !nal.empty() && (nal[0] == 0x65 || nal[0] == 0x25); });
+}
+
+const std::vector<ByteView>* ScanResult::frames_of(TrackId track_id) const {
+    for (const auto& t : audio_frames) {
+        if (t.track_id == track_id) return &t.frames;
+    }
+    return nullptr;
+}
+
+std::int64_t ScanResult::audio_frame_count() const {
+    std::int64_t n = 0;
+    for (const auto& t : audio_frames) n += static_cast<std::int64_t>(t.frames.size());
+    return n;
+}
+
+int default_sizing_threads() {
+    constexpr unsigned MAX_SIZING_THREADS = 8;
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, MAX_SIZING_THREADS));
+}
+
+VideoNALInfo fallback_nal_info() {
+    VideoNALInfo info;
+    info.valid_nal_types = {1, 5, 6, 7, 8};
+    info.valid_ref_idcs = {0, 2, 3};
+    info.ref_idcs_per_type = {{1, {0, 2, 3}}, {5, {0, 2, 3}}, {6, {0}}, {7, {3}}, {8, {3}}};
+    info.max_pps_id = 0;
+    return info;
+}
+
+ScanResult scan_interleaved(ByteView mdat_data, const ReferenceInfo& reference,
+                            std::shared_ptr<const AudioPatternInfo> pattern_info, const ScanOptions& options) {
+    const auto mdat_len = static_cast<std::int64_t>(mdat_data.size());
+    const int nal_length_size = reference.nal_length_size;
+    const GroundTruthVerifier verifier = GroundTruthVerifier::load(options.cheating_path);
+
+    std::optional<VideoNALInfo> nal_info;
+    if (options.reference_path && !options.reference_path->empty()) {
+        nal_info = analyze_reference_nals(*options.reference_path);
+    }
+    if (!nal_info) nal_info = fallback_nal_info();
+    throw_if_cancelled(options.is_cancelled);
+
+    const std::vector<NalPosition> likely =
+        scan_for_likely_nal_positions(mdat_data, *nal_info, nal_length_size, options.is_cancelled);
+    throw_if_cancelled(options.is_cancelled);
+    // The samples of other tracks that the reference holds before its first video or audio sample
+    // (a timecode) open the damaged data too, unless a NAL unit starts it.
+    std::int64_t start = 0;
+    const auto leading = static_cast<std::int64_t>(std::min<std::uint64_t>(reference.leading_bytes, mdat_data.size()));
+    if (leading > 0 && (likely.empty() || likely.front().pos != 0)) {
+        splicora::logging::print_diagnostic("[scan] Skipping the " + std::to_string(leading) +
+                                            " bytes of other tracks before the first sample");
+        start = leading;
+    }
+    std::unordered_map<std::int64_t, std::int64_t> nal_pos_to_len;
+    nal_pos_to_len.reserve(likely.size());
+    std::vector<std::pair<std::int64_t, std::int64_t>> access_units;
+    AacSizeAhead::Stretches stretches;  // the data between two runs of NAL units
+    std::int64_t prev_end = start;
+    for (const NalPosition& n : likely) {
+        const auto p = static_cast<std::int64_t>(n.pos);
+        if (p < start) continue;
+        nal_pos_to_len.emplace(p, n.nal_len);
+        if (p != prev_end || access_units.empty()) access_units.emplace_back(p, n.nal_len);
+        if (p > prev_end) stretches.emplace_back(prev_end, p);
+        prev_end = p + nal_length_size + n.nal_len;
+    }
+    // A recording cut off inside a video frame ends with the start of that frame: a slice whose
+    // length runs past the end of the data (at most MAX_NAL_SIZE back from it). The data is taken
+    // to end where that slice starts, so that its bytes are not read as audio.
+    const std::int64_t tail_from = std::max<std::int64_t>(prev_end, mdat_len - MAX_NAL_SIZE - nal_length_size);
+    for (std::int64_t q = tail_from; q + nal_length_size + 6 < mdat_len; ++q) {
+        const auto at = static_cast<std::uint64_t>(q);
+        const NalCheck check = is_valid_video_nal(mdat_data, at, *nal_info, nal_length_size);
+        if (check.valid || check.nal_type != NAL_TYPE_EOF_TRUNCATED) continue;
+        const int header = mdat_data[static_cast<std::size_t>(q + nal_length_size)];
+        const int type = header & 0x1F;
+        const auto idcs = nal_info->ref_idcs_per_type.find(type);
+        if (!is_slice(type) || idcs == nal_info->ref_idcs_per_type.end() || !idcs->second.contains((header >> 5) & 3) ||
+            !validate_slice_header_strict(mdat_data, at, type, nal_info->max_pps_id, nal_info->valid_slice_types,
+                                          nal_length_size)) {
+            continue;
+        }
+        splicora::logging::print_diagnostic("[NAL scan] A video unit cut off by the end of the data starts at " +
+                                            std::to_string(q) + ": the data is taken to end there");
+        mdat_data = mdat_data.first(static_cast<std::size_t>(q));
+        break;
+    }
+    const auto scan_len = static_cast<std::int64_t>(mdat_data.size());
+    if (prev_end < scan_len) stretches.emplace_back(prev_end, scan_len);
+    // The audio after the last video unit ends with the data: the end of the data closes that gap.
+    std::vector<std::pair<std::int64_t, std::int64_t>> gap_ends = access_units;
+    gap_ends.emplace_back(scan_len, 0);
+    splicora::logging::print_diagnostic("[NAL scan] Found " + std::to_string(likely.size()) +
+                                        " likely NAL positions (" + std::to_string(access_units.size()) +
+                                        " access units)");
+
+    ScanResult result;
+    AudioScanner audio(mdat_data, std::move(pattern_info), options.reference_path, verifier, result.audio_frames,
+                       stretches, options);
+
+    std::int64_t pos = start;
+    std::int64_t last_progress = 0;
+    std::vector<ByteView> pending;
+    std::int64_t pending_start = 0;  // where the first of `pending` lies
+    std::uint64_t iterations = 0;
+    while (pos < scan_len - 5) {
+        if (++iterations % CANCEL_POLL_INTERVAL == 0) throw_if_cancelled(options.is_cancelled);
+        if (options.progress_callback) {
+            const auto progress = static_cast<std::int64_t>(static_cast<unsigned __int128>(pos) * 80 /
+                                                            static_cast<unsigned __int128>(mdat_len));
+            if (progress > last_progress + 5) {
+                last_progress = progress;
+                options.progress_callback({PHASE_SCANNING, static_cast<int>(5 + progress)});
+            }
+        }
+        if (const auto it = nal_pos_to_len.find(pos); it != nal_pos_to_len.end()) {
+            const std::int64_t nal_len = it->second;
+            const ByteView nal =
+                mdat_data.subspan(static_cast<std::size_t>(pos + nal_length_size), static_cast<std::size_t>(nal_len));
+            const int nal_type = nal[0] & 0x1F;
+            if (is_slice(nal_type)) {
+                RecoveredVideoUnit unit{pending.empty() ? pos : pending_start, std::move(pending)};
+                unit.nals.push_back(nal);
+                verifier.check_ground_truth("video", unit.size_with_lengths(), unit.position);
+                result.video_nals.push_back(std::move(unit));
+                pending.clear();
+                audio.on_video_frame();
+            } else {
+                if (pending.empty()) pending_start = pos;
+                pending.push_back(nal);
+            }
+            pos += nal_length_size + nal_len;
+            continue;
+        }
+        if (audio.attempt(pos, gap_ends)) continue;
+
+        const std::int64_t remaining = scan_len - pos;
+        if (remaining < QUIET_END_BYTES) break;
+        if (audio.has_opus() && remaining < QUIET_END_BYTES_OPUS) break;
+        if (verifier.active()) {
+            verifier.on_nothing_recognised(pos, mdat_len);
+            break;
+        }
+        splicora::logging::print_diagnostic("[WARN] Unidentified data at position " + std::to_string(pos) +
+                                            ", stopping recovery");
+        result.unexplained_at = pos;
+        break;
+    }
+
+    if (options.progress_callback) options.progress_callback({PHASE_SCAN_COMPLETE, SCAN_COMPLETE_PERCENT});
+    throw_if_cancelled(options.is_cancelled);
+    audio.complete_opus();
+    throw_if_cancelled(options.is_cancelled);
+    return result;
+}
+
+}  // namespace vlr::media

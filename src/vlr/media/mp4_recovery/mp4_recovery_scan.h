@@ -1,0 +1,85 @@
+// The single pass over a damaged recording's sample data (the payload of its mdat box). It explains
+// the bytes in the order the device wrote them: at every position first as an H.264 NAL unit (found
+// beforehand by the NAL prefilter), then as an AAC frame of one of the reference's tracks (sized by
+// trial decoding, the tracks the gap tracker predicts first) or as an Opus gap reaching to the next
+// video access unit. The first position it cannot explain ends the pass; what was recognised before
+// it is returned. Opus gaps are split into packets after the pass, least ambiguous first.
+//
+//   ScanResult found = scan_interleaved(mdat, reference, pattern_info, {.progress_callback = report});
+//   found.video_nals;    // video units: non-slice NAL units, then one slice
+//   found.audio_frames;  // per track of the model, frames in file order
+//
+// The results are views into `mdat_data`: the caller keeps those bytes alive (and unchanged) while
+// it uses them; nothing of the sample data is copied. Runs on the calling thread, with helper threads
+// that size the AAC frames ahead of it (joined before it goes on), and keeps nothing.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "vlr/media/mp4_recovery/mp4_recovery_codecs.h"
+#include "vlr/media/mp4_recovery/mp4_recovery_patterns.h"
+#include "vlr/media/mp4_recovery/mp4_recovery_records.h"
+#include "vlr/media/mp4_recovery/mp4_recovery_reference.h"
+#include "vlr/media/mp4_recovery/mp4_recovery_validation.h"
+
+namespace vlr::media {
+
+// One recovered video unit: the non-slice NAL units met since the previous slice, then one slice
+// NAL unit (type 1 or 5). Each NAL unit is a view of its bytes without their length field.
+struct RecoveredVideoUnit {
+    std::int64_t position = 0;   // where the first NAL unit's length field lies in the sample data
+    std::vector<ByteView> nals;  // never empty; the last one is the slice
+
+    ByteView slice() const { return nals.back(); }
+    // Bytes of the unit with a `length_size`-byte big-endian length before each NAL unit.
+    std::int64_t size_with_lengths(int length_size = 4) const;
+    // The unit so framed; throws Mp4BuildError when a NAL unit's length does not fit the width.
+    ByteString to_bytes(int length_size = 4) const;
+    // A coded slice of an IDR picture with nal_ref_idc 3 or 1 (header 0x65 or 0x25) is among its NAL units.
+    bool is_keyframe() const;
+};
+
+// The recovered frames of one audio track, in file order.
+struct RecoveredAudioTrack {
+    TrackId track_id = 0;
+    std::vector<ByteView> frames;
+};
+
+struct ScanResult {
+    std::vector<RecoveredVideoUnit> video_nals;
+    std::vector<RecoveredAudioTrack> audio_frames;  // one per track of the model, in its order
+    // Where the pass met data it could not explain and stopped, when that was not the quiet end of
+    // the data.
+    std::optional<std::int64_t> unexplained_at;
+
+    // The frames of a track, or null when the model has no such track.
+    const std::vector<ByteView>* frames_of(TrackId track_id) const;
+    std::int64_t audio_frame_count() const;
+};
+
+// One per core, at most 8.
+int default_sizing_threads();
+
+struct ScanOptions {
+    ProgressCallback progress_callback;                   // "Scanning..." reports, then "Scanning complete"
+    std::optional<std::filesystem::path> reference_path;  // NAL statistics and the Opus trial decoder
+    std::optional<std::filesystem::path> cheating_path;   // intact original, for verification only
+    CancelCheck is_cancelled;                             // polled; a cancel throws RecoveryCancelled
+    // Threads that size the AAC frames of the stretches between video access units ahead of the
+    // scan (the scan then decodes only what they could not size); below 2, the scan sizes alone.
+    int sizing_threads = default_sizing_threads();
+};
+
+// Fallback NAL statistics, for a scan without a usable reference path.
+VideoNALInfo fallback_nal_info();
+
+// Throws GroundTruthDivergence at the first disagreement when verifying, RecoveryCancelled when
+// cancelled, and lets the errors of an AAC decoder or the Opus reference that cannot be opened out.
+ScanResult scan_interleaved(ByteView mdat_data, const ReferenceInfo& reference,
+                            std::shared_ptr<const AudioPatternInfo> pattern_info, const ScanOptions& options = {});
+
+}  // namespace vlr::media

@@ -1,0 +1,179 @@
+// Media loading through the workspace controller: the status machine of an open, missing and
+// damaged files, the repair offer for an MP4 without its index, and opens that overtake each other.
+#include "vlr/controllers/app_workspace_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <QUrl>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/signal_recorder.h"
+#include "vlr/controllers/recovery_controller.h"
+#include "vlr/controllers/workspace_rig.h"
+#include "vlr/media/mp4_recovery/repair_fixtures.h"
+
+namespace vlr::controllers::flows_test {
+namespace {
+
+TEST(MediaSession, OpenGoesFromIdleThroughLoadingToReady) {
+    Workspace w("ws_load_open");
+    const fs::path path = clip("load_open.mp4", "2");
+    test::SignalRecorder events;
+    events.on(&w.workspace, &AppWorkspaceController::mediaStatusChanged, [&] { return w.status().toStdString(); });
+    EXPECT_EQ(w.status(), "idle");
+    ASSERT_TRUE(w.workspace.openMedia(QUrl::fromLocalFile(QString::fromStdString(path.string()))));
+    EXPECT_EQ(w.status(), "loading");
+    ASSERT_TRUE(w.wait_for("ready"));
+    const auto seen = events.take();
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front(), "loading");
+    EXPECT_EQ(seen.back(), "ready");
+    EXPECT_EQ(w.workspace._get_mediaDisplayName().toStdString(), path.filename().string());
+    EXPECT_NEAR(w.workspace._get_mediaDuration(), 2.0, 0.05);
+    EXPECT_EQ(w.workspace._get_mediaError(), "");
+    EXPECT_EQ(w.join_paths(), std::vector<std::string>{path.string()});
+}
+
+TEST(MediaSession, SourcesThatNameNoFileAreReportedAtOnce) {
+    Workspace w("ws_load_missing");
+    const fs::path path = clip("load_missing.mp4", "1");
+    const std::vector<QVariant> sources = {
+        QVariant(QStringLiteral("/no/such/file.mp4")), QVariant(QUrl(QStringLiteral("https://example.org/a.mp4"))),
+        QVariant(QStringLiteral("https://example.org/a.mp4")), QVariant(42), QVariant()};
+    for (const QVariant& source : sources) {
+        EXPECT_FALSE(w.workspace.openMedia(source)) << source.toString().toStdString();
+        EXPECT_EQ(w.workspace._get_mediaError(), "Unable to locate media file");
+        EXPECT_EQ(w.status(), "error");
+    }
+    // An open in flight goes on when a missing file is asked for meanwhile.
+    ASSERT_TRUE(w.workspace.openMedia(path_arg(path)));
+    EXPECT_FALSE(w.workspace.openMedia(QVariant(QStringLiteral("/no/such/file.mp4"))));
+    EXPECT_EQ(w.status(), "error");
+    // The attach leaves "error" behind once its tracks are loaded.
+    ASSERT_TRUE(w.wait_for("ready"));
+    EXPECT_EQ(w.join_paths(), std::vector<std::string>{path.string()});
+}
+
+TEST(MediaSession, AnMp4WithoutItsIndexIsOfferedForRepair) {
+    Workspace w("ws_load_moov");
+    w.open(clip("load_before.mp4", "1"));
+    const std::string shown = w.workspace._get_mediaDisplayName().toStdString();
+    // The extension in capitals: the repair is still offered, with the path as it was given.
+    const fs::path broken = w.in_dir("BROKEN.MP4");
+    fs::copy_file(test::cut_before_moov(clip("load_moov.mp4", "1")), broken);
+    test::SignalRecorder events;
+    events.on(&w.workspace, &AppWorkspaceController::corrupt_mp4_detected,
+              [](const QString& p) { return "corrupt " + p.toStdString(); });
+    events.on(&w.workspace, &AppWorkspaceController::mediaMetadataChanged, "metadata");
+    ASSERT_TRUE(w.workspace.openMedia(path_arg(broken)));
+    ASSERT_TRUE(test::spin_until([&] { return !events.events.empty(); }));
+    EXPECT_EQ(events.take(), std::vector<std::string>{"corrupt " + broken.string()});
+    EXPECT_EQ(w.status(), "idle");
+    EXPECT_EQ(w.workspace._get_mediaError(), "");
+    auto* recovery = qobject_cast<RecoveryController*>(w.workspace._get_recoveryController());
+    ASSERT_NE(recovery, nullptr);
+    EXPECT_EQ(recovery->_get_corrupt_path().toStdString(), broken.string());
+    // The media shown before stays attached and named.
+    EXPECT_EQ(w.workspace._get_mediaDisplayName().toStdString(), shown);
+    EXPECT_EQ(w.join()->file_count(), 1);
+}
+
+TEST(MediaSession, TheOfferedRepairMakesAFileThatOpens) {
+    Workspace w("ws_load_repair");
+    const auto recordings = media::test::repair_recordings({"h264_aac", "libx264", 0, "aac"});
+    const fs::path damaged = w.in_dir("CAMERA.MP4");
+    fs::copy_file(recordings.damaged, damaged);
+    QString offered;
+    QObject::connect(&w.workspace, &AppWorkspaceController::corrupt_mp4_detected, &w.workspace,
+                     [&](const QString& p) { offered = p; });
+    ASSERT_TRUE(w.workspace.openMedia(path_arg(damaged)));
+    ASSERT_TRUE(test::spin_until([&] { return !offered.isEmpty(); }, 20000));
+    auto* recovery = qobject_cast<RecoveryController*>(w.workspace._get_recoveryController());
+    ASSERT_NE(recovery, nullptr);
+    const fs::path repaired = w.in_dir("CAMERA_fixed.MP4");
+    EXPECT_EQ(recovery->_get_output_path().toStdString(), repaired.string());
+    recovery->set_reference_path(QString::fromStdString(recordings.reference.string()));
+    ASSERT_TRUE(recovery->start_recovery());
+    ASSERT_TRUE(test::spin_until([&] { return recovery->_get_status() != "recovering"; }, 30000));
+    ASSERT_EQ(recovery->_get_status(), "completed") << recovery->_get_error_message().toStdString();
+    EXPECT_EQ(decode_errors(repaired), "");
+    w.open(repaired);
+    EXPECT_EQ(w.workspace._get_mediaDisplayName(), "CAMERA_fixed.MP4");
+}
+
+TEST(MediaSession, OtherDamagedFilesShowTheirError) {
+    Workspace w("ws_load_damaged");
+    struct Case {
+        std::string name;
+        std::string bytes;
+    };
+    // A Matroska name never offers the repair; an MP4 name whose file has an intact "moov" is no
+    // repair case either.
+    const std::string mp4_head = test::read_text(clip("load_damaged.mp4", "1")).substr(0, 4000);
+    for (const Case& c : {Case{"garbage.mkv", std::string(3000, 'x')}, Case{"head.mkv", mp4_head}}) {
+        const fs::path path = w.in_dir(c.name);
+        test::write_text(path, c.bytes);
+        test::SignalRecorder events;
+        events.on(&w.workspace, &AppWorkspaceController::corrupt_mp4_detected, "corrupt");
+        ASSERT_TRUE(w.workspace.openMedia(path_arg(path)));
+        ASSERT_TRUE(w.wait_for("error")) << c.name;
+        EXPECT_NE(w.workspace._get_mediaError(), "") << c.name;
+        EXPECT_EQ(w.workspace._get_mediaDisplayName(), "");
+        EXPECT_TRUE(events.take().empty()) << c.name;
+    }
+}
+
+TEST(MediaSession, TwoOpensInQuickSuccessionApplyOnlyTheSecond) {
+    Workspace w("ws_load_race");
+    const fs::path first = clip("load_first.mp4", "3", "300");
+    const fs::path second = clip("load_second.mp4", "1", "600");
+    test::SignalRecorder attached;
+    QObject::connect(w.project(), &models::ProjectModel::media_changed, &w.workspace,
+                     [&](const std::shared_ptr<splicora::MediaContainer>& c) {
+                         if (c) attached.events.push_back(c->path);
+                     });
+    ASSERT_TRUE(w.workspace.openMedia(path_arg(first)));
+    ASSERT_TRUE(w.workspace.openMedia(path_arg(second)));
+    ASSERT_TRUE(w.wait_for("ready"));
+    // Long enough for the first file's indexing to have ended as well.
+    test::spin_until([] { return false; }, 600);
+    EXPECT_EQ(attached.take(), std::vector<std::string>{second.string()});
+    EXPECT_EQ(w.join_paths(), std::vector<std::string>{second.string()});
+    EXPECT_EQ(w.workspace._get_mediaDisplayName().toStdString(), second.filename().string());
+}
+
+TEST(MediaSession, AFailedAdditionShowsNoErrorAndAcceptsTheNext) {
+    Workspace w("ws_load_add_fails");
+    const fs::path path = clip("load_add.mp4", "1");
+    w.open(path);
+    const fs::path broken = w.in_dir("broken.mp4");
+    test::write_text(broken, std::string(2000, 'x'));
+    test::SignalRecorder statuses;
+    statuses.on(&w.workspace, &AppWorkspaceController::mediaStatusChanged, [&] { return w.status().toStdString(); });
+    ASSERT_TRUE(w.workspace.addMedia(path_arg(broken)));
+    EXPECT_FALSE(w.workspace.addMedia(path_arg(path))) << "one addition at a time";
+    ASSERT_TRUE(test::spin_until([&] { return statuses.events.size() >= 2; }));
+    EXPECT_EQ(statuses.take(), (std::vector<std::string>{"loading", "ready"}));
+    EXPECT_EQ(w.workspace._get_mediaError(), "");
+    EXPECT_EQ(w.join_paths(), std::vector<std::string>{path.string()});
+    ASSERT_TRUE(w.workspace.addMedia(path_arg(path)));
+    ASSERT_TRUE(test::spin_until([&] { return w.join()->file_count() == 2; }));
+}
+
+TEST(MediaSession, CloseWhileAnOpenRunsStillAttachesThatOpen) {
+    Workspace w("ws_load_close");
+    const fs::path before = clip("load_close_a.mp4", "1");
+    const fs::path after = clip("load_close_b.mp4", "1", "700");
+    w.open(before);
+    ASSERT_TRUE(w.workspace.openMedia(path_arg(after)));
+    w.workspace.closeMedia();
+    EXPECT_EQ(w.join()->file_count(), 0);
+    ASSERT_TRUE(w.wait_for("ready"));
+    EXPECT_EQ(w.join_paths(), std::vector<std::string>{after.string()});
+}
+
+}  // namespace
+}  // namespace vlr::controllers::flows_test

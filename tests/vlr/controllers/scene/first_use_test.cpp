@@ -1,0 +1,303 @@
+// The editor as a first-time user meets it, in the real window: the window's keys run their commands
+// whatever control was clicked last, the cut toolbar keeps its place and fits, the buttons' tooltips
+// name their keys, zoom and the time readout follow the playhead, Home and End go to the ends, and
+// the tutorial hints stay clear of what they point at and of dialogs.
+#include <gtest/gtest.h>
+
+#include <QQuickItem>
+#include <QTest>
+
+#include "app_scene.h"
+#include "scene_harness.h"
+#include "support/fixtures.h"
+#include "support/qt_support.h"
+#include "vlr/controllers/language_controller.h"
+#include "vlr/models/settings/settings_model.h"
+
+namespace vlr::test::scene {
+namespace {
+
+// 10 s of 30 fps H.264 with AAC, a keyframe every second.
+std::string ten_second_clip() {
+    return ffmpeg_fixture("scene_first_use_10s_30fps.mp4",
+                          {"-f", "lavfi", "-i", "testsrc2=size=320x180:rate=30:duration=10", "-f", "lavfi", "-i",
+                           "sine=frequency=440:sample_rate=48000:duration=10", "-c:v", "libx264", "-preset",
+                           "ultrafast", "-g", "30", "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest"})
+        .string();
+}
+
+struct FirstUse : ::testing::Test {
+    std::unique_ptr<AppScene> app;
+    QQuickWindow* window = nullptr;
+    QObject* ws = nullptr;
+
+    void start(int width, int height, bool hints = false) {
+        app = std::make_unique<AppScene>("scene_first_use", hints);
+        window = app->window;
+        ASSERT_NE(window, nullptr);
+        show(window, width, height);
+        ws = window->property("appWorkspaceController").value<QObject*>();
+        ASSERT_NE(ws, nullptr);
+    }
+    void open() {
+        ASSERT_TRUE(open_source(window, ten_second_clip()));
+        ASSERT_TRUE(spin_until(
+            [&] {
+                QQuickItem* video = find(window, "videoPreview");
+                return find(window, "cutWorkspace") && find(window, "waveformCanvas0") && video &&
+                       video->property("hasFrame").toBool() && ws->property("mediaStatus").toString() == "ready";
+            },
+            20000))
+            << ws->property("mediaError").toString().toStdString();
+        settle(window, 100);
+    }
+    QObject* timeline() const { return ws->property("timelineBackend").value<QObject*>(); }
+    bool playing() const { return ws->property("playing").toBool(); }
+    int cut_count() const { return ws->property("cuts").toList().size(); }
+    double position() const { return ws->property("playbackPosition").toDouble(); }
+    void seek(double t) {
+        QMetaObject::invokeMethod(ws, "seekToTime", Q_ARG(double, t));
+        ASSERT_TRUE(spin_until([&] { return std::abs(position() - t) < 0.05; }));
+        settle(window);
+    }
+    void select(double start, double end) {
+        QMetaObject::invokeMethod(timeline(), "setSelection", Q_ARG(double, start), Q_ARG(double, end));
+        settle(window);
+    }
+    void pause() {
+        if (playing()) QMetaObject::invokeMethod(ws, "togglePlayback");
+        ASSERT_TRUE(spin_until([&] { return !playing(); }));
+    }
+    bool dialog_open(const QString& name) const {
+        QObject* dialog = named_object(window, name);
+        return dialog && dialog->property("visible").toBool();
+    }
+    int playhead_x() {
+        QQuickItem* line = find(window, "playhead");
+        return line ? qRound(line->mapToScene(QPointF(1, 0)).x()) : -1;
+    }
+};
+
+TEST_F(FirstUse, SpaceAfterClickingEachToolbarButtonPlaysAndAddsNoCut) {
+    if (rerun_under_xvfb()) return;
+    ASSERT_NO_FATAL_FAILURE(start(1920, 1080));
+    ASSERT_NO_FATAL_FAILURE(open());
+    for (const char* name :
+         {"markInButton", "markOutButton", "cutActionButton", "keepOnlyButton", "uncutActionButton",
+          "loopSelectionButton", "cutBeforeButton", "cutAfterButton", "clearCutsButton", "zoomOutButton",
+          "zoomInButton", "fitButton", "restartButton", "playButton", "skipCutsToggle", "loopToggle", "muteButton"}) {
+        SCOPED_TRACE(name);
+        ASSERT_NO_FATAL_FAILURE(pause());
+        ASSERT_NO_FATAL_FAILURE(seek(4.0));
+        select(3.0, 5.0);
+        QQuickItem* button = find(window, name);
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(click(window, button));
+        EXPECT_FALSE(button->hasActiveFocus()) << "a clicked button keeps no keyboard focus";
+        const bool was_playing = playing();
+        const int cuts = cut_count();
+        const QString undo = ws->property("undoLabel").toString();
+        for (int press = 0; press < 2; ++press) {
+            key(window, Qt::Key_Space);
+            EXPECT_TRUE(spin_until([&] { return playing() == (press == 0 ? !was_playing : was_playing); }, 3000))
+                << "press " << press;
+            EXPECT_EQ(cut_count(), cuts);
+            EXPECT_EQ(ws->property("undoLabel").toString(), undo);
+        }
+    }
+    ASSERT_NO_FATAL_FAILURE(pause());
+    // The other window keys act as their commands too after a click: X cuts the selection once.
+    select(6.0, 7.0);
+    ASSERT_TRUE(click(window, find(window, "fitButton")));
+    const int before = cut_count();
+    key(window, Qt::Key_X);
+    EXPECT_EQ(cut_count(), before + 1);
+}
+
+TEST_F(FirstUse, ATextFieldKeepsItsFocusAndTypedKeysStayInIt) {
+    if (rerun_under_xvfb()) return;
+    ASSERT_NO_FATAL_FAILURE(start(1920, 1080));
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(seek(4.0));
+    QQuickItem* field = wait_for(window, "silenceThresholdInput");
+    ASSERT_NE(field, nullptr);
+    ASSERT_TRUE(click(window, field));
+    EXPECT_TRUE(field->hasActiveFocus());
+    key(window, Qt::Key_I);  // mark in, were it a window key here
+    EXPECT_TRUE(timeline()->property("selectionRange").toList().isEmpty());
+    EXPECT_TRUE(field->hasActiveFocus());
+}
+
+TEST_F(FirstUse, TheCutToolbarKeepsItsControlsInPlaceAndFitsOnOneRow) {
+    if (rerun_under_xvfb()) return;
+    for (const auto& [w, h] : {std::pair{1280, 800}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(w);
+        ASSERT_NO_FATAL_FAILURE(start(w, h));
+        ASSERT_NO_FATAL_FAILURE(open());
+        QQuickItem* bar = find(window, "cutToolbar");
+        ASSERT_NE(bar, nullptr);
+        const auto controls = [&] {
+            std::vector<std::pair<std::string, QRectF>> out;
+            for (const char* name :
+                 {"markInButton", "markOutButton", "cutActionButton", "keepOnlyButton", "uncutActionButton",
+                  "loopSelectionButton", "cutBeforeButton", "cutAfterButton", "clearCutsButton", "zoomOutButton",
+                  "zoomInButton", "fitButton", "cutToolbarMoreButton"})
+                if (QQuickItem* item = find(window, name); item && shown(item))
+                    out.emplace_back(name, scene_rect(item));
+            return out;
+        };
+        const auto before = controls();
+        const double height = bar->height();
+        for (const auto& [name, rect] : before) {
+            EXPECT_LE(rect.right(), w) << name;
+            EXPECT_LT(rect.top(), scene_rect(bar).top() + 20) << name << " is on the first row";
+        }
+        select(1.25, 3.5);
+        EXPECT_TRUE(text_of(find(window, "selectionLabel")).contains("00:03.500"));
+        EXPECT_EQ(controls(), before) << "no control moved when the selection label changed";
+        EXPECT_EQ(bar->height(), height);
+        EXPECT_EQ(as_lines(text_layout_problems(window, bar)), "");
+        grab(window, "first_use_toolbar_" + std::to_string(w));
+
+        // What does not fit is in the menu at the end of the row, and works from there.
+        if (QQuickItem* more = find(window, "cutToolbarMoreButton")) {
+            EXPECT_EQ(w, 1280);
+            ASSERT_TRUE(click(window, more));
+            QQuickItem* item = wait_for(window, "cutAfterMenuItem");
+            ASSERT_NE(item, nullptr);
+            ASSERT_NO_FATAL_FAILURE(seek(8.0));
+            const int cuts = cut_count();
+            ASSERT_TRUE(click(window, item));
+            EXPECT_EQ(cut_count(), cuts + 1);
+        } else {
+            EXPECT_EQ(w, 1920) << "every command fits on the row at 1920 x 1080";
+        }
+        app.reset();
+    }
+}
+
+TEST_F(FirstUse, TheButtonsTooltipsNameTheirKeys) {
+    if (rerun_under_xvfb()) return;
+    ASSERT_NO_FATAL_FAILURE(start(1920, 1080));
+    ASSERT_NO_FATAL_FAILURE(open());
+    select(2.0, 3.0);
+    for (const auto& [name, tip] : {std::pair{"markInButton", "Mark in (I)"}, std::pair{"cutActionButton", "Cut (X)"},
+                                    std::pair{"zoomInButton", "Zoom in (=)"}, std::pair{"playButton", "Play (Space)"},
+                                    std::pair{"restartButton", "Back to the start (Home)"}}) {
+        QQuickItem* button = find(window, name);
+        ASSERT_NE(button, nullptr) << name;
+        QTest::mouseMove(window, point_in(button));
+        EXPECT_TRUE(spin_until([&] { return visible_texts(window).contains(tip); }, 3000)) << name;
+        QTest::mouseMove(window, QPoint(5, window->height() - 5));
+        settle(window);
+    }
+}
+
+TEST_F(FirstUse, ZoomKeepsThePlayheadInPlaceAndHomeAndEndGoToTheEnds) {
+    if (rerun_under_xvfb()) return;
+    ASSERT_NO_FATAL_FAILURE(start(1280, 800));
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(seek(7.5));
+    // The view settles on the whole clip once its waveform is in.
+    ASSERT_TRUE(click(window, find(window, "fitButton")));
+    settle(window, 300);
+    for (const char* zoom : {"zoomInButton", "zoomInButton", "zoomOutButton"}) {
+        const int x = playhead_x();
+        const double spp = timeline()->property("secondsPerPixel").toDouble();
+        ASSERT_TRUE(click(window, find(window, zoom)));
+        EXPECT_NE(timeline()->property("secondsPerPixel").toDouble(), spp) << zoom;
+        EXPECT_NEAR(playhead_x(), x, 1) << zoom;
+    }
+    // The readout shows the time of the frame shown: frame 279 of the 30 fps clip starts at 9.3 s.
+    ASSERT_NO_FATAL_FAILURE(seek(9.316));
+    EXPECT_TRUE(text_of(find(window, "timeDisplay")).startsWith("00:09.300 / "))
+        << text_of(find(window, "timeDisplay")).toStdString();
+    key(window, Qt::Key_Home);
+    EXPECT_TRUE(spin_until([&] { return position() == 0.0; }));
+    key(window, Qt::Key_End);
+    EXPECT_TRUE(spin_until([&] { return std::abs(position() - 299.0 / 30.0) < 1e-3; })) << position();
+}
+
+TEST_F(FirstUse, AHintStaysBesideItsTargetAndAwayFromDialogsAndGotItIsStoredAtOnce) {
+    if (rerun_under_xvfb()) return;
+    for (const auto& [w, h] : {std::pair{1280, 800}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(w);
+        ASSERT_NO_FATAL_FAILURE(start(w, h, true));
+        ASSERT_NO_FATAL_FAILURE(open());
+        QObject* hints = ws->property("hintManager").value<QObject*>();
+        ASSERT_NE(hints, nullptr);
+        QQuickItem* bubble = wait_for(window, "hintBubble");
+        ASSERT_NE(bubble, nullptr);
+        const QVariantMap hint = hints->property("currentHint").toMap();
+        QQuickItem* target = find(window, hint["targetObjectName"].toString());
+        ASSERT_NE(target, nullptr);
+        EXPECT_FALSE(scene_rect(bubble).intersects(scene_rect(target)))
+            << hint["targetObjectName"].toString().toStdString();
+        EXPECT_TRUE(QRectF(0, 0, w, h).contains(scene_rect(bubble)));
+        grab(window, "first_use_hint_" + std::to_string(w));
+
+        // No hint while a modal dialog is open; it comes back when the dialog closes.
+        QMetaObject::invokeMethod(window, "openSettings");
+        ASSERT_TRUE(spin_until([&] { return dialog_open("settingsDialog"); }, 3000));
+        EXPECT_TRUE(spin_until([&] { return find(window, "hintBubble") == nullptr; }, 2000));
+        EXPECT_EQ(find(window, "hintHighlight"), nullptr);
+        key(window, Qt::Key_Escape);
+        ASSERT_TRUE(spin_until([&] { return !dialog_open("settingsDialog"); }, 2000));
+        EXPECT_NE(wait_for(window, "hintBubble", 2000), nullptr);
+
+        // "Got it" is in the settings file at once.
+        const QString milestone = hints->property("currentHint").toMap()["milestoneId"].toString();
+        ASSERT_TRUE(click(window, find(window, "hintDismissButton")));
+        const models::SettingsModel stored(app->dir / "settings.conf", app->dir / "keysets");
+        EXPECT_TRUE(stored.is_milestone_achieved(milestone)) << milestone.toStdString();
+        app.reset();
+    }
+}
+
+// The cut page with a selection and its side panel, the export dialog and the settings, at both
+// window sizes, in both themes and in English and German: no text clipped or drawn over another.
+TEST_F(FirstUse, ThePagesAndDialogsFitInBothThemesAndLanguages) {
+    if (rerun_under_xvfb()) return;
+    ASSERT_NO_FATAL_FAILURE(start(1280, 800));
+    ASSERT_NO_FATAL_FAILURE(open());
+    select(1.25, 3.5);
+    for (const char* language : {"en", "de"}) {
+        app->shell->language_controller()->setLanguage(language);
+        settle(window, 100);
+        // The save dialog accepts with "Save"; the Spacing box still shows the stored spacing.
+        EXPECT_EQ(named_object(window, "saveProjectDialog")->property("acceptLabel").toString().toStdString(),
+                  language == std::string("de") ? "Speichern" : "Save");
+        for (const auto& [w, h] : {std::pair{1280, 800}, std::pair{1920, 1080}}) {
+            show(window, w, h);
+            for (const char* mode : {"light", "dark"}) {
+                app->shell->set_theme_mode(mode);
+                const std::string name = std::string(language) + "_" + mode + "_" + std::to_string(w);
+                settle(window, 100);
+                grab(window, "first_use_cut_" + name);
+                EXPECT_EQ(as_lines(text_layout_problems(window)), "") << "cut page " << name;
+                for (const char* dialog : {"exportDialog", "settingsDialog"}) {
+                    QMetaObject::invokeMethod(window,
+                                              dialog == std::string("exportDialog") ? "openExport" : "openSettings");
+                    ASSERT_TRUE(spin_until([&] { return dialog_open(dialog); }, 3000)) << dialog;
+                    settle(window, 150);
+                    grab(window, std::string("first_use_") + dialog + "_" + name);
+                    if (dialog == std::string("settingsDialog")) {
+                        QObject* spacing = named_object(window, "settingsMarginMode");
+                        ASSERT_NE(spacing, nullptr);
+                        EXPECT_EQ(spacing->property("currentValue").toString().toStdString(), "normal") << name;
+                    }
+                    // The dialog's own texts: the page's lie under it.
+                    auto* content = named_object(window, dialog)->property("contentItem").value<QQuickItem*>();
+                    ASSERT_NE(content, nullptr);
+                    EXPECT_EQ(as_lines(text_layout_problems(window, content->parentItem())), "")
+                        << dialog << " " << name;
+                    key(window, Qt::Key_Escape);
+                    ASSERT_TRUE(spin_until([&] { return !dialog_open(dialog); }, 3000)) << dialog;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vlr::test::scene

@@ -1,0 +1,214 @@
+// The transcript page as a user meets it across media loads: a transcript made by a (scripted)
+// recognition run and saved through the program's project save, another file opened, the project's
+// transcript back, a new run: each time the words are on the page. Then a sentence, a word
+// selection and every pause are cut through the page's own controls, and the timeline's cuts and
+// the undo history follow.
+#include <gtest/gtest.h>
+
+#include <QQuickTextDocument>
+#include <QTest>
+#include <QTextDocument>
+
+#include <mutex>
+
+#include "panel_scene.h"
+#include "support/fixtures.h"
+#include "support/qt_support.h"
+#include "vlr/controllers/project_io_controller.h"
+#include "vlr/models/analysis/vad_model.h"
+#include "vlr/models/media/media_model.h"
+#include "vlr/models/transcription/scripted_whisper.h"
+#include "vlr/models/transcription/transcript_document_manager.h"
+#include "vlr/models/transcription/transcription_model.h"
+#include "vlr/models/transcription/transcription_state_model.h"
+
+namespace vlr::test::scene {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A detector that finds the same two stretches of speech in any audio: 0.5-1.2 s and 4.0-4.8 s.
+class TwoStretchVad : public models::VadEngine {
+    class Detection : public Session {
+    public:
+        std::vector<std::pair<float, float>> detect(const whisper_vad_params&, const float*, int) override {
+            return {{50.0f, 120.0f}, {400.0f, 480.0f}};  // centiseconds
+        }
+    };
+
+public:
+    std::unique_ptr<Session> load(const std::string&, const whisper_vad_context_params&) override {
+        return std::make_unique<Detection>();
+    }
+};
+
+// Every decode recognises one sentence of three words (times in centiseconds of the package).
+ScriptSegment three_words(const std::string& a, const std::string& b, const std::string& c) {
+    ScriptSegment s;
+    s.tokens = {tok(" " + a, 25, 40), tok(" " + b, 42, 60), tok(" " + c, 62, 80)};
+    s.t0 = 25;
+    s.t1 = 80;
+    return s;
+}
+
+class SceneTranscribeProject : public PanelTest {
+protected:
+    void SetUp() override {
+        transcription_options = [this](controllers::TranscriptionControllerOptions& options) {
+            const fs::path models = fs::path(options.models_root);
+            fs::create_directories(models);
+            write_text(models / "ggml-base.bin", "scripted");
+            write_text(models / "ggml-silero-v6.2.0.bin", "scripted");
+            options.transcription_model =
+                std::make_shared<models::TranscriptionModel>(models.string(), engine, std::make_shared<FakeRegistry>());
+            options.vad_model = std::make_shared<models::VADModel>(models.string(), std::make_shared<TwoStretchVad>());
+        };
+        PanelTest::SetUp();
+        ASSERT_TRUE(open(panel_clip("8")));
+        ASSERT_TRUE(load_panel("Transcribe.TranscribeWorkspace { anchors.fill: parent; workspace: ws }"));
+        transcript = named(window, "transcriptText");
+        ASSERT_TRUE(transcript);
+    }
+    // Opens the file with its analysis audio ready, as the workspace's media load leaves it.
+    bool open(const fs::path& file) {
+        if (!workspace->open(file)) return false;
+        const auto container = workspace->project->media_container();
+        for (std::size_t t = 0; t < container->audio_tracks.size(); ++t) {
+            const auto result = models::MediaModel::load_track_audio(models::audio_track_ref(container, t));
+            if (!result.succeeded()) return false;
+            workspace->project->get_analyzed_track(container->audio_tracks[t].index)
+                ->set_analysis_audio(result.audio_16k, result.max_tree);
+        }
+        workspace->transcription->refresh_tracks();
+        settle(window);
+        return true;
+    }
+    QString text() const {
+        return transcript->property("textDocument").value<QQuickTextDocument*>()->textDocument()->toPlainText();
+    }
+    // The words are on the page: in the text and counted by the page (the empty-page notice gone).
+    bool shows(const QString& words) {
+        return spin_until(
+            [&] { return text().contains(words) && !visible_texts(window).join("\n").contains("No transcript yet"); },
+            5000);
+    }
+    void transcribe() {
+        ASSERT_TRUE(click(window, "startTranscriptionButton"));
+        ASSERT_TRUE(spin_until([&] { return workspace->transcription->status() == "ready"; }, 20000))
+            << workspace->transcription->status().toStdString();
+        settle(window, 100);
+    }
+    int position_of(const QString& word) const { return text().indexOf(word); }
+    void select(int start, int end) {
+        transcript->forceActiveFocus();
+        QMetaObject::invokeMethod(transcript, "select", Q_ARG(int, start), Q_ARG(int, end));
+        settle(window, 200);
+    }
+    std::vector<std::pair<double, double>> cuts() const { return workspace->project->get_cuts(); }
+    std::vector<Json> records() const {
+        std::vector<Json> out;
+        for (const auto& r : workspace->transcription->state_model()->get_segments()) out.push_back(*r);
+        return out;
+    }
+
+    std::shared_ptr<ScriptedEngine> engine = std::make_shared<ScriptedEngine>();
+    QQuickItem* transcript = nullptr;
+};
+
+TEST_F(SceneTranscribeProject, TheTranscriptIsOnThePageAfterEveryLoadAndItsControlsCut) {
+    engine->script->decodes = {{three_words("Ask", "not", "now.")}, {three_words("Then", "we", "go.")}};
+    EXPECT_TRUE(text().isEmpty());
+    transcribe();
+    ASSERT_TRUE(shows("Ask not now.")) << text().toStdString();
+    ASSERT_TRUE(shows("Then we go."));
+
+    // Saved through the program's own project save.
+    controllers::ProjectIOController io(workspace->project.get(), nullptr, nullptr, &workspace->undo,
+                                        workspace->transcription.get(), nullptr);
+    ASSERT_TRUE(io.save_to(QString::fromStdString((dir / "talk").string())));
+    const Json saved = json_loads(read_text(dir / "talk.vlrproj"));
+    ASSERT_EQ(saved["transcript"]["segments"].size(), 2u);
+
+    // Another file: the page is empty, and ready for the next transcript.
+    ASSERT_TRUE(open(panel_clip("6")));
+    ASSERT_TRUE(spin_until([&] { return text().isEmpty(); }));
+    EXPECT_TRUE(visible_texts(window).join("\n").contains("No transcript yet"));
+
+    // The project again: its media and its transcript section, as the project load restores them.
+    ASSERT_TRUE(open(panel_clip("8")));
+    workspace->transcription->load_state(saved["transcript"]);
+    ASSERT_TRUE(shows("Ask not now.")) << text().toStdString();
+    ASSERT_TRUE(shows("Then we go."));
+    // The silence after the last sentence is a pause after the load too.
+    const auto pauses = workspace->transcription->document_manager()->get_pauses("all");
+    ASSERT_FALSE(pauses.empty());
+    EXPECT_NEAR(pauses.back().second, workspace->mediaDuration(), 1e-6);
+
+    // A new run draws its words on the page too.
+    // (The script counts decodes over the engine's life: this run's are the third and the fourth.)
+    engine->script->decodes.push_back({three_words("One", "two", "three.")});
+    engine->script->decodes.push_back({three_words("Four", "five", "six.")});
+    transcribe();
+    ASSERT_TRUE(shows("One two three.")) << text().toStdString();
+    ASSERT_TRUE(shows("Four five six."));
+    grab(window, "transcribe_after_reload");
+
+    const auto sentences = records();
+    ASSERT_EQ(sentences.size(), 2u);
+    const double first_start = sentences[0]["start"].get<double>();
+    const double first_end = sentences[0]["end"].get<double>();
+    const int undo_before = workspace->undo.count();
+
+    // A sentence, cut with the cursor in it and "Cut sentence".
+    select(position_of("two"), position_of("two"));
+    ASSERT_TRUE(spin_until([&] { return text_of(named(window, "segmentInfo")).contains("undecided"); }))
+        << text_of(named(window, "segmentInfo")).toStdString();
+    ASSERT_TRUE(click(window, "segmentCut"));
+    ASSERT_EQ(cuts().size(), 1u);
+    EXPECT_NEAR(cuts()[0].first, first_start, 0.041);
+    EXPECT_NEAR(cuts()[0].second, first_end, 0.041);
+    EXPECT_EQ(workspace->undo.count(), undo_before + 1);
+    EXPECT_EQ(records()[0]["decision"], "accepted") << records()[0].dump();
+    ASSERT_TRUE(spin_until([&] { return text_of(named(window, "segmentInfo")).contains(": cut"); }))
+        << text_of(named(window, "segmentInfo")).toStdString();
+
+    // A word selection, cut with the button at the selection.
+    select(position_of("five"), position_of("five") + 4);
+    QQuickItem* buttons = named(window, "transcriptSelectionButtons");
+    ASSERT_TRUE(buttons && shown(buttons));
+    // The buttons leave the line of the selection and the line above it readable.
+    QRectF line;
+    QMetaObject::invokeMethod(transcript, "positionToRectangle", Q_RETURN_ARG(QRectF, line),
+                              Q_ARG(int, position_of("five")));
+    const QRectF selected = transcript->mapRectToScene(line);
+    EXPECT_GE(buttons->mapRectToScene(QRectF(0, 0, buttons->width(), buttons->height())).top(), selected.bottom());
+    const auto& five = sentences[1]["words"][1];
+    ASSERT_TRUE(click(window, "transcriptSelectionCut"));
+    ASSERT_EQ(cuts().size(), 2u);
+    EXPECT_NEAR(cuts()[1].first, five["start"].get<double>(), 0.041);
+    EXPECT_NEAR(cuts()[1].second, five["end"].get<double>(), 0.041);
+    EXPECT_EQ(workspace->undo.count(), undo_before + 2);
+
+    // Every pause, in one step.
+    const auto all_pauses = workspace->transcription->document_manager()->get_pauses("all");
+    ASSERT_GE(all_pauses.size(), 2u);
+    ASSERT_TRUE(click(window, "cutPausesAll"));
+    EXPECT_EQ(workspace->undo.count(), undo_before + 3);
+    EXPECT_EQ(workspace->undo.undo_label().rfind("Cut all pauses", 0), 0u) << workspace->undo.undo_label();
+    const auto after = cuts();
+    for (const auto& [start, end] : all_pauses) {
+        const bool covered = std::any_of(after.begin(), after.end(), [&](const auto& cut) {
+            return cut.first <= start + 0.041 && cut.second >= end - 0.041;
+        });
+        EXPECT_TRUE(covered) << start << "-" << end;
+    }
+    // Undo takes the steps back one by one.
+    ASSERT_TRUE(workspace->undo.undo());
+    EXPECT_EQ(cuts().size(), 2u);
+    ASSERT_TRUE(workspace->undo.undo());
+    ASSERT_TRUE(workspace->undo.undo());
+    EXPECT_TRUE(cuts().empty());
+}
+
+}  // namespace
+}  // namespace vlr::test::scene

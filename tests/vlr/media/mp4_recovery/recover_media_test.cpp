@@ -1,0 +1,465 @@
+// The repair end to end on recordings made by the ffmpeg tool and cut off before their index, and
+// the driver's fixed failures and progress phases.
+#include "vlr/media/mp4_recovery/mp4_recovery.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/fixtures.h"
+#include "vlr/media/mp4_recovery/repair_fixtures.h"
+
+namespace vlr::media {
+namespace {
+
+namespace fs = std::filesystem;
+using test::repair_recordings;
+using test::RepairCase;
+
+// What the ffmpeg tool decodes of one stream: each frame's hash and its time span in seconds.
+struct DecodedStream {
+    std::vector<std::string> hashes;
+    double first_time = 0;
+    double end_time = 0;
+};
+
+DecodedStream decode_stream(const fs::path& file, const std::string& stream) {
+    const auto r = vlr::test::run_process({"ffmpeg", "-v", "error", "-nostdin", "-i", file.string(), "-map",
+                                           "0:" + stream + ":0", "-fps_mode", "passthrough", "-f", "framemd5", "-"});
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    DecodedStream out;
+    std::istringstream lines(r.out);
+    std::string line;
+    double tb = 0;
+    bool first = true;
+    while (std::getline(lines, line)) {
+        if (line.rfind("#tb 0: ", 0) == 0) {
+            const auto slash = line.find('/');
+            tb = std::stod(line.substr(7, slash - 7)) / std::stod(line.substr(slash + 1));
+        }
+        if (line.empty() || line[0] == '#') continue;
+        std::vector<std::string> fields;
+        std::istringstream cells(line);
+        std::string cell;
+        while (std::getline(cells, cell, ',')) fields.push_back(cell.substr(cell.find_first_not_of(' ')));
+        if (fields.size() < 6) continue;
+        const double pts = std::stod(fields[2]) * tb;
+        const double duration = std::stod(fields[3]) * tb;
+        if (first) out.first_time = pts;
+        first = false;
+        out.end_time = std::max(out.end_time, pts + duration);
+        out.hashes.push_back(fields[5]);
+    }
+    return out;
+}
+
+// Standard error of a full decode: empty when every packet decodes cleanly.
+std::string decode_errors(const fs::path& file) {
+    const auto r =
+        vlr::test::run_process({"ffmpeg", "-v", "error", "-nostdin", "-i", file.string(), "-f", "null", "-"});
+    return r.exit_code == 0 ? r.err : "exit " + std::to_string(r.exit_code) + ": " + r.err;
+}
+
+// Whether `part` appears in `whole` as one contiguous run, and where.
+std::ptrdiff_t find_run(const std::vector<std::string>& whole, const std::vector<std::string>& part) {
+    const auto it = std::search(whole.begin(), whole.end(), part.begin(), part.end());
+    return it == whole.end() ? -1 : it - whole.begin();
+}
+
+// How the damaged file's mdat header is left beyond the missing index, as recorders killed before
+// they close the file leave it.
+enum class MdatHeader {
+    AS_WRITTEN,
+    SIZE_8,           // the placeholder size some muxers write first: the header alone
+    LARGE_SIZE_0,     // a 64-bit size field holding 0
+    LARGE_SIZE_16,    // a 64-bit size field holding the header alone
+    SIZE_0_CUT_AT_80  // size 0 ("to the end"), the data cut off at 80 %
+};
+
+struct EndToEndCase {
+    RepairCase recording;
+    MdatHeader header = MdatHeader::AS_WRITTEN;
+    std::string name = recording.name;
+};
+
+// The damaged recording with its mdat header rewritten; the box before the mdat (8 bytes of "free"
+// or "wide" in what ffmpeg writes) makes room for a 64-bit size. Returns where the data is cut.
+std::uint64_t rewrite_mdat_header(const fs::path& damaged, const fs::path& target, MdatHeader header) {
+    std::string bytes = vlr::test::read_text(damaged);
+    const std::size_t mdat = bytes.find("mdat") - 4;
+    EXPECT_GE(mdat, 8u);
+    auto put = [&](std::size_t at, std::uint64_t value, int width) {
+        for (int i = 0; i < width; ++i) bytes[at + i] = static_cast<char>(value >> (8 * (width - 1 - i)));
+    };
+    std::uint64_t cut = bytes.size();
+    switch (header) {
+        case MdatHeader::AS_WRITTEN: break;
+        case MdatHeader::SIZE_8: put(mdat, 8, 4); break;
+        case MdatHeader::LARGE_SIZE_0:
+        case MdatHeader::LARGE_SIZE_16:
+            put(mdat - 8, 1, 4);
+            bytes.replace(mdat - 4, 4, "mdat");
+            put(mdat, header == MdatHeader::LARGE_SIZE_0 ? 0 : 16, 8);
+            break;
+        case MdatHeader::SIZE_0_CUT_AT_80:
+            put(mdat, 0, 4);
+            cut = mdat + 8 + (bytes.size() - mdat - 8) * 8 / 10;
+            bytes.resize(cut);
+            break;
+    }
+    vlr::test::write_text(target, bytes);
+    return cut;
+}
+
+// Samples of each track of the intact recording that lie wholly before `cut`.
+struct CompleteSamples {
+    std::size_t video = 0;
+    std::size_t audio = 0;
+};
+CompleteSamples samples_before(const fs::path& intact, std::uint64_t cut) {
+    const std::string bytes = vlr::test::read_text(intact);
+    const ByteView view(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    CompleteSamples n;
+    for (const TrackInfo& track : parse_moov(view)) {
+        for (const SampleLocation& s : expand_chunk_samples(track)) {
+            if (s.sample_offset + s.sample_size > cut) continue;
+            ++(track.track_type == TRACK_TYPE_VIDEO ? n.video : n.audio);
+        }
+    }
+    return n;
+}
+
+class RepairEndToEnd : public ::testing::TestWithParam<EndToEndCase> {};
+
+TEST_P(RepairEndToEnd, RecoversEveryFrameInSyncAndDecodesCleanly) {
+    const RepairCase& c = GetParam().recording;
+    const MdatHeader header = GetParam().header;
+    const auto rec = repair_recordings(c);
+    ASSERT_FALSE(rec.damaged.empty());
+    ASSERT_TRUE(is_mp4_missing_moov(rec.damaged));
+    ASSERT_FALSE(is_mp4_missing_moov(rec.intact));
+    const fs::path dir = vlr::test::scratch_dir("repair_e2e_" + GetParam().name);
+    const fs::path out = dir / ("repaired." + c.container);
+    fs::path damaged = rec.damaged;
+    std::optional<CompleteSamples> complete;  // when the data is cut short
+    if (header != MdatHeader::AS_WRITTEN) {
+        damaged = dir / ("damaged." + c.container);
+        const std::uint64_t cut = rewrite_mdat_header(rec.damaged, damaged, header);
+        if (header == MdatHeader::SIZE_0_CUT_AT_80) complete = samples_before(rec.intact, cut);
+    }
+
+    std::vector<RecoveryProgress> reports;
+    RecoveryOptions options;
+    options.progress_callback = [&](const RecoveryProgress& p) { reports.push_back(p); };
+    const RecoveryResult r = recover_media(damaged, rec.reference, out, options);
+    ASSERT_TRUE(r.success) << r.error.value_or("");
+    EXPECT_EQ(r.output_path, out.string());
+    EXPECT_EQ(r.video_codec, VideoCodec::H264);
+    EXPECT_TRUE(r.audio_recovered);
+    EXPECT_FALSE(r.error);
+    ASSERT_GE(reports.size(), 5u);
+    EXPECT_EQ(reports.front(), (RecoveryProgress{"Analyzing reference file...", 0}));
+    EXPECT_EQ(reports[1], (RecoveryProgress{"Scanning...", 5}));
+    EXPECT_EQ(reports[reports.size() - 3], (RecoveryProgress{"Scanning complete", 85}));
+    EXPECT_EQ(reports[reports.size() - 2], (RecoveryProgress{"Muxing output file...", 85}));
+    EXPECT_EQ(reports.back(), (RecoveryProgress{"Recovery complete", 100}));
+
+    EXPECT_EQ(decode_errors(out), "");
+    const DecodedStream video_in = decode_stream(rec.intact, "v");
+    const DecodedStream video_out = decode_stream(out, "v");
+    const DecodedStream audio_in = decode_stream(rec.intact, "a");
+    const DecodedStream audio_out = decode_stream(out, "a");
+    if (complete) {
+        // Cut short: every sample that lies wholly before the cut, the video frames as the original
+        // decodes them, in order from its first.
+        EXPECT_EQ(r.video_frames, static_cast<std::int64_t>(complete->video));
+        EXPECT_EQ(r.audio_frames, static_cast<std::int64_t>(complete->audio));
+        ASSERT_LE(complete->video, video_in.hashes.size());
+        EXPECT_EQ(video_out.hashes,
+                  std::vector<std::string>(video_in.hashes.begin(), video_in.hashes.begin() + complete->video));
+        EXPECT_NEAR(video_out.first_time, video_in.first_time, 1e-6);
+        EXPECT_GE(
+            find_run(audio_in.hashes, std::vector<std::string>(audio_out.hashes.begin() + 1, audio_out.hashes.end())),
+            0);
+        return;
+    }
+    EXPECT_EQ(video_out.hashes, video_in.hashes);
+    EXPECT_EQ(r.video_frames, static_cast<std::int64_t>(video_in.hashes.size()));
+    EXPECT_NEAR(video_out.first_time, video_in.first_time, 1e-6);
+    EXPECT_NEAR(video_out.end_time, video_in.end_time, 1e-6);
+
+    // Every decoded audio frame of the original, in order; the repaired file may also show the
+    // encoder's priming frame that the original's edit list hides.
+    const std::vector<std::string>& expected_audio = audio_in.hashes;
+    const std::ptrdiff_t at = find_run(audio_out.hashes, expected_audio);
+    EXPECT_GE(at, 0);
+    EXPECT_LE(at, 1);
+    EXPECT_EQ(audio_out.hashes.size(), expected_audio.size() + static_cast<std::size_t>(at));
+    const double audio_frame = c.audio_codec == "aac" ? 1024.0 / c.sample_rate : 960.0 / 48000.0;
+    EXPECT_NEAR(audio_out.first_time - video_out.first_time, audio_in.first_time - video_in.first_time,
+                audio_frame + 1e-6);
+    EXPECT_NEAR(audio_out.end_time - video_out.end_time, audio_in.end_time - video_in.end_time, audio_frame + 1e-6);
+
+    // Verified against the intact original, the same repair passes.
+    RecoveryOptions verified;
+    verified.cheating_path = rec.intact;
+    const fs::path out2 = out.parent_path() / ("verified." + c.container);
+    const RecoveryResult r2 = recover_media(damaged, rec.reference, out2, verified);
+    EXPECT_TRUE(r2.success) << r2.error.value_or("");
+    EXPECT_EQ(r2.video_frames, r.video_frames);
+    EXPECT_EQ(r2.audio_frames, r.audio_frames);
+}
+
+// A QuickTime recording as phones and cameras write it: 720p at 29.97 frames per second with 44.1 kHz
+// AAC, whose sound description (version 1) keeps the AAC configuration inside a "wave" box.
+RepairCase quicktime(const std::string& name, bool timecode) {
+    RepairCase c{name, "libx264", 2, "aac"};
+    c.container = "mov";
+    c.picture = "1280x720";
+    c.rate = "30000/1001";
+    c.sample_rate = 44100;
+    c.timecode = timecode;
+    c.seconds = 10;
+    return c;
+}
+
+const RepairCase H264_AAC{"h264_aac", "libx264", 0, "aac"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Recordings, RepairEndToEnd,
+    ::testing::Values(EndToEndCase{H264_AAC}, EndToEndCase{{"h264_bframes_aac", "libx264", 2, "aac"}},
+                      EndToEndCase{{"h264_opus", "libx264", 0, "libopus"}},
+                      EndToEndCase{{"h264_bframes_opus", "libx264", 2, "libopus"}},
+                      EndToEndCase{{"h264_aac_5_1", "libx264", 0, "aac", "5.1"}},
+                      EndToEndCase{quicktime("mov_720p_aac", false)},
+                      EndToEndCase{quicktime("mov_720p_aac_timecode", true)},
+                      EndToEndCase{H264_AAC, MdatHeader::SIZE_8, "mdat_size_8"},
+                      EndToEndCase{H264_AAC, MdatHeader::LARGE_SIZE_0, "mdat_large_size_0"},
+                      EndToEndCase{H264_AAC, MdatHeader::LARGE_SIZE_16, "mdat_large_size_16"},
+                      EndToEndCase{H264_AAC, MdatHeader::SIZE_0_CUT_AT_80, "mdat_size_0_cut_at_80"}),
+    [](const auto& info) { return info.param.name; });
+
+// A reference made with other settings than the recording: refused, naming what differs, and
+// nothing written.
+struct MismatchCase {
+    std::string name;
+    RepairCase reference;
+    std::string expected_error;
+};
+
+class RepairMismatch : public ::testing::TestWithParam<MismatchCase> {};
+
+TEST_P(RepairMismatch, IsRefusedNamingWhatDiffersAndNothingIsWritten) {
+    const MismatchCase& c = GetParam();
+    const auto rec = repair_recordings(H264_AAC, 4);
+    const fs::path reference =
+        vlr::test::ffmpeg_fixture("repair_mismatch_ref_" + c.name + ".mp4", test::recording_args(c.reference, 3, 330));
+    const fs::path dir = vlr::test::scratch_dir("repair_mismatch_" + c.name);
+    const RecoveryResult r = recover_media(rec.damaged, reference, dir / "out.mp4");
+    EXPECT_FALSE(r.success);
+    EXPECT_EQ(r.error.value_or(""), c.expected_error);
+    EXPECT_FALSE(r.output_path);
+    EXPECT_TRUE(fs::is_empty(dir));
+}
+
+RepairCase with(RepairCase c, const std::function<void(RepairCase&)>& change) {
+    change(c);
+    return c;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RepairMismatch,
+    ::testing::Values(
+        MismatchCase{"resolution", with(H264_AAC, [](RepairCase& c) { c.picture = "640x360"; }),
+                     "The video does not match the reference (640x360, Baseline profile): the recording's pictures "
+                     "are not made with its settings"},
+        MismatchCase{"profile",
+                     with(H264_AAC,
+                          [](RepairCase& c) {
+                              c.preset = "veryfast";
+                              c.profile = "high";
+                          }),
+                     "The video does not match the reference (320x180, High profile): the recording's pictures are "
+                     "not made with its settings"},
+        MismatchCase{"audio_rate", with(H264_AAC, [](RepairCase& c) { c.sample_rate = 44100; }),
+                     "The audio does not match the reference: 48000 Hz in the damaged file, 44100 Hz in the reference"},
+        MismatchCase{"audio_channels", with(H264_AAC, [](RepairCase& c) { c.channel_layout = "mono"; }),
+                     "The audio does not match the reference: 2 channels in the damaged file, 1 in the reference"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(RecoverMedia, H265IsRefusedAndNothingIsWritten) {
+    const auto rec = repair_recordings({"h265_aac", "libx265", 0, "aac"}, 4);
+    ASSERT_FALSE(rec.damaged.empty());
+    const fs::path out = vlr::test::scratch_dir("repair_h265") / "repaired.mp4";
+    const RecoveryResult r = recover_media(rec.damaged, rec.reference, out);
+    EXPECT_FALSE(r.success);
+    EXPECT_EQ(r.error, "Only H.264 is supported");
+    EXPECT_EQ(r.video_codec, VideoCodec::H265);
+    EXPECT_TRUE(fs::is_empty(out.parent_path()));
+}
+
+struct FailureCase {
+    std::string name;
+    std::string expected_error;  // a prefix for the texts followed by a system description
+    VideoCodec expected_codec;
+    std::vector<std::string> expected_phases;
+};
+
+class RecoverMediaFailures : public ::testing::TestWithParam<FailureCase> {};
+
+// Builds the inputs of each failure in a scratch folder from one good recording.
+TEST_P(RecoverMediaFailures, ReturnsItsFixedTextAndStopsItsReports) {
+    const FailureCase& c = GetParam();
+    const auto rec = repair_recordings({"h264_aac", "libx264", 0, "aac"});
+    const fs::path dir = vlr::test::scratch_dir("repair_fail_" + c.name);
+    fs::path reference = rec.reference;
+    fs::path damaged = dir / "damaged.mp4";
+    fs::path out = dir / "out.mp4";
+    const std::string damaged_bytes = vlr::test::read_text(rec.damaged);
+    if (c.name == "bad_reference") {
+        reference = dir / "reference.mp4";
+        vlr::test::write_text(reference, "not a recording at all");
+    } else if (c.name == "missing_reference") {
+        fs::copy_file(rec.damaged, damaged);
+        reference = dir / "no_such_reference.mp4";
+    } else if (c.name == "missing_damaged") {
+        damaged = dir / "missing.mp4";
+    } else if (c.name == "no_mdat") {
+        vlr::test::write_text(damaged, damaged_bytes.substr(0, 32));  // the ftyp box alone
+    } else if (c.name == "empty_mdat") {
+        vlr::test::write_text(damaged, damaged_bytes.substr(0, 32) + std::string("\0\0\0\x08mdat", 8));
+    } else if (c.name == "unwritable_output") {
+        fs::copy_file(rec.damaged, damaged);
+        out = dir / "no_such_folder" / "out.mp4";
+    } else if (c.name == "output_is_input") {
+        fs::copy_file(rec.damaged, damaged);
+        out = damaged;
+    }
+    std::vector<std::string> phases;
+    RecoveryOptions options;
+    options.progress_callback = [&](const RecoveryProgress& p) {
+        if (phases.empty() || phases.back() != p.phase) phases.push_back(p.phase);
+    };
+    const RecoveryResult r = recover_media(damaged, reference, out, options);
+    EXPECT_FALSE(r.success);
+    ASSERT_TRUE(r.error);
+    EXPECT_EQ(r.error->rfind(c.expected_error, 0), 0u) << *r.error;
+    if (c.name == "missing_reference") EXPECT_EQ(*r.error, "Failed to read reference file: No such file or directory");
+    EXPECT_GT(r.error->size(),
+              c.name == "missing_damaged" || c.name == "unwritable_output" || c.name == "missing_reference"
+                  ? c.expected_error.size()
+                  : c.expected_error.size() - 1);
+    EXPECT_FALSE(r.output_path);
+    EXPECT_EQ(r.audio_frames, 0);
+    EXPECT_FALSE(r.audio_recovered);
+    EXPECT_EQ(r.video_codec, c.expected_codec);
+    EXPECT_EQ(phases, c.expected_phases);
+    if (c.name == "unwritable_output") EXPECT_GT(r.video_frames, 0);
+    if (c.name == "output_is_input") EXPECT_EQ(vlr::test::read_text(damaged), damaged_bytes);
+    // No stray temporary file is left in the folder.
+    for (const auto& e : fs::directory_iterator(dir)) EXPECT_NE(e.path().filename().string()[0], '.') << e.path();
+}
+
+const std::vector<std::string> ANALYZING = {"Analyzing reference file..."};
+const std::vector<std::string> SCANNED = {"Analyzing reference file...", "Scanning...", "Scanning complete"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RecoverMediaFailures,
+    ::testing::Values(
+        FailureCase{"bad_reference", "Failed to parse reference file", VideoCodec::UNKNOWN, ANALYZING},
+        FailureCase{"missing_reference", "Failed to read reference file: ", VideoCodec::UNKNOWN, ANALYZING},
+        FailureCase{"missing_damaged", "Failed to read corrupt file: ", VideoCodec::H264, ANALYZING},
+        FailureCase{"no_mdat", "No mdat atom found in corrupt file", VideoCodec::H264, ANALYZING},
+        FailureCase{"empty_mdat", "No video frames recovered", VideoCodec::H264, SCANNED},
+        FailureCase{"unwritable_output",
+                    "Muxing failed: ",
+                    VideoCodec::H264,
+                    {"Analyzing reference file...", "Scanning...", "Scanning complete", "Muxing output file..."}},
+        FailureCase{"output_is_input",
+                    "The output file must not be the damaged file or the reference",
+                    VideoCodec::UNKNOWN,
+                    {}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(RecoverMedia, CancelStopsQuicklyAndLeavesNoOutput) {
+    const auto rec = repair_recordings({"h264_aac", "libx264", 0, "aac"});
+    const fs::path dir = vlr::test::scratch_dir("repair_cancel");
+    const fs::path out = dir / "out.mp4";
+    // Cancelled at the first report of each phase in turn: the scan, then the mux.
+    for (const std::string phase : {"Scanning...", "Muxing output file..."}) {
+        std::atomic<bool> cancelled{false};
+        RecoveryOptions options;
+        options.progress_callback = [&](const RecoveryProgress& p) {
+            if (p.phase == phase && !cancelled) {
+                cancelled = true;
+            }
+        };
+        options.is_cancelled = [&] { return cancelled.load(); };
+        EXPECT_THROW(recover_media(rec.damaged, rec.reference, out, options), RecoveryCancelled) << phase;
+        EXPECT_TRUE(fs::is_empty(dir)) << phase;
+    }
+}
+
+TEST(RecoverMedia, AnExistingOutputIsReplacedOnlyWhenTheRepairSucceeds) {
+    const auto rec = repair_recordings({"h264_aac", "libx264", 0, "aac"});
+    const fs::path dir = vlr::test::scratch_dir("repair_replace");
+    const fs::path out = dir / "out.mp4";
+    vlr::test::write_text(out, "previous");
+    RecoveryOptions options;
+    options.progress_callback = [](const RecoveryProgress& p) {
+        if (p.phase == "Muxing output file...") throw std::runtime_error("stop");
+    };
+    EXPECT_THROW(recover_media(rec.damaged, rec.reference, out, options), std::runtime_error);
+    EXPECT_EQ(vlr::test::read_text(out), "previous");
+    EXPECT_TRUE(recover_media(rec.damaged, rec.reference, out).success);
+    EXPECT_NE(vlr::test::read_text(out), "previous");
+}
+
+}  // namespace
+}  // namespace vlr::media
+
+namespace vlr::media {
+namespace {
+
+// Damaged files that are damaged more than by a missing index: cut anywhere, or with bytes changed
+// at random. The repair gives some result (or a clean error) and never reads out of bounds.
+TEST(RecoverMedia, SurvivesTruncatedAndMutatedSampleData) {
+    const auto rec = repair_recordings({"h264_bframes_aac", "libx264", 2, "aac"}, 4);
+    const std::string bytes = vlr::test::read_text(rec.damaged);
+    ASSERT_GT(bytes.size(), 10000u);
+    const fs::path dir = vlr::test::scratch_dir("repair_mutated");
+    std::mt19937 rng(7);
+    for (int round = 0; round < 12; ++round) {
+        std::string damaged = bytes;
+        if (round % 2 == 0) {
+            damaged.resize(std::uniform_int_distribution<std::size_t>(0, bytes.size())(rng));
+        } else {
+            for (int i = 0; i < 40; ++i) {
+                damaged[std::uniform_int_distribution<std::size_t>(40, bytes.size() - 1)(rng)] =
+                    static_cast<char>(rng());
+            }
+        }
+        vlr::test::write_text(dir / "damaged.mp4", damaged);
+        RecoveryResult r;
+        EXPECT_NO_THROW(r = recover_media(dir / "damaged.mp4", rec.reference, dir / "out.mp4")) << round;
+        if (r.success) {
+            EXPECT_GT(r.video_frames, 0);
+            fs::remove(dir / "out.mp4");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vlr::media
