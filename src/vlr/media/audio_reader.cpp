@@ -259,11 +259,30 @@ struct AudioReader::Placement {
     }
 };
 
+void AudioReader::start_decoder(std::size_t first_packet) {
+    // A flush leaves some state in place that the pre-roll does not wash out: AAC fills its noise
+    // bands from a pseudo-random generator that runs on across flushes, so those samples would
+    // follow every packet the decoder had decoded before. A decoder that has decoded anything is
+    // made again instead.
+    if (decoder_used_) codec_ = open_track_decoder(track, SkippedSampleTimestamps::MOVE_PTS);
+    decoder_used_ = true;
+    // A decoder fresh from opening still holds what it is told to do once (an Opus pre-skip from
+    // the stream's header, for one), which belongs to the start of the track: a read from later on
+    // puts the first packet once through, then flushes.
+    if (first_packet > 0 && !track.packets.empty()) {
+        const splicora::PacketView first = track.packets[0];
+        frames_.clear();
+        (void)decode_into(codec_.get(), first.get(), frames_);
+        frames_.clear();
+    }
+    avcodec_flush_buffers(codec_.get());
+}
+
 template <typename Sink>
 void AudioReader::read_range(double start, double end, Sink& sink) {
     const RangeSetup range = setup_range(start, end);
     sink.begin(stream->codecpar->ch_layout.nb_channels, range.n);
-    avcodec_flush_buffers(codec_.get());
+    start_decoder(range.first_packet);
     Placement<Sink> placement(*this, range, sink);
 
     DecodedFrames& frames = frames_;
@@ -355,16 +374,7 @@ DecodedMonoRange AudioReader::decode_mono_range(std::unique_ptr<AudioReader> rea
     d.start_ = start;
     d.end_ = end;
     const RangeSetup range = reader->setup_range(start, end);
-    // A decoder fresh from opening still holds what it is told to do once (an Opus pre-skip from
-    // the stream's header, for one): a reader that read from the start before is past that. The
-    // first packet once through and a flush put this decoder where that reader's would stand.
-    if (range.first_packet > 0 && !reader->track.packets.empty()) {
-        const splicora::PacketView first = reader->track.packets[0];
-        reader->frames_.clear();
-        (void)decode_into(reader->codec_.get(), first.get(), reader->frames_);
-        reader->frames_.clear();
-    }
-    avcodec_flush_buffers(reader->codec_.get());
+    reader->start_decoder(range.first_packet);  // as a read of the range starts it
     d.next_packet_ = range.first_packet;
     d.reader_ = std::move(reader);
     const auto& pts = d.reader_->track.frame_times_pts;

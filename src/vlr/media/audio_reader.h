@@ -5,6 +5,8 @@
 //
 // Every read stands on its own: it goes back to the packet one second before the start, decodes
 // the packets the media container keeps in memory (no file access) with the reader's own decoder,
+// which starts every read in the same state (no decoder state passes from one read to the next,
+// also none a flush would keep, such as AAC's noise generator),
 // places each frame on an absolute sample grid and copies what overlaps the range into a result of
 // exactly the requested length. Consecutive reads of one reader place shared frames identically, so
 // chunked reads join without gaps or overlaps. Samples that skip-samples side data marks as encoder
@@ -100,6 +102,10 @@ private:
     struct Placement;
 
     RangeSetup setup_range(double start, double end) const;
+    // Brings the decoder to the state every read starts from, whatever the reads before decoded:
+    // as fresh from opening, with the first packet once through and flushed when the read starts
+    // after it.
+    void start_decoder(std::size_t first_packet);
     // The frame as the placement sees it; converted now when it is not planar float (valid until the
     // next call).
     FrameIn frame_in(const AVFrame* frame);
@@ -113,6 +119,7 @@ private:
     double time_base_seconds_;
     int expected_channels_;
     splicora::CodecContextPtr codec_;
+    bool decoder_used_ = false;  // since it was opened
     FltpConverter resampler_;
     std::optional<SampleMatrix> converted_;
     std::vector<const float*> rows_;

@@ -78,7 +78,8 @@ TEST(LoadTrackAudio, LongStereoToneGivesTheProgressSequenceLengthLevelAndTree) {
 // each codec's priming and pre-skip, chunk joins that fall inside packets (AAC frames of 1024 and
 // MP3 frames of 1152 samples, FLAC blocks of 4608, Opus frames behind a pre-skip of 312), and
 // Matroska's millisecond time stamps (where each chunk's frames are placed after the previous
-// chunk's, not by their rounded stamps).
+// chunk's, not by their rounded stamps), and AAC noise bands (the 5.1 track), whose generator no
+// flush resets.
 TEST(LoadTrackAudio, ChunksMadeSideBySideGiveTheSequentialResult) {
     const std::string voice = "aevalsrc=0.3*sin(2*PI*(220+40*sin(2*PI*0.5*t))*t)*(0.6+0.4*sin(2*PI*3*t))";
     const struct {
