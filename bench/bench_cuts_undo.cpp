@@ -37,9 +37,8 @@ struct Result {
 };
 
 Result measure(const fs::path& source, int n) {
+    // The source is long enough that n cuts of 1 s with 1 s gaps fit in it.
     auto container = std::make_shared<splicora::MediaContainer>(source.string());
-    // The timeline is stretched so that n cuts of 1 s with 1 s gaps fit in it.
-    container->duration = Fraction(2 * n + 2);
     JoinModel join;
     CutsModel cuts;
     cuts.set_join_model(&join);
@@ -81,9 +80,9 @@ Result measure(const fs::path& source, int n) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const fs::path source = vlr::bench::cached_media(
-        "cuts_undo_audio_1s.wav",
-        {"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=16000:duration=1", "-c:a", "pcm_s16le"});
+    const fs::path source =
+        vlr::bench::cached_media("cuts_undo_audio_40002s_100hz.wav",
+                                 {"-f", "lavfi", "-i", "anullsrc=r=100:cl=mono", "-t", "40002", "-c:a", "pcm_u8"});
 
     measure(source, 1000);  // warm-up
     const int small = 10000;

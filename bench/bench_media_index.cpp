@@ -1,17 +1,15 @@
-// Indexing a long H.264 + AAC file with MediaContainer, timed beside `ffprobe -show_packets` on the
-// same file (which reads every packet once as well). Also reports the memory the index keeps and
-// the audio payload it holds.
+// Indexing a 2-hour 1080p30 H.264 + AAC Matroska recording with MediaContainer, timed beside
+// `ffprobe -show_packets` on the same file (which reads every packet once as well), with the peak
+// memory of each and the memory the index keeps: per video frame, and per audio packet beyond its
+// payload (measured on an audio-only copy of the same track).
 #include "splicora/media_container.h"
 
 #include "bench_support.h"
-
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -20,73 +18,74 @@ namespace {
 namespace fs = std::filesystem;
 using vlr::bench::seconds_since;
 
-fs::path bench_media() {
-    return vlr::bench::cached_media("index_30min_320x240_h264_aac.mp4",
-                                    {"-f",      "lavfi",     "-i",       "testsrc2=size=320x240:rate=30",
-                                     "-f",      "lavfi",     "-i",       "sine=frequency=440:sample_rate=48000",
-                                     "-t",      "1800",      "-c:v",     "libx264",
-                                     "-preset", "ultrafast", "-bf",      "2",
-                                     "-g",      "60",        "-pix_fmt", "yuv420p",
-                                     "-c:a",    "aac",       "-b:a",     "96k"});
-}
-
-long resident_kib() {
-    std::ifstream statm("/proc/self/statm");
-    long pages_total = 0;
-    long pages_resident = 0;
-    statm >> pages_total >> pages_resident;
-    return pages_resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
-
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
 }
 
+struct Kept {
+    double seconds = 0;
+    long kept_kib = 0;
+    long peak_kib = 0;
+    std::size_t frames = 0, packets = 0, payload = 0, store_bytes = 0;
+};
+
+Kept index_once(const fs::path& media) {
+    Kept k;
+    vlr::bench::reset_peak_memory();
+    const long before = vlr::bench::resident_memory_kib();
+    const auto start = std::chrono::steady_clock::now();
+    splicora::MediaContainer mc(media.string());
+    k.seconds = seconds_since(start);
+    k.kept_kib = vlr::bench::resident_memory_kib() - before;
+    k.peak_kib = vlr::bench::peak_memory_kib() - before;
+    k.frames = mc.video_frame_times_pts.size();
+    for (const auto& track : mc.audio_tracks) {
+        k.packets += track.packets.size();
+        k.store_bytes += track.packets.memory_bytes();
+        for (const auto& p : track.packets) k.payload += static_cast<std::size_t>(p->size);
+    }
+    return k;
+}
+
 }  // namespace
 
 int main() {
-    const fs::path media = bench_media();
-    if (media.empty()) {
-        std::fprintf(stderr, "could not generate the benchmark media\n");
-        return 1;
-    }
-    constexpr int kRuns = 5;
-    std::vector<double> ours;
+    const fs::path media = vlr::bench::two_hour_recording();
+    const fs::path audio_only =
+        vlr::bench::cached_media("recording_2h_audio_only.mka", {"-i", media.string(), "-map", "0:a", "-c", "copy"});
+    // What the index keeps, measured first in a fresh process (freed memory is not given back).
+    const Kept audio = index_once(audio_only);
+    const Kept first = index_once(media);
+    constexpr int kRuns = 3;
+    std::vector<double> ours{first.seconds};
     std::vector<double> theirs;
-    long kept_kib = 0;
-    std::size_t audio_bytes = 0;
-    std::size_t audio_packets = 0;
-    std::size_t frames = 0;
+    long their_peak = 0;
     for (int run = 0; run < kRuns; ++run) {
-        const long before = resident_kib();
-        const auto start = std::chrono::steady_clock::now();
-        {
-            splicora::MediaContainer mc(media.string());
-            ours.push_back(seconds_since(start));
-            if (run == 0) {
-                kept_kib = resident_kib() - before;
-                frames = mc.video_frame_times_pts.size();
-                for (const auto& track : mc.audio_tracks) {
-                    audio_packets += track.packets.size();
-                    for (const auto& p : track.packets) audio_bytes += static_cast<std::size_t>(p->size);
-                }
-            }
-        }
-        const auto peer_start = std::chrono::steady_clock::now();
-        if (vlr::bench::run_quiet({"ffprobe", "-v", "error", "-show_packets", media.string()}) != 0) {
-            std::fprintf(stderr, "ffprobe failed\n");
-            return 1;
-        }
-        theirs.push_back(seconds_since(peer_start));
+        if (run > 0) ours.push_back(index_once(media).seconds);
+        const auto peer = vlr::bench::measured_run({"ffprobe", "-v", "error", "-show_packets", media.string()});
+        theirs.push_back(peer.seconds);
+        their_peak = std::max(their_peak, peer.peak_kib);
     }
-    const double our_ms = median(ours) * 1000.0;
-    const double their_ms = median(theirs) * 1000.0;
-    std::printf("video frames: %zu, audio packets: %zu, audio payload kept: %.1f MiB\n", frames, audio_packets,
-                static_cast<double>(audio_bytes) / (1024.0 * 1024.0));
-    std::printf("resident memory kept by the index: %.1f MiB (%.2f x the audio payload)\n",
-                static_cast<double>(kept_kib) / 1024.0,
-                audio_bytes ? static_cast<double>(kept_kib) * 1024.0 / static_cast<double>(audio_bytes) : 0.0);
-    vlr::bench::print_ratio("media_index", our_ms, "ffprobe -show_packets", their_ms, "ms");
+    const double per_packet =
+        audio.packets ? (static_cast<double>(audio.kept_kib) * 1024.0 - static_cast<double>(audio.payload)) /
+                            static_cast<double>(audio.packets)
+                      : 0.0;
+    const double per_frame =
+        first.frames ? static_cast<double>(first.kept_kib - audio.kept_kib) * 1024.0 / static_cast<double>(first.frames)
+                     : 0.0;
+    std::printf("video frames: %zu, audio packets: %zu, audio payload kept: %.1f MiB\n", first.frames, first.packets,
+                static_cast<double>(first.payload) / (1024.0 * 1024.0));
+    std::printf(
+        "kept by the index: %.1f MiB; %.0f bytes per video frame, %.0f bytes per audio packet beyond its "
+        "payload (packet store: %.0f bytes per packet beyond payload)\n",
+        static_cast<double>(first.kept_kib) / 1024.0, per_frame, per_packet,
+        audio.packets ? static_cast<double>(audio.store_bytes - audio.payload) / static_cast<double>(audio.packets)
+                      : 0.0);
+    std::printf("peak memory: ours %.1f MiB, ffprobe -show_packets %.1f MiB (%.2fx)\n",
+                static_cast<double>(first.peak_kib) / 1024.0, static_cast<double>(their_peak) / 1024.0,
+                their_peak ? static_cast<double>(first.peak_kib) / static_cast<double>(their_peak) : 0.0);
+    vlr::bench::print_ratio("media_index", median(ours) * 1000.0, "ffprobe -show_packets", median(theirs) * 1000.0,
+                            "ms");
     return 0;
 }

@@ -76,7 +76,7 @@ double sequential_fps(const std::shared_ptr<splicora::MediaContainer>& container
 }
 
 void run_sequential(const std::shared_ptr<splicora::MediaContainer>& container, const fs::path& path) {
-    const auto frames = static_cast<double>(container->video_frame_times.size());
+    const auto frames = static_cast<double>(container->video_frame_times().size());
     std::vector<double> ours;
     std::vector<double> theirs;
     for (int round = 0; round < SEQUENTIAL_ROUNDS; ++round) {
@@ -104,7 +104,7 @@ void spin_until(F&& done, double timeout_s) {
 }
 
 void run_scrub(const std::shared_ptr<splicora::MediaContainer>& container, const fs::path& path) {
-    const auto frames = static_cast<std::int64_t>(container->video_frame_times.size());
+    const auto frames = static_cast<std::int64_t>(container->video_frame_times().size());
     std::mt19937 rng(7);
     std::uniform_int_distribution<std::int64_t> pick(0, frames - 1);
     std::vector<std::int64_t> positions;
@@ -126,7 +126,7 @@ void run_scrub(const std::shared_ptr<splicora::MediaContainer>& container, const
         const std::int64_t window_end = std::min(frames - 1, index + DecodeSession::LOOK_AHEAD);
         spin_until([&] { return cache->imageForIndex(window_end) && !engine.scout_task_running(); }, 2.0);
 
-        const double t = container->video_frame_times[static_cast<std::size_t>(index)].to_double() -
+        const double t = container->video_frame_times()[static_cast<std::size_t>(index)].to_double() -
                          container->start_time.to_double();
         char ss[32];
         std::snprintf(ss, sizeof ss, "%.6f", t);

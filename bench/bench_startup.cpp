@@ -1,7 +1,8 @@
 // Start-up with a file, as `scripts/run clip.mp4` does it: the shell, the real scene and the
 // workspace, from the shell's construction until the file is ready to edit (the cut page shown,
 // the media status "ready", the timeline's waveform rows built and the first preview frame
-// painted), for a 10-minute 720p H.264+AAC clip. Target: under 2 s. Best of three starts.
+// painted), for a 2-hour 1080p30 H.264 (B-frames, 2 s groups of pictures) + AAC Matroska screen
+// recording with a voice. Target: at most 3 s. Best of three starts, with the peak memory.
 // Last line: "startup: <seconds> s".
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -22,20 +23,7 @@
 
 namespace {
 
-constexpr int SECONDS = 600;
 constexpr int TIMEOUT_MS = 60000;
-
-vlr::bench::fs::path media() {
-    const std::string d = std::to_string(SECONDS);
-    return vlr::bench::cached_media(
-        "startup_10min_720p.mp4",
-        {"-f",        "lavfi",     "-i",       "testsrc2=size=1280x720:rate=30:duration=" + d,
-         "-f",        "lavfi",     "-i",       "sine=frequency=440:sample_rate=48000:duration=" + d,
-         "-c:v",      "libx264",   "-preset",  "ultrafast",
-         "-g",        "60",        "-pix_fmt", "yuv420p",
-         "-c:a",      "aac",       "-b:a",     "128k",
-         "-movflags", "+faststart"});
-}
 
 QQuickItem* find_item(QQuickItem* item, const char* name) {
     if (!item || !item->isVisible()) return nullptr;
@@ -99,14 +87,18 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName("vellaro");
     std::setlocale(LC_NUMERIC, "C");
-    const QString file = QString::fromStdString(media().string());
+    const QString file = QString::fromStdString(vlr::bench::two_hour_recording().string());
     double best = 1e300;
+    long peak = 0;
     for (int run = 0; run < 3; ++run) {
+        vlr::bench::reset_peak_memory();
         const double t = start_once(app, file, data);
+        peak = std::max(peak, vlr::bench::peak_memory_kib());
         std::printf("start %d: ready to edit after %.3f s\n", run + 1, t);
         best = std::min(best, t);
     }
-    std::printf("10-minute 720p clip ready to edit: %.3f s (target < 2 s)\n", best);
+    std::printf("2-hour 1080p30 recording ready to edit: %.3f s (target at most 3 s), peak memory %.1f MiB\n", best,
+                static_cast<double>(peak) / 1024.0);
     std::printf("startup: %.3f s\n", best);
     return 0;
 }

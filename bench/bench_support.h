@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -52,6 +54,57 @@ inline int run_quiet(const std::vector<std::string>& args) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// A program run with its output discarded: wall time and the peak resident memory of the process
+// (KiB); exits the benchmark when the program fails.
+struct RunFigures {
+    double seconds = 0.0;
+    long peak_kib = 0;
+};
+inline RunFigures measured_run(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    const int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    struct rusage usage {};
+    if (rc == 0)
+        while (wait4(pid, &status, 0, &usage) < 0) {}
+    RunFigures f;
+    f.seconds = seconds_since(start);
+    f.peak_kib = usage.ru_maxrss;
+    if (rc != 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "%s failed\n", args.front().c_str());
+        std::exit(1);
+    }
+    return f;
+}
+
+// This process's resident memory and its peak since the last reset_peak_memory() (KiB).
+inline long status_kib(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    long value = 0;
+    while (status >> key) {
+        if (key == field) {
+            status >> value;
+            return value;
+        }
+        status.ignore(1 << 12, '\n');
+    }
+    return 0;
+}
+inline long resident_memory_kib() { return status_kib("VmRSS:"); }
+inline long peak_memory_kib() { return status_kib("VmHWM:"); }
+inline void reset_peak_memory() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
 // The wall time of a program run, best of `runs`; exits the benchmark when the program fails.
 inline double best_run_seconds(const std::vector<std::string>& args, int runs) {
     double best = 1e300;
@@ -90,6 +143,65 @@ inline fs::path cached_media(const std::string& name, const std::vector<std::str
     }
     fs::rename(tmp, target);
     return target;
+}
+
+// A 2-hour screen recording with a voice, as users bring them: 1080p30 H.264 High with B-frames
+// and a keyframe every 2 s, AAC stereo at 48 kHz, in Matroska (216,000 frames, about 337,500
+// audio packets). Made once from a 60-second segment (espeak-ng speech under the test picture)
+// repeated 120 times with -c copy.
+inline fs::path two_hour_recording() {
+    const fs::path target = cache_dir() / "recording_2h_1080p30_h264_aac_voice.mkv";
+    if (fs::exists(target)) return target;
+    const fs::path voice = cache_dir() / "recording_voice.wav";
+    if (!fs::exists(voice)) {
+        const fs::path tmp = cache_dir() / (".tmp-" + std::to_string(getpid()) + "-voice.wav");
+        if (run_quiet({"espeak-ng", "-s", "150", "-w", tmp.string(),
+                       "This is a screen recording with a voice over it. We open the settings, change the export "
+                       "folder, and then we cut the parts where nothing happens. Silence follows."}) != 0) {
+            std::fprintf(stderr, "espeak-ng failed\n");
+            std::exit(1);
+        }
+        fs::rename(tmp, voice);
+    }
+    const fs::path segment = cached_media("recording_segment_60s_1080p30.mkv", {"-f",
+                                                                                "lavfi",
+                                                                                "-i",
+                                                                                "testsrc2=size=1920x1080:rate=30",
+                                                                                "-stream_loop",
+                                                                                "-1",
+                                                                                "-i",
+                                                                                voice.string(),
+                                                                                "-t",
+                                                                                "60",
+                                                                                "-map",
+                                                                                "0:v",
+                                                                                "-map",
+                                                                                "1:a",
+                                                                                "-c:v",
+                                                                                "libx264",
+                                                                                "-profile:v",
+                                                                                "high",
+                                                                                "-preset",
+                                                                                "veryfast",
+                                                                                "-bf",
+                                                                                "3",
+                                                                                "-g",
+                                                                                "60",
+                                                                                "-keyint_min",
+                                                                                "60",
+                                                                                "-sc_threshold",
+                                                                                "0",
+                                                                                "-pix_fmt",
+                                                                                "yuv420p",
+                                                                                "-c:a",
+                                                                                "aac",
+                                                                                "-ac",
+                                                                                "2",
+                                                                                "-ar",
+                                                                                "48000",
+                                                                                "-b:a",
+                                                                                "128k"});
+    return cached_media(target.filename().string(), {"-stream_loop", "119", "-i", segment.string(), "-c", "copy"});
 }
 
 // A file of the read-only shared data (models/, media/): below $VLR_SHARED_DIR when it is set, else

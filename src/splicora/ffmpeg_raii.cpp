@@ -1,5 +1,9 @@
 #include "splicora/ffmpeg_raii.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <new>
 
 namespace splicora {
@@ -56,6 +60,22 @@ AvError::AvError(int code, const std::string& file, const std::string& what)
 int check_av_error(int error, const std::string& file, const std::string& what) {
     if (error < 0) throw AvError(error, file, what);
     return error;
+}
+
+void require_regular_file(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return;
+    struct stat st {};
+    const int r = ::fstat(fd, &st);
+    ::close(fd);
+    if (r != 0 || S_ISREG(st.st_mode)) return;
+    const char* kind = S_ISFIFO(st.st_mode)   ? "a named pipe"
+                       : S_ISDIR(st.st_mode)  ? "a folder"
+                       : S_ISCHR(st.st_mode)  ? "a character device"
+                       : S_ISBLK(st.st_mode)  ? "a block device"
+                       : S_ISSOCK(st.st_mode) ? "a socket"
+                                              : "a special file";
+    throw NotRegularFileError(std::string("Not a regular file but ") + kind + ": '" + path + "'");
 }
 
 FormatContextPtr open_input(const char* url, const InputErrorTexts& texts, bool read_stream_info,

@@ -93,6 +93,19 @@ private:
 // Throws AvError when `error` is negative; returns it otherwise.
 int check_av_error(int error, const std::string& file, const std::string& what = {});
 
+// A media path that names no regular file: a named pipe, a device, a socket or a folder, which an
+// open could wait on forever or read without end. The message says what the path is:
+// "Not a regular file but a named pipe: '<path>'".
+class NotRegularFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Throws NotRegularFileError when `path` opens as something other than a regular file. It looks
+// through a non-blocking open, so a named pipe without a writer does not hold it up; a path that
+// cannot be opened at all is left for the real open to report.
+void require_regular_file(const std::string& path);
+
 // Opening an input and its decoder, the sequence every reader of media files goes through.
 
 // How one failed step of opening is reported: an AvError with this file and context, or, when

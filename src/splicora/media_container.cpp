@@ -5,12 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <future>
 #include <limits>
 #include <numeric>
 #include <stdexcept>
 #include <string_view>
-#include <thread>
 
 namespace splicora {
 
@@ -347,14 +345,53 @@ std::vector<Fraction> multiply_array_by_fraction(const std::vector<std::int64_t>
 
 // ---- MediaContainer ----------------------------------------------------------------------------
 
-MediaContainer::MediaContainer(const std::string& path_) : path(path_) {
-    av_container = open_input(path.c_str(), {.open = {.file = path}, .stream_info = {.file = path}});
-    // Metadata text is read as UTF-8 with undecodable bytes dropped, so bad tags never fail.
-    sanitize_metadata(&av_container->metadata);
-    for (unsigned i = 0; i < av_container->nb_streams; ++i) sanitize_metadata(&av_container->streams[i]->metadata);
-    for (unsigned i = 0; i < av_container->nb_chapters; ++i) sanitize_metadata(&av_container->chapters[i]->metadata);
-    index_file();  // on failure the member destructors close the input
-}
+// What the constructor builds, before it becomes the container's const fields.
+struct MediaContainer::Index {
+    FormatContextPtr av_container;
+    AVStream* video_stream = nullptr;
+    std::string path;
+    std::vector<std::int64_t> video_frame_times_pts;
+    std::vector<double> video_frame_seconds;
+    std::vector<int> video_gop_indices;
+    std::vector<int> video_keyframe_indices;
+    std::vector<Fraction> gop_start_times_pts_s;
+    std::vector<std::int64_t> gop_start_times_dts;
+    std::vector<bool> gop_needs_priming;
+    std::int64_t median_frame_duration_pts = 0;
+    std::int64_t max_dts_offset = 0;
+    std::vector<GOPMetadata> gops;
+    std::vector<AudioTrack> audio_tracks;
+    std::vector<PacketStore> subtitle_tracks;
+    Fraction duration;
+    Fraction start_time;
+    std::vector<std::int8_t> frame_nal_types;
+    std::vector<std::int64_t> video_frame_dts;
+    std::vector<std::pair<std::int64_t, std::int64_t>> video_inferred_pts;
+};
+
+MediaContainer::MediaContainer(const std::string& path_) : MediaContainer(index_file(path_, this)) {}
+
+MediaContainer::MediaContainer(Index&& x)
+    : av_container(std::move(x.av_container)),
+      video_stream(x.video_stream),
+      path(std::move(x.path)),
+      video_frame_times_pts(std::move(x.video_frame_times_pts)),
+      video_frame_seconds(std::move(x.video_frame_seconds)),
+      video_gop_indices(std::move(x.video_gop_indices)),
+      video_keyframe_indices(std::move(x.video_keyframe_indices)),
+      gop_start_times_pts_s(std::move(x.gop_start_times_pts_s)),
+      gop_start_times_dts(std::move(x.gop_start_times_dts)),
+      gop_needs_priming(std::move(x.gop_needs_priming)),
+      median_frame_duration_pts(x.median_frame_duration_pts),
+      max_dts_offset(x.max_dts_offset),
+      gops(std::move(x.gops)),
+      audio_tracks(std::move(x.audio_tracks)),
+      subtitle_tracks(std::move(x.subtitle_tracks)),
+      duration(std::move(x.duration)),
+      start_time(std::move(x.start_time)),
+      frame_nal_types_(std::move(x.frame_nal_types)),
+      video_frame_dts_(std::move(x.video_frame_dts)),
+      video_inferred_pts_(std::move(x.video_inferred_pts)) {}
 
 MediaContainer::~MediaContainer() = default;
 
@@ -374,8 +411,30 @@ std::optional<Fraction> MediaContainer::video_time_base() const {
     return fraction_of(video_stream->time_base);
 }
 
-void MediaContainer::index_file() {
-    AVFormatContext* ctx = av_container.get();
+MediaContainer::Index MediaContainer::index_file(const std::string& path, MediaContainer* self) {
+    require_regular_file(path);
+    Index x;
+    x.path = path;
+    x.av_container = open_input(path.c_str(), {.open = {.file = path}, .stream_info = {.file = path}});
+    AVFormatContext* ctx = x.av_container.get();
+    // Metadata text is read as UTF-8 with undecodable bytes dropped, so bad tags never fail.
+    sanitize_metadata(&ctx->metadata);
+    for (unsigned i = 0; i < ctx->nb_streams; ++i) sanitize_metadata(&ctx->streams[i]->metadata);
+    for (unsigned i = 0; i < ctx->nb_chapters; ++i) sanitize_metadata(&ctx->chapters[i]->metadata);
+
+    auto& start_time = x.start_time;
+    auto& duration = x.duration;
+    auto& video_stream = x.video_stream;
+    auto& audio_tracks = x.audio_tracks;
+    auto& subtitle_tracks = x.subtitle_tracks;
+    auto& gops = x.gops;
+    auto& video_gop_indices = x.video_gop_indices;
+    auto& max_dts_offset = x.max_dts_offset;
+    auto& gop_start_times_dts = x.gop_start_times_dts;
+    auto& gop_needs_priming = x.gop_needs_priming;
+    auto& video_frame_times_pts = x.video_frame_times_pts;
+    auto& video_keyframe_indices = x.video_keyframe_indices;
+    auto& median_frame_duration_pts = x.median_frame_duration_pts;
 
     start_time = ctx->start_time != AV_NOPTS_VALUE ? Fraction(ctx->start_time, AV_TIME_BASE) : Fraction(0);
     if (ctx->start_time == AV_NOPTS_VALUE) {
@@ -435,7 +494,7 @@ void MediaContainer::index_file() {
             if (!has_time_base(st->time_base)) continue;
             audio_track_of[i] = static_cast<int>(audio_tracks.size());
             AudioTrack track;
-            track.media_container = this;
+            track.media_container = self;
             track.av_stream = st;
             track.path = path;
             track.index = number;
@@ -543,15 +602,13 @@ void MediaContainer::index_file() {
                     av_packet_unref(pkt.get());
                     break;
                 }
-                AudioTrack& track = audio_tracks[static_cast<std::size_t>(t)];
-                track.frame_times_pts.push_back(pts);
-                track.packets.push_back(std::move(pkt));
-                pkt = make_packet();
+                audio_tracks[static_cast<std::size_t>(t)].packets.append(*pkt);
+                av_packet_unref(pkt.get());
                 break;
             }
             case Kind::SUBTITLE: {
-                subtitle_tracks[static_cast<std::size_t>(subtitle_track_of[s])].push_back(std::move(pkt));
-                pkt = make_packet();
+                subtitle_tracks[static_cast<std::size_t>(subtitle_track_of[s])].append(*pkt);
+                av_packet_unref(pkt.get());
                 break;
             }
             case Kind::SKIP: break;
@@ -619,19 +676,10 @@ void MediaContainer::index_file() {
         dts_order_nal_types.push_back(frame_nal_type);
         frame_pts.push_back(pts);
     }
-    {
-        // Pictures are found again by their presentation time; a time two pictures share finds none.
-        std::unordered_map<std::int64_t, std::int64_t> by_pts;
-        std::vector<std::int64_t> shared;
-        by_pts.reserve(video_packets.size());
-        for (const VideoPacketInfo& info : video_packets) {
-            if (!by_pts.emplace(info.pts, *info.dts).second) shared.push_back(info.pts);
-        }
-        for (std::int64_t p : shared) by_pts.erase(p);
-        video_pts_to_dts = std::move(by_pts);
-        for (const VideoPacketInfo& info : video_packets)
-            if (!info.pts_stored) video_dts_to_inferred_pts.emplace(*info.dts, info.pts);
-    }
+    // Presentation times the file does not store, by decoding time (ascending; usually none).
+    for (const VideoPacketInfo& info : video_packets)
+        if (!info.pts_stored) x.video_inferred_pts.emplace_back(*info.dts, info.pts);
+    std::sort(x.video_inferred_pts.begin(), x.video_inferred_pts.end());
 
     if (manual_duration_calc) {
         for (std::size_t s = 0; s < has_end.size(); ++s) {
@@ -666,12 +714,18 @@ void MediaContainer::index_file() {
             for (std::size_t i = 0; i < n; ++i) video_frame_times_pts[i] = frame_pts[order[i]];
         }
         if (rule != CodecRule::GENERIC) {
-            frame_nal_types.reserve(n);
+            x.frame_nal_types.resize(n);
             for (std::size_t i = 0; i < n; ++i) {
                 const auto& t = dts_order_nal_types[sorted ? i : order[i]];
-                if (t) frame_nal_types.emplace(static_cast<long long>(i), *t);
+                x.frame_nal_types[i] = t && *t >= 0 && *t <= 127 ? static_cast<std::int8_t>(*t) : std::int8_t{-1};
             }
         }
+        std::vector<std::optional<int>>().swap(dts_order_nal_types);
+        x.video_frame_dts.resize(n);
+        for (std::size_t i = 0; i < n; ++i) x.video_frame_dts[i] = *video_packets[sorted ? i : order[i]].dts;
+        std::vector<VideoPacketInfo>().swap(video_packets);
+        std::vector<std::int64_t>().swap(frame_pts);
+        std::vector<std::uint32_t>().swap(order);
         video_keyframe_indices.reserve(keyframe_pts_values.size());
         for (std::int64_t k : keyframe_pts_values) {
             video_keyframe_indices.push_back(static_cast<int>(lower_bound_index(video_frame_times_pts, k)));
@@ -694,70 +748,65 @@ void MediaContainer::index_file() {
                 // floor((lower + upper) / 2) without overflow; both are >= 0
                 median_frame_duration_pts = lower + (upper - lower) / 2;
             }
-            video_pts_to_duration.reserve(n);
-            for (std::size_t i = 0; i + 1 < n; ++i) video_pts_to_duration[video_frame_times_pts[i]] = diffs[i];
-            video_pts_to_duration[video_frame_times_pts[n - 1]] = median_frame_duration_pts;
         }
     }
 
-    // Exact times in seconds, one task per stream.
-    struct Task {
-        const std::vector<std::int64_t>* ticks;
-        Fraction time_base;
-        std::vector<Fraction>* out;
-    };
-    std::vector<Task> tasks;
-    if (video_stream && has_time_base(video_stream->time_base)) {
-        tasks.push_back({&video_frame_times_pts, fraction_of(video_stream->time_base), &video_frame_times});
-    }
+    // Exact times are made from the ticks when they are asked for; the doubles once, here.
     for (auto& track : audio_tracks) {
-        tasks.push_back({&track.frame_times_pts, fraction_of(track.av_stream->time_base), &track.frame_times});
-    }
-    const std::size_t worker_limit =
-        std::min<std::size_t>(32, static_cast<std::size_t>(std::max(1u, std::thread::hardware_concurrency())) + 4);
-    std::size_t next = 0;
-    while (next < tasks.size()) {
-        const std::size_t batch = std::min(worker_limit, tasks.size() - next);
-        std::vector<std::future<std::vector<Fraction>>> futures;
-        futures.reserve(batch);
-        for (std::size_t k = 0; k < batch; ++k) {
-            const Task& t = tasks[next + k];
-            if (k + 1 == batch) {
-                // The last of a batch runs here.
-                futures.push_back(std::async(std::launch::deferred,
-                                             [&t] { return multiply_array_by_fraction(*t.ticks, t.time_base); }));
-            } else {
-                futures.push_back(
-                    std::async(std::launch::async, [&t] { return multiply_array_by_fraction(*t.ticks, t.time_base); }));
-            }
-        }
-        std::exception_ptr error;
-        for (std::size_t k = 0; k < batch; ++k) {
-            try {
-                *tasks[next + k].out = futures[k].get();
-            } catch (...) {
-                if (!error) error = std::current_exception();
-            }
-        }
-        if (error) std::rethrow_exception(error);
-        next += batch;
+        track.frame_times_pts.reserve(track.packets.size());
+        for (std::size_t i = 0; i < track.packets.size(); ++i) track.frame_times_pts.push_back(track.packets.pts(i));
     }
     if (video_stream && has_time_base(video_stream->time_base)) {
-        gop_start_times_pts_s.reserve(video_gop_indices.size());
+        const Fraction tb = fraction_of(video_stream->time_base);
+        x.gop_start_times_pts_s.reserve(video_gop_indices.size());
         for (int i : video_gop_indices) {
             // A GOP index equals the count of frames before its keyframe, always < frame count.
-            gop_start_times_pts_s.push_back(video_frame_times[static_cast<std::size_t>(i)]);
+            x.gop_start_times_pts_s.push_back(Fraction(video_frame_times_pts[static_cast<std::size_t>(i)]) * tb);
         }
+        x.video_frame_seconds.reserve(video_frame_times_pts.size());
+        for (std::int64_t t : video_frame_times_pts)
+            x.video_frame_seconds.push_back((Fraction(t) * tb - start_time).to_double());
     }
-    refresh_frame_seconds();
     log.debug("Indexed %s: %zu video frames, %zu GOPs, %zu audio tracks", path.c_str(), video_frame_times_pts.size(),
               gops.size(), audio_tracks.size());
+    return x;
 }
 
-void MediaContainer::refresh_frame_seconds() {
-    video_frame_seconds.clear();
-    video_frame_seconds.reserve(video_frame_times.size());
-    for (const Fraction& t : video_frame_times) video_frame_seconds.push_back((t - start_time).to_double());
+std::optional<std::int64_t> MediaContainer::video_pts_to_duration(std::int64_t pts) const {
+    const auto& v = video_frame_times_pts;
+    if (v.size() < 2) return std::nullopt;
+    const std::size_t ub = upper_bound_index(v, pts);
+    if (ub == 0 || v[ub - 1] != pts) return std::nullopt;
+    if (ub == v.size()) return median_frame_duration_pts;
+    return v[ub] - pts;
+}
+
+std::optional<std::int64_t> MediaContainer::video_pts_to_dts(std::int64_t pts) const {
+    const auto& v = video_frame_times_pts;
+    const std::size_t lb = lower_bound_index(v, pts);
+    if (lb == v.size() || v[lb] != pts || (lb + 1 < v.size() && v[lb + 1] == pts)) return std::nullopt;
+    return video_frame_dts_[lb];
+}
+
+std::optional<std::int64_t> MediaContainer::video_dts_to_inferred_pts(std::int64_t dts) const {
+    const auto it = std::lower_bound(video_inferred_pts_.begin(), video_inferred_pts_.end(), dts,
+                                     [](const auto& entry, std::int64_t d) { return entry.first < d; });
+    if (it == video_inferred_pts_.end() || it->first != dts) return std::nullopt;
+    return it->second;
+}
+
+TickTimes AudioTrack::frame_times() const {
+    if (!av_stream || !has_time_base(av_stream->time_base)) return TickTimes(frame_times_pts, std::nullopt);
+    return TickTimes(frame_times_pts, fraction_of(av_stream->time_base));
+}
+
+std::vector<Fraction> TickTimes::to_vector() const { return std::vector<Fraction>(begin(), end()); }
+
+bool operator==(const TickTimes& a, const std::vector<Fraction>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < b.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
 }
 
 // ---- queries -----------------------------------------------------------------------------------
@@ -766,13 +815,14 @@ Fraction MediaContainer::get_next_frame_time(const Fraction& t) const {
     if (!video_stream) throw std::logic_error("");
     const auto tb = video_time_base();
     // Nothing to snap to: the time comes back unchanged, as for a file without streams.
-    if (!tb || video_frame_times_pts.empty() || video_frame_times.size() != video_frame_times_pts.size()) return t;
+    if (!tb || video_frame_times_pts.empty()) return t;
+    const TickTimes times = video_frame_times();
     const Fraction absolute = t + start_time;
     const std::size_t i = lower_bound_index(video_frame_times_pts, tick_of(absolute, *tb));
     if (i == video_frame_times_pts.size()) return duration;
-    if (i == 0) return video_frame_times.front() - start_time;
-    const Fraction& prev = video_frame_times[i - 1];
-    const Fraction& next = video_frame_times[i];
+    if (i == 0) return times.front() - start_time;
+    const Fraction prev = times[i - 1];
+    const Fraction next = times[i];
     if (absolute - prev <= next - absolute) return prev - start_time;
     return next - start_time;
 }
@@ -781,7 +831,7 @@ namespace {
 
 struct FrameChoice {
     const std::vector<std::int64_t>* ticks = nullptr;
-    const std::vector<Fraction>* times = nullptr;
+    TickTimes times;
     std::optional<Fraction> time_base;
 };
 
@@ -791,16 +841,16 @@ static FrameChoice choose_frames(const MediaContainer& mc) {
     FrameChoice c;
     if (mc.video_stream) {
         c.ticks = &mc.video_frame_times_pts;
-        c.times = &mc.video_frame_times;
+        c.times = mc.video_frame_times();
         c.time_base = mc.video_time_base();
     } else if (!mc.audio_tracks.empty()) {
         const AudioTrack& a = mc.audio_tracks.front();
         c.ticks = &a.frame_times_pts;
-        c.times = &a.frame_times;
+        c.times = a.frame_times();
         if (a.av_stream && has_time_base(a.av_stream->time_base)) c.time_base = fraction_of(a.av_stream->time_base);
     }
-    // Without a time base, or without a time for every tick, there is nothing to snap to.
-    if (c.ticks && (!c.time_base || c.times->size() != c.ticks->size())) c.ticks = nullptr;
+    // Without a time base there is nothing to snap to.
+    if (c.ticks && !c.time_base) c.ticks = nullptr;
     return c;
 }
 
@@ -809,7 +859,7 @@ Fraction MediaContainer::get_frame_time_at_or_before(const Fraction& t) const {
     if (!c.ticks || c.ticks->empty()) return t;
     const std::size_t ub = upper_bound_index(*c.ticks, tick_of(t + start_time, *c.time_base));
     const std::size_t i = ub == 0 ? 0 : ub - 1;
-    return (*c.times)[i] - start_time;
+    return c.times[i] - start_time;
 }
 
 Fraction MediaContainer::get_frame_time_at_or_after(const Fraction& t) const {
@@ -817,15 +867,15 @@ Fraction MediaContainer::get_frame_time_at_or_after(const Fraction& t) const {
     if (!c.ticks || c.ticks->empty()) return t;
     const std::size_t i = lower_bound_index(*c.ticks, tick_of(t + start_time, *c.time_base));
     if (i >= c.ticks->size()) return duration;
-    return (*c.times)[i] - start_time;
+    return c.times[i] - start_time;
 }
 
 std::optional<int> MediaContainer::nal_type_at_index(long long frame_index) const {
-    const auto it = frame_nal_types.find(frame_index);
-    if (it == frame_nal_types.end()) return std::nullopt;
-    return it->second;
+    if (frame_index < 0 || static_cast<unsigned long long>(frame_index) >= frame_nal_types_.size()) return std::nullopt;
+    const std::int8_t t = frame_nal_types_[static_cast<std::size_t>(frame_index)];
+    if (t < 0) return std::nullopt;
+    return t;
 }
-
 int MediaContainer::gop_index_at_frame(long long frame_index) const {
     if (video_gop_indices.empty()) return 0;
     const auto ub = std::upper_bound(video_gop_indices.begin(), video_gop_indices.end(), frame_index,

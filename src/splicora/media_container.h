@@ -11,11 +11,13 @@
 #include "splicora/ffmpeg_raii.h"
 #include "splicora/fraction.h"
 #include "splicora/nal_tools.h"
+#include "splicora/packet_store.h"
 
+#include <compare>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -37,16 +39,71 @@ struct GOPMetadata {
     bool operator==(const GOPMetadata&) const = default;
 };
 
+// The exact times in seconds of a list of ticks of one time base, each made when it is asked for
+// (nothing is stored beside the ticks). Empty without a time base. Valid as long as the ticks.
+class TickTimes {
+public:
+    TickTimes() = default;
+    TickTimes(const std::vector<std::int64_t>& ticks, std::optional<Fraction> time_base)
+        : ticks_(time_base ? &ticks : nullptr), time_base_(std::move(time_base).value_or(Fraction(0))) {}
+
+    std::size_t size() const { return ticks_ ? ticks_->size() : 0; }
+    bool empty() const { return size() == 0; }
+    Fraction operator[](std::size_t i) const { return Fraction((*ticks_)[i]) * time_base_; }
+    Fraction front() const { return (*this)[0]; }
+    Fraction back() const { return (*this)[size() - 1]; }
+    std::vector<Fraction> to_vector() const;
+
+    class const_iterator {
+    public:
+        using iterator_category = std::random_access_iterator_tag;
+        using value_type = Fraction;
+        using difference_type = std::ptrdiff_t;
+        using reference = Fraction;
+        using pointer = void;
+        const_iterator() = default;
+        const_iterator(const TickTimes* times, std::size_t i) : times_(times), i_(i) {}
+        Fraction operator*() const { return (*times_)[i_]; }
+        Fraction operator[](difference_type d) const { return (*times_)[i_ + static_cast<std::size_t>(d)]; }
+        const_iterator& operator++() { return ++i_, *this; }
+        const_iterator operator++(int) { return {times_, i_++}; }
+        const_iterator& operator--() { return --i_, *this; }
+        const_iterator operator--(int) { return {times_, i_--}; }
+        const_iterator& operator+=(difference_type d) { return i_ += static_cast<std::size_t>(d), *this; }
+        const_iterator& operator-=(difference_type d) { return i_ -= static_cast<std::size_t>(d), *this; }
+        friend const_iterator operator+(const_iterator a, difference_type d) { return a += d; }
+        friend const_iterator operator-(const_iterator a, difference_type d) { return a -= d; }
+        friend difference_type operator-(const const_iterator& a, const const_iterator& b) {
+            return static_cast<difference_type>(a.i_) - static_cast<difference_type>(b.i_);
+        }
+        friend bool operator==(const const_iterator& a, const const_iterator& b) { return a.i_ == b.i_; }
+        friend auto operator<=>(const const_iterator& a, const const_iterator& b) { return a.i_ <=> b.i_; }
+
+    private:
+        const TickTimes* times_ = nullptr;
+        std::size_t i_ = 0;
+    };
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size()}; }
+
+    friend bool operator==(const TickTimes& a, const std::vector<Fraction>& b);
+
+private:
+    const std::vector<std::int64_t>* ticks_ = nullptr;
+    Fraction time_base_;
+};
+
 // One audio stream of the indexed file. `packets` holds every packet of the stream with a PTS, in
-// file order, with its payload; they live as long as the container.
+// file order, with its payload; they live as long as the container. Read-only once indexed.
 struct AudioTrack {
     MediaContainer* media_container = nullptr;  // the owning container (non-owning back reference)
     AVStream* av_stream = nullptr;              // stream of the container's input
     std::string path;
     int index = 0;  // position among all audio streams of the file (skipped streams keep a number)
-    std::vector<PacketPtr> packets{};
+    PacketStore packets{};
     std::vector<std::int64_t> frame_times_pts{};  // PTS of each packet, file order
-    std::vector<Fraction> frame_times{};          // absolute seconds, same order
+    // Absolute seconds of frame_times_pts, same order.
+    TickTimes frame_times() const;
 };
 
 // Follows the pictures after an H.265 CRA picture in decode order: are there leading pictures,
@@ -72,10 +129,14 @@ public:
     std::optional<std::int64_t> leading_end_dts{};
 };
 
+// Everything is set once by the constructor and only read afterwards (the fields are const), so
+// a container shared between threads can be read from any of them. Only close() changes it.
 class MediaContainer {
 public:
     // Opens and indexes the file. Throws AvError when the file cannot be opened or a packet
-    // cannot be read; nothing stays open then. Blocking: run it on a background thread.
+    // cannot be read, and std::runtime_error when the path is no regular file (a named pipe or a
+    // device would block the open or never end); nothing stays open then. Blocking: run it on a
+    // background thread.
     explicit MediaContainer(const std::string& path);
     ~MediaContainer();  // closes the input when close() was not called
     MediaContainer(const MediaContainer&) = delete;
@@ -103,45 +164,56 @@ public:
     // The group of pictures that holds a frame (0 when there are none).
     int gop_index_at_frame(long long frame_index) const;
 
-    // Recomputes video_frame_seconds from video_frame_times and start_time.
-    void refresh_frame_seconds();
-
     // The video stream's time base as an exact rational; absent without video or time base.
     std::optional<Fraction> video_time_base() const;
 
+    // The exact absolute seconds of video_frame_times_pts, same order; empty without a time base.
+    TickTimes video_frame_times() const { return TickTimes(video_frame_times_pts, video_time_base()); }
+    // For every video frame PTS, the ticks to the next larger one; the largest maps to
+    // median_frame_duration_pts. Absent for a PTS that is no frame's and with fewer than two frames.
+    std::optional<std::int64_t> video_pts_to_duration(std::int64_t pts) const;
+    // Decoding time of a picture by its presentation time (absent where pictures share a
+    // presentation time): stored by the file or, where it stores none, inferred from the decoding
+    // order.
+    std::optional<std::int64_t> video_pts_to_dts(std::int64_t pts) const;
+    // Presentation time of a picture by its decoding time, for the pictures whose presentation
+    // time the file does not store (AVI keeps none for the reference pictures of a stream with
+    // B-frames), inferred from the decoding order; absent for every other picture.
+    std::optional<std::int64_t> video_dts_to_inferred_pts(std::int64_t dts) const;
+
     // The open demuxer. Decoders opened for its video stream and audio tracks use frame-level
     // threading (thread_type = FF_THREAD_FRAME).
-    FormatContextPtr av_container;
-    AVStream* video_stream = nullptr;  // first video stream that is not cover art; nullptr when none
-    std::string path;
-    std::vector<std::int64_t> video_frame_times_pts{};  // ascending (presentation order), absolute ticks
-    std::vector<Fraction> video_frame_times{};          // absolute seconds, parallel to the ticks
+    const FormatContextPtr av_container;
+    AVStream* const video_stream;  // first video stream that is not cover art; nullptr when none
+    const std::string path;
+    const std::vector<std::int64_t> video_frame_times_pts;  // ascending (presentation order), absolute ticks
     // video_frame_times - start_time, each the nearest double: the frame times the preview, playback
-    // and frame look-ups work in, made once with the index (refresh_frame_seconds after changing either).
-    std::vector<double> video_frame_seconds{};
-    std::vector<int> video_gop_indices{};           // per GOP: frames before its keyframe (decode order)
-    std::vector<int> video_keyframe_indices{};      // per keyframe packet: position in the ticks
-    std::vector<Fraction> gop_start_times_pts_s{};  // per GOP: video_frame_times at video_gop_indices
-    std::vector<std::int64_t> gop_start_times_dts{};
-    std::vector<bool> gop_needs_priming{};
-    std::unordered_map<std::int64_t, std::int64_t> video_pts_to_duration;
-    // Decoding time of each picture by its presentation time (pictures sharing a presentation time
-    // are left out): stored by the file or, where it stores none, inferred from the decoding order.
-    std::unordered_map<std::int64_t, std::int64_t> video_pts_to_dts;
-    // Presentation times the file does not store (AVI keeps none for the reference pictures of a
-    // stream with B-frames), inferred from the decoding order, by the picture's decoding time.
-    std::unordered_map<std::int64_t, std::int64_t> video_dts_to_inferred_pts;
-    std::int64_t median_frame_duration_pts = 0;
-    std::int64_t max_dts_offset = 0;
-    std::vector<GOPMetadata> gops{};
-    std::unordered_map<long long, int> frame_nal_types;  // presentation index -> NAL type
-    std::vector<AudioTrack> audio_tracks{};
-    std::vector<std::vector<PacketPtr>> subtitle_tracks{};
-    Fraction duration;    // seconds (a length)
-    Fraction start_time;  // seconds
+    // and frame look-ups work in, made once with the index.
+    const std::vector<double> video_frame_seconds;
+    const std::vector<int> video_gop_indices;           // per GOP: frames before its keyframe (decode order)
+    const std::vector<int> video_keyframe_indices;      // per keyframe packet: position in the ticks
+    const std::vector<Fraction> gop_start_times_pts_s;  // per GOP: video_frame_times at video_gop_indices
+    const std::vector<std::int64_t> gop_start_times_dts;
+    const std::vector<bool> gop_needs_priming;
+    const std::int64_t median_frame_duration_pts;
+    const std::int64_t max_dts_offset;
+    const std::vector<GOPMetadata> gops;
+    const std::vector<AudioTrack> audio_tracks;
+    const std::vector<PacketStore> subtitle_tracks;
+    const Fraction duration;    // seconds (a length)
+    const Fraction start_time;  // seconds
 
 private:
-    void index_file();
+    struct Index;
+    explicit MediaContainer(Index&& index);
+    static Index index_file(const std::string& path, MediaContainer* self);
+
+    // Per presentation-order frame: its NAL unit type, -1 for none; empty for other codecs.
+    const std::vector<std::int8_t> frame_nal_types_;
+    // Per presentation-order frame: its decoding time.
+    const std::vector<std::int64_t> video_frame_dts_;
+    // (decoding time, inferred presentation time) of the pictures stored without one, ascending.
+    const std::vector<std::pair<std::int64_t, std::int64_t>> video_inferred_pts_;
     bool closed_ = false;
 };
 

@@ -38,8 +38,9 @@ constexpr const char* NO_VIDEO_WRITTEN = "No video frame of the source could be 
 // Whether a source picture lies in one of the (absolute) ranges.
 bool has_picture_in(const MediaContainer& mc, const std::vector<TimeRange>& ranges) {
     for (const auto& [s, e] : ranges) {
-        const auto it = std::lower_bound(mc.video_frame_times.begin(), mc.video_frame_times.end(), s);
-        if (it != mc.video_frame_times.end() && *it < e) return true;
+        const TickTimes times = mc.video_frame_times();
+        const auto it = std::lower_bound(times.begin(), times.end(), s);
+        if (it != times.end() && *it < e) return true;
     }
     return false;
 }
@@ -52,8 +53,8 @@ PlanningInput planning_input_of(const MediaContainer& mc) {
     if (in.has_video) {
         in.gop_start_times.assign(mc.gop_start_times_pts_s.begin(), mc.gop_start_times_pts_s.end());
         for (const auto& g : mc.gops) in.gop_dts.emplace_back(g.start_dts, g.end_dts);
-    } else if (!mc.audio_tracks.empty() && !mc.audio_tracks.front().frame_times.empty()) {
-        const auto& ft = mc.audio_tracks.front().frame_times;
+    } else if (!mc.audio_tracks.empty() && !mc.audio_tracks.front().frame_times().empty()) {
+        const auto& ft = mc.audio_tracks.front().frame_times();
         in.first_audio_span = std::make_pair(Fraction(ft.front()), Fraction(ft.back()));
     }
     return in;

@@ -73,7 +73,8 @@ PacketList PassthruAudioCutter::segment(const CutSegment& cut_segment) {
     PacketList result;
     const Fraction shift = (segment_start_in_output - cut_segment.start_time) / in_tb;
     for (std::size_t i = start_index; i < end_index && i < track_.packets.size(); ++i) {
-        const AVPacket* src = track_.packets[i].get();
+        const PacketView view = track_.packets[i];
+        const AVPacket* src = view.get();
         if (src->dts == AV_NOPTS_VALUE || src->pts == AV_NOPTS_VALUE) continue;
         PacketPtr copy = copy_packet(src);
         copy->stream_index = out_stream_->index;
@@ -129,7 +130,7 @@ PacketList SubtitleCutter::segment(const CutSegment& cut_segment) {
     previous_end_ = cut_segment.end_time;
     const std::int64_t run_end_pts = (*run_end_ / in_tb).trunc();
     struct Selected {
-        const AVPacket* packet;
+        std::size_t index;
         std::int64_t start;
         std::int64_t duration;
     };
@@ -137,27 +138,30 @@ PacketList SubtitleCutter::segment(const CutSegment& cut_segment) {
     auto cue_end = [](const AVPacket* p) { return p->duration > 0 ? saturating_add(p->pts, p->duration) : p->pts; };
     // Cues over before this segment can show in no later one.
     while (current_packet_i_ < packets_.size()) {
-        const AVPacket* p = packets_[current_packet_i_].get();
+        const PacketView view = packets_[current_packet_i_];
+        const AVPacket* p = view.get();
         if (p->duration > 0 ? cue_end(p) > segment_start_pts : p->pts >= segment_start_pts) break;
         ++current_packet_i_;
     }
     for (std::size_t i = current_packet_i_; i < packets_.size(); ++i) {
-        const AVPacket* p = packets_[i].get();
+        const PacketView view = packets_[i];
+        const AVPacket* p = view.get();
         if (p->pts >= segment_end_pts) break;
         if (p->duration <= 0) {
             // A cue without a duration belongs to the segment its time lies in.
-            if (p->pts >= segment_start_pts) selected.push_back({p, p->pts, p->duration});
+            if (p->pts >= segment_start_pts) selected.push_back({i, p->pts, p->duration});
             continue;
         }
         if (!shown_in_run_.insert(i).second) continue;
         const std::int64_t start = std::max(p->pts, segment_start_pts);
         const std::int64_t end = std::min(cue_end(p), run_end_pts);
-        if (end > start) selected.push_back({p, start, end - start});
+        if (end > start) selected.push_back({i, start, end - start});
     }
     PacketList result;
     const Fraction position = segment_start_in_output / in_tb;
     for (const Selected& cue : selected) {
-        PacketPtr copy = copy_packet(cue.packet);
+        const PacketView view = packets_[cue.index];
+        PacketPtr copy = copy_packet(view.get());
         copy->stream_index = out_stream_->index;
         copy->time_base = in_stream_->time_base;
         std::int64_t pts = (Fraction(saturating_sub(cue.start, segment_start_pts)) + position).trunc();

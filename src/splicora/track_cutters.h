@@ -65,7 +65,7 @@ private:
     Fraction previous_end_;
     std::set<std::size_t> shown_in_run_;
     int track_i_;
-    const std::vector<PacketPtr>& packets_;
+    const PacketStore& packets_;
     const AVStream* in_stream_;
     AVStream* out_stream_;
     std::size_t current_packet_i_ = 0;

@@ -610,11 +610,9 @@ void VideoCutter::ensure_enc_codec() {
 
 void VideoCutter::note_encoded_frame_duration(std::int64_t source_pts, std::int64_t encoder_pts) {
     const Fraction enc_tb = cut::to_fraction(enc_codec_->time_base);
-    const auto& durations = media_container_.video_pts_to_duration;
-    const auto it = durations.find(source_pts);
-    const Fraction length = it != durations.end() && it->second > 0
-                                ? Fraction(it->second) * in_time_base_
-                                : Fraction(typical_frame_duration_) * out_time_base_;
+    const auto known = media_container_.video_pts_to_duration(source_pts);
+    const Fraction length =
+        known && *known > 0 ? Fraction(*known) * in_time_base_ : Fraction(typical_frame_duration_) * out_time_base_;
     encoded_frame_durations_[encoder_pts] = std::max<std::int64_t>(1, (length / enc_tb).round());
 }
 
@@ -733,14 +731,12 @@ PacketPtr VideoCutter::read_video_packet() {
         if (pkt->stream_index != in_stream_->index) continue;
         pkt->time_base = in_stream_->time_base;
         if (pkt->pts == AV_NOPTS_VALUE && pkt->dts != AV_NOPTS_VALUE) {
-            const auto& pts_of = media_container_.video_dts_to_inferred_pts;
-            if (const auto it = pts_of.find(pkt->dts); it != pts_of.end()) pkt->pts = it->second;
+            if (const auto pts = media_container_.video_dts_to_inferred_pts(pkt->dts)) pkt->pts = *pts;
         }
         if (pkt->dts == AV_NOPTS_VALUE && pkt->pts != AV_NOPTS_VALUE) {
             // Matroska stores no decoding times: after a seek the first pictures come without
             // one. The index inferred them in decoding order.
-            const auto& dts_of = media_container_.video_pts_to_dts;
-            if (const auto it = dts_of.find(pkt->pts); it != dts_of.end()) pkt->dts = it->second;
+            if (const auto dts = media_container_.video_pts_to_dts(pkt->pts)) pkt->dts = *dts;
         }
         return pkt;
     }
@@ -797,9 +793,7 @@ void VideoCutter::fetch_packet(std::int64_t target_dts, std::int64_t end_dts,
         std::int64_t in_dts =
             pkt->dts != AV_NOPTS_VALUE ? pkt->dts : (pkt->pts != AV_NOPTS_VALUE ? pkt->pts : NO_DTS_VALUE);
         if (pkt->duration <= 0 && pkt->pts != AV_NOPTS_VALUE) {
-            const auto& durations = media_container_.video_pts_to_duration;
-            auto it = durations.find(pkt->pts);
-            if (it != durations.end()) pkt->duration = it->second;
+            if (const auto known = media_container_.video_pts_to_duration(pkt->pts)) pkt->duration = *known;
         }
         if (pkt->pts == AV_NOPTS_VALUE || in_dts < target_dts) {
             if (in_dts > 0 && !catch_up_seek_done_ &&

@@ -7,6 +7,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+
+#include <cstring>
+
 namespace splicora {
 namespace {
 
@@ -74,8 +78,8 @@ TEST(MediaContainer, H264ClosedGopsWithBFrames) {
     EXPECT_EQ(mc.duration, 4);
     ASSERT_EQ(mc.video_frame_times_pts.size(), 100u);
     EXPECT_TRUE(std::is_sorted(mc.video_frame_times_pts.begin(), mc.video_frame_times_pts.end()));
-    EXPECT_EQ(mc.video_frame_times.size(), 100u);
-    EXPECT_EQ(mc.video_frame_times[1], F(1, 25));  // 512 ticks of 1/12800
+    EXPECT_EQ(mc.video_frame_times().size(), 100u);
+    EXPECT_EQ(mc.video_frame_times()[1], F(1, 25));  // 512 ticks of 1/12800
     EXPECT_EQ(mc.video_gop_indices, (std::vector<int>{0, 25, 50, 75}));
     EXPECT_EQ(mc.video_keyframe_indices, (std::vector<int>{0, 25, 50, 75}));
     EXPECT_EQ(mc.gop_start_times_pts_s, (std::vector<Fraction>{0, 1, 2, 3}));
@@ -94,9 +98,8 @@ TEST(MediaContainer, H264ClosedGopsWithBFrames) {
     EXPECT_EQ(mc.gops[3].end_dts, 49664);  // the largest video DTS of the file
     EXPECT_EQ(mc.max_dts_offset, 2048);
     EXPECT_EQ(mc.median_frame_duration_pts, 512);
-    EXPECT_EQ(mc.video_pts_to_duration.size(), 100u);
-    EXPECT_EQ(mc.video_pts_to_duration.at(0), 512);
-    EXPECT_EQ(mc.video_pts_to_duration.at(mc.video_frame_times_pts.back()), 512);
+    for (std::int64_t pts : mc.video_frame_times_pts) EXPECT_EQ(mc.video_pts_to_duration(pts), 512) << pts;
+    EXPECT_EQ(mc.video_pts_to_duration(1), std::nullopt);  // no frame's PTS
     // NAL types follow the frames into presentation order.
     for (long long i : {0, 25, 50, 75}) EXPECT_EQ(mc.nal_type_at_index(i), 5) << i;
     for (long long i : {1, 24, 26, 99}) EXPECT_EQ(mc.nal_type_at_index(i), 1) << i;
@@ -112,7 +115,7 @@ TEST(MediaContainer, H264MpegTsHasStartOffsetAndInbandParameterSets) {
     MediaContainer mc(ffmpeg_fixture("h264_open.ts", h264_open_gop_args()).string());
     // Times are absolute: the stream starts 1.48 s into the transport stream's clock.
     EXPECT_GT(mc.start_time, 1);
-    EXPECT_EQ(mc.video_frame_times.front(), F(37, 25));
+    EXPECT_EQ(mc.video_frame_times().front(), F(37, 25));
     ASSERT_EQ(mc.gops.size(), 4u);
     std::vector<std::optional<int>> types;
     for (const auto& g : mc.gops) types.push_back(g.start_nal_type);
@@ -123,8 +126,8 @@ TEST(MediaContainer, H264MpegTsHasStartOffsetAndInbandParameterSets) {
     EXPECT_EQ(mc.max_dts_offset, 14400);  // 4 frames of 3600 ticks (1/90000)
     EXPECT_EQ(mc.median_frame_duration_pts, 3600);
     // A frame-local query adds and removes the offset.
-    EXPECT_EQ(mc.get_frame_time_at_or_before(F(1, 25) + mc.video_frame_times.front() - mc.start_time),
-              mc.video_frame_times[1] - mc.start_time);
+    EXPECT_EQ(mc.get_frame_time_at_or_before(F(1, 25) + mc.video_frame_times().front() - mc.start_time),
+              mc.video_frame_times()[1] - mc.start_time);
 }
 
 TEST(MediaContainer, H264OpenGroupsWithParameterSetsInTheExtradataOnly) {
@@ -192,7 +195,7 @@ TEST(MediaContainer, AudioOnlyFile) {
     EXPECT_EQ(mc.video_stream, nullptr);
     EXPECT_TRUE(mc.video_frame_times_pts.empty());
     EXPECT_TRUE(mc.gops.empty());
-    EXPECT_TRUE(mc.frame_nal_types.empty());
+    EXPECT_EQ(mc.nal_type_at_index(0), std::nullopt);
     EXPECT_EQ(mc.median_frame_duration_pts, 0);
     EXPECT_EQ(mc.duration, 2);
     ASSERT_EQ(mc.audio_tracks.size(), 1u);
@@ -203,10 +206,10 @@ TEST(MediaContainer, AudioOnlyFile) {
     // 2 s at 44.1 kHz in frames of 1024 samples, plus the encoder's priming frame.
     EXPECT_EQ(a.packets.size(), 88u);
     ASSERT_EQ(a.frame_times_pts.size(), a.packets.size());
-    ASSERT_EQ(a.frame_times.size(), a.packets.size());
-    EXPECT_EQ(a.frame_times[0], F(-1024, 44100));
-    EXPECT_EQ(a.frame_times[1], F(0));
-    EXPECT_EQ(a.frame_times[2], F(1024, 44100));
+    ASSERT_EQ(a.frame_times().size(), a.packets.size());
+    EXPECT_EQ(a.frame_times()[0], F(-1024, 44100));
+    EXPECT_EQ(a.frame_times()[1], F(0));
+    EXPECT_EQ(a.frame_times()[2], F(1024, 44100));
     EXPECT_GT(a.packets[5]->size, 0);
     EXPECT_EQ(a.packets[5]->pts, a.frame_times_pts[5]);
     // Without video, snapping uses the audio packets.
@@ -275,14 +278,13 @@ TEST(MediaContainer, SnappingTable) {
     EXPECT_EQ(mc.video_gop_indices, (std::vector<int>{0, 1, 2}));
     ASSERT_EQ(mc.gops.size(), 3u);
     EXPECT_EQ(mc.gops[1].start_nal_type, std::nullopt);
-    EXPECT_EQ(mc.nal_type_at_index(0), std::nullopt);
-    EXPECT_TRUE(mc.frame_nal_types.empty());
+    for (long long i = 0; i < 3; ++i) EXPECT_EQ(mc.nal_type_at_index(i), std::nullopt) << i;
 }
 
 TEST(MediaContainer, SnappingWithStartOffsetIsFileLocal) {
     MediaContainer mc(three_frame_mkv("1.5").string());
     ASSERT_EQ(mc.start_time, F(3, 2));
-    ASSERT_EQ(mc.video_frame_times, (std::vector<Fraction>{F(3, 2), F(154, 100), F(158, 100)}));
+    ASSERT_EQ(mc.video_frame_times(), (std::vector<Fraction>{F(3, 2), F(154, 100), F(158, 100)}));
     EXPECT_EQ(mc.gop_start_times_pts_s, (std::vector<Fraction>{F(3, 2), F(154, 100), F(158, 100)}));
     const SnapCase next[] = {{F(2, 100), 0}, {F(21, 1000), F(4, 100)}, {F(805, 10000), F(8, 100)}, {F(-1), 0}};
     for (const auto& c : next) EXPECT_EQ(mc.get_next_frame_time(c.t), c.expected) << c.t;
@@ -295,37 +297,16 @@ TEST(MediaContainer, SnappingWithStartOffsetIsFileLocal) {
     EXPECT_EQ(mc.get_next_frame_time(F(9, 100)), mc.duration);
 }
 
-TEST(MediaContainer, EmptyFrameArraysGiveTheArgumentBack) {
-    MediaContainer mc(three_frame_mkv("").string());
-    mc.video_frame_times_pts.clear();
-    mc.video_frame_times.clear();
-    EXPECT_EQ(mc.get_frame_time_at_or_before(F(1, 7)), F(1, 7));
-    EXPECT_EQ(mc.get_frame_time_at_or_after(F(1, 7)), F(1, 7));
-    EXPECT_EQ(mc.get_next_frame_time(F(1, 7)), F(1, 7));
-
-    MediaContainer audio(audio_m4a().string());
-    audio.audio_tracks[0].frame_times_pts.clear();
-    audio.audio_tracks[0].frame_times.clear();
-    EXPECT_EQ(audio.get_frame_time_at_or_before(F(1, 7)), F(1, 7));
-    EXPECT_EQ(audio.get_frame_time_at_or_after(F(1, 7)), F(1, 7));
-
-    // Ticks without times (a stream without a time base): nothing to snap to.
-    MediaContainer no_times(three_frame_mkv("").string());
-    no_times.video_frame_times.clear();
-    EXPECT_EQ(no_times.get_frame_time_at_or_before(F(1, 7)), F(1, 7));
-    EXPECT_EQ(no_times.get_frame_time_at_or_after(F(1, 7)), F(1, 7));
-    EXPECT_EQ(no_times.get_next_frame_time(F(1, 7)), F(1, 7));
-}
-
 TEST(MediaContainer, GopIndexAtFrame) {
-    MediaContainer mc(three_frame_mkv("").string());
-    mc.video_gop_indices = {0, 30, 60};
+    // Groups of 30 intra-coded frames (a generic codec: every keyframe opens a group).
+    MediaContainer mc(ffmpeg_fixture("gops_30.mkv", {"-f", "lavfi", "-i", "testsrc2=size=64x48:rate=30", "-frames:v",
+                                                     "90", "-c:v", "mpeg4", "-g", "30", "-bf", "0"})
+                          .string());
+    ASSERT_EQ(mc.video_gop_indices, (std::vector<int>{0, 30, 60}));
     const std::pair<long long, int> cases[] = {{29, 0}, {30, 1}, {59, 1}, {60, 2}, {1000, 2}, {-5, 0}};
     for (const auto& [frame, gop] : cases) EXPECT_EQ(mc.gop_index_at_frame(frame), gop) << frame;
-    mc.video_gop_indices = {10};
-    EXPECT_EQ(mc.gop_index_at_frame(3), 0);
-    mc.video_gop_indices.clear();
-    EXPECT_EQ(mc.gop_index_at_frame(5), 0);
+    MediaContainer audio(audio_m4a().string());
+    EXPECT_EQ(audio.gop_index_at_frame(5), 0);  // no groups at all
 }
 
 // Intra frames at the given presentation times in milliseconds (time base 1/1000).
@@ -340,21 +321,26 @@ TEST(MediaContainer, FrameDurationsAndMedian) {
     MediaContainer mc(frames_at("uneven.mkv", "if(eq(N\\,2)\\,2001\\,N*1000)", 3).string());
     ASSERT_EQ(mc.video_frame_times_pts, (std::vector<std::int64_t>{0, 1000, 2001}));
     EXPECT_EQ(mc.median_frame_duration_pts, 1000);
-    EXPECT_EQ(mc.video_pts_to_duration,
-              (std::unordered_map<std::int64_t, std::int64_t>{{0, 1000}, {1000, 1001}, {2001, 1000}}));
+    using Lookup = std::vector<std::pair<std::int64_t, std::optional<std::int64_t>>>;
+    const Lookup durations = {{0, 1000}, {1000, 1001}, {2001, 1000}, {500, std::nullopt}, {3000, std::nullopt}};
+    for (const auto& [pts, d] : durations) EXPECT_EQ(mc.video_pts_to_duration(pts), d) << pts;
+    // Every picture's own decoding time is found by its presentation time.
+    for (std::int64_t pts : mc.video_frame_times_pts) EXPECT_TRUE(mc.video_pts_to_dts(pts).has_value()) << pts;
 
     // A repeated PTS is listed twice and keeps the distance to the next larger PTS.
     MediaContainer rep(frames_at("repeated.mkv", "if(eq(N\\,3)\\,2001\\,if(eq(N\\,2)\\,1000\\,N*1000))", 4).string());
     ASSERT_EQ(rep.video_frame_times_pts, (std::vector<std::int64_t>{0, 1000, 1000, 2001}));
     EXPECT_EQ(rep.median_frame_duration_pts, 1000);  // differences 1000, 0, 1001
-    EXPECT_EQ(rep.video_pts_to_duration,
-              (std::unordered_map<std::int64_t, std::int64_t>{{0, 1000}, {1000, 1001}, {2001, 1000}}));
+    for (const auto& [pts, d] : durations) EXPECT_EQ(rep.video_pts_to_duration(pts), d) << pts;
+    // Pictures that share a presentation time are not found by it.
+    EXPECT_EQ(rep.video_pts_to_dts(1000), std::nullopt);
+    EXPECT_TRUE(rep.video_pts_to_dts(2001).has_value());
 
     // A single frame has no durations.
     MediaContainer one(frames_at("single.mkv", "N*1000", 1).string());
     EXPECT_EQ(one.video_frame_times_pts.size(), 1u);
     EXPECT_EQ(one.median_frame_duration_pts, 0);
-    EXPECT_TRUE(one.video_pts_to_duration.empty());
+    EXPECT_EQ(one.video_pts_to_duration(0), std::nullopt);
     EXPECT_EQ(one.gops.size(), 1u);
 }
 
@@ -451,6 +437,103 @@ TEST(MediaContainer, UnreadableFilesFailWithFfmpegsError) {
         MediaContainer mc(cut.string());
         EXPECT_LE(mc.video_frame_times_pts.size(), 50u);
     } catch (const AvError&) {}
+}
+
+TEST(MediaContainer, APathThatIsNoRegularFileIsRefusedAtOnce) {
+    // A named pipe nobody writes to would hold the open forever; a folder or a device is no media
+    // either. Each is refused before it is opened, with what it is and its path.
+    const fs::path dir = vlr::test::scratch_dir("not_regular");
+    const fs::path fifo = dir / "media.mp4";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const struct {
+        std::string path;
+        std::string message;
+    } cases[] = {
+        {fifo.string(), "Not a regular file but a named pipe: '" + fifo.string() + "'"},
+        {dir.string(), "Not a regular file but a folder: '" + dir.string() + "'"},
+        {"/dev/zero", "Not a regular file but a character device: '/dev/zero'"},
+    };
+    for (const auto& c : cases) {
+        try {
+            MediaContainer mc(c.path);
+            ADD_FAILURE() << "opened " << c.path;
+        } catch (const NotRegularFileError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
+}
+
+TEST(MediaContainer, KeptPacketsAreThePacketsTheFileHolds) {
+    // Every kept packet, small or large, with or without side data, is read back as demuxed.
+    const fs::path path = ffmpeg_fixture(
+        "packets_opus_flac_subs.mkv", {"-f",
+                                       "lavfi",
+                                       "-i",
+                                       "sine=frequency=440:duration=2:sample_rate=48000",
+                                       "-f",
+                                       "lavfi",
+                                       "-i",
+                                       "aevalsrc=random(0)*2-1|random(1)*2-1|random(2)*2-1|random(3)*2-1:s=192000:d=2",
+                                       "-map",
+                                       "0:a",
+                                       "-map",
+                                       "1:a",
+                                       "-c:a:0",
+                                       "libopus",
+                                       "-c:a:1",
+                                       "flac",
+                                       "-sample_fmt:a:1",
+                                       "s32",
+                                       "-compression_level:a:1",
+                                       "0",
+                                       "-frame_size:a:1",
+                                       "65535"});
+    MediaContainer mc(path.string());
+    ASSERT_EQ(mc.audio_tracks.size(), 2u);
+    FormatContextPtr in;
+    {
+        AVFormatContext* raw = nullptr;
+        ASSERT_EQ(avformat_open_input(&raw, path.c_str(), nullptr, nullptr), 0);
+        in.reset(raw);
+    }
+    std::vector<std::size_t> next(mc.audio_tracks.size(), 0);
+    PacketPtr pkt = make_packet();
+    std::size_t with_side_data = 0;
+    std::size_t large = 0;
+    while (av_read_frame(in.get(), pkt.get()) >= 0) {
+        const auto t = static_cast<std::size_t>(pkt->stream_index);
+        ASSERT_LT(t, mc.audio_tracks.size());
+        const AudioTrack& track = mc.audio_tracks[t];
+        ASSERT_LT(next[t], track.packets.size());
+        const PacketView view = track.packets[next[t]++];
+        const AVPacket* kept = view.get();
+        EXPECT_EQ(kept->pts, pkt->pts);
+        EXPECT_EQ(kept->dts, pkt->dts);
+        EXPECT_EQ(kept->duration, pkt->duration);
+        EXPECT_EQ(kept->flags, pkt->flags);
+        EXPECT_EQ(kept->pos, pkt->pos);
+        EXPECT_EQ(kept->stream_index, pkt->stream_index);
+        ASSERT_EQ(kept->size, pkt->size);
+        EXPECT_EQ(std::memcmp(kept->data, pkt->data, static_cast<std::size_t>(pkt->size)), 0);
+        ASSERT_EQ(kept->side_data_elems, pkt->side_data_elems);
+        for (int k = 0; k < pkt->side_data_elems; ++k) {
+            EXPECT_EQ(kept->side_data[k].type, pkt->side_data[k].type);
+            ASSERT_EQ(kept->side_data[k].size, pkt->side_data[k].size);
+            EXPECT_EQ(std::memcmp(kept->side_data[k].data, pkt->side_data[k].data, pkt->side_data[k].size), 0);
+        }
+        with_side_data += pkt->side_data_elems > 0;
+        large += pkt->size > (1 << 18);
+        av_packet_unref(pkt.get());
+    }
+    for (std::size_t t = 0; t < next.size(); ++t) EXPECT_EQ(next[t], mc.audio_tracks[t].packets.size()) << t;
+    EXPECT_GT(with_side_data, 0u);  // Opus pre-skip
+    EXPECT_GT(large, 0u);           // FLAC frames of 65535 noisy samples
+    // FFmpeg copies a kept packet wherever it keeps one, into a buffer of its own.
+    const PacketView first = mc.audio_tracks[1].packets[0];
+    const PacketPtr copy = clone_packet(first.get());
+    EXPECT_NE(copy->buf, nullptr);
+    EXPECT_NE(copy->data, first->data);
+    EXPECT_EQ(std::memcmp(copy->data, first->data, static_cast<std::size_t>(first->size)), 0);
 }
 
 TEST(MediaContainer, ModuleFunctions) {

@@ -191,6 +191,12 @@ void write_text(const fs::path& path, const std::string& text) {
     out << text;
 }
 
+fs::path copy_file_to(const fs::path& from, const fs::path& to) {
+    if (to.has_parent_path()) fs::create_directories(to.parent_path());
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+    return to;
+}
+
 std::string read_text(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});

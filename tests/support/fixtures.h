@@ -50,6 +50,8 @@ std::filesystem::path scratch_dir(const std::string& name);
 
 // Writes `text` to the file as it is (binary), replacing what was there.
 void write_text(const std::filesystem::path& path, const std::string& text);
+// Copies a file to `to` (its folders made as needed, an existing file replaced); returns `to`.
+std::filesystem::path copy_file_to(const std::filesystem::path& from, const std::filesystem::path& to);
 // The bytes of the file; empty when it cannot be read.
 std::string read_text(const std::filesystem::path& path);
 

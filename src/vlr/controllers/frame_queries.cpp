@@ -75,9 +75,10 @@ std::optional<double> FrameQueries::global_frame_time(int frame_index) const {
     if (!file) return std::nullopt;
     const auto& [entry, local] = *file;
     const splicora::MediaContainer& container = *entry->media_container;
-    if (!container.video_stream || local < 0 || local >= static_cast<std::int64_t>(container.video_frame_times.size()))
+    if (!container.video_stream || local < 0 ||
+        local >= static_cast<std::int64_t>(container.video_frame_times().size()))
         return std::nullopt;
-    return (container.video_frame_times[static_cast<std::size_t>(local)] - container.start_time +
+    return (container.video_frame_times()[static_cast<std::size_t>(local)] - container.start_time +
             entry->cumulative_offset)
         .to_double();
 }

@@ -105,6 +105,26 @@ std::vector<double> downsample_with_max(std::span<const double> data, std::int64
 std::vector<float> build_max_tree(std::span<const float> samples) { return max_tree(samples); }
 std::vector<double> build_max_tree(std::span<const double> samples) { return max_tree(samples); }
 
+std::vector<float> empty_max_tree(std::size_t sample_count) {
+    const auto m = static_cast<std::size_t>(MAX_TREE_DOWNSAMPLE_FACTOR);
+    const std::int64_t n = next_power_of_2(static_cast<std::int64_t>((sample_count + m - 1) / m));
+    return std::vector<float>(static_cast<std::size_t>(2 * n), 0.0f);
+}
+
+void write_max_tree_leaves(std::span<const float> samples, std::size_t first_leaf, std::size_t last_leaf,
+                           std::vector<float>& tree) {
+    const auto m = static_cast<std::size_t>(MAX_TREE_DOWNSAMPLE_FACTOR);
+    const std::size_t n = tree.size() / 2;
+    const std::size_t from = std::min(first_leaf * m, samples.size());
+    const std::size_t to = std::min(last_leaf * m, samples.size());
+    if (to <= from || first_leaf >= n) return;
+    write_block_maxima(samples.subspan(from, to - from), m, tree.data() + n + first_leaf);
+}
+
+void finish_max_tree(std::vector<float>& tree) {
+    fast_math::calc_max_tree(static_cast<std::int64_t>(tree.size() / 2), std::span<float>(tree));
+}
+
 double decibel_to_decimal(double db_value) { return std::pow(10.0, db_value / 20.0); }
 
 TrueRuns count_adjacent_true(std::span<const bool> values) {

@@ -6,7 +6,10 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <memory>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace vlr::media {
@@ -42,7 +45,8 @@ AudioReader::AudioReader(const splicora::AudioTrack& t)
     // delay taken off, and joins the frames on by their sample counts (the next time stamps are
     // rounded to the container's milliseconds); so does this reader.
     if (!t.packets.empty() && t.av_stream->codecpar->initial_padding > 0) {
-        const AVPacket* first = t.packets.front().get();
+        const splicora::PacketView first_view = t.packets.front();
+        const AVPacket* first = first_view.get();
         std::size_t size = 0;
         if (first->pts != AV_NOPTS_VALUE && first->pts < 0 &&
             !av_packet_get_side_data(first, AV_PKT_DATA_SKIP_SAMPLES, &size)) {
@@ -100,8 +104,7 @@ void AudioReader::read_mono_into(std::vector<float>& out, double start, double e
     read_range(start, end, sink);
 }
 
-template <typename Sink>
-void AudioReader::read_range(double start, double end, Sink& sink) {
+AudioReader::RangeSetup AudioReader::setup_range(double start, double end) const {
     const double offset =
         (track.media_container ? track.media_container->start_time.to_double() : 0.0) + delay_offset_seconds_;
     start += offset;
@@ -110,21 +113,55 @@ void AudioReader::read_range(double start, double end, Sink& sink) {
     if (std::isnan(length)) throw std::invalid_argument("cannot convert float NaN to integer");
     if (std::isinf(length) || length >= 1.8e19) throw std::out_of_range("cannot convert float infinity to integer");
     if (length < 0.0) throw std::invalid_argument("negative dimensions are not allowed");
-    const auto n = static_cast<std::size_t>(length);
-    sink.begin(stream->codecpar->ch_layout.nb_channels, n);
-    const std::int64_t start_in_samples = round_half_even(start * rate);
-    const std::int64_t end_in_samples = start_in_samples + static_cast<std::int64_t>(n);
-
+    RangeSetup r;
+    r.end = end;
+    r.n = static_cast<std::size_t>(length);
+    r.start_in_samples = round_half_even(start * rate);
+    r.end_in_samples = r.start_in_samples + static_cast<std::int64_t>(r.n);
     // One second of pre-roll: the first packet at or after start - 1.
     const double pre_roll = start - PRE_ROLL_SECONDS;
-    const auto& times = track.frame_times;
-    std::size_t packet_index =
+    const auto times = track.frame_times();
+    r.first_packet =
         static_cast<std::size_t>(std::lower_bound(times.begin(), times.end(), pre_roll,
                                                   [](const splicora::Fraction& t, double v) { return t < v; }) -
                                  times.begin());
+    return r;
+}
 
-    avcodec_flush_buffers(codec_.get());
+AudioReader::FrameIn AudioReader::frame_in(const AVFrame* frame) {
+    FrameIn in;
+    in.valid = is_frame_valid(frame);
+    if (!in.valid) return in;
+    in.pts = frame->pts;
+    in.count = frame->nb_samples;
+    in.rate = frame->sample_rate;
+    in.available = in.count;
+    if (frame->format == AV_SAMPLE_FMT_FLTP) {
+        in.planes = reinterpret_cast<const float* const*>(frame->extended_data);
+        return in;
+    }
+    try {
+        converted_ = resampler_.convert(frame);
+    } catch (const std::exception& e) {
+        in.failure = e.what();
+        in.failed = true;
+        return in;
+    }
+    if (!converted_) return in;  // nothing came out
+    rows_.clear();
+    for (int c = 0; c < converted_->channels; ++c) rows_.push_back(converted_->row(c));
+    in.planes = rows_.data();
+    in.available = static_cast<std::int64_t>(converted_->samples);
+    return in;
+}
 
+// Where a read stands while it places the frames it is given, in decoding order.
+template <typename Sink>
+struct AudioReader::Placement {
+    Placement(AudioReader& r, const RangeSetup& g, Sink& s) : reader(r), range(g), sink(s) {}
+    AudioReader& reader;
+    const RangeSetup& range;
+    Sink& sink;
     bool first = true;
     std::int64_t sample_pos = 0;
     // Where the previous placed frame ended (initially -100 s). Kept as that frame's numbers, with a
@@ -136,116 +173,262 @@ void AudioReader::read_range(double start, double end, Sink& sink) {
         int rate = 1;
         double end = -100.0;
     } last;
-    auto exact_time_pos = [&] {
-        return last.initial ? splicora::Fraction(-100)
-                            : splicora::Fraction(last.pts) * time_base + splicora::Fraction(last.count, last.rate);
-    };
     bool done = false;
-
     // A first packet that gives no audio (Vorbis starts with half a block) and marks no skipped
     // samples: the first audio decoded after it starts at that packet's time, as the ffmpeg tool puts
     // it, whatever its own (rounded) time stamp says.
     std::optional<std::int64_t> empty_first_packet_pts;
-    auto place = [&](const AVFrame* frame, bool first_of_track) {
-        if (!is_frame_valid(frame)) return;
-        if (frame->pts == AV_NOPTS_VALUE) throw std::runtime_error("Decoded audio frame has no pts");
-        const std::int64_t pts = first && empty_first_packet_pts ? *empty_first_packet_pts : frame->pts;
+
+    splicora::Fraction exact_time_pos() const {
+        return last.initial
+                   ? splicora::Fraction(-100)
+                   : splicora::Fraction(last.pts) * reader.time_base + splicora::Fraction(last.count, last.rate);
+    }
+
+    // What follows one decoded packet (its frames placed with place()).
+    void packet_decoded(std::size_t packet_index, std::size_t frame_count) {
+        if (packet_index != 0 || frame_count != 0) return;
+        const splicora::PacketView view = reader.track.packets[packet_index];
+        const AVPacket* packet = view.get();
+        std::size_t skip_size = 0;
+        if (packet->pts != AV_NOPTS_VALUE && !av_packet_get_side_data(packet, AV_PKT_DATA_SKIP_SAMPLES, &skip_size))
+            empty_first_packet_pts = packet->pts;
+    }
+
+    void place(const FrameIn& frame, bool first_of_track) {
+        if (!frame.valid) return;
+        if (frame.pts == AV_NOPTS_VALUE) throw std::runtime_error("Decoded audio frame has no pts");
+        const std::int64_t pts = first && empty_first_packet_pts ? *empty_first_packet_pts : frame.pts;
         empty_first_packet_pts.reset();
-        const std::int64_t count = frame->nb_samples;
-        const double f_start_approx = static_cast<double>(pts) * time_base_seconds_;
-        auto f_start = [&] { return splicora::Fraction(pts) * time_base; };
+        const std::int64_t count = frame.count;
+        const double f_start_approx = static_cast<double>(pts) * reader.time_base_seconds_;
+        auto f_start = [&] { return splicora::Fraction(pts) * reader.time_base; };
         auto rebase = [&] {
-            auto known = pts_to_samples_.find(pts);
-            sample_pos = known != pts_to_samples_.end() ? known->second : (f_start() * frame->sample_rate).round();
+            auto known = reader.pts_to_samples_.find(pts);
+            sample_pos = known != reader.pts_to_samples_.end() ? known->second : (f_start() * frame.rate).round();
         };
         if (first) {
             rebase();
             // Encoder priming: each such frame goes by its own time stamp. A first frame before zero
             // only because the demuxer took the codec delay off is the start of the audio instead:
             // what follows it joins on by the sample count.
-            first = pts < 0 && !(first_of_track && delay_taken_off_pts_);
+            first = pts < 0 && !(first_of_track && reader.delay_taken_off_pts_);
         } else {
             const double jump = std::fabs(last.end - f_start_approx);
             const bool gap = std::fabs(jump - AUDIO_PTS_GAP_THRESHOLD) > 1e-6
                                  ? jump > AUDIO_PTS_GAP_THRESHOLD
                                  : (exact_time_pos() - f_start()).abs() > AUDIO_PTS_GAP_THRESHOLD;
             if (gap) {
-                splicora::logging::print_diagnostic(AUDIO_PTS_GAP_TEXT + std::to_string(track.index) +
+                splicora::logging::print_diagnostic(AUDIO_PTS_GAP_TEXT + std::to_string(reader.track.index) +
                                                     ", t:" + one_decimal(exact_time_pos().to_double()) +
                                                     ", t based on pts: " + one_decimal(f_start().to_double()));
                 rebase();
             }
         }
-        pts_to_samples_[pts] = sample_pos;
-        if (sample_pos >= end_in_samples) {
+        reader.pts_to_samples_[pts] = sample_pos;
+        if (sample_pos >= range.end_in_samples) {
             done = true;
             return;
         }
-        if (sample_pos + count > start_in_samples) {
-            // Planar float frames are copied straight into the result; others are converted first.
-            const float* const* planes = nullptr;
-            std::int64_t available = count;
-            std::optional<SampleMatrix> block;
-            std::vector<const float*> rows;
-            if (frame->format == AV_SAMPLE_FMT_FLTP) {
-                planes = reinterpret_cast<const float* const*>(frame->extended_data);
-            } else {
-                try {
-                    block = resampler_.convert(frame);
-                } catch (const std::exception& e) {
-                    splicora::logging::print_diagnostic(SKIPPING_CORRUPTED_FRAME_TEXT + std::to_string(pts) + ": " +
-                                                        e.what());
-                    sample_pos += count;
-                    return;
-                }
-                if (!block) {
-                    sample_pos += count;
-                    return;
-                }
-                for (int c = 0; c < block->channels; ++c) rows.push_back(block->row(c));
-                planes = rows.data();
-                available = static_cast<std::int64_t>(block->samples);
+        if (sample_pos + count > range.start_in_samples) {
+            // Planar float frames are copied straight into the result; others were converted first.
+            if (frame.failed) {
+                splicora::logging::print_diagnostic(SKIPPING_CORRUPTED_FRAME_TEXT + std::to_string(pts) + ": " +
+                                                    frame.failure);
+                sample_pos += count;
+                return;
+            }
+            if (!frame.planes) {
+                sample_pos += count;
+                return;
             }
             std::int64_t skip = 0;
-            if (sample_pos < start_in_samples) {
-                skip = start_in_samples - sample_pos;
-                sample_pos = start_in_samples;
+            if (sample_pos < range.start_in_samples) {
+                skip = range.start_in_samples - sample_pos;
+                sample_pos = range.start_in_samples;
             }
-            const std::int64_t block_length = std::max<std::int64_t>(0, available - skip);
-            const std::int64_t copy = std::min(end_in_samples - sample_pos, block_length);
-            const std::size_t column = static_cast<std::size_t>(sample_pos - start_in_samples);
-            if (copy > 0) sink.put(column, planes, skip, copy);
+            const std::int64_t block_length = std::max<std::int64_t>(0, frame.available - skip);
+            const std::int64_t copy = std::min(range.end_in_samples - sample_pos, block_length);
+            const std::size_t column = static_cast<std::size_t>(sample_pos - range.start_in_samples);
+            if (copy > 0) sink.put(column, frame.planes, skip, copy);
             sample_pos += block_length;
         } else {
             sample_pos += count;
         }
-        last = {false, pts, count, frame->sample_rate,
-                f_start_approx + static_cast<double>(count) / frame->sample_rate};
-    };
+        last = {false, pts, count, frame.rate, f_start_approx + static_cast<double>(count) / frame.rate};
+    }
+};
+
+void AudioReader::start_decoder(std::size_t first_packet) {
+    // A flush leaves some state in place that the pre-roll does not wash out: AAC fills its noise
+    // bands from a pseudo-random generator that runs on across flushes, so those samples would
+    // follow every packet the decoder had decoded before. A decoder that has decoded anything is
+    // made again instead.
+    if (decoder_used_) codec_ = open_track_decoder(track, SkippedSampleTimestamps::MOVE_PTS);
+    decoder_used_ = true;
+    // A decoder fresh from opening still holds what it is told to do once (an Opus pre-skip from
+    // the stream's header, for one), which belongs to the start of the track: a read from later on
+    // puts the first packet once through, then flushes.
+    if (first_packet > 0 && !track.packets.empty()) {
+        const splicora::PacketView first = track.packets[0];
+        frames_.clear();
+        (void)decode_into(codec_.get(), first.get(), frames_);
+        frames_.clear();
+    }
+    avcodec_flush_buffers(codec_.get());
+}
+
+template <typename Sink>
+void AudioReader::read_range(double start, double end, Sink& sink) {
+    const RangeSetup range = setup_range(start, end);
+    sink.begin(stream->codecpar->ch_layout.nb_channels, range.n);
+    start_decoder(range.first_packet);
+    Placement<Sink> placement(*this, range, sink);
 
     DecodedFrames& frames = frames_;
     const std::size_t packet_count = track.packets.size();
-    while (packet_index < packet_count && !done) {
-        const AVPacket* packet = track.packets[packet_index].get();
+    std::size_t packet_index = range.first_packet;
+    while (packet_index < packet_count && !placement.done) {
+        const splicora::PacketView view = track.packets[packet_index];
         frames.clear();
-        const int err = decode_into(codec_.get(), packet, frames);
+        const int err = decode_into(codec_.get(), view.get(), frames);
         if (err < 0) {
             splicora::logging::print_diagnostic(SKIPPING_CORRUPTED_PACKET_TEXT + std::to_string(packet_index) + ": " +
                                                 splicora::av_error_text(err));
         } else {
-            std::size_t skip_size = 0;
-            if (packet_index == 0 && frames.size() == 0 && packet->pts != AV_NOPTS_VALUE &&
-                !av_packet_get_side_data(packet, AV_PKT_DATA_SKIP_SAMPLES, &skip_size))
-                empty_first_packet_pts = packet->pts;
-            for (std::size_t i = 0; i < frames.size() && !done; ++i) place(frames[i], packet_index == 0 && i == 0);
+            placement.packet_decoded(packet_index, frames.size());
+            for (std::size_t i = 0; i < frames.size() && !placement.done; ++i)
+                placement.place(frame_in(frames[i]), packet_index == 0 && i == 0);
         }
         ++packet_index;
     }
-    if (!done) {
+    if (!placement.done) {
         frames.clear();
         const int err = decode_into(codec_.get(), nullptr, frames);
         if (err < 0) throw splicora::AvError(err, track.path, "Cannot drain the audio decoder");
-        for (std::size_t i = 0; i < frames.size() && !done; ++i) place(frames[i], false);
+        for (std::size_t i = 0; i < frames.size() && !placement.done; ++i) placement.place(frame_in(frames[i]), false);
+    }
+}
+
+// ---- ranges decoded ahead ----------------------------------------------------------------------
+
+namespace {
+
+// How far past its end a range is decoded ahead: the frames its placement may still reach.
+constexpr double DECODE_AHEAD_SECONDS = 1.0;
+
+}  // namespace
+
+bool DecodedMonoRange::decode_next() {
+    if (drained_) return false;
+    AudioReader& r = *reader_;
+    DecodedFrames& frames = r.frames_;
+    frames.clear();
+    Packet p;
+    if (next_packet_ < r.track.packets.size()) {
+        p.index = next_packet_++;
+        const splicora::PacketView view = r.track.packets[p.index];
+        p.error = decode_into(r.codec_.get(), view.get(), frames);
+    } else {
+        drained_ = true;
+        p.drain = true;
+        p.error = decode_into(r.codec_.get(), nullptr, frames);
+    }
+    p.first_frame = frames_.size();
+    if (p.error >= 0) {
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            const AudioReader::FrameIn in = r.frame_in(frames[i]);
+            Frame f;
+            f.valid = in.valid;
+            f.pts = in.pts;
+            f.count = in.count;
+            f.rate = in.rate;
+            f.available = in.available;
+            f.failed = in.failed;
+            f.failure = in.failure;
+            f.has_samples = in.planes != nullptr;
+            f.offset = mono_.size();
+            if (in.valid && in.planes && in.available > 0) {
+                // Folded as a whole: the placement copies the part it keeps (the fold is per sample).
+                std::array<const float*, SURROUND_5_1_CHANNELS> rows{};
+                const int channels = r.expected_channels_;
+                if (channels != 1 && channels != STEREO_CHANNELS && channels != SURROUND_5_1_CHANNELS) {
+                    f.has_samples = false;  // the placement refuses the track before it gets here
+                } else {
+                    for (int c = 0; c < channels; ++c) rows[static_cast<std::size_t>(c)] = in.planes[c];
+                    mono_.resize(f.offset + static_cast<std::size_t>(in.available));
+                    fold_rows_to_mono(rows.data(), channels, static_cast<std::size_t>(in.available),
+                                      mono_.data() + f.offset);
+                }
+            }
+            frames_.push_back(std::move(f));
+        }
+    }
+    p.frame_count = frames_.size() - p.first_frame;
+    packets_.push_back(p);
+    return true;
+}
+
+DecodedMonoRange AudioReader::decode_mono_range(std::unique_ptr<AudioReader> reader, double start, double end) {
+    DecodedMonoRange d;
+    d.start_ = start;
+    d.end_ = end;
+    const RangeSetup range = reader->setup_range(start, end);
+    reader->start_decoder(range.first_packet);  // as a read of the range starts it
+    d.next_packet_ = range.first_packet;
+    d.reader_ = std::move(reader);
+    const auto& pts = d.reader_->track.frame_times_pts;
+    const double limit = range.end + DECODE_AHEAD_SECONDS;
+    while (d.next_packet_ < pts.size() &&
+           static_cast<double>(pts[d.next_packet_]) * d.reader_->time_base_seconds_ <= limit)
+        d.decode_next();
+    if (d.next_packet_ == pts.size()) d.decode_next();  // the decoder's last frames
+    return d;
+}
+
+void AudioReader::place_mono_into(std::vector<float>& out, DecodedMonoRange& decoded) {
+    struct {
+        std::vector<float>& out;
+        void begin(int channel_count, std::size_t n) {
+            if (channel_count != 1 && channel_count != STEREO_CHANNELS && channel_count != SURROUND_5_1_CHANNELS)
+                throw UnsupportedChannelsError();
+            out.assign(n, 0.0f);
+        }
+        void put(std::size_t column, const float* const* planes, std::int64_t skip, std::int64_t count) {
+            std::memcpy(out.data() + column, planes[0] + skip, sizeof(float) * static_cast<std::size_t>(count));
+        }
+    } sink{out};
+    const RangeSetup range = setup_range(decoded.start_, decoded.end_);
+    sink.begin(stream->codecpar->ch_layout.nb_channels, range.n);
+    Placement<decltype(sink)> placement(*this, range, sink);
+    std::size_t next = 0;
+    while (!placement.done) {
+        if (next == decoded.packets_.size() && !decoded.decode_next()) break;
+        const DecodedMonoRange::Packet& p = decoded.packets_[next++];
+        if (p.drain) {
+            if (p.error < 0) throw splicora::AvError(p.error, track.path, "Cannot drain the audio decoder");
+        } else if (p.error < 0) {
+            splicora::logging::print_diagnostic(SKIPPING_CORRUPTED_PACKET_TEXT + std::to_string(p.index) + ": " +
+                                                splicora::av_error_text(p.error));
+            continue;
+        } else {
+            placement.packet_decoded(p.index, p.frame_count);
+        }
+        for (std::size_t i = 0; i < p.frame_count && !placement.done; ++i) {
+            const DecodedMonoRange::Frame& f = decoded.frames_[p.first_frame + i];
+            const float* plane = decoded.mono_.data() + f.offset;
+            FrameIn in;
+            in.valid = f.valid;
+            in.pts = f.pts;
+            in.count = f.count;
+            in.rate = f.rate;
+            in.available = f.available;
+            in.failed = f.failed;
+            in.failure = f.failure;
+            in.planes = f.has_samples ? &plane : nullptr;
+            placement.place(in, !p.drain && p.index == 0 && i == 0);
+        }
+        if (p.drain) break;
     }
 }
 

@@ -5,6 +5,8 @@
 //
 // Every read stands on its own: it goes back to the packet one second before the start, decodes
 // the packets the media container keeps in memory (no file access) with the reader's own decoder,
+// which starts every read in the same state (no decoder state passes from one read to the next,
+// also none a flush would keep, such as AAC's noise generator),
 // places each frame on an absolute sample grid and copies what overlaps the range into a result of
 // exactly the requested length. Consecutive reads of one reader place shared frames identically, so
 // chunked reads join without gaps or overlaps. Samples that skip-samples side data marks as encoder
@@ -15,6 +17,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -31,6 +36,8 @@ namespace vlr::media {
 inline constexpr double AUDIO_PTS_GAP_THRESHOLD = 0.04;
 
 inline constexpr const char* AUDIO_PTS_GAP_TEXT = "Skipping a gap in audio pts track: ";
+
+class DecodedMonoRange;
 
 class AudioReader {
 public:
@@ -52,12 +59,56 @@ public:
     // UnsupportedChannelsError for a channel count fold_to_mono refuses.
     void read_mono_into(std::vector<float>& out, double start, double end);
 
+    // read_mono_into in two steps, so that many ranges can be decoded at once on several threads
+    // while their placement on the sample grid (which follows where the reads before placed their
+    // frames) goes in order. decode_mono_range decodes [start, end) with the given reader's own
+    // decoder (any thread; a reader of its own for each range, the reader then belongs to the
+    // range) and places nothing; place_mono_into then writes into `out` exactly what
+    // read_mono_into(out, start, end) would write at that point of this reader's reads, decoding
+    // on with the range's decoder should the placement need more than was decoded ahead.
+    // The number of samples a read of [start, end) gives.
+    std::size_t range_length(double start, double end) const { return setup_range(start, end).n; }
+    static DecodedMonoRange decode_mono_range(std::unique_ptr<AudioReader> reader, double start, double end);
+    void place_mono_into(std::vector<float>& out, DecodedMonoRange& range);
+
     const splicora::AudioTrack& track;
     AVStream* const stream;
     const int rate;
     const splicora::Fraction time_base;
 
 private:
+    friend class DecodedMonoRange;
+    // What a read of [start, end) needs to know before it decodes (times moved by the start offset).
+    struct RangeSetup {
+        double end = 0.0;
+        std::size_t n = 0;
+        std::int64_t start_in_samples = 0;
+        std::int64_t end_in_samples = 0;
+        std::size_t first_packet = 0;
+    };
+    // A decoded frame as the placement sees it: `planes` (planar float32) hold `available` samples;
+    // absent when conversion failed (`failed`, with `failure`) or gave nothing.
+    struct FrameIn {
+        bool valid = false;
+        std::int64_t pts = 0;
+        std::int64_t count = 0;
+        int rate = 1;
+        const float* const* planes = nullptr;
+        std::int64_t available = 0;
+        bool failed = false;
+        std::string failure;
+    };
+    template <typename Sink>
+    struct Placement;
+
+    RangeSetup setup_range(double start, double end) const;
+    // Brings the decoder to the state every read starts from, whatever the reads before decoded:
+    // as fresh from opening, with the first packet once through and flushed when the read starts
+    // after it.
+    void start_decoder(std::size_t first_packet);
+    // The frame as the placement sees it; converted now when it is not planar float (valid until the
+    // next call).
+    FrameIn frame_in(const AVFrame* frame);
     bool is_frame_valid(const AVFrame* frame) const;
     // Decodes and places the frames of [start, end): `sink.begin(channels, length)` first, then
     // `sink.put(column, planes, skip, count)` for every placed piece (planes[c] + skip holds
@@ -68,12 +119,57 @@ private:
     double time_base_seconds_;
     int expected_channels_;
     splicora::CodecContextPtr codec_;
+    bool decoder_used_ = false;  // since it was opened
     FltpConverter resampler_;
+    std::optional<SampleMatrix> converted_;
+    std::vector<const float*> rows_;
     DecodedFrames frames_;
     std::unordered_map<std::int64_t, std::int64_t> pts_to_samples_;
     // The demuxer took a codec delay off the time stamps (see the constructor).
     bool delay_taken_off_pts_ = false;
     double delay_offset_seconds_ = 0.0;  // the delay, added to the start offset
+};
+
+// The frames of one range decoded ahead and folded to mono (AudioReader::decode_mono_range), with
+// the decoder that made them. Moved between threads, used by one at a time.
+class DecodedMonoRange {
+public:
+    DecodedMonoRange() = default;
+    DecodedMonoRange(DecodedMonoRange&&) noexcept = default;
+    DecodedMonoRange& operator=(DecodedMonoRange&&) noexcept = default;
+
+private:
+    friend class AudioReader;
+    struct Packet {
+        std::size_t index = 0;  // in the track; meaningless for the drain
+        bool drain = false;     // the decoder's last frames after the last packet
+        int error = 0;
+        std::size_t first_frame = 0;
+        std::size_t frame_count = 0;
+    };
+    struct Frame {
+        bool valid = false;
+        std::int64_t pts = 0;
+        std::int64_t count = 0;
+        int rate = 1;
+        std::int64_t available = 0;
+        bool failed = false;
+        std::string failure;
+        bool has_samples = false;
+        std::size_t offset = 0;  // into mono_
+    };
+    // Decodes the next packet (or, after the last, drains the decoder) and keeps what came out;
+    // false when the decoder is drained already.
+    bool decode_next();
+
+    double start_ = 0.0;
+    double end_ = 0.0;
+    std::unique_ptr<AudioReader> reader_;
+    std::size_t next_packet_ = 0;
+    bool drained_ = false;
+    std::vector<Packet> packets_;
+    std::vector<Frame> frames_;
+    std::vector<float> mono_;
 };
 
 }  // namespace vlr::media

@@ -52,7 +52,7 @@ void StreamingAudioReader::flush_and_seek(double time_abs) {
     next_pending_ = 0;
     has_pending_ = false;
     const double seek_time = std::max(0.0, time_abs - STREAMING_SEEK_PRE_ROLL);
-    const auto& times = track.frame_times;
+    const auto& times = track.frame_times();
     current_packet_index_ =
         static_cast<std::size_t>(std::lower_bound(times.begin(), times.end(), seek_time,
                                                   [](const splicora::Fraction& t, double v) { return t < v; }) -
@@ -89,7 +89,8 @@ std::optional<StreamedFrame> StreamingAudioReader::decode_next_frame() {
             ++current_packet_index_;
         }
         if (current_packet_index_ < packet_count) {
-            const AVPacket* packet = track.packets[current_packet_index_].get();
+            const splicora::PacketView view = track.packets[current_packet_index_];
+            const AVPacket* packet = view.get();
             pending_skip_samples_ = skip_samples_of(packet);
             const int err = decode_into(codec_.get(), packet, pending_frames_);
             if (err < 0) {

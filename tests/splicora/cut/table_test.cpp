@@ -263,7 +263,7 @@ Expectation expectation(const MediaContainer& mc, VideoExportMode mode, const st
     }
     if (mode != VideoExportMode::KEYFRAMES)
         for (const auto& [s, en] : ranges) e.kept.emplace_back(s.to_double(), en.to_double());
-    for (const Fraction& t : mc.video_frame_times) {
+    for (const Fraction& t : mc.video_frame_times()) {
         const double local = (t - start).to_double();
         for (const auto& [s, en] : e.kept)
             if (local >= s - 1e-9 && local < en - 1e-9) ++e.frames;
@@ -310,7 +310,7 @@ void check_export(const Case& c, const std::vector<TimeRange>& ranges, const std
     // and the leading pictures of an open group that follows a cut (they refer to the group
     // before it); none of a group that is copied whole.
     long long copied_frames = 0;
-    for (const Fraction& t : mc.video_frame_times) {
+    for (const Fraction& t : mc.video_frame_times()) {
         const double local = (t - mc.start_time).to_double();
         for (const auto& [s, e] : want.copied)
             if (local >= s - 1e-9 && local < e - 1e-9) ++copied_frames;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -173,6 +175,20 @@ TEST(AppWorkspaceProject, AFailedProjectOpenKeepsThePreviousProject) {
     EXPECT_NE(w.workspace._get_mediaError(), "");
     EXPECT_EQ(w.workspace._get_projectPath().toStdString(), earlier.string());
     EXPECT_EQ(w.join_paths(), std::vector<std::string>{shown.string()});
+}
+
+TEST(AppWorkspaceProject, AProjectWhoseMediaIsANamedPipeFailsWithWhatThePathIs) {
+    // Nobody writes to the pipe: opening it for reading would wait forever on the pool thread.
+    Workspace w("ws_project_fifo");
+    const fs::path pipe = w.in_dir("recording.mp4");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const fs::path project = write_project(w, "fifo.vlrproj", Json{{"media_path", pipe.string()}});
+    ASSERT_TRUE(w.workspace.loadProjectFrom(path_arg(project)));
+    ASSERT_TRUE(w.wait_for("error"));
+    EXPECT_NE(w.workspace._get_mediaError().toStdString().find("named pipe: '" + pipe.string() + "'"),
+              std::string::npos)
+        << w.workspace._get_mediaError().toStdString();
+    EXPECT_TRUE(w.join_paths().empty());
 }
 
 TEST(AppWorkspaceProject, EachSavedSectionIsRestoredOnItsOwn) {

@@ -123,6 +123,31 @@ TEST(AudioReader, MonoReadsEqualTheFoldOfTheFullRead) {
     }
 }
 
+// AAC fills noise bands from a generator that a flush does not reset; a read must not depend on
+// what the reader decoded before (here pink noise under a tone, which the encoder codes largely as
+// noise bands), so any number of readers may share the work of one.
+TEST(AudioReader, AReadGivesTheSameSamplesWhateverWasReadBefore) {
+    const auto path = test::ffmpeg_fixture(
+        "noise_bands_aac_stereo.m4a", {"-f", "lavfi", "-i", "anoisesrc=d=8:c=pink:a=0.2:r=48000", "-f", "lavfi", "-i",
+                                       "sine=frequency=300:sample_rate=48000:duration=8", "-filter_complex",
+                                       "[0:a][1:a]amerge=inputs=2[a]", "-map", "[a]", "-c:a", "aac", "-b:a", "64k"});
+    ASSERT_FALSE(path.empty());
+    auto mc = std::make_shared<splicora::MediaContainer>(path.string());
+    AudioReader fresh(mc->audio_tracks[0]);
+    const SampleMatrix alone = fresh.read(5.0, 6.5);
+    AudioReader used(mc->audio_tracks[0]);
+    (void)used.read(0.0, 4.0);
+    (void)used.read(2.0, 7.0);
+    const SampleMatrix after_others = used.read(5.0, 6.5);
+    ASSERT_EQ(after_others.samples, alone.samples);
+    EXPECT_EQ(after_others.data, alone.data);
+    std::vector<float> mono;
+    used.read_mono_into(mono, 5.0, 6.5);
+    std::vector<float> folded;
+    fold_to_mono(alone, folded);
+    EXPECT_EQ(mono, folded);
+}
+
 TEST(AudioReader, RangesAtAndBeyondTheEnds) {
     auto mc = open(FIXTURES[5]);  // PCM stereo, 44100 Hz, 3 s
     AudioReader reader(mc->audio_tracks[0]);

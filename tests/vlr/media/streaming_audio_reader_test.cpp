@@ -133,17 +133,26 @@ TEST(StreamingAudioReader, SkipCountsFromShortSideDataAndFramesWithoutStamps) {
     // FLAC frames of 4608 samples at 44100 Hz in mka (millisecond stamps), one packet per frame.
     const auto path = test::sine_fixture("sine_flac_mono.mka", "flac", 44100, 1, 3.0);
     auto mc = open(path);
-    auto& packets = mc->audio_tracks[0].packets;
-    ASSERT_GT(packets.size(), 8u);
+    const splicora::AudioTrack& source = mc->audio_tracks[0];
+    ASSERT_GT(source.packets.size(), 8u);
+    // The container's packets are read-only: the reader gets a track of altered copies.
     // Side data the decoder itself ignores (shorter than its 10 bytes): the reader still moves the
     // start of the frame by a 4-byte count (little-endian), and takes a 3-byte one as 0.
-    const uint8_t four[4] = {0x00, 0x04, 0x00, 0x00};  // 1024
-    std::memcpy(av_packet_new_side_data(packets[5].get(), AV_PKT_DATA_SKIP_SAMPLES, 4), four, 4);
-    std::memset(av_packet_new_side_data(packets[6].get(), AV_PKT_DATA_SKIP_SAMPLES, 3), 0x7f, 3);
-    packets[3]->pts = AV_NOPTS_VALUE;
+    splicora::AudioTrack track{source.media_container, source.av_stream, source.path, source.index, {}, {}};
+    for (std::size_t i = 0; i < source.packets.size(); ++i) {
+        const splicora::PacketView view = source.packets[i];
+        splicora::PacketPtr p = splicora::clone_packet(view.get());
+        const uint8_t four[4] = {0x00, 0x04, 0x00, 0x00};  // 1024
+        if (i == 5) std::memcpy(av_packet_new_side_data(p.get(), AV_PKT_DATA_SKIP_SAMPLES, 4), four, 4);
+        if (i == 6) std::memset(av_packet_new_side_data(p.get(), AV_PKT_DATA_SKIP_SAMPLES, 3), 0x7f, 3);
+        if (i == 3) p->pts = AV_NOPTS_VALUE;
+        track.packets.append(*p);
+        track.frame_times_pts.push_back(source.frame_times_pts[i]);
+    }
+    const auto& packets = track.packets;
     const double pts5 = packets[5]->pts / 1000.0, pts6 = packets[6]->pts / 1000.0;
 
-    StreamingAudioReader reader(mc->audio_tracks[0]);
+    StreamingAudioReader reader(track);
     const auto frames = read_all(reader);
     ASSERT_EQ(frames.size(), packets.size());
     EXPECT_EQ(frames[3].start_time, 0.0);

@@ -143,7 +143,7 @@ bool is_dark(const std::uint8_t* data, int stride, int row0, int row1, int col0,
 BlackFrameInput black_frame_input(const splicora::MediaContainer& media_container) {
     BlackFrameInput in;
     in.video_stream_index = media_container.video_stream ? media_container.video_stream->index : -1;
-    in.frame_count = static_cast<std::int64_t>(media_container.video_frame_times.size());
+    in.frame_count = static_cast<std::int64_t>(media_container.video_frame_times().size());
     in.duration = media_container.duration.to_double();
     in.start_time = media_container.start_time.to_double();
     return in;

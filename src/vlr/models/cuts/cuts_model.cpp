@@ -568,20 +568,20 @@ bool CutsModel::is_frame_index_cut(std::int64_t frame_index) const {
             return false;
         }
         const auto& mc = *entry->media_container;
-        if (local_frame < 0 || static_cast<std::size_t>(local_frame) >= mc.video_frame_times.size()) {
+        if (local_frame < 0 || static_cast<std::size_t>(local_frame) >= mc.video_frame_times().size()) {
             return false;
         }
         frame_time =
-            entry->cumulative_offset + (mc.video_frame_times[static_cast<std::size_t>(local_frame)] - mc.start_time);
+            entry->cumulative_offset + (mc.video_frame_times()[static_cast<std::size_t>(local_frame)] - mc.start_time);
     } else {
         if (!media_container_ || !media_container_->video_stream) {
             return false;
         }
         const auto& mc = *media_container_;
-        if (static_cast<std::size_t>(frame_index) >= mc.video_frame_times.size()) {
+        if (static_cast<std::size_t>(frame_index) >= mc.video_frame_times().size()) {
             return false;
         }
-        frame_time = mc.video_frame_times[static_cast<std::size_t>(frame_index)] - mc.start_time;
+        frame_time = mc.video_frame_times()[static_cast<std::size_t>(frame_index)] - mc.start_time;
     }
     const auto view = to_global_cuts();
     for (const auto& c : view.ranges()) {

@@ -43,7 +43,7 @@ std::shared_ptr<MediaContainer> owned_by_entry(std::shared_ptr<MediaContainer> c
 bool has_video(const JoinFileEntry& e) { return e.media_container && e.media_container->video_stream; }
 
 std::int64_t frame_count(const JoinFileEntry& e) {
-    return has_video(e) ? static_cast<std::int64_t>(e.media_container->video_frame_times.size()) : 0;
+    return has_video(e) ? static_cast<std::int64_t>(e.media_container->video_frame_times().size()) : 0;
 }
 
 std::optional<std::string> codec_name(const AVCodecParameters* par) {
@@ -471,7 +471,7 @@ std::pair<int, std::int64_t> JoinModel::global_to_frame_index(const TimelineTime
         return {i, 0};
     }
     const auto& mc = *e.media_container;
-    const auto& times = mc.video_frame_times;
+    const auto& times = mc.video_frame_times();
     const std::int64_t n = static_cast<std::int64_t>(times.size());
     if (n == 0) {
         return {i, 0};
@@ -508,7 +508,7 @@ Fraction JoinModel::frame_index_to_global_time(int file_index, std::int64_t loca
     const auto entry = entry_at(*files, file_index);
     if (entry && has_video(*entry) && local_frame >= 0 && local_frame < frame_count(*entry)) {
         const auto& mc = *entry->media_container;
-        const Fraction local = (mc.video_frame_times[static_cast<std::size_t>(local_frame)] - mc.start_time)
+        const Fraction local = (mc.video_frame_times()[static_cast<std::size_t>(local_frame)] - mc.start_time)
                                    .limit_denominator(MAX_DENOMINATOR);
         return entry->cumulative_offset + local;
     }

@@ -53,7 +53,7 @@ std::optional<VideoTimelineMapper> VideoTimelineMapper::from_join_model(const Jo
         for (const int k : mc.video_gop_indices) {
             keys.push_back(k + running);
         }
-        running += static_cast<std::int64_t>(mc.video_frame_times.size());
+        running += static_cast<std::int64_t>(mc.video_frame_times().size());
     }
     if (!any) {
         return std::nullopt;

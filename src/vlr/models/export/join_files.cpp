@@ -57,10 +57,10 @@ void remove_quietly(const fs::path& path) {
 // The whole-file rule: a file contributing all of itself moves the video position by its
 // duration, or to one frame past its last frame when the duration ends within half a frame of it.
 Fraction whole_file_video_advance(const MediaContainer& mc) {
-    const Fraction last_frame_time = mc.video_frame_times.back() - mc.start_time;
+    const Fraction last_frame_time = mc.video_frame_times().back() - mc.start_time;
     Fraction frame_duration;
-    if (mc.video_frame_times.size() >= 2) {
-        frame_duration = mc.video_frame_times[1] - mc.video_frame_times[0];
+    if (mc.video_frame_times().size() >= 2) {
+        frame_duration = mc.video_frame_times()[1] - mc.video_frame_times()[0];
     } else {
         const AVRational rate = av_guess_frame_rate(mc.av_container.get(), mc.video_stream, nullptr);
         const int fps = rate.den > 0 ? rate.num / rate.den : 0;
@@ -343,7 +343,7 @@ bool Joiner::write_file(splicora::OutputContainer& output, std::size_t file_idx,
     for (const auto& [s, e] : file_segments) kept += e - s;
     const bool is_partial_file = options_.positive_segments && (kept - mc.duration).abs() > PARTIAL_FILE_TOLERANCE;
     if (file.video_cutter) {
-        if (is_partial_file || mc.video_frame_times.empty()) {
+        if (is_partial_file || mc.video_frame_times().empty()) {
             video_position_ = file.video_cutter->segment_start_in_output;
         } else {
             video_position_ += whole_file_video_advance(mc);

@@ -1,12 +1,18 @@
 #include "vlr/models/media/media_model.h"
 
 #include <QPointer>
+#include <QThread>
+#include <QThreadPool>
 
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
+#include <exception>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 
@@ -109,6 +115,11 @@ std::shared_ptr<TaskHandle> MediaModel::request_track_audio(int track_index, Tas
         named.insert(IS_CANCELLED_ARG, QVariant::fromValue(CancelChecker(std::move(is_cancelled))));
         options.task_named_args = std::move(named);
     }
+    QThreadPool* helpers = task_manager_->pool(AUDIO_CHUNK_POOL);
+    if (!helpers) {
+        task_manager_->set_pool_size(AUDIO_CHUNK_POOL, std::max(1, QThread::idealThreadCount()));
+        helpers = task_manager_->pool(AUDIO_CHUNK_POOL);
+    }
     QPointer<MediaModel> self(this);
     options.result_callback = [self, track_index](const QVariant& v) {
         if (self) self->handle_audio_result(track_index, v);
@@ -120,10 +131,10 @@ std::shared_ptr<TaskHandle> MediaModel::request_track_audio(int track_index, Tas
         if (self) self->handle_audio_progress(track_index, v);
     };
     Task task(
-        [track](const TaskContext& context) {
+        [track, helpers](const TaskContext& context) {
             const CancelCheck cancelled = [&context] { return context.cancelled(); };
             const ProgressReport report = [&context](double value) { context.report_progress(value); };
-            return load_track_audio(track, cancelled, report);
+            return load_track_audio(track, cancelled, report, helpers);
         },
         TaskSignature{{PROGRESS_ARG, IS_CANCELLED_ARG}});
     std::shared_ptr<TaskHandle> handle = task_manager_->submit(std::move(task), std::move(options));
@@ -153,43 +164,268 @@ void MediaModel::handle_audio_progress(int track_index, const QVariant& progress
     emit track_audio_progress(track_index, progress.toDouble());
 }
 
+namespace {
+
+// The chunks of one track's analysis audio, made by several threads at once: any thread decodes the
+// next chunk ahead (each with a decoder of its own, from a packet a second before the chunk), one at
+// a time places the decoded chunks in order on the sample grid (where each read continues where the
+// one before placed its frames), and any thread resamples a placed chunk to 16 kHz into its part of
+// the result. The result is the sequential reader's, sample for sample. Shared with the helper
+// tasks, which may start late or outlive the call (they then find nothing to do).
+struct ChunkedAnalysis {
+    ChunkedAnalysis(AudioTrackRef t, std::size_t helpers)
+        : track(std::move(t)), placer(*track), ahead(2 * (helpers + 1)) {}
+
+    const AudioTrackRef track;
+    media::AudioReader placer;  // used by the one placing thread
+    const std::size_t ahead;    // chunks decoded ahead of the placement at most
+    int source_rate = 0;
+    std::vector<double> starts, ends;
+    std::vector<std::size_t> offsets;  // of each chunk's 16 kHz samples in `audio`
+    std::vector<float>* audio = nullptr;
+    std::vector<float>* tree = nullptr;  // its leaves are written chunk by chunk
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::size_t next_decode = 0;
+    std::size_t next_place = 0;
+    bool placing = false;
+    std::vector<std::optional<media::DecodedMonoRange>> decoded;
+    std::vector<std::vector<float>> placed;
+    std::vector<std::size_t> to_resample;
+    std::size_t resampled = 0;
+    bool stop = false;
+    std::size_t busy = 0;  // work items running outside the lock
+    std::exception_ptr error;
+    std::size_t error_chunk = 0;
+
+    std::size_t count() const { return starts.size(); }
+
+    void done_working() {
+        std::lock_guard<std::mutex> lock(mutex);
+        --busy;
+        changed.notify_all();
+    }
+    // Until no work item runs any more (after `stop`: none starts either).
+    void wait_until_idle() {
+        std::unique_lock<std::mutex> lock(mutex);
+        changed.wait(lock, [this] { return busy == 0; });
+    }
+
+    void fail(std::size_t chunk, std::exception_ptr e) {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (!error || chunk < error_chunk) {
+            error = std::move(e);
+            error_chunk = chunk;
+        }
+        stop = true;
+        changed.notify_all();
+    }
+
+    // Does one piece of work; false when there is nothing left for this thread. Waits at most
+    // `wait` for work to appear.
+    bool work_once(std::chrono::milliseconds wait) {
+        std::unique_lock<std::mutex> lock(mutex);
+        for (;;) {
+            if (stop || resampled == count()) return false;
+            if (!placing && next_place < count() && decoded[next_place]) {
+                const std::size_t k = next_place;
+                placing = true;
+                ++busy;
+                media::DecodedMonoRange range = std::move(*decoded[k]);
+                decoded[k].reset();
+                lock.unlock();
+                std::vector<float> mono;
+                try {
+                    placer.place_mono_into(mono, range);
+                } catch (...) {
+                    fail(k, std::current_exception());
+                    done_working();
+                    return false;
+                }
+                { media::DecodedMonoRange gone = std::move(range); }  // its decoder and frames go now
+                lock.lock();
+                --busy;
+                placed[k] = std::move(mono);
+                to_resample.push_back(k);
+                placing = false;
+                ++next_place;
+                changed.notify_all();
+                return true;
+            }
+            if (!to_resample.empty()) {
+                const std::size_t k = to_resample.back();
+                to_resample.pop_back();
+                std::vector<float> mono = std::move(placed[k]);
+                float* target = audio->data() + offsets[k];
+                ++busy;
+                lock.unlock();
+                try {
+                    std::vector<float> out;
+                    media::MonoResampler(source_rate, ANALYSIS_SAMPLE_RATE).append(mono.data(), mono.size(), out);
+                    std::copy(out.begin(), out.end(), target);
+                    // The leaves of the tree that lie within the chunk; those across a join come last.
+                    const auto m = static_cast<std::size_t>(MAX_TREE_DOWNSAMPLE_FACTOR);
+                    const std::size_t from = offsets[k];
+                    const std::size_t to = from + out.size();
+                    const std::size_t last_leaf = to == audio->size() ? (to + m - 1) / m : to / m;
+                    write_max_tree_leaves(*audio, (from + m - 1) / m, last_leaf, *tree);
+                } catch (...) {
+                    fail(k, std::current_exception());
+                    done_working();
+                    return false;
+                }
+                lock.lock();
+                --busy;
+                ++resampled;
+                changed.notify_all();
+                return true;
+            }
+            if (next_decode < count() && next_decode < next_place + ahead) {
+                const std::size_t k = next_decode++;
+                ++busy;
+                lock.unlock();
+                try {
+                    auto range = media::AudioReader::decode_mono_range(std::make_unique<media::AudioReader>(*track),
+                                                                       starts[k], ends[k]);
+                    lock.lock();
+                    decoded[k].emplace(std::move(range));
+                } catch (...) {
+                    if (lock.owns_lock()) lock.unlock();
+                    fail(k, std::current_exception());
+                    done_working();
+                    return false;
+                }
+                --busy;
+                changed.notify_all();
+                return true;
+            }
+            if (changed.wait_for(lock, wait) == std::cv_status::timeout) return true;
+        }
+    }
+};
+
+}  // namespace
+
 TrackAudioResult MediaModel::load_track_audio(const AudioTrackRef& track, const CancelCheck& is_cancelled,
-                                              const ProgressReport& progress) {
+                                              const ProgressReport& progress, QThreadPool* helpers) {
     if (!track) throw std::invalid_argument("No audio track to prepare");
     auto cancelled = [&] { return is_cancelled && is_cancelled(); };
     if (layout_name(track->av_stream) == UNSUPPORTED_LAYOUT)
         return TrackAudioResult{track, std::string(UNSUPPORTED_TRACK_MESSAGE), nullptr, nullptr};
 
-    media::AudioReader reader(*track);
     const splicora::MediaContainer& container = *track->media_container;
     const int source_rate = track->av_stream->codecpar->sample_rate;
     const double total_duration = container.duration.to_double();
-    // The 16 kHz chunks are appended one after the other to the analysis audio as they are made,
-    // into room for all of them (each chunk rounds its length up by less than one sample); the
-    // mono fold and the resampler are reused from chunk to chunk.
-    auto audio = std::make_shared<std::vector<float>>();
-    if (total_duration > 0 && total_duration < 1e7)
-        audio->reserve(static_cast<std::size_t>(std::ceil(total_duration * ANALYSIS_SAMPLE_RATE)) +
-                       static_cast<std::size_t>(std::ceil(total_duration / ANALYSIS_CHUNK_DURATION)) + 16);
-    advise_huge_pages(*audio);
-    std::vector<float> mono;
-    std::optional<media::MonoResampler> resampler;  // made with the first chunk
-    std::size_t chunk_count = 0;
-    double position = 0.0;
-    while (splicora::Fraction::from_double(position) < container.duration) {
-        if (cancelled()) return TrackAudioResult{track, std::string(CANCELLED_MESSAGE), nullptr, nullptr};
+    std::vector<double> starts, ends;
+    for (double position = 0.0; splicora::Fraction::from_double(position) < container.duration;
+         position += ANALYSIS_CHUNK_DURATION) {
         const double next = position + ANALYSIS_CHUNK_DURATION;
-        const double end = container.duration < next ? container.duration.to_double() : next;
-        reader.read_mono_into(mono, position, end);
-        if (!resampler) resampler.emplace(source_rate, ANALYSIS_SAMPLE_RATE);
-        resampler->append(mono.data(), mono.size(), *audio);
-        ++chunk_count;
-        position += ANALYSIS_CHUNK_DURATION;
-        if (progress && total_duration > 0) progress(std::min(position / total_duration, 1.0));
+        starts.push_back(position);
+        ends.push_back(container.duration < next ? container.duration.to_double() : next);
     }
-    if (chunk_count == 0) throw std::runtime_error(NO_AUDIO_TO_JOIN_MESSAGE);
-    if (audio->capacity() - audio->size() > audio->size() / 8) audio->shrink_to_fit();
-    auto tree = std::make_shared<const std::vector<float>>(np_array_max_tree(*audio));
+    const int helper_count =
+        helpers ? std::max(0, std::min(helpers->maxThreadCount(), static_cast<int>(starts.size())) - 1) : 0;
+    if (helper_count == 0) {
+        // One thread: each chunk read, folded and resampled in turn.
+        media::AudioReader reader(*track);
+        // The 16 kHz chunks are appended one after the other to the analysis audio as they are made,
+        // into room for all of them (each chunk rounds its length up by less than one sample); the
+        // mono fold and the resampler are reused from chunk to chunk.
+        auto audio = std::make_shared<std::vector<float>>();
+        if (total_duration > 0 && total_duration < 1e7)
+            audio->reserve(static_cast<std::size_t>(std::ceil(total_duration * ANALYSIS_SAMPLE_RATE)) +
+                           static_cast<std::size_t>(std::ceil(total_duration / ANALYSIS_CHUNK_DURATION)) + 16);
+        advise_huge_pages(*audio);
+        std::vector<float> mono;
+        std::optional<media::MonoResampler> resampler;  // made with the first chunk
+        for (std::size_t k = 0; k < starts.size(); ++k) {
+            if (cancelled()) return TrackAudioResult{track, std::string(CANCELLED_MESSAGE), nullptr, nullptr};
+            reader.read_mono_into(mono, starts[k], ends[k]);
+            if (!resampler) resampler.emplace(source_rate, ANALYSIS_SAMPLE_RATE);
+            resampler->append(mono.data(), mono.size(), *audio);
+            if (progress && total_duration > 0)
+                progress(std::min((starts[k] + ANALYSIS_CHUNK_DURATION) / total_duration, 1.0));
+        }
+        if (starts.empty()) throw std::runtime_error(NO_AUDIO_TO_JOIN_MESSAGE);
+        if (audio->capacity() - audio->size() > audio->size() / 8) audio->shrink_to_fit();
+        auto tree = std::make_shared<const std::vector<float>>(np_array_max_tree(*audio));
+        return TrackAudioResult{track, std::nullopt, std::move(audio), std::move(tree)};
+    }
+
+    // Several threads: this one and helpers on the given pool. The length of every chunk is known
+    // before it is read, so each resampled chunk goes straight to its place in the result.
+    if (cancelled()) return TrackAudioResult{track, std::string(CANCELLED_MESSAGE), nullptr, nullptr};
+    auto job = std::make_shared<ChunkedAnalysis>(track, static_cast<std::size_t>(helper_count));
+    job->source_rate = source_rate;
+    job->starts = starts;
+    job->ends = ends;
+    (void)media::MonoResampler(source_rate, ANALYSIS_SAMPLE_RATE);  // the rates are checked before any work
+    auto audio = std::make_shared<std::vector<float>>();
+    {
+        std::size_t total = 0;
+        for (std::size_t k = 0; k < starts.size(); ++k) {
+            job->offsets.push_back(total);
+            total += media::resampled_length(job->placer.range_length(starts[k], ends[k]), source_rate,
+                                             ANALYSIS_SAMPLE_RATE);
+        }
+        audio->reserve(total);
+        advise_huge_pages(*audio);
+        audio->resize(total);
+    }
+    auto tree = std::make_shared<std::vector<float>>(empty_max_tree(audio->size()));
+    job->audio = audio.get();
+    job->tree = tree.get();
+    job->decoded.resize(starts.size());
+    job->placed.resize(starts.size());
+    for (int i = 0; i < helper_count; ++i) {
+        helpers->start([job] {
+            while (job->work_once(std::chrono::milliseconds(20))) {}
+        });
+    }
+    std::size_t reported = 0;
+    bool was_cancelled = false;
+    for (;;) {
+        if (cancelled()) {
+            was_cancelled = true;
+            break;
+        }
+        const bool more = job->work_once(std::chrono::milliseconds(20));
+        std::size_t done = 0;
+        {
+            std::lock_guard<std::mutex> lock(job->mutex);
+            done = job->resampled;
+            if (!more && (job->stop || done == job->count())) break;
+        }
+        if (progress && total_duration > 0 && done > reported) {
+            reported = done;
+            progress(std::min(static_cast<double>(done) * ANALYSIS_CHUNK_DURATION / total_duration, 1.0));
+        }
+    }
+    std::exception_ptr error;
+    {
+        std::lock_guard<std::mutex> lock(job->mutex);
+        job->stop = true;
+        error = job->error;
+        job->changed.notify_all();
+    }
+    if (was_cancelled) {
+        // A helper may still be resampling into the result: it is left to the helpers.
+        job->wait_until_idle();
+        return TrackAudioResult{track, std::string(CANCELLED_MESSAGE), nullptr, nullptr};
+    }
+    if (error) {
+        job->wait_until_idle();
+        std::rethrow_exception(error);
+    }
+    job->wait_until_idle();
+    const auto m = static_cast<std::size_t>(MAX_TREE_DOWNSAMPLE_FACTOR);
+    for (std::size_t k = 1; k < job->offsets.size(); ++k) {
+        const std::size_t at = job->offsets[k];
+        if (at % m != 0) write_max_tree_leaves(*audio, at / m, at / m + 1, *tree);
+    }
+    finish_max_tree(*tree);
+    if (progress && total_duration > 0 && reported < starts.size()) progress(1.0);
     return TrackAudioResult{track, std::nullopt, std::move(audio), std::move(tree)};
 }
 

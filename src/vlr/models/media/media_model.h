@@ -12,6 +12,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QThreadPool>
 
 #include <functional>
 #include <memory>
@@ -33,6 +34,9 @@ inline constexpr const char* UNSUPPORTED_LAYOUT = "7.1";
 inline constexpr const char* UNSUPPORTED_TRACK_MESSAGE = "Unsupported audio track. Functionality is limited.";
 inline constexpr const char* CANCELLED_MESSAGE = "cancelled";
 inline constexpr const char* NO_AUDIO_TO_JOIN_MESSAGE = "need at least one array to concatenate";
+// The task manager's pool for the helpers of a preparation that runs on the "audio" pool: its
+// chunks are decoded and resampled side by side there, one thread per processor (made on first use).
+inline constexpr char AUDIO_CHUNK_POOL[] = "audio_chunks";
 
 // The outcome of preparing one track. Success: `error` is none and both buffers are set (the tree
 // built from that very audio). Failure: `error` holds UNSUPPORTED_TRACK_MESSAGE for a refused track
@@ -81,8 +85,12 @@ public:
     // Reads the track in 60-second chunks, folds each to mono, resamples it to 16000 Hz, joins the
     // chunks and builds the maximum tree. Polls `is_cancelled` before each chunk and reports the
     // fraction done after each. Throws on failures (no chunk to join, undecodable layout, ...).
+    // With `helpers`, the chunks are decoded and resampled side by side on the calling thread and
+    // up to the pool's thread count less one helper tasks on that pool (placed on the sample grid
+    // in order, so the result is the same sample for sample); the call returns once its own
+    // work is done, helpers that start late find nothing left.
     static TrackAudioResult load_track_audio(const AudioTrackRef& track, const CancelCheck& is_cancelled = nullptr,
-                                             const ProgressReport& progress = nullptr);
+                                             const ProgressReport& progress = nullptr, QThreadPool* helpers = nullptr);
 
 signals:
     void media_changed(const std::shared_ptr<splicora::MediaContainer>& container);

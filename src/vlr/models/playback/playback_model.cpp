@@ -349,7 +349,7 @@ void PlaybackModel::rebuild_frame_index(const splicora::MediaContainer& fallback
         for (const double t : c.video_frame_seconds) times.push_back(t + offset);
         for (int g : c.video_gop_indices) gops.push_back(g + running);
         for (int k : c.video_keyframe_indices) keyframes.push_back(k + running);
-        running += static_cast<std::int64_t>(c.video_frame_times.size());
+        running += static_cast<std::int64_t>(c.video_frame_times().size());
     }
     if (!any_video_file) {
         times = fallback.video_frame_seconds;

@@ -410,7 +410,7 @@ TimeRange ProjectModel::get_frame_bounds(double position) const {
         container = primary;
         local = Fraction::from_seconds(position, SELECTION_MAX_DENOMINATOR);
     }
-    const auto& times = container->video_frame_times;
+    const auto& times = container->video_frame_times();
     // A video stream without frame times has no frame to offer: the file counts as audio-only.
     if (!container->video_stream || times.empty()) {
         const double total = join_model_->total_duration().to_double();
@@ -510,14 +510,14 @@ bool ProjectModel::is_frame_index_in_selection(std::int64_t frame_index) const {
         if (!entry || !entry->media_container || !entry->media_container->video_stream) {
             return false;
         }
-        const auto& times = entry->media_container->video_frame_times;
+        const auto& times = entry->media_container->video_frame_times();
         if (local_frame < 0 || local_frame >= static_cast<std::int64_t>(times.size())) {
             return false;
         }
         frame_time = times[static_cast<std::size_t>(local_frame)] - entry->media_container->start_time +
                      entry->cumulative_offset;
     } else {
-        const auto& times = primary->video_frame_times;
+        const auto& times = primary->video_frame_times();
         if (!primary->video_stream || frame_index >= static_cast<std::int64_t>(times.size())) {
             return false;
         }

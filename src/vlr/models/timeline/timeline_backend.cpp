@@ -721,10 +721,11 @@ void TimelineBackend::load_audio_for_new_files() {
         options.error_callback = [self, key](const QVariant&) {
             if (self) self->join_loads_.erase(key);
         };
+        QThreadPool* helpers = tasks()->pool(AUDIO_CHUNK_POOL);
         Task task(
-            [track](const TaskContext& context) {
+            [track, helpers](const TaskContext& context) {
                 const MediaModel::CancelCheck cancelled = [&context] { return context.cancelled(); };
-                return MediaModel::load_track_audio(track, cancelled);
+                return MediaModel::load_track_audio(track, cancelled, nullptr, helpers);
             },
             TaskSignature{{IS_CANCELLED_ARG}});
         join_loads_[key] = tasks()->submit(std::move(task), std::move(options));

@@ -151,7 +151,7 @@ TEST(CutsModel, RemovingWithinOneFile) {
 TEST(CutsModel, FrameSnappingAtTwentyFive) {
     auto video = media::video("25", "10");
     ASSERT_EQ(video->duration, Fraction(10));
-    ASSERT_EQ(video->video_frame_times.size(), 250u);
+    ASSERT_EQ(video->video_frame_times().size(), 250u);
     struct Case {
         Fraction end;
         Fraction snapped;
@@ -274,10 +274,13 @@ TEST(CutsModel, WithoutJoinListLocalTimeIsGlobal) {
 }
 
 TEST(CutsModel, FrameIsCutOverTheFallbackContainer) {
-    auto video = media::video("25", "0.12");
-    ASSERT_EQ(video->video_frame_times.size(), 3u);
-    video->start_time = Fraction(1);
-    video->video_frame_times = {Fraction(1), Fraction(26, 25), Fraction(27, 25)};
+    // Three frames of 25 per second, the file starting at 1 s.
+    auto video = media::open("video_25_three_frames_offset_1.mkv",
+                             {"-f", "lavfi", "-i", "testsrc2=size=64x48:rate=25", "-frames:v", "3", "-c:v", "ffv1",
+                              "-g", "1", "-output_ts_offset", "1"});
+    ASSERT_TRUE(video);
+    ASSERT_EQ(video->start_time, Fraction(1));
+    ASSERT_EQ(video->video_frame_times(), (std::vector<Fraction>{Fraction(1), Fraction(26, 25), Fraction(27, 25)}));
     CutsModel cuts;
     cuts.set_media_container(video);
     cuts.restore_snapshot(json_loads(R"({"0": [[{"_type": "Fraction", "num": 1, "den": 25},

@@ -120,8 +120,11 @@ TEST(JoinModel, TimeConversionsOverTenAndFiveSeconds) {
 TEST(JoinModel, ZeroDurationFileIsSkipped) {
     JoinModel j;
     ASSERT_TRUE(j.add_container(media::audio("2")));
-    auto empty = media::audio("2");
-    empty->duration = Fraction(0);  // a file of zero length between two others
+    // A file of zero length between two others.
+    auto empty = media::open("audio_empty.wav",
+                             {"-f", "lavfi", "-i", "anullsrc=r=16000:cl=mono", "-t", "0", "-c:a", "pcm_s16le"});
+    ASSERT_TRUE(empty);
+    ASSERT_EQ(empty->duration, Fraction(0));
     ASSERT_TRUE(j.add_container(empty));
     ASSERT_TRUE(j.add_container(media::audio("3")));
     EXPECT_EQ(j.global_to_local_time(2), (std::pair<int, Fraction>{2, 0}));
@@ -132,8 +135,8 @@ TEST(JoinModel, GlobalFramesOverThreeHundredAndHundredFifty) {
     JoinModel j;
     ASSERT_TRUE(j.add_container(media::video("25", "12")));
     ASSERT_TRUE(j.add_container(media::video("25", "6")));
-    ASSERT_EQ(j.get_file(0)->media_container->video_frame_times.size(), 300u);
-    ASSERT_EQ(j.get_file(1)->media_container->video_frame_times.size(), 150u);
+    ASSERT_EQ(j.get_file(0)->media_container->video_frame_times().size(), 300u);
+    ASSERT_EQ(j.get_file(1)->media_container->video_frame_times().size(), 150u);
     struct Case {
         std::int64_t global;
         int file;
@@ -175,7 +178,7 @@ TEST(JoinModel, AudioOnlyFilesHaveNoFrames) {
 TEST(JoinModel, NearestFrameOfThreeFrameFile) {
     JoinModel j;
     ASSERT_TRUE(j.add_container(media::video("25", "0.12")));
-    ASSERT_EQ(j.get_file(0)->media_container->video_frame_times.size(), 3u);
+    ASSERT_EQ(j.get_file(0)->media_container->video_frame_times().size(), 3u);
     struct Case {
         double t;
         std::int64_t frame;
@@ -236,13 +239,14 @@ TEST(JoinModel, ExactSumsMoveAndOffsets) {
 
 TEST(JoinModel, ThirdsSumExactly) {
     JoinModel j;
+    // Three files of 0.1 s: as doubles the sum would be 0.30000000000000004.
     for (int i = 0; i < 3; ++i) {
-        auto c = media::audio("1");
-        c->duration = Fraction(1, 3);
+        auto c = media::audio("0.1");
+        ASSERT_EQ(c->duration, Fraction(1, 10));
         ASSERT_TRUE(j.add_container(c));
     }
-    EXPECT_EQ(j.total_duration(), Fraction(1));
-    EXPECT_EQ(j.get_file(2)->cumulative_offset, Fraction(2, 3));
+    EXPECT_EQ(j.total_duration(), Fraction(3, 10));
+    EXPECT_EQ(j.get_file(2)->cumulative_offset, Fraction(1, 5));
 }
 
 TEST(JoinModel, MoveCarriesTheHero) {
@@ -490,7 +494,7 @@ TEST(JoinModel, ConcurrentReadsDuringChanges) {
             EXPECT_GE(local, 0);
             for (const auto& e : j.entries()) {
                 EXPECT_FALSE(e->media_container->is_closed());
-                EXPECT_EQ(e->media_container->video_frame_times.size(), 25u);
+                EXPECT_EQ(e->media_container->video_frame_times().size(), 25u);
             }
             ++reads;
         }

@@ -19,11 +19,23 @@ using splicora::VideoExportMode;
 using vlr::test::FormSignalRecorder;
 namespace media = test_media;
 
-// A container whose path is `path`: the form only reads its path, duration, video and tracks.
+// The container's file copied to `path` below a scratch folder ("/v/clip.mp4" becomes
+// <scratch>/v/clip.mp4; a relative path stays relative to the working folder) and opened there: the
+// form only reads its path, duration, video and tracks.
+std::filesystem::path scratch_root() {
+    static const std::filesystem::path root = vlr::test::scratch_dir("export_form_defaults");
+    return root;
+}
+std::string at_scratch(const std::string& path) {
+    if (!path.empty() && path.front() == '/') return (scratch_root() / path.substr(1)).string();
+    return (std::filesystem::relative(scratch_root(), std::filesystem::current_path()) / path).string();
+}
 std::shared_ptr<splicora::MediaContainer> renamed(std::shared_ptr<splicora::MediaContainer> c,
                                                   const std::string& path) {
-    c->path = path;
-    return c;
+    const std::string target = at_scratch(path);
+    std::filesystem::create_directories(std::filesystem::path(target).parent_path());
+    vlr::test::copy_file_to(c->path, std::filesystem::path(target).lexically_normal());
+    return std::make_shared<splicora::MediaContainer>(target);
 }
 
 std::shared_ptr<splicora::MediaContainer> stereo_video() { return media::video_with_audio("64x48", 48000); }
@@ -33,8 +45,8 @@ TEST(ExportFormDefaults, ResetForMedia) {
     form.set_total_duration(splicora::Fraction(7));
     FormSignalRecorder rec(&form);
     form.reset_to_defaults(renamed(stereo_video(), "/v/clip.mp4"));
-    EXPECT_EQ(form.output_path(), "/v/clip_edited.mp4");
-    EXPECT_EQ(form.xml_output_path(), "/v/clip_edited");
+    EXPECT_EQ(form.output_path(), at_scratch("/v/clip_edited.mp4"));
+    EXPECT_EQ(form.xml_output_path(), at_scratch("/v/clip_edited"));
     EXPECT_EQ(form.xml_timeline_name(), "clip");
     EXPECT_EQ(form.selected_tracks(), (std::vector<bool>{true}));
     EXPECT_EQ(form.video_quality_index(), 1);
@@ -42,23 +54,24 @@ TEST(ExportFormDefaults, ResetForMedia) {
     EXPECT_EQ(form.video_mode(), VideoExportMode::SPLICORA);
     EXPECT_EQ(form.xml_mode(), XmlMode::OTIO);
     EXPECT_TRUE(form.xml_ripple_mode());
-    EXPECT_EQ(rec.take(), (std::vector<std::string>{"form_state_changed", "output_path_changed(/v/clip_edited.mp4)",
-                                                    "xml_path_changed(/v/clip_edited.otio)"}));
+    EXPECT_EQ(rec.take(), (std::vector<std::string>{"form_state_changed",
+                                                    "output_path_changed(" + at_scratch("/v/clip_edited.mp4") + ")",
+                                                    "xml_path_changed(" + at_scratch("/v/clip_edited.otio") + ")"}));
     // The total duration is not the reset's business.
     EXPECT_EQ(form.calculate_positive_segments().back().second, splicora::Fraction(7));
 
     form.reset_to_defaults(renamed(stereo_video(), "/v/clip.mp4"), Json{{"segment_mode", true}});
-    EXPECT_EQ(form.output_path(), "/v/clip_segment_#.mp4");
-    EXPECT_EQ(form.xml_output_path(), "/v/clip_edited");
+    EXPECT_EQ(form.output_path(), at_scratch("/v/clip_segment_#.mp4"));
+    EXPECT_EQ(form.xml_output_path(), at_scratch("/v/clip_edited"));
     EXPECT_TRUE(form.segment_mode());
     EXPECT_EQ(rec.take().size(), 3u);  // never segment_mode_changed
 
     const std::vector<std::pair<std::string, std::string>> paths = {
-        {"/v/song.flac", "/v/song_edited.flac"},
-        {"/v/clip", "/v/clip_edited"},
-        {"/v/.hidden", "/v/.hidden_edited"},
-        {"/v/./a/../b.mkv", "/v/b_edited.mkv"},
-        {"rel/x.mp4", (std::filesystem::current_path() / "rel/x_edited.mp4").string()}};
+        {"/v/song.flac", at_scratch("/v/song_edited.flac")},
+        {"/v/clip", at_scratch("/v/clip_edited")},
+        {"/v/.hidden", at_scratch("/v/.hidden_edited")},
+        {"/v/./a/../b.mkv", at_scratch("/v/b_edited.mkv")},
+        {"rel/x.mp4", (std::filesystem::current_path() / at_scratch("rel/x_edited.mp4")).lexically_normal().string()}};
     for (const auto& [source, output] : paths) {
         form.reset_to_defaults(renamed(media::audio("1"), source));
         EXPECT_EQ(form.output_path(), output) << source;
@@ -159,11 +172,15 @@ TEST(ExportFormDefaults, PayloadAndProjectSection) {
     EXPECT_EQ(json_dumps(form.build_preset_payload()),
               R"({"segment_mode": false, "mix_enabled": false, "video_quality_index": 1, "video_encoder_override": )"
               R"("copy", "video_mode": "SPLICORA", "xml_mode": "OTIO", "xml_ripple_mode": true})");
-    EXPECT_EQ(json_dumps(form.to_dict()),
-              R"({"output_path": "/v/clip_edited.mp4", "segment_mode": false, "selected_tracks": [true], )"
-              R"("mix_enabled": false, "video_mode": 1, "video_quality_index": 1, "video_encoder_override": "copy", )"
-              R"("xml_output_path": "/v/clip_edited", "xml_timeline_name": "clip", "xml_mode": 1, )"
-              R"("xml_ripple_mode": true})");
+    EXPECT_EQ(
+        json_dumps(form.to_dict()),
+        R"({"output_path": ")" + at_scratch("/v/clip_edited.mp4") +
+            R"(", "segment_mode": false, "selected_tracks": [true], )"
+            R"("mix_enabled": false, "video_mode": 1, "video_quality_index": 1, "video_encoder_override": "copy", )"
+            R"("xml_output_path": ")" +
+            at_scratch("/v/clip_edited") +
+            R"(", "xml_timeline_name": "clip", "xml_mode": 1, )"
+            R"("xml_ripple_mode": true})");
     form.state.video_mode.reset();
     EXPECT_TRUE(form.to_dict()["video_mode"].is_null());
     EXPECT_EQ(form.build_preset_payload()["video_mode"], "SPLICORA");

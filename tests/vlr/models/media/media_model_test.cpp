@@ -6,7 +6,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QThreadPool>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -70,6 +72,70 @@ TEST(LoadTrackAudio, LongStereoToneGivesTheProgressSequenceLengthLevelAndTree) {
     EXPECT_NEAR(peak, 0.125, 2e-3);
     EXPECT_EQ(tree[262144 + 251000], 0.0f);
     EXPECT_NEAR(tree[262144 + 1000], 0.125, 2e-3);
+}
+
+// The analysis audio made by several threads is the one-thread result, sample for sample: for
+// each codec's priming and pre-skip, chunk joins that fall inside packets (AAC frames of 1024 and
+// MP3 frames of 1152 samples, FLAC blocks of 4608, Opus frames behind a pre-skip of 312), and
+// Matroska's millisecond time stamps (where each chunk's frames are placed after the previous
+// chunk's, not by their rounded stamps), and AAC noise bands (the 5.1 track), whose generator no
+// flush resets.
+TEST(LoadTrackAudio, ChunksMadeSideBySideGiveTheSequentialResult) {
+    const std::string voice = "aevalsrc=0.3*sin(2*PI*(220+40*sin(2*PI*0.5*t))*t)*(0.6+0.4*sin(2*PI*3*t))";
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+    } cases[] = {
+        {"chunked_aac_44k_stereo.m4a", {"-ac", "2", "-ar", "44100", "-c:a", "aac"}},
+        {"chunked_aac_48k_stereo.mka", {"-ac", "2", "-ar", "48000", "-c:a", "aac"}},
+        {"chunked_mp3_44k_stereo.mp3", {"-ac", "2", "-ar", "44100", "-c:a", "libmp3lame"}},
+        {"chunked_opus_stereo.ogg", {"-ac", "2", "-ar", "48000", "-c:a", "libopus"}},
+        {"chunked_opus_stereo.mka", {"-ac", "2", "-ar", "48000", "-c:a", "libopus"}},
+        {"chunked_flac_44k_mono.flac", {"-ac", "1", "-ar", "44100", "-c:a", "flac"}},
+        {"chunked_aac_48k_5_1.m4a",
+         {"-af", "pan=5.1|c0=c0|c1=0.5*c0|c2=0.3*c0|c3=0.1*c0|c4=0.7*c0|c5=0.2*c0", "-ar", "48000", "-c:a", "aac"}},
+    };
+    QThreadPool helpers;
+    helpers.setMaxThreadCount(6);
+    QThreadPool few;
+    few.setMaxThreadCount(2);
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"-f", "lavfi", "-i", voice + ":s=48000:d=150"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const auto path = test::ffmpeg_fixture(c.name, args);
+        ASSERT_FALSE(path.empty()) << c.name;
+        auto mc = std::make_shared<splicora::MediaContainer>(path.string());
+        const auto track = audio_track_ref(mc, 0);
+        const TrackAudioResult one = MediaModel::load_track_audio(track);
+        ASSERT_TRUE(one.succeeded()) << c.name;
+        ASSERT_GT(one.audio_16k->size(), 2u * 60 * 16000) << c.name;  // three chunks
+        for (QThreadPool* pool : {&helpers, &few}) {
+            std::vector<double> reports;
+            const TrackAudioResult many = MediaModel::load_track_audio(
+                track, nullptr, [&](double p) { reports.push_back(p); }, pool);
+            ASSERT_TRUE(many.succeeded()) << c.name;
+            ASSERT_EQ(many.audio_16k->size(), one.audio_16k->size()) << c.name;
+            EXPECT_EQ(std::memcmp(many.audio_16k->data(), one.audio_16k->data(), one.audio_16k->size() * sizeof(float)),
+                      0)
+                << c.name;
+            EXPECT_EQ(*many.max_tree, *one.max_tree) << c.name;
+            ASSERT_FALSE(reports.empty());
+            EXPECT_EQ(reports.back(), 1.0);
+            EXPECT_TRUE(std::is_sorted(reports.begin(), reports.end()));
+        }
+    }
+}
+
+TEST(LoadTrackAudio, ChunksSideBySideStopWhenCancelledAndLeaveNothingRunning) {
+    auto mc = tone("tone_125_5s_44k_stereo.flac", 125.5, 44100, 2, "flac");
+    QThreadPool helpers;
+    helpers.setMaxThreadCount(4);
+    int polls = 0;
+    const TrackAudioResult r = MediaModel::load_track_audio(
+        audio_track_ref(mc, 0), [&] { return ++polls > 1; }, nullptr, &helpers);
+    EXPECT_EQ(r.error, std::string(CANCELLED_MESSAGE));
+    EXPECT_EQ(r.audio_16k, nullptr);
+    EXPECT_TRUE(helpers.waitForDone(10000));
 }
 
 TEST(LoadTrackAudio, BurstsLandWhereTheFfmpegToolPutsThem) {

@@ -215,9 +215,9 @@ TEST_F(DecodeSessionRun, StopEndsTheLoopQuickly) {
 TEST_F(DecodeSessionRun, UnreadableFileFailsTheRun) {
     auto broken = std::make_shared<SessionParams>(*params);
     auto dir = vlr::test::scratch_dir("preview_broken");
+    // Indexed while it was a video; replaced by something else before the session reads it.
+    auto container = open_container(vlr::test::copy_file_to(path, dir / "broken.mp4"));
     vlr::test::write_text(dir / "broken.mp4", "not a video");
-    auto container = open_container(path);
-    container->path = (dir / "broken.mp4").string();
     broken->container = container;
     DecodeSession session(broken, std::make_shared<FrameImageCache>());
     EXPECT_ANY_THROW(session.run());

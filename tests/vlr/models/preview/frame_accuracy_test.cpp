@@ -71,7 +71,7 @@ TEST_P(FrameAccuracy, CachedFramesEqualTheToolsFrames) {
     const auto reference = reference_frames(path);
     ASSERT_EQ(reference.size(), c.frames);
     auto container = open_container(path);
-    ASSERT_EQ(container->video_frame_times.size(), c.frames);
+    ASSERT_EQ(container->video_frame_times().size(), c.frames);
     ASSERT_EQ(container->video_frame_seconds.size(), c.frames);
 
     TaskManager tasks;

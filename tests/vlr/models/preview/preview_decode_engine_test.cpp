@@ -183,8 +183,10 @@ TEST_F(PreviewEngineTest, HintsWithoutTaskManagerAreIgnored) {
 }
 
 TEST_F(PreviewEngineTest, UnopenableFileIsUnregistered) {
-    auto container = open_container(clip_100());
-    container->path = "/nonexistent/preview.mp4";
+    // Indexed, then gone before the preview opens it.
+    const auto dir = vlr::test::scratch_dir("preview_unopenable");
+    auto container = open_container(vlr::test::copy_file_to(clip_100(), dir / "preview.mp4"));
+    std::filesystem::remove(dir / "preview.mp4");
     auto engine = make_engine();
     engine->set_media_container(container);
     ASSERT_EQ(engine->session_indices().size(), 1u);

@@ -96,14 +96,6 @@ TEST(ProjectModelMedia, AttachOverMediaClosesFirstThenAnnouncesTheNewContainer) 
     EXPECT_TRUE(model.get_cuts().empty());
 }
 
-TEST(ProjectModelMedia, AttachWithoutAnyPathLeavesAnEmptyMediaPath) {
-    ProjectModel model;
-    auto c = video30();
-    c->path.clear();
-    model.attach_media_container(c);
-    EXPECT_EQ(model.media_path(), "");
-}
-
 TEST(ProjectModelMedia, OpenAndClose) {
     ProjectModel model;
     const std::string path = video30()->path;
