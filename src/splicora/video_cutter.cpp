@@ -27,6 +27,7 @@ namespace {
 
 constexpr std::int64_t NO_DTS_VALUE = -100000000;
 constexpr int BUFFERED_FRAMES_COUNT = 15;
+constexpr const char* SEGMENT_X264_PRESET = "veryfast";
 constexpr const char* VP9_PROFILE_ERROR =
     "VP9 Profile 2 and Profile 3 are not supported by the encoder. Please select cutting on keyframes mode.";
 constexpr const char* NO_VIDEO_TIME_BASE = "Video stream must have a time_base";
@@ -582,6 +583,10 @@ void VideoCutter::ensure_enc_codec() {
     if (rate && *rate > Fraction(0)) ctx->framerate = cut::to_av_rational(*rate);
     AVDictionary* dict = nullptr;
     set_options(&dict, encoding_options_);
+    // A piece is a second or two next to a cut, coded at the quality's rate factor: x264's slower
+    // presets spend several times the time on it for a fraction of a decibel (and their longer
+    // look-ahead holds back every picture of a short piece until it is flushed).
+    if (codec && std::strcmp(codec->name, "libx264") == 0) av_dict_set(&dict, "preset", SEGMENT_X264_PRESET, 0);
     // Pieces are coded without B-frames, except for MPEG-4 part 2 sources that have them: the
     // decoder of such a stream delays every picture by one (the stream header says so), and a piece
     // coded for no delay would make it show one picture twice where the copied pictures begin.
@@ -1129,6 +1134,15 @@ PacketList VideoCutter::recode_segment(const CutSegment& s) {
     const auto& gops = media_container_.gops;
     if (s.gop_index > 0 && s.gop_index < static_cast<long long>(gops.size()) && gops[s.gop_index].needs_priming)
         priming = gops[s.gop_index - 1].start_dts;
+    // The source pictures the piece keeps, for the progress inside it.
+    long long piece_pictures = 0;
+    long long piece_done = 0;
+    if (piece_progress_) {
+        const auto& ticks = media_container_.video_frame_times_pts;
+        const auto first = std::lower_bound(ticks.begin(), ticks.end(), (s.start_time / in_time_base_).ceil());
+        const auto last = std::lower_bound(first, ticks.end(), (s.end_time / in_time_base_).ceil());
+        piece_pictures = last - first;
+    }
     fetch_frame(s.gop_start_dts, s.gop_end_dts, s.end_time, priming, nullptr, [&](FramePtr frame) {
         if (frame->pts == AV_NOPTS_VALUE) throw std::runtime_error(FRAME_PTS_NONE);
         const Fraction in_tb =
@@ -1157,6 +1171,8 @@ PacketList VideoCutter::recode_segment(const CutSegment& s) {
         frame = scale_frame_if_needed(std::move(frame));
         ++recoded_frames;
         for (auto& p : encode_frame(frame.get())) result.push_back(std::move(p));
+        if (piece_progress_ && piece_pictures > 0)
+            piece_progress_(std::min(1.0, static_cast<double>(++piece_done) / static_cast<double>(piece_pictures)));
         return true;
     });
     to_output_time_base(result);

@@ -102,6 +102,10 @@ public:
     // The run's cancel flag, read for every packet read and every picture encoded (CutCancelled).
     void set_cancel_object(const CancelObject* cancel) { cancel_ = cancel; }
 
+    // Told, after each picture handed to the encoder, the share (0 to 1) of the re-encoded piece's
+    // pictures done so far: long re-encodes report progress inside a piece.
+    void set_piece_progress(std::function<void(double)> report) { piece_progress_ = std::move(report); }
+
     // Full re-encode shared by several joined source files: FFmpeg encoders take no frames once
     // drained, so every cutter but the last one's leaves the output stream's encoder open at
     // finish(); its delayed packets come out of the next cutter.
@@ -195,6 +199,7 @@ private:
     bool is_first_remuxed_segment_ = true;
     bool keep_encoder_open_at_finish_ = false;
     const CancelObject* cancel_ = nullptr;
+    std::function<void(double)> piece_progress_;
 };
 
 }  // namespace splicora
