@@ -81,8 +81,8 @@ double seconds(F&& f) {
 }
 
 // `ffmpeg -c copy` of the ranges through the concat demuxer (not frame-exact: the I/O floor).
-double copy_seconds(const fs::path& source, const std::vector<std::pair<double, double>>& ranges,
-                    const fs::path& work, const std::string& ext) {
+double copy_seconds(const fs::path& source, const std::vector<std::pair<double, double>>& ranges, const fs::path& work,
+                    const std::string& ext) {
     const fs::path list = work / "copy_ranges.txt";
     {
         std::ofstream l(list);
@@ -100,10 +100,12 @@ double copy_seconds(const fs::path& source, const std::vector<std::pair<double, 
 int bench_1080p(const fs::path& work, bool only_ours, int rounds) {
     const fs::path source = vlr::bench::cached_media(
         "splicora_cut_1080p30_10min_bframes.mp4",
-        {"-f", "lavfi", "-i", "testsrc2=size=1920x1080:rate=30:duration=600", "-f", "lavfi", "-i",
-         "sine=frequency=440:sample_rate=48000:duration=600", "-c:v", "libx264", "-preset", "veryfast", "-profile:v",
-         "high", "-bf", "3", "-pix_fmt", "yuv420p", "-x264-params", "keyint=60:min-keyint=60:scenecut=0", "-c:a",
-         "aac", "-b:a", "128k"});
+        {"-f",         "lavfi",   "-i",           "testsrc2=size=1920x1080:rate=30:duration=600",
+         "-f",         "lavfi",   "-i",           "sine=frequency=440:sample_rate=48000:duration=600",
+         "-c:v",       "libx264", "-preset",      "veryfast",
+         "-profile:v", "high",    "-bf",          "3",
+         "-pix_fmt",   "yuv420p", "-x264-params", "keyint=60:min-keyint=60:scenecut=0",
+         "-c:a",       "aac",     "-b:a",         "128k"});
     std::vector<splicora::TimeRange> ranges;
     std::vector<std::pair<double, double>> ranges_d;
     for (int i = 0; i < 20; ++i) {
@@ -124,7 +126,9 @@ int bench_1080p(const fs::path& work, bool only_ours, int rounds) {
         });
     };
     if (only_ours) {
-        std::printf("splicora_cut_1080p: %.2f s\n", run_ours());
+        const double ours = run_ours();
+        std::printf("splicora_cut_1080p: %.2f s (recoded frames: %lld, copied packets: %lld)\n", ours,
+                    stats["recoded_frames"], stats["remuxed_packets"]);
         return 0;
     }
     double ours = 1e300, copy = 1e300;

@@ -135,7 +135,17 @@ private:
     void retime_copied_packet(AVPacket* pkt, std::int64_t segment_start_pts,
                               const Fraction& segment_start_offset) const;
     PacketList remux_segment(const CutSegment& s);
-    PacketList recode_segment(const CutSegment& s);
+    // Re-encodes the piece's pictures; the source packets read on the way (those of the piece's
+    // group in decoding order) go to `collect` when it is given.
+    PacketList recode_segment(const CutSegment& s, PacketList* collect = nullptr);
+    // The copyable start of a piece that opens its group and ends inside it (see segment()).
+    struct CopyablePrefix {
+        std::int64_t end_pts;  // the pictures shown before it (source ticks) are copied
+        std::size_t packets;   // how many they are: the group's first packets in decoding order
+        bool rest_re_encoded;  // pictures of the piece from end_pts on are re-encoded
+    };
+    std::optional<CopyablePrefix> copyable_prefix(const CutSegment& s) const;
+    PacketList copy_prefix_segment(const CutSegment& s, const CopyablePrefix& prefix);
     bool should_hybrid_recode(const CutSegment& s) const;
     // True when the group's previous group is not what the output holds right before it.
     bool follows_other_pictures(const CutSegment& s) const;
