@@ -1,6 +1,10 @@
 // Times a 10-range keyframe-aware export of a 10-minute 720p30 H.264+AAC file (2-second groups of
 // pictures) beside `ffmpeg -c copy` of the same ranges (not frame-exact: the I/O floor) and beside
-// a full re-encode of them at the same quality (libx264, CRF 18).
+// a full re-encode of them at the same quality (libx264, CRF 18); then a 20-range export of a
+// 10-minute 1080p30 H.264 High file with B-frames beside `ffmpeg -c copy` of its ranges.
+// SPLICORA_BENCH_ONLY_OURS=1 (or =1080p) runs only our export of the 720p (or 1080p) case, for a
+// profiler.
+#include "bench_support.h"
 #include "splicora/splicora_cut.h"
 
 #include <sys/wait.h>
@@ -76,6 +80,69 @@ double seconds(F&& f) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
+// `ffmpeg -c copy` of the ranges through the concat demuxer (not frame-exact: the I/O floor).
+double copy_seconds(const fs::path& source, const std::vector<std::pair<double, double>>& ranges, const fs::path& work,
+                    const std::string& ext) {
+    const fs::path list = work / "copy_ranges.txt";
+    {
+        std::ofstream l(list);
+        for (const auto& [s, e] : ranges)
+            l << "file '" << source.string() << "'\ninpoint " << s << "\noutpoint " << e << "\n";
+    }
+    return seconds([&] {
+        run({"ffmpeg", "-y", "-hide_banner", "-loglevel", "error", "-f", "concat", "-safe", "0", "-i", list.string(),
+             "-c", "copy", (work / ("copy" + ext)).string()});
+    });
+}
+
+// The 1080p case: 10 minutes of 1080p30 H.264 High (3 B-frames, 2-second groups) with AAC, 20
+// kept ranges of 14.1 s that start and end inside groups.
+int bench_1080p(const fs::path& work, bool only_ours, int rounds) {
+    const fs::path source = vlr::bench::cached_media(
+        "splicora_cut_1080p30_10min_bframes.mp4",
+        {"-f",         "lavfi",   "-i",           "testsrc2=size=1920x1080:rate=30:duration=600",
+         "-f",         "lavfi",   "-i",           "sine=frequency=440:sample_rate=48000:duration=600",
+         "-c:v",       "libx264", "-preset",      "veryfast",
+         "-profile:v", "high",    "-bf",          "3",
+         "-pix_fmt",   "yuv420p", "-x264-params", "keyint=60:min-keyint=60:scenecut=0",
+         "-c:a",       "aac",     "-b:a",         "128k"});
+    std::vector<splicora::TimeRange> ranges;
+    std::vector<std::pair<double, double>> ranges_d;
+    for (int i = 0; i < 20; ++i) {
+        const Fraction start = Fraction(5 + 29 * i) + Fraction(53, 100);
+        const Fraction end = start + Fraction(141, 10);
+        ranges.emplace_back(start, end);
+        ranges_d.emplace_back(start.to_double(), end.to_double());
+    }
+    splicora::MediaContainer mc(source.string());
+    splicora::AudioExportInfo audio;
+    for (std::size_t i = 0; i < mc.audio_tracks.size(); ++i)
+        audio.output_tracks.push_back(splicora::AudioExportSettings{"passthru"});
+    std::map<std::string, long long> stats;
+    auto run_ours = [&] {
+        return seconds([&] {
+            splicora::splicora_cut(mc, ranges, (work / "ours_1080p.mp4").string(),
+                                   {.audio_export_info = &audio, .log_level = "error", .stats_out = &stats});
+        });
+    };
+    if (only_ours) {
+        const double ours = run_ours();
+        std::printf("splicora_cut_1080p: %.2f s (recoded frames: %lld, copied packets: %lld)\n", ours,
+                    stats["recoded_frames"], stats["remuxed_packets"]);
+        return 0;
+    }
+    double ours = 1e300, copy = 1e300;
+    for (int i = 0; i < rounds; ++i) {
+        ours = std::min(ours, run_ours());
+        copy = std::min(copy, copy_seconds(source, ranges_d, work, ".mp4"));
+    }
+    std::printf("1080p B-frames, 20 ranges: recoded frames: %lld, copied packets: %lld\n", stats["recoded_frames"],
+                stats["remuxed_packets"]);
+    std::printf("splicora_cut_1080p: %.2f s vs ffmpeg -c copy: %.2f s = ratio %.2f (target <= 3)\n", ours, copy,
+                ours / copy);
+    return 0;
+}
+
 }  // namespace
 
 int main() {
@@ -121,6 +188,14 @@ int main() {
     const fs::path work = cache / "splicora_cut_work";
     fs::remove_all(work);
     fs::create_directories(work);
+    int rounds = 1;
+    if (const char* r = std::getenv("SPLICORA_BENCH_ROUNDS")) rounds = std::max(1, std::atoi(r));
+    const char* only_ours = std::getenv("SPLICORA_BENCH_ONLY_OURS");
+    if (only_ours && std::string(only_ours) == "1080p") {
+        const int rc = bench_1080p(work, true, 1);
+        fs::remove_all(work);
+        return rc;
+    }
 
     // Ten kept ranges of 23.3 s, each starting and ending inside a group of pictures.
     std::vector<splicora::TimeRange> ranges;
@@ -148,7 +223,7 @@ int main() {
         const auto [psnr, frames] = reencoded_psnr(ours_out, source, ranges_d, work / "psnr.log");
         std::printf("re-encoded pictures (two runs per range): %lld, mean PSNR %.2f dB\n", frames, psnr);
     };
-    if (std::getenv("SPLICORA_BENCH_ONLY_OURS")) {
+    if (only_ours) {
         std::printf("splicora_cut: %.2f s\n", run_ours());
         print_quality();
         return 0;
@@ -173,8 +248,6 @@ int main() {
         });
     };
     // The machine may be shared: the three runs alternate for a few rounds and the best of each counts.
-    int rounds = 1;
-    if (const char* r = std::getenv("SPLICORA_BENCH_ROUNDS")) rounds = std::max(1, std::atoi(r));
     double ours = 1e300, copy = 1e300, recode = 1e300;
     for (int i = 0; i < rounds; ++i) {
         ours = std::min(ours, run_ours());
@@ -215,6 +288,7 @@ int main() {
     std::printf("splicora_cut_vs_reencode: %.2f s vs ffmpeg full re-encode: %.2f s = ratio %.2f (target >= 10)\n", ours,
                 recode, recode / ours);
     std::printf("splicora_cut: %.2f s vs ffmpeg -c copy: %.2f s = ratio %.2f (target <= 3)\n", ours, copy, ours / copy);
+    const int rc = bench_1080p(work, false, rounds);
     fs::remove_all(work);
-    return 0;
+    return rc;
 }

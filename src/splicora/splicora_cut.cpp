@@ -202,6 +202,7 @@ CutOutcome splicora_cut(const MediaContainer& media_container, const std::vector
     const AudioExportInfo* audio_export_info = options.audio_export_info;
     const std::optional<std::string>& log_level = options.log_level;
     ProgressCallback* progress = options.progress;
+    const long long steps = std::max<long long>(1, options.progress_steps_per_segment);
     const bool segment_mode = options.segment_mode;
     const CancelObject* cancel_object = options.cancel_object;
     const std::vector<StreamGeneratorFactory>* external_generator_factories = options.external_generator_factories;
@@ -308,14 +309,29 @@ CutOutcome splicora_cut(const MediaContainer& media_container, const std::vector
 
             if (output.get()->nb_streams == 0) throw std::runtime_error(NO_STREAMS + target);
             output.write_header({{"max_interleave_delta", "0"}});
-            if (progress) progress->emit(static_cast<long long>(cut_segments.size()));
+            if (progress) progress->emit(static_cast<long long>(cut_segments.size()) * steps);
+            // Inside a re-encoded piece: the steps done of the piece begun last, each value once.
+            long long piece_base = 0;
+            long long last_emitted = -1;
+            if (progress && video_cutter && steps > 1) {
+                video_cutter->set_piece_progress([&, progress](double share) {
+                    const long long value =
+                        piece_base +
+                        std::clamp(static_cast<long long>(share * static_cast<double>(steps)), 0LL, steps - 1);
+                    if (value <= last_emitted) return;
+                    last_emitted = value;
+                    progress->emit(value);
+                });
+            }
 
             long long video_packets_written = 0;
             for (std::size_t ci = previously_done_segments; ci < cut_segments.size(); ++ci) {
                 const CutSegment& c = cut_segments[ci];
                 throw_if_cancelled(cancel_object);
                 if (c.start_time >= closing_range.second) break;
-                if (progress) progress->emit(static_cast<long long>(previously_done_segments));
+                piece_base = static_cast<long long>(previously_done_segments) * steps;
+                last_emitted = piece_base;
+                if (progress) progress->emit(piece_base);
                 ++previously_done_segments;
                 if (!(c.start_time < c.end_time)) {
                     log.warning("Skipping invalid segment: start_time %s >= end_time %s",
@@ -343,7 +359,7 @@ CutOutcome splicora_cut(const MediaContainer& media_container, const std::vector
             // A video stream without pictures plays as no video at all: that is no export.
             if (video_cutter && video_packets_written == 0 && has_picture_in(media_container, file_ranges))
                 throw std::runtime_error(NO_VIDEO_WRITTEN + target);
-            if (progress) progress->emit(static_cast<long long>(previously_done_segments));
+            if (progress) progress->emit(static_cast<long long>(previously_done_segments) * steps);
             if (stats_out && video_cutter) {
                 (*stats_out)["recoded_frames"] = video_cutter->recoded_frames;
                 (*stats_out)["remuxed_packets"] = video_cutter->remuxed_packets;

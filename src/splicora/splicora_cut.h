@@ -61,6 +61,9 @@ struct CutOptions {
     const AudioExportInfo* audio_export_info = nullptr;  // none: no audio stream is written by the engine
     std::optional<std::string> log_level{};              // handed to the segment encoders
     ProgressCallback* progress = nullptr;
+    // Progress values per cut segment: every value emitted is multiplied by it; above 1, a
+    // re-encoded piece also reports the steps it has done (the share of its pictures encoded).
+    long long progress_steps_per_segment = 1;
     std::optional<VideoSettings> video_settings{};  // none: SPLICORA mode, NORMAL quality
     bool segment_mode = false;                      // one file per kept range
     const CancelObject* cancel_object = nullptr;

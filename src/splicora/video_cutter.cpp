@@ -27,6 +27,10 @@ namespace {
 
 constexpr std::int64_t NO_DTS_VALUE = -100000000;
 constexpr int BUFFERED_FRAMES_COUNT = 15;
+constexpr const char* SEGMENT_X264_PRESET = "veryfast";
+// The last copied pictures were the start of a group, not all of it: every group copied later
+// follows other pictures.
+constexpr int PART_OF_GROUP_COPIED = -2;
 constexpr const char* VP9_PROFILE_ERROR =
     "VP9 Profile 2 and Profile 3 are not supported by the encoder. Please select cutting on keyframes mode.";
 constexpr const char* NO_VIDEO_TIME_BASE = "Video stream must have a time_base";
@@ -582,6 +586,10 @@ void VideoCutter::ensure_enc_codec() {
     if (rate && *rate > Fraction(0)) ctx->framerate = cut::to_av_rational(*rate);
     AVDictionary* dict = nullptr;
     set_options(&dict, encoding_options_);
+    // A piece is a second or two next to a cut, coded at the quality's rate factor: x264's slower
+    // presets spend several times the time on it for a fraction of a decibel (and their longer
+    // look-ahead holds back every picture of a short piece until it is flushed).
+    if (codec && std::strcmp(codec->name, "libx264") == 0) av_dict_set(&dict, "preset", SEGMENT_X264_PRESET, 0);
     // Pieces are coded without B-frames, except for MPEG-4 part 2 sources that have them: the
     // decoder of such a stream delays every picture by one (the stream header says so), and a piece
     // coded for no delay would make it show one picture twice where the copied pictures begin.
@@ -1114,7 +1122,7 @@ PacketList VideoCutter::remux_segment(const CutSegment& s) {
     return out;
 }
 
-PacketList VideoCutter::recode_segment(const CutSegment& s) {
+PacketList VideoCutter::recode_segment(const CutSegment& s, PacketList* collect) {
     if (!encoder_inited_) init_encoder();
     PacketList result;
     ensure_enc_codec();
@@ -1123,7 +1131,16 @@ PacketList VideoCutter::recode_segment(const CutSegment& s) {
     const auto& gops = media_container_.gops;
     if (s.gop_index > 0 && s.gop_index < static_cast<long long>(gops.size()) && gops[s.gop_index].needs_priming)
         priming = gops[s.gop_index - 1].start_dts;
-    fetch_frame(s.gop_start_dts, s.gop_end_dts, s.end_time, priming, nullptr, [&](FramePtr frame) {
+    // The source pictures the piece keeps, for the progress inside it.
+    long long piece_pictures = 0;
+    long long piece_done = 0;
+    if (piece_progress_) {
+        const auto& ticks = media_container_.video_frame_times_pts;
+        const auto first = std::lower_bound(ticks.begin(), ticks.end(), (s.start_time / in_time_base_).ceil());
+        const auto last = std::lower_bound(first, ticks.end(), (s.end_time / in_time_base_).ceil());
+        piece_pictures = last - first;
+    }
+    fetch_frame(s.gop_start_dts, s.gop_end_dts, s.end_time, priming, collect, [&](FramePtr frame) {
         if (frame->pts == AV_NOPTS_VALUE) throw std::runtime_error(FRAME_PTS_NONE);
         const Fraction in_tb =
             cut::has_time_base(frame->time_base) ? cut::to_fraction(frame->time_base) : in_time_base_;
@@ -1151,6 +1168,8 @@ PacketList VideoCutter::recode_segment(const CutSegment& s) {
         frame = scale_frame_if_needed(std::move(frame));
         ++recoded_frames;
         for (auto& p : encode_frame(frame.get())) result.push_back(std::move(p));
+        if (piece_progress_ && piece_pictures > 0)
+            piece_progress_(std::min(1.0, static_cast<double>(++piece_done) / static_cast<double>(piece_pictures)));
         return true;
     });
     to_output_time_base(result);
@@ -1248,6 +1267,103 @@ PacketList VideoCutter::hybrid_recode_segment(const CutSegment& s) {
     return result;
 }
 
+// A piece that starts with its group and ends inside it (the last piece of a kept range) need
+// not be re-encoded whole: the group's first pictures in display order that are also its first
+// packets in decoding order (no picture shown later is decoded among them, so they refer to
+// nothing outside themselves) are copied, and only the pictures after them, up to the cut, are
+// re-encoded: with B-frames at most the pictures of one run of B-pictures and its reference.
+// Only closed H.264 and H.265 groups (no leading pictures, no priming from the previous group)
+// whose pictures all have known decoding times.
+std::optional<VideoCutter::CopyablePrefix> VideoCutter::copyable_prefix(const CutSegment& s) const {
+    if (video_settings_.mode != VideoExportMode::SPLICORA || !remux_bitstream_filter_) return std::nullopt;
+    if (in_codec_name_ != "h264" && in_codec_name_ != "hevc") return std::nullopt;
+    const auto& gops = media_container_.gops;
+    const auto& starts = media_container_.gop_start_times_pts_s;
+    if (s.gop_index < 0 || static_cast<std::size_t>(s.gop_index) >= gops.size() ||
+        static_cast<std::size_t>(s.gop_index) >= starts.size())
+        return std::nullopt;
+    const auto k = static_cast<std::size_t>(s.gop_index);
+    const GOPMetadata& gop = gops[k];
+    if (gop.needs_priming || gop.has_leading || s.start_time != starts[k]) return std::nullopt;
+    // The group's pictures in display order, with their decoding times.
+    const auto& ticks = media_container_.video_frame_times_pts;
+    const auto first = std::lower_bound(ticks.begin(), ticks.end(), (starts[k] / in_time_base_).ceil());
+    const auto last = k + 1 < starts.size()
+                          ? std::lower_bound(first, ticks.end(), (starts[k + 1] / in_time_base_).ceil())
+                          : ticks.end();
+    const auto kept_end = std::lower_bound(first, last, (s.end_time / in_time_base_).ceil());
+    const std::size_t n = static_cast<std::size_t>(last - first);
+    const std::size_t kept = static_cast<std::size_t>(kept_end - first);
+    if (kept == 0 || kept >= n || *first != gop.keyframe_pts) return std::nullopt;
+    std::vector<std::int64_t> dts(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto it = media_container_.video_pts_to_dts.find(first[static_cast<std::ptrdiff_t>(i)]);
+        if (it == media_container_.video_pts_to_dts.end()) return std::nullopt;
+        dts[i] = it->second;
+    }
+    if (dts[0] != gop.start_dts) return std::nullopt;
+    // suffix_min[i]: the earliest decoding time among the pictures shown from i on.
+    std::vector<std::int64_t> suffix_min(n + 1, std::numeric_limits<std::int64_t>::max());
+    for (std::size_t i = n; i-- > 0;) suffix_min[i] = std::min(dts[i], suffix_min[i + 1]);
+    std::size_t copy = 0;
+    std::int64_t prefix_max = std::numeric_limits<std::int64_t>::min();
+    for (std::size_t j = 1; j <= kept; ++j) {
+        prefix_max = std::max(prefix_max, dts[j - 1]);
+        if (prefix_max < suffix_min[j]) copy = j;
+    }
+    if (copy == 0) return std::nullopt;
+    return CopyablePrefix{first[static_cast<std::ptrdiff_t>(copy)], copy, copy < kept};
+}
+
+PacketList VideoCutter::copy_prefix_segment(const CutSegment& s, const CopyablePrefix& prefix) {
+    // Pictures re-encoded before come out ahead of the copied ones.
+    PacketList out = flush_encoder();
+    const bool restart = follows_other_pictures(s);
+    PacketList source;
+    PacketList encoded;
+    if (prefix.rest_re_encoded) {
+        // The copied pictures are decoded too: the re-encoded ones after them refer to them.
+        CutSegment rest = s;
+        rest.start_time = Fraction(prefix.end_pts) * in_time_base_;
+        const Fraction position = segment_start_in_output;
+        segment_start_in_output += rest.start_time - s.start_time;
+        encoded = recode_segment(rest, &source);
+        segment_start_in_output = position;
+    } else {
+        fetch_packet(s.gop_start_dts, s.gop_end_dts, [&](PacketPtr pkt) {
+            source.push_back(std::move(pkt));
+            return source.size() < prefix.packets;
+        });
+    }
+    if (source.size() < prefix.packets) throw std::runtime_error("Cannot read the pictures of a copied group");
+    source.resize(prefix.packets);
+    for (const auto& p : source)
+        if (p->pts == AV_NOPTS_VALUE || p->pts >= prefix.end_pts)
+            throw std::logic_error("copied pictures out of their decoding order");
+    const std::int64_t segment_start_pts = trunc_of(s.start_time / in_time_base_);
+    const Fraction segment_start_offset = segment_start_in_output / out_time_base_;
+    PacketList copied;
+    for (auto& pkt : source) {
+        retime_copied_packet(pkt.get(), segment_start_pts, segment_start_offset);
+        ++remuxed_packets;
+        remux_through_filter(std::move(pkt), copied);
+    }
+    drain_filter(copied);
+    if (restart) {
+        restart_copied_h264_group(copied, 0, false);
+        restart_copied_h265_group(copied, 0);
+    } else {
+        restart_copied_h264_group(copied, 0, true);
+    }
+    // The group is not copied whole: a group copied next follows other pictures.
+    h264_restart_.reset();
+    last_remuxed_segment_gop_index_ = PART_OF_GROUP_COPIED;
+    is_first_remuxed_segment_ = false;
+    for (auto& p : copied) out.push_back(std::move(p));
+    for (auto& p : encoded) out.push_back(std::move(p));
+    return out;
+}
+
 PacketList VideoCutter::segment(const CutSegment& cut_segment) {
     PacketList packets;
     if (should_hybrid_recode(cut_segment)) {
@@ -1255,8 +1371,12 @@ PacketList VideoCutter::segment(const CutSegment& cut_segment) {
         last_remuxed_segment_gop_index_ = static_cast<int>(cut_segment.gop_index);
         is_first_remuxed_segment_ = false;
     } else if (cut_segment.require_recode) {
-        h264_restart_.reset();  // the run of copied groups ends here
-        packets = recode_segment(cut_segment);
+        if (const auto prefix = copyable_prefix(cut_segment)) {
+            packets = copy_prefix_segment(cut_segment, *prefix);
+        } else {
+            h264_restart_.reset();  // the run of copied groups ends here
+            packets = recode_segment(cut_segment);
+        }
     } else {
         packets = flush_encoder();
         for (auto& p : remux_segment(cut_segment)) packets.push_back(std::move(p));

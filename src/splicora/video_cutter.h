@@ -102,6 +102,10 @@ public:
     // The run's cancel flag, read for every packet read and every picture encoded (CutCancelled).
     void set_cancel_object(const CancelObject* cancel) { cancel_ = cancel; }
 
+    // Told, after each picture handed to the encoder, the share (0 to 1) of the re-encoded piece's
+    // pictures done so far: long re-encodes report progress inside a piece.
+    void set_piece_progress(std::function<void(double)> report) { piece_progress_ = std::move(report); }
+
     // Full re-encode shared by several joined source files: FFmpeg encoders take no frames once
     // drained, so every cutter but the last one's leaves the output stream's encoder open at
     // finish(); its delayed packets come out of the next cutter.
@@ -131,7 +135,17 @@ private:
     void retime_copied_packet(AVPacket* pkt, std::int64_t segment_start_pts,
                               const Fraction& segment_start_offset) const;
     PacketList remux_segment(const CutSegment& s);
-    PacketList recode_segment(const CutSegment& s);
+    // Re-encodes the piece's pictures; the source packets read on the way (those of the piece's
+    // group in decoding order) go to `collect` when it is given.
+    PacketList recode_segment(const CutSegment& s, PacketList* collect = nullptr);
+    // The copyable start of a piece that opens its group and ends inside it (see segment()).
+    struct CopyablePrefix {
+        std::int64_t end_pts;  // the pictures shown before it (source ticks) are copied
+        std::size_t packets;   // how many they are: the group's first packets in decoding order
+        bool rest_re_encoded;  // pictures of the piece from end_pts on are re-encoded
+    };
+    std::optional<CopyablePrefix> copyable_prefix(const CutSegment& s) const;
+    PacketList copy_prefix_segment(const CutSegment& s, const CopyablePrefix& prefix);
     bool should_hybrid_recode(const CutSegment& s) const;
     // True when the group's previous group is not what the output holds right before it.
     bool follows_other_pictures(const CutSegment& s) const;
@@ -195,6 +209,7 @@ private:
     bool is_first_remuxed_segment_ = true;
     bool keep_encoder_open_at_finish_ = false;
     const CancelObject* cancel_ = nullptr;
+    std::function<void(double)> piece_progress_;
 };
 
 }  // namespace splicora

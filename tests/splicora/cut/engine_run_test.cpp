@@ -404,6 +404,40 @@ TEST(EngineRun, CancelInsideAnyPieceOfAnyModeStopsThere) {
     }
 }
 
+TEST(EngineRun, ProgressMovesInsideALongReEncodedPiece) {
+    // One group of pictures: the kept range is one piece of 60 re-encoded pictures.
+    const fs::path source = vlr::test::ffmpeg_fixture(
+        "cut_progress_one_group.mp4", {"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=30:duration=3", "-c:v",
+                                       "libx264", "-g", "1000", "-pix_fmt", "yuv420p"});
+    ASSERT_FALSE(source.empty());
+    MediaContainer mc(source.string());
+    ASSERT_EQ(mc.gops.size(), 1u);
+    const fs::path dir = vlr::test::scratch_dir("cut_progress_piece");
+    for (const auto mode : {VideoExportMode::SPLICORA, VideoExportMode::RECODE}) {
+        SCOPED_TRACE(mode_name(mode));
+        Recorder progress;
+        std::map<std::string, long long> stats;
+        EXPECT_EQ(splicora_cut(mc, {{F(1, 2), F(5, 2)}}, (dir / "out.mp4").string(),
+                               {.progress = &progress,
+                                .progress_steps_per_segment = 100,
+                                .video_settings = VideoSettings{mode, VideoExportQuality::NORMAL},
+                                .stats_out = &stats}),
+                  CutOutcome::COMPLETED);
+        ASSERT_EQ(stats["recoded_frames"], 60);
+        // The total and the start of the piece, a step for every picture or two, the end.
+        ASSERT_GE(progress.values.size(), 4u);
+        EXPECT_EQ(progress.values.front(), 100);
+        EXPECT_EQ(progress.values[1], 0);
+        EXPECT_EQ(progress.values.back(), 100);
+        const std::vector<long long> inside(progress.values.begin() + 2, progress.values.end() - 1);
+        EXPECT_GE(inside.size(), 50u);
+        for (std::size_t i = 0; i < inside.size(); ++i) {
+            EXPECT_GT(inside[i], i == 0 ? 0 : inside[i - 1]);
+            EXPECT_LT(inside[i], 100);
+        }
+    }
+}
+
 TEST(EngineRun, FailuresLeaveNoFileAndTheSourceIsNeverOverwritten) {
     const fs::path dir = vlr::test::scratch_dir("cut_failures");
     const fs::path source = dir / "source.mp4";

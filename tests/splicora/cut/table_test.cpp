@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <ostream>
 
@@ -198,6 +199,11 @@ std::vector<Case> cases() {
         {"h264_flv", {".mp4"}},
         {"mpeg4_bframes_avi", {".avi", ".mkv"}},
         {"h264_phone_mp4", {".mp4"}},
+        // Not into Matroska in keyframe-aware mode: the file then starts with a re-encoded piece
+        // (no reordering), Matroska carries no decoding times, and FFmpeg's decoder, reading it back,
+        // widens its reorder buffer only at the copied group's IDR picture and drops that group's
+        // pictures whose order counts lie below the piece's last as out of order ("no picture ooo").
+        // The same packets decode whole as raw H.264 or remuxed to MPEG-TS.
         {"h264_mbaff_ts", {".ts", ".mp4"}},
         {"mpeg2_interlaced_ts", {".ts"}},
         {"hevc_open_ts", {".ts", ".mp4"}},
@@ -260,6 +266,42 @@ Expectation expectation(const MediaContainer& mc, VideoExportMode mode, const st
         const Fraction from = k > 0 && copied_group(k - 1) ? gs : key;
         if (mode == VideoExportMode::KEYFRAMES) e.kept.emplace_back(gs.to_double(), ge.to_double());
         e.copied.emplace_back(from.to_double(), ge.to_double());
+    }
+    // The last piece of a range that holds its group's start and ends inside the group (closed
+    // H.264 and H.265 groups): the group's first pictures that are also its first packets in
+    // decoding order are copied, the rest of the piece re-encoded.
+    const AVCodecID codec = mc.video_stream->codecpar->codec_id;
+    if (mode == VideoExportMode::SPLICORA && (codec == AV_CODEC_ID_H264 || codec == AV_CODEC_ID_HEVC)) {
+        for (const auto& [s, en] : ranges) {
+            for (std::size_t k = 0; k < starts.size(); ++k) {
+                const Fraction gs = starts[k] - start;
+                const Fraction ge = gop_end(k);
+                if (!(s <= gs && gs < en && en < ge) || mc.gops[k].needs_priming || mc.gops[k].has_leading) continue;
+                std::vector<std::int64_t> dts;
+                std::vector<Fraction> times;
+                std::size_t kept = 0;
+                bool known = true;
+                for (std::size_t i = 0; i < mc.video_frame_times.size(); ++i) {
+                    const Fraction t = mc.video_frame_times[i] - start;
+                    if (t < gs || t >= ge) continue;
+                    const auto it = mc.video_pts_to_dts.find(mc.video_frame_times_pts[i]);
+                    known = known && it != mc.video_pts_to_dts.end() &&
+                            (!dts.empty() || mc.video_frame_times_pts[i] == mc.gops[k].keyframe_pts);
+                    if (!known) break;
+                    dts.push_back(it->second);
+                    times.push_back(t);
+                    kept += t < en ? 1 : 0;
+                }
+                if (!known || kept >= dts.size()) continue;
+                std::size_t copy = 0;
+                std::int64_t latest = std::numeric_limits<std::int64_t>::min();
+                for (std::size_t j = 1; j <= kept && j < dts.size(); ++j) {
+                    latest = std::max(latest, dts[j - 1]);
+                    if (latest < *std::min_element(dts.begin() + static_cast<std::ptrdiff_t>(j), dts.end())) copy = j;
+                }
+                if (copy > 0) e.copied.emplace_back(gs.to_double(), times[copy].to_double());
+            }
+        }
     }
     if (mode != VideoExportMode::KEYFRAMES)
         for (const auto& [s, en] : ranges) e.kept.emplace_back(s.to_double(), en.to_double());

@@ -213,6 +213,8 @@ bool ExportExecutionModel::start_export(std::shared_ptr<splicora::MediaContainer
         splicora::CutOptions options;
         options.audio_export_info = export_info.get();
         options.progress = &progress;
+        // Long re-encoded pieces move the progress while they are encoded.
+        options.progress_steps_per_segment = 100;
         options.video_settings = video_settings;
         options.segment_mode = job.segment_mode;
         options.cancel_object = cancel.get();

@@ -286,6 +286,8 @@ bool Joiner::write_file(splicora::OutputContainer& output, std::size_t file_idx,
                                                               options_.log_level, video_position_, adjusted_last_dts);
         // A re-encoded stream goes on in the next file's cutter: only the last one drains it.
         cutter->set_keep_encoder_open_at_finish(recode && later_file_contributes(file_end, file_idx));
+        // The cutter stops inside a piece once the run is cancelled (CutCancelled).
+        cutter->set_cancel_object(options_.cancel_object);
         file.video_cutter = cutter.get();
         file.generators.push_back(std::move(cutter));
     }
@@ -400,7 +402,11 @@ void Joiner::run() {
         }
         emit_progress(static_cast<long long>(inputs_.size()));
         if (complete && !output.header_written()) throw std::runtime_error(NO_SEGMENTS);
-        output.close();
+        // A cancelled file is not finished: it is deleted below.
+        if (complete && !cancelled()) output.close();
+    } catch (const splicora::CutCancelled&) {
+        remove_quietly(temp);
+        return;
     } catch (...) {
         remove_quietly(temp);
         throw;

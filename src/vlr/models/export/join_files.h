@@ -45,7 +45,7 @@ struct JoinOptions {
     const splicora::AudioExportInfo* audio_export_info = nullptr;  // only "passthru" entries are copied
     std::optional<splicora::VideoSettings> video_settings{};       // none: SPLICORA mode, NORMAL quality
     splicora::ProgressCallback* progress = nullptr;                // N, then each file's index, then N
-    const splicora::CancelObject* cancel_object = nullptr;         // polled between cut segments
+    const splicora::CancelObject* cancel_object = nullptr;         // read per packet and re-encoded picture
     std::optional<std::string> log_level{};
     std::optional<std::vector<JoinRange>> positive_segments{};  // global time; none: every file whole
     std::vector<MixAudioConfig> mix_audio_config{};

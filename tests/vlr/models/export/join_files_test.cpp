@@ -1,0 +1,45 @@
+// Joining files: a join cancelled while a cutter works through a piece ends as cancelled (it
+// returns normally) and leaves nothing in the output folder.
+#include "vlr/models/export/join_files.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "support/fixtures.h"
+
+namespace vlr::models {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(JoinFiles, ACancelInsideAPieceEndsTheJoinAsCancelledWithNothingLeft) {
+    // One group of pictures per file: each file's re-encode is one long piece, so the cancel
+    // arrives while a cutter works through it.
+    const std::vector<std::string> args = {"-f",   "lavfi",   "-i",       "testsrc2=size=1280x720:rate=30:duration=8",
+                                           "-c:v", "libx264", "-preset",  "ultrafast",
+                                           "-g",   "1000",    "-pix_fmt", "yuv420p"};
+    const fs::path a = test::ffmpeg_fixture("join_cancel_a.mp4", args);
+    const fs::path b = test::ffmpeg_fixture("join_cancel_b.mp4", args);
+    ASSERT_FALSE(a.empty());
+    ASSERT_FALSE(b.empty());
+    const fs::path dir = test::scratch_dir("join_files_cancel");
+    const fs::path out = dir / "joined.mp4";
+
+    splicora::CancelObject cancel;
+    std::thread canceller([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        cancel.cancelled = true;
+    });
+    const splicora::VideoSettings recode{splicora::VideoExportMode::RECODE, splicora::VideoExportQuality::NORMAL};
+    EXPECT_NO_THROW(
+        join_files({a.string(), b.string()}, out.string(), {.video_settings = recode, .cancel_object = &cancel}));
+    canceller.join();
+    EXPECT_TRUE(cancel.cancelled);
+    EXPECT_TRUE(fs::is_empty(dir)) << "a cancelled join leaves no file";
+}
+
+}  // namespace
+}  // namespace vlr::models
