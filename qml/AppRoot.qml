@@ -114,6 +114,26 @@ ThemedWindow {
         if (hasMedia && exportLoader.item)
             exportLoader.item.open();
     }
+    // The repair dialog, for the damaged file given or one still to choose.
+    function openRepair(path) {
+        if (!repairLoader.item)
+            return;
+        repairLoader.item.damagedPath = path;
+        repairLoader.item.open();
+    }
+    // Closes the media and its project, after asking when edits are not saved.
+    function closeMedia() {
+        if (!ws || !hasMedia)
+            return;
+        if (ws.projectDirty) {
+            unsavedDialog.afterDecision = function () {
+                root.ws.closeMedia();
+            };
+            unsavedDialog.open();
+            return;
+        }
+        ws.closeMedia();
+    }
     function openSettings() {
         if (settingsLoader.item)
             settingsLoader.item.open();
@@ -177,10 +197,11 @@ ThemedWindow {
         function onProjectSaved(path) {
             toast.show(qsTr("Project saved to %1").arg(path));
             if (root.closeAfterSave)
-                root.closeNow();
+                unsavedDialog.decided();
         }
         function onProjectSaveFailed(message) {
             root.closeAfterSave = false;
+            unsavedDialog.afterDecision = null;
             saveFailed.text = message;
             saveFailed.open();
         }
@@ -228,6 +249,20 @@ ThemedWindow {
                         objectName: "openProjectMenuItem"
                         text: qsTr("Project…")
                         onTriggered: openProjectDialog.open()
+                    }
+                    MenuSeparator {
+                    }
+                    MenuItem {
+                        objectName: "repairMenuItem"
+                        text: qsTr("Repair a recording…")
+                        enabled: repairLoader.status === Loader.Ready
+                        onTriggered: root.openRepair("")
+                    }
+                    MenuItem {
+                        objectName: "closeMediaMenuItem"
+                        text: qsTr("Close media")
+                        enabled: root.hasMedia
+                        onTriggered: root.closeMedia()
                     }
                 }
             }
@@ -512,6 +547,17 @@ ThemedWindow {
         anchors.centerIn: Overlay.overlay
         width: 480
         modal: true
+        // What follows the user's Save or Don't save: closing the window unless set.
+        property var afterDecision: null
+        function decided() {
+            root.closeAfterSave = false;
+            const action = afterDecision;
+            afterDecision = null;
+            if (action)
+                action();
+            else
+                root.closeNow();
+        }
         Label {
             objectName: "unsavedChangesText"
             anchors.fill: parent
@@ -531,7 +577,7 @@ ThemedWindow {
                 DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
                 onClicked: {
                     unsavedDialog.close();
-                    root.closeNow();
+                    unsavedDialog.decided();
                 }
             }
             Button {
@@ -544,7 +590,10 @@ ThemedWindow {
             root.closeAfterSave = true;
             root.saveProject();
         }
-        onRejected: root.closeAfterSave = false
+        onRejected: {
+            root.closeAfterSave = false;
+            afterDecision = null;
+        }
     }
 
     Dialog {
@@ -578,10 +627,7 @@ ThemedWindow {
                 DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
             }
         }
-        onAccepted: {
-            repairLoader.item.damagedPath = damagedPath;
-            repairLoader.item.open();
-        }
+        onAccepted: root.openRepair(damagedPath)
     }
 
     Loader {

@@ -127,6 +127,14 @@
         <source>Cancel</source>
         <translation>Zrušit</translation>
     </message>
+    <message>
+        <source>Show black sections</source>
+        <translation>Ukázat černé úseky</translation>
+    </message>
+    <message>
+        <source>Find the black sections and show them on the timeline without cutting</source>
+        <translation>Najít černé úseky a ukázat je na časové ose bez stříhání</translation>
+    </message>
 </context>
 <context>
     <name>AppRoot</name>
@@ -278,6 +286,72 @@
         <source>Frame strip</source>
         <translation>Pás snímků</translation>
     </message>
+    <message>
+        <source>Repair a recording…</source>
+        <translation>Opravit nahrávku…</translation>
+    </message>
+    <message>
+        <source>Close media</source>
+        <translation>Zavřít soubor</translation>
+    </message>
+</context>
+<context>
+    <name>BlackFrameArea</name>
+    <message>
+        <source>Leave out of the picture</source>
+        <translation>Vynechat z obrazu</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Nahoře</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Dole</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Vlevo</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Vpravo</translation>
+    </message>
+    <message>
+        <source>Show on the preview</source>
+        <translation>Ukázat v náhledu</translation>
+    </message>
+    <message>
+        <source>Whole picture</source>
+        <translation>Celý obraz</translation>
+    </message>
+    <message>
+        <source>Look at the whole picture again</source>
+        <translation>Znovu zkoumat celý obraz</translation>
+    </message>
+</context>
+<context>
+    <name>ClearTranscriptButton</name>
+    <message>
+        <source>Clear transcript</source>
+        <translation>Vymazat přepis</translation>
+    </message>
+    <message>
+        <source>Clear the transcript?</source>
+        <translation>Vymazat přepis?</translation>
+    </message>
+    <message>
+        <source>The whole transcript is removed and cannot be brought back with Undo. Cuts made from it stay.</source>
+        <translation>Celý přepis bude odstraněn a nelze jej vrátit funkcí Zpět. Střihy z něj zůstanou.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
 </context>
 <context>
     <name>CutToolbar</name>
@@ -336,6 +410,85 @@
     <message>
         <source>Fit</source>
         <translation>Přizpůsobit</translation>
+    </message>
+    <message>
+        <source>Cut everything before the playhead</source>
+        <translation>Vystřihnout vše před přehrávací hlavou</translation>
+    </message>
+    <message>
+        <source>Cut everything after the playhead</source>
+        <translation>Vystřihnout vše za přehrávací hlavou</translation>
+    </message>
+    <message>
+        <source>Remove every cut</source>
+        <translation>Odebrat všechny střihy</translation>
+    </message>
+    <message>
+        <source>Invert cuts</source>
+        <translation>Obrátit střihy</translation>
+    </message>
+    <message>
+        <source>Keep what is cut and cut what is kept</source>
+        <translation>Ponechat vystřižené a vystřihnout ponechané</translation>
+    </message>
+    <message>
+        <source>Show the whole timeline</source>
+        <translation>Ukázat celou časovou osu</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Více</translation>
+    </message>
+    <message>
+        <source>More cut commands</source>
+        <translation>Další příkazy střihu</translation>
+    </message>
+</context>
+<context>
+    <name>EditingSettingsPage</name>
+    <message>
+        <source>frames</source>
+        <translation>snímky</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>sekundy</translation>
+    </message>
+    <message>
+        <source>groups of pictures</source>
+        <translation>skupiny snímků</translation>
+    </message>
+    <message>
+        <source>keyframes</source>
+        <translation>klíčové snímky</translation>
+    </message>
+    <message>
+        <source>Moving the playhead</source>
+        <translation>Posun přehrávací hlavy</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Krok</translation>
+    </message>
+    <message>
+        <source>Jump</source>
+        <translation>Skok</translation>
+    </message>
+    <message>
+        <source>Far jump</source>
+        <translation>Dlouhý skok</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Časová osa</translation>
+    </message>
+    <message>
+        <source>Track height</source>
+        <translation>Výška stopy</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>pixelů</translation>
     </message>
 </context>
 <context>
@@ -605,6 +758,13 @@
     </message>
 </context>
 <context>
+    <name>ExportStatsLine</name>
+    <message>
+        <source>Re-encoded frames: %1 · Copied packets: %2</source>
+        <translation>Překódované snímky: %1 · Zkopírované pakety: %2</translation>
+    </message>
+</context>
+<context>
     <name>FeedbackDialog</name>
     <message>
         <source>Send feedback</source>
@@ -797,6 +957,37 @@ Stažené modely spravujete v panelu Nastavení</translation>
     </message>
 </context>
 <context>
+    <name>MixFormatBox</name>
+    <message>
+        <source>Mix format</source>
+        <translation>Formát mixu</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automaticky</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Vlastní</translation>
+    </message>
+    <message>
+        <source>Codec</source>
+        <translation>Kodek</translation>
+    </message>
+    <message>
+        <source>Sample rate</source>
+        <translation>Vzorkovací frekvence</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Kanály</translation>
+    </message>
+    <message>
+        <source>Bit rate</source>
+        <translation>Datový tok</translation>
+    </message>
+</context>
+<context>
     <name>PathField</name>
     <message>
         <source>All files (*)</source>
@@ -805,6 +996,14 @@ Stažené modely spravujete v panelu Nastavení</translation>
     <message>
         <source>Browse…</source>
         <translation>Procházet…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otevřít</translation>
     </message>
 </context>
 <context>
@@ -824,6 +1023,25 @@ Stažené modely spravujete v panelu Nastavení</translation>
     <message>
         <source>(key)</source>
         <translation>(klíčový)</translation>
+    </message>
+</context>
+<context>
+    <name>RecentProjects</name>
+    <message>
+        <source>Recent projects</source>
+        <translation>Nedávné projekty</translation>
+    </message>
+    <message>
+        <source>Clear list</source>
+        <translation>Vymazat seznam</translation>
+    </message>
+    <message>
+        <source>Forget all recent projects (the files stay)</source>
+        <translation>Zapomenout všechny nedávné projekty (soubory zůstanou)</translation>
+    </message>
+    <message>
+        <source>Remove from the list</source>
+        <translation>Odebrat ze seznamu</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1281,33 @@ Stažené modely spravujete v panelu Nastavení</translation>
         <source>Close</source>
         <translation>Zavřít</translation>
     </message>
+    <message>
+        <source>Editing</source>
+        <translation>Úpravy</translation>
+    </message>
+    <message>
+        <source>Transcription</source>
+        <translation>Přepis</translation>
+    </message>
+    <message>
+        <source>Show all hints again</source>
+        <translation>Znovu ukázat všechny rady</translation>
+    </message>
+    <message>
+        <source>Start the tips from the beginning, also those already dismissed</source>
+        <translation>Začít rady od začátku, i ty již zavřené</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsModel</name>
+    <message>
+        <source>Off (software decoding)</source>
+        <translation>Vypnuto (softwarové dekódování)</translation>
+    </message>
+    <message>
+        <source>Auto (prefer hardware)</source>
+        <translation>Auto (upřednostnit hardware)</translation>
+    </message>
 </context>
 <context>
     <name>ShortcutActions</name>
@@ -1236,10 +1481,6 @@ Stažené modely spravujete v panelu Nastavení</translation>
         <source>Open project…</source>
         <translation>Otevřít projekt…</translation>
     </message>
-    <message>
-        <source>Recent projects</source>
-        <translation>Nedávné projekty</translation>
-    </message>
 </context>
 <context>
     <name>TaskProgress</name>
@@ -1273,6 +1514,33 @@ Stažené modely spravujete v panelu Nastavení</translation>
     <message>
         <source>Use this threshold</source>
         <translation>Použít tento práh</translation>
+    </message>
+</context>
+<context>
+    <name>TimelineBackend</name>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>FLAC (Lossless)</source>
+        <translation>FLAC (bezeztrátový)</translation>
+    </message>
+    <message>
+        <source>PCM (Uncompressed)</source>
+        <translation>PCM (nekomprimovaný)</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>Mono</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Stereo</translation>
+    </message>
+    <message>
+        <source>5.1 Surround</source>
+        <translation>Prostorový 5.1</translation>
     </message>
 </context>
 <context>
@@ -1554,6 +1822,69 @@ Stažené modely spravujete v panelu Nastavení</translation>
     <message>
         <source>Clear decision</source>
         <translation>Zrušit rozhodnutí</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>This model needs the file %1, speech detection the file %2, in the models folder:</source>
+        <translation>Tento model potřebuje soubor %1, rozpoznávání řeči soubor %2, ve složce modelů:</translation>
+    </message>
+    <message>
+        <source>Open models folder</source>
+        <translation>Otevřít složku modelů</translation>
+    </message>
+    <message>
+        <source>Translation failed: %1</source>
+        <translation>Překlad selhal: %1</translation>
+    </message>
+    <message>
+        <source>Recognise again</source>
+        <translation>Znovu rozpoznat</translation>
+    </message>
+    <message>
+        <source>Recognise the speech of this sentence once more; the new text is added to the transcript</source>
+        <translation>Znovu rozpoznat řeč této věty; nový text se přidá k přepisu</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptionSettingsPage</name>
+    <message>
+        <source>Speech models</source>
+        <translation>Modely řeči</translation>
+    </message>
+    <message>
+        <source>Download from</source>
+        <translation>Stahovat z</translation>
+    </message>
+    <message>
+        <source>The public model repository, else the Vellaro server</source>
+        <translation>Veřejného úložiště modelů, jinak ze serveru Vellaro</translation>
+    </message>
+    <message>
+        <source>The Vellaro server, else the public model repository</source>
+        <translation>Ze serveru Vellaro, jinak z veřejného úložiště modelů</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>Titulky</translation>
+    </message>
+    <message>
+        <source>Characters per line at most</source>
+        <translation>Znaků na řádek nejvýše</translation>
+    </message>
+    <message>
+        <source>Lines per subtitle at most</source>
+        <translation>Řádků na titulek nejvýše</translation>
+    </message>
+    <message>
+        <source>Longest time on screen</source>
+        <translation>Nejdelší doba na obrazovce</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>sekundy</translation>
     </message>
 </context>
 <context>

@@ -127,6 +127,14 @@
         <source>Cancel</source>
         <translation>Annullér</translation>
     </message>
+    <message>
+        <source>Show black sections</source>
+        <translation>Vis sorte afsnit</translation>
+    </message>
+    <message>
+        <source>Find the black sections and show them on the timeline without cutting</source>
+        <translation>Find de sorte afsnit og vis dem på tidslinjen uden at klippe</translation>
+    </message>
 </context>
 <context>
     <name>AppRoot</name>
@@ -278,6 +286,72 @@
         <source>Frame strip</source>
         <translation>Billedstrimmel</translation>
     </message>
+    <message>
+        <source>Repair a recording…</source>
+        <translation>Reparer en optagelse…</translation>
+    </message>
+    <message>
+        <source>Close media</source>
+        <translation>Luk mediet</translation>
+    </message>
+</context>
+<context>
+    <name>BlackFrameArea</name>
+    <message>
+        <source>Leave out of the picture</source>
+        <translation>Udelad af billedet</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Bund</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Venstre</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Højre</translation>
+    </message>
+    <message>
+        <source>Show on the preview</source>
+        <translation>Vis i forhåndsvisningen</translation>
+    </message>
+    <message>
+        <source>Whole picture</source>
+        <translation>Hele billedet</translation>
+    </message>
+    <message>
+        <source>Look at the whole picture again</source>
+        <translation>Undersøg hele billedet igen</translation>
+    </message>
+</context>
+<context>
+    <name>ClearTranscriptButton</name>
+    <message>
+        <source>Clear transcript</source>
+        <translation>Ryd transskription</translation>
+    </message>
+    <message>
+        <source>Clear the transcript?</source>
+        <translation>Ryd transskriptionen?</translation>
+    </message>
+    <message>
+        <source>The whole transcript is removed and cannot be brought back with Undo. Cuts made from it stay.</source>
+        <translation>Hele transskriptionen fjernes og kan ikke hentes tilbage med Fortryd. Klip lavet ud fra den bliver.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
 </context>
 <context>
     <name>CutToolbar</name>
@@ -336,6 +410,85 @@
     <message>
         <source>Fit</source>
         <translation>Tilpas</translation>
+    </message>
+    <message>
+        <source>Cut everything before the playhead</source>
+        <translation>Klip alt før afspilningshovedet</translation>
+    </message>
+    <message>
+        <source>Cut everything after the playhead</source>
+        <translation>Klip alt efter afspilningshovedet</translation>
+    </message>
+    <message>
+        <source>Remove every cut</source>
+        <translation>Fjern alle klip</translation>
+    </message>
+    <message>
+        <source>Invert cuts</source>
+        <translation>Vend klip om</translation>
+    </message>
+    <message>
+        <source>Keep what is cut and cut what is kept</source>
+        <translation>Behold det klippede og klip det beholdte</translation>
+    </message>
+    <message>
+        <source>Show the whole timeline</source>
+        <translation>Vis hele tidslinjen</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mere</translation>
+    </message>
+    <message>
+        <source>More cut commands</source>
+        <translation>Flere klippekommandoer</translation>
+    </message>
+</context>
+<context>
+    <name>EditingSettingsPage</name>
+    <message>
+        <source>frames</source>
+        <translation>billeder</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>sekunder</translation>
+    </message>
+    <message>
+        <source>groups of pictures</source>
+        <translation>billedgrupper</translation>
+    </message>
+    <message>
+        <source>keyframes</source>
+        <translation>nøglebilleder</translation>
+    </message>
+    <message>
+        <source>Moving the playhead</source>
+        <translation>Flyt afspilningshovedet</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Trin</translation>
+    </message>
+    <message>
+        <source>Jump</source>
+        <translation>Spring</translation>
+    </message>
+    <message>
+        <source>Far jump</source>
+        <translation>Langt spring</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Tidslinje</translation>
+    </message>
+    <message>
+        <source>Track height</source>
+        <translation>Sporhøjde</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>pixel</translation>
     </message>
 </context>
 <context>
@@ -605,6 +758,13 @@
     </message>
 </context>
 <context>
+    <name>ExportStatsLine</name>
+    <message>
+        <source>Re-encoded frames: %1 · Copied packets: %2</source>
+        <translation>Genkodede billeder: %1 · Kopierede pakker: %2</translation>
+    </message>
+</context>
+<context>
     <name>FeedbackDialog</name>
     <message>
         <source>Send feedback</source>
@@ -797,6 +957,37 @@ Administrér downloadede modeller i panelet Indstillinger</translation>
     </message>
 </context>
 <context>
+    <name>MixFormatBox</name>
+    <message>
+        <source>Mix format</source>
+        <translation>Mixformat</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisk</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Tilpasset</translation>
+    </message>
+    <message>
+        <source>Codec</source>
+        <translation>Codec</translation>
+    </message>
+    <message>
+        <source>Sample rate</source>
+        <translation>Samplingfrekvens</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Kanaler</translation>
+    </message>
+    <message>
+        <source>Bit rate</source>
+        <translation>Bithastighed</translation>
+    </message>
+</context>
+<context>
     <name>PathField</name>
     <message>
         <source>All files (*)</source>
@@ -805,6 +996,14 @@ Administrér downloadede modeller i panelet Indstillinger</translation>
     <message>
         <source>Browse…</source>
         <translation>Gennemse…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Gem</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Åbn</translation>
     </message>
 </context>
 <context>
@@ -824,6 +1023,25 @@ Administrér downloadede modeller i panelet Indstillinger</translation>
     <message>
         <source>(key)</source>
         <translation>(nøgle)</translation>
+    </message>
+</context>
+<context>
+    <name>RecentProjects</name>
+    <message>
+        <source>Recent projects</source>
+        <translation>Seneste projekter</translation>
+    </message>
+    <message>
+        <source>Clear list</source>
+        <translation>Ryd listen</translation>
+    </message>
+    <message>
+        <source>Forget all recent projects (the files stay)</source>
+        <translation>Glem alle seneste projekter (filerne bliver)</translation>
+    </message>
+    <message>
+        <source>Remove from the list</source>
+        <translation>Fjern fra listen</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1281,33 @@ Administrér downloadede modeller i panelet Indstillinger</translation>
         <source>Close</source>
         <translation>Luk</translation>
     </message>
+    <message>
+        <source>Editing</source>
+        <translation>Redigering</translation>
+    </message>
+    <message>
+        <source>Transcription</source>
+        <translation>Transskription</translation>
+    </message>
+    <message>
+        <source>Show all hints again</source>
+        <translation>Vis alle tips igen</translation>
+    </message>
+    <message>
+        <source>Start the tips from the beginning, also those already dismissed</source>
+        <translation>Start tipsene forfra, også dem der allerede er lukket</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsModel</name>
+    <message>
+        <source>Off (software decoding)</source>
+        <translation>Fra (softwaredekodning)</translation>
+    </message>
+    <message>
+        <source>Auto (prefer hardware)</source>
+        <translation>Auto (foretræk hardware)</translation>
+    </message>
 </context>
 <context>
     <name>ShortcutActions</name>
@@ -1236,10 +1481,6 @@ Administrér downloadede modeller i panelet Indstillinger</translation>
         <source>Open project…</source>
         <translation>Åbn projekt…</translation>
     </message>
-    <message>
-        <source>Recent projects</source>
-        <translation>Seneste projekter</translation>
-    </message>
 </context>
 <context>
     <name>TaskProgress</name>
@@ -1273,6 +1514,33 @@ Administrér downloadede modeller i panelet Indstillinger</translation>
     <message>
         <source>Use this threshold</source>
         <translation>Brug denne tærskel</translation>
+    </message>
+</context>
+<context>
+    <name>TimelineBackend</name>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>FLAC (Lossless)</source>
+        <translation>FLAC (tabsfri)</translation>
+    </message>
+    <message>
+        <source>PCM (Uncompressed)</source>
+        <translation>PCM (ukomprimeret)</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>Mono</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Stereo</translation>
+    </message>
+    <message>
+        <source>5.1 Surround</source>
+        <translation>5.1 surround</translation>
     </message>
 </context>
 <context>
@@ -1554,6 +1822,69 @@ Administrér downloadede modeller i panelet Indstillinger</translation>
     <message>
         <source>Clear decision</source>
         <translation>Ryd beslutning</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Gem</translation>
+    </message>
+    <message>
+        <source>This model needs the file %1, speech detection the file %2, in the models folder:</source>
+        <translation>Denne model skal bruge filen %1, taleregistreringen filen %2, i modelmappen:</translation>
+    </message>
+    <message>
+        <source>Open models folder</source>
+        <translation>Åbn modelmappen</translation>
+    </message>
+    <message>
+        <source>Translation failed: %1</source>
+        <translation>Oversættelsen mislykkedes: %1</translation>
+    </message>
+    <message>
+        <source>Recognise again</source>
+        <translation>Genkend igen</translation>
+    </message>
+    <message>
+        <source>Recognise the speech of this sentence once more; the new text is added to the transcript</source>
+        <translation>Genkend talen i denne sætning en gang til; den nye tekst føjes til transskriptionen</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptionSettingsPage</name>
+    <message>
+        <source>Speech models</source>
+        <translation>Talemodeller</translation>
+    </message>
+    <message>
+        <source>Download from</source>
+        <translation>Hent fra</translation>
+    </message>
+    <message>
+        <source>The public model repository, else the Vellaro server</source>
+        <translation>Det offentlige modelarkiv, ellers Vellaro-serveren</translation>
+    </message>
+    <message>
+        <source>The Vellaro server, else the public model repository</source>
+        <translation>Vellaro-serveren, ellers det offentlige modelarkiv</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>Undertekster</translation>
+    </message>
+    <message>
+        <source>Characters per line at most</source>
+        <translation>Tegn pr. linje højst</translation>
+    </message>
+    <message>
+        <source>Lines per subtitle at most</source>
+        <translation>Linjer pr. undertekst højst</translation>
+    </message>
+    <message>
+        <source>Longest time on screen</source>
+        <translation>Længste tid på skærmen</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>sekunder</translation>
     </message>
 </context>
 <context>

@@ -127,6 +127,14 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Show black sections</source>
+        <translation>Schwarze Abschnitte zeigen</translation>
+    </message>
+    <message>
+        <source>Find the black sections and show them on the timeline without cutting</source>
+        <translation>Die schwarzen Abschnitte suchen und auf der Zeitleiste zeigen, ohne zu schneiden</translation>
+    </message>
 </context>
 <context>
     <name>AppRoot</name>
@@ -278,6 +286,72 @@
         <source>Frame strip</source>
         <translation>Bildstreifen</translation>
     </message>
+    <message>
+        <source>Repair a recording…</source>
+        <translation>Eine Aufnahme reparieren…</translation>
+    </message>
+    <message>
+        <source>Close media</source>
+        <translation>Medium schließen</translation>
+    </message>
+</context>
+<context>
+    <name>BlackFrameArea</name>
+    <message>
+        <source>Leave out of the picture</source>
+        <translation>Nicht untersuchen</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Unten</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Show on the preview</source>
+        <translation>In der Vorschau zeigen</translation>
+    </message>
+    <message>
+        <source>Whole picture</source>
+        <translation>Ganzes Bild</translation>
+    </message>
+    <message>
+        <source>Look at the whole picture again</source>
+        <translation>Wieder das ganze Bild untersuchen</translation>
+    </message>
+</context>
+<context>
+    <name>ClearTranscriptButton</name>
+    <message>
+        <source>Clear transcript</source>
+        <translation>Transkript löschen</translation>
+    </message>
+    <message>
+        <source>Clear the transcript?</source>
+        <translation>Das Transkript löschen?</translation>
+    </message>
+    <message>
+        <source>The whole transcript is removed and cannot be brought back with Undo. Cuts made from it stay.</source>
+        <translation>Das ganze Transkript wird entfernt und lässt sich nicht mit Rückgängig zurückholen. Schnitte daraus bleiben.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>CutToolbar</name>
@@ -360,6 +434,61 @@
     <message>
         <source>More cut commands</source>
         <translation>Weitere Schnittbefehle</translation>
+    </message>
+    <message>
+        <source>Invert cuts</source>
+        <translation>Schnitte umkehren</translation>
+    </message>
+    <message>
+        <source>Keep what is cut and cut what is kept</source>
+        <translation>Behalten, was geschnitten ist, und schneiden, was behalten ist</translation>
+    </message>
+</context>
+<context>
+    <name>EditingSettingsPage</name>
+    <message>
+        <source>frames</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>groups of pictures</source>
+        <translation>Bildgruppen</translation>
+    </message>
+    <message>
+        <source>keyframes</source>
+        <translation>Schlüsselbilder</translation>
+    </message>
+    <message>
+        <source>Moving the playhead</source>
+        <translation>Abspielkopf bewegen</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>Jump</source>
+        <translation>Sprung</translation>
+    </message>
+    <message>
+        <source>Far jump</source>
+        <translation>Weiter Sprung</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Zeitleiste</translation>
+    </message>
+    <message>
+        <source>Track height</source>
+        <translation>Spurhöhe</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>Pixel</translation>
     </message>
 </context>
 <context>
@@ -629,6 +758,13 @@
     </message>
 </context>
 <context>
+    <name>ExportStatsLine</name>
+    <message>
+        <source>Re-encoded frames: %1 · Copied packets: %2</source>
+        <translation>Neu kodierte Bilder: %1 · Kopierte Pakete: %2</translation>
+    </message>
+</context>
+<context>
     <name>FeedbackDialog</name>
     <message>
         <source>Send feedback</source>
@@ -821,6 +957,37 @@ Heruntergeladene Modelle verwalten Sie in den Einstellungen</translation>
     </message>
 </context>
 <context>
+    <name>MixFormatBox</name>
+    <message>
+        <source>Codec</source>
+        <translation>Codec</translation>
+    </message>
+    <message>
+        <source>Sample rate</source>
+        <translation>Abtastrate</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Kanäle</translation>
+    </message>
+    <message>
+        <source>Bit rate</source>
+        <translation>Bitrate</translation>
+    </message>
+    <message>
+        <source>Mix format</source>
+        <translation>Format der Mischung</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Eigenes</translation>
+    </message>
+</context>
+<context>
     <name>PathField</name>
     <message>
         <source>All files (*)</source>
@@ -856,6 +1023,25 @@ Heruntergeladene Modelle verwalten Sie in den Einstellungen</translation>
     <message>
         <source>(key)</source>
         <translation>(Keyframe)</translation>
+    </message>
+</context>
+<context>
+    <name>RecentProjects</name>
+    <message>
+        <source>Recent projects</source>
+        <translation>Letzte Projekte</translation>
+    </message>
+    <message>
+        <source>Clear list</source>
+        <translation>Liste leeren</translation>
+    </message>
+    <message>
+        <source>Forget all recent projects (the files stay)</source>
+        <translation>Alle letzten Projekte vergessen (die Dateien bleiben)</translation>
+    </message>
+    <message>
+        <source>Remove from the list</source>
+        <translation>Aus der Liste entfernen</translation>
     </message>
 </context>
 <context>
@@ -1095,6 +1281,22 @@ Heruntergeladene Modelle verwalten Sie in den Einstellungen</translation>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>Editing</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Transcription</source>
+        <translation>Transkription</translation>
+    </message>
+    <message>
+        <source>Show all hints again</source>
+        <translation>Alle Hinweise wieder zeigen</translation>
+    </message>
+    <message>
+        <source>Start the tips from the beginning, also those already dismissed</source>
+        <translation>Die Tipps von vorn beginnen, auch die schon geschlossenen</translation>
+    </message>
 </context>
 <context>
     <name>SettingsModel</name>
@@ -1279,10 +1481,6 @@ Heruntergeladene Modelle verwalten Sie in den Einstellungen</translation>
         <source>Open project…</source>
         <translation>Projekt öffnen…</translation>
     </message>
-    <message>
-        <source>Recent projects</source>
-        <translation>Zuletzt verwendete Projekte</translation>
-    </message>
 </context>
 <context>
     <name>TaskProgress</name>
@@ -1316,6 +1514,33 @@ Heruntergeladene Modelle verwalten Sie in den Einstellungen</translation>
     <message>
         <source>Use this threshold</source>
         <translation>Diesen Schwellenwert verwenden</translation>
+    </message>
+</context>
+<context>
+    <name>TimelineBackend</name>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>FLAC (Lossless)</source>
+        <translation>FLAC (verlustfrei)</translation>
+    </message>
+    <message>
+        <source>PCM (Uncompressed)</source>
+        <translation>PCM (unkomprimiert)</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>Mono</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Stereo</translation>
+    </message>
+    <message>
+        <source>5.1 Surround</source>
+        <translation>5.1-Surround</translation>
     </message>
 </context>
 <context>
@@ -1601,6 +1826,65 @@ Heruntergeladene Modelle verwalten Sie in den Einstellungen</translation>
     <message>
         <source>Save</source>
         <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>This model needs the file %1, speech detection the file %2, in the models folder:</source>
+        <translation>Dieses Modell braucht die Datei %1, die Spracherkennung die Datei %2, im Modellordner:</translation>
+    </message>
+    <message>
+        <source>Open models folder</source>
+        <translation>Modellordner öffnen</translation>
+    </message>
+    <message>
+        <source>Translation failed: %1</source>
+        <translation>Übersetzung fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Recognise again</source>
+        <translation>Neu erkennen</translation>
+    </message>
+    <message>
+        <source>Recognise the speech of this sentence once more; the new text is added to the transcript</source>
+        <translation>Die Sprache dieses Satzes noch einmal erkennen; der neue Text kommt zum Transkript hinzu</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptionSettingsPage</name>
+    <message>
+        <source>Speech models</source>
+        <translation>Sprachmodelle</translation>
+    </message>
+    <message>
+        <source>Download from</source>
+        <translation>Herunterladen von</translation>
+    </message>
+    <message>
+        <source>The public model repository, else the Vellaro server</source>
+        <translation>Dem öffentlichen Modellarchiv, sonst dem Vellaro-Server</translation>
+    </message>
+    <message>
+        <source>The Vellaro server, else the public model repository</source>
+        <translation>Dem Vellaro-Server, sonst dem öffentlichen Modellarchiv</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>Untertitel</translation>
+    </message>
+    <message>
+        <source>Characters per line at most</source>
+        <translation>Zeichen pro Zeile höchstens</translation>
+    </message>
+    <message>
+        <source>Lines per subtitle at most</source>
+        <translation>Zeilen pro Untertitel höchstens</translation>
+    </message>
+    <message>
+        <source>Longest time on screen</source>
+        <translation>Längste Zeit im Bild</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>Sekunden</translation>
     </message>
 </context>
 <context>

@@ -127,6 +127,14 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Show black sections</source>
+        <translation>Mostrar tramos negros</translation>
+    </message>
+    <message>
+        <source>Find the black sections and show them on the timeline without cutting</source>
+        <translation>Buscar los tramos negros y mostrarlos en la línea de tiempo sin cortar</translation>
+    </message>
 </context>
 <context>
     <name>AppRoot</name>
@@ -278,6 +286,72 @@
         <source>Frame strip</source>
         <translation>Tira de fotogramas</translation>
     </message>
+    <message>
+        <source>Repair a recording…</source>
+        <translation>Reparar una grabación…</translation>
+    </message>
+    <message>
+        <source>Close media</source>
+        <translation>Cerrar el medio</translation>
+    </message>
+</context>
+<context>
+    <name>BlackFrameArea</name>
+    <message>
+        <source>Leave out of the picture</source>
+        <translation>Excluir de la imagen</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Abajo</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Show on the preview</source>
+        <translation>Mostrar en la vista previa</translation>
+    </message>
+    <message>
+        <source>Whole picture</source>
+        <translation>Imagen completa</translation>
+    </message>
+    <message>
+        <source>Look at the whole picture again</source>
+        <translation>Volver a examinar toda la imagen</translation>
+    </message>
+</context>
+<context>
+    <name>ClearTranscriptButton</name>
+    <message>
+        <source>Clear transcript</source>
+        <translation>Borrar la transcripción</translation>
+    </message>
+    <message>
+        <source>Clear the transcript?</source>
+        <translation>¿Borrar la transcripción?</translation>
+    </message>
+    <message>
+        <source>The whole transcript is removed and cannot be brought back with Undo. Cuts made from it stay.</source>
+        <translation>Se elimina toda la transcripción y no se puede recuperar con Deshacer. Los cortes hechos con ella se mantienen.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>CutToolbar</name>
@@ -336,6 +410,85 @@
     <message>
         <source>Fit</source>
         <translation>Ajustar</translation>
+    </message>
+    <message>
+        <source>Cut everything before the playhead</source>
+        <translation>Cortar todo lo anterior al cabezal</translation>
+    </message>
+    <message>
+        <source>Cut everything after the playhead</source>
+        <translation>Cortar todo lo posterior al cabezal</translation>
+    </message>
+    <message>
+        <source>Remove every cut</source>
+        <translation>Quitar todos los cortes</translation>
+    </message>
+    <message>
+        <source>Invert cuts</source>
+        <translation>Invertir cortes</translation>
+    </message>
+    <message>
+        <source>Keep what is cut and cut what is kept</source>
+        <translation>Conservar lo cortado y cortar lo conservado</translation>
+    </message>
+    <message>
+        <source>Show the whole timeline</source>
+        <translation>Mostrar toda la línea de tiempo</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Más</translation>
+    </message>
+    <message>
+        <source>More cut commands</source>
+        <translation>Más órdenes de corte</translation>
+    </message>
+</context>
+<context>
+    <name>EditingSettingsPage</name>
+    <message>
+        <source>frames</source>
+        <translation>fotogramas</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>segundos</translation>
+    </message>
+    <message>
+        <source>groups of pictures</source>
+        <translation>grupos de imágenes</translation>
+    </message>
+    <message>
+        <source>keyframes</source>
+        <translation>fotogramas clave</translation>
+    </message>
+    <message>
+        <source>Moving the playhead</source>
+        <translation>Mover el cabezal</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Paso</translation>
+    </message>
+    <message>
+        <source>Jump</source>
+        <translation>Salto</translation>
+    </message>
+    <message>
+        <source>Far jump</source>
+        <translation>Salto largo</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Línea de tiempo</translation>
+    </message>
+    <message>
+        <source>Track height</source>
+        <translation>Altura de pista</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>píxeles</translation>
     </message>
 </context>
 <context>
@@ -605,6 +758,13 @@
     </message>
 </context>
 <context>
+    <name>ExportStatsLine</name>
+    <message>
+        <source>Re-encoded frames: %1 · Copied packets: %2</source>
+        <translation>Fotogramas recodificados: %1 · Paquetes copiados: %2</translation>
+    </message>
+</context>
+<context>
     <name>FeedbackDialog</name>
     <message>
         <source>Send feedback</source>
@@ -797,6 +957,37 @@ Gestiona los modelos descargados desde el panel de Ajustes</translation>
     </message>
 </context>
 <context>
+    <name>MixFormatBox</name>
+    <message>
+        <source>Mix format</source>
+        <translation>Formato de la mezcla</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Codec</source>
+        <translation>Códec</translation>
+    </message>
+    <message>
+        <source>Sample rate</source>
+        <translation>Frecuencia de muestreo</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Canales</translation>
+    </message>
+    <message>
+        <source>Bit rate</source>
+        <translation>Tasa de bits</translation>
+    </message>
+</context>
+<context>
     <name>PathField</name>
     <message>
         <source>All files (*)</source>
@@ -805,6 +996,14 @@ Gestiona los modelos descargados desde el panel de Ajustes</translation>
     <message>
         <source>Browse…</source>
         <translation>Examinar…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
     </message>
 </context>
 <context>
@@ -824,6 +1023,25 @@ Gestiona los modelos descargados desde el panel de Ajustes</translation>
     <message>
         <source>(key)</source>
         <translation>(clave)</translation>
+    </message>
+</context>
+<context>
+    <name>RecentProjects</name>
+    <message>
+        <source>Recent projects</source>
+        <translation>Proyectos recientes</translation>
+    </message>
+    <message>
+        <source>Clear list</source>
+        <translation>Vaciar la lista</translation>
+    </message>
+    <message>
+        <source>Forget all recent projects (the files stay)</source>
+        <translation>Olvidar todos los proyectos recientes (los archivos se mantienen)</translation>
+    </message>
+    <message>
+        <source>Remove from the list</source>
+        <translation>Quitar de la lista</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1281,33 @@ Gestiona los modelos descargados desde el panel de Ajustes</translation>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>Editing</source>
+        <translation>Edición</translation>
+    </message>
+    <message>
+        <source>Transcription</source>
+        <translation>Transcripción</translation>
+    </message>
+    <message>
+        <source>Show all hints again</source>
+        <translation>Mostrar de nuevo todas las sugerencias</translation>
+    </message>
+    <message>
+        <source>Start the tips from the beginning, also those already dismissed</source>
+        <translation>Empezar las sugerencias desde el principio, también las ya cerradas</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsModel</name>
+    <message>
+        <source>Off (software decoding)</source>
+        <translation>Desactivado (decodificación por software)</translation>
+    </message>
+    <message>
+        <source>Auto (prefer hardware)</source>
+        <translation>Auto (preferir hardware)</translation>
+    </message>
 </context>
 <context>
     <name>ShortcutActions</name>
@@ -1236,10 +1481,6 @@ Gestiona los modelos descargados desde el panel de Ajustes</translation>
         <source>Open project…</source>
         <translation>Abrir proyecto…</translation>
     </message>
-    <message>
-        <source>Recent projects</source>
-        <translation>Proyectos recientes</translation>
-    </message>
 </context>
 <context>
     <name>TaskProgress</name>
@@ -1273,6 +1514,33 @@ Gestiona los modelos descargados desde el panel de Ajustes</translation>
     <message>
         <source>Use this threshold</source>
         <translation>Usar este umbral</translation>
+    </message>
+</context>
+<context>
+    <name>TimelineBackend</name>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>FLAC (Lossless)</source>
+        <translation>FLAC (sin pérdida)</translation>
+    </message>
+    <message>
+        <source>PCM (Uncompressed)</source>
+        <translation>PCM (sin comprimir)</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>Mono</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Estéreo</translation>
+    </message>
+    <message>
+        <source>5.1 Surround</source>
+        <translation>Envolvente 5.1</translation>
     </message>
 </context>
 <context>
@@ -1554,6 +1822,69 @@ Gestiona los modelos descargados desde el panel de Ajustes</translation>
     <message>
         <source>Clear decision</source>
         <translation>Quitar decisión</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>This model needs the file %1, speech detection the file %2, in the models folder:</source>
+        <translation>Este modelo necesita el archivo %1 y la detección de voz el archivo %2, en la carpeta de modelos:</translation>
+    </message>
+    <message>
+        <source>Open models folder</source>
+        <translation>Abrir la carpeta de modelos</translation>
+    </message>
+    <message>
+        <source>Translation failed: %1</source>
+        <translation>La traducción falló: %1</translation>
+    </message>
+    <message>
+        <source>Recognise again</source>
+        <translation>Reconocer de nuevo</translation>
+    </message>
+    <message>
+        <source>Recognise the speech of this sentence once more; the new text is added to the transcript</source>
+        <translation>Reconocer otra vez la voz de esta frase; el texto nuevo se añade a la transcripción</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptionSettingsPage</name>
+    <message>
+        <source>Speech models</source>
+        <translation>Modelos de voz</translation>
+    </message>
+    <message>
+        <source>Download from</source>
+        <translation>Descargar de</translation>
+    </message>
+    <message>
+        <source>The public model repository, else the Vellaro server</source>
+        <translation>El repositorio público de modelos, si no el servidor de Vellaro</translation>
+    </message>
+    <message>
+        <source>The Vellaro server, else the public model repository</source>
+        <translation>El servidor de Vellaro, si no el repositorio público de modelos</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>Subtítulos</translation>
+    </message>
+    <message>
+        <source>Characters per line at most</source>
+        <translation>Caracteres por línea como máximo</translation>
+    </message>
+    <message>
+        <source>Lines per subtitle at most</source>
+        <translation>Líneas por subtítulo como máximo</translation>
+    </message>
+    <message>
+        <source>Longest time on screen</source>
+        <translation>Tiempo máximo en pantalla</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>segundos</translation>
     </message>
 </context>
 <context>

@@ -127,6 +127,14 @@
         <source>Cancel</source>
         <translation>Peruuta</translation>
     </message>
+    <message>
+        <source>Show black sections</source>
+        <translation>Näytä mustat jaksot</translation>
+    </message>
+    <message>
+        <source>Find the black sections and show them on the timeline without cutting</source>
+        <translation>Etsi mustat jaksot ja näytä ne aikajanalla leikkaamatta</translation>
+    </message>
 </context>
 <context>
     <name>AppRoot</name>
@@ -278,6 +286,72 @@
         <source>Frame strip</source>
         <translation>Kuvanauha</translation>
     </message>
+    <message>
+        <source>Repair a recording…</source>
+        <translation>Korjaa tallenne…</translation>
+    </message>
+    <message>
+        <source>Close media</source>
+        <translation>Sulje media</translation>
+    </message>
+</context>
+<context>
+    <name>BlackFrameArea</name>
+    <message>
+        <source>Leave out of the picture</source>
+        <translation>Jätä kuvasta pois</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Ylhäältä</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Alhaalta</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Vasemmalta</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Oikealta</translation>
+    </message>
+    <message>
+        <source>Show on the preview</source>
+        <translation>Näytä esikatselussa</translation>
+    </message>
+    <message>
+        <source>Whole picture</source>
+        <translation>Koko kuva</translation>
+    </message>
+    <message>
+        <source>Look at the whole picture again</source>
+        <translation>Tutki taas koko kuvaa</translation>
+    </message>
+</context>
+<context>
+    <name>ClearTranscriptButton</name>
+    <message>
+        <source>Clear transcript</source>
+        <translation>Tyhjennä litterointi</translation>
+    </message>
+    <message>
+        <source>Clear the transcript?</source>
+        <translation>Tyhjennetäänkö litterointi?</translation>
+    </message>
+    <message>
+        <source>The whole transcript is removed and cannot be brought back with Undo. Cuts made from it stay.</source>
+        <translation>Koko litterointi poistetaan, eikä sitä saa takaisin kumoamalla. Sen pohjalta tehdyt leikkaukset säilyvät.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
+    </message>
 </context>
 <context>
     <name>CutToolbar</name>
@@ -336,6 +410,85 @@
     <message>
         <source>Fit</source>
         <translation>Sovita</translation>
+    </message>
+    <message>
+        <source>Cut everything before the playhead</source>
+        <translation>Leikkaa kaikki ennen toistokohtaa</translation>
+    </message>
+    <message>
+        <source>Cut everything after the playhead</source>
+        <translation>Leikkaa kaikki toistokohdan jälkeen</translation>
+    </message>
+    <message>
+        <source>Remove every cut</source>
+        <translation>Poista kaikki leikkaukset</translation>
+    </message>
+    <message>
+        <source>Invert cuts</source>
+        <translation>Käännä leikkaukset</translation>
+    </message>
+    <message>
+        <source>Keep what is cut and cut what is kept</source>
+        <translation>Säilytä leikattu ja leikkaa säilytetty</translation>
+    </message>
+    <message>
+        <source>Show the whole timeline</source>
+        <translation>Näytä koko aikajana</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Lisää</translation>
+    </message>
+    <message>
+        <source>More cut commands</source>
+        <translation>Lisää leikkauskomentoja</translation>
+    </message>
+</context>
+<context>
+    <name>EditingSettingsPage</name>
+    <message>
+        <source>frames</source>
+        <translation>kuvat</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>sekunnit</translation>
+    </message>
+    <message>
+        <source>groups of pictures</source>
+        <translation>kuvaryhmät</translation>
+    </message>
+    <message>
+        <source>keyframes</source>
+        <translation>avainkuvat</translation>
+    </message>
+    <message>
+        <source>Moving the playhead</source>
+        <translation>Toistokohdan siirtäminen</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Askel</translation>
+    </message>
+    <message>
+        <source>Jump</source>
+        <translation>Hyppy</translation>
+    </message>
+    <message>
+        <source>Far jump</source>
+        <translation>Pitkä hyppy</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Aikajana</translation>
+    </message>
+    <message>
+        <source>Track height</source>
+        <translation>Raidan korkeus</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>pikseliä</translation>
     </message>
 </context>
 <context>
@@ -605,6 +758,13 @@
     </message>
 </context>
 <context>
+    <name>ExportStatsLine</name>
+    <message>
+        <source>Re-encoded frames: %1 · Copied packets: %2</source>
+        <translation>Uudelleenkoodatut kuvat: %1 · Kopioidut paketit: %2</translation>
+    </message>
+</context>
+<context>
     <name>FeedbackDialog</name>
     <message>
         <source>Send feedback</source>
@@ -797,6 +957,37 @@ Hallitse ladattuja malleja Asetukset-paneelissa</translation>
     </message>
 </context>
 <context>
+    <name>MixFormatBox</name>
+    <message>
+        <source>Mix format</source>
+        <translation>Miksauksen muoto</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automaattinen</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Mukautettu</translation>
+    </message>
+    <message>
+        <source>Codec</source>
+        <translation>Koodekki</translation>
+    </message>
+    <message>
+        <source>Sample rate</source>
+        <translation>Näytteenottotaajuus</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Kanavat</translation>
+    </message>
+    <message>
+        <source>Bit rate</source>
+        <translation>Bittinopeus</translation>
+    </message>
+</context>
+<context>
     <name>PathField</name>
     <message>
         <source>All files (*)</source>
@@ -805,6 +996,14 @@ Hallitse ladattuja malleja Asetukset-paneelissa</translation>
     <message>
         <source>Browse…</source>
         <translation>Selaa…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Tallenna</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Avaa</translation>
     </message>
 </context>
 <context>
@@ -824,6 +1023,25 @@ Hallitse ladattuja malleja Asetukset-paneelissa</translation>
     <message>
         <source>(key)</source>
         <translation>(avain)</translation>
+    </message>
+</context>
+<context>
+    <name>RecentProjects</name>
+    <message>
+        <source>Recent projects</source>
+        <translation>Viimeisimmät projektit</translation>
+    </message>
+    <message>
+        <source>Clear list</source>
+        <translation>Tyhjennä luettelo</translation>
+    </message>
+    <message>
+        <source>Forget all recent projects (the files stay)</source>
+        <translation>Unohda kaikki viimeisimmät projektit (tiedostot säilyvät)</translation>
+    </message>
+    <message>
+        <source>Remove from the list</source>
+        <translation>Poista luettelosta</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1281,33 @@ Hallitse ladattuja malleja Asetukset-paneelissa</translation>
         <source>Close</source>
         <translation>Sulje</translation>
     </message>
+    <message>
+        <source>Editing</source>
+        <translation>Muokkaus</translation>
+    </message>
+    <message>
+        <source>Transcription</source>
+        <translation>Litterointi</translation>
+    </message>
+    <message>
+        <source>Show all hints again</source>
+        <translation>Näytä kaikki vinkit uudelleen</translation>
+    </message>
+    <message>
+        <source>Start the tips from the beginning, also those already dismissed</source>
+        <translation>Aloita vinkit alusta, myös jo suljetut</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsModel</name>
+    <message>
+        <source>Off (software decoding)</source>
+        <translation>Pois (ohjelmistopurku)</translation>
+    </message>
+    <message>
+        <source>Auto (prefer hardware)</source>
+        <translation>Auto (suosi laitteistoa)</translation>
+    </message>
 </context>
 <context>
     <name>ShortcutActions</name>
@@ -1236,10 +1481,6 @@ Hallitse ladattuja malleja Asetukset-paneelissa</translation>
         <source>Open project…</source>
         <translation>Avaa projekti…</translation>
     </message>
-    <message>
-        <source>Recent projects</source>
-        <translation>Viimeisimmät projektit</translation>
-    </message>
 </context>
 <context>
     <name>TaskProgress</name>
@@ -1273,6 +1514,33 @@ Hallitse ladattuja malleja Asetukset-paneelissa</translation>
     <message>
         <source>Use this threshold</source>
         <translation>Käytä tätä kynnystä</translation>
+    </message>
+</context>
+<context>
+    <name>TimelineBackend</name>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>FLAC (Lossless)</source>
+        <translation>FLAC (häviötön)</translation>
+    </message>
+    <message>
+        <source>PCM (Uncompressed)</source>
+        <translation>PCM (pakkaamaton)</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>Mono</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Stereo</translation>
+    </message>
+    <message>
+        <source>5.1 Surround</source>
+        <translation>5.1-tilaääni</translation>
     </message>
 </context>
 <context>
@@ -1554,6 +1822,69 @@ Hallitse ladattuja malleja Asetukset-paneelissa</translation>
     <message>
         <source>Clear decision</source>
         <translation>Poista päätös</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Tallenna</translation>
+    </message>
+    <message>
+        <source>This model needs the file %1, speech detection the file %2, in the models folder:</source>
+        <translation>Tämä malli tarvitsee tiedoston %1 ja puheentunnistus tiedoston %2 mallikansiossa:</translation>
+    </message>
+    <message>
+        <source>Open models folder</source>
+        <translation>Avaa mallikansio</translation>
+    </message>
+    <message>
+        <source>Translation failed: %1</source>
+        <translation>Käännös epäonnistui: %1</translation>
+    </message>
+    <message>
+        <source>Recognise again</source>
+        <translation>Tunnista uudelleen</translation>
+    </message>
+    <message>
+        <source>Recognise the speech of this sentence once more; the new text is added to the transcript</source>
+        <translation>Tunnista tämän virkkeen puhe vielä kerran; uusi teksti lisätään litterointiin</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptionSettingsPage</name>
+    <message>
+        <source>Speech models</source>
+        <translation>Puhemallit</translation>
+    </message>
+    <message>
+        <source>Download from</source>
+        <translation>Lataa lähteestä</translation>
+    </message>
+    <message>
+        <source>The public model repository, else the Vellaro server</source>
+        <translation>Julkinen mallivarasto, muuten Vellaron palvelin</translation>
+    </message>
+    <message>
+        <source>The Vellaro server, else the public model repository</source>
+        <translation>Vellaron palvelin, muuten julkinen mallivarasto</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>Tekstitykset</translation>
+    </message>
+    <message>
+        <source>Characters per line at most</source>
+        <translation>Merkkejä riville enintään</translation>
+    </message>
+    <message>
+        <source>Lines per subtitle at most</source>
+        <translation>Rivejä tekstitykseen enintään</translation>
+    </message>
+    <message>
+        <source>Longest time on screen</source>
+        <translation>Pisin aika ruudulla</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>sekuntia</translation>
     </message>
 </context>
 <context>

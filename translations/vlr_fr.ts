@@ -127,6 +127,14 @@
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Show black sections</source>
+        <translation>Montrer les passages noirs</translation>
+    </message>
+    <message>
+        <source>Find the black sections and show them on the timeline without cutting</source>
+        <translation>Trouver les passages noirs et les montrer sur la timeline sans couper</translation>
+    </message>
 </context>
 <context>
     <name>AppRoot</name>
@@ -278,6 +286,72 @@
         <source>Frame strip</source>
         <translation>Bande d’images</translation>
     </message>
+    <message>
+        <source>Repair a recording…</source>
+        <translation>Réparer un enregistrement…</translation>
+    </message>
+    <message>
+        <source>Close media</source>
+        <translation>Fermer le média</translation>
+    </message>
+</context>
+<context>
+    <name>BlackFrameArea</name>
+    <message>
+        <source>Leave out of the picture</source>
+        <translation>Ignorer dans l'image</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Show on the preview</source>
+        <translation>Montrer dans l'aperçu</translation>
+    </message>
+    <message>
+        <source>Whole picture</source>
+        <translation>Image entière</translation>
+    </message>
+    <message>
+        <source>Look at the whole picture again</source>
+        <translation>Examiner à nouveau toute l'image</translation>
+    </message>
+</context>
+<context>
+    <name>ClearTranscriptButton</name>
+    <message>
+        <source>Clear transcript</source>
+        <translation>Effacer la transcription</translation>
+    </message>
+    <message>
+        <source>Clear the transcript?</source>
+        <translation>Effacer la transcription ?</translation>
+    </message>
+    <message>
+        <source>The whole transcript is removed and cannot be brought back with Undo. Cuts made from it stay.</source>
+        <translation>Toute la transcription est supprimée et ne peut pas être rétablie avec Annuler. Les coupes qui en viennent restent.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 <context>
     <name>CutToolbar</name>
@@ -336,6 +410,85 @@
     <message>
         <source>Fit</source>
         <translation>Ajuster</translation>
+    </message>
+    <message>
+        <source>Cut everything before the playhead</source>
+        <translation>Couper tout ce qui précède la tête de lecture</translation>
+    </message>
+    <message>
+        <source>Cut everything after the playhead</source>
+        <translation>Couper tout ce qui suit la tête de lecture</translation>
+    </message>
+    <message>
+        <source>Remove every cut</source>
+        <translation>Retirer toutes les coupes</translation>
+    </message>
+    <message>
+        <source>Invert cuts</source>
+        <translation>Inverser les coupes</translation>
+    </message>
+    <message>
+        <source>Keep what is cut and cut what is kept</source>
+        <translation>Garder ce qui est coupé et couper ce qui est gardé</translation>
+    </message>
+    <message>
+        <source>Show the whole timeline</source>
+        <translation>Montrer toute la timeline</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>More cut commands</source>
+        <translation>Autres commandes de coupe</translation>
+    </message>
+</context>
+<context>
+    <name>EditingSettingsPage</name>
+    <message>
+        <source>frames</source>
+        <translation>images</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>secondes</translation>
+    </message>
+    <message>
+        <source>groups of pictures</source>
+        <translation>groupes d'images</translation>
+    </message>
+    <message>
+        <source>keyframes</source>
+        <translation>images clés</translation>
+    </message>
+    <message>
+        <source>Moving the playhead</source>
+        <translation>Déplacer la tête de lecture</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Pas</translation>
+    </message>
+    <message>
+        <source>Jump</source>
+        <translation>Saut</translation>
+    </message>
+    <message>
+        <source>Far jump</source>
+        <translation>Grand saut</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Timeline</translation>
+    </message>
+    <message>
+        <source>Track height</source>
+        <translation>Hauteur des pistes</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>pixels</translation>
     </message>
 </context>
 <context>
@@ -605,6 +758,13 @@
     </message>
 </context>
 <context>
+    <name>ExportStatsLine</name>
+    <message>
+        <source>Re-encoded frames: %1 · Copied packets: %2</source>
+        <translation>Images réencodées : %1 · Paquets copiés : %2</translation>
+    </message>
+</context>
+<context>
     <name>FeedbackDialog</name>
     <message>
         <source>Send feedback</source>
@@ -797,6 +957,37 @@ Gérez les modèles téléchargés dans le panneau Paramètres</translation>
     </message>
 </context>
 <context>
+    <name>MixFormatBox</name>
+    <message>
+        <source>Mix format</source>
+        <translation>Format du mixage</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>Codec</source>
+        <translation>Codec</translation>
+    </message>
+    <message>
+        <source>Sample rate</source>
+        <translation>Fréquence d'échantillonnage</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Canaux</translation>
+    </message>
+    <message>
+        <source>Bit rate</source>
+        <translation>Débit</translation>
+    </message>
+</context>
+<context>
     <name>PathField</name>
     <message>
         <source>All files (*)</source>
@@ -805,6 +996,14 @@ Gérez les modèles téléchargés dans le panneau Paramètres</translation>
     <message>
         <source>Browse…</source>
         <translation>Parcourir…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
     </message>
 </context>
 <context>
@@ -824,6 +1023,25 @@ Gérez les modèles téléchargés dans le panneau Paramètres</translation>
     <message>
         <source>(key)</source>
         <translation>(image clé)</translation>
+    </message>
+</context>
+<context>
+    <name>RecentProjects</name>
+    <message>
+        <source>Recent projects</source>
+        <translation>Projets récents</translation>
+    </message>
+    <message>
+        <source>Clear list</source>
+        <translation>Vider la liste</translation>
+    </message>
+    <message>
+        <source>Forget all recent projects (the files stay)</source>
+        <translation>Oublier tous les projets récents (les fichiers restent)</translation>
+    </message>
+    <message>
+        <source>Remove from the list</source>
+        <translation>Retirer de la liste</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1281,33 @@ Gérez les modèles téléchargés dans le panneau Paramètres</translation>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>Editing</source>
+        <translation>Montage</translation>
+    </message>
+    <message>
+        <source>Transcription</source>
+        <translation>Transcription</translation>
+    </message>
+    <message>
+        <source>Show all hints again</source>
+        <translation>Montrer à nouveau tous les conseils</translation>
+    </message>
+    <message>
+        <source>Start the tips from the beginning, also those already dismissed</source>
+        <translation>Reprendre les conseils depuis le début, même ceux déjà fermés</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsModel</name>
+    <message>
+        <source>Off (software decoding)</source>
+        <translation>Désactivé (décodage logiciel)</translation>
+    </message>
+    <message>
+        <source>Auto (prefer hardware)</source>
+        <translation>Auto (matériel de préférence)</translation>
+    </message>
 </context>
 <context>
     <name>ShortcutActions</name>
@@ -1236,10 +1481,6 @@ Gérez les modèles téléchargés dans le panneau Paramètres</translation>
         <source>Open project…</source>
         <translation>Ouvrir un projet…</translation>
     </message>
-    <message>
-        <source>Recent projects</source>
-        <translation>Projets récents</translation>
-    </message>
 </context>
 <context>
     <name>TaskProgress</name>
@@ -1273,6 +1514,33 @@ Gérez les modèles téléchargés dans le panneau Paramètres</translation>
     <message>
         <source>Use this threshold</source>
         <translation>Utiliser ce seuil</translation>
+    </message>
+</context>
+<context>
+    <name>TimelineBackend</name>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>FLAC (Lossless)</source>
+        <translation>FLAC (sans perte)</translation>
+    </message>
+    <message>
+        <source>PCM (Uncompressed)</source>
+        <translation>PCM (non compressé)</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>Mono</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Stéréo</translation>
+    </message>
+    <message>
+        <source>5.1 Surround</source>
+        <translation>Surround 5.1</translation>
     </message>
 </context>
 <context>
@@ -1554,6 +1822,69 @@ Gérez les modèles téléchargés dans le panneau Paramètres</translation>
     <message>
         <source>Clear decision</source>
         <translation>Annuler la décision</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>This model needs the file %1, speech detection the file %2, in the models folder:</source>
+        <translation>Ce modèle a besoin du fichier %1, la détection de la parole du fichier %2, dans le dossier des modèles :</translation>
+    </message>
+    <message>
+        <source>Open models folder</source>
+        <translation>Ouvrir le dossier des modèles</translation>
+    </message>
+    <message>
+        <source>Translation failed: %1</source>
+        <translation>La traduction a échoué : %1</translation>
+    </message>
+    <message>
+        <source>Recognise again</source>
+        <translation>Reconnaître à nouveau</translation>
+    </message>
+    <message>
+        <source>Recognise the speech of this sentence once more; the new text is added to the transcript</source>
+        <translation>Reconnaître encore une fois la parole de cette phrase ; le nouveau texte s'ajoute à la transcription</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptionSettingsPage</name>
+    <message>
+        <source>Speech models</source>
+        <translation>Modèles de parole</translation>
+    </message>
+    <message>
+        <source>Download from</source>
+        <translation>Télécharger depuis</translation>
+    </message>
+    <message>
+        <source>The public model repository, else the Vellaro server</source>
+        <translation>Le dépôt public de modèles, sinon le serveur Vellaro</translation>
+    </message>
+    <message>
+        <source>The Vellaro server, else the public model repository</source>
+        <translation>Le serveur Vellaro, sinon le dépôt public de modèles</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>Sous-titres</translation>
+    </message>
+    <message>
+        <source>Characters per line at most</source>
+        <translation>Caractères par ligne au plus</translation>
+    </message>
+    <message>
+        <source>Lines per subtitle at most</source>
+        <translation>Lignes par sous-titre au plus</translation>
+    </message>
+    <message>
+        <source>Longest time on screen</source>
+        <translation>Durée maximale à l'écran</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>secondes</translation>
     </message>
 </context>
 <context>

@@ -127,6 +127,14 @@
         <source>Cancel</source>
         <translation>रद्द करें</translation>
     </message>
+    <message>
+        <source>Show black sections</source>
+        <translation>काले हिस्से दिखाएँ</translation>
+    </message>
+    <message>
+        <source>Find the black sections and show them on the timeline without cutting</source>
+        <translation>काले हिस्से खोजें और बिना काटे टाइमलाइन पर दिखाएँ</translation>
+    </message>
 </context>
 <context>
     <name>AppRoot</name>
@@ -278,6 +286,72 @@
         <source>Frame strip</source>
         <translation>फ़्रेम पट्टी</translation>
     </message>
+    <message>
+        <source>Repair a recording…</source>
+        <translation>रिकॉर्डिंग ठीक करें…</translation>
+    </message>
+    <message>
+        <source>Close media</source>
+        <translation>मीडिया बंद करें</translation>
+    </message>
+</context>
+<context>
+    <name>BlackFrameArea</name>
+    <message>
+        <source>Leave out of the picture</source>
+        <translation>चित्र से बाहर रखें</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>ऊपर</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>नीचे</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>बाएँ</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>दाएँ</translation>
+    </message>
+    <message>
+        <source>Show on the preview</source>
+        <translation>पूर्वावलोकन में दिखाएँ</translation>
+    </message>
+    <message>
+        <source>Whole picture</source>
+        <translation>पूरा चित्र</translation>
+    </message>
+    <message>
+        <source>Look at the whole picture again</source>
+        <translation>फिर से पूरा चित्र देखें</translation>
+    </message>
+</context>
+<context>
+    <name>ClearTranscriptButton</name>
+    <message>
+        <source>Clear transcript</source>
+        <translation>ट्रांसक्रिप्ट साफ़ करें</translation>
+    </message>
+    <message>
+        <source>Clear the transcript?</source>
+        <translation>ट्रांसक्रिप्ट साफ़ करें?</translation>
+    </message>
+    <message>
+        <source>The whole transcript is removed and cannot be brought back with Undo. Cuts made from it stay.</source>
+        <translation>पूरा ट्रांसक्रिप्ट हटा दिया जाएगा और पूर्ववत से वापस नहीं आएगा। उससे बने कट बने रहेंगे।</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
 </context>
 <context>
     <name>CutToolbar</name>
@@ -336,6 +410,85 @@
     <message>
         <source>Fit</source>
         <translation>फ़िट करें</translation>
+    </message>
+    <message>
+        <source>Cut everything before the playhead</source>
+        <translation>प्लेहेड से पहले का सब काटें</translation>
+    </message>
+    <message>
+        <source>Cut everything after the playhead</source>
+        <translation>प्लेहेड के बाद का सब काटें</translation>
+    </message>
+    <message>
+        <source>Remove every cut</source>
+        <translation>हर कट हटाएँ</translation>
+    </message>
+    <message>
+        <source>Invert cuts</source>
+        <translation>कट उलटें</translation>
+    </message>
+    <message>
+        <source>Keep what is cut and cut what is kept</source>
+        <translation>कटा हुआ रखें और रखा हुआ काटें</translation>
+    </message>
+    <message>
+        <source>Show the whole timeline</source>
+        <translation>पूरी टाइमलाइन दिखाएँ</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>और</translation>
+    </message>
+    <message>
+        <source>More cut commands</source>
+        <translation>और कट आदेश</translation>
+    </message>
+</context>
+<context>
+    <name>EditingSettingsPage</name>
+    <message>
+        <source>frames</source>
+        <translation>फ़्रेम</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>सेकंड</translation>
+    </message>
+    <message>
+        <source>groups of pictures</source>
+        <translation>चित्र समूह</translation>
+    </message>
+    <message>
+        <source>keyframes</source>
+        <translation>मुख्य फ़्रेम</translation>
+    </message>
+    <message>
+        <source>Moving the playhead</source>
+        <translation>प्लेहेड खिसकाना</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>कदम</translation>
+    </message>
+    <message>
+        <source>Jump</source>
+        <translation>छलाँग</translation>
+    </message>
+    <message>
+        <source>Far jump</source>
+        <translation>लंबी छलाँग</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>टाइमलाइन</translation>
+    </message>
+    <message>
+        <source>Track height</source>
+        <translation>ट्रैक की ऊँचाई</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>पिक्सेल</translation>
     </message>
 </context>
 <context>
@@ -605,6 +758,13 @@
     </message>
 </context>
 <context>
+    <name>ExportStatsLine</name>
+    <message>
+        <source>Re-encoded frames: %1 · Copied packets: %2</source>
+        <translation>फिर से एन्कोड किए फ़्रेम: %1 · कॉपी किए पैकेट: %2</translation>
+    </message>
+</context>
+<context>
     <name>FeedbackDialog</name>
     <message>
         <source>Send feedback</source>
@@ -797,6 +957,37 @@ Manage downloaded models through the Settings Panel</source>
     </message>
 </context>
 <context>
+    <name>MixFormatBox</name>
+    <message>
+        <source>Mix format</source>
+        <translation>मिक्स का प्रारूप</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>स्वचालित</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>अपना</translation>
+    </message>
+    <message>
+        <source>Codec</source>
+        <translation>कोडेक</translation>
+    </message>
+    <message>
+        <source>Sample rate</source>
+        <translation>सैंपल दर</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>चैनल</translation>
+    </message>
+    <message>
+        <source>Bit rate</source>
+        <translation>बिट दर</translation>
+    </message>
+</context>
+<context>
     <name>PathField</name>
     <message>
         <source>All files (*)</source>
@@ -805,6 +996,14 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>Browse…</source>
         <translation>ब्राउज़ करें…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>सहेजें</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>खोलें</translation>
     </message>
 </context>
 <context>
@@ -824,6 +1023,25 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>(key)</source>
         <translation>(की)</translation>
+    </message>
+</context>
+<context>
+    <name>RecentProjects</name>
+    <message>
+        <source>Recent projects</source>
+        <translation>हाल के प्रोजेक्ट</translation>
+    </message>
+    <message>
+        <source>Clear list</source>
+        <translation>सूची साफ़ करें</translation>
+    </message>
+    <message>
+        <source>Forget all recent projects (the files stay)</source>
+        <translation>सभी हाल के प्रोजेक्ट भूल जाएँ (फ़ाइलें बनी रहेंगी)</translation>
+    </message>
+    <message>
+        <source>Remove from the list</source>
+        <translation>सूची से हटाएँ</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1281,33 @@ Manage downloaded models through the Settings Panel</source>
         <source>Close</source>
         <translation>बंद करें</translation>
     </message>
+    <message>
+        <source>Editing</source>
+        <translation>संपादन</translation>
+    </message>
+    <message>
+        <source>Transcription</source>
+        <translation>ट्रांसक्रिप्शन</translation>
+    </message>
+    <message>
+        <source>Show all hints again</source>
+        <translation>सभी संकेत फिर से दिखाएँ</translation>
+    </message>
+    <message>
+        <source>Start the tips from the beginning, also those already dismissed</source>
+        <translation>संकेत शुरू से दिखाएँ, बंद किए गए भी</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsModel</name>
+    <message>
+        <source>Off (software decoding)</source>
+        <translation>बंद (सॉफ़्टवेयर डिकोडिंग)</translation>
+    </message>
+    <message>
+        <source>Auto (prefer hardware)</source>
+        <translation>स्वतः (हार्डवेयर को प्राथमिकता)</translation>
+    </message>
 </context>
 <context>
     <name>ShortcutActions</name>
@@ -1236,10 +1481,6 @@ Manage downloaded models through the Settings Panel</source>
         <source>Open project…</source>
         <translation>प्रोजेक्ट खोलें…</translation>
     </message>
-    <message>
-        <source>Recent projects</source>
-        <translation>हाल के प्रोजेक्ट</translation>
-    </message>
 </context>
 <context>
     <name>TaskProgress</name>
@@ -1273,6 +1514,33 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>Use this threshold</source>
         <translation>यह सीमा इस्तेमाल करें</translation>
+    </message>
+</context>
+<context>
+    <name>TimelineBackend</name>
+    <message>
+        <source>Auto</source>
+        <translation>स्वतः</translation>
+    </message>
+    <message>
+        <source>FLAC (Lossless)</source>
+        <translation>FLAC (लॉसलेस)</translation>
+    </message>
+    <message>
+        <source>PCM (Uncompressed)</source>
+        <translation>PCM (असंपीड़ित)</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>मोनो</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>स्टीरियो</translation>
+    </message>
+    <message>
+        <source>5.1 Surround</source>
+        <translation>5.1 सराउंड</translation>
     </message>
 </context>
 <context>
@@ -1554,6 +1822,69 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>Clear decision</source>
         <translation>फ़ैसला हटाएँ</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>सहेजें</translation>
+    </message>
+    <message>
+        <source>This model needs the file %1, speech detection the file %2, in the models folder:</source>
+        <translation>इस मॉडल को मॉडल फ़ोल्डर में फ़ाइल %1 चाहिए, वाणी पहचान को फ़ाइल %2:</translation>
+    </message>
+    <message>
+        <source>Open models folder</source>
+        <translation>मॉडल फ़ोल्डर खोलें</translation>
+    </message>
+    <message>
+        <source>Translation failed: %1</source>
+        <translation>अनुवाद विफल: %1</translation>
+    </message>
+    <message>
+        <source>Recognise again</source>
+        <translation>फिर से पहचानें</translation>
+    </message>
+    <message>
+        <source>Recognise the speech of this sentence once more; the new text is added to the transcript</source>
+        <translation>इस वाक्य की वाणी एक बार फिर पहचानें; नया पाठ ट्रांसक्रिप्ट में जुड़ जाता है</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptionSettingsPage</name>
+    <message>
+        <source>Speech models</source>
+        <translation>वाणी मॉडल</translation>
+    </message>
+    <message>
+        <source>Download from</source>
+        <translation>यहाँ से डाउनलोड करें</translation>
+    </message>
+    <message>
+        <source>The public model repository, else the Vellaro server</source>
+        <translation>सार्वजनिक मॉडल भंडार, नहीं तो Vellaro सर्वर</translation>
+    </message>
+    <message>
+        <source>The Vellaro server, else the public model repository</source>
+        <translation>Vellaro सर्वर, नहीं तो सार्वजनिक मॉडल भंडार</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>उपशीर्षक</translation>
+    </message>
+    <message>
+        <source>Characters per line at most</source>
+        <translation>प्रति पंक्ति अधिकतम अक्षर</translation>
+    </message>
+    <message>
+        <source>Lines per subtitle at most</source>
+        <translation>प्रति उपशीर्षक अधिकतम पंक्तियाँ</translation>
+    </message>
+    <message>
+        <source>Longest time on screen</source>
+        <translation>स्क्रीन पर सबसे लंबा समय</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>सेकंड</translation>
     </message>
 </context>
 <context>

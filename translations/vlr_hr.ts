@@ -127,6 +127,14 @@
         <source>Cancel</source>
         <translation>Odustani</translation>
     </message>
+    <message>
+        <source>Show black sections</source>
+        <translation>Prikaži crne dijelove</translation>
+    </message>
+    <message>
+        <source>Find the black sections and show them on the timeline without cutting</source>
+        <translation>Pronađi crne dijelove i prikaži ih na vremenskoj crti bez rezanja</translation>
+    </message>
 </context>
 <context>
     <name>AppRoot</name>
@@ -278,6 +286,72 @@
         <source>Frame strip</source>
         <translation>Traka kadrova</translation>
     </message>
+    <message>
+        <source>Repair a recording…</source>
+        <translation>Popravi snimku…</translation>
+    </message>
+    <message>
+        <source>Close media</source>
+        <translation>Zatvori datoteku</translation>
+    </message>
+</context>
+<context>
+    <name>BlackFrameArea</name>
+    <message>
+        <source>Leave out of the picture</source>
+        <translation>Izostavi iz slike</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Gore</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Dolje</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Lijevo</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Desno</translation>
+    </message>
+    <message>
+        <source>Show on the preview</source>
+        <translation>Prikaži u pregledu</translation>
+    </message>
+    <message>
+        <source>Whole picture</source>
+        <translation>Cijela slika</translation>
+    </message>
+    <message>
+        <source>Look at the whole picture again</source>
+        <translation>Ponovno pregledaj cijelu sliku</translation>
+    </message>
+</context>
+<context>
+    <name>ClearTranscriptButton</name>
+    <message>
+        <source>Clear transcript</source>
+        <translation>Očisti transkript</translation>
+    </message>
+    <message>
+        <source>Clear the transcript?</source>
+        <translation>Očistiti transkript?</translation>
+    </message>
+    <message>
+        <source>The whole transcript is removed and cannot be brought back with Undo. Cuts made from it stay.</source>
+        <translation>Cijeli transkript bit će uklonjen i ne može se vratiti poništavanjem. Rezovi napravljeni iz njega ostaju.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Odustani</translation>
+    </message>
 </context>
 <context>
     <name>CutToolbar</name>
@@ -336,6 +410,85 @@
     <message>
         <source>Fit</source>
         <translation>Prilagodi</translation>
+    </message>
+    <message>
+        <source>Cut everything before the playhead</source>
+        <translation>Izreži sve prije glave</translation>
+    </message>
+    <message>
+        <source>Cut everything after the playhead</source>
+        <translation>Izreži sve nakon glave</translation>
+    </message>
+    <message>
+        <source>Remove every cut</source>
+        <translation>Ukloni sve rezove</translation>
+    </message>
+    <message>
+        <source>Invert cuts</source>
+        <translation>Obrni rezove</translation>
+    </message>
+    <message>
+        <source>Keep what is cut and cut what is kept</source>
+        <translation>Zadrži izrezano i izreži zadržano</translation>
+    </message>
+    <message>
+        <source>Show the whole timeline</source>
+        <translation>Prikaži cijelu vremensku crtu</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Više</translation>
+    </message>
+    <message>
+        <source>More cut commands</source>
+        <translation>Više naredbi rezanja</translation>
+    </message>
+</context>
+<context>
+    <name>EditingSettingsPage</name>
+    <message>
+        <source>frames</source>
+        <translation>sličice</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>sekunde</translation>
+    </message>
+    <message>
+        <source>groups of pictures</source>
+        <translation>grupe slika</translation>
+    </message>
+    <message>
+        <source>keyframes</source>
+        <translation>ključne sličice</translation>
+    </message>
+    <message>
+        <source>Moving the playhead</source>
+        <translation>Pomicanje glave</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Korak</translation>
+    </message>
+    <message>
+        <source>Jump</source>
+        <translation>Skok</translation>
+    </message>
+    <message>
+        <source>Far jump</source>
+        <translation>Daleki skok</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Vremenska crta</translation>
+    </message>
+    <message>
+        <source>Track height</source>
+        <translation>Visina zapisa</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>piksela</translation>
     </message>
 </context>
 <context>
@@ -605,6 +758,13 @@
     </message>
 </context>
 <context>
+    <name>ExportStatsLine</name>
+    <message>
+        <source>Re-encoded frames: %1 · Copied packets: %2</source>
+        <translation>Ponovno kodirane sličice: %1 · Kopirani paketi: %2</translation>
+    </message>
+</context>
+<context>
     <name>FeedbackDialog</name>
     <message>
         <source>Send feedback</source>
@@ -797,6 +957,37 @@ Preuzetim modelima upravljajte na ploči Postavke</translation>
     </message>
 </context>
 <context>
+    <name>MixFormatBox</name>
+    <message>
+        <source>Mix format</source>
+        <translation>Format miksa</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatski</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Prilagođeno</translation>
+    </message>
+    <message>
+        <source>Codec</source>
+        <translation>Kodek</translation>
+    </message>
+    <message>
+        <source>Sample rate</source>
+        <translation>Frekvencija uzorkovanja</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Kanali</translation>
+    </message>
+    <message>
+        <source>Bit rate</source>
+        <translation>Brzina prijenosa</translation>
+    </message>
+</context>
+<context>
     <name>PathField</name>
     <message>
         <source>All files (*)</source>
@@ -805,6 +996,14 @@ Preuzetim modelima upravljajte na ploči Postavke</translation>
     <message>
         <source>Browse…</source>
         <translation>Pregledaj…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Spremi</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otvori</translation>
     </message>
 </context>
 <context>
@@ -824,6 +1023,25 @@ Preuzetim modelima upravljajte na ploči Postavke</translation>
     <message>
         <source>(key)</source>
         <translation>(ključni)</translation>
+    </message>
+</context>
+<context>
+    <name>RecentProjects</name>
+    <message>
+        <source>Recent projects</source>
+        <translation>Nedavni projekti</translation>
+    </message>
+    <message>
+        <source>Clear list</source>
+        <translation>Očisti popis</translation>
+    </message>
+    <message>
+        <source>Forget all recent projects (the files stay)</source>
+        <translation>Zaboravi sve nedavne projekte (datoteke ostaju)</translation>
+    </message>
+    <message>
+        <source>Remove from the list</source>
+        <translation>Ukloni s popisa</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1281,33 @@ Preuzetim modelima upravljajte na ploči Postavke</translation>
         <source>Close</source>
         <translation>Zatvori</translation>
     </message>
+    <message>
+        <source>Editing</source>
+        <translation>Uređivanje</translation>
+    </message>
+    <message>
+        <source>Transcription</source>
+        <translation>Transkripcija</translation>
+    </message>
+    <message>
+        <source>Show all hints again</source>
+        <translation>Ponovno prikaži sve savjete</translation>
+    </message>
+    <message>
+        <source>Start the tips from the beginning, also those already dismissed</source>
+        <translation>Počni savjete ispočetka, i one već zatvorene</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsModel</name>
+    <message>
+        <source>Off (software decoding)</source>
+        <translation>Isključeno (softversko dekodiranje)</translation>
+    </message>
+    <message>
+        <source>Auto (prefer hardware)</source>
+        <translation>Auto (prednost hardveru)</translation>
+    </message>
 </context>
 <context>
     <name>ShortcutActions</name>
@@ -1236,10 +1481,6 @@ Preuzetim modelima upravljajte na ploči Postavke</translation>
         <source>Open project…</source>
         <translation>Otvori projekt…</translation>
     </message>
-    <message>
-        <source>Recent projects</source>
-        <translation>Nedavni projekti</translation>
-    </message>
 </context>
 <context>
     <name>TaskProgress</name>
@@ -1273,6 +1514,33 @@ Preuzetim modelima upravljajte na ploči Postavke</translation>
     <message>
         <source>Use this threshold</source>
         <translation>Koristi ovaj prag</translation>
+    </message>
+</context>
+<context>
+    <name>TimelineBackend</name>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>FLAC (Lossless)</source>
+        <translation>FLAC (bez gubitaka)</translation>
+    </message>
+    <message>
+        <source>PCM (Uncompressed)</source>
+        <translation>PCM (nekomprimirano)</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>Mono</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Stereo</translation>
+    </message>
+    <message>
+        <source>5.1 Surround</source>
+        <translation>Surround 5.1</translation>
     </message>
 </context>
 <context>
@@ -1554,6 +1822,69 @@ Preuzetim modelima upravljajte na ploči Postavke</translation>
     <message>
         <source>Clear decision</source>
         <translation>Poništi odluku</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Spremi</translation>
+    </message>
+    <message>
+        <source>This model needs the file %1, speech detection the file %2, in the models folder:</source>
+        <translation>Ovaj model treba datoteku %1, prepoznavanje govora datoteku %2, u mapi modela:</translation>
+    </message>
+    <message>
+        <source>Open models folder</source>
+        <translation>Otvori mapu modela</translation>
+    </message>
+    <message>
+        <source>Translation failed: %1</source>
+        <translation>Prijevod nije uspio: %1</translation>
+    </message>
+    <message>
+        <source>Recognise again</source>
+        <translation>Ponovno prepoznaj</translation>
+    </message>
+    <message>
+        <source>Recognise the speech of this sentence once more; the new text is added to the transcript</source>
+        <translation>Još jednom prepoznaj govor ove rečenice; novi tekst dodaje se transkriptu</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptionSettingsPage</name>
+    <message>
+        <source>Speech models</source>
+        <translation>Modeli govora</translation>
+    </message>
+    <message>
+        <source>Download from</source>
+        <translation>Preuzmi s</translation>
+    </message>
+    <message>
+        <source>The public model repository, else the Vellaro server</source>
+        <translation>Javnog spremišta modela, inače s poslužitelja Vellaro</translation>
+    </message>
+    <message>
+        <source>The Vellaro server, else the public model repository</source>
+        <translation>S poslužitelja Vellaro, inače iz javnog spremišta modela</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>Titlovi</translation>
+    </message>
+    <message>
+        <source>Characters per line at most</source>
+        <translation>Znakova po retku najviše</translation>
+    </message>
+    <message>
+        <source>Lines per subtitle at most</source>
+        <translation>Redaka po titlu najviše</translation>
+    </message>
+    <message>
+        <source>Longest time on screen</source>
+        <translation>Najdulje vrijeme na zaslonu</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>sekunde</translation>
     </message>
 </context>
 <context>

@@ -127,6 +127,14 @@
         <source>Cancel</source>
         <translation>Mégse</translation>
     </message>
+    <message>
+        <source>Show black sections</source>
+        <translation>Fekete szakaszok mutatása</translation>
+    </message>
+    <message>
+        <source>Find the black sections and show them on the timeline without cutting</source>
+        <translation>A fekete szakaszok megkeresése és megjelenítése az idővonalon, vágás nélkül</translation>
+    </message>
 </context>
 <context>
     <name>AppRoot</name>
@@ -278,6 +286,72 @@
         <source>Frame strip</source>
         <translation>Képkockasáv</translation>
     </message>
+    <message>
+        <source>Repair a recording…</source>
+        <translation>Felvétel javítása…</translation>
+    </message>
+    <message>
+        <source>Close media</source>
+        <translation>Fájl bezárása</translation>
+    </message>
+</context>
+<context>
+    <name>BlackFrameArea</name>
+    <message>
+        <source>Leave out of the picture</source>
+        <translation>Kihagyás a képből</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Fent</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Lent</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Balra</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Jobbra</translation>
+    </message>
+    <message>
+        <source>Show on the preview</source>
+        <translation>Megjelenítés az előnézetben</translation>
+    </message>
+    <message>
+        <source>Whole picture</source>
+        <translation>Teljes kép</translation>
+    </message>
+    <message>
+        <source>Look at the whole picture again</source>
+        <translation>Ismét a teljes kép vizsgálata</translation>
+    </message>
+</context>
+<context>
+    <name>ClearTranscriptButton</name>
+    <message>
+        <source>Clear transcript</source>
+        <translation>Átirat törlése</translation>
+    </message>
+    <message>
+        <source>Clear the transcript?</source>
+        <translation>Törli az átiratot?</translation>
+    </message>
+    <message>
+        <source>The whole transcript is removed and cannot be brought back with Undo. Cuts made from it stay.</source>
+        <translation>A teljes átirat törlődik, és a Visszavonással nem hozható vissza. Az ebből készült vágások megmaradnak.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
 </context>
 <context>
     <name>CutToolbar</name>
@@ -336,6 +410,85 @@
     <message>
         <source>Fit</source>
         <translation>Igazítás</translation>
+    </message>
+    <message>
+        <source>Cut everything before the playhead</source>
+        <translation>Minden kivágása a lejátszófej előtt</translation>
+    </message>
+    <message>
+        <source>Cut everything after the playhead</source>
+        <translation>Minden kivágása a lejátszófej után</translation>
+    </message>
+    <message>
+        <source>Remove every cut</source>
+        <translation>Minden vágás eltávolítása</translation>
+    </message>
+    <message>
+        <source>Invert cuts</source>
+        <translation>Vágások megfordítása</translation>
+    </message>
+    <message>
+        <source>Keep what is cut and cut what is kept</source>
+        <translation>Megtartani a kivágottat és kivágni a megtartottat</translation>
+    </message>
+    <message>
+        <source>Show the whole timeline</source>
+        <translation>A teljes idővonal mutatása</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Több</translation>
+    </message>
+    <message>
+        <source>More cut commands</source>
+        <translation>További vágási parancsok</translation>
+    </message>
+</context>
+<context>
+    <name>EditingSettingsPage</name>
+    <message>
+        <source>frames</source>
+        <translation>képkockák</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>másodpercek</translation>
+    </message>
+    <message>
+        <source>groups of pictures</source>
+        <translation>képcsoportok</translation>
+    </message>
+    <message>
+        <source>keyframes</source>
+        <translation>kulcsképkockák</translation>
+    </message>
+    <message>
+        <source>Moving the playhead</source>
+        <translation>A lejátszófej mozgatása</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Lépés</translation>
+    </message>
+    <message>
+        <source>Jump</source>
+        <translation>Ugrás</translation>
+    </message>
+    <message>
+        <source>Far jump</source>
+        <translation>Nagy ugrás</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Idővonal</translation>
+    </message>
+    <message>
+        <source>Track height</source>
+        <translation>Sávmagasság</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>képpont</translation>
     </message>
 </context>
 <context>
@@ -605,6 +758,13 @@
     </message>
 </context>
 <context>
+    <name>ExportStatsLine</name>
+    <message>
+        <source>Re-encoded frames: %1 · Copied packets: %2</source>
+        <translation>Újrakódolt képkockák: %1 · Másolt csomagok: %2</translation>
+    </message>
+</context>
+<context>
     <name>FeedbackDialog</name>
     <message>
         <source>Send feedback</source>
@@ -797,6 +957,37 @@ A letöltött modelleket a Beállítások panelen kezelheti</translation>
     </message>
 </context>
 <context>
+    <name>MixFormatBox</name>
+    <message>
+        <source>Mix format</source>
+        <translation>Keverék formátuma</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatikus</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Egyéni</translation>
+    </message>
+    <message>
+        <source>Codec</source>
+        <translation>Kodek</translation>
+    </message>
+    <message>
+        <source>Sample rate</source>
+        <translation>Mintavételi frekvencia</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Csatornák</translation>
+    </message>
+    <message>
+        <source>Bit rate</source>
+        <translation>Bitráta</translation>
+    </message>
+</context>
+<context>
     <name>PathField</name>
     <message>
         <source>All files (*)</source>
@@ -805,6 +996,14 @@ A letöltött modelleket a Beállítások panelen kezelheti</translation>
     <message>
         <source>Browse…</source>
         <translation>Tallózás…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Mentés</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Megnyitás</translation>
     </message>
 </context>
 <context>
@@ -824,6 +1023,25 @@ A letöltött modelleket a Beállítások panelen kezelheti</translation>
     <message>
         <source>(key)</source>
         <translation>(kulcs)</translation>
+    </message>
+</context>
+<context>
+    <name>RecentProjects</name>
+    <message>
+        <source>Recent projects</source>
+        <translation>Legutóbbi projektek</translation>
+    </message>
+    <message>
+        <source>Clear list</source>
+        <translation>Lista törlése</translation>
+    </message>
+    <message>
+        <source>Forget all recent projects (the files stay)</source>
+        <translation>Az összes legutóbbi projekt elfelejtése (a fájlok megmaradnak)</translation>
+    </message>
+    <message>
+        <source>Remove from the list</source>
+        <translation>Eltávolítás a listáról</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1281,33 @@ A letöltött modelleket a Beállítások panelen kezelheti</translation>
         <source>Close</source>
         <translation>Bezárás</translation>
     </message>
+    <message>
+        <source>Editing</source>
+        <translation>Szerkesztés</translation>
+    </message>
+    <message>
+        <source>Transcription</source>
+        <translation>Átírás</translation>
+    </message>
+    <message>
+        <source>Show all hints again</source>
+        <translation>Minden tipp újbóli mutatása</translation>
+    </message>
+    <message>
+        <source>Start the tips from the beginning, also those already dismissed</source>
+        <translation>A tippek újrakezdése az elejéről, a már bezártakkal együtt</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsModel</name>
+    <message>
+        <source>Off (software decoding)</source>
+        <translation>Ki (szoftveres dekódolás)</translation>
+    </message>
+    <message>
+        <source>Auto (prefer hardware)</source>
+        <translation>Auto (hardver előnyben)</translation>
+    </message>
 </context>
 <context>
     <name>ShortcutActions</name>
@@ -1236,10 +1481,6 @@ A letöltött modelleket a Beállítások panelen kezelheti</translation>
         <source>Open project…</source>
         <translation>Projekt megnyitása…</translation>
     </message>
-    <message>
-        <source>Recent projects</source>
-        <translation>Legutóbbi projektek</translation>
-    </message>
 </context>
 <context>
     <name>TaskProgress</name>
@@ -1273,6 +1514,33 @@ A letöltött modelleket a Beállítások panelen kezelheti</translation>
     <message>
         <source>Use this threshold</source>
         <translation>E küszöb használata</translation>
+    </message>
+</context>
+<context>
+    <name>TimelineBackend</name>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>FLAC (Lossless)</source>
+        <translation>FLAC (veszteségmentes)</translation>
+    </message>
+    <message>
+        <source>PCM (Uncompressed)</source>
+        <translation>PCM (tömörítetlen)</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>Mono</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Sztereó</translation>
+    </message>
+    <message>
+        <source>5.1 Surround</source>
+        <translation>5.1 térhatású</translation>
     </message>
 </context>
 <context>
@@ -1554,6 +1822,69 @@ A letöltött modelleket a Beállítások panelen kezelheti</translation>
     <message>
         <source>Clear decision</source>
         <translation>Döntés törlése</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Mentés</translation>
+    </message>
+    <message>
+        <source>This model needs the file %1, speech detection the file %2, in the models folder:</source>
+        <translation>Ehhez a modellhez a(z) %1 fájl, a beszédfelismeréshez a(z) %2 fájl kell a modellmappában:</translation>
+    </message>
+    <message>
+        <source>Open models folder</source>
+        <translation>Modellmappa megnyitása</translation>
+    </message>
+    <message>
+        <source>Translation failed: %1</source>
+        <translation>A fordítás nem sikerült: %1</translation>
+    </message>
+    <message>
+        <source>Recognise again</source>
+        <translation>Újrafelismerés</translation>
+    </message>
+    <message>
+        <source>Recognise the speech of this sentence once more; the new text is added to the transcript</source>
+        <translation>A mondat beszédének újbóli felismerése; az új szöveg az átirathoz adódik</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptionSettingsPage</name>
+    <message>
+        <source>Speech models</source>
+        <translation>Beszédmodellek</translation>
+    </message>
+    <message>
+        <source>Download from</source>
+        <translation>Letöltés innen</translation>
+    </message>
+    <message>
+        <source>The public model repository, else the Vellaro server</source>
+        <translation>A nyilvános modelltárból, különben a Vellaro-szerverről</translation>
+    </message>
+    <message>
+        <source>The Vellaro server, else the public model repository</source>
+        <translation>A Vellaro-szerverről, különben a nyilvános modelltárból</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>Feliratok</translation>
+    </message>
+    <message>
+        <source>Characters per line at most</source>
+        <translation>Karakter soronként legfeljebb</translation>
+    </message>
+    <message>
+        <source>Lines per subtitle at most</source>
+        <translation>Sor feliratonként legfeljebb</translation>
+    </message>
+    <message>
+        <source>Longest time on screen</source>
+        <translation>Leghosszabb idő a képernyőn</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>másodperc</translation>
     </message>
 </context>
 <context>

@@ -127,6 +127,14 @@
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
+    <message>
+        <source>Show black sections</source>
+        <translation>Mostra tratti neri</translation>
+    </message>
+    <message>
+        <source>Find the black sections and show them on the timeline without cutting</source>
+        <translation>Trova i tratti neri e mostrali sulla timeline senza tagliare</translation>
+    </message>
 </context>
 <context>
     <name>AppRoot</name>
@@ -278,6 +286,72 @@
         <source>Frame strip</source>
         <translation>Striscia dei fotogrammi</translation>
     </message>
+    <message>
+        <source>Repair a recording…</source>
+        <translation>Ripara una registrazione…</translation>
+    </message>
+    <message>
+        <source>Close media</source>
+        <translation>Chiudi il file multimediale</translation>
+    </message>
+</context>
+<context>
+    <name>BlackFrameArea</name>
+    <message>
+        <source>Leave out of the picture</source>
+        <translation>Escludi dall'immagine</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Basso</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Sinistra</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Destra</translation>
+    </message>
+    <message>
+        <source>Show on the preview</source>
+        <translation>Mostra nell'anteprima</translation>
+    </message>
+    <message>
+        <source>Whole picture</source>
+        <translation>Immagine intera</translation>
+    </message>
+    <message>
+        <source>Look at the whole picture again</source>
+        <translation>Esamina di nuovo l'immagine intera</translation>
+    </message>
+</context>
+<context>
+    <name>ClearTranscriptButton</name>
+    <message>
+        <source>Clear transcript</source>
+        <translation>Cancella la trascrizione</translation>
+    </message>
+    <message>
+        <source>Clear the transcript?</source>
+        <translation>Cancellare la trascrizione?</translation>
+    </message>
+    <message>
+        <source>The whole transcript is removed and cannot be brought back with Undo. Cuts made from it stay.</source>
+        <translation>L'intera trascrizione viene rimossa e non si può recuperare con Annulla. I tagli fatti da essa restano.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
 </context>
 <context>
     <name>CutToolbar</name>
@@ -336,6 +410,85 @@
     <message>
         <source>Fit</source>
         <translation>Adatta</translation>
+    </message>
+    <message>
+        <source>Cut everything before the playhead</source>
+        <translation>Taglia tutto prima della testina</translation>
+    </message>
+    <message>
+        <source>Cut everything after the playhead</source>
+        <translation>Taglia tutto dopo la testina</translation>
+    </message>
+    <message>
+        <source>Remove every cut</source>
+        <translation>Rimuovi ogni taglio</translation>
+    </message>
+    <message>
+        <source>Invert cuts</source>
+        <translation>Inverti i tagli</translation>
+    </message>
+    <message>
+        <source>Keep what is cut and cut what is kept</source>
+        <translation>Tieni ciò che è tagliato e taglia ciò che è tenuto</translation>
+    </message>
+    <message>
+        <source>Show the whole timeline</source>
+        <translation>Mostra tutta la timeline</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Altro</translation>
+    </message>
+    <message>
+        <source>More cut commands</source>
+        <translation>Altri comandi di taglio</translation>
+    </message>
+</context>
+<context>
+    <name>EditingSettingsPage</name>
+    <message>
+        <source>frames</source>
+        <translation>fotogrammi</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>secondi</translation>
+    </message>
+    <message>
+        <source>groups of pictures</source>
+        <translation>gruppi di immagini</translation>
+    </message>
+    <message>
+        <source>keyframes</source>
+        <translation>fotogrammi chiave</translation>
+    </message>
+    <message>
+        <source>Moving the playhead</source>
+        <translation>Spostare la testina</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Passo</translation>
+    </message>
+    <message>
+        <source>Jump</source>
+        <translation>Salto</translation>
+    </message>
+    <message>
+        <source>Far jump</source>
+        <translation>Salto lungo</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Timeline</translation>
+    </message>
+    <message>
+        <source>Track height</source>
+        <translation>Altezza traccia</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>pixel</translation>
     </message>
 </context>
 <context>
@@ -605,6 +758,13 @@
     </message>
 </context>
 <context>
+    <name>ExportStatsLine</name>
+    <message>
+        <source>Re-encoded frames: %1 · Copied packets: %2</source>
+        <translation>Fotogrammi ricodificati: %1 · Pacchetti copiati: %2</translation>
+    </message>
+</context>
+<context>
     <name>FeedbackDialog</name>
     <message>
         <source>Send feedback</source>
@@ -797,6 +957,37 @@ Gestisci i modelli scaricati dal pannello Impostazioni</translation>
     </message>
 </context>
 <context>
+    <name>MixFormatBox</name>
+    <message>
+        <source>Mix format</source>
+        <translation>Formato del mix</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatico</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizzato</translation>
+    </message>
+    <message>
+        <source>Codec</source>
+        <translation>Codec</translation>
+    </message>
+    <message>
+        <source>Sample rate</source>
+        <translation>Frequenza di campionamento</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Canali</translation>
+    </message>
+    <message>
+        <source>Bit rate</source>
+        <translation>Bitrate</translation>
+    </message>
+</context>
+<context>
     <name>PathField</name>
     <message>
         <source>All files (*)</source>
@@ -805,6 +996,14 @@ Gestisci i modelli scaricati dal pannello Impostazioni</translation>
     <message>
         <source>Browse…</source>
         <translation>Sfoglia…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
     </message>
 </context>
 <context>
@@ -824,6 +1023,25 @@ Gestisci i modelli scaricati dal pannello Impostazioni</translation>
     <message>
         <source>(key)</source>
         <translation>(chiave)</translation>
+    </message>
+</context>
+<context>
+    <name>RecentProjects</name>
+    <message>
+        <source>Recent projects</source>
+        <translation>Progetti recenti</translation>
+    </message>
+    <message>
+        <source>Clear list</source>
+        <translation>Svuota l'elenco</translation>
+    </message>
+    <message>
+        <source>Forget all recent projects (the files stay)</source>
+        <translation>Dimentica tutti i progetti recenti (i file restano)</translation>
+    </message>
+    <message>
+        <source>Remove from the list</source>
+        <translation>Rimuovi dall'elenco</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1281,33 @@ Gestisci i modelli scaricati dal pannello Impostazioni</translation>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
+    <message>
+        <source>Editing</source>
+        <translation>Montaggio</translation>
+    </message>
+    <message>
+        <source>Transcription</source>
+        <translation>Trascrizione</translation>
+    </message>
+    <message>
+        <source>Show all hints again</source>
+        <translation>Mostra di nuovo tutti i suggerimenti</translation>
+    </message>
+    <message>
+        <source>Start the tips from the beginning, also those already dismissed</source>
+        <translation>Ricomincia i suggerimenti dall'inizio, anche quelli già chiusi</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsModel</name>
+    <message>
+        <source>Off (software decoding)</source>
+        <translation>Disattivata (decodifica software)</translation>
+    </message>
+    <message>
+        <source>Auto (prefer hardware)</source>
+        <translation>Auto (preferisci hardware)</translation>
+    </message>
 </context>
 <context>
     <name>ShortcutActions</name>
@@ -1236,10 +1481,6 @@ Gestisci i modelli scaricati dal pannello Impostazioni</translation>
         <source>Open project…</source>
         <translation>Apri progetto…</translation>
     </message>
-    <message>
-        <source>Recent projects</source>
-        <translation>Progetti recenti</translation>
-    </message>
 </context>
 <context>
     <name>TaskProgress</name>
@@ -1273,6 +1514,33 @@ Gestisci i modelli scaricati dal pannello Impostazioni</translation>
     <message>
         <source>Use this threshold</source>
         <translation>Usa questa soglia</translation>
+    </message>
+</context>
+<context>
+    <name>TimelineBackend</name>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>FLAC (Lossless)</source>
+        <translation>FLAC (senza perdita)</translation>
+    </message>
+    <message>
+        <source>PCM (Uncompressed)</source>
+        <translation>PCM (non compresso)</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>Mono</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Stereo</translation>
+    </message>
+    <message>
+        <source>5.1 Surround</source>
+        <translation>Surround 5.1</translation>
     </message>
 </context>
 <context>
@@ -1554,6 +1822,69 @@ Gestisci i modelli scaricati dal pannello Impostazioni</translation>
     <message>
         <source>Clear decision</source>
         <translation>Annulla la decisione</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>This model needs the file %1, speech detection the file %2, in the models folder:</source>
+        <translation>Questo modello richiede il file %1, il rilevamento del parlato il file %2, nella cartella dei modelli:</translation>
+    </message>
+    <message>
+        <source>Open models folder</source>
+        <translation>Apri la cartella dei modelli</translation>
+    </message>
+    <message>
+        <source>Translation failed: %1</source>
+        <translation>Traduzione non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>Recognise again</source>
+        <translation>Riconosci di nuovo</translation>
+    </message>
+    <message>
+        <source>Recognise the speech of this sentence once more; the new text is added to the transcript</source>
+        <translation>Riconosci ancora il parlato di questa frase; il nuovo testo si aggiunge alla trascrizione</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptionSettingsPage</name>
+    <message>
+        <source>Speech models</source>
+        <translation>Modelli vocali</translation>
+    </message>
+    <message>
+        <source>Download from</source>
+        <translation>Scarica da</translation>
+    </message>
+    <message>
+        <source>The public model repository, else the Vellaro server</source>
+        <translation>L'archivio pubblico dei modelli, altrimenti il server Vellaro</translation>
+    </message>
+    <message>
+        <source>The Vellaro server, else the public model repository</source>
+        <translation>Il server Vellaro, altrimenti l'archivio pubblico dei modelli</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>Sottotitoli</translation>
+    </message>
+    <message>
+        <source>Characters per line at most</source>
+        <translation>Caratteri per riga al massimo</translation>
+    </message>
+    <message>
+        <source>Lines per subtitle at most</source>
+        <translation>Righe per sottotitolo al massimo</translation>
+    </message>
+    <message>
+        <source>Longest time on screen</source>
+        <translation>Tempo massimo sullo schermo</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>secondi</translation>
     </message>
 </context>
 <context>

@@ -127,6 +127,14 @@
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
+    <message>
+        <source>Show black sections</source>
+        <translation>검은 구간 표시</translation>
+    </message>
+    <message>
+        <source>Find the black sections and show them on the timeline without cutting</source>
+        <translation>검은 구간을 찾아 자르지 않고 타임라인에 표시합니다</translation>
+    </message>
 </context>
 <context>
     <name>AppRoot</name>
@@ -278,6 +286,72 @@
         <source>Frame strip</source>
         <translation>프레임 스트립</translation>
     </message>
+    <message>
+        <source>Repair a recording…</source>
+        <translation>녹화 복구…</translation>
+    </message>
+    <message>
+        <source>Close media</source>
+        <translation>미디어 닫기</translation>
+    </message>
+</context>
+<context>
+    <name>BlackFrameArea</name>
+    <message>
+        <source>Leave out of the picture</source>
+        <translation>화면에서 제외</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>위</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>아래</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>왼쪽</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>오른쪽</translation>
+    </message>
+    <message>
+        <source>Show on the preview</source>
+        <translation>미리 보기에 표시</translation>
+    </message>
+    <message>
+        <source>Whole picture</source>
+        <translation>전체 화면</translation>
+    </message>
+    <message>
+        <source>Look at the whole picture again</source>
+        <translation>다시 전체 화면 검사</translation>
+    </message>
+</context>
+<context>
+    <name>ClearTranscriptButton</name>
+    <message>
+        <source>Clear transcript</source>
+        <translation>자막 원고 지우기</translation>
+    </message>
+    <message>
+        <source>Clear the transcript?</source>
+        <translation>원고를 지울까요?</translation>
+    </message>
+    <message>
+        <source>The whole transcript is removed and cannot be brought back with Undo. Cuts made from it stay.</source>
+        <translation>원고 전체가 삭제되며 실행 취소로 되돌릴 수 없습니다. 원고로 만든 자르기는 남습니다.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
 </context>
 <context>
     <name>CutToolbar</name>
@@ -336,6 +410,85 @@
     <message>
         <source>Fit</source>
         <translation>맞춤</translation>
+    </message>
+    <message>
+        <source>Cut everything before the playhead</source>
+        <translation>재생 헤드 앞을 모두 자르기</translation>
+    </message>
+    <message>
+        <source>Cut everything after the playhead</source>
+        <translation>재생 헤드 뒤를 모두 자르기</translation>
+    </message>
+    <message>
+        <source>Remove every cut</source>
+        <translation>모든 자르기 제거</translation>
+    </message>
+    <message>
+        <source>Invert cuts</source>
+        <translation>자르기 반전</translation>
+    </message>
+    <message>
+        <source>Keep what is cut and cut what is kept</source>
+        <translation>자른 부분은 남기고 남긴 부분은 자르기</translation>
+    </message>
+    <message>
+        <source>Show the whole timeline</source>
+        <translation>전체 타임라인 보기</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>더 보기</translation>
+    </message>
+    <message>
+        <source>More cut commands</source>
+        <translation>다른 자르기 명령</translation>
+    </message>
+</context>
+<context>
+    <name>EditingSettingsPage</name>
+    <message>
+        <source>frames</source>
+        <translation>프레임</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>초</translation>
+    </message>
+    <message>
+        <source>groups of pictures</source>
+        <translation>GOP</translation>
+    </message>
+    <message>
+        <source>keyframes</source>
+        <translation>키프레임</translation>
+    </message>
+    <message>
+        <source>Moving the playhead</source>
+        <translation>재생 헤드 이동</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>단계</translation>
+    </message>
+    <message>
+        <source>Jump</source>
+        <translation>점프</translation>
+    </message>
+    <message>
+        <source>Far jump</source>
+        <translation>큰 점프</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>타임라인</translation>
+    </message>
+    <message>
+        <source>Track height</source>
+        <translation>트랙 높이</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>픽셀</translation>
     </message>
 </context>
 <context>
@@ -605,6 +758,13 @@
     </message>
 </context>
 <context>
+    <name>ExportStatsLine</name>
+    <message>
+        <source>Re-encoded frames: %1 · Copied packets: %2</source>
+        <translation>다시 인코딩한 프레임: %1 · 복사한 패킷: %2</translation>
+    </message>
+</context>
+<context>
     <name>FeedbackDialog</name>
     <message>
         <source>Send feedback</source>
@@ -797,6 +957,37 @@ Manage downloaded models through the Settings Panel</source>
     </message>
 </context>
 <context>
+    <name>MixFormatBox</name>
+    <message>
+        <source>Mix format</source>
+        <translation>믹스 형식</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>자동</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>사용자 지정</translation>
+    </message>
+    <message>
+        <source>Codec</source>
+        <translation>코덱</translation>
+    </message>
+    <message>
+        <source>Sample rate</source>
+        <translation>샘플 레이트</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>채널</translation>
+    </message>
+    <message>
+        <source>Bit rate</source>
+        <translation>비트레이트</translation>
+    </message>
+</context>
+<context>
     <name>PathField</name>
     <message>
         <source>All files (*)</source>
@@ -805,6 +996,14 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>Browse…</source>
         <translation>찾아보기…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>열기</translation>
     </message>
 </context>
 <context>
@@ -824,6 +1023,25 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>(key)</source>
         <translation>(키)</translation>
+    </message>
+</context>
+<context>
+    <name>RecentProjects</name>
+    <message>
+        <source>Recent projects</source>
+        <translation>최근 프로젝트</translation>
+    </message>
+    <message>
+        <source>Clear list</source>
+        <translation>목록 지우기</translation>
+    </message>
+    <message>
+        <source>Forget all recent projects (the files stay)</source>
+        <translation>최근 프로젝트를 모두 잊기 (파일은 남음)</translation>
+    </message>
+    <message>
+        <source>Remove from the list</source>
+        <translation>목록에서 제거</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1281,33 @@ Manage downloaded models through the Settings Panel</source>
         <source>Close</source>
         <translation>닫기</translation>
     </message>
+    <message>
+        <source>Editing</source>
+        <translation>편집</translation>
+    </message>
+    <message>
+        <source>Transcription</source>
+        <translation>받아쓰기</translation>
+    </message>
+    <message>
+        <source>Show all hints again</source>
+        <translation>모든 도움말 다시 보기</translation>
+    </message>
+    <message>
+        <source>Start the tips from the beginning, also those already dismissed</source>
+        <translation>닫은 것까지 포함해 도움말을 처음부터 다시 시작</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsModel</name>
+    <message>
+        <source>Off (software decoding)</source>
+        <translation>끔 (소프트웨어 디코딩)</translation>
+    </message>
+    <message>
+        <source>Auto (prefer hardware)</source>
+        <translation>자동 (하드웨어 우선)</translation>
+    </message>
 </context>
 <context>
     <name>ShortcutActions</name>
@@ -1236,10 +1481,6 @@ Manage downloaded models through the Settings Panel</source>
         <source>Open project…</source>
         <translation>프로젝트 열기…</translation>
     </message>
-    <message>
-        <source>Recent projects</source>
-        <translation>최근 프로젝트</translation>
-    </message>
 </context>
 <context>
     <name>TaskProgress</name>
@@ -1273,6 +1514,33 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>Use this threshold</source>
         <translation>이 임계값 사용</translation>
+    </message>
+</context>
+<context>
+    <name>TimelineBackend</name>
+    <message>
+        <source>Auto</source>
+        <translation>자동</translation>
+    </message>
+    <message>
+        <source>FLAC (Lossless)</source>
+        <translation>FLAC (무손실)</translation>
+    </message>
+    <message>
+        <source>PCM (Uncompressed)</source>
+        <translation>PCM (비압축)</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>모노</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>스테레오</translation>
+    </message>
+    <message>
+        <source>5.1 Surround</source>
+        <translation>5.1 서라운드</translation>
     </message>
 </context>
 <context>
@@ -1554,6 +1822,69 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>Clear decision</source>
         <translation>결정 지우기</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>This model needs the file %1, speech detection the file %2, in the models folder:</source>
+        <translation>이 모델에는 모델 폴더에 %1 파일이, 음성 감지에는 %2 파일이 필요합니다:</translation>
+    </message>
+    <message>
+        <source>Open models folder</source>
+        <translation>모델 폴더 열기</translation>
+    </message>
+    <message>
+        <source>Translation failed: %1</source>
+        <translation>번역 실패: %1</translation>
+    </message>
+    <message>
+        <source>Recognise again</source>
+        <translation>다시 인식</translation>
+    </message>
+    <message>
+        <source>Recognise the speech of this sentence once more; the new text is added to the transcript</source>
+        <translation>이 문장의 음성을 한 번 더 인식합니다. 새 텍스트는 원고에 추가됩니다</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptionSettingsPage</name>
+    <message>
+        <source>Speech models</source>
+        <translation>음성 모델</translation>
+    </message>
+    <message>
+        <source>Download from</source>
+        <translation>다운로드 위치</translation>
+    </message>
+    <message>
+        <source>The public model repository, else the Vellaro server</source>
+        <translation>공개 모델 저장소, 안 되면 Vellaro 서버</translation>
+    </message>
+    <message>
+        <source>The Vellaro server, else the public model repository</source>
+        <translation>Vellaro 서버, 안 되면 공개 모델 저장소</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>자막</translation>
+    </message>
+    <message>
+        <source>Characters per line at most</source>
+        <translation>줄당 최대 글자 수</translation>
+    </message>
+    <message>
+        <source>Lines per subtitle at most</source>
+        <translation>자막당 최대 줄 수</translation>
+    </message>
+    <message>
+        <source>Longest time on screen</source>
+        <translation>화면에 표시되는 최대 시간</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>초</translation>
     </message>
 </context>
 <context>

@@ -127,6 +127,14 @@
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
+    <message>
+        <source>Show black sections</source>
+        <translation>Pokaż czarne odcinki</translation>
+    </message>
+    <message>
+        <source>Find the black sections and show them on the timeline without cutting</source>
+        <translation>Znajdź czarne odcinki i pokaż je na osi czasu bez wycinania</translation>
+    </message>
 </context>
 <context>
     <name>AppRoot</name>
@@ -278,6 +286,72 @@
         <source>Frame strip</source>
         <translation>Pasek klatek</translation>
     </message>
+    <message>
+        <source>Repair a recording…</source>
+        <translation>Napraw nagranie…</translation>
+    </message>
+    <message>
+        <source>Close media</source>
+        <translation>Zamknij plik</translation>
+    </message>
+</context>
+<context>
+    <name>BlackFrameArea</name>
+    <message>
+        <source>Leave out of the picture</source>
+        <translation>Pomiń w obrazie</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Góra</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Dół</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Lewo</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Prawo</translation>
+    </message>
+    <message>
+        <source>Show on the preview</source>
+        <translation>Pokaż w podglądzie</translation>
+    </message>
+    <message>
+        <source>Whole picture</source>
+        <translation>Cały obraz</translation>
+    </message>
+    <message>
+        <source>Look at the whole picture again</source>
+        <translation>Znów badaj cały obraz</translation>
+    </message>
+</context>
+<context>
+    <name>ClearTranscriptButton</name>
+    <message>
+        <source>Clear transcript</source>
+        <translation>Wyczyść transkrypcję</translation>
+    </message>
+    <message>
+        <source>Clear the transcript?</source>
+        <translation>Wyczyścić transkrypcję?</translation>
+    </message>
+    <message>
+        <source>The whole transcript is removed and cannot be brought back with Undo. Cuts made from it stay.</source>
+        <translation>Cała transkrypcja zostanie usunięta i nie da się jej przywrócić cofnięciem. Cięcia z niej zrobione pozostaną.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
 </context>
 <context>
     <name>CutToolbar</name>
@@ -336,6 +410,85 @@
     <message>
         <source>Fit</source>
         <translation>Dopasuj</translation>
+    </message>
+    <message>
+        <source>Cut everything before the playhead</source>
+        <translation>Wytnij wszystko przed głowicą</translation>
+    </message>
+    <message>
+        <source>Cut everything after the playhead</source>
+        <translation>Wytnij wszystko za głowicą</translation>
+    </message>
+    <message>
+        <source>Remove every cut</source>
+        <translation>Usuń wszystkie cięcia</translation>
+    </message>
+    <message>
+        <source>Invert cuts</source>
+        <translation>Odwróć cięcia</translation>
+    </message>
+    <message>
+        <source>Keep what is cut and cut what is kept</source>
+        <translation>Zachowaj wycięte i wytnij zachowane</translation>
+    </message>
+    <message>
+        <source>Show the whole timeline</source>
+        <translation>Pokaż całą oś czasu</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Więcej</translation>
+    </message>
+    <message>
+        <source>More cut commands</source>
+        <translation>Więcej poleceń cięcia</translation>
+    </message>
+</context>
+<context>
+    <name>EditingSettingsPage</name>
+    <message>
+        <source>frames</source>
+        <translation>klatki</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>sekundy</translation>
+    </message>
+    <message>
+        <source>groups of pictures</source>
+        <translation>grupy obrazów</translation>
+    </message>
+    <message>
+        <source>keyframes</source>
+        <translation>klatki kluczowe</translation>
+    </message>
+    <message>
+        <source>Moving the playhead</source>
+        <translation>Przesuwanie głowicy</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Krok</translation>
+    </message>
+    <message>
+        <source>Jump</source>
+        <translation>Skok</translation>
+    </message>
+    <message>
+        <source>Far jump</source>
+        <translation>Daleki skok</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Oś czasu</translation>
+    </message>
+    <message>
+        <source>Track height</source>
+        <translation>Wysokość ścieżki</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>pikseli</translation>
     </message>
 </context>
 <context>
@@ -605,6 +758,13 @@
     </message>
 </context>
 <context>
+    <name>ExportStatsLine</name>
+    <message>
+        <source>Re-encoded frames: %1 · Copied packets: %2</source>
+        <translation>Przekodowane klatki: %1 · Skopiowane pakiety: %2</translation>
+    </message>
+</context>
+<context>
     <name>FeedbackDialog</name>
     <message>
         <source>Send feedback</source>
@@ -797,6 +957,37 @@ Pobranymi modelami zarządzasz w panelu Ustawienia</translation>
     </message>
 </context>
 <context>
+    <name>MixFormatBox</name>
+    <message>
+        <source>Mix format</source>
+        <translation>Format miksu</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatycznie</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Własny</translation>
+    </message>
+    <message>
+        <source>Codec</source>
+        <translation>Kodek</translation>
+    </message>
+    <message>
+        <source>Sample rate</source>
+        <translation>Częstotliwość próbkowania</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Kanały</translation>
+    </message>
+    <message>
+        <source>Bit rate</source>
+        <translation>Przepływność</translation>
+    </message>
+</context>
+<context>
     <name>PathField</name>
     <message>
         <source>All files (*)</source>
@@ -805,6 +996,14 @@ Pobranymi modelami zarządzasz w panelu Ustawienia</translation>
     <message>
         <source>Browse…</source>
         <translation>Przeglądaj…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otwórz</translation>
     </message>
 </context>
 <context>
@@ -824,6 +1023,25 @@ Pobranymi modelami zarządzasz w panelu Ustawienia</translation>
     <message>
         <source>(key)</source>
         <translation>(kluczowa)</translation>
+    </message>
+</context>
+<context>
+    <name>RecentProjects</name>
+    <message>
+        <source>Recent projects</source>
+        <translation>Ostatnie projekty</translation>
+    </message>
+    <message>
+        <source>Clear list</source>
+        <translation>Wyczyść listę</translation>
+    </message>
+    <message>
+        <source>Forget all recent projects (the files stay)</source>
+        <translation>Zapomnij wszystkie ostatnie projekty (pliki zostają)</translation>
+    </message>
+    <message>
+        <source>Remove from the list</source>
+        <translation>Usuń z listy</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1281,33 @@ Pobranymi modelami zarządzasz w panelu Ustawienia</translation>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
+    <message>
+        <source>Editing</source>
+        <translation>Edycja</translation>
+    </message>
+    <message>
+        <source>Transcription</source>
+        <translation>Transkrypcja</translation>
+    </message>
+    <message>
+        <source>Show all hints again</source>
+        <translation>Pokaż znów wszystkie wskazówki</translation>
+    </message>
+    <message>
+        <source>Start the tips from the beginning, also those already dismissed</source>
+        <translation>Zacznij wskazówki od początku, także te już zamknięte</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsModel</name>
+    <message>
+        <source>Off (software decoding)</source>
+        <translation>Wyłączone (dekodowanie programowe)</translation>
+    </message>
+    <message>
+        <source>Auto (prefer hardware)</source>
+        <translation>Auto (preferuj sprzętowe)</translation>
+    </message>
 </context>
 <context>
     <name>ShortcutActions</name>
@@ -1236,10 +1481,6 @@ Pobranymi modelami zarządzasz w panelu Ustawienia</translation>
         <source>Open project…</source>
         <translation>Otwórz projekt…</translation>
     </message>
-    <message>
-        <source>Recent projects</source>
-        <translation>Ostatnie projekty</translation>
-    </message>
 </context>
 <context>
     <name>TaskProgress</name>
@@ -1273,6 +1514,33 @@ Pobranymi modelami zarządzasz w panelu Ustawienia</translation>
     <message>
         <source>Use this threshold</source>
         <translation>Użyj tego progu</translation>
+    </message>
+</context>
+<context>
+    <name>TimelineBackend</name>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>FLAC (Lossless)</source>
+        <translation>FLAC (bezstratny)</translation>
+    </message>
+    <message>
+        <source>PCM (Uncompressed)</source>
+        <translation>PCM (bez kompresji)</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>Mono</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Stereo</translation>
+    </message>
+    <message>
+        <source>5.1 Surround</source>
+        <translation>Przestrzenny 5.1</translation>
     </message>
 </context>
 <context>
@@ -1554,6 +1822,69 @@ Pobranymi modelami zarządzasz w panelu Ustawienia</translation>
     <message>
         <source>Clear decision</source>
         <translation>Usuń decyzję</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>This model needs the file %1, speech detection the file %2, in the models folder:</source>
+        <translation>Ten model potrzebuje pliku %1, wykrywanie mowy pliku %2, w folderze modeli:</translation>
+    </message>
+    <message>
+        <source>Open models folder</source>
+        <translation>Otwórz folder modeli</translation>
+    </message>
+    <message>
+        <source>Translation failed: %1</source>
+        <translation>Tłumaczenie nie powiodło się: %1</translation>
+    </message>
+    <message>
+        <source>Recognise again</source>
+        <translation>Rozpoznaj ponownie</translation>
+    </message>
+    <message>
+        <source>Recognise the speech of this sentence once more; the new text is added to the transcript</source>
+        <translation>Rozpoznaj jeszcze raz mowę tego zdania; nowy tekst zostanie dodany do transkrypcji</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptionSettingsPage</name>
+    <message>
+        <source>Speech models</source>
+        <translation>Modele mowy</translation>
+    </message>
+    <message>
+        <source>Download from</source>
+        <translation>Pobieraj z</translation>
+    </message>
+    <message>
+        <source>The public model repository, else the Vellaro server</source>
+        <translation>Publicznego repozytorium modeli, a w razie błędu z serwera Vellaro</translation>
+    </message>
+    <message>
+        <source>The Vellaro server, else the public model repository</source>
+        <translation>Z serwera Vellaro, a w razie błędu z publicznego repozytorium modeli</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>Napisy</translation>
+    </message>
+    <message>
+        <source>Characters per line at most</source>
+        <translation>Znaków w wierszu najwyżej</translation>
+    </message>
+    <message>
+        <source>Lines per subtitle at most</source>
+        <translation>Wierszy w napisie najwyżej</translation>
+    </message>
+    <message>
+        <source>Longest time on screen</source>
+        <translation>Najdłuższy czas na ekranie</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>sekundy</translation>
     </message>
 </context>
 <context>

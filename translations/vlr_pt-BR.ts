@@ -127,6 +127,14 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Show black sections</source>
+        <translation>Mostrar trechos pretos</translation>
+    </message>
+    <message>
+        <source>Find the black sections and show them on the timeline without cutting</source>
+        <translation>Encontrar os trechos pretos e mostrá-los na linha do tempo sem cortar</translation>
+    </message>
 </context>
 <context>
     <name>AppRoot</name>
@@ -278,6 +286,72 @@
         <source>Frame strip</source>
         <translation>Faixa de quadros</translation>
     </message>
+    <message>
+        <source>Repair a recording…</source>
+        <translation>Reparar uma gravação…</translation>
+    </message>
+    <message>
+        <source>Close media</source>
+        <translation>Fechar a mídia</translation>
+    </message>
+</context>
+<context>
+    <name>BlackFrameArea</name>
+    <message>
+        <source>Leave out of the picture</source>
+        <translation>Excluir da imagem</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Topo</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Esquerda</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Direita</translation>
+    </message>
+    <message>
+        <source>Show on the preview</source>
+        <translation>Mostrar na pré-visualização</translation>
+    </message>
+    <message>
+        <source>Whole picture</source>
+        <translation>Imagem inteira</translation>
+    </message>
+    <message>
+        <source>Look at the whole picture again</source>
+        <translation>Examinar a imagem inteira de novo</translation>
+    </message>
+</context>
+<context>
+    <name>ClearTranscriptButton</name>
+    <message>
+        <source>Clear transcript</source>
+        <translation>Limpar a transcrição</translation>
+    </message>
+    <message>
+        <source>Clear the transcript?</source>
+        <translation>Limpar a transcrição?</translation>
+    </message>
+    <message>
+        <source>The whole transcript is removed and cannot be brought back with Undo. Cuts made from it stay.</source>
+        <translation>A transcrição inteira é removida e não pode ser recuperada com Desfazer. Os cortes feitos a partir dela ficam.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>CutToolbar</name>
@@ -336,6 +410,85 @@
     <message>
         <source>Fit</source>
         <translation>Ajustar</translation>
+    </message>
+    <message>
+        <source>Cut everything before the playhead</source>
+        <translation>Cortar tudo antes do cursor</translation>
+    </message>
+    <message>
+        <source>Cut everything after the playhead</source>
+        <translation>Cortar tudo depois do cursor</translation>
+    </message>
+    <message>
+        <source>Remove every cut</source>
+        <translation>Remover todos os cortes</translation>
+    </message>
+    <message>
+        <source>Invert cuts</source>
+        <translation>Inverter cortes</translation>
+    </message>
+    <message>
+        <source>Keep what is cut and cut what is kept</source>
+        <translation>Manter o que está cortado e cortar o que está mantido</translation>
+    </message>
+    <message>
+        <source>Show the whole timeline</source>
+        <translation>Mostrar a linha do tempo inteira</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mais</translation>
+    </message>
+    <message>
+        <source>More cut commands</source>
+        <translation>Mais comandos de corte</translation>
+    </message>
+</context>
+<context>
+    <name>EditingSettingsPage</name>
+    <message>
+        <source>frames</source>
+        <translation>quadros</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>segundos</translation>
+    </message>
+    <message>
+        <source>groups of pictures</source>
+        <translation>grupos de imagens</translation>
+    </message>
+    <message>
+        <source>keyframes</source>
+        <translation>quadros-chave</translation>
+    </message>
+    <message>
+        <source>Moving the playhead</source>
+        <translation>Mover o cursor de reprodução</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Passo</translation>
+    </message>
+    <message>
+        <source>Jump</source>
+        <translation>Salto</translation>
+    </message>
+    <message>
+        <source>Far jump</source>
+        <translation>Salto longo</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Linha do tempo</translation>
+    </message>
+    <message>
+        <source>Track height</source>
+        <translation>Altura da faixa</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>pixels</translation>
     </message>
 </context>
 <context>
@@ -605,6 +758,13 @@
     </message>
 </context>
 <context>
+    <name>ExportStatsLine</name>
+    <message>
+        <source>Re-encoded frames: %1 · Copied packets: %2</source>
+        <translation>Quadros recodificados: %1 · Pacotes copiados: %2</translation>
+    </message>
+</context>
+<context>
     <name>FeedbackDialog</name>
     <message>
         <source>Send feedback</source>
@@ -797,6 +957,37 @@ Gerencie os modelos baixados no painel Configurações</translation>
     </message>
 </context>
 <context>
+    <name>MixFormatBox</name>
+    <message>
+        <source>Mix format</source>
+        <translation>Formato da mixagem</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Codec</source>
+        <translation>Codec</translation>
+    </message>
+    <message>
+        <source>Sample rate</source>
+        <translation>Taxa de amostragem</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Canais</translation>
+    </message>
+    <message>
+        <source>Bit rate</source>
+        <translation>Taxa de bits</translation>
+    </message>
+</context>
+<context>
     <name>PathField</name>
     <message>
         <source>All files (*)</source>
@@ -805,6 +996,14 @@ Gerencie os modelos baixados no painel Configurações</translation>
     <message>
         <source>Browse…</source>
         <translation>Procurar…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
     </message>
 </context>
 <context>
@@ -824,6 +1023,25 @@ Gerencie os modelos baixados no painel Configurações</translation>
     <message>
         <source>(key)</source>
         <translation>(chave)</translation>
+    </message>
+</context>
+<context>
+    <name>RecentProjects</name>
+    <message>
+        <source>Recent projects</source>
+        <translation>Projetos recentes</translation>
+    </message>
+    <message>
+        <source>Clear list</source>
+        <translation>Limpar a lista</translation>
+    </message>
+    <message>
+        <source>Forget all recent projects (the files stay)</source>
+        <translation>Esquecer todos os projetos recentes (os arquivos ficam)</translation>
+    </message>
+    <message>
+        <source>Remove from the list</source>
+        <translation>Remover da lista</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1281,33 @@ Gerencie os modelos baixados no painel Configurações</translation>
         <source>Close</source>
         <translation>Fechar</translation>
     </message>
+    <message>
+        <source>Editing</source>
+        <translation>Edição</translation>
+    </message>
+    <message>
+        <source>Transcription</source>
+        <translation>Transcrição</translation>
+    </message>
+    <message>
+        <source>Show all hints again</source>
+        <translation>Mostrar todas as dicas de novo</translation>
+    </message>
+    <message>
+        <source>Start the tips from the beginning, also those already dismissed</source>
+        <translation>Recomeçar as dicas do início, também as já fechadas</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsModel</name>
+    <message>
+        <source>Off (software decoding)</source>
+        <translation>Desligada (decodificação por software)</translation>
+    </message>
+    <message>
+        <source>Auto (prefer hardware)</source>
+        <translation>Auto (preferir hardware)</translation>
+    </message>
 </context>
 <context>
     <name>ShortcutActions</name>
@@ -1236,10 +1481,6 @@ Gerencie os modelos baixados no painel Configurações</translation>
         <source>Open project…</source>
         <translation>Abrir projeto…</translation>
     </message>
-    <message>
-        <source>Recent projects</source>
-        <translation>Projetos recentes</translation>
-    </message>
 </context>
 <context>
     <name>TaskProgress</name>
@@ -1273,6 +1514,33 @@ Gerencie os modelos baixados no painel Configurações</translation>
     <message>
         <source>Use this threshold</source>
         <translation>Usar este limite</translation>
+    </message>
+</context>
+<context>
+    <name>TimelineBackend</name>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>FLAC (Lossless)</source>
+        <translation>FLAC (sem perdas)</translation>
+    </message>
+    <message>
+        <source>PCM (Uncompressed)</source>
+        <translation>PCM (sem compressão)</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>Mono</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Estéreo</translation>
+    </message>
+    <message>
+        <source>5.1 Surround</source>
+        <translation>Surround 5.1</translation>
     </message>
 </context>
 <context>
@@ -1554,6 +1822,69 @@ Gerencie os modelos baixados no painel Configurações</translation>
     <message>
         <source>Clear decision</source>
         <translation>Limpar decisão</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>This model needs the file %1, speech detection the file %2, in the models folder:</source>
+        <translation>Este modelo precisa do arquivo %1, a detecção de fala do arquivo %2, na pasta de modelos:</translation>
+    </message>
+    <message>
+        <source>Open models folder</source>
+        <translation>Abrir a pasta de modelos</translation>
+    </message>
+    <message>
+        <source>Translation failed: %1</source>
+        <translation>A tradução falhou: %1</translation>
+    </message>
+    <message>
+        <source>Recognise again</source>
+        <translation>Reconhecer de novo</translation>
+    </message>
+    <message>
+        <source>Recognise the speech of this sentence once more; the new text is added to the transcript</source>
+        <translation>Reconhecer mais uma vez a fala desta frase; o novo texto é acrescentado à transcrição</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptionSettingsPage</name>
+    <message>
+        <source>Speech models</source>
+        <translation>Modelos de fala</translation>
+    </message>
+    <message>
+        <source>Download from</source>
+        <translation>Baixar de</translation>
+    </message>
+    <message>
+        <source>The public model repository, else the Vellaro server</source>
+        <translation>O repositório público de modelos, senão o servidor Vellaro</translation>
+    </message>
+    <message>
+        <source>The Vellaro server, else the public model repository</source>
+        <translation>O servidor Vellaro, senão o repositório público de modelos</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>Legendas</translation>
+    </message>
+    <message>
+        <source>Characters per line at most</source>
+        <translation>Caracteres por linha no máximo</translation>
+    </message>
+    <message>
+        <source>Lines per subtitle at most</source>
+        <translation>Linhas por legenda no máximo</translation>
+    </message>
+    <message>
+        <source>Longest time on screen</source>
+        <translation>Tempo máximo na tela</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>segundos</translation>
     </message>
 </context>
 <context>

@@ -127,6 +127,14 @@
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
+    <message>
+        <source>Show black sections</source>
+        <translation>Показать чёрные участки</translation>
+    </message>
+    <message>
+        <source>Find the black sections and show them on the timeline without cutting</source>
+        <translation>Найти чёрные участки и показать их на шкале времени, не вырезая</translation>
+    </message>
 </context>
 <context>
     <name>AppRoot</name>
@@ -278,6 +286,72 @@
         <source>Frame strip</source>
         <translation>Лента кадров</translation>
     </message>
+    <message>
+        <source>Repair a recording…</source>
+        <translation>Восстановить запись…</translation>
+    </message>
+    <message>
+        <source>Close media</source>
+        <translation>Закрыть файл</translation>
+    </message>
+</context>
+<context>
+    <name>BlackFrameArea</name>
+    <message>
+        <source>Leave out of the picture</source>
+        <translation>Не учитывать в кадре</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Сверху</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Снизу</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Слева</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Справа</translation>
+    </message>
+    <message>
+        <source>Show on the preview</source>
+        <translation>Показать в предпросмотре</translation>
+    </message>
+    <message>
+        <source>Whole picture</source>
+        <translation>Весь кадр</translation>
+    </message>
+    <message>
+        <source>Look at the whole picture again</source>
+        <translation>Снова учитывать весь кадр</translation>
+    </message>
+</context>
+<context>
+    <name>ClearTranscriptButton</name>
+    <message>
+        <source>Clear transcript</source>
+        <translation>Очистить расшифровку</translation>
+    </message>
+    <message>
+        <source>Clear the transcript?</source>
+        <translation>Очистить расшифровку?</translation>
+    </message>
+    <message>
+        <source>The whole transcript is removed and cannot be brought back with Undo. Cuts made from it stay.</source>
+        <translation>Вся расшифровка будет удалена, и её нельзя вернуть отменой. Вырезки, сделанные по ней, останутся.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
 </context>
 <context>
     <name>CutToolbar</name>
@@ -336,6 +410,85 @@
     <message>
         <source>Fit</source>
         <translation>По размеру</translation>
+    </message>
+    <message>
+        <source>Cut everything before the playhead</source>
+        <translation>Вырезать всё до курсора</translation>
+    </message>
+    <message>
+        <source>Cut everything after the playhead</source>
+        <translation>Вырезать всё после курсора</translation>
+    </message>
+    <message>
+        <source>Remove every cut</source>
+        <translation>Убрать все вырезки</translation>
+    </message>
+    <message>
+        <source>Invert cuts</source>
+        <translation>Обратить вырезки</translation>
+    </message>
+    <message>
+        <source>Keep what is cut and cut what is kept</source>
+        <translation>Оставить вырезанное и вырезать оставленное</translation>
+    </message>
+    <message>
+        <source>Show the whole timeline</source>
+        <translation>Показать всю шкалу времени</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Ещё</translation>
+    </message>
+    <message>
+        <source>More cut commands</source>
+        <translation>Другие команды вырезки</translation>
+    </message>
+</context>
+<context>
+    <name>EditingSettingsPage</name>
+    <message>
+        <source>frames</source>
+        <translation>кадры</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>секунды</translation>
+    </message>
+    <message>
+        <source>groups of pictures</source>
+        <translation>группы кадров</translation>
+    </message>
+    <message>
+        <source>keyframes</source>
+        <translation>ключевые кадры</translation>
+    </message>
+    <message>
+        <source>Moving the playhead</source>
+        <translation>Перемещение курсора</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Шаг</translation>
+    </message>
+    <message>
+        <source>Jump</source>
+        <translation>Прыжок</translation>
+    </message>
+    <message>
+        <source>Far jump</source>
+        <translation>Дальний прыжок</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Шкала времени</translation>
+    </message>
+    <message>
+        <source>Track height</source>
+        <translation>Высота дорожки</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>пикселей</translation>
     </message>
 </context>
 <context>
@@ -605,6 +758,13 @@
     </message>
 </context>
 <context>
+    <name>ExportStatsLine</name>
+    <message>
+        <source>Re-encoded frames: %1 · Copied packets: %2</source>
+        <translation>Перекодировано кадров: %1 · Скопировано пакетов: %2</translation>
+    </message>
+</context>
+<context>
     <name>FeedbackDialog</name>
     <message>
         <source>Send feedback</source>
@@ -797,6 +957,37 @@ Manage downloaded models through the Settings Panel</source>
     </message>
 </context>
 <context>
+    <name>MixFormatBox</name>
+    <message>
+        <source>Mix format</source>
+        <translation>Формат сведения</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Свой</translation>
+    </message>
+    <message>
+        <source>Codec</source>
+        <translation>Кодек</translation>
+    </message>
+    <message>
+        <source>Sample rate</source>
+        <translation>Частота дискретизации</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Каналы</translation>
+    </message>
+    <message>
+        <source>Bit rate</source>
+        <translation>Битрейт</translation>
+    </message>
+</context>
+<context>
     <name>PathField</name>
     <message>
         <source>All files (*)</source>
@@ -805,6 +996,14 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>Browse…</source>
         <translation>Обзор…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
     </message>
 </context>
 <context>
@@ -824,6 +1023,25 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>(key)</source>
         <translation>(ключевой)</translation>
+    </message>
+</context>
+<context>
+    <name>RecentProjects</name>
+    <message>
+        <source>Recent projects</source>
+        <translation>Недавние проекты</translation>
+    </message>
+    <message>
+        <source>Clear list</source>
+        <translation>Очистить список</translation>
+    </message>
+    <message>
+        <source>Forget all recent projects (the files stay)</source>
+        <translation>Забыть все недавние проекты (файлы останутся)</translation>
+    </message>
+    <message>
+        <source>Remove from the list</source>
+        <translation>Убрать из списка</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1281,33 @@ Manage downloaded models through the Settings Panel</source>
         <source>Close</source>
         <translation>Закрыть</translation>
     </message>
+    <message>
+        <source>Editing</source>
+        <translation>Монтаж</translation>
+    </message>
+    <message>
+        <source>Transcription</source>
+        <translation>Расшифровка</translation>
+    </message>
+    <message>
+        <source>Show all hints again</source>
+        <translation>Снова показать все подсказки</translation>
+    </message>
+    <message>
+        <source>Start the tips from the beginning, also those already dismissed</source>
+        <translation>Начать подсказки сначала, включая уже закрытые</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsModel</name>
+    <message>
+        <source>Off (software decoding)</source>
+        <translation>Выкл. (программное декодирование)</translation>
+    </message>
+    <message>
+        <source>Auto (prefer hardware)</source>
+        <translation>Авто (предпочитать аппаратное)</translation>
+    </message>
 </context>
 <context>
     <name>ShortcutActions</name>
@@ -1236,10 +1481,6 @@ Manage downloaded models through the Settings Panel</source>
         <source>Open project…</source>
         <translation>Открыть проект…</translation>
     </message>
-    <message>
-        <source>Recent projects</source>
-        <translation>Недавние проекты</translation>
-    </message>
 </context>
 <context>
     <name>TaskProgress</name>
@@ -1273,6 +1514,33 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>Use this threshold</source>
         <translation>Применить этот порог</translation>
+    </message>
+</context>
+<context>
+    <name>TimelineBackend</name>
+    <message>
+        <source>Auto</source>
+        <translation>Авто</translation>
+    </message>
+    <message>
+        <source>FLAC (Lossless)</source>
+        <translation>FLAC (без потерь)</translation>
+    </message>
+    <message>
+        <source>PCM (Uncompressed)</source>
+        <translation>PCM (без сжатия)</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>Моно</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Стерео</translation>
+    </message>
+    <message>
+        <source>5.1 Surround</source>
+        <translation>Объёмный 5.1</translation>
     </message>
 </context>
 <context>
@@ -1554,6 +1822,69 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>Clear decision</source>
         <translation>Сбросить решение</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>This model needs the file %1, speech detection the file %2, in the models folder:</source>
+        <translation>Этой модели нужен файл %1, распознаванию речи — файл %2, в папке моделей:</translation>
+    </message>
+    <message>
+        <source>Open models folder</source>
+        <translation>Открыть папку моделей</translation>
+    </message>
+    <message>
+        <source>Translation failed: %1</source>
+        <translation>Ошибка перевода: %1</translation>
+    </message>
+    <message>
+        <source>Recognise again</source>
+        <translation>Распознать снова</translation>
+    </message>
+    <message>
+        <source>Recognise the speech of this sentence once more; the new text is added to the transcript</source>
+        <translation>Ещё раз распознать речь этого предложения; новый текст добавится к расшифровке</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptionSettingsPage</name>
+    <message>
+        <source>Speech models</source>
+        <translation>Речевые модели</translation>
+    </message>
+    <message>
+        <source>Download from</source>
+        <translation>Загружать из</translation>
+    </message>
+    <message>
+        <source>The public model repository, else the Vellaro server</source>
+        <translation>Публичного хранилища моделей, иначе с сервера Vellaro</translation>
+    </message>
+    <message>
+        <source>The Vellaro server, else the public model repository</source>
+        <translation>С сервера Vellaro, иначе из публичного хранилища моделей</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>Субтитры</translation>
+    </message>
+    <message>
+        <source>Characters per line at most</source>
+        <translation>Символов в строке не более</translation>
+    </message>
+    <message>
+        <source>Lines per subtitle at most</source>
+        <translation>Строк в субтитре не более</translation>
+    </message>
+    <message>
+        <source>Longest time on screen</source>
+        <translation>Наибольшее время на экране</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>секунды</translation>
     </message>
 </context>
 <context>

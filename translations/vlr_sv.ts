@@ -127,6 +127,14 @@
         <source>Cancel</source>
         <translation>Avbryt</translation>
     </message>
+    <message>
+        <source>Show black sections</source>
+        <translation>Visa svarta avsnitt</translation>
+    </message>
+    <message>
+        <source>Find the black sections and show them on the timeline without cutting</source>
+        <translation>Hitta de svarta avsnitten och visa dem på tidslinjen utan att klippa</translation>
+    </message>
 </context>
 <context>
     <name>AppRoot</name>
@@ -278,6 +286,72 @@
         <source>Frame strip</source>
         <translation>Bildremsa</translation>
     </message>
+    <message>
+        <source>Repair a recording…</source>
+        <translation>Reparera en inspelning…</translation>
+    </message>
+    <message>
+        <source>Close media</source>
+        <translation>Stäng mediet</translation>
+    </message>
+</context>
+<context>
+    <name>BlackFrameArea</name>
+    <message>
+        <source>Leave out of the picture</source>
+        <translation>Utelämna ur bilden</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Överkant</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Nederkant</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Vänster</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Höger</translation>
+    </message>
+    <message>
+        <source>Show on the preview</source>
+        <translation>Visa i förhandsvisningen</translation>
+    </message>
+    <message>
+        <source>Whole picture</source>
+        <translation>Hela bilden</translation>
+    </message>
+    <message>
+        <source>Look at the whole picture again</source>
+        <translation>Undersök hela bilden igen</translation>
+    </message>
+</context>
+<context>
+    <name>ClearTranscriptButton</name>
+    <message>
+        <source>Clear transcript</source>
+        <translation>Rensa transkriptionen</translation>
+    </message>
+    <message>
+        <source>Clear the transcript?</source>
+        <translation>Rensa transkriptionen?</translation>
+    </message>
+    <message>
+        <source>The whole transcript is removed and cannot be brought back with Undo. Cuts made from it stay.</source>
+        <translation>Hela transkriptionen tas bort och kan inte återställas med Ångra. Klipp som gjorts från den finns kvar.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
 </context>
 <context>
     <name>CutToolbar</name>
@@ -336,6 +410,85 @@
     <message>
         <source>Fit</source>
         <translation>Anpassa</translation>
+    </message>
+    <message>
+        <source>Cut everything before the playhead</source>
+        <translation>Klipp allt före uppspelningshuvudet</translation>
+    </message>
+    <message>
+        <source>Cut everything after the playhead</source>
+        <translation>Klipp allt efter uppspelningshuvudet</translation>
+    </message>
+    <message>
+        <source>Remove every cut</source>
+        <translation>Ta bort alla klipp</translation>
+    </message>
+    <message>
+        <source>Invert cuts</source>
+        <translation>Vänd klippen</translation>
+    </message>
+    <message>
+        <source>Keep what is cut and cut what is kept</source>
+        <translation>Behåll det klippta och klipp det behållna</translation>
+    </message>
+    <message>
+        <source>Show the whole timeline</source>
+        <translation>Visa hela tidslinjen</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mer</translation>
+    </message>
+    <message>
+        <source>More cut commands</source>
+        <translation>Fler klippkommandon</translation>
+    </message>
+</context>
+<context>
+    <name>EditingSettingsPage</name>
+    <message>
+        <source>frames</source>
+        <translation>bildrutor</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>sekunder</translation>
+    </message>
+    <message>
+        <source>groups of pictures</source>
+        <translation>bildgrupper</translation>
+    </message>
+    <message>
+        <source>keyframes</source>
+        <translation>nyckelbildrutor</translation>
+    </message>
+    <message>
+        <source>Moving the playhead</source>
+        <translation>Flytta uppspelningshuvudet</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Steg</translation>
+    </message>
+    <message>
+        <source>Jump</source>
+        <translation>Hopp</translation>
+    </message>
+    <message>
+        <source>Far jump</source>
+        <translation>Långt hopp</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Tidslinje</translation>
+    </message>
+    <message>
+        <source>Track height</source>
+        <translation>Spårhöjd</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>pixlar</translation>
     </message>
 </context>
 <context>
@@ -605,6 +758,13 @@
     </message>
 </context>
 <context>
+    <name>ExportStatsLine</name>
+    <message>
+        <source>Re-encoded frames: %1 · Copied packets: %2</source>
+        <translation>Omkodade bildrutor: %1 · Kopierade paket: %2</translation>
+    </message>
+</context>
+<context>
     <name>FeedbackDialog</name>
     <message>
         <source>Send feedback</source>
@@ -797,6 +957,37 @@ Hantera nedladdade modeller i panelen Inställningar</translation>
     </message>
 </context>
 <context>
+    <name>MixFormatBox</name>
+    <message>
+        <source>Mix format</source>
+        <translation>Mixformat</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatiskt</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Anpassat</translation>
+    </message>
+    <message>
+        <source>Codec</source>
+        <translation>Kodek</translation>
+    </message>
+    <message>
+        <source>Sample rate</source>
+        <translation>Samplingsfrekvens</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Kanaler</translation>
+    </message>
+    <message>
+        <source>Bit rate</source>
+        <translation>Bithastighet</translation>
+    </message>
+</context>
+<context>
     <name>PathField</name>
     <message>
         <source>All files (*)</source>
@@ -805,6 +996,14 @@ Hantera nedladdade modeller i panelen Inställningar</translation>
     <message>
         <source>Browse…</source>
         <translation>Bläddra…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Spara</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öppna</translation>
     </message>
 </context>
 <context>
@@ -824,6 +1023,25 @@ Hantera nedladdade modeller i panelen Inställningar</translation>
     <message>
         <source>(key)</source>
         <translation>(nyckel)</translation>
+    </message>
+</context>
+<context>
+    <name>RecentProjects</name>
+    <message>
+        <source>Recent projects</source>
+        <translation>Senaste projekt</translation>
+    </message>
+    <message>
+        <source>Clear list</source>
+        <translation>Töm listan</translation>
+    </message>
+    <message>
+        <source>Forget all recent projects (the files stay)</source>
+        <translation>Glöm alla senaste projekt (filerna finns kvar)</translation>
+    </message>
+    <message>
+        <source>Remove from the list</source>
+        <translation>Ta bort från listan</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1281,33 @@ Hantera nedladdade modeller i panelen Inställningar</translation>
         <source>Close</source>
         <translation>Stäng</translation>
     </message>
+    <message>
+        <source>Editing</source>
+        <translation>Redigering</translation>
+    </message>
+    <message>
+        <source>Transcription</source>
+        <translation>Transkription</translation>
+    </message>
+    <message>
+        <source>Show all hints again</source>
+        <translation>Visa alla tips igen</translation>
+    </message>
+    <message>
+        <source>Start the tips from the beginning, also those already dismissed</source>
+        <translation>Börja om tipsen från början, även de som redan stängts</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsModel</name>
+    <message>
+        <source>Off (software decoding)</source>
+        <translation>Av (programvaruavkodning)</translation>
+    </message>
+    <message>
+        <source>Auto (prefer hardware)</source>
+        <translation>Auto (föredra hårdvara)</translation>
+    </message>
 </context>
 <context>
     <name>ShortcutActions</name>
@@ -1236,10 +1481,6 @@ Hantera nedladdade modeller i panelen Inställningar</translation>
         <source>Open project…</source>
         <translation>Öppna projekt…</translation>
     </message>
-    <message>
-        <source>Recent projects</source>
-        <translation>Senaste projekt</translation>
-    </message>
 </context>
 <context>
     <name>TaskProgress</name>
@@ -1273,6 +1514,33 @@ Hantera nedladdade modeller i panelen Inställningar</translation>
     <message>
         <source>Use this threshold</source>
         <translation>Använd den här tröskeln</translation>
+    </message>
+</context>
+<context>
+    <name>TimelineBackend</name>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>FLAC (Lossless)</source>
+        <translation>FLAC (förlustfri)</translation>
+    </message>
+    <message>
+        <source>PCM (Uncompressed)</source>
+        <translation>PCM (okomprimerad)</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>Mono</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Stereo</translation>
+    </message>
+    <message>
+        <source>5.1 Surround</source>
+        <translation>5.1 surround</translation>
     </message>
 </context>
 <context>
@@ -1554,6 +1822,69 @@ Hantera nedladdade modeller i panelen Inställningar</translation>
     <message>
         <source>Clear decision</source>
         <translation>Rensa beslutet</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Spara</translation>
+    </message>
+    <message>
+        <source>This model needs the file %1, speech detection the file %2, in the models folder:</source>
+        <translation>Den här modellen behöver filen %1, taligenkänningen filen %2, i modellmappen:</translation>
+    </message>
+    <message>
+        <source>Open models folder</source>
+        <translation>Öppna modellmappen</translation>
+    </message>
+    <message>
+        <source>Translation failed: %1</source>
+        <translation>Översättningen misslyckades: %1</translation>
+    </message>
+    <message>
+        <source>Recognise again</source>
+        <translation>Känn igen igen</translation>
+    </message>
+    <message>
+        <source>Recognise the speech of this sentence once more; the new text is added to the transcript</source>
+        <translation>Känn igen talet i den här meningen en gång till; den nya texten läggs till i transkriptionen</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptionSettingsPage</name>
+    <message>
+        <source>Speech models</source>
+        <translation>Talmodeller</translation>
+    </message>
+    <message>
+        <source>Download from</source>
+        <translation>Hämta från</translation>
+    </message>
+    <message>
+        <source>The public model repository, else the Vellaro server</source>
+        <translation>Det offentliga modellarkivet, annars Vellaro-servern</translation>
+    </message>
+    <message>
+        <source>The Vellaro server, else the public model repository</source>
+        <translation>Vellaro-servern, annars det offentliga modellarkivet</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>Undertexter</translation>
+    </message>
+    <message>
+        <source>Characters per line at most</source>
+        <translation>Tecken per rad högst</translation>
+    </message>
+    <message>
+        <source>Lines per subtitle at most</source>
+        <translation>Rader per undertext högst</translation>
+    </message>
+    <message>
+        <source>Longest time on screen</source>
+        <translation>Längsta tid på skärmen</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>sekunder</translation>
     </message>
 </context>
 <context>

@@ -127,6 +127,14 @@
         <source>Cancel</source>
         <translation>ยกเลิก</translation>
     </message>
+    <message>
+        <source>Show black sections</source>
+        <translation>แสดงช่วงสีดำ</translation>
+    </message>
+    <message>
+        <source>Find the black sections and show them on the timeline without cutting</source>
+        <translation>ค้นหาช่วงสีดำและแสดงบนไทม์ไลน์โดยไม่ตัด</translation>
+    </message>
 </context>
 <context>
     <name>AppRoot</name>
@@ -278,6 +286,72 @@
         <source>Frame strip</source>
         <translation>แถบเฟรม</translation>
     </message>
+    <message>
+        <source>Repair a recording…</source>
+        <translation>ซ่อมแซมการบันทึก…</translation>
+    </message>
+    <message>
+        <source>Close media</source>
+        <translation>ปิดสื่อ</translation>
+    </message>
+</context>
+<context>
+    <name>BlackFrameArea</name>
+    <message>
+        <source>Leave out of the picture</source>
+        <translation>ไม่รวมในภาพ</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>บน</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>ล่าง</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>ซ้าย</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>ขวา</translation>
+    </message>
+    <message>
+        <source>Show on the preview</source>
+        <translation>แสดงในตัวอย่าง</translation>
+    </message>
+    <message>
+        <source>Whole picture</source>
+        <translation>ทั้งภาพ</translation>
+    </message>
+    <message>
+        <source>Look at the whole picture again</source>
+        <translation>ตรวจทั้งภาพอีกครั้ง</translation>
+    </message>
+</context>
+<context>
+    <name>ClearTranscriptButton</name>
+    <message>
+        <source>Clear transcript</source>
+        <translation>ล้างคำถอดเสียง</translation>
+    </message>
+    <message>
+        <source>Clear the transcript?</source>
+        <translation>ล้างคำถอดเสียงหรือไม่</translation>
+    </message>
+    <message>
+        <source>The whole transcript is removed and cannot be brought back with Undo. Cuts made from it stay.</source>
+        <translation>คำถอดเสียงทั้งหมดจะถูกลบและเรียกคืนด้วยเลิกทำไม่ได้ การตัดที่ทำจากคำถอดเสียงยังคงอยู่</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
 </context>
 <context>
     <name>CutToolbar</name>
@@ -336,6 +410,85 @@
     <message>
         <source>Fit</source>
         <translation>พอดี</translation>
+    </message>
+    <message>
+        <source>Cut everything before the playhead</source>
+        <translation>ตัดทุกอย่างก่อนหัวเล่น</translation>
+    </message>
+    <message>
+        <source>Cut everything after the playhead</source>
+        <translation>ตัดทุกอย่างหลังหัวเล่น</translation>
+    </message>
+    <message>
+        <source>Remove every cut</source>
+        <translation>เอาการตัดทั้งหมดออก</translation>
+    </message>
+    <message>
+        <source>Invert cuts</source>
+        <translation>กลับด้านการตัด</translation>
+    </message>
+    <message>
+        <source>Keep what is cut and cut what is kept</source>
+        <translation>เก็บส่วนที่ตัดและตัดส่วนที่เก็บ</translation>
+    </message>
+    <message>
+        <source>Show the whole timeline</source>
+        <translation>แสดงไทม์ไลน์ทั้งหมด</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>เพิ่มเติม</translation>
+    </message>
+    <message>
+        <source>More cut commands</source>
+        <translation>คำสั่งตัดเพิ่มเติม</translation>
+    </message>
+</context>
+<context>
+    <name>EditingSettingsPage</name>
+    <message>
+        <source>frames</source>
+        <translation>เฟรม</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>วินาที</translation>
+    </message>
+    <message>
+        <source>groups of pictures</source>
+        <translation>กลุ่มภาพ</translation>
+    </message>
+    <message>
+        <source>keyframes</source>
+        <translation>คีย์เฟรม</translation>
+    </message>
+    <message>
+        <source>Moving the playhead</source>
+        <translation>การเลื่อนหัวเล่น</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>ก้าว</translation>
+    </message>
+    <message>
+        <source>Jump</source>
+        <translation>กระโดด</translation>
+    </message>
+    <message>
+        <source>Far jump</source>
+        <translation>กระโดดไกล</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>ไทม์ไลน์</translation>
+    </message>
+    <message>
+        <source>Track height</source>
+        <translation>ความสูงแทร็ก</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>พิกเซล</translation>
     </message>
 </context>
 <context>
@@ -605,6 +758,13 @@
     </message>
 </context>
 <context>
+    <name>ExportStatsLine</name>
+    <message>
+        <source>Re-encoded frames: %1 · Copied packets: %2</source>
+        <translation>เฟรมที่เข้ารหัสใหม่: %1 · แพ็กเก็ตที่คัดลอก: %2</translation>
+    </message>
+</context>
+<context>
     <name>FeedbackDialog</name>
     <message>
         <source>Send feedback</source>
@@ -797,6 +957,37 @@ Manage downloaded models through the Settings Panel</source>
     </message>
 </context>
 <context>
+    <name>MixFormatBox</name>
+    <message>
+        <source>Mix format</source>
+        <translation>รูปแบบเสียงผสม</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>อัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>กำหนดเอง</translation>
+    </message>
+    <message>
+        <source>Codec</source>
+        <translation>ตัวแปลงสัญญาณ</translation>
+    </message>
+    <message>
+        <source>Sample rate</source>
+        <translation>อัตราสุ่มตัวอย่าง</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>ช่องเสียง</translation>
+    </message>
+    <message>
+        <source>Bit rate</source>
+        <translation>อัตราบิต</translation>
+    </message>
+</context>
+<context>
     <name>PathField</name>
     <message>
         <source>All files (*)</source>
@@ -805,6 +996,14 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>Browse…</source>
         <translation>เรียกดู…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>บันทึก</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>เปิด</translation>
     </message>
 </context>
 <context>
@@ -824,6 +1023,25 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>(key)</source>
         <translation>(คีย์)</translation>
+    </message>
+</context>
+<context>
+    <name>RecentProjects</name>
+    <message>
+        <source>Recent projects</source>
+        <translation>โครงการล่าสุด</translation>
+    </message>
+    <message>
+        <source>Clear list</source>
+        <translation>ล้างรายการ</translation>
+    </message>
+    <message>
+        <source>Forget all recent projects (the files stay)</source>
+        <translation>ลืมโครงการล่าสุดทั้งหมด (ไฟล์ยังอยู่)</translation>
+    </message>
+    <message>
+        <source>Remove from the list</source>
+        <translation>เอาออกจากรายการ</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1281,33 @@ Manage downloaded models through the Settings Panel</source>
         <source>Close</source>
         <translation>ปิด</translation>
     </message>
+    <message>
+        <source>Editing</source>
+        <translation>การตัดต่อ</translation>
+    </message>
+    <message>
+        <source>Transcription</source>
+        <translation>การถอดเสียง</translation>
+    </message>
+    <message>
+        <source>Show all hints again</source>
+        <translation>แสดงคำแนะนำทั้งหมดอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>Start the tips from the beginning, also those already dismissed</source>
+        <translation>เริ่มคำแนะนำใหม่ตั้งแต่ต้น รวมถึงที่ปิดไปแล้ว</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsModel</name>
+    <message>
+        <source>Off (software decoding)</source>
+        <translation>ปิด (ถอดรหัสด้วยซอฟต์แวร์)</translation>
+    </message>
+    <message>
+        <source>Auto (prefer hardware)</source>
+        <translation>อัตโนมัติ (ใช้ฮาร์ดแวร์ก่อน)</translation>
+    </message>
 </context>
 <context>
     <name>ShortcutActions</name>
@@ -1236,10 +1481,6 @@ Manage downloaded models through the Settings Panel</source>
         <source>Open project…</source>
         <translation>เปิดโปรเจกต์…</translation>
     </message>
-    <message>
-        <source>Recent projects</source>
-        <translation>โปรเจกต์ล่าสุด</translation>
-    </message>
 </context>
 <context>
     <name>TaskProgress</name>
@@ -1273,6 +1514,33 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>Use this threshold</source>
         <translation>ใช้ระดับเกณฑ์นี้</translation>
+    </message>
+</context>
+<context>
+    <name>TimelineBackend</name>
+    <message>
+        <source>Auto</source>
+        <translation>อัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>FLAC (Lossless)</source>
+        <translation>FLAC (ไม่สูญเสีย)</translation>
+    </message>
+    <message>
+        <source>PCM (Uncompressed)</source>
+        <translation>PCM (ไม่บีบอัด)</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>โมโน</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>สเตอริโอ</translation>
+    </message>
+    <message>
+        <source>5.1 Surround</source>
+        <translation>เซอร์ราวด์ 5.1</translation>
     </message>
 </context>
 <context>
@@ -1554,6 +1822,69 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>Clear decision</source>
         <translation>ล้างการตัดสินใจ</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>บันทึก</translation>
+    </message>
+    <message>
+        <source>This model needs the file %1, speech detection the file %2, in the models folder:</source>
+        <translation>โมเดลนี้ต้องใช้ไฟล์ %1 และการตรวจจับเสียงพูดต้องใช้ไฟล์ %2 ในโฟลเดอร์โมเดล:</translation>
+    </message>
+    <message>
+        <source>Open models folder</source>
+        <translation>เปิดโฟลเดอร์โมเดล</translation>
+    </message>
+    <message>
+        <source>Translation failed: %1</source>
+        <translation>การแปลล้มเหลว: %1</translation>
+    </message>
+    <message>
+        <source>Recognise again</source>
+        <translation>รู้จำอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>Recognise the speech of this sentence once more; the new text is added to the transcript</source>
+        <translation>รู้จำเสียงพูดของประโยคนี้อีกครั้ง ข้อความใหม่จะถูกเพิ่มในคำถอดเสียง</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptionSettingsPage</name>
+    <message>
+        <source>Speech models</source>
+        <translation>โมเดลเสียงพูด</translation>
+    </message>
+    <message>
+        <source>Download from</source>
+        <translation>ดาวน์โหลดจาก</translation>
+    </message>
+    <message>
+        <source>The public model repository, else the Vellaro server</source>
+        <translation>คลังโมเดลสาธารณะ ถ้าไม่ได้ใช้เซิร์ฟเวอร์ Vellaro</translation>
+    </message>
+    <message>
+        <source>The Vellaro server, else the public model repository</source>
+        <translation>เซิร์ฟเวอร์ Vellaro ถ้าไม่ได้ใช้คลังโมเดลสาธารณะ</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>คำบรรยาย</translation>
+    </message>
+    <message>
+        <source>Characters per line at most</source>
+        <translation>อักขระต่อบรรทัดสูงสุด</translation>
+    </message>
+    <message>
+        <source>Lines per subtitle at most</source>
+        <translation>บรรทัดต่อคำบรรยายสูงสุด</translation>
+    </message>
+    <message>
+        <source>Longest time on screen</source>
+        <translation>เวลาบนหน้าจอนานที่สุด</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>วินาที</translation>
     </message>
 </context>
 <context>

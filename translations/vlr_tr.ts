@@ -127,6 +127,14 @@
         <source>Cancel</source>
         <translation>İptal</translation>
     </message>
+    <message>
+        <source>Show black sections</source>
+        <translation>Siyah bölümleri göster</translation>
+    </message>
+    <message>
+        <source>Find the black sections and show them on the timeline without cutting</source>
+        <translation>Siyah bölümleri bul ve kesmeden zaman çizelgesinde göster</translation>
+    </message>
 </context>
 <context>
     <name>AppRoot</name>
@@ -278,6 +286,72 @@
         <source>Frame strip</source>
         <translation>Kare şeridi</translation>
     </message>
+    <message>
+        <source>Repair a recording…</source>
+        <translation>Bir kaydı onar…</translation>
+    </message>
+    <message>
+        <source>Close media</source>
+        <translation>Medyayı kapat</translation>
+    </message>
+</context>
+<context>
+    <name>BlackFrameArea</name>
+    <message>
+        <source>Leave out of the picture</source>
+        <translation>Görüntünün dışında bırak</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Üst</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Sol</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Sağ</translation>
+    </message>
+    <message>
+        <source>Show on the preview</source>
+        <translation>Önizlemede göster</translation>
+    </message>
+    <message>
+        <source>Whole picture</source>
+        <translation>Tüm görüntü</translation>
+    </message>
+    <message>
+        <source>Look at the whole picture again</source>
+        <translation>Yine tüm görüntüye bak</translation>
+    </message>
+</context>
+<context>
+    <name>ClearTranscriptButton</name>
+    <message>
+        <source>Clear transcript</source>
+        <translation>Dökümü temizle</translation>
+    </message>
+    <message>
+        <source>Clear the transcript?</source>
+        <translation>Döküm temizlensin mi?</translation>
+    </message>
+    <message>
+        <source>The whole transcript is removed and cannot be brought back with Undo. Cuts made from it stay.</source>
+        <translation>Dökümün tamamı kaldırılır ve Geri Al ile geri getirilemez. Ondan yapılan kesimler kalır.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
 </context>
 <context>
     <name>CutToolbar</name>
@@ -336,6 +410,85 @@
     <message>
         <source>Fit</source>
         <translation>Sığdır</translation>
+    </message>
+    <message>
+        <source>Cut everything before the playhead</source>
+        <translation>Oynatma kafasından öncesini kes</translation>
+    </message>
+    <message>
+        <source>Cut everything after the playhead</source>
+        <translation>Oynatma kafasından sonrasını kes</translation>
+    </message>
+    <message>
+        <source>Remove every cut</source>
+        <translation>Tüm kesimleri kaldır</translation>
+    </message>
+    <message>
+        <source>Invert cuts</source>
+        <translation>Kesimleri tersine çevir</translation>
+    </message>
+    <message>
+        <source>Keep what is cut and cut what is kept</source>
+        <translation>Kesileni tut, tutulanı kes</translation>
+    </message>
+    <message>
+        <source>Show the whole timeline</source>
+        <translation>Tüm zaman çizelgesini göster</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Daha fazla</translation>
+    </message>
+    <message>
+        <source>More cut commands</source>
+        <translation>Diğer kesme komutları</translation>
+    </message>
+</context>
+<context>
+    <name>EditingSettingsPage</name>
+    <message>
+        <source>frames</source>
+        <translation>kare</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>saniye</translation>
+    </message>
+    <message>
+        <source>groups of pictures</source>
+        <translation>resim grupları</translation>
+    </message>
+    <message>
+        <source>keyframes</source>
+        <translation>anahtar kareler</translation>
+    </message>
+    <message>
+        <source>Moving the playhead</source>
+        <translation>Oynatma kafasını taşıma</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Adım</translation>
+    </message>
+    <message>
+        <source>Jump</source>
+        <translation>Atlama</translation>
+    </message>
+    <message>
+        <source>Far jump</source>
+        <translation>Uzun atlama</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Zaman çizelgesi</translation>
+    </message>
+    <message>
+        <source>Track height</source>
+        <translation>İz yüksekliği</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>piksel</translation>
     </message>
 </context>
 <context>
@@ -605,6 +758,13 @@
     </message>
 </context>
 <context>
+    <name>ExportStatsLine</name>
+    <message>
+        <source>Re-encoded frames: %1 · Copied packets: %2</source>
+        <translation>Yeniden kodlanan kareler: %1 · Kopyalanan paketler: %2</translation>
+    </message>
+</context>
+<context>
     <name>FeedbackDialog</name>
     <message>
         <source>Send feedback</source>
@@ -797,6 +957,37 @@ Manage downloaded models through the Settings Panel</source>
     </message>
 </context>
 <context>
+    <name>MixFormatBox</name>
+    <message>
+        <source>Mix format</source>
+        <translation>Karışım biçimi</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Otomatik</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Özel</translation>
+    </message>
+    <message>
+        <source>Codec</source>
+        <translation>Kodek</translation>
+    </message>
+    <message>
+        <source>Sample rate</source>
+        <translation>Örnekleme hızı</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Kanallar</translation>
+    </message>
+    <message>
+        <source>Bit rate</source>
+        <translation>Bit hızı</translation>
+    </message>
+</context>
+<context>
     <name>PathField</name>
     <message>
         <source>All files (*)</source>
@@ -805,6 +996,14 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>Browse…</source>
         <translation>Gözat…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Aç</translation>
     </message>
 </context>
 <context>
@@ -824,6 +1023,25 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>(key)</source>
         <translation>(anahtar)</translation>
+    </message>
+</context>
+<context>
+    <name>RecentProjects</name>
+    <message>
+        <source>Recent projects</source>
+        <translation>Son projeler</translation>
+    </message>
+    <message>
+        <source>Clear list</source>
+        <translation>Listeyi temizle</translation>
+    </message>
+    <message>
+        <source>Forget all recent projects (the files stay)</source>
+        <translation>Tüm son projeleri unut (dosyalar kalır)</translation>
+    </message>
+    <message>
+        <source>Remove from the list</source>
+        <translation>Listeden kaldır</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1281,33 @@ Manage downloaded models through the Settings Panel</source>
         <source>Close</source>
         <translation>Kapat</translation>
     </message>
+    <message>
+        <source>Editing</source>
+        <translation>Düzenleme</translation>
+    </message>
+    <message>
+        <source>Transcription</source>
+        <translation>Döküm</translation>
+    </message>
+    <message>
+        <source>Show all hints again</source>
+        <translation>Tüm ipuçlarını yeniden göster</translation>
+    </message>
+    <message>
+        <source>Start the tips from the beginning, also those already dismissed</source>
+        <translation>İpuçlarına baştan başla, kapatılanlar da dahil</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsModel</name>
+    <message>
+        <source>Off (software decoding)</source>
+        <translation>Kapalı (yazılımla çözme)</translation>
+    </message>
+    <message>
+        <source>Auto (prefer hardware)</source>
+        <translation>Otomatik (donanım tercih edilir)</translation>
+    </message>
 </context>
 <context>
     <name>ShortcutActions</name>
@@ -1236,10 +1481,6 @@ Manage downloaded models through the Settings Panel</source>
         <source>Open project…</source>
         <translation>Proje aç…</translation>
     </message>
-    <message>
-        <source>Recent projects</source>
-        <translation>Son projeler</translation>
-    </message>
 </context>
 <context>
     <name>TaskProgress</name>
@@ -1273,6 +1514,33 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>Use this threshold</source>
         <translation>Bu eşiği kullan</translation>
+    </message>
+</context>
+<context>
+    <name>TimelineBackend</name>
+    <message>
+        <source>Auto</source>
+        <translation>Otomatik</translation>
+    </message>
+    <message>
+        <source>FLAC (Lossless)</source>
+        <translation>FLAC (kayıpsız)</translation>
+    </message>
+    <message>
+        <source>PCM (Uncompressed)</source>
+        <translation>PCM (sıkıştırılmamış)</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>Mono</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Stereo</translation>
+    </message>
+    <message>
+        <source>5.1 Surround</source>
+        <translation>5.1 Surround</translation>
     </message>
 </context>
 <context>
@@ -1554,6 +1822,69 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>Clear decision</source>
         <translation>Kararı temizle</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message>
+        <source>This model needs the file %1, speech detection the file %2, in the models folder:</source>
+        <translation>Bu model için model klasöründe %1 dosyası, konuşma algılama için %2 dosyası gerekir:</translation>
+    </message>
+    <message>
+        <source>Open models folder</source>
+        <translation>Model klasörünü aç</translation>
+    </message>
+    <message>
+        <source>Translation failed: %1</source>
+        <translation>Çeviri başarısız: %1</translation>
+    </message>
+    <message>
+        <source>Recognise again</source>
+        <translation>Yeniden tanı</translation>
+    </message>
+    <message>
+        <source>Recognise the speech of this sentence once more; the new text is added to the transcript</source>
+        <translation>Bu cümlenin konuşmasını bir kez daha tanı; yeni metin dökümün sonuna eklenir</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptionSettingsPage</name>
+    <message>
+        <source>Speech models</source>
+        <translation>Konuşma modelleri</translation>
+    </message>
+    <message>
+        <source>Download from</source>
+        <translation>Şuradan indir</translation>
+    </message>
+    <message>
+        <source>The public model repository, else the Vellaro server</source>
+        <translation>Herkese açık model deposu, olmazsa Vellaro sunucusu</translation>
+    </message>
+    <message>
+        <source>The Vellaro server, else the public model repository</source>
+        <translation>Vellaro sunucusu, olmazsa herkese açık model deposu</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>Altyazılar</translation>
+    </message>
+    <message>
+        <source>Characters per line at most</source>
+        <translation>Satır başına en çok karakter</translation>
+    </message>
+    <message>
+        <source>Lines per subtitle at most</source>
+        <translation>Altyazı başına en çok satır</translation>
+    </message>
+    <message>
+        <source>Longest time on screen</source>
+        <translation>Ekranda en uzun süre</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>saniye</translation>
     </message>
 </context>
 <context>

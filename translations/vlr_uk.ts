@@ -127,6 +127,14 @@
         <source>Cancel</source>
         <translation>Скасувати</translation>
     </message>
+    <message>
+        <source>Show black sections</source>
+        <translation>Показати чорні ділянки</translation>
+    </message>
+    <message>
+        <source>Find the black sections and show them on the timeline without cutting</source>
+        <translation>Знайти чорні ділянки й показати їх на шкалі часу, не вирізаючи</translation>
+    </message>
 </context>
 <context>
     <name>AppRoot</name>
@@ -278,6 +286,72 @@
         <source>Frame strip</source>
         <translation>Стрічка кадрів</translation>
     </message>
+    <message>
+        <source>Repair a recording…</source>
+        <translation>Відновити запис…</translation>
+    </message>
+    <message>
+        <source>Close media</source>
+        <translation>Закрити файл</translation>
+    </message>
+</context>
+<context>
+    <name>BlackFrameArea</name>
+    <message>
+        <source>Leave out of the picture</source>
+        <translation>Не враховувати в кадрі</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Згори</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Знизу</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Ліворуч</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Праворуч</translation>
+    </message>
+    <message>
+        <source>Show on the preview</source>
+        <translation>Показати в попередньому перегляді</translation>
+    </message>
+    <message>
+        <source>Whole picture</source>
+        <translation>Увесь кадр</translation>
+    </message>
+    <message>
+        <source>Look at the whole picture again</source>
+        <translation>Знову враховувати весь кадр</translation>
+    </message>
+</context>
+<context>
+    <name>ClearTranscriptButton</name>
+    <message>
+        <source>Clear transcript</source>
+        <translation>Очистити розшифровку</translation>
+    </message>
+    <message>
+        <source>Clear the transcript?</source>
+        <translation>Очистити розшифровку?</translation>
+    </message>
+    <message>
+        <source>The whole transcript is removed and cannot be brought back with Undo. Cuts made from it stay.</source>
+        <translation>Усю розшифровку буде видалено, і її не можна повернути скасуванням. Вирізки, зроблені за нею, залишаться.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
 </context>
 <context>
     <name>CutToolbar</name>
@@ -336,6 +410,85 @@
     <message>
         <source>Fit</source>
         <translation>За розміром</translation>
+    </message>
+    <message>
+        <source>Cut everything before the playhead</source>
+        <translation>Вирізати все до курсора</translation>
+    </message>
+    <message>
+        <source>Cut everything after the playhead</source>
+        <translation>Вирізати все після курсора</translation>
+    </message>
+    <message>
+        <source>Remove every cut</source>
+        <translation>Прибрати всі вирізки</translation>
+    </message>
+    <message>
+        <source>Invert cuts</source>
+        <translation>Обернути вирізки</translation>
+    </message>
+    <message>
+        <source>Keep what is cut and cut what is kept</source>
+        <translation>Залишити вирізане й вирізати залишене</translation>
+    </message>
+    <message>
+        <source>Show the whole timeline</source>
+        <translation>Показати всю шкалу часу</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Ще</translation>
+    </message>
+    <message>
+        <source>More cut commands</source>
+        <translation>Інші команди вирізання</translation>
+    </message>
+</context>
+<context>
+    <name>EditingSettingsPage</name>
+    <message>
+        <source>frames</source>
+        <translation>кадри</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>секунди</translation>
+    </message>
+    <message>
+        <source>groups of pictures</source>
+        <translation>групи кадрів</translation>
+    </message>
+    <message>
+        <source>keyframes</source>
+        <translation>ключові кадри</translation>
+    </message>
+    <message>
+        <source>Moving the playhead</source>
+        <translation>Переміщення курсора</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Крок</translation>
+    </message>
+    <message>
+        <source>Jump</source>
+        <translation>Стрибок</translation>
+    </message>
+    <message>
+        <source>Far jump</source>
+        <translation>Далекий стрибок</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Шкала часу</translation>
+    </message>
+    <message>
+        <source>Track height</source>
+        <translation>Висота доріжки</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>пікселів</translation>
     </message>
 </context>
 <context>
@@ -605,6 +758,13 @@
     </message>
 </context>
 <context>
+    <name>ExportStatsLine</name>
+    <message>
+        <source>Re-encoded frames: %1 · Copied packets: %2</source>
+        <translation>Перекодовано кадрів: %1 · Скопійовано пакетів: %2</translation>
+    </message>
+</context>
+<context>
     <name>FeedbackDialog</name>
     <message>
         <source>Send feedback</source>
@@ -797,6 +957,37 @@ Manage downloaded models through the Settings Panel</source>
     </message>
 </context>
 <context>
+    <name>MixFormatBox</name>
+    <message>
+        <source>Mix format</source>
+        <translation>Формат зведення</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Автоматично</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Власний</translation>
+    </message>
+    <message>
+        <source>Codec</source>
+        <translation>Кодек</translation>
+    </message>
+    <message>
+        <source>Sample rate</source>
+        <translation>Частота дискретизації</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Канали</translation>
+    </message>
+    <message>
+        <source>Bit rate</source>
+        <translation>Бітрейт</translation>
+    </message>
+</context>
+<context>
     <name>PathField</name>
     <message>
         <source>All files (*)</source>
@@ -805,6 +996,14 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>Browse…</source>
         <translation>Огляд…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Зберегти</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Відкрити</translation>
     </message>
 </context>
 <context>
@@ -824,6 +1023,25 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>(key)</source>
         <translation>(ключовий)</translation>
+    </message>
+</context>
+<context>
+    <name>RecentProjects</name>
+    <message>
+        <source>Recent projects</source>
+        <translation>Недавні проєкти</translation>
+    </message>
+    <message>
+        <source>Clear list</source>
+        <translation>Очистити список</translation>
+    </message>
+    <message>
+        <source>Forget all recent projects (the files stay)</source>
+        <translation>Забути всі недавні проєкти (файли залишаться)</translation>
+    </message>
+    <message>
+        <source>Remove from the list</source>
+        <translation>Прибрати зі списку</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1281,33 @@ Manage downloaded models through the Settings Panel</source>
         <source>Close</source>
         <translation>Закрити</translation>
     </message>
+    <message>
+        <source>Editing</source>
+        <translation>Монтаж</translation>
+    </message>
+    <message>
+        <source>Transcription</source>
+        <translation>Розшифровка</translation>
+    </message>
+    <message>
+        <source>Show all hints again</source>
+        <translation>Знову показати всі підказки</translation>
+    </message>
+    <message>
+        <source>Start the tips from the beginning, also those already dismissed</source>
+        <translation>Почати підказки спочатку, разом із уже закритими</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsModel</name>
+    <message>
+        <source>Off (software decoding)</source>
+        <translation>Вимк. (програмне декодування)</translation>
+    </message>
+    <message>
+        <source>Auto (prefer hardware)</source>
+        <translation>Авто (надавати перевагу апаратному)</translation>
+    </message>
 </context>
 <context>
     <name>ShortcutActions</name>
@@ -1236,10 +1481,6 @@ Manage downloaded models through the Settings Panel</source>
         <source>Open project…</source>
         <translation>Відкрити проєкт…</translation>
     </message>
-    <message>
-        <source>Recent projects</source>
-        <translation>Нещодавні проєкти</translation>
-    </message>
 </context>
 <context>
     <name>TaskProgress</name>
@@ -1273,6 +1514,33 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>Use this threshold</source>
         <translation>Застосувати цей поріг</translation>
+    </message>
+</context>
+<context>
+    <name>TimelineBackend</name>
+    <message>
+        <source>Auto</source>
+        <translation>Авто</translation>
+    </message>
+    <message>
+        <source>FLAC (Lossless)</source>
+        <translation>FLAC (без втрат)</translation>
+    </message>
+    <message>
+        <source>PCM (Uncompressed)</source>
+        <translation>PCM (без стиснення)</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>Моно</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Стерео</translation>
+    </message>
+    <message>
+        <source>5.1 Surround</source>
+        <translation>Об'ємний 5.1</translation>
     </message>
 </context>
 <context>
@@ -1554,6 +1822,69 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>Clear decision</source>
         <translation>Скинути рішення</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Зберегти</translation>
+    </message>
+    <message>
+        <source>This model needs the file %1, speech detection the file %2, in the models folder:</source>
+        <translation>Цій моделі потрібен файл %1, розпізнаванню мовлення — файл %2, у теці моделей:</translation>
+    </message>
+    <message>
+        <source>Open models folder</source>
+        <translation>Відкрити теку моделей</translation>
+    </message>
+    <message>
+        <source>Translation failed: %1</source>
+        <translation>Помилка перекладу: %1</translation>
+    </message>
+    <message>
+        <source>Recognise again</source>
+        <translation>Розпізнати знову</translation>
+    </message>
+    <message>
+        <source>Recognise the speech of this sentence once more; the new text is added to the transcript</source>
+        <translation>Ще раз розпізнати мовлення цього речення; новий текст додасться до розшифровки</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptionSettingsPage</name>
+    <message>
+        <source>Speech models</source>
+        <translation>Мовні моделі</translation>
+    </message>
+    <message>
+        <source>Download from</source>
+        <translation>Завантажувати з</translation>
+    </message>
+    <message>
+        <source>The public model repository, else the Vellaro server</source>
+        <translation>Публічного сховища моделей, інакше з сервера Vellaro</translation>
+    </message>
+    <message>
+        <source>The Vellaro server, else the public model repository</source>
+        <translation>Із сервера Vellaro, інакше з публічного сховища моделей</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>Субтитри</translation>
+    </message>
+    <message>
+        <source>Characters per line at most</source>
+        <translation>Символів у рядку не більше</translation>
+    </message>
+    <message>
+        <source>Lines per subtitle at most</source>
+        <translation>Рядків у субтитрі не більше</translation>
+    </message>
+    <message>
+        <source>Longest time on screen</source>
+        <translation>Найдовший час на екрані</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>секунди</translation>
     </message>
 </context>
 <context>

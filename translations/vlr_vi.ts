@@ -127,6 +127,14 @@
         <source>Cancel</source>
         <translation>Hủy</translation>
     </message>
+    <message>
+        <source>Show black sections</source>
+        <translation>Hiện các đoạn đen</translation>
+    </message>
+    <message>
+        <source>Find the black sections and show them on the timeline without cutting</source>
+        <translation>Tìm các đoạn đen và hiện chúng trên dòng thời gian mà không cắt</translation>
+    </message>
 </context>
 <context>
     <name>AppRoot</name>
@@ -278,6 +286,72 @@
         <source>Frame strip</source>
         <translation>Dải khung hình</translation>
     </message>
+    <message>
+        <source>Repair a recording…</source>
+        <translation>Sửa một bản ghi…</translation>
+    </message>
+    <message>
+        <source>Close media</source>
+        <translation>Đóng tệp phương tiện</translation>
+    </message>
+</context>
+<context>
+    <name>BlackFrameArea</name>
+    <message>
+        <source>Leave out of the picture</source>
+        <translation>Bỏ khỏi khung hình</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Trên</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Dưới</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Trái</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Phải</translation>
+    </message>
+    <message>
+        <source>Show on the preview</source>
+        <translation>Hiện trên bản xem trước</translation>
+    </message>
+    <message>
+        <source>Whole picture</source>
+        <translation>Toàn khung hình</translation>
+    </message>
+    <message>
+        <source>Look at the whole picture again</source>
+        <translation>Xét lại toàn khung hình</translation>
+    </message>
+</context>
+<context>
+    <name>ClearTranscriptButton</name>
+    <message>
+        <source>Clear transcript</source>
+        <translation>Xoá bản chép lời</translation>
+    </message>
+    <message>
+        <source>Clear the transcript?</source>
+        <translation>Xoá bản chép lời?</translation>
+    </message>
+    <message>
+        <source>The whole transcript is removed and cannot be brought back with Undo. Cuts made from it stay.</source>
+        <translation>Toàn bộ bản chép lời bị xoá và không thể lấy lại bằng Hoàn tác. Các đoạn cắt làm từ nó vẫn giữ.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Huỷ</translation>
+    </message>
 </context>
 <context>
     <name>CutToolbar</name>
@@ -336,6 +410,85 @@
     <message>
         <source>Fit</source>
         <translation>Vừa khung</translation>
+    </message>
+    <message>
+        <source>Cut everything before the playhead</source>
+        <translation>Cắt mọi thứ trước đầu phát</translation>
+    </message>
+    <message>
+        <source>Cut everything after the playhead</source>
+        <translation>Cắt mọi thứ sau đầu phát</translation>
+    </message>
+    <message>
+        <source>Remove every cut</source>
+        <translation>Bỏ mọi đoạn cắt</translation>
+    </message>
+    <message>
+        <source>Invert cuts</source>
+        <translation>Đảo các đoạn cắt</translation>
+    </message>
+    <message>
+        <source>Keep what is cut and cut what is kept</source>
+        <translation>Giữ phần đã cắt và cắt phần đã giữ</translation>
+    </message>
+    <message>
+        <source>Show the whole timeline</source>
+        <translation>Hiện toàn bộ dòng thời gian</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Thêm</translation>
+    </message>
+    <message>
+        <source>More cut commands</source>
+        <translation>Thêm lệnh cắt</translation>
+    </message>
+</context>
+<context>
+    <name>EditingSettingsPage</name>
+    <message>
+        <source>frames</source>
+        <translation>khung hình</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>giây</translation>
+    </message>
+    <message>
+        <source>groups of pictures</source>
+        <translation>nhóm ảnh</translation>
+    </message>
+    <message>
+        <source>keyframes</source>
+        <translation>khung hình khoá</translation>
+    </message>
+    <message>
+        <source>Moving the playhead</source>
+        <translation>Di chuyển đầu phát</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Bước</translation>
+    </message>
+    <message>
+        <source>Jump</source>
+        <translation>Nhảy</translation>
+    </message>
+    <message>
+        <source>Far jump</source>
+        <translation>Nhảy xa</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Dòng thời gian</translation>
+    </message>
+    <message>
+        <source>Track height</source>
+        <translation>Chiều cao rãnh</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>điểm ảnh</translation>
     </message>
 </context>
 <context>
@@ -605,6 +758,13 @@
     </message>
 </context>
 <context>
+    <name>ExportStatsLine</name>
+    <message>
+        <source>Re-encoded frames: %1 · Copied packets: %2</source>
+        <translation>Khung hình mã hoá lại: %1 · Gói đã chép: %2</translation>
+    </message>
+</context>
+<context>
     <name>FeedbackDialog</name>
     <message>
         <source>Send feedback</source>
@@ -797,6 +957,37 @@ Quản lý các mô hình đã tải trong bảng Cài đặt</translation>
     </message>
 </context>
 <context>
+    <name>MixFormatBox</name>
+    <message>
+        <source>Mix format</source>
+        <translation>Định dạng bản trộn</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Tự động</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Tuỳ chỉnh</translation>
+    </message>
+    <message>
+        <source>Codec</source>
+        <translation>Codec</translation>
+    </message>
+    <message>
+        <source>Sample rate</source>
+        <translation>Tần số lấy mẫu</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Kênh</translation>
+    </message>
+    <message>
+        <source>Bit rate</source>
+        <translation>Tốc độ bit</translation>
+    </message>
+</context>
+<context>
     <name>PathField</name>
     <message>
         <source>All files (*)</source>
@@ -805,6 +996,14 @@ Quản lý các mô hình đã tải trong bảng Cài đặt</translation>
     <message>
         <source>Browse…</source>
         <translation>Duyệt…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Lưu</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Mở</translation>
     </message>
 </context>
 <context>
@@ -824,6 +1023,25 @@ Quản lý các mô hình đã tải trong bảng Cài đặt</translation>
     <message>
         <source>(key)</source>
         <translation>(chính)</translation>
+    </message>
+</context>
+<context>
+    <name>RecentProjects</name>
+    <message>
+        <source>Recent projects</source>
+        <translation>Dự án gần đây</translation>
+    </message>
+    <message>
+        <source>Clear list</source>
+        <translation>Xoá danh sách</translation>
+    </message>
+    <message>
+        <source>Forget all recent projects (the files stay)</source>
+        <translation>Quên mọi dự án gần đây (tệp vẫn giữ)</translation>
+    </message>
+    <message>
+        <source>Remove from the list</source>
+        <translation>Bỏ khỏi danh sách</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1281,33 @@ Quản lý các mô hình đã tải trong bảng Cài đặt</translation>
         <source>Close</source>
         <translation>Đóng</translation>
     </message>
+    <message>
+        <source>Editing</source>
+        <translation>Biên tập</translation>
+    </message>
+    <message>
+        <source>Transcription</source>
+        <translation>Chép lời</translation>
+    </message>
+    <message>
+        <source>Show all hints again</source>
+        <translation>Hiện lại mọi gợi ý</translation>
+    </message>
+    <message>
+        <source>Start the tips from the beginning, also those already dismissed</source>
+        <translation>Bắt đầu lại các gợi ý từ đầu, cả những gợi ý đã đóng</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsModel</name>
+    <message>
+        <source>Off (software decoding)</source>
+        <translation>Tắt (giải mã bằng phần mềm)</translation>
+    </message>
+    <message>
+        <source>Auto (prefer hardware)</source>
+        <translation>Tự động (ưu tiên phần cứng)</translation>
+    </message>
 </context>
 <context>
     <name>ShortcutActions</name>
@@ -1236,10 +1481,6 @@ Quản lý các mô hình đã tải trong bảng Cài đặt</translation>
         <source>Open project…</source>
         <translation>Mở dự án…</translation>
     </message>
-    <message>
-        <source>Recent projects</source>
-        <translation>Dự án gần đây</translation>
-    </message>
 </context>
 <context>
     <name>TaskProgress</name>
@@ -1273,6 +1514,33 @@ Quản lý các mô hình đã tải trong bảng Cài đặt</translation>
     <message>
         <source>Use this threshold</source>
         <translation>Dùng ngưỡng này</translation>
+    </message>
+</context>
+<context>
+    <name>TimelineBackend</name>
+    <message>
+        <source>Auto</source>
+        <translation>Tự động</translation>
+    </message>
+    <message>
+        <source>FLAC (Lossless)</source>
+        <translation>FLAC (không mất dữ liệu)</translation>
+    </message>
+    <message>
+        <source>PCM (Uncompressed)</source>
+        <translation>PCM (không nén)</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>Mono</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Stereo</translation>
+    </message>
+    <message>
+        <source>5.1 Surround</source>
+        <translation>Âm thanh vòm 5.1</translation>
     </message>
 </context>
 <context>
@@ -1554,6 +1822,69 @@ Quản lý các mô hình đã tải trong bảng Cài đặt</translation>
     <message>
         <source>Clear decision</source>
         <translation>Xóa quyết định</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Lưu</translation>
+    </message>
+    <message>
+        <source>This model needs the file %1, speech detection the file %2, in the models folder:</source>
+        <translation>Mô hình này cần tệp %1, nhận diện giọng nói cần tệp %2, trong thư mục mô hình:</translation>
+    </message>
+    <message>
+        <source>Open models folder</source>
+        <translation>Mở thư mục mô hình</translation>
+    </message>
+    <message>
+        <source>Translation failed: %1</source>
+        <translation>Dịch thất bại: %1</translation>
+    </message>
+    <message>
+        <source>Recognise again</source>
+        <translation>Nhận dạng lại</translation>
+    </message>
+    <message>
+        <source>Recognise the speech of this sentence once more; the new text is added to the transcript</source>
+        <translation>Nhận dạng lại giọng nói của câu này; văn bản mới được thêm vào bản chép lời</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptionSettingsPage</name>
+    <message>
+        <source>Speech models</source>
+        <translation>Mô hình giọng nói</translation>
+    </message>
+    <message>
+        <source>Download from</source>
+        <translation>Tải từ</translation>
+    </message>
+    <message>
+        <source>The public model repository, else the Vellaro server</source>
+        <translation>Kho mô hình công khai, nếu không thì máy chủ Vellaro</translation>
+    </message>
+    <message>
+        <source>The Vellaro server, else the public model repository</source>
+        <translation>Máy chủ Vellaro, nếu không thì kho mô hình công khai</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>Phụ đề</translation>
+    </message>
+    <message>
+        <source>Characters per line at most</source>
+        <translation>Tối đa ký tự mỗi dòng</translation>
+    </message>
+    <message>
+        <source>Lines per subtitle at most</source>
+        <translation>Tối đa dòng mỗi phụ đề</translation>
+    </message>
+    <message>
+        <source>Longest time on screen</source>
+        <translation>Thời gian hiển thị lâu nhất</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>giây</translation>
     </message>
 </context>
 <context>

@@ -127,6 +127,14 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>Show black sections</source>
+        <translation>顯示黑色片段</translation>
+    </message>
+    <message>
+        <source>Find the black sections and show them on the timeline without cutting</source>
+        <translation>尋找黑色片段並在時間軸上顯示，不剪下</translation>
+    </message>
 </context>
 <context>
     <name>AppRoot</name>
@@ -278,6 +286,72 @@
         <source>Frame strip</source>
         <translation>影格列</translation>
     </message>
+    <message>
+        <source>Repair a recording…</source>
+        <translation>修復錄影…</translation>
+    </message>
+    <message>
+        <source>Close media</source>
+        <translation>關閉媒體</translation>
+    </message>
+</context>
+<context>
+    <name>BlackFrameArea</name>
+    <message>
+        <source>Leave out of the picture</source>
+        <translation>從畫面中排除</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Show on the preview</source>
+        <translation>在預覽中顯示</translation>
+    </message>
+    <message>
+        <source>Whole picture</source>
+        <translation>整個畫面</translation>
+    </message>
+    <message>
+        <source>Look at the whole picture again</source>
+        <translation>重新檢查整個畫面</translation>
+    </message>
+</context>
+<context>
+    <name>ClearTranscriptButton</name>
+    <message>
+        <source>Clear transcript</source>
+        <translation>清除逐字稿</translation>
+    </message>
+    <message>
+        <source>Clear the transcript?</source>
+        <translation>清除逐字稿？</translation>
+    </message>
+    <message>
+        <source>The whole transcript is removed and cannot be brought back with Undo. Cuts made from it stay.</source>
+        <translation>整份逐字稿將被移除，無法以復原取回。由它產生的剪輯保留。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
 </context>
 <context>
     <name>CutToolbar</name>
@@ -336,6 +410,85 @@
     <message>
         <source>Fit</source>
         <translation>符合視窗</translation>
+    </message>
+    <message>
+        <source>Cut everything before the playhead</source>
+        <translation>剪下播放頭之前的全部內容</translation>
+    </message>
+    <message>
+        <source>Cut everything after the playhead</source>
+        <translation>剪下播放頭之後的全部內容</translation>
+    </message>
+    <message>
+        <source>Remove every cut</source>
+        <translation>移除所有剪輯</translation>
+    </message>
+    <message>
+        <source>Invert cuts</source>
+        <translation>反轉剪輯</translation>
+    </message>
+    <message>
+        <source>Keep what is cut and cut what is kept</source>
+        <translation>保留已剪下的部分，剪下已保留的部分</translation>
+    </message>
+    <message>
+        <source>Show the whole timeline</source>
+        <translation>顯示整個時間軸</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>更多</translation>
+    </message>
+    <message>
+        <source>More cut commands</source>
+        <translation>更多剪輯命令</translation>
+    </message>
+</context>
+<context>
+    <name>EditingSettingsPage</name>
+    <message>
+        <source>frames</source>
+        <translation>影格</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>groups of pictures</source>
+        <translation>圖像群組</translation>
+    </message>
+    <message>
+        <source>keyframes</source>
+        <translation>關鍵影格</translation>
+    </message>
+    <message>
+        <source>Moving the playhead</source>
+        <translation>移動播放頭</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>步進</translation>
+    </message>
+    <message>
+        <source>Jump</source>
+        <translation>跳躍</translation>
+    </message>
+    <message>
+        <source>Far jump</source>
+        <translation>遠跳</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>時間軸</translation>
+    </message>
+    <message>
+        <source>Track height</source>
+        <translation>軌道高度</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>像素</translation>
     </message>
 </context>
 <context>
@@ -605,6 +758,13 @@
     </message>
 </context>
 <context>
+    <name>ExportStatsLine</name>
+    <message>
+        <source>Re-encoded frames: %1 · Copied packets: %2</source>
+        <translation>重新編碼的影格：%1 · 複製的封包：%2</translation>
+    </message>
+</context>
+<context>
     <name>FeedbackDialog</name>
     <message>
         <source>Send feedback</source>
@@ -797,6 +957,37 @@ Manage downloaded models through the Settings Panel</source>
     </message>
 </context>
 <context>
+    <name>MixFormatBox</name>
+    <message>
+        <source>Mix format</source>
+        <translation>混音格式</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自訂</translation>
+    </message>
+    <message>
+        <source>Codec</source>
+        <translation>編解碼器</translation>
+    </message>
+    <message>
+        <source>Sample rate</source>
+        <translation>取樣率</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>聲道</translation>
+    </message>
+    <message>
+        <source>Bit rate</source>
+        <translation>位元率</translation>
+    </message>
+</context>
+<context>
     <name>PathField</name>
     <message>
         <source>All files (*)</source>
@@ -805,6 +996,14 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>Browse…</source>
         <translation>瀏覽…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開啟</translation>
     </message>
 </context>
 <context>
@@ -824,6 +1023,25 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>(key)</source>
         <translation>（關鍵影格）</translation>
+    </message>
+</context>
+<context>
+    <name>RecentProjects</name>
+    <message>
+        <source>Recent projects</source>
+        <translation>最近的專案</translation>
+    </message>
+    <message>
+        <source>Clear list</source>
+        <translation>清除清單</translation>
+    </message>
+    <message>
+        <source>Forget all recent projects (the files stay)</source>
+        <translation>忘記所有最近的專案（檔案保留）</translation>
+    </message>
+    <message>
+        <source>Remove from the list</source>
+        <translation>從清單中移除</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1281,33 @@ Manage downloaded models through the Settings Panel</source>
         <source>Close</source>
         <translation>關閉</translation>
     </message>
+    <message>
+        <source>Editing</source>
+        <translation>編輯</translation>
+    </message>
+    <message>
+        <source>Transcription</source>
+        <translation>轉錄</translation>
+    </message>
+    <message>
+        <source>Show all hints again</source>
+        <translation>再次顯示所有提示</translation>
+    </message>
+    <message>
+        <source>Start the tips from the beginning, also those already dismissed</source>
+        <translation>從頭開始提示，包括已關閉的</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsModel</name>
+    <message>
+        <source>Off (software decoding)</source>
+        <translation>關閉（軟體解碼）</translation>
+    </message>
+    <message>
+        <source>Auto (prefer hardware)</source>
+        <translation>自動（優先硬體）</translation>
+    </message>
 </context>
 <context>
     <name>ShortcutActions</name>
@@ -1236,10 +1481,6 @@ Manage downloaded models through the Settings Panel</source>
         <source>Open project…</source>
         <translation>開啟專案…</translation>
     </message>
-    <message>
-        <source>Recent projects</source>
-        <translation>最近的專案</translation>
-    </message>
 </context>
 <context>
     <name>TaskProgress</name>
@@ -1273,6 +1514,33 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>Use this threshold</source>
         <translation>使用此臨界值</translation>
+    </message>
+</context>
+<context>
+    <name>TimelineBackend</name>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>FLAC (Lossless)</source>
+        <translation>FLAC（無損）</translation>
+    </message>
+    <message>
+        <source>PCM (Uncompressed)</source>
+        <translation>PCM（未壓縮）</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>單聲道</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>立體聲</translation>
+    </message>
+    <message>
+        <source>5.1 Surround</source>
+        <translation>5.1 環繞聲</translation>
     </message>
 </context>
 <context>
@@ -1554,6 +1822,69 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>Clear decision</source>
         <translation>清除決定</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>This model needs the file %1, speech detection the file %2, in the models folder:</source>
+        <translation>此模型需要模型資料夾中的檔案 %1，語音偵測需要檔案 %2：</translation>
+    </message>
+    <message>
+        <source>Open models folder</source>
+        <translation>開啟模型資料夾</translation>
+    </message>
+    <message>
+        <source>Translation failed: %1</source>
+        <translation>翻譯失敗：%1</translation>
+    </message>
+    <message>
+        <source>Recognise again</source>
+        <translation>重新辨識</translation>
+    </message>
+    <message>
+        <source>Recognise the speech of this sentence once more; the new text is added to the transcript</source>
+        <translation>再次辨識這句話的語音；新文字會加入逐字稿</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptionSettingsPage</name>
+    <message>
+        <source>Speech models</source>
+        <translation>語音模型</translation>
+    </message>
+    <message>
+        <source>Download from</source>
+        <translation>下載來源</translation>
+    </message>
+    <message>
+        <source>The public model repository, else the Vellaro server</source>
+        <translation>公開模型庫，失敗時用 Vellaro 伺服器</translation>
+    </message>
+    <message>
+        <source>The Vellaro server, else the public model repository</source>
+        <translation>Vellaro 伺服器，失敗時用公開模型庫</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>字幕</translation>
+    </message>
+    <message>
+        <source>Characters per line at most</source>
+        <translation>每行最多字元數</translation>
+    </message>
+    <message>
+        <source>Lines per subtitle at most</source>
+        <translation>每則字幕最多行數</translation>
+    </message>
+    <message>
+        <source>Longest time on screen</source>
+        <translation>最長顯示時間</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>秒</translation>
     </message>
 </context>
 <context>

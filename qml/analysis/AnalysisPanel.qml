@@ -261,6 +261,8 @@ Pane {
                     value: 90
                     to: 255
                     decimals: 0
+                    // Sections found with other thresholds are no longer what the fields say.
+                    onEdited: panel.analysis.clearBlackDetection()
                 }
                 NumberField {
                     id: blackMax
@@ -270,6 +272,7 @@ Pane {
                     value: 30
                     to: 255
                     decimals: 0
+                    onEdited: panel.analysis.clearBlackDetection()
                 }
                 NumberField {
                     id: blackMinFrames
@@ -281,6 +284,11 @@ Pane {
                     from: 1
                     to: 1000
                     decimals: 0
+                    onEdited: panel.analysis.clearBlackDetection()
+                }
+                BlackFrameArea {
+                    Layout.fillWidth: true
+                    analysis: panel.analysis
                 }
                 CheckBox {
                     id: blackClear
@@ -293,6 +301,15 @@ Pane {
                     enabled: !!panel.analysis && panel.analysis.hasBlackDetectionCache
                     checked: !!panel.analysis && panel.analysis.blackVisualizationVisible
                     onToggled: panel.analysis.setBlackVisualizationVisible(checked)
+                }
+                Button {
+                    objectName: "blackShowButton"
+                    text: qsTr("Show black sections")
+                    enabled: panel.hasMedia && !panel.busy && !!panel.workspace && panel.workspace.hasVideo
+                    Layout.fillWidth: true
+                    onClicked: panel.analysis.showBlackWhiteSections(Math.round(blackAvg.value), Math.round(blackMax.value), Math.round(blackMinFrames.value))
+                    ToolTip.visible: hovered
+                    ToolTip.text: qsTr("Find the black sections and show them on the timeline without cutting")
                 }
                 Button {
                     objectName: "blackApplyButton"

@@ -13,6 +13,8 @@ RowLayout {
     property real from: 0
     property real to: 100
     property int decimals: 2
+    // A value the user typed (not one set from outside).
+    signal edited(real value)
 
     spacing: Theme.spacing
     onValueChanged: input.text = value.toFixed(decimals)
@@ -39,9 +41,12 @@ RowLayout {
         }
         onEditingFinished: {
             var v = Number(text);
+            var before = field.value;
             if (isFinite(v))
                 field.value = Math.max(field.from, Math.min(field.to, v));
             text = field.value.toFixed(field.decimals);
+            if (field.value !== before)
+                field.edited(field.value);
         }
     }
     Label {

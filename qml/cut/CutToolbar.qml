@@ -148,6 +148,15 @@ Rectangle {
             ToolTip.visible: hovered
             ToolTip.text: qsTr("Remove every cut")
         }
+        Button {
+            objectName: "invertCutsButton"
+            visible: !bar.overflowing
+            text: qsTr("Invert cuts")
+            enabled: bar.hasMedia
+            onClicked: bar.workspace.analysisController.runInvertCuts()
+            ToolTip.visible: hovered
+            ToolTip.text: qsTr("Keep what is cut and cut what is kept")
+        }
         ToolSeparator {
         }
         Button {
@@ -206,6 +215,12 @@ Rectangle {
                     text: qsTr("Cut after playhead")
                     enabled: bar.hasMedia
                     onTriggered: bar.workspace.cutAfterPlayhead()
+                }
+                MenuItem {
+                    objectName: "invertCutsMenuItem"
+                    text: qsTr("Invert cuts")
+                    enabled: bar.hasMedia
+                    onTriggered: bar.workspace.analysisController.runInvertCuts()
                 }
                 MenuItem {
                     objectName: "clearCutsMenuItem"

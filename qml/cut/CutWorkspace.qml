@@ -16,6 +16,15 @@ Item {
     property alias timeline: timeline
     property bool sidePanelVisible: true
     property bool frameStripVisible: false
+    // The stored height of a track's row, followed as the settings change.
+    property int trackHeight: settingsModel ? settingsModel.timeline_track_height() : 72
+    Connections {
+        target: page.settingsModel
+        ignoreUnknownSignals: true
+        function onTimeline_track_height_changed(height) {
+            page.trackHeight = height;
+        }
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -92,7 +101,7 @@ Item {
             Layout.minimumHeight: 150
             Layout.maximumHeight: Math.max(150, page.height * 0.45)
             workspace: page.workspace
-            trackHeight: page.settingsModel ? Math.max(30, page.settingsModel.timeline_track_height()) : 68
+            trackHeight: Math.max(30, page.trackHeight)
         }
     }
 }

@@ -27,6 +27,13 @@ Rectangle {
         playbackController: area.workspace ? area.workspace.playbackController : null
         frameIndex: Frames.underPlayhead(area.workspace)
     }
+    DetectionAreaOverlay {
+        x: video.x
+        y: video.y
+        width: video.width
+        height: video.height
+        analysis: area.hasVideo && area.workspace ? area.workspace.analysisController : null
+    }
     Label {
         objectName: "previewPlaceholder"
         anchors.centerIn: parent

@@ -373,6 +373,12 @@ PanelDialog {
                                 checked: dialog.form ? dialog.form.mix_enabled : false
                                 onToggled: dialog.form.set_mix_enabled(checked)
                             }
+                            MixFormatBox {
+                                Layout.fillWidth: true
+                                Layout.leftMargin: 24
+                                visible: dialog.form ? dialog.form.track_labels.length > 1 && dialog.form.mix_enabled : false
+                                timeline: dialog.workspace ? dialog.workspace.timelineBackend : null
+                            }
                         }
                     }
                 }
@@ -543,6 +549,14 @@ PanelDialog {
             Layout.rightMargin: 12
             kind: dialog.outcome === "completed" ? "success" : dialog.outcome === "failed" ? "error" : "info"
             text: dialog.outcome === "completed" ? qsTr("Exported to %1").arg(dialog.exportedPath) : dialog.outcome.length > 0 ? dialog.outcomeMessage : ""
+        }
+        ExportStatsLine {
+            Layout.fillWidth: true
+            Layout.leftMargin: 12
+            Layout.rightMargin: 12
+            execution: dialog.execution
+            settingsModel: dialog.workspace ? dialog.workspace.settingsModel : null
+            completed: dialog.outcome === "completed"
         }
         DialogButtonBox {
             Layout.fillWidth: true

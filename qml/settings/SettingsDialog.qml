@@ -128,6 +128,16 @@ PanelDialog {
                 width: implicitWidth
             }
             TabButton {
+                objectName: "settingsTabEditing"
+                text: qsTr("Editing")
+                width: implicitWidth
+            }
+            TabButton {
+                objectName: "settingsTabTranscription"
+                text: qsTr("Transcription")
+                width: implicitWidth
+            }
+            TabButton {
                 objectName: "settingsTabShortcuts"
                 text: qsTr("Keyboard shortcuts")
                 width: implicitWidth
@@ -166,10 +176,22 @@ PanelDialog {
                     text: qsTr("Send anonymous usage statistics")
                     key: "allow_telemetry"
                 }
-                SettingCheckBox {
-                    objectName: "settingsHints"
-                    text: qsTr("Show hints")
-                    key: "hints_enabled"
+                RowLayout {
+                    SettingCheckBox {
+                        objectName: "settingsHints"
+                        text: qsTr("Show hints")
+                        key: "hints_enabled"
+                    }
+                    Button {
+                        objectName: "settingsResetHints"
+                        text: qsTr("Show all hints again")
+                        onClicked: {
+                            dialog.settingsModel.reset_milestones();
+                            dialog.settingsModel.set_hints_enabled(true);
+                        }
+                        ToolTip.visible: hovered
+                        ToolTip.text: qsTr("Start the tips from the beginning, also those already dismissed")
+                    }
                 }
 
                 Label {
@@ -260,6 +282,14 @@ PanelDialog {
                     key: "transcript_sync_timeline"
                 }
             }
+        }
+
+        // ---- editing, transcription ----
+        EditingSettingsPage {
+            settingsModel: dialog.settingsModel
+        }
+        TranscriptionSettingsPage {
+            settingsModel: dialog.settingsModel
         }
 
         // ---- keyboard shortcuts ----

@@ -90,41 +90,11 @@ Item {
             horizontalAlignment: Text.AlignHCenter
         }
 
-        SectionLabel {
-            visible: page.recentProjects.length > 0
-            text: qsTr("Recent projects")
-        }
-        ListView {
-            id: recent
-            objectName: "recentProjectsList"
-            visible: page.recentProjects.length > 0
+        RecentProjects {
             Layout.fillWidth: true
-            Layout.preferredHeight: Math.min(contentHeight, 240)
-            clip: true
-            model: page.recentProjects
-            delegate: ItemDelegate {
-                required property var modelData
-                required property int index
-                objectName: "recentProject" + index
-                width: recent.width
-                contentItem: ColumnLayout {
-                    spacing: 0
-                    Label {
-                        text: Format.baseName(modelData)
-                        color: Theme.text
-                        elide: Text.ElideMiddle
-                        Layout.fillWidth: true
-                    }
-                    Label {
-                        text: modelData
-                        color: Theme.textMuted
-                        font.pixelSize: 11
-                        elide: Text.ElideMiddle
-                        Layout.fillWidth: true
-                    }
-                }
-                onClicked: page.openPath(modelData)
-            }
+            settingsModel: page.settingsModel
+            projects: page.recentProjects
+            onOpenPath: path => page.openPath(path)
         }
     }
 }

@@ -75,6 +75,25 @@ Item {
         transcript.cursorPosition = end;
         return true;
     }
+    // Recognises the stretch of one sentence again, from the track it was recognised on (the first
+    // chosen track when the record names none).
+    function retranscribe(segment) {
+        if (!controller || !segment)
+            return;
+        let track = typeof segment.trackId === "number" ? segment.trackId : -1;
+        const tracks = controller.tracks;
+        for (let i = 0; track < 0 && i < tracks.length; ++i)
+            if (tracks[i].selected)
+                track = tracks[i].index;
+        const span = [segment.start, segment.end];
+        controller.retranscribe_transcript_segment({
+                "track": {
+                    "index": Math.max(0, track)
+                },
+                "time": span,
+                "chunk_time": span
+            });
+    }
     function seekToPosition(position) {
         const index = Words.indexAt(wordRanges, position);
         if (index < 0 || !workspace)
@@ -417,6 +436,11 @@ Item {
                     text: root.running ? qsTr("Stop") : root.hasTranscript ? qsTr("Transcribe again") : qsTr("Transcribe")
                     onClicked: root.running ? root.controller.stop_transcription() : root.controller.start_transcription()
                 }
+                ClearTranscriptButton {
+                    Layout.fillWidth: true
+                    controller: root.controller
+                    visible: root.hasTranscript && !root.running
+                }
                 TaskProgress {
                     objectName: "transcribeProgress"
                     Layout.fillWidth: true
@@ -750,6 +774,13 @@ Item {
                     objectName: "segmentClear"
                     text: qsTr("Clear decision")
                     onClicked: root.controller.clear_transcript_segment_decision(root.cursorSegment.id)
+                }
+                Button {
+                    objectName: "segmentRetranscribe"
+                    text: qsTr("Recognise again")
+                    onClicked: root.retranscribe(root.cursorSegment)
+                    ToolTip.visible: hovered
+                    ToolTip.text: qsTr("Recognise the speech of this sentence once more; the new text is added to the transcript")
                 }
             }
         }

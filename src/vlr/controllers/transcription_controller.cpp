@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QJSValue>
 #include <QPointer>
 #include <QQmlEngine>
 #include <QSaveFile>
@@ -104,8 +105,11 @@ bool json_truth(const Json& value) {
     return false;
 }
 
-// A variant's member by name: a map's key or a Qt object's property.
-std::optional<QVariant> member(const QVariant& holder, const char* name) {
+// A variant's member by name: a map's key or a Qt object's property. A script object handed over
+// from the scene (which arrives wrapped as a QJSValue) is read as the map it holds.
+std::optional<QVariant> member(const QVariant& value, const char* name) {
+    const QVariant holder =
+        value.metaType() == QMetaType::fromType<QJSValue>() ? value.value<QJSValue>().toVariant() : value;
     if (holder.metaType().id() == QMetaType::QVariantMap || holder.metaType().id() == QMetaType::QVariantHash) {
         const QVariantMap map = holder.toMap();
         const auto it = map.find(QString::fromLatin1(name));

@@ -210,5 +210,46 @@ TEST_F(SceneTranscribeProject, TheTranscriptIsOnThePageAfterEveryLoadAndItsContr
     EXPECT_TRUE(cuts().empty());
 }
 
+// One sentence recognised again from the sentence row: the new words are added for its stretch.
+// Then the whole transcript is cleared, after a question that Cancel answers without a change.
+TEST_F(SceneTranscribeProject, ASentenceIsRecognisedAgainAndTheTranscriptIsClearedAfterAsking) {
+    engine->script->decodes = {
+        {three_words("Ask", "not", "now.")}, {three_words("Then", "we", "go.")}, {three_words("Now", "we", "stop.")}};
+    transcribe();
+    ASSERT_TRUE(shows("Then we go.")) << text().toStdString();
+    ASSERT_EQ(records().size(), 2u);
+    const double start = records()[1]["start"].get<double>();
+    const double end = records()[1]["end"].get<double>();
+
+    select(position_of("Then"), position_of("Then"));
+    ASSERT_TRUE(spin_until([&] { return named(window, "segmentRetranscribe")->isEnabled(); }));
+    ASSERT_TRUE(click(window, "segmentRetranscribe"));
+    ASSERT_TRUE(spin_until([&] { return records().size() == 3u; }, 20000));
+    ASSERT_TRUE(shows("Now we stop.")) << text().toStdString();
+    EXPECT_TRUE(text().contains("Then we go.")) << "the earlier words stay";
+    const auto again = records();
+    const auto added = std::find_if(again.begin(), again.end(),
+                                    [](const Json& r) { return r["text"].get<std::string>() == "Now we stop."; });
+    ASSERT_NE(added, again.end());
+    // Within the stretch widened by the packager's 0.2 s on each side.
+    EXPECT_GE((*added)["start"].get<double>(), start - 0.2 - 1e-6);
+    EXPECT_LE((*added)["end"].get<double>(), end + 0.2 + 1e-6);
+
+    // Clearing asks first; Cancel keeps every sentence.
+    ASSERT_TRUE(click(window, "clearTranscriptButton"));
+    ASSERT_NE(wait_for(window, "clearTranscriptText", 3000), nullptr);
+    grab(window, "transcribe_clear_question");
+    ASSERT_TRUE(click(window, "clearTranscriptCancel"));
+    ASSERT_TRUE(spin_until([&] { return find(window, "clearTranscriptText") == nullptr; }));
+    EXPECT_EQ(records().size(), 3u);
+    // Confirmed, the transcript is gone, and the page offers a new run with the track choice.
+    ASSERT_TRUE(click(window, "clearTranscriptButton"));
+    ASSERT_TRUE(click(window, wait_for(window, "clearTranscriptConfirm", 3000)));
+    EXPECT_TRUE(spin_until([&] { return records().empty() && text().isEmpty(); }));
+    EXPECT_EQ(workspace->transcription->status().toStdString(), "idle");
+    EXPECT_TRUE(spin_until([&] { return visible_texts(window).join("\n").contains("No transcript yet"); }));
+    EXPECT_FALSE(shown(named(window, "clearTranscriptButton")));
+}
+
 }  // namespace
 }  // namespace vlr::test::scene
