@@ -1297,9 +1297,9 @@ std::optional<VideoCutter::CopyablePrefix> VideoCutter::copyable_prefix(const Cu
     if (kept == 0 || kept >= n || *first != gop.keyframe_pts) return std::nullopt;
     std::vector<std::int64_t> dts(n);
     for (std::size_t i = 0; i < n; ++i) {
-        const auto it = media_container_.video_pts_to_dts.find(first[static_cast<std::ptrdiff_t>(i)]);
-        if (it == media_container_.video_pts_to_dts.end()) return std::nullopt;
-        dts[i] = it->second;
+        const auto found = media_container_.video_pts_to_dts(first[static_cast<std::ptrdiff_t>(i)]);
+        if (!found) return std::nullopt;
+        dts[i] = *found;
     }
     if (dts[0] != gop.start_dts) return std::nullopt;
     // suffix_min[i]: the earliest decoding time among the pictures shown from i on.
