@@ -284,11 +284,10 @@ Expectation expectation(const MediaContainer& mc, VideoExportMode mode, const st
                 for (std::size_t i = 0; i < mc.video_frame_times.size(); ++i) {
                     const Fraction t = mc.video_frame_times[i] - start;
                     if (t < gs || t >= ge) continue;
-                    const auto it = mc.video_pts_to_dts.find(mc.video_frame_times_pts[i]);
-                    known = known && it != mc.video_pts_to_dts.end() &&
-                            (!dts.empty() || mc.video_frame_times_pts[i] == mc.gops[k].keyframe_pts);
+                    const auto found = mc.video_pts_to_dts(mc.video_frame_times_pts[i]);
+                    known = known && found && (!dts.empty() || mc.video_frame_times_pts[i] == mc.gops[k].keyframe_pts);
                     if (!known) break;
-                    dts.push_back(it->second);
+                    dts.push_back(*found);
                     times.push_back(t);
                     kept += t < en ? 1 : 0;
                 }
