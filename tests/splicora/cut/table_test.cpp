@@ -281,8 +281,9 @@ Expectation expectation(const MediaContainer& mc, VideoExportMode mode, const st
                 std::vector<Fraction> times;
                 std::size_t kept = 0;
                 bool known = true;
-                for (std::size_t i = 0; i < mc.video_frame_times.size(); ++i) {
-                    const Fraction t = mc.video_frame_times[i] - start;
+                const auto frame_times = mc.video_frame_times();
+                for (std::size_t i = 0; i < frame_times.size(); ++i) {
+                    const Fraction t = frame_times[i] - start;
                     if (t < gs || t >= ge) continue;
                     const auto found = mc.video_pts_to_dts(mc.video_frame_times_pts[i]);
                     known = known && found && (!dts.empty() || mc.video_frame_times_pts[i] == mc.gops[k].keyframe_pts);
