@@ -40,7 +40,7 @@ ThemedWindow {
     readonly property var ws: appWorkspaceController
     // While a dialog or popup is open the editing keys stay with it (Escape closes it, typing goes
     // into its fields).
-    readonly property bool popupOpen: historyPopup.visible || saveFailed.visible || repairOffer.visible || unsavedDialog.visible || openMenu.visible || viewMenu.visible || isOpen(exportLoader) || isOpen(repairLoader) || isOpen(settingsLoader) || isOpen(feedbackLoader)
+    readonly property bool popupOpen: historyPopup.visible || saveFailed.visible || repairOffer.visible || unsavedDialog.visible || noticeDialog.visible || firstStartDialog.visible || openMenu.visible || viewMenu.visible || helpMenu.visible || isOpen(exportLoader) || isOpen(repairLoader) || isOpen(settingsLoader) || isOpen(feedbackLoader)
     function isOpen(loader) {
         return !!loader.item && !!loader.item.visible;
     }
@@ -80,18 +80,75 @@ ThemedWindow {
     function isProjectPath(path) {
         return String(path).toLowerCase().endsWith(projectExtension.toLowerCase());
     }
-    // Opens a media file or a project given as a URL or path; a refusal says why.
+    // Opens a media file or a project given as a URL or path, once unsaved edits are dealt with (see
+    // leaveEdit); a refusal says why. True when the open started or waits for the user's answer.
     function openSource(source) {
         if (!ws)
             return false;
+        if (!hasUnsavedEdits)
+            return openNow(source);
+        leaveEdit(function () {
+                root.openNow(source);
+            });
+        return true;
+    }
+    // An open of another file that fails leaves the media that was open as it was; the message
+    // then comes in a dialog over it, else on the start page.
+    property bool openInFlight: false
+    function openNow(source) {
         openError = "";
         var path = Paths.toLocalPath(source);
-        var started = isProjectPath(path) ? ws.loadProjectFrom(source) : ws.openMedia(source);
+        var project = isProjectPath(path);
+        var started = project ? ws.loadProjectFrom(source) : ws.openMedia(source);
+        openInFlight = started;
         if (!started) {
-            openError = qsTr("Could not open %1: the file does not exist or cannot be read.").arg(Format.baseName(path));
-            currentPageIndex = 0;
+            var message = qsTr("Could not open %1: the file does not exist or cannot be read.").arg(Format.baseName(path));
+            if (project && ws.projectSaveError)
+                message = qsTr("Could not open %1: %2").arg(Format.baseName(path)).arg(ws.projectSaveError);
+            showOpenFailure(message);
         }
         return started;
+    }
+    function showOpenFailure(message) {
+        if (hasMedia) {
+            noticeDialog.show(qsTr("The file could not be opened"), message);
+        } else {
+            openError = message;
+            currentPageIndex = 0;
+        }
+    }
+    // Closes the media (and the project with it), once unsaved edits are dealt with.
+    function closeMedia() {
+        if (!ws || !hasMedia)
+            return;
+        leaveEdit(function () {
+                root.ws.closeMedia();
+            });
+    }
+
+    // ---- unsaved edits -----------------------------------------------------------------------------
+    // Every way of leaving the current edit (another file or project, closing it, quitting) goes
+    // through leaveEdit: without unsaved edits it goes on at once; with them it asks Save / Don't
+    // save / Cancel. Save goes on only once the project was written (the save reports its end through
+    // projectSaved or projectSaveFailed); Cancel and a failed or abandoned save keep everything.
+    readonly property bool hasUnsavedEdits: !!ws && ws.projectDirty && hasMedia
+    property var pendingLeave: null
+    property var afterSave: null
+    function leaveEdit(action) {
+        if (!hasUnsavedEdits) {
+            action();
+            return;
+        }
+        pendingLeave = action;
+        unsavedDialog.open();
+    }
+    function saveThen(action) {
+        afterSave = action;
+        if (!ws.projectPath) {
+            saveAs();
+            return;
+        }
+        ws.saveProject();
     }
     function saveProject() {
         if (!ws || !hasMedia)
@@ -143,12 +200,13 @@ ThemedWindow {
 
     // Closing the window with unsaved edits asks first.
     property bool closeConfirmed: false
-    property bool closeAfterSave: false
     onClosing: close => {
-        if (closeConfirmed || !ws || !ws.projectDirty || !hasMedia)
+        if (closeConfirmed || !hasUnsavedEdits)
             return;
         close.accepted = false;
-        unsavedDialog.open();
+        leaveEdit(function () {
+                root.closeNow();
+            });
     }
     function closeNow() {
         closeConfirmed = true;
@@ -164,8 +222,22 @@ ThemedWindow {
                 root.showPage("cut");
             if (status === "error")
                 root.currentPageIndex = 0;
-            if (status === "ready")
+            if (status === "ready") {
                 root.openError = "";
+                root.openInFlight = false;
+            }
+        }
+        function onMediaErrorChanged() {
+            var message = root.ws.mediaError;
+            if (!message || !root.openInFlight)
+                return;
+            root.openInFlight = false;
+            // Over media that stays open; without media the start page shows it.
+            if (root.hasMedia)
+                noticeDialog.show(qsTr("The file could not be opened"), message);
+        }
+        function onMediaFileMissing(path, message) {
+            noticeDialog.show(qsTr("The media file is gone"), message);
         }
         function onMediaMetadataChanged() {
             if (root.ws.mediaDuration <= 0 && root.ws.mediaStatus !== "loading")
@@ -176,23 +248,49 @@ ThemedWindow {
         }
         function onProjectSaved(path) {
             toast.show(qsTr("Project saved to %1").arg(path));
-            if (root.closeAfterSave)
-                root.closeNow();
+            var next = root.afterSave;
+            root.afterSave = null;
+            if (next)
+                Qt.callLater(next);
         }
         function onProjectSaveFailed(message) {
-            root.closeAfterSave = false;
+            root.afterSave = null;
             saveFailed.text = message;
             saveFailed.open();
         }
         function onCorrupt_mp4_detected(path) {
+            root.openInFlight = false;
             repairOffer.damagedPath = path;
-            root.currentPageIndex = 0;
+            if (!root.hasMedia)
+                root.currentPageIndex = 0;
             repairOffer.open();
         }
         function onDecode_warning(message) {
             toast.show(message);
         }
     }
+
+    // ---- updates and the first start -------------------------------------------------------------
+    // A check the user asks for shows its outcome in the notice; the check at start-up only tells
+    // of a newer version. On the first start the two consent questions come first.
+    function checkForUpdatesNow() {
+        if (!updateController)
+            return;
+        if (updateLoader.item)
+            updateLoader.item.expectManualResult();
+        updateController.checkForUpdates(true);
+    }
+    function startUpChecks() {
+        if (!settingsModel)
+            return;
+        if (settingsModel.is_first_boot()) {
+            firstStartDialog.open();
+            return;
+        }
+        if (updateController && settingsModel.check_updates_on_startup() === true)
+            updateController.checkForUpdates(false);
+    }
+    Component.onCompleted: Qt.callLater(startUpChecks)
 
     onCurrentPageKeyChanged: {
         if (ws && ws.hintManager && (currentPageKey === "cut" || currentPageKey === "transcribe"))
@@ -228,6 +326,14 @@ ThemedWindow {
                         objectName: "openProjectMenuItem"
                         text: qsTr("Project…")
                         onTriggered: openProjectDialog.open()
+                    }
+                    MenuSeparator {
+                    }
+                    MenuItem {
+                        objectName: "closeMediaMenuItem"
+                        text: qsTr("Close")
+                        enabled: root.hasMedia
+                        onTriggered: root.closeMedia()
                     }
                 }
             }
@@ -354,6 +460,23 @@ ThemedWindow {
                 visible: feedbackLoader.status === Loader.Ready
                 onClicked: feedbackLoader.item.open()
             }
+            ToolButton {
+                id: helpButton
+                objectName: "helpButton"
+                text: qsTr("Help")
+                onClicked: helpMenu.open()
+                Menu {
+                    id: helpMenu
+                    y: helpButton.height
+                    x: helpButton.width - width
+                    MenuItem {
+                        objectName: "checkUpdatesNowItem"
+                        text: root.updateController && root.updateController.isChecking ? qsTr("Checking for updates…") : qsTr("Check for updates now")
+                        enabled: !!root.updateController && !root.updateController.isChecking
+                        onTriggered: root.checkForUpdatesNow()
+                    }
+                }
+            }
         }
     }
 
@@ -443,6 +566,8 @@ ThemedWindow {
         acceptLabel: qsTr("Save")
         nameFilters: [qsTr("Projects (*%1)").arg(root.projectExtension)]
         onAccepted: root.ws.saveProjectTo(selectedFile)
+        // No file chosen: whatever was to follow the save does not happen.
+        onRejected: root.afterSave = null
     }
     // The dialog's own items appear a moment after it opens.
     Timer {
@@ -512,12 +637,13 @@ ThemedWindow {
         anchors.centerIn: Overlay.overlay
         width: 480
         modal: true
+        closePolicy: Popup.CloseOnEscape
         Label {
             objectName: "unsavedChangesText"
             anchors.fill: parent
             wrapMode: Text.Wrap
             color: Theme.text
-            text: qsTr("Your edits of %1 are not saved yet.").arg(root.ws ? root.ws.mediaDisplayName : "")
+            text: qsTr("Your edits of %1 are not saved yet.").arg(root.documentName)
         }
         footer: DialogButtonBox {
             Button {
@@ -527,11 +653,14 @@ ThemedWindow {
             }
             Button {
                 objectName: "unsavedDiscardButton"
-                text: qsTr("Close without saving")
+                text: qsTr("Don't save")
                 DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
                 onClicked: {
+                    var next = root.pendingLeave;
+                    root.pendingLeave = null;
                     unsavedDialog.close();
-                    root.closeNow();
+                    if (next)
+                        Qt.callLater(next);
                 }
             }
             Button {
@@ -541,10 +670,89 @@ ThemedWindow {
             }
         }
         onAccepted: {
-            root.closeAfterSave = true;
-            root.saveProject();
+            var next = root.pendingLeave;
+            root.pendingLeave = null;
+            if (next)
+                root.saveThen(next);
         }
-        onRejected: root.closeAfterSave = false
+        onRejected: root.pendingLeave = null
+    }
+
+    // A message over the window: a file that could not be opened, a file that went away.
+    Dialog {
+        id: noticeDialog
+        objectName: "noticeDialog"
+        width: 520
+        anchors.centerIn: Overlay.overlay
+        modal: true
+        standardButtons: Dialog.Ok
+        function show(heading, message) {
+            title = heading;
+            noticeText.text = message;
+            open();
+        }
+        Label {
+            id: noticeText
+            objectName: "noticeText"
+            anchors.fill: parent
+            wrapMode: Text.Wrap
+            color: Theme.text
+        }
+    }
+
+    // The first start: whether to look for updates at each start, and whether usage statistics may
+    // be sent. Nothing is asked of the network before the answer.
+    Dialog {
+        id: firstStartDialog
+        objectName: "firstStartDialog"
+        title: qsTr("Welcome to Vellaro")
+        width: 520
+        anchors.centerIn: Overlay.overlay
+        modal: true
+        closePolicy: Popup.NoAutoClose
+        onAboutToShow: {
+            var updates = root.settingsModel ? root.settingsModel.check_updates_on_startup() : undefined;
+            var telemetry = root.settingsModel ? root.settingsModel.allow_telemetry() : undefined;
+            firstStartUpdates.checked = updates !== false;
+            firstStartTelemetry.checked = telemetry === true;
+        }
+        ColumnLayout {
+            anchors.fill: parent
+            spacing: Theme.spacing
+            Label {
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+                color: Theme.text
+                text: qsTr("Two choices before you start. You can change both later in the settings.")
+            }
+            CheckBox {
+                id: firstStartUpdates
+                objectName: "firstStartUpdates"
+                Layout.fillWidth: true
+                text: qsTr("Check for updates when the program starts")
+            }
+            CheckBox {
+                id: firstStartTelemetry
+                objectName: "firstStartTelemetry"
+                Layout.fillWidth: true
+                text: qsTr("Send anonymous usage statistics")
+            }
+        }
+        footer: DialogButtonBox {
+            Button {
+                objectName: "firstStartContinue"
+                text: qsTr("Continue")
+                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+            }
+        }
+        onAccepted: {
+            if (!root.settingsModel)
+                return;
+            root.settingsModel.set_check_updates_on_startup(firstStartUpdates.checked);
+            root.settingsModel.set_allow_telemetry(firstStartTelemetry.checked);
+            if (firstStartUpdates.checked && root.updateController)
+                root.updateController.checkForUpdates(false);
+        }
     }
 
     Dialog {
@@ -608,6 +816,8 @@ ThemedWindow {
         objectName: "repairDialogLoader"
         source: Qt.resolvedUrl("repair/RepairDialog.qml")
         onLoaded: {
+            // The repaired file opens as any other, asking first about unsaved edits.
+            item.openFile = path => root.openSource(path);
             item.parent = Overlay.overlay;
             item.workspace = Qt.binding(function () {
                     return root.ws;
