@@ -617,12 +617,19 @@ void MediaSessionController::on_project_media_created(const QVariant& result) {
 }
 
 void MediaSessionController::on_project_media_error(const QVariant& error) {
+    // The file that failed is the one the error names (or an empty one).
+    QString failed;
+    for (const QString& file :
+         project_files(pending_media_path_.value_or(QString()), deferred_project_state_.value_or(Json()))) {
+        const QFileInfo info(file);
+        if (failed.isEmpty() && (error.toString().contains(file) || (info.isFile() && info.size() == 0))) failed = file;
+    }
     pending_media_load_handle_.reset();
     pending_media_path_.reset();
     deferred_project_state_.reset();
     // The project's per-track state must not land on the media that stays.
     pending_timeline_state_.reset();
-    apply_media_error(error_text_or_default(error));
+    apply_media_error(error_text_or_default(error, failed));
     parts_.project_io->media_load_failed();
 }
 
