@@ -40,7 +40,7 @@ ThemedWindow {
     readonly property var ws: appWorkspaceController
     // While a dialog or popup is open the editing keys stay with it (Escape closes it, typing goes
     // into its fields).
-    readonly property bool popupOpen: historyPopup.visible || saveFailed.visible || repairOffer.visible || unsavedDialog.visible || openMenu.visible || viewMenu.visible || isOpen(exportLoader) || isOpen(repairLoader) || isOpen(settingsLoader) || isOpen(feedbackLoader)
+    readonly property bool popupOpen: historyPopup.visible || saveFailed.visible || repairOffer.visible || unsavedDialog.visible || noticeDialog.visible || firstStartDialog.visible || openMenu.visible || viewMenu.visible || helpMenu.visible || isOpen(exportLoader) || isOpen(repairLoader) || isOpen(settingsLoader) || isOpen(feedbackLoader)
     function isOpen(loader) {
         return !!loader.item && !!loader.item.visible;
     }
@@ -80,18 +80,83 @@ ThemedWindow {
     function isProjectPath(path) {
         return String(path).toLowerCase().endsWith(projectExtension.toLowerCase());
     }
-    // Opens a media file or a project given as a URL or path; a refusal says why.
+    // Opens a media file or a project given as a URL or path, once unsaved edits are dealt with (see
+    // leaveEdit); a refusal says why. True when the open started or waits for the user's answer.
     function openSource(source) {
         if (!ws)
             return false;
+        if (!hasUnsavedEdits)
+            return openNow(source);
+        leaveEdit(function () {
+                root.openNow(source);
+            });
+        return true;
+    }
+    // An open of another file that fails leaves the media that was open as it was; the message
+    // then comes in a dialog over it, else on the start page.
+    property bool openInFlight: false
+    function openNow(source) {
         openError = "";
         var path = Paths.toLocalPath(source);
-        var started = isProjectPath(path) ? ws.loadProjectFrom(source) : ws.openMedia(source);
+        var project = isProjectPath(path);
+        var started = project ? ws.loadProjectFrom(source) : ws.openMedia(source);
+        openInFlight = started;
         if (!started) {
-            openError = qsTr("Could not open %1: the file does not exist or cannot be read.").arg(Format.baseName(path));
-            currentPageIndex = 0;
+            var message = qsTr("Could not open %1: the file does not exist or cannot be read.").arg(Format.baseName(path));
+            if (project && ws.projectSaveError)
+                message = qsTr("Could not open %1: %2").arg(Format.baseName(path)).arg(ws.projectSaveError);
+            showOpenFailure(message);
         }
         return started;
+    }
+    function showOpenFailure(message) {
+        if (hasMedia) {
+            noticeDialog.show(qsTr("The file could not be opened"), message);
+        } else {
+            openError = message;
+            currentPageIndex = 0;
+        }
+    }
+    // Closes the media (and the project with it), once unsaved edits are dealt with.
+    // The repair dialog, for the damaged file given or one still to choose.
+    function openRepair(path) {
+        if (!repairLoader.item)
+            return;
+        repairLoader.item.damagedPath = path;
+        repairLoader.item.open();
+    }
+    // Closes the media and its project, after asking when edits are not saved.
+    function closeMedia() {
+        if (!ws || !hasMedia)
+            return;
+        leaveEdit(function () {
+                root.ws.closeMedia();
+            });
+    }
+
+    // ---- unsaved edits -----------------------------------------------------------------------------
+    // Every way of leaving the current edit (another file or project, closing it, quitting) goes
+    // through leaveEdit: without unsaved edits it goes on at once; with them it asks Save / Don't
+    // save / Cancel. Save goes on only once the project was written (the save reports its end through
+    // projectSaved or projectSaveFailed); Cancel and a failed or abandoned save keep everything.
+    readonly property bool hasUnsavedEdits: !!ws && ws.projectDirty && hasMedia
+    property var pendingLeave: null
+    property var afterSave: null
+    function leaveEdit(action) {
+        if (!hasUnsavedEdits) {
+            action();
+            return;
+        }
+        pendingLeave = action;
+        unsavedDialog.open();
+    }
+    function saveThen(action) {
+        afterSave = action;
+        if (!ws.projectPath) {
+            saveAs();
+            return;
+        }
+        ws.saveProject();
     }
     function saveProject() {
         if (!ws || !hasMedia)
@@ -113,26 +178,6 @@ ThemedWindow {
     function openExport() {
         if (hasMedia && exportLoader.item)
             exportLoader.item.open();
-    }
-    // The repair dialog, for the damaged file given or one still to choose.
-    function openRepair(path) {
-        if (!repairLoader.item)
-            return;
-        repairLoader.item.damagedPath = path;
-        repairLoader.item.open();
-    }
-    // Closes the media and its project, after asking when edits are not saved.
-    function closeMedia() {
-        if (!ws || !hasMedia)
-            return;
-        if (ws.projectDirty) {
-            unsavedDialog.afterDecision = function () {
-                root.ws.closeMedia();
-            };
-            unsavedDialog.open();
-            return;
-        }
-        ws.closeMedia();
     }
     function openSettings() {
         if (settingsLoader.item)
@@ -163,12 +208,13 @@ ThemedWindow {
 
     // Closing the window with unsaved edits asks first.
     property bool closeConfirmed: false
-    property bool closeAfterSave: false
     onClosing: close => {
-        if (closeConfirmed || !ws || !ws.projectDirty || !hasMedia)
+        if (closeConfirmed || !hasUnsavedEdits)
             return;
         close.accepted = false;
-        unsavedDialog.open();
+        leaveEdit(function () {
+                root.closeNow();
+            });
     }
     function closeNow() {
         closeConfirmed = true;
@@ -184,8 +230,22 @@ ThemedWindow {
                 root.showPage("cut");
             if (status === "error")
                 root.currentPageIndex = 0;
-            if (status === "ready")
+            if (status === "ready") {
                 root.openError = "";
+                root.openInFlight = false;
+            }
+        }
+        function onMediaErrorChanged() {
+            var message = root.ws.mediaError;
+            if (!message || !root.openInFlight)
+                return;
+            root.openInFlight = false;
+            // Over media that stays open; without media the start page shows it.
+            if (root.hasMedia)
+                noticeDialog.show(qsTr("The file could not be opened"), message);
+        }
+        function onMediaFileMissing(path, message) {
+            noticeDialog.show(qsTr("The media file is gone"), message);
         }
         function onMediaMetadataChanged() {
             if (root.ws.mediaDuration <= 0 && root.ws.mediaStatus !== "loading")
@@ -196,24 +256,49 @@ ThemedWindow {
         }
         function onProjectSaved(path) {
             toast.show(qsTr("Project saved to %1").arg(path));
-            if (root.closeAfterSave)
-                unsavedDialog.decided();
+            var next = root.afterSave;
+            root.afterSave = null;
+            if (next)
+                Qt.callLater(next);
         }
         function onProjectSaveFailed(message) {
-            root.closeAfterSave = false;
-            unsavedDialog.afterDecision = null;
+            root.afterSave = null;
             saveFailed.text = message;
             saveFailed.open();
         }
         function onCorrupt_mp4_detected(path) {
+            root.openInFlight = false;
             repairOffer.damagedPath = path;
-            root.currentPageIndex = 0;
+            if (!root.hasMedia)
+                root.currentPageIndex = 0;
             repairOffer.open();
         }
         function onDecode_warning(message) {
             toast.show(message);
         }
     }
+
+    // ---- updates and the first start -------------------------------------------------------------
+    // A check the user asks for shows its outcome in the notice; the check at start-up only tells
+    // of a newer version. On the first start the two consent questions come first.
+    function checkForUpdatesNow() {
+        if (!updateController)
+            return;
+        if (updateLoader.item)
+            updateLoader.item.expectManualResult();
+        updateController.checkForUpdates(true);
+    }
+    function startUpChecks() {
+        if (!settingsModel)
+            return;
+        if (settingsModel.is_first_boot()) {
+            firstStartDialog.open();
+            return;
+        }
+        if (updateController && settingsModel.check_updates_on_startup() === true)
+            updateController.checkForUpdates(false);
+    }
+    Component.onCompleted: Qt.callLater(startUpChecks)
 
     onCurrentPageKeyChanged: {
         if (ws && ws.hintManager && (currentPageKey === "cut" || currentPageKey === "transcribe"))
@@ -260,7 +345,7 @@ ThemedWindow {
                     }
                     MenuItem {
                         objectName: "closeMediaMenuItem"
-                        text: qsTr("Close media")
+                        text: qsTr("Close")
                         enabled: root.hasMedia
                         onTriggered: root.closeMedia()
                     }
@@ -389,6 +474,23 @@ ThemedWindow {
                 visible: feedbackLoader.status === Loader.Ready
                 onClicked: feedbackLoader.item.open()
             }
+            ToolButton {
+                id: helpButton
+                objectName: "helpButton"
+                text: qsTr("Help")
+                onClicked: helpMenu.open()
+                Menu {
+                    id: helpMenu
+                    y: helpButton.height
+                    x: helpButton.width - width
+                    MenuItem {
+                        objectName: "checkUpdatesNowItem"
+                        text: root.updateController && root.updateController.isChecking ? qsTr("Checking for updates…") : qsTr("Check for updates now")
+                        enabled: !!root.updateController && !root.updateController.isChecking
+                        onTriggered: root.checkForUpdatesNow()
+                    }
+                }
+            }
         }
     }
 
@@ -478,6 +580,8 @@ ThemedWindow {
         acceptLabel: qsTr("Save")
         nameFilters: [qsTr("Projects (*%1)").arg(root.projectExtension)]
         onAccepted: root.ws.saveProjectTo(selectedFile)
+        // No file chosen: whatever was to follow the save does not happen.
+        onRejected: root.afterSave = null
     }
     // The dialog's own items appear a moment after it opens.
     Timer {
@@ -547,23 +651,13 @@ ThemedWindow {
         anchors.centerIn: Overlay.overlay
         width: 480
         modal: true
-        // What follows the user's Save or Don't save: closing the window unless set.
-        property var afterDecision: null
-        function decided() {
-            root.closeAfterSave = false;
-            const action = afterDecision;
-            afterDecision = null;
-            if (action)
-                action();
-            else
-                root.closeNow();
-        }
+        closePolicy: Popup.CloseOnEscape
         Label {
             objectName: "unsavedChangesText"
             anchors.fill: parent
             wrapMode: Text.Wrap
             color: Theme.text
-            text: qsTr("Your edits of %1 are not saved yet.").arg(root.ws ? root.ws.mediaDisplayName : "")
+            text: qsTr("Your edits of %1 are not saved yet.").arg(root.documentName)
         }
         footer: DialogButtonBox {
             Button {
@@ -573,11 +667,14 @@ ThemedWindow {
             }
             Button {
                 objectName: "unsavedDiscardButton"
-                text: qsTr("Close without saving")
+                text: qsTr("Don't save")
                 DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
                 onClicked: {
+                    var next = root.pendingLeave;
+                    root.pendingLeave = null;
                     unsavedDialog.close();
-                    unsavedDialog.decided();
+                    if (next)
+                        Qt.callLater(next);
                 }
             }
             Button {
@@ -587,12 +684,88 @@ ThemedWindow {
             }
         }
         onAccepted: {
-            root.closeAfterSave = true;
-            root.saveProject();
+            var next = root.pendingLeave;
+            root.pendingLeave = null;
+            if (next)
+                root.saveThen(next);
         }
-        onRejected: {
-            root.closeAfterSave = false;
-            afterDecision = null;
+        onRejected: root.pendingLeave = null
+    }
+
+    // A message over the window: a file that could not be opened, a file that went away.
+    Dialog {
+        id: noticeDialog
+        objectName: "noticeDialog"
+        width: 520
+        anchors.centerIn: Overlay.overlay
+        modal: true
+        standardButtons: Dialog.Ok
+        function show(heading, message) {
+            title = heading;
+            noticeText.text = message;
+            open();
+        }
+        Label {
+            id: noticeText
+            objectName: "noticeText"
+            anchors.fill: parent
+            wrapMode: Text.Wrap
+            color: Theme.text
+        }
+    }
+
+    // The first start: whether to look for updates at each start, and whether usage statistics may
+    // be sent. Nothing is asked of the network before the answer.
+    Dialog {
+        id: firstStartDialog
+        objectName: "firstStartDialog"
+        title: qsTr("Welcome to Vellaro")
+        width: 520
+        anchors.centerIn: Overlay.overlay
+        modal: true
+        closePolicy: Popup.NoAutoClose
+        onAboutToShow: {
+            var updates = root.settingsModel ? root.settingsModel.check_updates_on_startup() : undefined;
+            var telemetry = root.settingsModel ? root.settingsModel.allow_telemetry() : undefined;
+            firstStartUpdates.checked = updates !== false;
+            firstStartTelemetry.checked = telemetry === true;
+        }
+        ColumnLayout {
+            anchors.fill: parent
+            spacing: Theme.spacing
+            Label {
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+                color: Theme.text
+                text: qsTr("Two choices before you start. You can change both later in the settings.")
+            }
+            CheckBox {
+                id: firstStartUpdates
+                objectName: "firstStartUpdates"
+                Layout.fillWidth: true
+                text: qsTr("Check for updates when the program starts")
+            }
+            CheckBox {
+                id: firstStartTelemetry
+                objectName: "firstStartTelemetry"
+                Layout.fillWidth: true
+                text: qsTr("Send anonymous usage statistics")
+            }
+        }
+        footer: DialogButtonBox {
+            Button {
+                objectName: "firstStartContinue"
+                text: qsTr("Continue")
+                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+            }
+        }
+        onAccepted: {
+            if (!root.settingsModel)
+                return;
+            root.settingsModel.set_check_updates_on_startup(firstStartUpdates.checked);
+            root.settingsModel.set_allow_telemetry(firstStartTelemetry.checked);
+            if (firstStartUpdates.checked && root.updateController)
+                root.updateController.checkForUpdates(false);
         }
     }
 
@@ -654,6 +827,8 @@ ThemedWindow {
         objectName: "repairDialogLoader"
         source: Qt.resolvedUrl("repair/RepairDialog.qml")
         onLoaded: {
+            // The repaired file opens as any other, asking first about unsaved edits.
+            item.openFile = path => root.openSource(path);
             item.parent = Overlay.overlay;
             item.workspace = Qt.binding(function () {
                     return root.ws;

@@ -16,6 +16,14 @@ Pane {
     readonly property bool busy: !!analysis && analysis.busy
     property string lastError: ""
     property string lastResult: ""
+    // The detection tab the message belongs to: it shows on that tab only.
+    property int messageTab: -1
+    // The tab of the run in flight (-1: none); a refusal without a run belongs to the tab shown.
+    property int runTab: -1
+    function settleMessageTab() {
+        messageTab = runTab >= 0 ? runTab : tabs.currentIndex;
+        runTab = -1;
+    }
 
     // Which audio tracks the detections listen to.
     property var selectedTracks: [0]
@@ -41,10 +49,12 @@ Pane {
         target: panel.analysis
         ignoreUnknownSignals: true
         function onErrorOccurred(message) {
+            panel.settleMessageTab();
             panel.lastError = message;
             panel.lastResult = "";
         }
         function onAnalysis_completed(segments) {
+            panel.settleMessageTab();
             panel.lastError = "";
             panel.lastResult = segments.length === 0 ? qsTr("Nothing found to cut") : segments.length === 1 ? qsTr("1 section cut") : qsTr("%1 sections cut").arg(segments.length);
         }
@@ -52,7 +62,21 @@ Pane {
             if (panel.analysis.busy) {
                 panel.lastError = "";
                 panel.lastResult = "";
+                panel.runTab = tabs.currentIndex;
             }
+        }
+    }
+    // A result tells what the last run cut: once the cuts change (undo, redo, any edit) it no
+    // longer holds. The run's own cuts land before its result is reported.
+    Connections {
+        target: panel.workspace
+        ignoreUnknownSignals: true
+        function onCutsChanged() {
+            panel.lastResult = "";
+        }
+        function onMediaMetadataChanged() {
+            panel.lastResult = "";
+            panel.lastError = "";
         }
     }
 
@@ -343,7 +367,7 @@ Pane {
         Label {
             objectName: "analysisMessage"
             Layout.fillWidth: true
-            visible: text.length > 0
+            visible: text.length > 0 && panel.messageTab === tabs.currentIndex
             wrapMode: Text.Wrap
             color: panel.lastError.length > 0 ? Theme.danger : Theme.success
             text: panel.lastError.length > 0 ? panel.lastError : panel.lastResult

@@ -18,6 +18,17 @@ ColumnLayout {
 
     spacing: Theme.spacing
 
+    // An addition that was refused after its file was read says why (a file that cannot be read,
+    // audio that cannot continue the first file's in one export); a file that joined clears it.
+    Connections {
+        target: list.workspace
+        ignoreUnknownSignals: true
+        function onJoinAddFailed(message) {
+            addError.text = message;
+        }
+    }
+    onFilesChanged: addError.text = ""
+
     RowLayout {
         Layout.fillWidth: true
         SectionLabel {

@@ -19,6 +19,8 @@ PanelDialog {
     // The output would replace one of the inputs: the repair is refused, and the field says why.
     readonly property bool outputIsInput: recovery !== null && recovery.outputPath.length > 0 && (recovery.outputPath === recovery.corruptPath || recovery.outputPath === recovery.referencePath)
     property string resultPath: ""
+    // How the repaired file is opened (a function of its path); the workspace's openMedia without one.
+    property var openFile: null
 
     title: qsTr("Repair a recording")
     width: Math.min(parent ? parent.width - 40 : 720, 720)
@@ -134,8 +136,12 @@ PanelDialog {
             text: qsTr("Open repaired file")
             visible: dialog.resultPath.length > 0 && dialog.workspace !== null && typeof dialog.workspace.openMedia === "function"
             onClicked: {
-                dialog.workspace.openMedia(dialog.resultPath);
+                const path = dialog.resultPath;
                 dialog.close();
+                if (dialog.openFile)
+                    dialog.openFile(path);
+                else
+                    dialog.workspace.openMedia(path);
             }
         }
         Button {

@@ -4,7 +4,7 @@ import QtQuick.Layouts
 
 // A strip that tells of a newer version once a check found one: the version, the download page,
 // the release notes and a button that hides it until the next check. A check the user asked for
-// that finds nothing says so for a few seconds.
+// says that it runs, and when it finds nothing newer or gets no answer, says so for a few seconds.
 Item {
     id: notice
     objectName: "updateNotice"
@@ -14,9 +14,21 @@ Item {
     property bool showNotes: false
     // The user asked for a check and it found nothing newer.
     property bool upToDate: false
+    // The user asked for a check and it got no answer (a failed check leaves no latest version).
+    property bool noAnswer: false
+    // A check the user asked for is running.
+    property bool awaitingManual: false
+    readonly property bool checking: awaitingManual && updateController !== null && updateController.isChecking
     readonly property bool available: updateController !== null && updateController.updateAvailable
 
-    visible: (available && !dismissed) || upToDate
+    // Called before the scene starts a check the user asked for.
+    function expectManualResult() {
+        awaitingManual = true;
+        upToDate = false;
+        noAnswer = false;
+    }
+
+    visible: (available && !dismissed) || upToDate || noAnswer || checking
     implicitHeight: visible ? column.implicitHeight + 16 : 0
     implicitWidth: column.implicitWidth + 24
 
@@ -24,15 +36,21 @@ Item {
         target: notice.updateController
         function onUpdateCheckComplete(updateAvailable, manual) {
             notice.dismissed = false;
-            notice.upToDate = manual && !updateAvailable;
-            if (notice.upToDate)
+            notice.awaitingManual = false;
+            const answered = notice.updateController.latestVersion !== "";
+            notice.upToDate = manual && !updateAvailable && answered;
+            notice.noAnswer = manual && !updateAvailable && !answered;
+            if (notice.upToDate || notice.noAnswer)
                 upToDateTimer.restart();
         }
     }
     Timer {
         id: upToDateTimer
         interval: 5000
-        onTriggered: notice.upToDate = false
+        onTriggered: {
+            notice.upToDate = false;
+            notice.noAnswer = false;
+        }
     }
 
     Rectangle {
@@ -56,7 +74,17 @@ Item {
                 objectName: "updateNoticeText"
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
-                text: notice.upToDate && !notice.available ? qsTr("You are using the latest version (%1).").arg(notice.updateController.currentVersion) : notice.updateController ? qsTr("Version %1 is available. You have %2.").arg(notice.updateController.latestVersion).arg(notice.updateController.currentVersion) : ""
+                text: {
+                    if (!notice.updateController)
+                        return "";
+                    if (notice.checking)
+                        return qsTr("Checking for updates…");
+                    if (notice.available)
+                        return qsTr("Version %1 is available. You have %2.").arg(notice.updateController.latestVersion).arg(notice.updateController.currentVersion);
+                    if (notice.noAnswer)
+                        return qsTr("The check for updates got no answer. Try again later.");
+                    return qsTr("You are using the latest version (%1).").arg(notice.updateController.currentVersion);
+                }
             }
             Button {
                 objectName: "updateNoticeDownload"

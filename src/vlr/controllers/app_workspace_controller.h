@@ -337,6 +337,10 @@ signals:
     void undoNotification(const QString& text);
     void requestFitToView();
     void corrupt_mp4_detected(const QString& path);
+    // A file for the join list was not added: the message says why.
+    void joinAddFailed(const QString& message);
+    // A file of the join list was moved or deleted while open.
+    void mediaFileMissing(const QString& path, const QString& message);
     void hwaccel_status_changed();
     void decode_warning(const QString& message);
     void frameStripShowFrameTypesChanged();

@@ -1,5 +1,7 @@
 #include "vlr/controllers/media_session_controller.h"
 
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QPointer>
 #include <QStringList>
 #include <QUrl>
@@ -25,6 +27,7 @@
 #include "vlr/media/mp4_recovery/mp4_recovery.h"
 #include "vlr/models/cuts/join_model.h"
 #include "vlr/models/cuts/undo_model.h"
+#include "vlr/models/export/join_files.h"
 #include "vlr/models/hints/hint_manager.h"
 #include "vlr/models/media/audio_tracks_model.h"
 #include "vlr/models/playback/playback_model.h"
@@ -45,6 +48,7 @@ namespace keys = models::project_keys;
 
 constexpr char MEDIA_PATH_ARG[] = "media_path";
 constexpr char MEDIA_PATHS_ARG[] = "media_paths";
+constexpr char FIRST_PATH_ARG[] = "first_path";
 constexpr char STATUS_IDLE[] = "idle";
 constexpr char STATUS_LOADING[] = "loading";
 constexpr char STATUS_READY[] = "ready";
@@ -60,7 +64,8 @@ struct OpenedMedia {
 
 OpenedMedia pair_from(const QVariant& value) {
     const QVariantList pair = value.toList();
-    if (pair.size() != 2) return {};
+    // A join-list addition's result carries a third element: why the file cannot join.
+    if (pair.size() != 2 && pair.size() != 3) return {};
     const QVariant& container = pair[0];
     if (container.metaType() != QMetaType::fromType<std::shared_ptr<splicora::MediaContainer>>()) return {};
     return {container.value<std::shared_ptr<splicora::MediaContainer>>(), pair[1].toString()};
@@ -93,9 +98,17 @@ bool path_exists(const QString& path) {
     return !path.isEmpty() && std::filesystem::exists(std::filesystem::path(path.toStdString()), ec);
 }
 
-// The error text of a failed open, "Failed to open media" when it is empty.
-QString error_text_or_default(const QVariant& error) {
+// The error text of a failed open, "Failed to open media" when it is empty. A file that is empty,
+// or that the demuxer finds no format in, is named as such instead of with the demuxer's own text.
+QString error_text_or_default(const QVariant& error, const QString& path = {}) {
     const QString text = error.toString();
+    if (!path.isEmpty()) {
+        const QFileInfo file(path);
+        const QString name = file.fileName();
+        if (file.isFile() && file.size() == 0) return QString::fromLatin1(MEDIA_FILE_EMPTY).arg(name);
+        if (text.contains(QLatin1String(NOT_MEDIA_DEMUXER_TEXT)))
+            return QString::fromLatin1(MEDIA_FILE_NOT_MEDIA).arg(name);
+    }
     return text.isEmpty() ? QString::fromLatin1(FAILED_TO_OPEN_MEDIA) : text;
 }
 
@@ -215,6 +228,10 @@ MediaSessionController::MediaSessionController(Parts parts, QObject* parent) : Q
             [this](const QVariant& range) { handle_time_range_selected(range); });
     connect(timeline, &models::TimelineBackend::mediaReady, this, [this] { handle_timeline_media_ready(); });
     connect(timeline, &models::TimelineBackend::statusChanged, this, [this] { sync_media_status(); });
+    file_watcher_ = new QFileSystemWatcher(this);
+    connect(file_watcher_, &QFileSystemWatcher::fileChanged, this,
+            [this](const QString& path) { on_watched_file_changed(path); });
+    connect(project->join_model(), &models::JoinModel::files_changed, this, [this] { watch_join_files(); });
 }
 
 MediaSessionController::~MediaSessionController() = default;
@@ -332,6 +349,11 @@ void MediaSessionController::set_media_status(const QString& value) {
 void MediaSessionController::apply_media_error(const QString& message) {
     media_error_ = message;
     emit mediaErrorChanged();
+    if (parts_.project_model->media_container()) {
+        // The media that was open stays as it was, name, duration, edit and status.
+        set_media_status(derived_media_status());
+        return;
+    }
     media_name_.clear();
     media_duration_ = 0.0;
     emit mediaMetadataChanged();
@@ -480,7 +502,7 @@ void MediaSessionController::on_media_container_error(const QVariant& error) {
     pending_media_load_handle_.reset();
     const QString failed = pending_media_path_.value_or(QString());
     pending_media_path_.reset();
-    const QString text = error_text_or_default(error);
+    const QString text = error_text_or_default(error, failed);
     if (failed.isEmpty() || !has_mp4_family_extension(failed)) {
         apply_media_error(text);
         return;
@@ -490,7 +512,12 @@ void MediaSessionController::on_media_container_error(const QVariant& error) {
     const std::uint64_t generation = media_load_generation_;
     QPointer<MediaSessionController> self(this);
     const auto current = [self, generation] { return self && self->media_load_generation_ == generation; };
-    models::Task task([failed] { return media::is_mp4_missing_moov(std::filesystem::path(failed.toStdString())); });
+    // Only a recording (a file-type box and media data) without its index is offered for repair,
+    // not any file that happens to carry an MP4 name.
+    models::Task task([failed] {
+        const std::filesystem::path path(failed.toStdString());
+        return media::is_mp4_missing_moov(path) && media::has_mp4_file_type_and_media_data(path);
+    });
     models::SubmitOptions options;
     options.pool_name = QString::fromLatin1(models::DEFAULT_POOL);
     options.priority = models::TaskPriority::HIGH;
@@ -509,7 +536,8 @@ void MediaSessionController::on_repair_check(const QString& failed, const QStrin
         apply_media_error(text);
         return;
     }
-    set_media_status(QString::fromLatin1(STATUS_IDLE));
+    // "idle" without media; media still attached keeps its status.
+    set_media_status(derived_media_status());
     parts_.recovery->set_corrupt_path(failed);
     emit corrupt_mp4_detected(failed);
 }
@@ -589,12 +617,19 @@ void MediaSessionController::on_project_media_created(const QVariant& result) {
 }
 
 void MediaSessionController::on_project_media_error(const QVariant& error) {
+    // The file that failed is the one the error names (or an empty one).
+    QString failed;
+    for (const QString& file :
+         project_files(pending_media_path_.value_or(QString()), deferred_project_state_.value_or(Json()))) {
+        const QFileInfo info(file);
+        if (failed.isEmpty() && (error.toString().contains(file) || (info.isFile() && info.size() == 0))) failed = file;
+    }
     pending_media_load_handle_.reset();
     pending_media_path_.reset();
     deferred_project_state_.reset();
     // The project's per-track state must not land on the media that stays.
     pending_timeline_state_.reset();
-    apply_media_error(error_text_or_default(error));
+    apply_media_error(error_text_or_default(error, failed));
     parts_.project_io->media_load_failed();
 }
 
@@ -643,6 +678,8 @@ bool MediaSessionController::edit_join_list(Edit&& edit) {
                                             [&media_changed] { media_changed = true; }));
         changed = edit();
     }
+    // The join list is part of the project: any change of it is an unsaved change.
+    if (changed) parts_.project_io->mark_dirty();
     // The transcription controller reset itself at the media change: it gets the segments back.
     if (media_changed && transcript.is_object() && !transcript.empty() && join_model->file_count() > 0)
         parts_.transcription->load_state(rekey_transcript(transcript, before, file_spans(*join_model), old_to_new));
@@ -654,7 +691,7 @@ void MediaSessionController::append_to_join_list(const std::shared_ptr<splicora:
     models::JoinModel* join_model = parts_.project_model->join_model();
     // The first file of an empty list is new media, not an edit.
     if (join_model->file_count() == 0) {
-        join_model->add_container(container, path.toStdString());
+        if (join_model->add_container(container, path.toStdString())) parts_.project_io->mark_dirty();
         return;
     }
     edit_join_list([&] { return join_model->add_container(container, path.toStdString()); });
@@ -666,8 +703,37 @@ bool MediaSessionController::addMedia(const QVariant& source) {
     if (pending_join_add_handle_) return false;
     set_media_status(QString::fromLatin1(STATUS_LOADING));
     pending_join_add_path_ = *path;
-    pending_join_add_handle_ = submit_open(
-        *path, models::TaskPriority::NORMAL, &MediaSessionController::join_add_generation_,
+    // The file is checked against the first file of the list as a joined export copies its audio
+    // tracks: a file that cannot continue their streams is refused now, not at the export.
+    QString first_path;
+    if (const auto entries = parts_.project_model->join_model()->entries(); !entries.empty() && entries.front())
+        first_path = QString::fromStdString(entries.front()->path);
+    models::Task task(
+        [](const TaskContext& context) {
+            const QString added = context.named_args.value(QString::fromLatin1(MEDIA_PATH_ARG)).toString();
+            const QString first = context.named_args.value(QString::fromLatin1(FIRST_PATH_ARG)).toString();
+            QVariantList result = create_media_container(added).toList();
+            QString why;
+            if (!first.isEmpty()) {
+                const auto container = result[0].value<std::shared_ptr<splicora::MediaContainer>>();
+                splicora::AudioExportInfo audio;
+                for (std::size_t i = 0; i < container->audio_tracks.size(); ++i)
+                    audio.output_tracks.emplace_back(splicora::AudioExportSettings{"passthru"});
+                try {
+                    why = QString::fromStdString(
+                        models::join_incompatibility(first.toStdString(), added.toStdString(), false, &audio));
+                } catch (const std::exception& e) {
+                    why = QString::fromStdString(e.what());
+                }
+            }
+            result.push_back(why);
+            return QVariant(result);
+        },
+        models::TaskSignature{QStringList{QString::fromLatin1(MEDIA_PATH_ARG), QString::fromLatin1(FIRST_PATH_ARG)}});
+    pending_join_add_handle_ = submit(
+        std::move(task),
+        QVariantMap{{QString::fromLatin1(MEDIA_PATH_ARG), *path}, {QString::fromLatin1(FIRST_PATH_ARG), first_path}},
+        models::TaskPriority::NORMAL, &MediaSessionController::join_add_generation_,
         &MediaSessionController::on_join_container_created, &MediaSessionController::on_join_container_error);
     return true;
 }
@@ -681,17 +747,64 @@ void MediaSessionController::on_join_container_created(const QVariant& result) {
     }
     pending_join_add_path_.reset();
     pending_join_add_handle_.reset();
+    const QVariantList triple = result.toList();
+    const QString why = triple.size() == 3 ? triple[2].toString() : QString();
+    if (!why.isEmpty()) {
+        close_opened(opened);
+        sync_media_status();
+        emit join_add_failed(QString::fromLatin1(CANNOT_JOIN_PREFIX) + why);
+        return;
+    }
     append_to_join_list(opened.front().container, opened.front().path);
     sync_media_status();
 }
 
 void MediaSessionController::on_join_container_error(const QVariant& error) {
     if (!pending_join_add_path_) return;
-    log.warning("Adding %s failed: %s", pending_join_add_path_->toStdString().c_str(),
-                error.toString().toStdString().c_str());
+    const QString failed = *pending_join_add_path_;
+    log.warning("Adding %s failed: %s", failed.toStdString().c_str(), error.toString().toStdString().c_str());
     pending_join_add_path_.reset();
     pending_join_add_handle_.reset();
     sync_media_status();
+    emit join_add_failed(error_text_or_default(error, failed));
+}
+
+// --- files that disappear ----------------------------------------------------------------------------
+
+void MediaSessionController::watch_join_files() {
+    QStringList paths;
+    for (const auto& entry : parts_.project_model->join_model()->entries())
+        if (entry) paths << QString::fromStdString(entry->path);
+    const QStringList watched = file_watcher_->files();
+    QStringList gone;
+    for (const QString& path : watched)
+        if (!paths.contains(path)) gone << path;
+    if (!gone.isEmpty()) file_watcher_->removePaths(gone);
+    QStringList added;
+    for (const QString& path : paths)
+        if (!watched.contains(path) && !added.contains(path)) added << path;
+    if (!added.isEmpty()) file_watcher_->addPaths(added);
+}
+
+void MediaSessionController::on_watched_file_changed(const QString& path) {
+    if (QFileInfo::exists(path)) {
+        // Replaced by a new file of the same name (a save through a temporary file): watch that one.
+        if (!file_watcher_->files().contains(path)) file_watcher_->addPath(path);
+        return;
+    }
+    bool listed = false;
+    for (const auto& entry : parts_.project_model->join_model()->entries())
+        listed = listed || (entry && QString::fromStdString(entry->path) == path);
+    if (!listed) return;
+    // The watch ends with the file; a file put back under its name is watched again at the next
+    // change of the list.
+    file_watcher_->removePath(path);
+    parts_.transport->pause();
+    const QString message = QString::fromLatin1(MEDIA_FILE_GONE).arg(path);
+    log.warning("%s", message.toStdString().c_str());
+    media_error_ = message;
+    emit mediaErrorChanged();
+    emit media_file_missing(path, message);
 }
 
 bool MediaSessionController::removeMedia(int index) {

@@ -11,6 +11,12 @@
 // otherwise the status follows the timeline backend, and once "error" it changes only by a direct
 // set (a new load, a join-list addition, the removal of the media or a successful attach).
 //
+// An open that fails while media is attached leaves that media as it was: shown, with its edit and
+// its status; only the error text tells of the failure. A join-list addition that fails, or whose
+// file cannot continue the first file's streams in a joined export, reports why through
+// join_add_failed. A file of the join list that disappears while open is reported through
+// media_file_missing.
+//
 // The join list: editing it (adding, removing, reordering files, choosing the hero file) keeps the
 // cuts, the undo history and the transcript of the files still present; only replacing the media
 // (opening other media or a project, clearing the list) resets them.
@@ -21,6 +27,7 @@
 // engine follows.
 #pragma once
 
+#include <QFileSystemWatcher>
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -59,6 +66,16 @@ class TransportController;
 inline constexpr char UNABLE_TO_LOCATE_MEDIA[] = "Unable to locate media file";
 inline constexpr char FAILED_TO_OPEN_MEDIA[] = "Failed to open media";
 inline constexpr char MEDIA_NOT_FOUND[] = "Media file not found: ";
+// A failed open of a file with nothing in it, or with no format the demuxer knows (%1: its name).
+inline constexpr char MEDIA_FILE_EMPTY[] = "%1 is empty: it holds no video or audio.";
+inline constexpr char MEDIA_FILE_NOT_MEDIA[] = "%1 is not a video or audio file, or it is damaged.";
+// The demuxer's text for a file it finds no format in.
+inline constexpr char NOT_MEDIA_DEMUXER_TEXT[] = "Invalid data found when processing input";
+// A file of the join list that was moved or deleted while open (%1: its path).
+inline constexpr char MEDIA_FILE_GONE[] =
+    "%1 is no longer there: it was moved or deleted. Put it back to go on playing and exporting it.";
+// Before why a file cannot be added to the join list.
+inline constexpr char CANNOT_JOIN_PREFIX[] = "Cannot join ";
 
 // A location from the scene as a file path: a local-file QUrl or a text (a file URL, a path, or a
 // Windows path with a drive letter); none for other URLs and other values. The path is neither made
@@ -135,6 +152,8 @@ signals:
     void mediaMetadataChanged();
     void mediaErrorChanged();
     void corrupt_mp4_detected(const QString& path);
+    void join_add_failed(const QString& message);
+    void media_file_missing(const QString& path, const QString& message);
 
 private:
     using Handler = void (MediaSessionController::*)(const QVariant&);
@@ -153,6 +172,9 @@ private:
     void on_media_container_error(const QVariant& error);
     void on_join_container_created(const QVariant& result);
     void on_join_container_error(const QVariant& error);
+    // Watches the files of the join list for their disappearance.
+    void watch_join_files();
+    void on_watched_file_changed(const QString& path);
     void on_repair_check(const QString& failed, const QString& text, bool missing_moov);
     void handle_project_media_load_requested(const QString& media_path, const Json& deferred_state);
     void on_project_media_created(const QVariant& result);
@@ -190,6 +212,7 @@ private:
     // A change of the join list that keeps the media (add, remove, reorder, hero file), as opposed to
     // replacing it; set around those edits so attach() keeps cuts, undo and transcript.
     bool editing_join_list_ = false;
+    QFileSystemWatcher* file_watcher_ = nullptr;
     QString media_status_ = QStringLiteral("idle");
     QString media_error_;
     QString media_name_;

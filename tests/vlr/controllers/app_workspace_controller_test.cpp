@@ -297,6 +297,8 @@ TEST(WorkspaceQmlSurface, SignalsPropertiesAndSlotsAsTheSceneNamesThem) {
                                      "undoNotification(QString)",
                                      "requestFitToView()",
                                      "corrupt_mp4_detected(QString)",
+                                     "joinAddFailed(QString)",
+                                     "mediaFileMissing(QString,QString)",
                                      "hwaccel_status_changed()",
                                      "decode_warning(QString)",
                                      "frameStripShowFrameTypesChanged()",

@@ -150,7 +150,8 @@ TEST(AppWorkspaceProject, AMissingFileIsNamedAndNothingOfTheProjectIsLoaded) {
         const fs::path project = write_project(
             w, "missing.vlrproj", Json{{"media_path", files[0]}, {"join_files", files}, {"cuts", {{0.1, 0.2}}}});
         ASSERT_TRUE(w.workspace.loadProjectFrom(path_arg(project)));
-        EXPECT_EQ(w.status(), "error");
+        // The media shown before keeps its status; the error text tells of the failure.
+        EXPECT_EQ(w.status(), "ready");
         EXPECT_EQ(w.workspace._get_mediaError().toStdString(), "Media file not found: " + gone);
         EXPECT_EQ(w.join_paths(), std::vector<std::string>{shown.string()});
         EXPECT_TRUE(cuts_of(w).empty());
@@ -171,8 +172,9 @@ TEST(AppWorkspaceProject, AFailedProjectOpenKeepsThePreviousProject) {
     ASSERT_TRUE(w.workspace.loadProjectFrom(path_arg(project)));
     // While the media opens, the project is not yet the current one.
     EXPECT_EQ(w.workspace._get_projectPath().toStdString(), earlier.string());
-    ASSERT_TRUE(w.wait_for("error"));
-    EXPECT_NE(w.workspace._get_mediaError(), "");
+    ASSERT_TRUE(test::spin_until([&] { return !w.workspace._get_mediaError().isEmpty(); }, 20000));
+    EXPECT_EQ(w.status(), "ready") << "the media shown before stays as it was";
+    EXPECT_EQ(w.workspace._get_mediaError(), "broken.mp4 is not a video or audio file, or it is damaged.");
     EXPECT_EQ(w.workspace._get_projectPath().toStdString(), earlier.string());
     EXPECT_EQ(w.join_paths(), std::vector<std::string>{shown.string()});
 }

@@ -71,7 +71,8 @@ TEST(MediaSession, AnMp4WithoutItsIndexIsOfferedForRepair) {
     ASSERT_TRUE(w.workspace.openMedia(path_arg(broken)));
     ASSERT_TRUE(test::spin_until([&] { return !events.events.empty(); }));
     EXPECT_EQ(events.take(), std::vector<std::string>{"corrupt " + broken.string()});
-    EXPECT_EQ(w.status(), "idle");
+    // The media open before keeps its status ("idle" only without media).
+    EXPECT_EQ(w.status(), "ready");
     EXPECT_EQ(w.workspace._get_mediaError(), "");
     auto* recovery = qobject_cast<RecoveryController*>(w.workspace._get_recoveryController());
     ASSERT_NE(recovery, nullptr);
@@ -79,6 +80,36 @@ TEST(MediaSession, AnMp4WithoutItsIndexIsOfferedForRepair) {
     // The media shown before stays attached and named.
     EXPECT_EQ(w.workspace._get_mediaDisplayName().toStdString(), shown);
     EXPECT_EQ(w.join()->file_count(), 1);
+}
+
+TEST(MediaSession, AFailedOpenLeavesTheOpenMediaAsItWasAndSaysWhy) {
+    Workspace w("ws_load_keeps");
+    const fs::path path = clip("load_keeps.mp4", "1");
+    w.open(path);
+    const double duration = w.workspace._get_mediaDuration();
+    const fs::path empty = w.in_dir("empty.mp4");
+    test::write_text(empty, "");
+    const fs::path text = w.in_dir("notes.mp4");
+    test::write_text(text, "Shopping list\nmilk\nbread\n");
+    struct Case {
+        fs::path file;
+        QString error;
+    };
+    for (const Case& c : {Case{empty, "empty.mp4 is empty: it holds no video or audio."},
+                          Case{text, "notes.mp4 is not a video or audio file, or it is damaged."},
+                          Case{w.in_dir("gone.mp4"), "Unable to locate media file"}}) {
+        SCOPED_TRACE(c.file.filename().string());
+        test::SignalRecorder events;
+        events.on(&w.workspace, &AppWorkspaceController::corrupt_mp4_detected, "corrupt");
+        w.workspace.openMedia(path_arg(c.file));
+        ASSERT_TRUE(test::spin_until([&] { return !w.workspace._get_mediaError().isEmpty(); }, 10000));
+        ASSERT_TRUE(w.wait_for("ready"));
+        EXPECT_EQ(w.workspace._get_mediaError(), c.error);
+        EXPECT_TRUE(events.take().empty()) << "a file that is no recording is not offered for repair";
+        EXPECT_EQ(w.workspace._get_mediaDisplayName().toStdString(), path.filename().string());
+        EXPECT_EQ(w.workspace._get_mediaDuration(), duration);
+        EXPECT_EQ(w.join_paths(), std::vector<std::string>{path.string()});
+    }
 }
 
 TEST(MediaSession, TheOfferedRepairMakesAFileThatOpens) {
@@ -153,11 +184,15 @@ TEST(MediaSession, AFailedAdditionShowsNoErrorAndAcceptsTheNext) {
     test::write_text(broken, std::string(2000, 'x'));
     test::SignalRecorder statuses;
     statuses.on(&w.workspace, &AppWorkspaceController::mediaStatusChanged, [&] { return w.status().toStdString(); });
+    QString refusal;
+    QObject::connect(&w.workspace, &AppWorkspaceController::joinAddFailed, &w.workspace,
+                     [&](const QString& message) { refusal = message; });
     ASSERT_TRUE(w.workspace.addMedia(path_arg(broken)));
     EXPECT_FALSE(w.workspace.addMedia(path_arg(path))) << "one addition at a time";
     ASSERT_TRUE(test::spin_until([&] { return statuses.events.size() >= 2; }));
     EXPECT_EQ(statuses.take(), (std::vector<std::string>{"loading", "ready"}));
     EXPECT_EQ(w.workspace._get_mediaError(), "");
+    EXPECT_EQ(refusal, "broken.mp4 is not a video or audio file, or it is damaged.");
     EXPECT_EQ(w.join_paths(), std::vector<std::string>{path.string()});
     ASSERT_TRUE(w.workspace.addMedia(path_arg(path)));
     ASSERT_TRUE(test::spin_until([&] { return w.join()->file_count() == 2; }));

@@ -366,6 +366,45 @@ RecoveryResult recover_media(const fs::path& corrupt_path, const fs::path& refer
     }
 }
 
+bool has_mp4_file_type_and_media_data(const fs::path& path) {
+    std::error_code ec;
+    const std::uintmax_t file_size = fs::file_size(path, ec);
+    if (ec || file_size < 16) return false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    // The top level, header by header; a recording has few boxes before its samples.
+    constexpr int MAX_TOP_LEVEL_BOXES = 1024;
+    std::uint64_t offset = 0;
+    for (int index = 0; index < MAX_TOP_LEVEL_BOXES && offset + 8 <= file_size; ++index) {
+        std::uint8_t header[16] = {};
+        in.clear();
+        in.seekg(static_cast<std::streamoff>(offset));
+        const std::uint64_t want = std::min<std::uint64_t>(16, file_size - offset);
+        if (!in.read(reinterpret_cast<char*>(header), static_cast<std::streamsize>(want))) return false;
+        const ByteView view(header, static_cast<std::size_t>(want));
+        const std::uint32_t size32 = read_u32(view, 0);
+        const std::string type(reinterpret_cast<const char*>(header) + 4, 4);
+        std::uint64_t header_size = 8;
+        std::uint64_t box_size = size32;
+        if (size32 == 1) {
+            if (want < 16) return false;
+            header_size = 16;
+            box_size = read_u64(view, 8);
+        } else if (size32 == 0) {
+            box_size = file_size - offset;  // the rest of the file
+        }
+        if (box_size < header_size) return false;
+        if (index == 0) {
+            // The file-type box first: major brand and minor version at least.
+            if (type != "ftyp" || box_size < header_size + 8 || box_size > file_size) return false;
+        } else if (type == "mdat") {
+            return offset + header_size < file_size;
+        }
+        offset += box_size;
+    }
+    return false;
+}
+
 bool is_mp4_missing_moov(const fs::path& path) {
     std::error_code ec;
     if (!fs::exists(path, ec) || ec) return false;

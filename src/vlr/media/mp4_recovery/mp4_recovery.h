@@ -67,4 +67,10 @@ bool is_same_file(const std::filesystem::path& output_path, const std::filesyste
 // "moov" bytes beyond them, in bounded blocks. A missing, empty or unreadable file gives false.
 bool is_mp4_missing_moov(const std::filesystem::path& path);
 
+// Whether the file is an MP4-family recording at all: it starts with a file-type box ("ftyp") and
+// its top level holds a media data box ("mdat") with at least one byte of samples in the file. A
+// file of any other kind that carries an MP4 name (text, another container) gives false, as does a
+// missing, empty or unreadable file.
+bool has_mp4_file_type_and_media_data(const std::filesystem::path& path);
+
 }  // namespace vlr::media

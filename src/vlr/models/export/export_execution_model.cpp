@@ -13,11 +13,17 @@
 #include <QtQml/qqml.h>
 #include <QTimer>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <iostream>
 #include <mutex>
 
 namespace vlr::models {
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -177,6 +183,7 @@ bool ExportExecutionModel::start_export(std::shared_ptr<splicora::MediaContainer
     }
     if (!media_container) throw std::invalid_argument("No media to export");
     if (refuse_if_running()) return false;
+    if (refuse_obstacle({media_container->path}, config->output_path)) return false;
 
     // The engine's inputs, built before anything changes: a failure here reaches the caller.
     auto export_info = std::make_shared<splicora::AudioExportInfo>(passthrough_tracks(config->output_tracks));
@@ -228,6 +235,7 @@ bool ExportExecutionModel::start_export(std::shared_ptr<splicora::MediaContainer
 
 bool ExportExecutionModel::start_join(JoinRequest request, bool debug_sync) {
     if (refuse_if_running()) return false;
+    if (refuse_obstacle(request.input_paths, request.output_path)) return false;
     auto shared = std::make_shared<JoinRequest>(std::move(request));
     auto entries = std::make_shared<const std::vector<SubtitleSegment>>(shared->subtitle_segments);
     auto cancel = std::make_shared<splicora::CancelObject>();
@@ -324,7 +332,51 @@ void ExportExecutionModel::handle_task_error(const std::string& message) {
     set_status(ExportStatus::ERROR);
     set_error_message(message);
     log.warning("Export failed: %s", message.c_str());
+    // A source that went away or a folder that refuses the file while the job ran: said as such.
+    if (const std::string obstacle = export_obstacle(job_sources_, job_output_); !obstacle.empty()) {
+        emit export_failed(QString::fromStdString(obstacle));
+        return;
+    }
     emit export_failed(QString::fromStdString(message + "\n" + EXPORT_HELP_TEXT + support_email()));
+}
+
+bool ExportExecutionModel::refuse_obstacle(const std::vector<std::string>& sources, const std::string& output_path) {
+    const std::string obstacle = export_obstacle(sources, output_path);
+    if (obstacle.empty()) {
+        job_sources_ = sources;
+        job_output_ = output_path;
+        return false;
+    }
+    log.warning("Export refused: %s", obstacle.c_str());
+    reset_progress();
+    set_error_message(obstacle);
+    set_status(ExportStatus::ERROR);
+    emit export_failed(QString::fromStdString(obstacle));
+    return true;
+}
+
+std::string export_obstacle(const std::vector<std::string>& sources, const std::string& output_path) {
+    std::error_code ec;
+    for (const std::string& source : sources) {
+        if (!source.empty() && !fs::exists(fs::path(source), ec))
+            return SOURCE_FILE_GONE_PREFIX + source + SOURCE_FILE_GONE_SUFFIX;
+    }
+    if (output_path.empty()) return {};
+    fs::path folder = fs::path(output_path).parent_path();
+    if (folder.empty()) folder = ".";
+    if (!fs::is_directory(folder, ec)) return {};
+    // The one sure test of a folder is making a file in it (permissions, read-only mounts, and
+    // file systems that refuse new files whatever the permissions say).
+    const fs::path probe = folder / (".vellaro-write-check-" + std::to_string(::getpid()));
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    if (fd >= 0) {
+        ::close(fd);
+        fs::remove(probe, ec);
+        return {};
+    }
+    if (errno == EACCES || errno == EPERM || errno == EROFS)
+        return CANNOT_WRITE_PREFIX + folder.string() + PERMISSION_DENIED_SUFFIX;
+    return {};
 }
 
 void ExportExecutionModel::handle_task_cancelled() {

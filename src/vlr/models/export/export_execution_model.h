@@ -51,6 +51,17 @@ inline constexpr char EXPORT_HELP_TEXT[] =
     "Something went wrong.\nCheck that the chosen file format supports the chosen audio settings and if the problem "
     "persists, send a bug report to ";
 inline constexpr char MILESTONE_RAN_EXPORT[] = "ran_export";
+// What keeps an export from running that the user can mend, said as it is (no bug report asked for).
+inline constexpr char SOURCE_FILE_GONE_PREFIX[] = "The source file ";
+inline constexpr char SOURCE_FILE_GONE_SUFFIX[] = " is no longer there";
+inline constexpr char CANNOT_WRITE_PREFIX[] = "Cannot write to ";
+inline constexpr char PERMISSION_DENIED_SUFFIX[] = ": permission denied";
+
+// Why an export of `sources` into `output_path` cannot run, in words the user can act on: "The
+// source file <path> is no longer there" for the first missing source, "Cannot write to <folder>:
+// permission denied" when no file can be made in the output's folder (tried with a probe file that
+// is removed at once); empty when neither holds. Other failures are left to the export itself.
+std::string export_obstacle(const std::vector<std::string>& sources, const std::string& output_path);
 
 // The statistics of the last completed export.
 struct ExportStats {
@@ -161,6 +172,9 @@ private:
     void handle_task_error(const std::string& message);
     void handle_task_cancelled();
     void set_task_handle(std::shared_ptr<TaskHandle> handle);
+    // Refuses a job export_obstacle finds a reason against (ERROR, export_failed with the reason);
+    // otherwise remembers its files for the failure report and returns false.
+    bool refuse_obstacle(const std::vector<std::string>& sources, const std::string& output_path);
 
     std::shared_ptr<splicora::CancelObject> cancel_object_;
     std::unique_ptr<TaskManager> own_task_manager_;
@@ -174,6 +188,9 @@ private:
     std::string error_message_;
     ExportStats export_stats_;
     std::uint64_t job_id_ = 0;  // the current job; callbacks of older ones are dropped
+    // The current job's source files and output, to tell a failure the user can mend.
+    std::vector<std::string> job_sources_;
+    std::string job_output_;
     bool running_inline_ = false;
 };
 

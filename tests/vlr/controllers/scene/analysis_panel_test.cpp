@@ -40,6 +40,37 @@ TEST_F(AnalysisPanelScene, SilenceDetectionCutsTheSilenceAsOneUndoStep) {
     grab(window, "analysis_silence");
 }
 
+TEST_F(AnalysisPanelScene, TheResultLineGoesOnceTheCutsChangeAndShowsOnItsOwnTabOnly) {
+    if (rerun_under_xvfb()) return;
+    open_with_panel();
+    const auto run_silence = [&] {
+        click(window, item("silenceToolItem"));
+        click(window, item("silenceApplyButton"));
+        ASSERT_TRUE(spin_until([&] { return !project.get_cuts().empty() && !analysis->busy(); }, 10000));
+        settle(window);
+        ASSERT_NE(find(window, "analysisMessage"), nullptr);
+        EXPECT_EQ(text_of(find(window, "analysisMessage")), "1 section cut");
+    };
+    run_silence();
+    undo.undo();
+    settle(window);
+    EXPECT_EQ(find(window, "analysisMessage"), nullptr) << "the undone cut is no result any more";
+    undo.redo();
+    settle(window);
+    EXPECT_EQ(find(window, "analysisMessage"), nullptr) << "nor is the redone one";
+
+    undo.undo();
+    run_silence();
+    click(window, item("speechlessToolItem"));
+    EXPECT_EQ(find(window, "analysisMessage"), nullptr) << "the silence result is not the speechless tab's";
+    click(window, item("silenceToolItem"));
+    EXPECT_NE(find(window, "analysisMessage"), nullptr);
+    // Any other cut edit ends it too.
+    project.cut_range(0.2, 0.4);
+    settle(window);
+    EXPECT_EQ(find(window, "analysisMessage"), nullptr);
+}
+
 TEST_F(AnalysisPanelScene, TheThresholdPickerSetsTheSilenceThreshold) {
     if (rerun_under_xvfb()) return;
     open_with_panel();

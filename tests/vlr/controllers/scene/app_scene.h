@@ -6,6 +6,7 @@
 #include <QQuickWindow>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "scene_harness.h"
@@ -16,14 +17,17 @@
 namespace vlr::test::scene {
 
 struct AppScene {
-    // Hints stay off unless asked for, so that they cover nothing a test looks at.
-    explicit AppScene(const std::string& name, bool hints = false)
+    // Hints stay off unless asked for, so that they cover nothing a test looks at. `prepare` may
+    // change the settings before the shell starts (after the defaults below).
+    explicit AppScene(const std::string& name, bool hints = false,
+                      const std::function<void(models::SettingsModel&)>& prepare = {})
         : dir(scratch_dir(name)), settings(dir / "settings.conf", dir / "keysets") {
         use_the_programs_style();
         // Not a first start: no consent questions, nothing asked of the network.
         settings.set_check_updates_on_startup(false);
         settings.set_allow_telemetry(false);
         settings.set_hints_enabled(hints);
+        if (prepare) prepare(settings);
         controllers::MainController::Options options;
         options.qml_path = QString::fromStdString(qml_dir().string());
         options.resource_dir = QString::fromStdString(resources(dir).string());

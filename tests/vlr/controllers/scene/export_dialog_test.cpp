@@ -6,6 +6,8 @@
 
 #include <QGuiApplication>
 
+#include <unistd.h>
+
 #include "panel_scene.h"
 #include "support/fixtures.h"
 #include "support/qt_support.h"
@@ -125,6 +127,51 @@ TEST_F(SceneExport, TheFormsMessagesAppearInlineAndBlockTheExport) {
     key(window, Qt::Key_Down);  // MOV
     EXPECT_EQ(workspace->form_controller->_get_output_path().toStdString(), (dir / "out.mov").string());
     EXPECT_EQ(text_of(named(window, "exportOutputPathFieldInput")).toStdString(), (dir / "out.mov").string());
+}
+
+TEST_F(SceneExport, AFolderThatRefusesTheFileOrAMissingSourceIsSaidAsSuch) {
+    ASSERT_TRUE(open_and_load(panel_clip("2")));
+    // A folder the program may not write into: one without write permission, and for the
+    // superuser, who writes anywhere else, the system's own file system.
+    fs::path locked = dir / "locked";
+    fs::create_directories(locked);
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+    if (::geteuid() == 0) locked = "/sys";
+    struct Case {
+        const char* what;
+        std::function<void()> prepare;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"read-only folder",
+         [&] {
+             type_into(window, named(window, "exportOutputPathFieldInput"),
+                       QString::fromStdString((locked / "out.mp4").string()));
+         },
+         "Cannot write to " + locked.string() + ": permission denied"},
+        {"source deleted",
+         [&] {
+             type_into(window, named(window, "exportOutputPathFieldInput"),
+                       QString::fromStdString((dir / "out.mp4").string()));
+             fs::remove(media);
+         },
+         "The source file " + media.string() + " is no longer there"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.prepare();
+        settle(window);
+        ASSERT_TRUE(named(window, "startExportButton")->isEnabled());
+        ASSERT_TRUE(click(window, "startExportButton"));
+        ASSERT_TRUE(spin_until([&] { return finished(); }, 30000));
+        EXPECT_EQ(execution().status(), models::ExportStatus::ERROR);
+        QQuickItem* result = named(window, "exportResult");
+        ASSERT_TRUE(spin_until([&] { return shown(result); }));
+        EXPECT_EQ(result->property("text").toString().toStdString(), c.message);
+        grab(window, std::string("export_refused_") + (c.what[0] == 'r' ? "folder" : "source"));
+    }
+    EXPECT_FALSE(fs::exists(dir / "out.mp4"));
+    fs::permissions(dir / "locked", fs::perms::owner_all);
 }
 
 TEST_F(SceneExport, TheAudioTracksAndTheirMixAreChosenInTheDialog) {

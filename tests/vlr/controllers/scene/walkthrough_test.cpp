@@ -102,9 +102,13 @@ struct Walkthrough : ::testing::Test {
         EXPECT_NE(found, nullptr) << name.toStdString();
         return found;
     }
-    // Opens the file and waits until it is ready to edit.
+    // Opens the file and waits until it is ready to edit; unsaved edits of the open media are
+    // given up when the window asks.
     void open(const std::string& path) {
         ASSERT_TRUE(open_source(window, path)) << path;
+        QObject* question = named_object(window, "unsavedChangesDialog");
+        if (question && question->property("visible").toBool())
+            ASSERT_TRUE(click(window, find(window, "unsavedDiscardButton")));
         // Ready to edit: the cut page, the waveform drawn, the first picture painted.
         ASSERT_TRUE(spin_until(
             [&] {

@@ -92,3 +92,40 @@ TEST(MissingMoov, AbsentEmptyAndUnreadableFilesAreNotMissingAnIndex) {
 
 }  // namespace
 }  // namespace vlr::media
+
+namespace vlr::media {
+namespace {
+
+struct RecordingCase {
+    std::string name;
+    std::string content;
+    bool expected;
+};
+
+TEST(Mp4Recording, OnlyAFileTypeBoxWithMediaDataMakesARecording) {
+    const std::string ftyp = box("ftyp", 16, "isom");
+    const std::vector<RecordingCase> cases = {
+        {"text", "Shopping list\nmilk\nbread\nand some more lines of text to pass sixteen bytes\n", false},
+        {"ftyp_then_mdat", ftyp + box("mdat", 1000), true},
+        {"ftyp_free_then_mdat_to_end", ftyp + box("free", 40) + be32(0) + "mdat" + std::string(500, '\1'), true},
+        {"ftyp_then_64bit_mdat", ftyp + box64("mdat", 300), true},
+        {"mdat_cut_off_after_its_header", ftyp + box("mdat", 1000).substr(0, 8), false},
+        {"ftyp_only", ftyp, false},
+        {"mdat_without_ftyp", box("mdat", 1000), false},
+        {"ftyp_too_short", box("ftyp", 4, "isom") + box("mdat", 100), false},
+        {"broken_size_before_mdat", ftyp + be32(3) + "free" + box("mdat", 100), false},
+    };
+    const fs::path dir = vlr::test::scratch_dir("mp4_recording_kinds");
+    for (const RecordingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = dir / (c.name + ".mp4");
+        vlr::test::write_text(file, c.content);
+        EXPECT_EQ(has_mp4_file_type_and_media_data(file), c.expected);
+    }
+    EXPECT_FALSE(has_mp4_file_type_and_media_data(dir / "absent.mp4"));
+    vlr::test::write_text(dir / "empty.mp4", "");
+    EXPECT_FALSE(has_mp4_file_type_and_media_data(dir / "empty.mp4"));
+}
+
+}  // namespace
+}  // namespace vlr::media

@@ -1,0 +1,265 @@
+// Leaving an edit in the real window: opening other media or a project, closing the media and
+// quitting ask Save / Don't save / Cancel while edits are unsaved; Cancel keeps everything, Don't
+// save goes on, Save writes the project first. An open that fails keeps the media that was open with
+// its edit and says why; a change of the join list is an unsaved change, and a file whose audio
+// cannot continue the first file's is refused when it is added; a file that disappears while open
+// is reported.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QQuickItem>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "app_scene.h"
+#include "scene_harness.h"
+#include "support/fixtures.h"
+#include "support/qt_support.h"
+
+namespace vlr::test::scene {
+namespace {
+
+namespace fs = std::filesystem;
+
+// 2 s of H.264 with AAC audio of `channels` channels.
+fs::path clip(const std::string& name, int channels = 2, const std::string& colour = "testsrc2") {
+    return ffmpeg_fixture(
+        name, {"-f", "lavfi", "-i", colour + "=size=160x90:rate=25:duration=2", "-f", "lavfi", "-i",
+               "sine=frequency=440:sample_rate=48000:duration=2", "-ac", std::to_string(channels), "-c:v", "libx264",
+               "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest"});
+}
+
+struct LeavingAnEdit : ::testing::Test {
+    std::unique_ptr<AppScene> app;
+    QQuickWindow* window = nullptr;
+    QObject* ws = nullptr;
+
+    void SetUp() override {
+        app = std::make_unique<AppScene>("scene_leaving_an_edit");
+        window = app->window;
+        ASSERT_NE(window, nullptr);
+        show(window, 1280, 800);
+        ws = window->property("appWorkspaceController").value<QObject*>();
+        ASSERT_NE(ws, nullptr);
+    }
+    // A copy of a fixture in the scene's folder, so that a test may delete or add to it.
+    fs::path copy(const fs::path& fixture, const std::string& name) {
+        const fs::path target = app->dir / name;
+        fs::copy_file(fixture, target, fs::copy_options::overwrite_existing);
+        return target;
+    }
+    QString media_name() const { return ws->property("mediaDisplayName").toString(); }
+    int cut_count() const { return ws->property("cuts").toList().size(); }
+    bool dirty() const { return ws->property("projectDirty").toBool(); }
+    bool dialog_open(const char* name) const {
+        QObject* dialog = named_object(window, name);
+        return dialog && dialog->property("visible").toBool();
+    }
+    void open_and_wait(const fs::path& file) {
+        ASSERT_TRUE(open_source(window, file.string()));
+        ASSERT_TRUE(spin_until(
+            [&] {
+                return ws->property("mediaStatus").toString() == "ready" &&
+                       media_name() == QString::fromStdString(file.filename().string()) && find(window, "cutWorkspace");
+            },
+            20000))
+            << ws->property("mediaError").toString().toStdString();
+        settle(window);
+    }
+    void cut(double start, double end) {
+        QMetaObject::invokeMethod(ws, "addCutRange", Q_ARG(double, start), Q_ARG(double, end));
+        settle(window);
+    }
+    void save_to(const fs::path& project) {
+        bool saved = false;
+        QMetaObject::invokeMethod(ws, "saveProjectTo", Q_RETURN_ARG(bool, saved),
+                                  Q_ARG(QVariant, QString::fromStdString(project.string())));
+        ASSERT_TRUE(spin_until([&] { return fs::exists(project) && !dirty(); }, 10000));
+    }
+    void answer(const char* button) {
+        ASSERT_TRUE(spin_until([&] { return dialog_open("unsavedChangesDialog"); }, 3000)) << "no question asked";
+        ASSERT_TRUE(click(window, find(window, button)));
+        EXPECT_TRUE(spin_until([&] { return !dialog_open("unsavedChangesDialog"); }, 3000));
+        settle(window);
+    }
+    int saved_cut_count(const fs::path& project) {
+        std::ifstream in(project);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const auto json = nlohmann::json::parse(text, nullptr, false);
+        return json.contains("cuts") && json["cuts"].is_array() ? static_cast<int>(json["cuts"].size()) : -1;
+    }
+};
+
+// Each way of leaving the edit: what starts it, and how to tell that it went on.
+struct Leaving {
+    const char* name;
+    std::function<void(LeavingAnEdit&)> start;
+    std::function<bool(LeavingAnEdit&)> went_on;
+};
+
+TEST_F(LeavingAnEdit, EachWayOfLeavingUnsavedEditsAsksAndCancelKeepsThemDontSaveGoesOnSaveWritesFirst) {
+    if (rerun_under_xvfb()) return;
+    const fs::path a = copy(clip("scene_leaving_a.mp4"), "a.mp4");
+    const fs::path b = copy(clip("scene_leaving_b.mp4", 2, "smptebars"), "b.mp4");
+    const fs::path b_project = app->dir / "b.vlrproj";
+    ASSERT_NO_FATAL_FAILURE(open_and_wait(b));
+    ASSERT_NO_FATAL_FAILURE(save_to(b_project));
+
+    const std::vector<Leaving> ways = {
+        {"open media", [&](LeavingAnEdit& t) { open_source(t.window, b.string()); },
+         [](LeavingAnEdit& t) { return t.media_name() == "b.mp4"; }},
+        {"open project", [&](LeavingAnEdit& t) { open_source(t.window, b_project.string()); },
+         [](LeavingAnEdit& t) { return t.media_name() == "b.mp4"; }},
+        {"close", [](LeavingAnEdit& t) { QMetaObject::invokeMethod(t.window, "closeMedia"); },
+         [](LeavingAnEdit& t) { return t.ws->property("mediaDuration").toDouble() == 0.0; }},
+        {"quit", [](LeavingAnEdit& t) { QMetaObject::invokeMethod(t.window, "close"); },
+         [](LeavingAnEdit& t) { return !t.window->isVisible(); }},
+    };
+    for (const Leaving& way : ways) {
+        SCOPED_TRACE(way.name);
+        if (!window->isVisible()) show(window, 1280, 800);
+        ASSERT_NO_FATAL_FAILURE(open_and_wait(a));
+        cut(0.4, 0.8);
+        ASSERT_TRUE(dirty());
+
+        // Cancel: nothing changes.
+        way.start(*this);
+        grab(window, std::string("unsaved_question_") + way.name);
+        ASSERT_NO_FATAL_FAILURE(answer("unsavedCancelButton"));
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(media_name(), "a.mp4");
+        EXPECT_EQ(cut_count(), 1);
+        EXPECT_TRUE(dirty());
+
+        // Don't save: it goes on, and the edit is gone with the media.
+        way.start(*this);
+        ASSERT_NO_FATAL_FAILURE(answer("unsavedDiscardButton"));
+        EXPECT_TRUE(spin_until([&] { return way.went_on(*this); }, 20000));
+        EXPECT_FALSE(fs::exists(app->dir / "a.vlrproj")) << "nothing saved";
+    }
+
+    // Save: the project is written with the edit, then the other file opens.
+    show(window, 1280, 800);
+    ASSERT_NO_FATAL_FAILURE(open_and_wait(a));
+    const fs::path a_project = app->dir / "a.vlrproj";
+    cut(0.2, 0.4);
+    ASSERT_NO_FATAL_FAILURE(save_to(a_project));
+    cut(1.0, 1.4);
+    ASSERT_TRUE(dirty());
+    open_source(window, b.string());
+    ASSERT_NO_FATAL_FAILURE(answer("unsavedSaveButton"));
+    ASSERT_TRUE(spin_until([&] { return media_name() == "b.mp4"; }, 20000));
+    EXPECT_EQ(saved_cut_count(a_project), 2) << "the project holds both cuts";
+}
+
+TEST_F(LeavingAnEdit, AFailedOpenKeepsTheMediaAndItsEditAndSaysWhy) {
+    if (rerun_under_xvfb()) return;
+    const fs::path a = copy(clip("scene_leaving_a.mp4"), "a.mp4");
+    const fs::path empty = app->dir / "empty.mp4";
+    std::ofstream(empty).close();
+    const fs::path text = app->dir / "notes.mp4";
+    std::ofstream(text) << "Shopping list\nmilk\nbread\n";
+    const fs::path project = app->dir / "broken.vlrproj";
+    std::ofstream(project) << "{\"version\": \"1.0\", \"media_path\": ";
+    struct Case {
+        fs::path file;
+        QString message;
+    };
+    const std::vector<Case> cases = {
+        {empty, "empty.mp4 is empty: it holds no video or audio."},
+        {text, "notes.mp4 is not a video or audio file, or it is damaged."},
+        {project,
+         QString("Could not open broken.vlrproj: Failed to load project: ") + QString::fromStdString(project.string())},
+        {app->dir / "gone.mp4", "Could not open gone.mp4: the file does not exist or cannot be read."},
+    };
+    ASSERT_NO_FATAL_FAILURE(open_and_wait(a));
+    cut(0.4, 0.8);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.filename().string());
+        open_source(window, c.file.string());
+        ASSERT_NO_FATAL_FAILURE(answer("unsavedDiscardButton"));
+        ASSERT_TRUE(spin_until([&] { return dialog_open("noticeDialog"); }, 10000));
+        EXPECT_EQ(text_of(named(window, "noticeText")), c.message);
+        EXPECT_FALSE(dialog_open("repairOfferDialog")) << "no repair offer for a file that is no recording";
+        grab(window, "open_failure_" + c.file.filename().string());
+        EXPECT_EQ(media_name(), "a.mp4");
+        EXPECT_EQ(cut_count(), 1);
+        EXPECT_TRUE(dirty());
+        EXPECT_EQ(ws->property("mediaStatus").toString(), "ready");
+        EXPECT_NE(find(window, "cutWorkspace"), nullptr) << "the edit stays on screen";
+        QMetaObject::invokeMethod(named_object(window, "noticeDialog"), "close");
+        ASSERT_TRUE(spin_until([&] { return !dialog_open("noticeDialog"); }, 3000));
+    }
+}
+
+TEST_F(LeavingAnEdit, WithoutMediaAnEmptyFileSaysSoOnTheStartPage) {
+    if (rerun_under_xvfb()) return;
+    const fs::path empty = app->dir / "empty.mov";
+    std::ofstream(empty).close();
+    ASSERT_TRUE(open_source(window, empty.string()));
+    QQuickItem* label = nullptr;
+    ASSERT_TRUE(spin_until([&] { return (label = find(window, "startErrorLabel")) != nullptr; }, 10000));
+    EXPECT_EQ(text_of(label), "empty.mov is empty: it holds no video or audio.");
+    EXPECT_FALSE(dialog_open("repairOfferDialog"));
+}
+
+TEST_F(LeavingAnEdit, AJoinChangeIsAnUnsavedChangeAndAudioThatCannotJoinIsRefusedOnAdding) {
+    if (rerun_under_xvfb()) return;
+    const fs::path a = copy(clip("scene_leaving_a.mp4"), "a.mp4");
+    const fs::path b = copy(clip("scene_leaving_b.mp4", 2, "smptebars"), "b.mp4");
+    const fs::path mono = copy(clip("scene_leaving_mono.mp4", 1), "mono.mp4");
+    ASSERT_NO_FATAL_FAILURE(open_and_wait(a));
+    ASSERT_NO_FATAL_FAILURE(save_to(app->dir / "join.vlrproj"));
+    ASSERT_FALSE(dirty());
+
+    bool started = false;
+    QMetaObject::invokeMethod(ws, "addMedia", Q_RETURN_ARG(bool, started),
+                              Q_ARG(QVariant, QString::fromStdString(b.string())));
+    ASSERT_TRUE(started);
+    int files = 0;
+    ASSERT_TRUE(spin_until(
+        [&] {
+            QMetaObject::invokeMethod(ws, "joinFileCount", Q_RETURN_ARG(int, files));
+            return files == 2;
+        },
+        20000));
+    EXPECT_TRUE(dirty()) << "the added file is an unsaved change";
+
+    QMetaObject::invokeMethod(ws, "addMedia", Q_RETURN_ARG(bool, started),
+                              Q_ARG(QVariant, QString::fromStdString(mono.string())));
+    ASSERT_TRUE(started);
+    QQuickItem* error = nullptr;
+    ASSERT_TRUE(spin_until([&] { return (error = find(window, "addSourceFileError")) != nullptr; }, 20000));
+    EXPECT_EQ(text_of(error), "Cannot join mono.mp4: audio track 1 channel count 1 differs from 2");
+    QMetaObject::invokeMethod(ws, "joinFileCount", Q_RETURN_ARG(int, files));
+    EXPECT_EQ(files, 2) << "the refused file is not in the list";
+    grab(window, "join_refused");
+
+    // Reordering is a change too; closing then asks.
+    QMetaObject::invokeMethod(ws, "saveProject");
+    ASSERT_TRUE(spin_until([&] { return !dirty(); }, 10000));
+    QMetaObject::invokeMethod(ws, "reorderMedia", Q_RETURN_ARG(bool, started), Q_ARG(int, 0), Q_ARG(int, 1));
+    EXPECT_TRUE(dirty());
+    QMetaObject::invokeMethod(window, "closeMedia");
+    ASSERT_NO_FATAL_FAILURE(answer("unsavedCancelButton"));
+    QMetaObject::invokeMethod(ws, "joinFileCount", Q_RETURN_ARG(int, files));
+    EXPECT_EQ(files, 2);
+}
+
+TEST_F(LeavingAnEdit, AFileDeletedWhileOpenIsReported) {
+    if (rerun_under_xvfb()) return;
+    const fs::path a = copy(clip("scene_leaving_a.mp4"), "doomed.mp4");
+    ASSERT_NO_FATAL_FAILURE(open_and_wait(a));
+    fs::remove(a);
+    ASSERT_TRUE(spin_until([&] { return dialog_open("noticeDialog"); }, 10000));
+    EXPECT_EQ(text_of(named(window, "noticeText")),
+              QString::fromStdString(a.string()) +
+                  " is no longer there: it was moved or deleted. Put it back to go on playing and exporting it.");
+    EXPECT_FALSE(ws->property("playing").toBool());
+    grab(window, "file_deleted_while_open");
+}
+
+}  // namespace
+}  // namespace vlr::test::scene
