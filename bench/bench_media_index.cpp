@@ -6,6 +6,9 @@
 
 #include "bench_support.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -30,7 +33,7 @@ struct Kept {
     std::size_t frames = 0, packets = 0, payload = 0, store_bytes = 0;
 };
 
-Kept index_once(const fs::path& media) {
+Kept index_here(const fs::path& media) {
     Kept k;
     vlr::bench::reset_peak_memory();
     const long before = vlr::bench::resident_memory_kib();
@@ -48,13 +51,38 @@ Kept index_once(const fs::path& media) {
     return k;
 }
 
+// Indexes the file in a child process of its own, so that no memory an earlier index freed (and
+// the allocator keeps) is counted or reused.
+Kept index_once(const fs::path& media) {
+    int fds[2];
+    if (pipe(fds) != 0) std::exit(1);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        const Kept k = index_here(media);
+        const ssize_t written = write(fds[1], &k, sizeof k);
+        _exit(written == static_cast<ssize_t>(sizeof k) ? 0 : 1);
+    }
+    close(fds[1]);
+    Kept k;
+    const ssize_t got = read(fds[0], &k, sizeof k);
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (got != static_cast<ssize_t>(sizeof k) || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "indexing %s failed\n", media.c_str());
+        std::exit(1);
+    }
+    return k;
+}
+
 }  // namespace
 
 int main() {
     const fs::path media = vlr::bench::two_hour_recording();
     const fs::path audio_only =
         vlr::bench::cached_media("recording_2h_audio_only.mka", {"-i", media.string(), "-map", "0:a", "-c", "copy"});
-    // What the index keeps, measured first in a fresh process (freed memory is not given back).
+    // What the index keeps, each measured in a fresh process.
     const Kept audio = index_once(audio_only);
     const Kept first = index_once(media);
     constexpr int kRuns = 3;

@@ -1,11 +1,14 @@
 // Times a 10-range keyframe-aware export of a 10-minute 720p30 H.264+AAC file (2-second groups of
 // pictures) beside `ffmpeg -c copy` of the same ranges (not frame-exact: the I/O floor) and beside
 // a full re-encode of them at the same quality (libx264, CRF 18); then a 20-range export of a
-// 10-minute 1080p30 H.264 High file with B-frames beside `ffmpeg -c copy` of its ranges.
+// 10-minute 1080p30 H.264 High file with B-frames beside `ffmpeg -c copy` of its ranges; then a
+// 20-range export of the 2-hour 1080p30 recording (every range starting and ending inside a group of
+// pictures) with its peak memory, beside `ffmpeg -c copy` of the same ranges and its peak memory.
 // SPLICORA_BENCH_ONLY_OURS=1 (or =1080p) runs only our export of the 720p (or 1080p) case, for a
-// profiler.
-#include "bench_support.h"
+// profiler; SPLICORA_BENCH_ONLY_2H=1 only the 2-hour case.
 #include "splicora/splicora_cut.h"
+
+#include "bench_support.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -143,6 +146,60 @@ int bench_1080p(const fs::path& work, bool only_ours, int rounds) {
     return 0;
 }
 
+// The 20-range export of the 2-hour recording: time and peak memory (of the whole process, and
+// beyond what it held before: the index), beside the ffmpeg tool copying the same ranges.
+void two_hour_export(const fs::path& work) {
+    const fs::path source = vlr::bench::two_hour_recording();
+    splicora::MediaContainer mc(source.string());
+    std::vector<splicora::TimeRange> ranges;
+    const fs::path list = work / "ranges_2h.txt";
+    {
+        std::ofstream l(list);
+        for (int i = 0; i < 20; ++i) {
+            const Fraction start = Fraction(120 + 355 * i) + Fraction(37, 100) + Fraction(i, 30);
+            const Fraction end = start + Fraction(103, 10);
+            ranges.emplace_back(start, end);
+            l << "file '" << source.string() << "'\ninpoint " << start.to_double() << "\noutpoint " << end.to_double()
+              << "\n";
+        }
+    }
+    splicora::AudioExportInfo audio;
+    for (std::size_t i = 0; i < mc.audio_tracks.size(); ++i)
+        audio.output_tracks.push_back(splicora::AudioExportSettings{"passthru"});
+    const fs::path out = work / "ours_2h.mkv";
+    std::map<std::string, long long> stats;
+    double ours = 1e300;
+    long peak = 0, beyond = 0;
+    const long before = vlr::bench::resident_memory_kib();
+    for (int round = 0; round < 2; ++round) {
+        vlr::bench::reset_peak_memory();
+        const long base = vlr::bench::resident_memory_kib();
+        ours = std::min(ours, seconds([&] {
+                            splicora::splicora_cut(
+                                mc, ranges, out.string(),
+                                {.audio_export_info = &audio, .log_level = "error", .stats_out = &stats});
+                        }));
+        peak = std::max(peak, vlr::bench::peak_memory_kib());
+        beyond = std::max(beyond, vlr::bench::peak_memory_kib() - base);
+    }
+    vlr::bench::RunFigures copy{1e300, 0};
+    for (int round = 0; round < 2; ++round) {
+        const auto r =
+            vlr::bench::measured_run({"ffmpeg", "-y", "-hide_banner", "-loglevel", "error", "-f", "concat", "-safe",
+                                      "0", "-i", list.string(), "-c", "copy", (work / "copy_2h.mkv").string()});
+        copy.seconds = std::min(copy.seconds, r.seconds);
+        copy.peak_kib = std::max(copy.peak_kib, r.peak_kib);
+    }
+    std::printf("2-hour recording, 20 ranges: %lld pictures re-encoded, %lld packets copied\n", stats["recoded_frames"],
+                stats["remuxed_packets"]);
+    std::printf(
+        "2-hour export peak memory: %.1f MiB for the process (index %.1f MiB), %.1f MiB beyond it (target < 400); "
+        "ffmpeg -c copy %.1f MiB\n",
+        static_cast<double>(peak) / 1024.0, static_cast<double>(before) / 1024.0, static_cast<double>(beyond) / 1024.0,
+        static_cast<double>(copy.peak_kib) / 1024.0);
+    vlr::bench::print_ratio("splicora_cut_2h", ours, "ffmpeg -c copy", copy.seconds);
+}
+
 }  // namespace
 
 int main() {
@@ -223,6 +280,11 @@ int main() {
         const auto [psnr, frames] = reencoded_psnr(ours_out, source, ranges_d, work / "psnr.log");
         std::printf("re-encoded pictures (two runs per range): %lld, mean PSNR %.2f dB\n", frames, psnr);
     };
+    if (std::getenv("SPLICORA_BENCH_ONLY_2H")) {
+        two_hour_export(work);
+        fs::remove_all(work);
+        return 0;
+    }
     if (only_ours) {
         std::printf("splicora_cut: %.2f s\n", run_ours());
         print_quality();
@@ -289,6 +351,8 @@ int main() {
                 recode, recode / ours);
     std::printf("splicora_cut: %.2f s vs ffmpeg -c copy: %.2f s = ratio %.2f (target <= 3)\n", ours, copy, ours / copy);
     const int rc = bench_1080p(work, false, rounds);
+    std::fflush(stdout);
+    two_hour_export(work);
     fs::remove_all(work);
     return rc;
 }

@@ -55,12 +55,18 @@ inline int run_quiet(const std::vector<std::string>& args) {
 }
 
 // A program run with its output discarded: wall time and the peak resident memory of the process
-// (KiB); exits the benchmark when the program fails.
+// (KiB); exits the benchmark when the program fails. The peak comes from /usr/bin/time where it is
+// installed: the kernel counts a child started by posix_spawn from a large process with the
+// parent's memory, which is not the program's own.
 struct RunFigures {
     double seconds = 0.0;
     long peak_kib = 0;
 };
-inline RunFigures measured_run(const std::vector<std::string>& args) {
+inline RunFigures measured_run(const std::vector<std::string>& program) {
+    std::vector<std::string> args = program;
+    const std::string peak_file = "/tmp/.vlr-bench-peak-" + std::to_string(getpid());
+    const bool timed = fs::exists("/usr/bin/time");
+    if (timed) args.insert(args.begin(), {"/usr/bin/time", "-f", "%M", "-o", peak_file});
     std::vector<char*> argv;
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -80,8 +86,12 @@ inline RunFigures measured_run(const std::vector<std::string>& args) {
     RunFigures f;
     f.seconds = seconds_since(start);
     f.peak_kib = usage.ru_maxrss;
+    if (timed) {
+        std::ifstream(peak_file) >> f.peak_kib;
+        fs::remove(peak_file);
+    }
     if (rc != 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "%s failed\n", args.front().c_str());
+        std::fprintf(stderr, "%s failed\n", program.front().c_str());
         std::exit(1);
     }
     return f;

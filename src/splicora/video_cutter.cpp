@@ -9,6 +9,7 @@
 
 extern "C" {
 #include <libavcodec/bsf.h>
+#include <libavutil/cpu.h>
 #include <libavutil/opt.h>
 #include <libavutil/pixdesc.h>
 #include <libswscale/swscale.h>
@@ -113,6 +114,19 @@ AVRational encoder_time_base(const MediaContainer& mc, const AVCodec* codec, AVR
 // (MPEG-2, MPEG-4 part 2) take slice threading instead. The engine itself starts no threads.
 void use_encoder_threads(AVCodecContext* ctx) {
     ctx->thread_count = 0;
+    ctx->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
+}
+
+// A re-encoded piece is a few dozen pictures. libx264 keeps a picture in flight per frame thread
+// (with its reference planes: some 13 MB at 1080p) and more in its look-ahead, and a piece
+// shorter than that pipeline gains nothing from the threads that only fill it: a piece's libx264
+// gets one thread per PICTURES_PER_PIECE_THREAD pictures, at most one per core, and a look-ahead
+// of PIECE_LOOKAHEAD pictures instead of its preset's 40.
+constexpr int PICTURES_PER_PIECE_THREAD = 8;
+constexpr const char* PIECE_LOOKAHEAD = "10";
+void use_piece_encoder_threads(AVCodecContext* ctx, std::size_t pictures) {
+    const std::size_t wanted = (pictures + PICTURES_PER_PIECE_THREAD - 1) / PICTURES_PER_PIECE_THREAD;
+    ctx->thread_count = static_cast<int>(std::clamp<std::size_t>(wanted, 1, std::max(1, av_cpu_count())));
     ctx->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
 }
 
@@ -574,7 +588,7 @@ void VideoCutter::apply_quality_without_crf(AVCodecContext* ctx) const {
     ctx->bit_rate = 0;
 }
 
-void VideoCutter::ensure_enc_codec() {
+void VideoCutter::ensure_enc_codec(const CutSegment& piece) {
     if (enc_codec_) return;
     if (video_settings_.mode == VideoExportMode::RECODE)
         throw std::logic_error("segment encoder requested in full re-encode mode");
@@ -607,7 +621,15 @@ void VideoCutter::ensure_enc_codec() {
     ctx->codec_tag = muxing->codec_tag;
     describe_pictures_like(ctx.get(), in_stream_->codecpar);
     apply_quality_without_crf(ctx.get());
-    use_encoder_threads(ctx.get());
+    const TickTimes times = media_container_.video_frame_times();
+    const auto first = std::lower_bound(times.begin(), times.end(), piece.start_time);
+    const auto last = std::lower_bound(first, times.end(), piece.end_time);
+    if (codec && std::strcmp(codec->name, "libx264") == 0) {
+        use_piece_encoder_threads(ctx.get(), static_cast<std::size_t>(last - first));
+        av_dict_set(&dict, "rc-lookahead", PIECE_LOOKAHEAD, AV_DICT_DONT_OVERWRITE);
+    } else {
+        use_encoder_threads(ctx.get());
+    }
     const int err = avcodec_open2(ctx.get(), codec, &dict);
     av_dict_free(&dict);
     cut::check_av(err, "Cannot open encoder '" + codec_name_ + "'");
@@ -1125,7 +1147,7 @@ PacketList VideoCutter::remux_segment(const CutSegment& s) {
 PacketList VideoCutter::recode_segment(const CutSegment& s, PacketList* collect) {
     if (!encoder_inited_) init_encoder();
     PacketList result;
-    ensure_enc_codec();
+    ensure_enc_codec(s);
     if (!enc_codec_) throw std::logic_error("no encoder");
     std::optional<std::int64_t> priming;
     const auto& gops = media_container_.gops;
@@ -1206,7 +1228,7 @@ PacketList VideoCutter::hybrid_recode_segment(const CutSegment& s) {
     const auto& gop = media_container_.gops.at(s.gop_index);
     if (!gop.leading_end_dts) throw std::runtime_error("hybrid_recode_segment called without leading pictures");
     const std::int64_t leading_end_dts = *gop.leading_end_dts;
-    ensure_enc_codec();
+    ensure_enc_codec(s);
     if (!enc_codec_) throw std::logic_error("no encoder");
     std::optional<std::int64_t> priming;
     if (s.gop_index > 0) priming = media_container_.gops[s.gop_index - 1].start_dts;

@@ -125,7 +125,8 @@ public:
                      const std::function<bool(FramePtr)>& consumer);
 
 private:
-    void ensure_enc_codec();
+    // Opens the encoder of re-encoded pieces when none is open, sized to `piece`.
+    void ensure_enc_codec(const CutSegment& piece);
     void apply_quality_without_crf(AVCodecContext* ctx) const;
     FramePtr scale_frame_if_needed(FramePtr frame);
     PacketList encode_frame(AVFrame* frame);

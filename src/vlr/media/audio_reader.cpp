@@ -376,6 +376,10 @@ DecodedMonoRange AudioReader::decode_mono_range(std::unique_ptr<AudioReader> rea
     const RangeSetup range = reader->setup_range(start, end);
     reader->start_decoder(range.first_packet);  // as a read of the range starts it
     d.next_packet_ = range.first_packet;
+    // Room for what the range, its pre-roll and the decoding ahead give (and a frame more), so the
+    // samples are not moved and twice the room held while they grow.
+    const double rate = static_cast<double>(reader->rate);
+    d.mono_.reserve(range.n + static_cast<std::size_t>(rate * (PRE_ROLL_SECONDS + DECODE_AHEAD_SECONDS + 0.25)));
     d.reader_ = std::move(reader);
     const auto& pts = d.reader_->track.frame_times_pts;
     const double limit = range.end + DECODE_AHEAD_SECONDS;

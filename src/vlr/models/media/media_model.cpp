@@ -173,8 +173,7 @@ namespace {
 // the result. The result is the sequential reader's, sample for sample. Shared with the helper
 // tasks, which may start late or outlive the call (they then find nothing to do).
 struct ChunkedAnalysis {
-    ChunkedAnalysis(AudioTrackRef t, std::size_t helpers)
-        : track(std::move(t)), placer(*track), ahead(2 * (helpers + 1)) {}
+    ChunkedAnalysis(AudioTrackRef t, std::size_t helpers) : track(std::move(t)), placer(*track), ahead(helpers + 2) {}
 
     const AudioTrackRef track;
     media::AudioReader placer;  // used by the one placing thread
