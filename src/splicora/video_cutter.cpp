@@ -1343,19 +1343,15 @@ PacketList VideoCutter::copy_prefix_segment(const CutSegment& s, const CopyableP
     const bool restart = follows_other_pictures(s);
     PacketList source;
     PacketList encoded;
-    if (prefix.rest_re_encoded) {
-        // The copied pictures are decoded too: the re-encoded ones after them refer to them.
+    {
+        // The copied pictures are decoded too: the re-encoded ones after them refer to them, and
+        // a later piece of the same group goes on decoding where this one stopped.
         CutSegment rest = s;
         rest.start_time = Fraction(prefix.end_pts) * in_time_base_;
         const Fraction position = segment_start_in_output;
         segment_start_in_output += rest.start_time - s.start_time;
         encoded = recode_segment(rest, &source);
         segment_start_in_output = position;
-    } else {
-        fetch_packet(s.gop_start_dts, s.gop_end_dts, [&](PacketPtr pkt) {
-            source.push_back(std::move(pkt));
-            return source.size() < prefix.packets;
-        });
     }
     if (source.size() < prefix.packets) throw std::runtime_error("Cannot read the pictures of a copied group");
     source.resize(prefix.packets);

@@ -438,6 +438,23 @@ TEST(EngineRun, ProgressMovesInsideALongReEncodedPiece) {
     }
 }
 
+TEST(EngineRun, APieceAfterTheCopiedStartOfItsGroupDecodesFromTheGroupStart) {
+    // No B-frames, one-second groups: the first range's piece of group 0 is copied whole (its
+    // pictures decode before every later one), and the second range starts in the same group.
+    const fs::path source = vlr::test::ffmpeg_fixture(
+        "cut_copied_group_start.mp4", {"-f", "lavfi", "-i", "testsrc2=size=64x48:rate=25:duration=2", "-c:v", "libx264",
+                                       "-preset", "veryfast", "-g", "25", "-bf", "0", "-pix_fmt", "yuv420p"});
+    ASSERT_FALSE(source.empty());
+    MediaContainer mc(source.string());
+    const fs::path out = vlr::test::scratch_dir("cut_copied_group_start") / "out.mp4";
+    std::map<std::string, long long> stats;
+    EXPECT_EQ(splicora_cut(mc, {{F(0), F(2, 5)}, {F(4, 5), mc.duration}}, out.string(), {.stats_out = &stats}),
+              CutOutcome::COMPLETED);
+    EXPECT_EQ(decode_errors(out), "");
+    EXPECT_EQ(decoded_frame_count(out, "v"), 40);
+    EXPECT_EQ(stats["recoded_frames"], 5);  // 0.8 s to the second group
+}
+
 TEST(EngineRun, FailuresLeaveNoFileAndTheSourceIsNeverOverwritten) {
     const fs::path dir = vlr::test::scratch_dir("cut_failures");
     const fs::path source = dir / "source.mp4";
