@@ -174,7 +174,26 @@ TEST_F(WindowControls, TheBlackFrameAreaIsSetShownOnThePreviewAndResetFromTheDet
     EXPECT_NEAR(area.bottom(), picture.bottom() - 0.12 * picture.height(), 1.0);
     EXPECT_NEAR(area.left(), picture.left() + 0.05 * picture.width(), 1.0);
     EXPECT_NEAR(area.right(), picture.right() - 0.07 * picture.width(), 1.0);
-    grab(window, "controls_black_area");
+    // The panel's texts fit in both themes and languages at both sizes (the source files below it
+    // scroll into view).
+    for (const char* language : {"en", "de"}) {
+        app->shell->language_controller()->setLanguage(language);
+        for (const char* mode : {"light", "dark"}) {
+            app->shell->set_theme_mode(mode);
+            settle(window, 100);
+            grab(window, std::string("controls_black_area_") + language + "_" + mode);
+            for (const auto& [w, h] : {std::pair{1280, 800}, std::pair{1920, 1080}}) {
+                show(window, w, h);
+                settle(window, 100);
+                EXPECT_EQ(as_lines(text_layout_problems(window, named(window, "analysisPanel"))), "")
+                    << language << " " << mode << " " << w;
+            }
+        }
+    }
+    app->shell->language_controller()->setLanguage("en");
+    app->shell->set_theme_mode("light");
+    show(window, 1920, 1080);
+    settle(window, 100);
 
     // "Whole picture" puts every edge back to 0, and the fields follow.
     ASSERT_TRUE(click(window, "blackAreaResetButton"));
@@ -360,8 +379,12 @@ TEST_F(WindowControls, ARecentProjectIsTakenOffTheListAndTheListIsCleared) {
     }
     settle(window);
     ASSERT_NE(wait_for(window, "recentProject1", 3000), nullptr);
-    EXPECT_EQ(as_lines(text_layout_problems_at_common_sizes(window)), "");
-    grab(window, "controls_recent_projects");
+    for (const char* mode : {"light", "dark"}) {
+        app->shell->set_theme_mode(mode);
+        settle(window, 100);
+        EXPECT_EQ(as_lines(text_layout_problems_at_common_sizes(window)), "") << mode;
+        grab(window, std::string("controls_recent_projects_") + mode);
+    }
 
     // The newest is first: its cross takes it off the list, and only it.
     ASSERT_TRUE(click(window, "removeRecentProject0"));
