@@ -1,8 +1,10 @@
 #include "vlr/media/mp4_recovery/mp4_recovery_opus_decode.h"
 
 #include <fftw3.h>
+#include <opus.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -155,8 +157,43 @@ double energy_ratio_low_high(std::span<const double> row) {
     return low / (high + 1e-10);
 }
 
+namespace {
+
+// What FFmpeg's "libopus" decoder asks of libopus: 48 kHz output and room for 120 ms a packet.
+constexpr int OPUS_OUTPUT_RATE = 48000;
+constexpr int MAX_FRAME_SAMPLES = 5760;
+// The OpusHead fields FFmpeg reads: channel count, pre-skip, output gain, mapping family.
+constexpr int OPUS_HEAD_SIZE = 19;
+
+// The features of decoded rows of samples (at least one sample in the first row).
+DecodeResult features_of(std::vector<std::vector<double>>&& rows, bool keep_pcm) {
+    DecodeResult r;
+    r.channels = static_cast<int>(rows.size());
+    r.samples = static_cast<int>(rows.front().size());
+    double sum = 0.0;
+    std::size_t count = 0;
+    for (const auto& row : rows) {
+        double row_peak = 0.0;
+        for (double v : row) {
+            row_peak = std::max(row_peak, std::fabs(v));
+            sum += v;
+        }
+        count += row.size();
+        r.peak_per_channel.push_back(row_peak);
+        r.peak = std::max(r.peak, row_peak);
+    }
+    r.mean = sum / static_cast<double>(count);
+    r.zero_crossings = count_zero_crossings(rows.front());
+    r.energy_ratio_low_high = energy_ratio_low_high(rows.front());
+    if (keep_pcm) r.pcm = std::move(rows);
+    return r;
+}
+
+}  // namespace
+
 OpusDecoder::OpusDecoder(AVCodecContext* ref_ctx, const AVStream* audio_stream)
     : audio_stream_(audio_stream), packet_(splicora::make_packet()), frame_(splicora::make_frame()) {
+    if (ref_ctx != nullptr && set_up_direct(*ref_ctx)) return;
     const AVCodec* codec = avcodec_find_decoder_by_name("libopus");
     if (codec != nullptr && ref_ctx != nullptr) {
         splicora::CodecContextPtr ctx(avcodec_alloc_context3(codec));
@@ -187,7 +224,68 @@ OpusDecoder::OpusDecoder(AVCodecContext* ref_ctx, const AVStream* audio_stream)
     logger().warning("The libopus decoder is not available; trial decodes use the reference stream's decoder");
 }
 
+// The set-up of FFmpeg's "libopus" decoder for mono and stereo streams without a mapping table:
+// a multistream decoder of one stream (coupled when stereo), the OpusHead gain, phase inversion on.
+// The single-stream decoder made here decodes such a stream to the same samples (the same packet
+// checks, soft clipping and conversion to 16 bits), without the multistream layer, which asks
+// for the decoders' sizes, and with them the processor's features, on every packet.
+bool OpusDecoder::set_up_direct(const AVCodecContext& ref_ctx) {
+    const int size = ref_ctx.extradata != nullptr ? std::max(ref_ctx.extradata_size, 0) : 0;
+    const std::uint8_t* head = ref_ctx.extradata;
+    int channels = size >= 10 ? head[9] : (ref_ctx.ch_layout.nb_channels == 1 ? 1 : 2);
+    if (channels <= 0) channels = 2;
+    int pre_skip = 0;
+    int gain_db = 0;
+    int family = 0;
+    if (size >= OPUS_HEAD_SIZE) {
+        pre_skip = head[10] | (head[11] << 8);
+        gain_db = static_cast<std::int16_t>(static_cast<std::uint16_t>(head[16] | (head[17] << 8)));
+        family = head[18];
+    }
+    if (channels > 2 || family != 0 || size >= OPUS_HEAD_SIZE + 2 + channels) return false;
+
+    const int bytes = opus_decoder_get_size(channels);
+    if (bytes <= 0) return false;
+    std::vector<std::max_align_t> pristine((static_cast<std::size_t>(bytes) + sizeof(std::max_align_t) - 1) /
+                                           sizeof(std::max_align_t));
+    auto* st = reinterpret_cast<::OpusDecoder*>(pristine.data());
+    if (opus_decoder_init(st, OPUS_OUTPUT_RATE, channels) != OPUS_OK) return false;
+    // FFmpeg goes on without these when they fail; so does this.
+    opus_decoder_ctl(st, OPUS_SET_GAIN(gain_db));
+    opus_decoder_ctl(st, OPUS_SET_PHASE_INVERSION_DISABLED(0));
+    state_.resize(pristine.size());
+    pcm_.resize(static_cast<std::size_t>(MAX_FRAME_SAMPLES) * static_cast<std::size_t>(channels));
+    pristine_ = std::move(pristine);
+    channels_ = channels;
+    pre_skip_ = pre_skip;
+    return true;
+}
+
 DecodeResult OpusDecoder::decode(std::span<const std::uint8_t> raw_bytes, bool keep_pcm) {
+    if (!pristine_.empty()) return decode_directly(raw_bytes, keep_pcm);
+    return decode_with_ffmpeg(raw_bytes, keep_pcm);
+}
+
+DecodeResult OpusDecoder::decode_directly(std::span<const std::uint8_t> raw_bytes, bool keep_pcm) {
+    if (raw_bytes.empty()) return failure("empty packet");
+    if (raw_bytes.size() > static_cast<std::size_t>(INT_MAX)) return failure("decoder rejected the packet");
+    // The state as made: every packet is decoded as the first of a stream.
+    std::memcpy(state_.data(), pristine_.data(), pristine_.size() * sizeof(std::max_align_t));
+    auto* st = reinterpret_cast<::OpusDecoder*>(state_.data());
+    const int decoded =
+        opus_decode(st, raw_bytes.data(), static_cast<opus_int32>(raw_bytes.size()), pcm_.data(), MAX_FRAME_SAMPLES, 0);
+    if (decoded < 0) return failure("decoder rejected the packet");
+    // The pre-skip is dropped from the start of the stream; a packet no longer than it gives nothing.
+    if (decoded <= pre_skip_) return failure("packet decoded to no frame");
+    const auto from = static_cast<std::size_t>(pre_skip_) * static_cast<std::size_t>(channels_);
+    const auto to = static_cast<std::size_t>(decoded) * static_cast<std::size_t>(channels_);
+    std::vector<std::vector<double>> rows(1);
+    rows.front().assign(pcm_.begin() + static_cast<std::ptrdiff_t>(from),
+                        pcm_.begin() + static_cast<std::ptrdiff_t>(to));
+    return features_of(std::move(rows), keep_pcm);
+}
+
+DecodeResult OpusDecoder::decode_with_ffmpeg(std::span<const std::uint8_t> raw_bytes, bool keep_pcm) {
     if (codec_ctx_ == nullptr) return failure("no decoder");
     if (raw_bytes.empty()) return failure("empty packet");
     av_packet_unref(packet_.get());
@@ -217,27 +315,7 @@ DecodeResult OpusDecoder::decode(std::span<const std::uint8_t> raw_bytes, bool k
     av_packet_unref(packet_.get());
     if (!error.empty()) return failure(error);
     if (rows.empty() || rows.front().empty()) return failure("packet decoded to no frame");
-
-    DecodeResult r;
-    r.channels = static_cast<int>(rows.size());
-    r.samples = static_cast<int>(rows.front().size());
-    double sum = 0.0;
-    std::size_t count = 0;
-    for (const auto& row : rows) {
-        double row_peak = 0.0;
-        for (double v : row) {
-            row_peak = std::max(row_peak, std::fabs(v));
-            sum += v;
-        }
-        count += row.size();
-        r.peak_per_channel.push_back(row_peak);
-        r.peak = std::max(r.peak, row_peak);
-    }
-    r.mean = sum / static_cast<double>(count);
-    r.zero_crossings = count_zero_crossings(rows.front());
-    r.energy_ratio_low_high = energy_ratio_low_high(rows.front());
-    if (keep_pcm) r.pcm = std::move(rows);
-    return r;
+    return features_of(std::move(rows), keep_pcm);
 }
 
 }  // namespace vlr::media

@@ -1,9 +1,15 @@
 // Trial decoding of one candidate Opus packet, configured like the reference recording's audio
-// decoder and flushed after every packet, so that each decode stands alone. The features of the
-// decoded audio (peak, zero crossings, low/high spectral energy ratio) feed the candidate scoring.
-// One decoder per repair scan; calls must not overlap.
+// decoder and started afresh for every packet, so that each decode stands alone. The features of
+// the decoded audio (peak, zero crossings, low/high spectral energy ratio) feed the candidate
+// scoring. One decoder per thread; calls must not overlap.
+//
+// Decodes go to libopus directly, set up as FFmpeg's "libopus" decoder sets it up and giving the
+// samples that decoder gives (16-bit interleaved, the OpusHead pre-skip dropped). A fresh start is
+// a copy of the decoder state as it was made: libopus's own reset asks the processor for its
+// features every time, which costs more than the decode of a short packet.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -39,19 +45,33 @@ double energy_ratio_low_high(std::span<const double> row);
 
 class OpusDecoder {
 public:
-    // `ref_ctx` and `audio_stream` are borrowed and must outlive the decoder. When FFmpeg's
-    // "libopus" decoder cannot be set up, decodes run on `ref_ctx` itself (opened here if needed);
-    // that fall-back is logged once.
+    // `ref_ctx` and `audio_stream` are borrowed and must outlive the decoder. Streams of more than
+    // two channels or with a channel mapping table decode through FFmpeg's "libopus" decoder. When
+    // neither can be set up, decodes run on `ref_ctx` itself (opened here if needed); that
+    // fall-back is logged.
     OpusDecoder(AVCodecContext* ref_ctx, const AVStream* audio_stream);
     OpusDecoder(const OpusDecoder&) = delete;
     OpusDecoder& operator=(const OpusDecoder&) = delete;
 
     DecodeResult decode(std::span<const std::uint8_t> raw_bytes, bool keep_pcm = false);
 
-    // Whether decodes run on a libopus context of this decoder (false: the reference's own one).
-    bool uses_libopus() const { return own_ctx_ != nullptr; }
+    // Whether decodes run on libopus (directly or through FFmpeg), not on the reference's decoder.
+    bool uses_libopus() const { return !pristine_.empty() || own_ctx_ != nullptr; }
+    // Whether decodes go to libopus directly.
+    bool decodes_directly() const { return !pristine_.empty(); }
 
 private:
+    bool set_up_direct(const AVCodecContext& ref_ctx);
+    DecodeResult decode_directly(std::span<const std::uint8_t> raw_bytes, bool keep_pcm);
+    DecodeResult decode_with_ffmpeg(std::span<const std::uint8_t> raw_bytes, bool keep_pcm);
+
+    // The libopus decoder state as made (copied over `state_` before every decode).
+    std::vector<std::max_align_t> pristine_;
+    std::vector<std::max_align_t> state_;
+    std::vector<std::int16_t> pcm_;
+    int channels_ = 0;
+    int pre_skip_ = 0;
+
     const AVStream* audio_stream_;
     splicora::CodecContextPtr own_ctx_;
     AVCodecContext* codec_ctx_ = nullptr;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <exception>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
@@ -129,6 +130,8 @@ TranscriptionModel::TranscriptionModel(std::string model_base_path, std::shared_
 TranscriptionModel::~TranscriptionModel() = default;
 
 void TranscriptionModel::cleanup_model_locked() {
+    side_states_.clear();  // before the context they belong to
+    side_by_side_ = false;
     whisper_ctx_.reset();  // frees the context; whisper_free reports nothing
     whisper_params_.reset();
     loaded_model_size_.clear();
@@ -357,6 +360,7 @@ std::optional<std::string> TranscriptionModel::load_model_locked(const std::stri
         cparams.dtw_aheads_preset = heads.preset;
         cparams.dtw_n_top = heads.n_top;
         whisper_ctx_ = engine_->init_from_file(path.string(), cparams);
+        side_by_side_ = dims.n_audio_state <= SIDE_BY_SIDE_MAX_AUDIO_STATE;
         whisper_params_ = engine_->full_default_params(WHISPER_SAMPLING_GREEDY);
         loaded_model_size_ = chosen;
         model_ready_flag_ = true;
@@ -401,92 +405,111 @@ std::optional<TranscriptionSegment> TranscriptionModel::transcribe_audio(std::sp
     std::unique_lock lock(model_lock_);
     if (!whisper_ctx_ || !whisper_params_) return std::nullopt;
     try {
-        if (audio.size() > static_cast<std::size_t>(INT_MAX)) throw std::runtime_error("audio chunk too long");
-        const bool turns = speaker_turns_enabled_;
-        // Copied here so that it outlives whisper_full.
-        const std::string language = ends_with(loaded_model_size_, ".en") ? std::string("en") : current_language();
-
-        whisper_full_params& p = *whisper_params_;
-        p.n_threads = VADModel::vad_threads_for(std::thread::hardware_concurrency());
-        p.no_context = !turns;
-        p.single_segment = !turns;
-        p.print_progress = false;
-        p.print_realtime = false;
-        p.print_timestamps = false;
-        p.token_timestamps = true;
-        p.translate = false;
-        if (turns) p.tdrz_enable = true;
-        p.max_len = turns ? 60 : 0;
-        if (turns) p.split_on_word = true;
-        p.max_tokens = 0;
-        p.thold_pt = 0.01f;
-        p.thold_ptsum = 0.01f;
-        p.suppress_blank = true;
-        p.temperature = 0.0f;
-        p.temperature_inc = 0.2f;
-        p.entropy_thold = 2.4f;
-        p.logprob_thold = -1.0f;
-        p.no_speech_thold = 0.6f;
-        p.language = language.c_str();
-        p.beam_search.beam_size = 2;
-        p.audio_ctx = encoder_context_for(audio.size());
-
-        const int rc = whisper_ctx_->full(p, audio.data(), static_cast<int>(audio.size()));
-        p.language = nullptr;
-        if (rc != 0) throw std::runtime_error("whisper_full failed with code " + std::to_string(rc));
-
-        // The stretch was heard, whether or not words came of it: the run's progress moves on.
-        transcribed_duration_.fetch_add(end_time - start_time);
-        const int n = whisper_ctx_->n_segments();
-        if (n <= 0) return std::nullopt;
-
-        std::vector<WhisperSegmentResult> segments;
-        segments.reserve(static_cast<std::size_t>(n));
-        for (int i = 0; i < n; ++i) {
-            WhisperSegmentResult r;
-            r.text = strip_speaker_marker(strip_space(decode_utf8_lossy(whisper_ctx_->segment_text(i))));
-            r.start = static_cast<double>(whisper_ctx_->segment_t0(i)) / 100.0;
-            r.end = static_cast<double>(whisper_ctx_->segment_t1(i)) / 100.0;
-            r.words = extract_whisper_words(*whisper_ctx_, i, use_dtw_, turns);
-            r.speaker_turn_next = turns && whisper_ctx_->segment_speaker_turn_next(i);
-            segments.push_back(std::move(r));
-        }
-
-        std::vector<double> turn_times;
-        if (turns)
-            for (int i = 0; i < n; ++i) {
-                const auto times = extract_speaker_turn_times(*whisper_ctx_, i, use_dtw_);
-                turn_times.insert(turn_times.end(), times.begin(), times.end());
-            }
-        for (const WhisperSegmentResult& r : segments)
-            if (r.speaker_turn_next) turn_times.push_back(r.end);
-        for (double& t : turn_times) t += start_time;
-        std::sort(turn_times.begin(), turn_times.end());
-        turn_times.erase(std::unique(turn_times.begin(), turn_times.end()), turn_times.end());
-
-        std::string text;
-        std::vector<WordTiming> words;
-        for (std::size_t i = 0; i < segments.size(); ++i) {
-            if (i) text += ' ';
-            text += segments[i].text;
-            for (const WhisperWord& w : segments[i].words)
-                words.push_back({w.word, start_time + w.start, start_time + w.end});
-        }
-        repair_word_overlaps(words);
-
-        return TranscriptionSegment{start_time,       end_time, strip_space(text),
-                                    std::move(words), track_id, std::move(turn_times)};
+        return recognise_locked(*whisper_ctx_, *whisper_params_, recognition_threads(), audio, start_time, end_time,
+                                track_id);
     } catch (const std::exception& e) {
-        const double actual_start = start_time + media_time_offset;
-        const double actual_end = end_time + media_time_offset;
-        TranscriptionError error{
-            SEGMENT_ERROR_PREFIX + format_seconds(actual_start) + "-" + format_seconds(actual_end) + "s: " + e.what(),
-            actual_start, actual_end, true};
+        const TranscriptionError error = segment_error(e.what(), start_time, end_time, media_time_offset);
         lock.unlock();
-        logger.error("%s", error.message.c_str());
-        emit model_error(error);
+        report_segment_error(error);
         throw;
     }
+}
+
+int TranscriptionModel::recognition_threads() { return VADModel::vad_threads_for(std::thread::hardware_concurrency()); }
+
+TranscriptionError TranscriptionModel::segment_error(const std::string& what, double start_time, double end_time,
+                                                     double media_time_offset) {
+    const double actual_start = start_time + media_time_offset;
+    const double actual_end = end_time + media_time_offset;
+    return TranscriptionError{
+        SEGMENT_ERROR_PREFIX + format_seconds(actual_start) + "-" + format_seconds(actual_end) + "s: " + what,
+        actual_start, actual_end, true};
+}
+
+void TranscriptionModel::report_segment_error(const TranscriptionError& error) {
+    logger.error("%s", error.message.c_str());
+    emit model_error(error);
+}
+
+std::optional<TranscriptionSegment> TranscriptionModel::recognise_locked(WhisperContext& recogniser,
+                                                                         whisper_full_params& p, int n_threads,
+                                                                         std::span<const float> audio,
+                                                                         double start_time, double end_time,
+                                                                         std::optional<int> track_id) {
+    if (audio.size() > static_cast<std::size_t>(INT_MAX)) throw std::runtime_error("audio chunk too long");
+    const bool turns = speaker_turns_enabled_;
+    // Copied here so that it outlives whisper_full.
+    const std::string language = ends_with(loaded_model_size_, ".en") ? std::string("en") : current_language();
+
+    p.n_threads = n_threads;
+    p.no_context = !turns;
+    p.single_segment = !turns;
+    p.print_progress = false;
+    p.print_realtime = false;
+    p.print_timestamps = false;
+    p.token_timestamps = true;
+    p.translate = false;
+    if (turns) p.tdrz_enable = true;
+    p.max_len = turns ? 60 : 0;
+    if (turns) p.split_on_word = true;
+    p.max_tokens = 0;
+    p.thold_pt = 0.01f;
+    p.thold_ptsum = 0.01f;
+    p.suppress_blank = true;
+    p.temperature = 0.0f;
+    p.temperature_inc = 0.2f;
+    p.entropy_thold = 2.4f;
+    p.logprob_thold = -1.0f;
+    p.no_speech_thold = 0.6f;
+    p.language = language.c_str();
+    p.beam_search.beam_size = 2;
+    p.audio_ctx = encoder_context_for(audio.size());
+
+    const int rc = recogniser.full(p, audio.data(), static_cast<int>(audio.size()));
+    p.language = nullptr;
+    if (rc != 0) throw std::runtime_error("whisper_full failed with code " + std::to_string(rc));
+
+    // The stretch was heard, whether or not words came of it: the run's progress moves on.
+    transcribed_duration_.fetch_add(end_time - start_time);
+    const int n = recogniser.n_segments();
+    if (n <= 0) return std::nullopt;
+
+    std::vector<WhisperSegmentResult> segments;
+    segments.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        WhisperSegmentResult r;
+        r.text = strip_speaker_marker(strip_space(decode_utf8_lossy(recogniser.segment_text(i))));
+        r.start = static_cast<double>(recogniser.segment_t0(i)) / 100.0;
+        r.end = static_cast<double>(recogniser.segment_t1(i)) / 100.0;
+        r.words = extract_whisper_words(recogniser, i, use_dtw_, turns);
+        r.speaker_turn_next = turns && recogniser.segment_speaker_turn_next(i);
+        segments.push_back(std::move(r));
+    }
+
+    std::vector<double> turn_times;
+    if (turns)
+        for (int i = 0; i < n; ++i) {
+            const auto times = extract_speaker_turn_times(recogniser, i, use_dtw_);
+            turn_times.insert(turn_times.end(), times.begin(), times.end());
+        }
+    for (const WhisperSegmentResult& r : segments)
+        if (r.speaker_turn_next) turn_times.push_back(r.end);
+    for (double& t : turn_times) t += start_time;
+    std::sort(turn_times.begin(), turn_times.end());
+    turn_times.erase(std::unique(turn_times.begin(), turn_times.end()), turn_times.end());
+
+    std::string text;
+    std::vector<WordTiming> words;
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        if (i) text += ' ';
+        text += segments[i].text;
+        for (const WhisperWord& w : segments[i].words)
+            words.push_back({w.word, start_time + w.start, start_time + w.end});
+    }
+    repair_word_overlaps(words);
+
+    return TranscriptionSegment{start_time,       end_time, strip_space(text),
+                                std::move(words), track_id, std::move(turn_times)};
 }
 
 // ---- Package queue -------------------------------------------------------------------------
@@ -506,6 +529,94 @@ std::optional<SegmentPackage> TranscriptionModel::take_package() {
     SegmentPackage package = std::move(package_queue_.front());
     package_queue_.pop_front();
     return package;
+}
+
+std::size_t TranscriptionModel::side_by_side_width() {
+    std::lock_guard lock(model_lock_);
+    if (!side_by_side_ || !whisper_ctx_) return 1;
+    const auto lanes = static_cast<std::size_t>(recognition_threads());
+    while (side_states_.size() + 1 < lanes) {
+        std::unique_ptr<WhisperContext> state = whisper_ctx_->new_state();
+        if (!state) break;
+        side_states_.push_back(std::move(state));
+    }
+    if (side_states_.empty()) side_by_side_ = false;
+    return side_states_.size() + 1;
+}
+
+std::vector<std::optional<TranscriptionSegment>> TranscriptionModel::recognise_side_by_side(
+    const std::vector<SegmentPackage>& batch) {
+    std::vector<std::optional<TranscriptionSegment>> results(batch.size());
+    std::vector<std::exception_ptr> errors(batch.size());
+    {
+        std::lock_guard lock(model_lock_);
+        if (is_cancelled_ || !whisper_ctx_ || !whisper_params_) return results;
+        const std::size_t lanes = std::min(batch.size(), side_states_.size() + 1);
+        // The threads of one recognition shared out among the lanes; each lane has a parameter
+        // block of its own, set for every package as the model's own block is.
+        const int threads = std::max(1, recognition_threads() / static_cast<int>(lanes));
+        std::vector<whisper_full_params> params(lanes, *whisper_params_);
+        auto run_lane = [&](std::size_t lane) {
+            WhisperContext& recogniser = lane == 0 ? *whisper_ctx_ : *side_states_[lane - 1];
+            for (std::size_t i = lane; i < batch.size(); i += lanes) {
+                if (is_cancelled_) return;
+                try {
+                    results[i] = recognise_locked(recogniser, params[lane], threads, batch[i].audio, 0.0,
+                                                  batch[i].total_duration, std::nullopt);
+                } catch (...) {
+                    errors[i] = std::current_exception();
+                }
+            }
+        };
+        std::vector<std::thread> pool;
+        std::vector<std::size_t> left;  // lanes no thread could be started for
+        for (std::size_t lane = 1; lane < lanes; ++lane) {
+            try {
+                pool.emplace_back(run_lane, lane);
+            } catch (const std::system_error&) {
+                left.push_back(lane);
+            }
+        }
+        run_lane(0);
+        for (std::thread& t : pool) t.join();
+        for (std::size_t lane : left) run_lane(lane);
+    }
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+        if (!errors[i]) continue;
+        results[i].reset();
+        std::string what = "unknown error";
+        try {
+            std::rethrow_exception(errors[i]);
+        } catch (const std::exception& e) {
+            what = e.what();
+        } catch (...) {}
+        report_segment_error(segment_error(what, 0.0, batch[i].total_duration, 0.0));
+    }
+    return results;
+}
+
+void TranscriptionModel::emit_package_results(const SegmentPackage& package,
+                                              const std::optional<TranscriptionSegment>& result) {
+    std::vector<TranscriptionSegment> results;
+    if (result) {
+        const auto word_map = map_words_to_vad_segments(result->words, package);
+        const std::vector<double> no_turns;
+        const auto turn_map = map_speaker_turns_to_vad_segments(result->speaker_turns.value_or(no_turns), package);
+        for (const PackagedSegment& s : package.segments) {
+            TranscriptionSegment seg;
+            seg.start = s.speech_start;
+            seg.end = s.speech_end;
+            seg.words = word_map.at(s.vad_index);
+            seg.text = join_words(seg.words);
+            seg.speaker_turns = turn_map.at(s.vad_index);
+            results.push_back(std::move(seg));
+        }
+    }
+    for (std::size_t i = 0; i < package.segments.size(); ++i) {
+        const int vad_index = package.segments[i].vad_index;
+        if (i < results.size()) emit segment_progress(vad_index, results[i]);
+        emit segment_done(vad_index);
+    }
 }
 
 void TranscriptionModel::process_queue() {
@@ -540,36 +651,28 @@ void TranscriptionModel::process_queue() {
             return;
         }
 
+        const std::size_t width = side_by_side_width();
         while (!is_cancelled_) {
-            std::optional<SegmentPackage> package = take_package();
-            if (!package) break;
-            for (const PackagedSegment& s : package->segments) emit segment_started(s.vad_index);
-            std::vector<TranscriptionSegment> results;
-            try {
-                const auto result = transcribe_audio(package->audio, 0.0, package->total_duration);
-                if (result) {
-                    const auto word_map = map_words_to_vad_segments(result->words, *package);
-                    const std::vector<double> no_turns;
-                    const auto turn_map =
-                        map_speaker_turns_to_vad_segments(result->speaker_turns.value_or(no_turns), *package);
-                    for (const PackagedSegment& s : package->segments) {
-                        TranscriptionSegment seg;
-                        seg.start = s.speech_start;
-                        seg.end = s.speech_end;
-                        seg.words = word_map.at(s.vad_index);
-                        seg.text = join_words(seg.words);
-                        seg.speaker_turns = turn_map.at(s.vad_index);
-                        results.push_back(std::move(seg));
-                    }
+            std::vector<SegmentPackage> batch;
+            while (batch.size() < width) {
+                std::optional<SegmentPackage> package = take_package();
+                if (!package) break;
+                batch.push_back(std::move(*package));
+            }
+            if (batch.empty()) break;
+            for (const SegmentPackage& package : batch)
+                for (const PackagedSegment& s : package.segments) emit segment_started(s.vad_index);
+            std::vector<std::optional<TranscriptionSegment>> recognised(batch.size());
+            if (batch.size() == 1) {
+                try {
+                    recognised.front() = transcribe_audio(batch.front().audio, 0.0, batch.front().total_duration);
+                } catch (...) {
+                    // a recognition failure was reported by transcribe_audio
                 }
-            } catch (...) {
-                results.clear();  // a recognition failure was reported by transcribe_audio
+            } else {
+                recognised = recognise_side_by_side(batch);
             }
-            for (std::size_t i = 0; i < package->segments.size(); ++i) {
-                const int vad_index = package->segments[i].vad_index;
-                if (i < results.size()) emit segment_progress(vad_index, results[i]);
-                emit segment_done(vad_index);
-            }
+            for (std::size_t k = 0; k < batch.size(); ++k) emit_package_results(batch[k], recognised[k]);
         }
         complete = !is_cancelled_;
     }

@@ -227,6 +227,25 @@ private:
     std::string effective_size_of(const std::string& chosen) const;
     void write_setting(std::string& field, const std::string& value);
     std::string read_setting(const std::string& field) const;
+    // One chunk on `recogniser` with the parameter block `p` and `n_threads` threads, the model lock
+    // held by the caller; throws what whisper.cpp's failure becomes.
+    std::optional<TranscriptionSegment> recognise_locked(WhisperContext& recogniser, whisper_full_params& p,
+                                                         int n_threads, std::span<const float> audio, double start_time,
+                                                         double end_time, std::optional<int> track_id);
+    // The threads of one recognition (the lanes of packages recognised side by side share them).
+    static int recognition_threads();
+    static TranscriptionError segment_error(const std::string& what, double start_time, double end_time,
+                                            double media_time_offset);
+    void report_segment_error(const TranscriptionError& error);
+    // How many packages are recognised side by side: one per thread of a recognition for a small
+    // model, whose single recognition keeps its threads waiting on each other more than working,
+    // when whisper.cpp can make the states; else 1. Makes the states on first use.
+    std::size_t side_by_side_width();
+    // Each package of the batch on a lane of its own (the model's context and its side states),
+    // the model lock held throughout; failures are reported in package order once it is released.
+    std::vector<std::optional<TranscriptionSegment>> recognise_side_by_side(const std::vector<SegmentPackage>& batch);
+    // The words of a package's result (if any) for each of its speech segments, then each one done.
+    void emit_package_results(const SegmentPackage& package, const std::optional<TranscriptionSegment>& result);
     // The load of initialize_model, under the model lock; returns the error to report, if any.
     std::optional<std::string> load_model_locked(const std::string& chosen, const std::string& size,
                                                  std::optional<std::int64_t> expected_size);
@@ -238,6 +257,12 @@ private:
     mutable std::mutex model_lock_;
     std::condition_variable load_finished_;  // with model_lock_: initializing_ went back to false
     std::unique_ptr<WhisperContext> whisper_ctx_;
+    // Recognition states beside whisper_ctx_, for packages recognised side by side.
+    std::vector<std::unique_ptr<WhisperContext>> side_states_;
+    // The loaded model is small enough to be run on several states at once (the largest audio
+    // width of such a model: base).
+    bool side_by_side_ = false;
+    static constexpr std::int32_t SIDE_BY_SIDE_MAX_AUDIO_STATE = 512;
     std::optional<whisper_full_params> whisper_params_;
     std::string loaded_model_size_;  // the chosen size of the loaded model (".en" decodes English)
     bool initializing_ = false;

@@ -12,6 +12,43 @@ namespace {
 
 std::string text_or_empty(const char* text) { return text ? std::string(text) : std::string(); }
 
+// A recognition state of its own over a context that stays with its owner.
+class RealWhisperState : public WhisperContext {
+public:
+    RealWhisperState(whisper_context* ctx, whisper_state* state) : ctx_(ctx), state_(state) {}
+    ~RealWhisperState() override { whisper_free_state(state_); }
+    RealWhisperState(const RealWhisperState&) = delete;
+    RealWhisperState& operator=(const RealWhisperState&) = delete;
+
+    int full(const whisper_full_params& params, const float* samples, int n_samples) override {
+        return whisper_full_with_state(ctx_, state_, params, samples, n_samples);
+    }
+    int n_segments() override { return whisper_full_n_segments_from_state(state_); }
+    std::string segment_text(int segment) override {
+        return text_or_empty(whisper_full_get_segment_text_from_state(state_, segment));
+    }
+    std::int64_t segment_t0(int segment) override { return whisper_full_get_segment_t0_from_state(state_, segment); }
+    std::int64_t segment_t1(int segment) override { return whisper_full_get_segment_t1_from_state(state_, segment); }
+    bool segment_speaker_turn_next(int segment) override {
+        return whisper_full_get_segment_speaker_turn_next_from_state(state_, segment);
+    }
+    int n_tokens(int segment) override { return whisper_full_n_tokens_from_state(state_, segment); }
+    whisper_token token_eot() override { return whisper_token_eot(ctx_); }
+    whisper_token token_id(int segment, int token) override {
+        return whisper_full_get_token_id_from_state(state_, segment, token);
+    }
+    whisper_token_data token_data(int segment, int token) override {
+        return whisper_full_get_token_data_from_state(state_, segment, token);
+    }
+    std::string token_text(int segment, int token) override {
+        return text_or_empty(whisper_full_get_token_text_from_state(ctx_, state_, segment, token));
+    }
+
+private:
+    whisper_context* ctx_;
+    whisper_state* state_;
+};
+
 class RealWhisperContext : public WhisperContext {
 public:
     explicit RealWhisperContext(whisper_context* ctx) : ctx_(ctx) {}
@@ -39,6 +76,11 @@ public:
     }
     std::string token_text(int segment, int token) override {
         return text_or_empty(whisper_full_get_token_text(ctx_, segment, token));
+    }
+    std::unique_ptr<WhisperContext> new_state() override {
+        whisper_state* state = whisper_init_state(ctx_);
+        if (!state) return nullptr;
+        return std::make_unique<RealWhisperState>(ctx_, state);
     }
 
 private:

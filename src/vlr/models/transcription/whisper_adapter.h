@@ -36,6 +36,10 @@ public:
     virtual whisper_token_data token_data(int segment, int token) = 0;
     // The token's text as raw bytes (a token may end partway through a UTF-8 character).
     virtual std::string token_text(int segment, int token) = 0;
+    // Another recognition state of the same loaded model: it runs whisper_full on other audio at
+    // the same time as this one and any other state (each used by one thread at a time) and reads
+    // its own results. It must be destroyed before this context. Null when none can be made.
+    virtual std::unique_ptr<WhisperContext> new_state() { return nullptr; }
 };
 
 class WhisperEngine {

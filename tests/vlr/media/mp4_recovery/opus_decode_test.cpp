@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <complex>
+#include <cstring>
+#include <random>
 #include <vector>
 
 #include "vlr/media/mp4_recovery/opus_fixture.h"
@@ -125,6 +127,102 @@ TEST(OpusTrialDecodeStereo, InterleavedOutputIsOneRow) {
     EXPECT_EQ(r.samples, 2 * (960 - ref.pre_skip()));
     ASSERT_EQ(r.peak_per_channel.size(), 1u);
     EXPECT_EQ(r.peak_per_channel[0], r.peak);
+}
+
+// A trial decode through FFmpeg's "libopus" decoder, opened afresh: what the trial decoder gives.
+DecodeResult ffmpeg_libopus_decode(const AVCodecContext& ref, const ByteString& bytes) {
+    const AVCodec* codec = avcodec_find_decoder_by_name("libopus");
+    if (codec == nullptr) {
+        ADD_FAILURE() << "FFmpeg has no libopus decoder";
+        return {};
+    }
+    splicora::CodecContextPtr ctx(avcodec_alloc_context3(codec));
+    ctx->extradata = static_cast<std::uint8_t*>(av_mallocz(ref.extradata_size + AV_INPUT_BUFFER_PADDING_SIZE));
+    std::memcpy(ctx->extradata, ref.extradata, static_cast<std::size_t>(ref.extradata_size));
+    ctx->extradata_size = ref.extradata_size;
+    EXPECT_GE(avcodec_open2(ctx.get(), codec, nullptr), 0);
+    DecodeResult r;
+    const splicora::PacketPtr packet = splicora::make_packet();
+    EXPECT_GE(av_new_packet(packet.get(), static_cast<int>(bytes.size())), 0);
+    std::memcpy(packet->data, bytes.data(), bytes.size());
+    if (avcodec_send_packet(ctx.get(), packet.get()) < 0) {
+        r.error = "rejected";
+        return r;
+    }
+    std::vector<double> row;
+    const splicora::FramePtr frame = splicora::make_frame();
+    while (avcodec_receive_frame(ctx.get(), frame.get()) >= 0) {
+        EXPECT_EQ(frame->format, AV_SAMPLE_FMT_S16);
+        const auto* v = reinterpret_cast<const std::int16_t*>(frame->data[0]);
+        row.insert(row.end(), v, v + frame->nb_samples * frame->ch_layout.nb_channels);
+        r.channels = frame->ch_layout.nb_channels;
+        av_frame_unref(frame.get());
+    }
+    if (row.empty()) {
+        r.error = "no frame";
+        return r;
+    }
+    r.samples = static_cast<int>(row.size());
+    r.pcm = std::vector<std::vector<double>>{std::move(row)};
+    return r;
+}
+
+// Real packets, and the cuts, joins and damaged bytes a scan meets, decode to the very samples
+// FFmpeg's libopus decoder gives (and fail where it fails), for mono and stereo, with and without
+// an output gain in the OpusHead.
+TEST(OpusTrialDecodeDirect, SamplesAreThoseOfFfmpegsLibopusDecoder) {
+    for (const int channels : {1, 2}) {
+        for (const int gain : {0, -1536}) {
+            SCOPED_TRACE(testing::Message() << channels << " channels, gain " << gain);
+            test::OpusReference ref = test::open_opus_reference(channels);
+            ASSERT_NE(ref.stream, nullptr);
+            ASSERT_GT(ref.packets.size(), 40u);
+            ASSERT_GE(ref.ctx->extradata_size, 19);
+            ref.ctx->extradata[16] = static_cast<std::uint8_t>(gain & 0xFF);
+            ref.ctx->extradata[17] = static_cast<std::uint8_t>((gain >> 8) & 0xFF);
+            OpusDecoder decoder(ref.ctx.get(), ref.stream);
+            ASSERT_TRUE(decoder.decodes_directly());
+
+            std::vector<ByteString> inputs;
+            std::mt19937 random(channels * 7 + gain);
+            for (std::size_t i = 10; i < 30; ++i) {
+                const ByteString& p = ref.packets[i];
+                inputs.push_back(p);
+                inputs.emplace_back(p.begin(), p.begin() + static_cast<std::ptrdiff_t>(p.size() / 3));
+                ByteString joined = p;
+                joined.insert(joined.end(), ref.packets[i + 1].begin(), ref.packets[i + 1].end());
+                inputs.push_back(std::move(joined));
+                ByteString flipped = p;
+                for (int k = 0; k < 4; ++k) flipped[random() % flipped.size()] ^= static_cast<std::uint8_t>(random());
+                inputs.push_back(std::move(flipped));
+                ByteString noise(1 + random() % 400);
+                for (auto& b : noise) b = static_cast<std::uint8_t>(random());
+                noise[0] = p[0];
+                inputs.push_back(std::move(noise));
+            }
+            inputs.push_back(ByteString{ref.packets[12][0]});                                       // a TOC byte alone
+            inputs.push_back(ByteString{static_cast<std::uint8_t>(ref.packets[12][0] | 3), 0x83});  // 3 frames, no data
+            inputs.push_back(ByteString{0x03});
+            inputs.push_back(ByteString{0xFF, 0x00});
+
+            bool some_failed = false;
+            for (std::size_t i = 0; i < inputs.size(); ++i) {
+                SCOPED_TRACE(testing::Message() << "input " << i << " of " << inputs[i].size() << " bytes");
+                const DecodeResult theirs = ffmpeg_libopus_decode(*ref.ctx, inputs[i]);
+                const DecodeResult ours = decoder.decode(inputs[i], true);
+                ASSERT_EQ(ours.error.empty(), theirs.error.empty()) << ours.error << " / " << theirs.error;
+                if (!ours.error.empty()) {
+                    some_failed = true;
+                    expect_failed(ours);
+                    continue;
+                }
+                EXPECT_EQ(ours.samples, theirs.samples);
+                ASSERT_TRUE(ours.pcm);
+                EXPECT_TRUE(ours.pcm->front() == theirs.pcm->front());
+            }
+            EXPECT_TRUE(some_failed);
+        }
+    }
 }
 
 TEST(OpusTrialDecodeFallback, WithoutAContextEveryDecodeFails) {

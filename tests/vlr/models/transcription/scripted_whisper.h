@@ -47,6 +47,10 @@ struct WhisperScript {
     // Called inside the load (e.g. to block); a thrown error is a load failure.
     std::function<void()> on_load;
 
+    // Whether a context makes recognition states beside itself (whisper.cpp's do).
+    bool side_states = false;
+    int states_made = 0;
+
     int decode_count = 0;
     int contexts_created = 0;
     int contexts_freed = 0;
@@ -86,6 +90,13 @@ public:
         segments_ = d.empty() ? std::vector<ScriptSegment>{} : d[std::min<std::size_t>(decode, d.size() - 1)];
         const auto& r = script_->results;
         return r.empty() ? 0 : r[std::min<std::size_t>(decode, r.size() - 1)];
+    }
+    std::unique_ptr<models::WhisperContext> new_state() override {
+        if (!script_) return nullptr;
+        std::lock_guard lock(script_->mutex);
+        if (!script_->side_states) return nullptr;
+        ++script_->states_made;
+        return std::make_unique<ScriptedContext>(script_);
     }
     int n_segments() override { return static_cast<int>(segments_.size()); }
     std::string segment_text(int s) override { return at(s).text; }

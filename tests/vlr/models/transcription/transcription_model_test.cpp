@@ -520,6 +520,57 @@ TEST_F(TranscriptionModelTest, QueueSignalOrderForTwoPackages) {
     EXPECT_DOUBLE_EQ(m->total_duration(), 4.0);
 }
 
+// A small model's packages are recognised side by side on states beside the model's context, one
+// thread each, as many at a time as a recognition has threads; the results come in package order.
+TEST_F(TranscriptionModelTest, SmallModelPackagesSideBySideInOrder) {
+    {
+        std::lock_guard lock(engine->script->mutex);
+        engine->script->side_states = true;
+    }
+    place_model("tiny");
+    auto m = make_model();
+    m->set_model_size("tiny");
+    m->initialize_model();
+    ASSERT_TRUE(m->model_ready_flag());
+    script({{words_segment({{"word", 10, 40}})}});
+    const unsigned processors = std::thread::hardware_concurrency();
+    const int lanes = static_cast<int>(std::clamp((processors == 0 ? 4u : processors) / 2, 2u, 4u));
+    const int packages = lanes + 1;
+    for (int i = 0; i < packages; ++i) m->queue_package(package(i, 1));
+    Recorder rec(*m);
+    m->process_queue();
+
+    std::vector<std::string> expected;
+    for (int i = 0; i < lanes; ++i) expected.push_back("started " + std::to_string(i));
+    for (int i = 0; i < lanes; ++i) {
+        expected.push_back("progress " + std::to_string(i));
+        expected.push_back("done " + std::to_string(i));
+    }
+    for (const char* e : {"started ", "progress ", "done "}) expected.push_back(e + std::to_string(lanes));
+    expected.push_back("complete");
+    EXPECT_EQ(rec.events(), expected);
+    const double first = rec.result(0).words.at(0).start;
+    for (int i = 0; i < packages; ++i) {
+        const TranscriptionSegment s = rec.result(i);
+        EXPECT_EQ(s.text, "word");
+        ASSERT_EQ(s.words.size(), 1u);
+        EXPECT_DOUBLE_EQ(s.words[0].start - first, 10.0 * i);  // each in its own segment's media time
+    }
+    {
+        std::lock_guard lock(engine->script->mutex);
+        EXPECT_EQ(engine->script->states_made, lanes - 1);
+        ASSERT_EQ(engine->script->params.size(), static_cast<std::size_t>(packages));
+        // One thread per lane; the package left over alone gets the threads of a whole recognition.
+        int single = 0;
+        for (const whisper_full_params& p : engine->script->params) single += p.n_threads == 1;
+        EXPECT_EQ(single, lanes);
+        EXPECT_EQ(engine->script->params.back().n_threads, lanes);
+    }
+    m->cleanup();
+    std::lock_guard lock(engine->script->mutex);
+    EXPECT_EQ(engine->script->contexts_freed, lanes);  // the states with the context
+}
+
 TEST_F(TranscriptionModelTest, QueueEdgeCases) {
     auto m = loaded_model();
     {
