@@ -35,6 +35,8 @@ PanelDialog {
     property string outcome: ""
     property string outcomeMessage: ""
     property string exportedPath: ""
+    // Whether the finished export's statistics are shown (the setting "Show statistics after an export").
+    property bool statsShown: false
     property string timelineMessage: ""
     property bool timelineFailed: false
     property string subtitleMessage: ""
@@ -91,6 +93,8 @@ PanelDialog {
             dialog.progressCurrent = value;
         }
         function onExport_completed(message) {
+            const settings = dialog.workspace ? dialog.workspace.settingsModel : null;
+            dialog.statsShown = settings ? settings.show_export_stats() : false;
             dialog.outcome = "completed";
             dialog.outcomeMessage = message;
         }
@@ -543,6 +547,15 @@ PanelDialog {
             Layout.rightMargin: 12
             kind: dialog.outcome === "completed" ? "success" : dialog.outcome === "failed" ? "error" : "info"
             text: dialog.outcome === "completed" ? qsTr("Exported to %1").arg(dialog.exportedPath) : dialog.outcome.length > 0 ? dialog.outcomeMessage : ""
+        }
+        StatusText {
+            objectName: "exportStats"
+            Layout.fillWidth: true
+            Layout.leftMargin: 12
+            Layout.rightMargin: 12
+            visible: dialog.outcome === "completed" && dialog.statsShown && dialog.execution !== null
+            kind: "info"
+            text: dialog.execution ? qsTr("%1 frames re-encoded, %2 packets copied").arg(dialog.execution.statsRecodedFrames).arg(dialog.execution.statsRemuxedPackets) : ""
         }
         DialogButtonBox {
             Layout.fillWidth: true
