@@ -406,6 +406,20 @@ TEST_P(ExportChoices, AudioOnlyFormatsAreWrittenFromOneOrTwoTracks) {
     EXPECT_GT(written, 0);
 }
 
+// A file holding fewer streams than the export was asked for is no export.
+TEST(ExportStreamCheck, AFileWithAStreamMissingFails) {
+    const fs::path fixture = h264_aac();
+    ASSERT_FALSE(fixture.empty());
+    EXPECT_NO_THROW(verify_written_streams(fixture.string(), 2));
+    try {
+        verify_written_streams(fixture.string(), 3);
+        ADD_FAILURE() << "a missing stream passed";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()), "The export wrote 2 of the 3 streams it was asked for to " + fixture.string());
+    }
+    EXPECT_THROW(verify_written_streams((fixture.parent_path() / "absent.mp4").string(), 1), std::runtime_error);
+}
+
 INSTANTIATE_TEST_SUITE_P(Sources, ExportChoices, ::testing::ValuesIn(SOURCES),
                          [](const ::testing::TestParamInfo<Source>& info) { return std::string(info.param.name); });
 
