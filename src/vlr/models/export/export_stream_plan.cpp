@@ -119,11 +119,12 @@ std::string upper_name(const std::string& ext) { return ascii_upper(ext); }
 
 std::string codec_name(const AVCodecParameters* par) { return avcodec_get_name(par->codec_id); }
 
-// The codec the video stream is written in: the source's in the copying modes and without an
-// encoder choice, else the chosen encoder's.
+// The codec the video stream is written in: the source's in the copying modes (which keep it) and
+// without an encoder choice, else the chosen encoder's.
 std::optional<AVCodecID> written_video_codec(const AVStream* video, const ExportConfig& job) {
     const std::string& choice = job.video_encoder_override;
-    if (choice.empty() || choice == "copy") return video->codecpar->codec_id;
+    if (job.video_mode != splicora::VideoExportMode::RECODE || choice.empty() || choice == "copy")
+        return video->codecpar->codec_id;
     const AVCodec* encoder = avcodec_find_encoder_by_name(choice.c_str());
     if (!encoder) {
         if (const AVCodecDescriptor* d = avcodec_descriptor_get_by_name(choice.c_str())) return d->id;
