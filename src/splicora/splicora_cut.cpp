@@ -150,9 +150,11 @@ bool mpegts_carries(AVCodecID id) {
 
 bool muxer_can_hold(const AVOutputFormat* fmt, const AVCodecParameters* par) {
     if (fmt->name && std::string(fmt->name) == "mpegts" && !mpegts_carries(par->codec_id)) return false;
-    // The codec table says no for sure; a yes still has to pass the muxer's own checks (MOV takes
-    // Opus only in MP4 mode, for one).
-    if (avformat_query_codec(fmt, par->codec_id, FF_COMPLIANCE_NORMAL) == 0) return false;
+    // The codec table says no for sure. Its yes settles video; sound and subtitles still have to
+    // pass the muxer's own checks (MOV takes Opus and FLAC only in MP4 mode, for one).
+    const int known = avformat_query_codec(fmt, par->codec_id, FF_COMPLIANCE_NORMAL);
+    if (known == 0) return false;
+    if (known == 1 && par->codec_type == AVMEDIA_TYPE_VIDEO) return true;
     if (header_accepts(fmt, par, false)) return true;
     return par->codec_type != AVMEDIA_TYPE_VIDEO && fmt->video_codec != AV_CODEC_ID_NONE &&
            header_accepts(fmt, par, true);
