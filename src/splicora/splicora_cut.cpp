@@ -71,15 +71,52 @@ std::string lower(std::string s) {
     return s;
 }
 
-// Whether the muxer can carry a stream of these codec parameters: from its codec table when it
-// has one, else by writing the header of a throwaway muxer in memory with that one stream.
-bool muxer_can_hold(const AVOutputFormat* fmt, const AVCodecParameters* par) {
-    const int r = avformat_query_codec(fmt, par->codec_id, FF_COMPLIANCE_NORMAL);
-    if (r == 1) return true;
-    if (r == 0) return false;
+// Whether any of the (ascending) frame times lies in one of the ranges.
+bool has_frame_in(const std::vector<Fraction>& times, const std::vector<TimeRange>& ranges) {
+    for (const auto& [s, e] : ranges) {
+        const auto it = std::lower_bound(times.begin(), times.end(), s);
+        if (it != times.end() && *it < e) return true;
+    }
+    return false;
+}
+
+// "audio track 2" (numbered from 1, as the user sees them); `kind` may start a sentence.
+std::string track_label(const std::string& kind, std::size_t index) {
+    return kind + " track " + std::to_string(index + 1);
+}
+
+std::string cannot_hold_message(const std::string& what, AVCodecID codec, const std::string& container) {
+    return what + " (" + avcodec_get_name(codec) + ") cannot be written to the " + container + " container";
+}
+
+void delete_quietly(const fs::path& p) {
+    std::error_code ec;
+    fs::remove(p, ec);
+}
+
+}  // namespace
+
+// ---- stream choice -------------------------------------------------------------------------
+
+namespace {
+
+// Writes the header of a throwaway muxer in memory with a stream of `par`, after a video stream of
+// the muxer's own video codec when `with_video` (muxers such as MXF take no file without one).
+bool header_accepts(const AVOutputFormat* fmt, const AVCodecParameters* par, bool with_video) {
     AVFormatContext* ctx = nullptr;
     if (avformat_alloc_output_context2(&ctx, fmt, nullptr, nullptr) < 0 || !ctx) return true;
     OutputFormatContextPtr owner(ctx);
+    if (with_video) {
+        AVStream* video = avformat_new_stream(ctx, nullptr);
+        if (!video) return true;
+        video->codecpar->codec_type = AVMEDIA_TYPE_VIDEO;
+        video->codecpar->codec_id = fmt->video_codec;
+        video->codecpar->width = 720;
+        video->codecpar->height = 576;
+        video->codecpar->format = AV_PIX_FMT_YUV420P;
+        video->time_base = AVRational{1, 25};
+        video->avg_frame_rate = AVRational{25, 1};
+    }
     AVStream* st = avformat_new_stream(ctx, nullptr);
     if (!st || avcodec_parameters_copy(st->codecpar, par) < 0) return true;
     st->codecpar->codec_tag = 0;
@@ -98,12 +135,59 @@ bool muxer_can_hold(const AVOutputFormat* fmt, const AVCodecParameters* par) {
     return init >= 0;
 }
 
-void delete_quietly(const fs::path& p) {
-    std::error_code ec;
-    fs::remove(p, ec);
+// The codecs the MPEG-TS muxer gives a stream type; it writes the header for any other codec but
+// leaves its packets where no player finds them.
+bool mpegts_carries(AVCodecID id) {
+    static const AVCodecID carried[] = {
+        AV_CODEC_ID_MPEG1VIDEO, AV_CODEC_ID_MPEG2VIDEO, AV_CODEC_ID_MPEG4,        AV_CODEC_ID_H264,
+        AV_CODEC_ID_HEVC,       AV_CODEC_ID_CAVS,       AV_CODEC_ID_DIRAC,        AV_CODEC_ID_VC1,
+        AV_CODEC_ID_MP2,        AV_CODEC_ID_MP3,        AV_CODEC_ID_AAC,          AV_CODEC_ID_AAC_LATM,
+        AV_CODEC_ID_AC3,        AV_CODEC_ID_EAC3,       AV_CODEC_ID_DTS,          AV_CODEC_ID_TRUEHD,
+        AV_CODEC_ID_OPUS,       AV_CODEC_ID_S302M,      AV_CODEC_ID_DVB_SUBTITLE, AV_CODEC_ID_DVB_TELETEXT};
+    return std::find(std::begin(carried), std::end(carried), id) != std::end(carried);
 }
 
 }  // namespace
+
+bool muxer_can_hold(const AVOutputFormat* fmt, const AVCodecParameters* par) {
+    if (fmt->name && std::string(fmt->name) == "mpegts" && !mpegts_carries(par->codec_id)) return false;
+    // The codec table says no for sure. Its yes settles video; sound and subtitles still have to
+    // pass the muxer's own checks (MOV takes Opus and FLAC only in MP4 mode, for one).
+    const int known = avformat_query_codec(fmt, par->codec_id, FF_COMPLIANCE_NORMAL);
+    if (known == 0) return false;
+    if (known == 1 && par->codec_type == AVMEDIA_TYPE_VIDEO) return true;
+    if (header_accepts(fmt, par, false)) return true;
+    return par->codec_type != AVMEDIA_TYPE_VIDEO && fmt->video_codec != AV_CODEC_ID_NONE &&
+           header_accepts(fmt, par, true);
+}
+
+const AVOutputFormat* output_format_for(const std::string& out_path) {
+    const std::string ext = lower(fs::path(out_path).extension().string());
+    return av_guess_format(ext == ".ps" ? "mpeg" : nullptr, out_path.c_str(), nullptr);
+}
+
+bool output_can_hold(const std::string& out_path, const AVCodecParameters* par) {
+    const AVOutputFormat* fmt = output_format_for(out_path);
+    return fmt && muxer_can_hold(fmt, par);
+}
+
+std::optional<std::string> subtitle_output_codec(const AVOutputFormat* format, const AVCodecParameters* par) {
+    if (muxer_can_hold(format, par)) return std::string();
+    const AVCodecDescriptor* source = avcodec_descriptor_get(par->codec_id);
+    if (!source || !(source->props & AV_CODEC_PROP_TEXT_SUB) || !avcodec_find_decoder(par->codec_id))
+        return std::nullopt;
+    for (const char* name : {"mov_text", "subrip", "ass", "webvtt"}) {
+        const AVCodec* encoder = avcodec_find_encoder_by_name(name);
+        if (!encoder) continue;
+        std::unique_ptr<AVCodecParameters, void (*)(AVCodecParameters*)> probe(
+            avcodec_parameters_alloc(), [](AVCodecParameters* p) { avcodec_parameters_free(&p); });
+        if (!probe) throw std::bad_alloc();
+        probe->codec_type = AVMEDIA_TYPE_SUBTITLE;
+        probe->codec_id = encoder->id;
+        if (muxer_can_hold(format, probe.get())) return std::string(name);
+    }
+    return std::nullopt;
+}
 
 // ---- planning ------------------------------------------------------------------------------
 
@@ -246,7 +330,8 @@ CutOutcome splicora_cut(const MediaContainer& media_container, const std::vector
             OutputContainer output(temp.string(), format_name, target);
             av_dict_set(&output.get()->metadata, ENCODED_BY_KEY, encoded_by.c_str(), 0);
             const std::string container_name = output.container_name();
-            static const std::vector<std::string> audio_only = {"ogg", "mp3", "m4a", "ipod", "flac", "wav"};
+            static const std::vector<std::string> audio_only = {"ogg",  "opus", "mp3", "m4a",
+                                                                "ipod", "flac", "wav", "adts"};
             const bool include_video =
                 std::find(audio_only.begin(), audio_only.end(), container_name) == audio_only.end();
             const bool supports_attachments = container_name.find("matroska") != std::string::npos ||
@@ -262,49 +347,68 @@ CutOutcome splicora_cut(const MediaContainer& media_container, const std::vector
             }
             std::vector<std::unique_ptr<StreamGenerator>> generators;
             VideoCutter* video_cutter = nullptr;
+            // Output streams that must carry packets: the source has frames of them in the ranges.
+            std::vector<std::pair<int, std::string>> required_streams;
             if (media_container.video_stream && include_video) {
-                if (muxer_can_hold(fmt, media_container.video_stream->codecpar) ||
-                    video_settings.mode == VideoExportMode::RECODE) {
-                    auto setup = create_video_output_stream(media_container, output, video_settings);
-                    auto vc = std::make_unique<VideoCutter>(media_container, setup, output, video_settings, log_level);
-                    vc->set_cancel_object(cancel_object);
-                    video_cutter = vc.get();
-                    generators.push_back(std::move(vc));
-                } else {
-                    log.warning("Leaving out the video stream: the %s container cannot hold %s", container_name.c_str(),
-                                avcodec_get_name(media_container.video_stream->codecpar->codec_id));
+                if (!muxer_can_hold(fmt, media_container.video_stream->codecpar) &&
+                    video_settings.mode != VideoExportMode::RECODE)
+                    throw std::runtime_error(cannot_hold_message(
+                        "The video track", media_container.video_stream->codecpar->codec_id, container_name));
+                auto setup = create_video_output_stream(media_container, output, video_settings);
+                auto vc = std::make_unique<VideoCutter>(media_container, setup, output, video_settings, log_level);
+                vc->set_cancel_object(cancel_object);
+                video_cutter = vc.get();
+                generators.push_back(std::move(vc));
+            }
+            if (audio_export_info) {
+                for (std::size_t k = 0; k < audio_export_info->output_tracks.size(); ++k) {
+                    const auto& entry = audio_export_info->output_tracks[k];
+                    if (!entry) continue;
+                    if (k >= media_container.audio_tracks.size())
+                        throw std::runtime_error(track_label("audio", k) + " is not in the source");
+                    const AudioTrack& track = media_container.audio_tracks[k];
+                    const AVStream* src = track.av_stream;
+                    const int first_stream = static_cast<int>(output.get()->nb_streams);
+                    if (entry->codec == "passthru") {
+                        if (!muxer_can_hold(fmt, src->codecpar))
+                            throw std::runtime_error(cannot_hold_message(track_label("The audio", k),
+                                                                         src->codecpar->codec_id, container_name));
+                        AVStream* st = create_audio_output_stream(media_container, output, static_cast<int>(k));
+                        generators.push_back(
+                            std::make_unique<PassthruAudioCutter>(media_container, st, static_cast<int>(k)));
+                    } else {
+                        if (!options.audio_track_encoder || !*options.audio_track_encoder)
+                            throw std::runtime_error(track_label("The audio", k) + " cannot be re-encoded as " +
+                                                     entry->codec + " here");
+                        generators.push_back((*options.audio_track_encoder)(output, static_cast<int>(k), *entry));
+                    }
+                    if (static_cast<int>(output.get()->nb_streams) > first_stream &&
+                        has_frame_in(track.frame_times, file_ranges))
+                        required_streams.emplace_back(first_stream, track_label("audio", k));
                 }
             }
             if (external_generator_factories) {
                 for (const auto& factory : *external_generator_factories) generators.push_back(factory(output));
             }
-            if (audio_export_info) {
-                for (std::size_t k = 0; k < audio_export_info->output_tracks.size(); ++k) {
-                    const auto& entry = audio_export_info->output_tracks[k];
-                    if (!entry || entry->codec != "passthru") continue;
-                    if (k >= media_container.audio_tracks.size()) continue;
-                    const AVStream* src = media_container.audio_tracks[k].av_stream;
-                    if (!muxer_can_hold(fmt, src->codecpar)) {
-                        log.warning("Leaving out audio track %zu: the %s container cannot hold %s", k,
-                                    container_name.c_str(), avcodec_get_name(src->codecpar->codec_id));
-                        continue;
-                    }
-                    AVStream* st = create_audio_output_stream(media_container, output, static_cast<int>(k));
-                    generators.push_back(
-                        std::make_unique<PassthruAudioCutter>(media_container, st, static_cast<int>(k)));
-                }
-            }
-            for (std::size_t k = 0; k < media_container.subtitle_tracks.size(); ++k) {
+            // An audio-only file takes no subtitles.
+            const std::size_t subtitle_count = include_video ? media_container.subtitle_tracks.size() : 0;
+            for (std::size_t k = 0; k < subtitle_count; ++k) {
                 const AVStream* src = source_subtitle_stream(media_container, static_cast<int>(k));
-                if (!muxer_can_hold(fmt, src->codecpar)) {
-                    log.warning("Leaving out subtitle track %zu: the %s container cannot hold %s", k,
-                                container_name.c_str(), avcodec_get_name(src->codecpar->codec_id));
-                    continue;
+                const auto codec = subtitle_output_codec(fmt, src->codecpar);
+                if (!codec)
+                    throw std::runtime_error(
+                        cannot_hold_message(track_label("The subtitle", k), src->codecpar->codec_id, container_name));
+                if (codec->empty()) {
+                    AVStream* st = create_subtitle_output_stream(media_container, output, static_cast<int>(k));
+                    auto subtitles = std::make_unique<SubtitleCutter>(media_container, st, static_cast<int>(k));
+                    subtitles->set_cut_segments(cut_segments);
+                    generators.push_back(std::move(subtitles));
+                } else {
+                    auto subtitles =
+                        std::make_unique<SubtitleConverter>(media_container, output, static_cast<int>(k), *codec);
+                    subtitles->set_cut_segments(cut_segments);
+                    generators.push_back(std::move(subtitles));
                 }
-                AVStream* st = create_subtitle_output_stream(media_container, output, static_cast<int>(k));
-                auto subtitles = std::make_unique<SubtitleCutter>(media_container, st, static_cast<int>(k));
-                subtitles->set_cut_segments(cut_segments);
-                generators.push_back(std::move(subtitles));
             }
 
             if (output.get()->nb_streams == 0) throw std::runtime_error(NO_STREAMS + target);
@@ -325,6 +429,14 @@ CutOutcome splicora_cut(const MediaContainer& media_container, const std::vector
             }
 
             long long video_packets_written = 0;
+            std::vector<long long> packets_per_stream(output.get()->nb_streams, 0);
+            auto mux = [&](PacketPtr pkt, bool video) {
+                video_packets_written += video ? 1 : 0;
+                if (pkt && pkt->stream_index >= 0 &&
+                    static_cast<std::size_t>(pkt->stream_index) < packets_per_stream.size())
+                    ++packets_per_stream[static_cast<std::size_t>(pkt->stream_index)];
+                output.mux(std::move(pkt));
+            };
             for (std::size_t ci = previously_done_segments; ci < cut_segments.size(); ++ci) {
                 const CutSegment& c = cut_segments[ci];
                 throw_if_cancelled(cancel_object);
@@ -342,8 +454,7 @@ CutOutcome splicora_cut(const MediaContainer& media_container, const std::vector
                     const bool video = g.get() == video_cutter;
                     for (auto& pkt : g->segment(c)) {
                         throw_if_cancelled(cancel_object);
-                        video_packets_written += video ? 1 : 0;
-                        output.mux(std::move(pkt));
+                        mux(std::move(pkt), video);
                     }
                 }
             }
@@ -352,9 +463,12 @@ CutOutcome splicora_cut(const MediaContainer& media_container, const std::vector
                 const bool video = g.get() == video_cutter;
                 for (auto& pkt : g->finish()) {
                     throw_if_cancelled(cancel_object);
-                    video_packets_written += video ? 1 : 0;
-                    output.mux(std::move(pkt));
+                    mux(std::move(pkt), video);
                 }
+            }
+            for (const auto& [index, label] : required_streams) {
+                if (packets_per_stream[static_cast<std::size_t>(index)] == 0)
+                    throw std::runtime_error("Nothing of " + label + " was written to " + target);
             }
             // A video stream without pictures plays as no video at all: that is no export.
             if (video_cutter && video_packets_written == 0 && has_picture_in(media_container, file_ranges))

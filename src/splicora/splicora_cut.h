@@ -16,7 +16,9 @@
 #include "splicora/stream_generator.h"
 #include "splicora/video_cutter.h"
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -54,12 +56,32 @@ std::vector<CutSegment> make_cut_segments(const PlanningInput& input, const std:
 // before its last ".", or is appended; folders are never touched.
 std::string segment_output_path(const std::string& out_path, std::size_t index, std::size_t count);
 
+// The muxer a file of that name is written with (".ps" is an MPEG program stream); null when FFmpeg
+// knows none for it.
+const AVOutputFormat* output_format_for(const std::string& out_path);
+// Whether that muxer can carry a stream of these codec parameters: from its codec table when it has
+// one, else by writing the header of a throwaway muxer in memory with that one stream.
+bool muxer_can_hold(const AVOutputFormat* format, const AVCodecParameters* par);
+// Whether the file `out_path` names can carry a stream of these codec parameters.
+bool output_can_hold(const std::string& out_path, const AVCodecParameters* par);
+// How a subtitle stream of `par` goes into that muxer: "" copied as it is, else the name of the
+// text subtitle encoder it is converted with (mov_text, subrip, ass or webvtt, the first the muxer
+// holds); none when neither works (bitmap subtitles are never converted).
+std::optional<std::string> subtitle_output_codec(const AVOutputFormat* format, const AVCodecParameters* par);
+
+// Makes the output stream and generator of a source audio track that is re-encoded (its
+// AudioExportSettings name an encoder instead of "passthru"); called before the header is written.
+using AudioTrackEncoderFactory = std::function<std::unique_ptr<StreamGenerator>(
+    OutputContainer& output, int track_index, const AudioExportSettings& settings)>;
+
 // The optional inputs and outputs of one export; every member has its default, so callers set
 // only what they use:
 //     splicora_cut(mc, ranges, "out.mp4", {.audio_export_info = &audio, .progress = &progress});
 struct CutOptions {
     const AudioExportInfo* audio_export_info = nullptr;  // none: no audio stream is written by the engine
-    std::optional<std::string> log_level{};              // handed to the segment encoders
+    // Re-encodes the tracks whose settings are not "passthru" (required when there are such).
+    const AudioTrackEncoderFactory* audio_track_encoder = nullptr;
+    std::optional<std::string> log_level{};  // handed to the segment encoders
     ProgressCallback* progress = nullptr;
     // Progress values per cut segment: every value emitted is multiplied by it; above 1, a
     // re-encoded piece also reports the steps it has done (the share of its pictures encoded).
@@ -75,7 +97,12 @@ struct CutOptions {
 enum class CutOutcome { COMPLETED, CANCELLED };
 
 // Runs one export on the calling thread. Each output is written to a temporary file beside the
-// target and renamed when complete; failed or cancelled outputs leave no file. The cancel flag is
+// target and renamed when complete; failed or cancelled outputs leave no file. The streams go out in
+// this order: video, the audio tracks (source order), the external generators' streams, the
+// source's subtitle tracks (text subtitles converted where the container needs another format).
+// Nothing chosen is ever left out: a stream the container cannot carry, or a video or audio stream
+// that gets no packet while its source has frames in the kept ranges, fails the export, naming the
+// stream and the container. The cancel flag is
 // read for every packet and every re-encoded picture: once it is set the run stops there, without
 // flushing an encoder or finishing a file, and returns CANCELLED (outputs already complete in
 // segment mode stay). Throws when the export fails, also when it would write no video frame where

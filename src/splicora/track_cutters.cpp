@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 
 namespace splicora {
@@ -177,6 +178,81 @@ PacketList SubtitleCutter::segment(const CutSegment& cut_segment) {
     }
     segment_start_in_output += cut_segment.end_time - cut_segment.start_time;
     return result;
+}
+
+SubtitleConverter::SubtitleConverter(const MediaContainer& media_container, OutputContainer& output, int track_index,
+                                     const std::string& encoder_name)
+    : output_(output) {
+    const AVStream* in = source_subtitle_stream(media_container, track_index);
+    const AVCodec* decoder = avcodec_find_decoder(in->codecpar->codec_id);
+    if (!decoder)
+        throw std::runtime_error(std::string("No decoder for the subtitle codec ") +
+                                 avcodec_get_name(in->codecpar->codec_id));
+    decoder_.reset(avcodec_alloc_context3(decoder));
+    if (!decoder_) throw std::bad_alloc();
+    cut::check_av(avcodec_parameters_to_context(decoder_.get(), in->codecpar), "Cannot read the subtitle parameters");
+    decoder_->pkt_timebase = in->time_base;
+    cut::check_av(avcodec_open2(decoder_.get(), decoder, nullptr), "Cannot open the subtitle decoder");
+
+    out_stream_ = output.add_encoder_stream(encoder_name);
+    av_dict_copy(&out_stream_->metadata, in->metadata, 0);
+    out_stream_->disposition = in->disposition;
+    AVCodecContext* encoder = output.encoder_of(out_stream_);
+    encoder->time_base = AVRational{1, 1000};
+    out_stream_->time_base = encoder->time_base;
+    // The text encoders take their styles from the decoder's ASS header.
+    if (decoder_->subtitle_header && decoder_->subtitle_header_size > 0) {
+        const auto size = static_cast<std::size_t>(decoder_->subtitle_header_size);
+        encoder->subtitle_header = static_cast<std::uint8_t*>(av_mallocz(size + 1));
+        if (!encoder->subtitle_header) throw std::bad_alloc();
+        std::copy_n(decoder_->subtitle_header, size, encoder->subtitle_header);
+        encoder->subtitle_header_size = static_cast<int>(size);
+    }
+    cutter_ = std::make_unique<SubtitleCutter>(media_container, out_stream_, track_index);
+}
+
+SubtitleConverter::~SubtitleConverter() = default;
+
+void SubtitleConverter::set_cut_segments(std::vector<CutSegment> cut_segments) {
+    cutter_->set_cut_segments(std::move(cut_segments));
+}
+
+PacketList SubtitleConverter::segment(const CutSegment& cut_segment) {
+    PacketList out;
+    AVCodecContext* encoder = output_.encoder_of(out_stream_);
+    const AVRational ms{1, 1000};
+    for (auto& cue : cutter_->segment(cut_segment)) {
+        AVSubtitle subtitle{};
+        int got = 0;
+        // A cue the decoder cannot read is skipped, like any damaged packet.
+        if (avcodec_decode_subtitle2(decoder_.get(), &subtitle, &got, cue.get()) < 0 || !got) continue;
+        const std::int64_t pts = av_rescale_q(cue->pts, cue->time_base, ms);
+        const std::int64_t duration = std::max<std::int64_t>(0, av_rescale_q(cue->duration, cue->time_base, ms));
+        subtitle.pts = av_rescale_q(cue->pts, cue->time_base, AV_TIME_BASE_Q);
+        subtitle.start_display_time = 0;
+        subtitle.end_display_time = static_cast<std::uint32_t>(std::min<std::int64_t>(duration, UINT32_MAX));
+        std::size_t text_size = 0;
+        for (unsigned r = 0; r < subtitle.num_rects; ++r) {
+            const AVSubtitleRect* rect = subtitle.rects[r];
+            if (rect->ass) text_size += std::strlen(rect->ass);
+            if (rect->text) text_size += std::strlen(rect->text);
+        }
+        PacketPtr packet = make_packet();
+        const std::size_t capacity = text_size * 2 + 1024;
+        int size = av_new_packet(packet.get(), static_cast<int>(capacity));
+        if (size >= 0 && subtitle.num_rects > 0)
+            size = avcodec_encode_subtitle(encoder, packet->data, static_cast<int>(capacity), &subtitle);
+        avsubtitle_free(&subtitle);
+        if (size <= 0) continue;
+        av_shrink_packet(packet.get(), size);
+        packet->pts = pts;
+        packet->dts = pts;
+        packet->duration = duration;
+        packet->time_base = ms;
+        packet->stream_index = out_stream_->index;
+        out.push_back(std::move(packet));
+    }
+    return out;
 }
 
 }  // namespace splicora

@@ -1,6 +1,6 @@
 // Stream generators that copy one source audio track or one subtitle track into the output
 // without decoding: packets are selected from the source index by time and re-stamped onto the
-// output timeline.
+// output timeline; and the one that carries a text subtitle track over into another text format.
 #pragma once
 
 #include "splicora/fraction.h"
@@ -9,8 +9,10 @@
 #include "splicora/stream_generator.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace splicora {
@@ -69,6 +71,27 @@ private:
     const AVStream* in_stream_;
     AVStream* out_stream_;
     std::size_t current_packet_i_ = 0;
+};
+
+// A text subtitle track written in another text format (SubRip as mov_text for MP4, as WebVTT for
+// WebM): the cues are chosen and trimmed exactly as SubtitleCutter does, then each is decoded and
+// encoded again with `encoder_name`. The new stream keeps the source's metadata and disposition.
+class SubtitleConverter : public StreamGenerator {
+public:
+    SubtitleConverter(const MediaContainer& media_container, OutputContainer& output, int track_index,
+                      const std::string& encoder_name);
+    ~SubtitleConverter() override;
+    void set_cut_segments(std::vector<CutSegment> cut_segments);
+    PacketList segment(const CutSegment& cut_segment) override;
+    PacketList finish() override { return {}; }
+
+    AVStream* out_stream() const { return out_stream_; }
+
+private:
+    OutputContainer& output_;
+    AVStream* out_stream_;
+    CodecContextPtr decoder_;
+    std::unique_ptr<SubtitleCutter> cutter_;
 };
 
 }  // namespace splicora

@@ -12,11 +12,13 @@ extern "C" {
 #include "splicora/media_utils.h"
 #include "vlr/controllers/export_form_controller.h"
 #include "vlr/controllers/qml_types.h"
+#include "vlr/export/audio_mix_generator.h"
 #include "vlr/models/cuts/cuts_model.h"
 #include "vlr/models/cuts/join_model.h"
 #include "vlr/models/export/export_configuration_model.h"
 #include "vlr/models/export/export_execution_model.h"
 #include "vlr/models/export/export_form_model.h"
+#include "vlr/models/export/export_stream_plan.h"
 #include "vlr/models/exporters/otio_export.h"
 #include "vlr/models/media/audio_tracks_model.h"
 #include "vlr/models/project/project_model.h"
@@ -35,13 +37,7 @@ namespace {
 
 const splicora::logging::Logger log("vlr.controllers.export_controller");
 
-constexpr int DEFAULT_MIX_SAMPLE_RATE = 48000;
-constexpr char DEFAULT_MIX_CHANNELS[] = "stereo";
 constexpr std::int64_t MANUAL_MIX_BITRATE = 128000;
-
-bool is_lossless_codec(const std::string& codec) {
-    return codec == "flac" || codec == "pcm_s16le" || codec == "pcm_f32le";
-}
 
 QStringList to_qstrings(const std::vector<std::string>& texts) {
     QStringList list;
@@ -77,7 +73,8 @@ void ExportController::register_with_project(models::ProjectModel* project_model
 void ExportController::validate_current_form() {
     try {
         const models::ExportConfig job = form_model->build_export_config(nullptr, nullptr);
-        const models::ValidationResult result = config_model->validate_config(job);
+        const models::ValidationResult result =
+            config_model->validate_with_source(job, form_model->media_container().get());
         emit form_validation_changed(result.is_valid, QString::fromStdString(result.error_message),
                                      to_qstrings(result.warnings));
     } catch (const std::exception& e) {
@@ -105,7 +102,7 @@ bool ExportController::start_export(std::shared_ptr<splicora::MediaContainer> me
                                     SubtitleLimits limits) {
     const models::ExportConfig job =
         form_model->build_export_config(std::move(mix_info), std::move(mix_export_settings));
-    const models::ValidationResult result = config_model->set_config(job);
+    const models::ValidationResult result = config_model->set_config(job, media_container.get());
     if (!result.is_valid) {
         emit form_validation_changed(false, QString::fromStdString(result.error_message), to_qstrings(result.warnings));
         return false;
@@ -264,15 +261,15 @@ void ExportController::set_workspace_sources(WorkspaceSources sources) { sources
 splicora::AudioExportSettings manual_mix_export_settings(const models::AudioMixUISettings& ui,
                                                          const std::string& output_format) {
     splicora::AudioExportSettings settings;
-    settings.codec = ui.codec && !ui.codec->isEmpty()
-                         ? ui.codec->toStdString()
-                         : splicora::to_value(splicora::get_default_audio_codec_for_container(output_format));
-    settings.sample_rate = ui.sample_rate && *ui.sample_rate ? *ui.sample_rate : DEFAULT_MIX_SAMPLE_RATE;
-    settings.channels = ui.channels && !ui.channels->isEmpty() ? ui.channels->toStdString() : DEFAULT_MIX_CHANNELS;
+    settings.codec =
+        ui.codec && !ui.codec->isEmpty() ? ui.codec->toStdString() : models::mix_encoder_for(output_format);
+    settings.sample_rate = ui.sample_rate && *ui.sample_rate ? *ui.sample_rate : exporting::DEFAULT_MIX_SAMPLE_RATE;
+    settings.channels =
+        ui.channels && !ui.channels->isEmpty() ? ui.channels->toStdString() : exporting::DEFAULT_MIX_LAYOUT;
     if (ui.bitrate && *ui.bitrate) {
         settings.bitrate = *ui.bitrate;
     } else {
-        settings.bitrate = is_lossless_codec(settings.codec) ? 0 : MANUAL_MIX_BITRATE;
+        settings.bitrate = exporting::is_lossless_codec(settings.codec) ? 0 : MANUAL_MIX_BITRATE;
     }
     return settings;
 }
@@ -283,25 +280,9 @@ splicora::AudioExportSettings auto_mix_export_settings(const std::string& output
     for (const int channels : channel_counts) {
         if (channels) max_channels = std::max(max_channels, channels);
     }
-    const double multiplier = max_channels / 2.0;
-    const auto bitrate = [multiplier](double base) { return static_cast<std::int64_t>(base * multiplier); };
     splicora::AudioExportSettings settings;
-    if (output_format == "mp3") {
-        settings.codec = "libmp3lame";
-        settings.bitrate = bitrate(192000);
-    } else if (output_format == "flac") {
-        settings.codec = "flac";
-        settings.bitrate = 0;
-    } else if (output_format == "wav") {
-        settings.codec = "pcm_s16le";
-        settings.bitrate = 0;
-    } else if (output_format == "mkv" || output_format == "webm" || output_format == "ogg") {
-        settings.codec = "libopus";
-        settings.bitrate = bitrate(128000);
-    } else {
-        settings.codec = "aac";
-        settings.bitrate = bitrate(192000);
-    }
+    settings.codec = models::mix_encoder_for(output_format);
+    settings.bitrate = exporting::default_audio_bitrate(settings.codec, max_channels);
     return settings;
 }
 

@@ -9,6 +9,7 @@ extern "C" {
 #include <libavutil/opt.h>
 }
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -41,6 +42,18 @@ AVChannelLayout channel_layout_of(const std::string& layout) {
 }
 
 }  // namespace
+
+bool is_lossless_codec(const std::string& codec) {
+    return codec == "flac" || codec == "alac" || codec.rfind("pcm_", 0) == 0;
+}
+
+std::int64_t default_audio_bitrate(const std::string& codec, int channels) {
+    if (is_lossless_codec(codec)) return 0;
+    const double pairs = std::max(2, channels) / 2.0;
+    const double base =
+        codec == "libopus" || codec == "libvorbis" || codec == "opus" || codec == "vorbis" ? 128000.0 : 192000.0;
+    return static_cast<std::int64_t>(base * pairs);
+}
 
 struct MixAudioEncoder::State {
     AVCodecContext* codec = nullptr;  // owned by the output container

@@ -30,6 +30,12 @@ inline constexpr double BUFFER_FLUSH_THRESHOLD = 5.0;
 inline constexpr int DEFAULT_MIX_SAMPLE_RATE = 48000;
 inline constexpr char DEFAULT_MIX_LAYOUT[] = "stereo";
 
+// Whether the encoder writes lossless audio (FLAC, PCM): it takes no bit rate.
+bool is_lossless_codec(const std::string& codec);
+// The bit rate an export gives that encoder for `channels` channels: 192 kb/s (AAC, MP3, AC-3,
+// MP2) or 128 kb/s (Opus, Vorbis) per stereo pair, at least one pair; 0 for lossless codecs.
+std::int64_t default_audio_bitrate(const std::string& codec, int channels);
+
 // Feeds planar float frames of any length to one output audio encoder: converts them to the
 // encoder's sample format, cuts them to its frame size and keeps the remainder for the next call.
 class MixAudioEncoder {

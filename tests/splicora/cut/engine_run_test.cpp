@@ -199,18 +199,33 @@ TEST(EngineRun, SubtitlesAreCutAndLeftOutWhereTheyCannotGo) {
         EXPECT_LT(std::stod(format.out), 1.0 + 1.5 / 30) << format.out;
     }
 
-    // Matroska cannot hold mov_text and mp3 no subtitles at all: left out, the export goes on.
+    // Matroska cannot hold mov_text: the cues go into it as SubRip, trimmed the same way.
     splicora_cut(mc, ranges, (dir / "out.mkv").string(), {.audio_export_info = &audio});
-    EXPECT_EQ(stream_count(dir / "out.mkv", "s"), 0);
+    EXPECT_EQ(decode_errors(dir / "out.mkv"), "");
     EXPECT_EQ(stream_count(dir / "out.mkv", "v"), 1);
+    ASSERT_EQ(stream_count(dir / "out.mkv", "s"), 1);
+    const auto converted =
+        vlr::test::run_process({"ffprobe", "-v", "error", "-select_streams", "s", "-show_entries",
+                                "stream=codec_name:packet=pts_time", "-of", "csv=p=0", (dir / "out.mkv").string()});
+    EXPECT_NE(converted.out.find("subrip"), std::string::npos) << converted.out;
+    EXPECT_NE(converted.out.find("0.5"), std::string::npos) << converted.out;
+    EXPECT_NE(converted.out.find("2.5"), std::string::npos) << converted.out;
 }
 
 TEST(EngineRun, ProgramStreamOutputsUseTheMpegMuxer) {
     MediaContainer mc(h264_source().string());
     const fs::path dir = vlr::test::scratch_dir("cut_program_stream");
     const AudioExportInfo audio = passthru_all(mc);
-    // MPEG program streams cannot carry AAC: the audio track is left out, the video is written.
-    splicora_cut(mc, {{F(1, 2), F(5, 2)}}, (dir / "out.ps").string(), {.audio_export_info = &audio});
+    // MPEG program streams cannot carry AAC: a copied AAC track fails the export, naming the
+    // track and the container, and leaves no file (the export form converts such tracks).
+    try {
+        splicora_cut(mc, {{F(1, 2), F(5, 2)}}, (dir / "out.ps").string(), {.audio_export_info = &audio});
+        ADD_FAILURE() << "AAC was copied into an MPEG program stream";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()), "The audio track 1 (aac) cannot be written to the mpeg container");
+    }
+    EXPECT_FALSE(fs::exists(dir / "out.ps"));
+    splicora_cut(mc, {{F(1, 2), F(5, 2)}}, (dir / "out.ps").string());
     const auto r = vlr::test::run_process(
         {"ffprobe", "-v", "error", "-show_entries", "format=format_name", "-of", "csv=p=0", (dir / "out.ps").string()});
     EXPECT_EQ(r.out, "mpeg\n");

@@ -169,7 +169,8 @@ TEST(AppWorkspaceExport, MixedAudioSettingsByHandAndPerFormat) {
         {"wav", {2}, settings("pcm_s16le", {}, 0, {})},       {"", {2}, settings("aac", {}, 192000, {})},
         {"mp4", {1, 1}, settings("aac", {}, 192000, {})},     {"mkv", {6}, settings("libopus", {}, 384000, {})},
         {"mp3", {3}, settings("libmp3lame", {}, 288000, {})}, {"flac", {6}, settings("flac", {}, 0, {})},
-        {"webm", {0}, settings("libopus", {}, 128000, {})},   {"ogg", {}, settings("libopus", {}, 128000, {})},
+        {"webm", {0}, settings("libopus", {}, 128000, {})},   {"ogg", {}, settings("libvorbis", {}, 128000, {})},
+        {"opus", {2}, settings("libopus", {}, 128000, {})},   {"mxf", {2}, settings("pcm_s16le", {}, 0, {})},
     };
     for (const AutoCase& c : automatic) {
         EXPECT_EQ(auto_mix_export_settings(c.format, c.channels), c.expected) << c.format;

@@ -283,15 +283,17 @@ TEST(MixedAudioExport, ThreeTracksOfTwoRatesMatchTheVideoAndTheLevels) {
     ASSERT_TRUE(rig.controller.start_export(media, mix, settings));
     ASSERT_EQ(rig.wait(), ExportStatus::COMPLETED) << rig.execution.error_message();
     EXPECT_EQ(decode_errors(out), "");
-    // The mixed stream follows the video and precedes the copied track.
-    EXPECT_EQ(stream_summary(out, "a:0").substr(0, 3), "aac");
+    // The mixed stream follows the copied track, and it is not the default one.
+    EXPECT_EQ(stream_summary(out, "a:0").substr(0, 3), "pcm");
+    EXPECT_EQ(stream_summary(out, "a:1").substr(0, 3), "aac");
     const double video = stream_duration(out, "v:0");
     EXPECT_NEAR(video, 2.5, 0.05);
-    EXPECT_NEAR(stream_duration(out, "a:0"), video, 1024.0 / 48000.0);
+    EXPECT_NEAR(stream_duration(out, "a:1"), video, 1024.0 / 48000.0);
 
     splicora::MediaContainer written(out.string());
     ASSERT_GE(written.audio_tracks.size(), 2u);
-    media::AudioReader reader(written.audio_tracks[0]);
+    EXPECT_FALSE(written.audio_tracks[1].av_stream->disposition & AV_DISPOSITION_DEFAULT);
+    media::AudioReader reader(written.audio_tracks[1]);
     const auto samples = reader.read(0.0, 2.4);
     // 440 Hz at 0.2 plus half of 1 kHz at 0.2, uncorrelated: sqrt(0.2²/2 + 0.1²/2) per channel.
     const double expected = std::sqrt(0.02 + 0.005);

@@ -1,5 +1,7 @@
 #include "vlr/models/export/export_configuration_model.h"
 
+#include "vlr/models/export/export_stream_plan.h"
+
 #include <QtQml/qqml.h>
 
 #include <algorithm>
@@ -149,8 +151,9 @@ ValidationResult validate_xml_export(const std::string& xml_output_path, exporte
 
 ExportConfigurationModel::ExportConfigurationModel(QObject* parent) : QObject(parent) {}
 
-ValidationResult ExportConfigurationModel::set_config(const ExportConfig& config) {
-    ValidationResult result = validate_config(config);
+ValidationResult ExportConfigurationModel::set_config(const ExportConfig& config,
+                                                      const splicora::MediaContainer* source) {
+    ValidationResult result = validate_with_source(config, source);
     if (result.is_valid) {
         config_.emplace(config);
         emit config_changed();
@@ -203,6 +206,23 @@ ValidationResult ExportConfigurationModel::validate_config(const ExportConfig& c
     return result;
 }
 
+ValidationResult ExportConfigurationModel::validate_with_source(const ExportConfig& config,
+                                                                const splicora::MediaContainer* source) const {
+    ValidationResult result = validate_config(config);
+    if (!source || config.output_path.empty() ||
+        !is_supported_output_format(extension_after_last_dot(config.output_path)))
+        return result;
+    const std::string refusal = plan_export_streams(*source, config).refusal;
+    if (refusal.empty()) return result;
+    if (result.is_valid) {
+        result.is_valid = false;
+        result.error_message = refusal;
+    } else {
+        result.warnings.insert(result.warnings.begin(), refusal);
+    }
+    return result;
+}
+
 CheckMessages ExportConfigurationModel::validate_container_compatibility(const ExportConfig& config) const {
     CheckMessages out;
     if (config.output_path.empty()) return out;
@@ -210,18 +230,9 @@ CheckMessages ExportConfigurationModel::validate_container_compatibility(const E
     if (config.video_mode && !config.video_encoder_override.empty())
         append(out.errors, splicora::validate_video_container_compat(config.video_encoder_override, ext));
 
-    // Only the earliest selected track that the container cannot take as it is.
-    const std::size_t pairs = std::min(config.output_tracks.size(), config.source_track_codecs.size());
+    // A selected track the container cannot take as it is gets re-encoded by the export
+    // (export_stream_plan), so it is no error here.
     bool has_any_audio = config.mix_enabled;
-    for (std::size_t i = 0; i < pairs; ++i) {
-        const std::string& codec = config.source_track_codecs[i];
-        if (!config.output_tracks[i] || codec.empty()) continue;
-        if (auto message = validate_passthrough_codec_compat(ext, codec)) {
-            out.errors.push_back(std::move(*message));
-            out.error_code = PASSTHROUGH_CODEC_INCOMPATIBLE;
-            break;
-        }
-    }
     for (bool selected : config.output_tracks) has_any_audio = has_any_audio || selected;
     append(out.warnings, infer_audio_codec_warnings(ext, has_any_audio, config.mix_enabled));
     return out;
@@ -232,13 +243,14 @@ CheckMessages ExportConfigurationModel::validate_audio_track_limits(const Export
     CheckMessages out;
     if (config.output_path.empty()) return out;
     long long total = std::count(config.output_tracks.begin(), config.output_tracks.end(), true);
-    if (config.mix_enabled) ++total;
     const std::string ext = extension_after_last_dot(config.output_path);
-    if (splicora::is_audio_only_format(ext)) {
-        const std::string name = ascii_upper(ext);
+    // In a file of one track the mixed track stands for the chosen ones.
+    if (config.mix_enabled) total = is_single_track_audio_format(ext) ? 1 : total + 1;
+    const std::string name = ascii_upper(ext);
+    if (splicora::is_audio_only_format(ext) || ext == "aac" || ext == "opus") {
         if (total == 0) {
             out.errors.push_back(name + msg::AUDIO_ONLY_NEEDS_ONE_TRACK);
-        } else if (total > 1) {
+        } else if (total > 1 && is_single_track_audio_format(ext)) {
             out.errors.push_back(name + msg::ONE_TRACK_ONLY + std::to_string(total) + msg::WERE_SELECTED);
         }
         return out;

@@ -24,6 +24,10 @@
 #include "vlr/models/exporters/otio_export.h"
 #include "vlr/models/media/audio_tracks_model.h"
 
+namespace splicora {
+class MediaContainer;
+}
+
 namespace vlr::models {
 
 // The one description of an export job. Every field is given when it is built (there is no
@@ -159,10 +163,14 @@ public:
     // The last job set_config accepted; none before.
     const std::optional<ExportConfig>& config() const { return config_; }
 
-    // validate_config; a valid job is stored and announced with config_changed (also when equal).
-    ValidationResult set_config(const ExportConfig& config);
+    // validate_config (validate_with_source with a source); a valid job is stored and announced
+    // with config_changed (also when equal).
+    ValidationResult set_config(const ExportConfig& config, const splicora::MediaContainer* source = nullptr);
     // The ordered checks; reads the job only.
     ValidationResult validate_config(const ExportConfig& config) const;
+    // validate_config, then the source's streams against the output: a chosen stream that can be
+    // neither copied nor converted is an error that names it and the format (the last check).
+    ValidationResult validate_with_source(const ExportConfig& config, const splicora::MediaContainer* source) const;
 
     // The container step and the track-count step of validate_config.
     CheckMessages validate_container_compatibility(const ExportConfig& config) const;

@@ -7,6 +7,7 @@
 #include "vlr/export/audio_mix_generator.h"
 #include "vlr/export/subtitle_generator.h"
 #include "vlr/media/audio_reader.h"
+#include "vlr/models/export/export_stream_plan.h"
 #include "vlr/models/settings/settings_model.h"
 #include "vlr/models/tasks/app_model.h"
 
@@ -67,6 +68,18 @@ private:
     bool segment_mode_;
     std::size_t next_file_ = 0;
 };
+
+// The language tag all the mixed tracks share; empty when they differ or one has none.
+std::string common_language(const std::vector<exporting::MixSource>& sources) {
+    std::string language;
+    for (const auto& [reader, level] : sources) {
+        const AVDictionaryEntry* tag = av_dict_get(reader->stream->metadata, "language", nullptr, 0);
+        const std::string value = tag && tag->value ? tag->value : "";
+        if (value.empty() || value == "und" || (!language.empty() && value != language)) return {};
+        language = value;
+    }
+    return language;
+}
 
 }  // namespace
 
@@ -186,15 +199,17 @@ bool ExportExecutionModel::start_export(std::shared_ptr<splicora::MediaContainer
     if (refuse_obstacle({media_container->path}, config->output_path)) return false;
 
     // The engine's inputs, built before anything changes: a failure here reaches the caller.
-    auto export_info = std::make_shared<splicora::AudioExportInfo>(passthrough_tracks(config->output_tracks));
+    const StreamPlan plan = plan_export_streams(*media_container, *config);
+    if (!plan.refusal.empty()) throw std::invalid_argument(plan.refusal);
+    auto export_info = std::make_shared<splicora::AudioExportInfo>(plan.audio);
+    auto track_encoder = std::make_shared<splicora::AudioTrackEncoderFactory>(track_encoder_factory(*media_container));
     const auto video_settings = video_settings_for(*config, media_container->video_stream != nullptr);
+    // The mixed track goes after the source's tracks (the engine writes the external streams after
+    // them) and is never the default one.
     auto factories = std::make_shared<std::vector<splicora::StreamGeneratorFactory>>();
-    if (subtitle_segments && !subtitle_segments->empty()) {
-        factories->push_back(
-            SubtitleFactory(std::move(*subtitle_segments), config->positive_segments, config->segment_mode));
-    }
     auto readers = std::make_shared<std::vector<std::unique_ptr<media::AudioReader>>>();
-    if (config->mix_info && config->mix_export_settings) {
+    bool mix_written = false;
+    if (plan.mix && config->mix_info && config->mix_export_settings) {
         std::vector<exporting::MixSource> sources;
         const auto& levels = config->mix_info->track_levels;
         for (std::size_t track_idx = 0; track_idx < static_cast<std::size_t>(levels.size()); ++track_idx) {
@@ -204,21 +219,33 @@ bool ExportExecutionModel::start_export(std::shared_ptr<splicora::MediaContainer
         }
         if (!sources.empty()) {
             const splicora::AudioExportSettings settings = *config->mix_export_settings;
-            factories->push_back([sources, settings, readers](splicora::OutputContainer& output) {
+            const std::string language = common_language(sources);
+            mix_written = true;
+            factories->push_back([sources, settings, readers, language](splicora::OutputContainer& output) {
                 auto setup = exporting::create_mix_audio_stream(output, settings);
+                setup.out_stream->disposition = 0;
+                if (!language.empty()) av_dict_set(&setup.out_stream->metadata, "language", language.c_str(), 0);
                 return std::make_unique<exporting::MixAudioGenerator>(setup, sources, 0, true);
             });
         }
     }
 
+    if (subtitle_segments && !subtitle_segments->empty()) {
+        factories->push_back(
+            SubtitleFactory(std::move(*subtitle_segments), config->positive_segments, config->segment_mode));
+    }
+
     const ExportConfig job = *config;
     // A fresh cancel flag per job: a cancelled earlier job that is still stopping keeps its own.
     auto cancel = std::make_shared<splicora::CancelObject>();
-    Work work = [media_container, job, export_info, video_settings, factories, readers,
-                 cancel](splicora::ProgressCallback& progress) {
+    // A mix the job asks for without its inputs is not written.
+    const std::size_t expected_streams = plan.expected_streams - (plan.mix && !mix_written ? 1 : 0);
+    Work work = [media_container, job, export_info, track_encoder, video_settings, factories, readers, cancel,
+                 expected_streams](splicora::ProgressCallback& progress) {
         std::map<std::string, long long> stats;
         splicora::CutOptions options;
         options.audio_export_info = export_info.get();
+        options.audio_track_encoder = track_encoder.get();
         options.progress = &progress;
         // Long re-encoded pieces move the progress while they are encoded.
         options.progress_steps_per_segment = 100;
@@ -227,7 +254,17 @@ bool ExportExecutionModel::start_export(std::shared_ptr<splicora::MediaContainer
         options.cancel_object = cancel.get();
         options.external_generator_factories = factories->empty() ? nullptr : factories.get();
         options.stats_out = &stats;
-        splicora::splicora_cut(*media_container, job.positive_segments, job.output_path, options);
+        const splicora::CutOutcome outcome =
+            splicora::splicora_cut(*media_container, job.positive_segments, job.output_path, options);
+        // A file with a stream missing is no export, whatever the engine thought.
+        if (outcome == splicora::CutOutcome::COMPLETED) {
+            const std::size_t files = job.segment_mode ? job.positive_segments.size() : 1;
+            for (std::size_t i = 0; i < files; ++i) {
+                verify_written_streams(
+                    job.segment_mode ? splicora::segment_output_path(job.output_path, i, files) : job.output_path,
+                    expected_streams);
+            }
+        }
         return stats;
     };
     return launch(std::move(work), std::move(cancel), debug_sync);

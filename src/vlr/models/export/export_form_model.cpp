@@ -338,6 +338,11 @@ void ExportFormModel::reset_to_defaults(std::shared_ptr<splicora::MediaContainer
 
 void ExportFormModel::apply_config_mapping(const Json& values) {
     if (!values.is_object()) return;
+    if (const Json* v = member(values, keys::OUTPUT_FORMAT)) {
+        const auto format = coerce_string_or_none(*v);
+        if (format && is_supported_output_format(*format) && !state.output_path.empty())
+            set_output_path(split_path_extension(state.output_path).first + "." + ascii_lower(*format));
+    }
     if (const Json* v = member(values, keys::SEGMENT_MODE)) toggle_segment_mode(json_truth(*v));
     if (const Json* v = member(values, keys::MIX_ENABLED)) set_mix_enabled(json_truth(*v));
     if (const Json* v = member(values, keys::VIDEO_QUALITY_INDEX)) {
@@ -363,6 +368,7 @@ std::optional<XmlMode> ExportFormModel::normalize_xml_mode(const Json& value) {
 
 Json ExportFormModel::build_preset_payload() const {
     Json out = Json::object();
+    if (const std::string format = output_format(); !format.empty()) out[keys::OUTPUT_FORMAT] = format;
     out[keys::SEGMENT_MODE] = state.segment_mode;
     out[keys::MIX_ENABLED] = state.mix_enabled;
     out[keys::VIDEO_QUALITY_INDEX] = state.video_quality_index;

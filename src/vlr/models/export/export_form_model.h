@@ -54,6 +54,7 @@ inline constexpr char SEGMENT_MARKER[] = "_segment_#";
 // Keys of the stored preferences, presets and the project section.
 namespace export_form_keys {
 inline constexpr char OUTPUT_PATH[] = "output_path";
+inline constexpr char OUTPUT_FORMAT[] = "output_format";
 inline constexpr char SEGMENT_MODE[] = "segment_mode";
 inline constexpr char SELECTED_TRACKS[] = "selected_tracks";
 inline constexpr char MIX_ENABLED[] = "mix_enabled";
@@ -160,8 +161,9 @@ public:
     // Lays the stored preferences / one preset over the form through the setters.
     void apply_defaults(const Json& defaults) { apply_config_mapping(defaults); }
     void apply_preset(const Json& preset) { apply_config_mapping(preset); }
-    // "segment_mode", "mix_enabled", "video_quality_index", "video_encoder_override", "video_mode",
-    // "xml_mode" (member names), "xml_ripple_mode".
+    // "output_format" (the extension without its dot, when the path has one), "segment_mode",
+    // "mix_enabled", "video_quality_index", "video_encoder_override", "video_mode", "xml_mode"
+    // (member names), "xml_ripple_mode". Applying a preset gives the output path its format.
     Json build_preset_payload() const;
     // The project file's "export_settings" section (modes as integer values).
     Json to_dict() const;

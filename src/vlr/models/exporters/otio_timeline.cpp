@@ -192,6 +192,17 @@ void build_tracks(Json& timeline, const std::vector<Source>& sources, const std:
     }
 }
 
+// Times at the media's frame rate (its sample rate without video), as editors that read the file
+// expect; seconds only when the media has neither.
+TimeForm media_time_form(const splicora::MediaContainer& media) {
+    if (const auto rate = guessed_rate(media); rate && *rate > Fraction(0)) return TimeForm{true, rate->to_double()};
+    if (!media.audio_tracks.empty()) {
+        if (const int rate = sample_rate(media.audio_tracks.front()); rate > 0)
+            return TimeForm{true, static_cast<double>(rate)};
+    }
+    return TimeForm{};
+}
+
 std::vector<FileSegment> segments_as_pieces(const std::vector<KeptSegment>& segments) {
     std::vector<FileSegment> pieces;
     for (const auto& [start, end] : segments) pieces.push_back({0, start, end});
@@ -215,7 +226,7 @@ std::string title_case(const std::string& text) {
 void write_otio_file(const std::string& file_path, const std::string& timeline_name,
                      const splicora::MediaContainer& media, const std::vector<KeptSegment>& positive_segments,
                      bool ripple, const std::optional<JoinEntryList>& file_entries) {
-    const Flavour flavour{true, TimeForm{}};
+    const Flavour flavour{true, media_time_form(media)};
     Json timeline = otio::timeline(timeline_name, resolve_metadata({{"Resolve OTIO Meta Version", "1.0"}}));
     if (is_multi_file(file_entries)) {
         const auto pieces = split_segments_by_file(positive_segments, file_entries);

@@ -1048,6 +1048,8 @@ Json SettingsModel::normalize_single_preset(const Json& values, const Json* exis
             encoder && usable_encoder(*encoder) ? *encoder : Json(DEFAULT_VIDEO_ENCODER);
         record[EXPORT_XML_MODE] = xml ? *xml : Json(DEFAULT_XML_MODE);
         record[EXPORT_VIDEO_MODE] = video ? *video : Json(DEFAULT_VIDEO_MODE);
+        if (const Json* format = member(*existing, EXPORT_OUTPUT_FORMAT); format && usable_encoder(*format))
+            record[EXPORT_OUTPUT_FORMAT] = *format;
     } else {
         record[EXPORT_SEGMENT_MODE] = false;
         record[EXPORT_MIX_ENABLED] = false;
@@ -1067,6 +1069,9 @@ Json SettingsModel::normalize_single_preset(const Json& values, const Json* exis
         record[EXPORT_XML_MODE] = normalize_xml_mode(*v, text_or(&record[EXPORT_XML_MODE], DEFAULT_XML_MODE));
     if (const Json* v = member(values, EXPORT_VIDEO_MODE))
         record[EXPORT_VIDEO_MODE] = normalize_video_mode(*v, text_or(&record[EXPORT_VIDEO_MODE], DEFAULT_VIDEO_MODE));
+    // The format is a short text; anything else is not kept.
+    if (const Json* v = member(values, EXPORT_OUTPUT_FORMAT); v && usable_encoder(*v))
+        record[EXPORT_OUTPUT_FORMAT] = strip_text(v->get_ref<const std::string&>());
     return record;
 }
 

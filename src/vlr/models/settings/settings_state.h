@@ -134,6 +134,8 @@ inline constexpr char EXPORT_VIDEO_QUALITY_INDEX[] = "video_quality_index";
 inline constexpr char EXPORT_VIDEO_ENCODER_OVERRIDE[] = "video_encoder_override";
 inline constexpr char EXPORT_XML_MODE[] = "xml_mode";
 inline constexpr char EXPORT_VIDEO_MODE[] = "video_mode";
+// Presets only: the output format (extension without the dot).
+inline constexpr char EXPORT_OUTPUT_FORMAT[] = "output_format";
 inline constexpr char EXPORT_TAB_INDEX[] = "export_tab_index";
 inline constexpr char EXPORT_PRESETS[] = "presets";
 

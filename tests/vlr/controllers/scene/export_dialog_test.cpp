@@ -65,6 +65,9 @@ TEST_F(SceneExport, ExportsTheEditAndSaysWhereTheFileWent) {
     theme->setMode("dark");
     grab(window, "export_dialog_dark");
 
+    // "Show statistics after an export" is on: the result tells the re-encoded frames and the
+    // copied packets.
+    workspace->settings->set_show_export_stats(true);
     ASSERT_TRUE(click(window, "startExportButton"));
     ASSERT_TRUE(spin_until([&] { return finished(); }, 60000));
     ASSERT_EQ(execution().status(), models::ExportStatus::COMPLETED) << execution().error_message();
@@ -72,6 +75,12 @@ TEST_F(SceneExport, ExportsTheEditAndSaysWhereTheFileWent) {
     ASSERT_TRUE(spin_until([&] { return shown(result); }));
     EXPECT_EQ(result->property("text").toString().toStdString(), "Exported to " + expected.string());
     EXPECT_TRUE(shown(named(window, "exportOpenFolder")));
+    QQuickItem* stats = named(window, "exportStats");
+    ASSERT_TRUE(spin_until([&] { return shown(stats); }));
+    const auto& counts = execution().export_stats();
+    EXPECT_GT(counts.total_recoded(), 0);
+    EXPECT_EQ(text_of(stats).toStdString(), "Re-encoded frames: " + std::to_string(counts.total_recoded()) +
+                                                " · Copied packets: " + std::to_string(counts.total_remuxed()));
     grab(window, "export_dialog_done_dark");
 
     ASSERT_TRUE(fs::exists(expected));

@@ -102,7 +102,6 @@ struct ValidationRow {
 };
 
 TEST(ExportValidation, Table) {
-    const std::string mp3_aac = "'mp3' format does not support 'aac' codec passthrough. Enable audio mix to re-encode.";
     const std::vector<ValidationRow> rows = {
         {"valid", [](Job&) {}, "", {}},
         {"empty path and no segments",
@@ -151,7 +150,8 @@ TEST(ExportValidation, Table) {
          },
          "",
          {}},
-        {"mp3 with aac", [](Job& j) { j.path = "/out/a.mp3"; }, mp3_aac, {}, PASSTHROUGH_CODEC_INCOMPATIBLE},
+        // A track the format cannot take as it is gets re-encoded by the export.
+        {"mp3 with aac", [](Job& j) { j.path = "/out/a.mp3"; }, "", {}},
         {"empty codec never compared",
          [](Job& j) {
              j.path = "/out/a.mp3";
@@ -159,22 +159,30 @@ TEST(ExportValidation, Table) {
          },
          "",
          {}},
-        {"only the first incompatible track",
+        {"two tracks into mp3",
          [](Job& j) {
              j.path = "/out/a.mp3";
              j.tracks = {false, true, true};
              j.codecs = {"aac", "aac", "opus"};
          },
-         mp3_aac,
-         {"MP3 format can only have 1 audio track, but 2 were selected"},
-         PASSTHROUGH_CODEC_INCOMPATIBLE},
+         "MP3 format can only have 1 audio track, but 2 were selected",
+         {}},
+        // In a file of one track the mix stands for the chosen tracks.
         {"wav with a track and the mix",
          [](Job& j) {
              j.path = "/out/a.wav";
              j.codecs = {"pcm_s16le"};
              j.mix = true;
          },
-         "WAV format can only have 1 audio track, but 2 were selected",
+         "",
+         {}},
+        {"aac with two tracks",
+         [](Job& j) {
+             j.path = "/out/a.aac";
+             j.tracks = {true, true};
+             j.codecs = {"aac", "aac"};
+         },
+         "AAC format can only have 1 audio track, but 2 were selected",
          {}},
         {"mp4 with four tracks and the mix",
          [](Job& j) {
@@ -189,23 +197,24 @@ TEST(ExportValidation, Table) {
              j.path = "/out/a.aac";
              j.tracks = {false};
          },
-         "",
+         "AAC is audio-only and requires exactly 1 audio track",
          {}},
         {"opus without audio",
          [](Job& j) {
              j.path = "/out/a.opus";
              j.tracks = {};
          },
-         "",
+         "OPUS is audio-only and requires exactly 1 audio track",
          {}},
-        {"code kept behind an earlier error",
+        {"track count behind an earlier error",
          [](Job& j) {
              j.path = "/out/a.mp3";
+             j.tracks = {true, true};
+             j.codecs = {"aac", "aac"};
              j.kept.clear();
          },
          "Mark at least one keep segment.",
-         {mp3_aac},
-         PASSTHROUGH_CODEC_INCOMPATIBLE},
+         {"MP3 format can only have 1 audio track, but 2 were selected"}},
         {"h264 in ogg",
          [](Job& j) {
              j.path = "/out/a.ogg";

@@ -170,8 +170,18 @@ TEST(ExportFormDefaults, PayloadAndProjectSection) {
     ExportFormModel form;
     form.reset_to_defaults(renamed(stereo_video(), "/v/clip.mp4"));
     EXPECT_EQ(json_dumps(form.build_preset_payload()),
-              R"({"segment_mode": false, "mix_enabled": false, "video_quality_index": 1, "video_encoder_override": )"
-              R"("copy", "video_mode": "SPLICORA", "xml_mode": "OTIO", "xml_ripple_mode": true})");
+              R"({"output_format": "mp4", "segment_mode": false, "mix_enabled": false, "video_quality_index": 1, )"
+              R"("video_encoder_override": "copy", "video_mode": "SPLICORA", "xml_mode": "OTIO", )"
+              R"("xml_ripple_mode": true})");
+    // A preset gives the output path its format; an unknown format changes nothing.
+    {
+        ExportFormModel other;
+        other.reset_to_defaults(renamed(stereo_video(), "/v/clip.mp4"));
+        other.apply_preset(Json{{"output_format", "mkv"}});
+        EXPECT_EQ(other.output_path(), at_scratch("/v/clip_edited.mkv"));
+        other.apply_preset(Json{{"output_format", "xyz"}});
+        EXPECT_EQ(other.output_path(), at_scratch("/v/clip_edited.mkv"));
+    }
     EXPECT_EQ(
         json_dumps(form.to_dict()),
         R"({"output_path": ")" + at_scratch("/v/clip_edited.mp4") +

@@ -156,17 +156,19 @@ TEST(SettingsExport, PresetsSaveRemoveAndReset) {
                      [&](const QVariantMap&) { events.push_back("presets"); });
     QObject::connect(&model, &SettingsModel::settings_saved, [&](const QVariantMap&) { events.push_back("saved"); });
 
-    // The export form's payload: six keys kept, the ripple flag dropped, the name trimmed.
+    // The export form's payload: seven keys kept (the output format too), the ripple flag dropped,
+    // the name trimmed.
     const QVariantMap payload{{"segment_mode", true},     {"mix_enabled", true},
                               {"video_quality_index", 3}, {"video_encoder_override", "libx265"},
                               {"xml_mode", "FCPX"},       {"video_mode", "KEYFRAMES"},
-                              {"xml_ripple_mode", true}};
+                              {"xml_ripple_mode", true},  {"output_format", "mkv"}};
     QVariantMap presets = model.save_export_preset("  Web  ", payload);
     EXPECT_EQ(events, (std::vector<std::string>{"prefs", "presets", "saved"}));
     ASSERT_TRUE(presets.contains("Web"));
     const Json web = prefs_of(model)["presets"]["Web"];
-    EXPECT_EQ(web.size(), 6u);
+    EXPECT_EQ(web.size(), 7u);
     EXPECT_FALSE(web.contains("xml_ripple_mode"));
+    EXPECT_EQ(web["output_format"], "mkv");
     EXPECT_EQ(web["video_quality_index"], 3);
 
     events.clear();
@@ -179,6 +181,7 @@ TEST(SettingsExport, PresetsSaveRemoveAndReset) {
     model.save_export_preset("Web", QVariantMap{{"video_mode", "recode"}});
     EXPECT_EQ(prefs_of(model)["presets"]["Web"]["video_mode"], "RECODE");
     EXPECT_EQ(prefs_of(model)["presets"]["Web"]["video_quality_index"], 3);
+    EXPECT_EQ(prefs_of(model)["presets"]["Web"]["output_format"], "mkv");
     model.save_export_preset("Draft", QVariantMap{{"mix_enabled", 1}});
     Json draft = DEFAULT_PRESET;
     draft["mix_enabled"] = true;
