@@ -585,6 +585,10 @@
         <translation>Dieser Modus behält den Codec der Quelle. Wählen Sie „Neu kodieren“, um einen anderen zu schreiben.</translation>
     </message>
     <message>
+        <source>Replace the existing file?</source>
+        <translation>Vorhandene Datei ersetzen?</translation>
+    </message>
+    <message>
         <source>Replace existing files?</source>
         <translation>Vorhandene Dateien ersetzen?</translation>
     </message>

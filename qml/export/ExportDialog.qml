@@ -616,7 +616,7 @@ PanelDialog {
         id: replaceQuestion
         objectName: "exportReplaceDialog"
         property var files: []
-        title: qsTr("Replace existing files?")
+        title: files.length === 1 ? qsTr("Replace the existing file?") : qsTr("Replace existing files?")
         width: Math.min(dialog.width - 80, 620)
         closePolicy: Popup.CloseOnEscape
         ColumnLayout {
