@@ -598,14 +598,6 @@
         <translation>Video</translation>
     </message>
     <message>
-        <source>Cuts at the exact frame and re-encodes only the few frames around each cut.</source>
-        <translation>Schneidet bildgenau und kodiert nur die wenigen Bilder um jeden Schnitt neu.</translation>
-    </message>
-    <message>
-        <source>Fastest, without any re-encoding; each cut moves to the nearest keyframe.</source>
-        <translation>Am schnellsten, ganz ohne Neukodierung; jeder Schnitt rückt auf den nächsten Keyframe.</translation>
-    </message>
-    <message>
         <source>Re-encodes the whole video.</source>
         <translation>Kodiert das ganze Video neu.</translation>
     </message>
@@ -704,6 +696,54 @@
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The %1 joined files are exported as one file with the chosen tracks, so “One file per kept part”, the mix and embedded subtitles are not available for a join.</source>
+        <translation>Die %1 verbundenen Dateien werden als eine Datei mit den gewählten Spuren exportiert; „Eine Datei pro behaltenem Teil“, die Mischung und eingebettete Untertitel gibt es bei einer Verbindung daher nicht.</translation>
+    </message>
+    <message>
+        <source>Cuts at the exact frame and re-encodes only the few frames around each cut, with the source&apos;s codec.</source>
+        <translation>Schneidet bildgenau und kodiert nur die wenigen Bilder um jeden Schnitt neu, im Codec der Quelle.</translation>
+    </message>
+    <message>
+        <source>Fastest, without any re-encoding. Every kept frame stays: a cut removes only the whole groups of pictures inside it, so a cut shorter than a group of pictures stays in.</source>
+        <translation>Am schnellsten, ganz ohne Neukodierung. Jedes behaltene Bild bleibt: Ein Schnitt entfernt nur die ganzen Bildgruppen in ihm, ein Schnitt kürzer als eine Bildgruppe bleibt also drin.</translation>
+    </message>
+    <message>
+        <source>This mode keeps the source&apos;s codec. Choose “Re-encode” to write another one.</source>
+        <translation>Dieser Modus behält den Codec der Quelle. Wählen Sie „Neu kodieren“, um einen anderen zu schreiben.</translation>
+    </message>
+    <message>
+        <source>Replace the existing file?</source>
+        <translation>Vorhandene Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>Replace existing files?</source>
+        <translation>Vorhandene Dateien ersetzen?</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it with the export?</source>
+        <translation>%1 ist schon vorhanden. Durch den Export ersetzen?</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
+    </message>
+    <message>
+        <source>These %1 files already exist:</source>
+        <translation>Diese %1 Dateien sind schon vorhanden:</translation>
+    </message>
+    <message>
+        <source>Replace them with the export?</source>
+        <translation>Durch den Export ersetzen?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>

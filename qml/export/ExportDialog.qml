@@ -8,8 +8,9 @@ import "../panels/common/Paths.js" as Paths
 // frame keeping the quality, keyframes only, or re-encoded) and at what quality, the audio tracks
 // and their mix, one file per kept segment, the transcript as subtitles (inside the file or beside
 // it), the timeline for other editors, and named presets. The form is checked after every change and
-// its messages are shown where they apply; the export runs in the background with its progress and
-// ends by saying where the file went.
+// its messages are shown where they apply; what a join of several files does not do is switched off
+// with the reason. Before files that exist are replaced the dialog asks; the export runs in the
+// background with its progress and ends by saying where the file went.
 PanelDialog {
     id: dialog
     objectName: "exportDialog"
@@ -28,6 +29,8 @@ PanelDialog {
         return dot >= 0 && dot > path.lastIndexOf("/") ? path.substring(dot + 1).toLowerCase() : "mp4";
     }
     readonly property bool audioOnly: ["aac", "m4a", "mp3", "flac", "ogg", "opus", "wav"].indexOf(extension) >= 0
+    // Several files joined: written as one file, without a mix or embedded subtitles.
+    readonly property bool isJoin: workspace && workspace.joinModel ? workspace.joinModel.fileCount > 1 : false
 
     property real progressTotal: 0
     property real progressCurrent: 0
@@ -57,6 +60,16 @@ PanelDialog {
             tracks.push(false);
         tracks[index] = selected;
         form.set_selected_tracks(tracks);
+    }
+    // Asks before replacing files that exist; otherwise exports at once.
+    function requestExport() {
+        const files = workspace.exportController ? workspace.exportController.conflicting_files() : [];
+        if (files.length > 0) {
+            replaceQuestion.files = files;
+            replaceQuestion.open();
+        } else {
+            startExport();
+        }
     }
     function startExport() {
         outcome = "";
@@ -131,6 +144,14 @@ PanelDialog {
         ColumnLayout {
             width: scroll.availableWidth - 12
             spacing: 10
+
+            StatusText {
+                objectName: "exportJoinNote"
+                Layout.fillWidth: true
+                visible: dialog.isJoin
+                kind: "info"
+                text: qsTr("The %1 joined files are exported as one file with the chosen tracks, so \u201cOne file per kept part\u201d, the mix and embedded subtitles are not available for a join.").arg(dialog.workspace && dialog.workspace.joinModel ? dialog.workspace.joinModel.fileCount : 0)
+            }
 
             // ---- presets ----
             RowLayout {
@@ -264,6 +285,7 @@ PanelDialog {
                                 CheckBox {
                                     objectName: "exportSegmentMode"
                                     text: qsTr("One file per kept part")
+                                    enabled: !dialog.isJoin
                                     checked: dialog.form ? dialog.form.segment_mode : false
                                     onToggled: dialog.form.set_segment_mode(checked)
                                 }
@@ -303,9 +325,9 @@ PanelDialog {
                                 text: {
                                     switch (dialog.form ? dialog.form.video_mode : 0) {
                                     case 1:
-                                        return qsTr("Cuts at the exact frame and re-encodes only the few frames around each cut.");
+                                        return qsTr("Cuts at the exact frame and re-encodes only the few frames around each cut, with the source's codec.");
                                     case 2:
-                                        return qsTr("Fastest, without any re-encoding; each cut moves to the nearest keyframe.");
+                                        return qsTr("Fastest, without any re-encoding. Every kept frame stays: a cut removes only the whole groups of pictures inside it, so a cut shorter than a group of pictures stays in.");
                                     case 3:
                                         return qsTr("Re-encodes the whole video.");
                                     default:
@@ -314,15 +336,20 @@ PanelDialog {
                                 }
                             }
                             GridLayout {
+                                id: videoChoices
+                                // The keyframe modes keep the source's codec; only a re-encode writes another.
+                                readonly property bool recode: dialog.form ? dialog.form.video_mode === 3 : false
                                 Layout.fillWidth: true
                                 columns: 2
-                                enabled: dialog.form ? dialog.form.video_mode !== 2 : false
                                 Label {
                                     text: qsTr("Quality")
                                     Layout.preferredWidth: 130
+                                    enabled: qualityCombo.enabled
                                 }
                                 ChoiceBox {
+                                    id: qualityCombo
                                     objectName: "exportQualityCombo"
+                                    enabled: dialog.form ? dialog.form.video_mode !== 2 : false
                                     Layout.fillWidth: true
                                     Layout.maximumWidth: 320
                                     model: dialog.form ? dialog.form.video_quality_options : []
@@ -332,15 +359,29 @@ PanelDialog {
                                 Label {
                                     text: qsTr("Encoder")
                                     Layout.preferredWidth: 130
+                                    enabled: videoChoices.recode
                                 }
                                 ChoiceBox {
                                     objectName: "exportEncoderCombo"
                                     Layout.fillWidth: true
                                     Layout.maximumWidth: 320
+                                    enabled: videoChoices.recode
                                     model: dialog.form ? dialog.form.valid_video_codecs : []
-                                    value: dialog.form ? dialog.form.video_encoder_override : ""
+                                    // Outside a re-encode the source's codec is kept, whatever was chosen.
+                                    value: dialog.form && videoChoices.recode ? dialog.form.video_encoder_override : ""
                                     fallbackIndex: 0
                                     onActivated: dialog.form.set_video_encoder_override(currentValue)
+                                }
+                                Item {
+                                    visible: !videoChoices.recode
+                                }
+                                Label {
+                                    objectName: "exportEncoderNote"
+                                    Layout.fillWidth: true
+                                    visible: !videoChoices.recode
+                                    wrapMode: Text.Wrap
+                                    opacity: 0.8
+                                    text: qsTr("This mode keeps the source's codec. Choose \u201cRe-encode\u201d to write another one.")
                                 }
                             }
                         }
@@ -369,6 +410,7 @@ PanelDialog {
                             CheckBox {
                                 objectName: "exportMix"
                                 visible: dialog.form ? dialog.form.track_labels.length > 1 : false
+                                enabled: !dialog.isJoin
                                 text: qsTr("Also add a mix of the chosen tracks")
                                 checked: dialog.form ? dialog.form.mix_enabled : false
                                 onToggled: dialog.form.set_mix_enabled(checked)
@@ -402,9 +444,9 @@ PanelDialog {
                             }
                             CheckBox {
                                 objectName: "exportEmbedSubtitles"
-                                enabled: subtitleBox.hasTranscript && !dialog.audioOnly
+                                enabled: subtitleBox.hasTranscript && !dialog.audioOnly && !dialog.isJoin
                                 text: qsTr("Put the subtitles into the exported file")
-                                checked: dialog.transcription ? dialog.transcription.embedSubtitles : false
+                                checked: dialog.transcription && !dialog.isJoin ? dialog.transcription.embedSubtitles : false
                                 onToggled: dialog.transcription.set_embed_subtitles(checked)
                             }
                             RowLayout {
@@ -525,6 +567,8 @@ PanelDialog {
             model: dialog.form ? dialog.form.validation_warnings : []
             delegate: StatusText {
                 required property var modelData
+                required property int index
+                objectName: "exportValidationWarning" + index
                 Layout.fillWidth: true
                 Layout.leftMargin: 12
                 Layout.rightMargin: 12
@@ -571,7 +615,7 @@ PanelDialog {
                 objectName: "startExportButton"
                 text: qsTr("Export")
                 enabled: dialog.form !== null && dialog.form.is_valid && !dialog.running && dialog.workspace.mediaStatus === "ready"
-                onClicked: dialog.startExport()
+                onClicked: dialog.requestExport()
             }
             Button {
                 objectName: "exportCloseButton"
@@ -579,5 +623,44 @@ PanelDialog {
                 onClicked: dialog.running ? dialog.workspace.cancelExport() : dialog.close()
             }
         }
+    }
+
+    // ---- the question before existing files are replaced ----
+    PanelDialog {
+        id: replaceQuestion
+        objectName: "exportReplaceDialog"
+        property var files: []
+        title: files.length === 1 ? qsTr("Replace the existing file?") : qsTr("Replace existing files?")
+        width: Math.min(dialog.width - 80, 620)
+        closePolicy: Popup.CloseOnEscape
+        ColumnLayout {
+            anchors.fill: parent
+            Label {
+                objectName: "exportReplaceText"
+                Layout.fillWidth: true
+                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                text: {
+                    const files = replaceQuestion.files;
+                    if (files.length === 1)
+                        return qsTr("%1 already exists. Replace it with the export?").arg(files[0]);
+                    const shown = files.slice(0, 5).join("\n");
+                    const more = files.length > 5 ? "\n" + qsTr("and %1 more").arg(files.length - 5) : "";
+                    return qsTr("These %1 files already exist:").arg(files.length) + "\n" + shown + more + "\n" + qsTr("Replace them with the export?");
+                }
+            }
+        }
+        footer: DialogButtonBox {
+            Button {
+                objectName: "exportReplaceYes"
+                text: qsTr("Yes")
+                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+            }
+            Button {
+                objectName: "exportReplaceNo"
+                text: qsTr("No")
+                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+            }
+        }
+        onAccepted: dialog.startExport()
     }
 }

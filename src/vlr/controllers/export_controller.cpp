@@ -6,12 +6,15 @@ extern "C" {
 
 #include <algorithm>
 #include <exception>
+#include <filesystem>
 
 #include "splicora/logging.h"
 #include "splicora/media_container.h"
 #include "splicora/media_utils.h"
+#include "splicora/splicora_cut.h"
 #include "vlr/controllers/export_form_controller.h"
 #include "vlr/controllers/qml_types.h"
+#include "vlr/core/runtime.h"
 #include "vlr/export/audio_mix_generator.h"
 #include "vlr/models/cuts/cuts_model.h"
 #include "vlr/models/cuts/join_model.h"
@@ -56,7 +59,11 @@ bool is_done(const Json& segment) {
 ExportController::ExportController(models::ExportExecutionModel* export_model,
                                    models::ExportConfigurationModel* config_model, models::ExportFormModel* form_model,
                                    QObject* parent)
-    : QObject(parent), export_model(export_model), config_model(config_model), form_model(form_model) {
+    : QObject(parent),
+      export_model(export_model),
+      config_model(config_model),
+      form_model(form_model),
+      packaged_(PACKAGED) {
     connect(form_model, &models::ExportFormModel::form_state_changed, this, &ExportController::validate_current_form,
             Qt::DirectConnection);
 }
@@ -73,14 +80,26 @@ void ExportController::register_with_project(models::ProjectModel* project_model
 void ExportController::validate_current_form() {
     try {
         const models::ExportConfig job = form_model->build_export_config(nullptr, nullptr);
-        const models::ValidationResult result =
-            config_model->validate_with_source(job, form_model->media_container().get());
+        models::ValidationResult result = config_model->validate_with_source(job, form_model->media_container().get());
+        models::add_form_checks(result, *form_model);
         emit form_validation_changed(result.is_valid, QString::fromStdString(result.error_message),
                                      to_qstrings(result.warnings));
     } catch (const std::exception& e) {
         emit form_validation_changed(false, QString::fromStdString(std::string(VALIDATION_ERROR_PREFIX) + e.what()),
                                      {});
     }
+}
+
+bool ExportController::accept_job(const models::ExportConfig& job, const splicora::MediaContainer* source) {
+    // The job's checks and then the form's own; a job either refuses is not stored.
+    models::ValidationResult result = config_model->validate_with_source(job, source);
+    models::add_form_checks(result, *form_model);
+    if (result.is_valid) result = config_model->set_config(job, source);
+    if (!result.is_valid) {
+        emit form_validation_changed(false, QString::fromStdString(result.error_message), to_qstrings(result.warnings));
+        return false;
+    }
+    return true;
 }
 
 std::optional<std::vector<models::SubtitleSegment>> ExportController::subtitle_entries(
@@ -102,11 +121,7 @@ bool ExportController::start_export(std::shared_ptr<splicora::MediaContainer> me
                                     SubtitleLimits limits) {
     const models::ExportConfig job =
         form_model->build_export_config(std::move(mix_info), std::move(mix_export_settings));
-    const models::ValidationResult result = config_model->set_config(job, media_container.get());
-    if (!result.is_valid) {
-        emit form_validation_changed(false, QString::fromStdString(result.error_message), to_qstrings(result.warnings));
-        return false;
-    }
+    if (!accept_job(job, media_container.get())) return false;
     std::optional<std::vector<models::SubtitleSegment>> entries;
     if (transcription_segments && !transcription_segments->empty()) {
         entries = subtitle_entries(transcription_segments, form_model->calculate_positive_segments(), limits);
@@ -119,11 +134,7 @@ bool ExportController::start_join_export(const std::vector<std::string>& input_p
                                          const std::optional<std::vector<Json>>& transcription_segments,
                                          SubtitleLimits limits) {
     const models::ExportConfig job = form_model->build_export_config(nullptr, nullptr);
-    const models::ValidationResult result = config_model->set_config(job);
-    if (!result.is_valid) {
-        emit form_validation_changed(false, QString::fromStdString(result.error_message), to_qstrings(result.warnings));
-        return false;
-    }
+    if (!accept_job(job, nullptr)) return false;
     models::JoinRequest request;
     request.input_paths = input_paths;
     request.output_path = job.output_path;
@@ -186,10 +197,29 @@ void ExportController::on_project_media_changed(const std::shared_ptr<splicora::
     set_cuts(cuts);
 }
 
+std::vector<std::string> ExportController::files_replaced_by(const std::string& output_path) const {
+    std::vector<std::string> files;
+    if (!packaged_ || output_path.empty()) return files;
+    std::vector<std::string> written;
+    if (form_model->segment_mode()) {
+        const std::size_t count = form_model->calculate_positive_segments().size();
+        for (std::size_t i = 0; i < count; ++i) written.push_back(splicora::segment_output_path(output_path, i, count));
+    } else {
+        written.push_back(output_path);
+    }
+    for (auto& path : written) {
+        std::error_code ec;
+        if (std::filesystem::exists(path, ec)) files.push_back(std::move(path));
+    }
+    return files;
+}
+
 bool ExportController::check_file_conflicts(const std::string& output_path) const {
-    const bool segment_mode = form_model->segment_mode();
-    const std::size_t count = segment_mode ? form_model->calculate_positive_segments().size() : 0;
-    return export_model->check_file_conflicts(output_path, segment_mode, count);
+    return !files_replaced_by(output_path).empty();
+}
+
+QStringList ExportController::conflicting_files() const {
+    return to_qstrings(files_replaced_by(form_model->output_path()));
 }
 
 void register_export_controller_qml_type() {

@@ -38,6 +38,7 @@ struct AudioMixUISettings;
 class ExportExecutionModel;
 class ExportConfigurationModel;
 class ExportFormModel;
+struct ExportConfig;
 class ProjectModel;
 struct MixInfo;
 class GlobalCutList;
@@ -115,9 +116,16 @@ public:
     void set_cuts(const models::GlobalCutList& cuts);
     void set_cuts(const std::vector<std::pair<double, double>>& cuts);
     void reset_form(std::shared_ptr<splicora::MediaContainer> media_container = nullptr, const Json& defaults = Json());
-    // True when exporting would replace an existing file (packaged build only), also one of the
-    // per-segment files segment mode would write.
+    // True when exporting to `output_path` would replace an existing file (packaged build only),
+    // also one of the per-segment files segment mode would write.
     bool check_file_conflicts(const std::string& output_path) const;
+    // The existing files that exporting the form would replace: its output file, or in segment mode
+    // each numbered file. Only the packaged build reports them (a development build never does);
+    // the export dialog asks before it replaces them.
+    Q_INVOKABLE QStringList conflicting_files() const;
+    // Reports conflicts as the packaged build does (true) or as a development build (false); this
+    // build's own packaging unless set.
+    void set_packaged(bool packaged) { packaged_ = packaged; }
 
 signals:
     void form_validation_changed(bool valid, const QString& error_message, const QStringList& warnings);
@@ -136,8 +144,14 @@ private:
         const std::optional<std::vector<Json>>& transcription_segments,
         const std::vector<models::SubtitleKeptSegment>& kept, const SubtitleLimits& limits) const;
 
+    std::vector<std::string> files_replaced_by(const std::string& output_path) const;
+    // Validates the job with the form's own checks and stores it; false (with
+    // form_validation_changed) when it is refused.
+    bool accept_job(const models::ExportConfig& job, const splicora::MediaContainer* source);
+
     models::ProjectModel* project_model_ = nullptr;
     WorkspaceSources sources_{};
+    bool packaged_;
 };
 
 void register_export_controller_qml_type();

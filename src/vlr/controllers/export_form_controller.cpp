@@ -65,14 +65,15 @@ const char* quality_label(VideoExportQuality quality) {
     return "";
 }
 
-// The interchange formats offered (KDENLIVE_OTIO is not).
+// The interchange formats offered: those with a writer (FCPX and AAF have none; KDENLIVE_OTIO is
+// not offered).
 const char* xml_mode_label(XmlMode mode) {
     switch (mode) {
         case XmlMode::OTIO: return "OTIO (DaVinci Resolve)";
         case XmlMode::FC7_XML: return "FCP7 XML (Premiere)";
-        case XmlMode::FCPX: return "FCPXML (Final Cut Pro)";
-        case XmlMode::AAF: return "AAF (Avid, Pro Tools)";
         case XmlMode::MLT: return "MLT (Shotcut)";
+        case XmlMode::FCPX:
+        case XmlMode::AAF:
         case XmlMode::KDENLIVE_OTIO: return nullptr;
     }
     return nullptr;
@@ -155,6 +156,11 @@ void ExportFormController::on_media_changed(const std::shared_ptr<splicora::Medi
         std::vector<std::string> sources;
         for (const auto& entry : join->entries()) sources.push_back(entry->path);
         form_model_->set_source_paths(std::move(sources));
+        // A join is written as one file without a mix (the join path has neither).
+        if (join->file_count() > 1) {
+            form_model_->toggle_segment_mode(false);
+            form_model_->set_mix_enabled(false);
+        }
         // The reset was validated against the previous cut list; validate what the form holds now.
         handle_form_state_changed();
     }
@@ -211,8 +217,9 @@ void ExportFormController::update_export_duration_from_project() {
 void ExportFormController::handle_form_state_changed() {
     try {
         const models::ExportConfig job = form_model_->build_export_config(nullptr, nullptr);
-        const models::ValidationResult result =
+        models::ValidationResult result =
             config_model_->validate_with_source(job, form_model_->media_container().get());
+        models::add_form_checks(result, *form_model_);
         is_valid_ = result.is_valid;
         validation_error_ = q(result.error_message);
         validation_error_code_ = q(result.error_code);

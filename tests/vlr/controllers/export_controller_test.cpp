@@ -434,6 +434,9 @@ TEST(JoinedExport, RefusesFilesItCannotCopyBeforeWriting) {
     ASSERT_EQ(rig.wait(), ExportStatus::ERROR);
     EXPECT_TRUE(failure.startsWith("Cannot join big.mp4: resolution 96x64 differs from 64x48"))
         << failure.toStdString();
+    // The text says what failed and nothing about settings the export does not have.
+    EXPECT_EQ(failure.mid(failure.lastIndexOf('\n') + 1).toStdString(),
+              std::string(models::EXPORT_HELP_TEXT) + models::support_email());
     EXPECT_FALSE(fs::exists(out));
 
     // A damaged later file fails the join the same way, before anything is written.

@@ -177,9 +177,9 @@ TEST(ExportFormController, OptionLists) {
     EXPECT_EQ(values_of(c._get_video_quality_options()), (std::vector<std::string>{"0", "1", "2", "3", "4", "5"}));
     EXPECT_EQ(values_of(c._get_video_quality_options(), "label"),
               (std::vector<std::string>{"Low", "Normal", "High", "Indistinguishable", "Near lossless", "Lossless"}));
-    EXPECT_EQ(values_of(c._get_xml_mode_options()), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
-    EXPECT_EQ(values_of(c._get_xml_mode_options(), "extension"),
-              (std::vector<std::string>{".otio", ".xml", ".fcpxml", ".aaf", ".mlt"}));
+    // FCPXML and AAF have no writer and are not offered.
+    EXPECT_EQ(values_of(c._get_xml_mode_options()), (std::vector<std::string>{"1", "2", "5"}));
+    EXPECT_EQ(values_of(c._get_xml_mode_options(), "extension"), (std::vector<std::string>{".otio", ".xml", ".mlt"}));
     EXPECT_EQ(values_of(c._get_xml_mode_options(), "label").back(), "MLT (Shotcut)");
 
     const std::vector<std::pair<std::string, std::vector<std::string>>> codecs = {

@@ -47,9 +47,8 @@ class SettingsModel;
 inline constexpr char EXPORT_COMPLETE[] = "Export complete";
 inline constexpr char NO_EXPORT_CONFIGURATION[] = "No export configuration provided";
 inline constexpr char EXPORT_ALREADY_RUNNING[] = "An export is already running. Wait for it to finish or cancel it.";
-inline constexpr char EXPORT_HELP_TEXT[] =
-    "Something went wrong.\nCheck that the chosen file format supports the chosen audio settings and if the problem "
-    "persists, send a bug report to ";
+// Follows the text of what failed in every failure message.
+inline constexpr char EXPORT_HELP_TEXT[] = "If the problem persists, send a bug report to ";
 inline constexpr char MILESTONE_RAN_EXPORT[] = "ran_export";
 // What keeps an export from running that the user can mend, said as it is (no bug report asked for).
 inline constexpr char SOURCE_FILE_GONE_PREFIX[] = "The source file ";

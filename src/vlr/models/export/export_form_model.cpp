@@ -10,9 +10,11 @@
 
 extern "C" {
 #include <libavcodec/avcodec.h>
+#include <libavutil/dict.h>
 }
 
 #include "splicora/media_container.h"
+#include "splicora/splicora_cut.h"
 #include "vlr/core/validation.h"
 #include "vlr/models/settings/settings_model.h"
 
@@ -101,7 +103,127 @@ std::vector<KeptSegment> normalised_cuts(const std::vector<CutPair>& cuts, const
     return merged;
 }
 
+// ---- choices the source cannot take ------------------------------------------------------------
+
+// How a codec is named in the form's messages.
+std::string codec_display_name(AVCodecID id) {
+    switch (id) {
+        case AV_CODEC_ID_H264: return "H.264";
+        case AV_CODEC_ID_HEVC: return "H.265";
+        case AV_CODEC_ID_MPEG2VIDEO: return "MPEG-2";
+        case AV_CODEC_ID_MPEG4: return "MPEG-4";
+        case AV_CODEC_ID_VP8: return "VP8";
+        case AV_CODEC_ID_VP9: return "VP9";
+        case AV_CODEC_ID_AV1: return "AV1";
+        case AV_CODEC_ID_AAC: return "AAC";
+        case AV_CODEC_ID_AC3: return "AC-3";
+        case AV_CODEC_ID_EAC3: return "E-AC-3";
+        case AV_CODEC_ID_OPUS: return "Opus";
+        case AV_CODEC_ID_VORBIS: return "Vorbis";
+        case AV_CODEC_ID_FLAC: return "FLAC";
+        case AV_CODEC_ID_MP3: return "MP3";
+        case AV_CODEC_ID_ALAC: return "ALAC";
+        case AV_CODEC_ID_DTS: return "DTS";
+        default: break;
+    }
+    if (const AVCodecDescriptor* d = avcodec_descriptor_get(id);
+        d && d->type == AVMEDIA_TYPE_AUDIO && std::string(d->name).rfind("pcm_", 0) == 0)
+        return "PCM";
+    return ascii_upper(avcodec_get_name(id));
+}
+
+std::string container_display_name(const std::string& format) {
+    if (format == "webm") return "WebM";
+    return ascii_upper(format);
+}
+
+// Containers that hold only some video codecs: WebM (as its writer here allows) and MXF (whose
+// writer here takes MPEG-2 only).
+struct VideoContainerRule {
+    const char* format;
+    std::vector<AVCodecID> codecs;
+    const char* codec_names;
+    // What to change when the video cannot be made to fit by choosing an encoder.
+    const char* copy_advice;
+    const char* recode_advice;
+};
+
+const std::vector<VideoContainerRule>& video_container_rules() {
+    static const std::vector<VideoContainerRule> rules = {
+        {"webm",
+         {AV_CODEC_ID_VP8, AV_CODEC_ID_VP9, AV_CODEC_ID_AV1},
+         "VP8, VP9 or AV1",
+         "Choose \u201cRe-encode\u201d with VP9 or AV1, or another format such as MP4 or MKV.",
+         "Choose VP9 or AV1 as the encoder."},
+        {"mxf",
+         {AV_CODEC_ID_MPEG2VIDEO},
+         "MPEG-2",
+         "Choose another format such as MP4 or MKV.",
+         "Choose another format such as MP4 or MKV."},
+    };
+    return rules;
+}
+
+const char* video_mode_name(VideoExportMode mode) {
+    switch (mode) {
+        case VideoExportMode::SPLICORA: return "Splicora (keep quality)";
+        case VideoExportMode::KEYFRAMES: return "Keyframes only";
+        case VideoExportMode::RECODE: return "Re-encode";
+    }
+    return "";
+}
+
+// The codec an encoder choice of the form stands for ("h264", "hevc", "vp9", "av1", or an encoder's
+// own name); none for "copy", empty text or a name nobody knows.
+std::optional<AVCodecID> encoder_codec(const std::string& encoder) {
+    const std::string name = splicora::normalize_video_codec_name(encoder);
+    if (name.empty() || name == "copy") return std::nullopt;
+    if (const AVCodecDescriptor* d = avcodec_descriptor_get_by_name(name.c_str())) return d->id;
+    if (const AVCodec* c = avcodec_find_encoder_by_name(name.c_str())) return c->id;
+    return std::nullopt;
+}
+
+// Seconds as the notices show them: two decimals below one second, one above.
+std::string seconds_text(const Fraction& seconds) {
+    const double value = seconds.to_double();
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, value < 1.0 ? "%.2f s" : "%.1f s", value);
+    return buffer;
+}
+
 }  // namespace
+
+KeyframeCutsKept cuts_kept_whole_by_keyframes(const splicora::MediaContainer& container,
+                                              const std::vector<KeptSegment>& kept) {
+    KeyframeCutsKept out;
+    if (!container.video_stream || kept.empty()) return out;
+    const Fraction start = container.start_time;
+    // The groups the engine copies whole for these kept segments, in stream time.
+    const auto ranges = splicora::make_adjusted_segment_times(kept, container);
+    const auto pieces = splicora::make_cut_segments(container, ranges, true);
+    // The cuts: the gaps before, between and after the kept segments.
+    std::vector<KeptSegment> cuts;
+    if (kept.front().first > Fraction(0)) cuts.emplace_back(Fraction(0), kept.front().first);
+    for (std::size_t i = 1; i < kept.size(); ++i)
+        if (kept[i - 1].second < kept[i].first) cuts.emplace_back(kept[i - 1].second, kept[i].first);
+    if (kept.back().second < container.duration) cuts.emplace_back(kept.back().second, container.duration);
+    for (const auto& [cut_start, cut_end] : cuts) {
+        const Fraction a = cut_start + start;
+        const Fraction b = cut_end + start;
+        Fraction covered(0);
+        for (const auto& piece : pieces) {
+            const Fraction lo = splicora::max(a, piece.start_time);
+            const Fraction hi = splicora::min(b, piece.end_time);
+            if (lo < hi) covered += hi - lo;
+        }
+        out.added += covered;
+        if (covered >= b - a) {
+            ++out.cuts;
+            out.seconds += b - a;
+        }
+    }
+    return out;
+}
 
 std::pair<std::string, std::string> split_path_extension(const std::string& path) {
     const auto slash = path.rfind('/');
@@ -286,6 +408,76 @@ std::string ExportFormModel::xml_path_for_mode(const std::string& stored, XmlMod
 
 std::string ExportFormModel::get_xml_export_path_with_extension() const {
     return xml_path_for_mode(state.xml_output_path, state.xml_mode);
+}
+
+// ---- choices checked against the source ------------------------------------------------------
+
+std::vector<std::string> ExportFormModel::choice_errors() const {
+    std::vector<std::string> errors;
+    const std::string& path = state.output_path;
+    if (path.empty()) return errors;
+
+    // The folder the file (or, in segment mode, every numbered file) goes into.
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    std::error_code ec;
+    if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
+        const bool exists = std::filesystem::exists(folder, ec);
+        errors.push_back(
+            (exists ? folder.string() + " is not a folder" : "The folder " + folder.string() + " does not exist") +
+            ". Choose an existing folder for the export file.");
+    }
+    if (!media_container_) return errors;
+    const std::string format = output_format();
+    const std::string container = container_display_name(format);
+
+    if (const AVStream* video = media_container_->video_stream; video && video->codecpar && state.video_mode) {
+        const AVCodecID source = video->codecpar->codec_id;
+        const bool recode = *state.video_mode == VideoExportMode::RECODE;
+        const AVCodecID written = recode ? encoder_codec(state.video_encoder_override).value_or(source) : source;
+        for (const auto& rule : video_container_rules()) {
+            if (format != rule.format ||
+                std::find(rule.codecs.begin(), rule.codecs.end(), written) != rule.codecs.end())
+                continue;
+            std::string message = container + " holds only " + rule.codec_names + " video";
+            if (recode) {
+                message += "; the re-encode would write " + codec_display_name(written) + ". " + rule.recode_advice;
+            } else {
+                message += ", and \u201c" + std::string(video_mode_name(*state.video_mode)) +
+                           "\u201d keeps the source's " + codec_display_name(source) + " video. " + rule.copy_advice;
+            }
+            errors.push_back(std::move(message));
+        }
+    }
+
+    return errors;
+}
+
+std::string ExportFormModel::keyframe_mode_notice() const {
+    if (!media_container_ || state.video_mode != VideoExportMode::KEYFRAMES || state.segment_mode || is_join())
+        return {};
+    if (splicora::is_audio_only_format(output_format())) return {};
+    const KeyframeCutsKept kept = cuts_kept_whole_by_keyframes(*media_container_, calculate_positive_segments());
+    if (kept.cuts == 0) return {};
+    const bool one = kept.cuts == 1;
+    std::string notice = "\u201cKeyframes only\u201d keeps every kept frame, so " + std::to_string(kept.cuts) +
+                         (one ? " cut" : " cuts") + " with no whole group of pictures inside " +
+                         (one ? "stays" : "stay") + " in the export (" + seconds_text(kept.seconds) + ")";
+    if (kept.added > kept.seconds)
+        notice += "; with the other cuts' ends at keyframes the export runs " + seconds_text(kept.added) +
+                  " longer than the edit";
+    return notice + ". Choose \u201cSplicora (keep quality)\u201d to cut at the exact frames.";
+}
+
+void add_form_checks(ValidationResult& result, const ExportFormModel& form) {
+    for (auto& error : form.choice_errors()) {
+        if (result.is_valid) {
+            result.is_valid = false;
+            result.error_message = std::move(error);
+        } else {
+            result.warnings.push_back(std::move(error));
+        }
+    }
+    if (std::string notice = form.keyframe_mode_notice(); !notice.empty()) result.warnings.push_back(std::move(notice));
 }
 
 // ---- defaults, presets and the project section --------------------------------------------------

@@ -47,6 +47,21 @@ using XmlMode = exporters::XMLExportModes;
 using CutValue = std::variant<double, splicora::Fraction>;
 using CutPair = std::pair<CutValue, CutValue>;
 
+// What "Keyframes only" makes of the cuts. That mode copies every group of pictures that holds a
+// kept frame whole, so a cut keeps only the groups that lie wholly inside it; a cut with no such
+// group stays in the export.
+struct KeyframeCutsKept {
+    // Cuts the export keeps whole, and their length in seconds.
+    int cuts = 0;
+    splicora::Fraction seconds{};
+    // The seconds of all cuts that stay in, the parts of cuts beside keyframes included.
+    splicora::Fraction added{};
+};
+// The cuts (the gaps between the kept segments, in file-local seconds) that the keyframe mode's
+// plan of the engine keeps whole for this container; none without video.
+KeyframeCutsKept cuts_kept_whole_by_keyframes(const splicora::MediaContainer& container,
+                                              const std::vector<KeptSegment>& kept);
+
 // Output path markers.
 inline constexpr char EDITED_MARKER[] = "_edited";
 inline constexpr char SEGMENT_MARKER[] = "_segment_#";
@@ -154,6 +169,19 @@ public:
     // The stored interchange path, its extension replaced by the one of the interchange mode.
     std::string get_xml_export_path_with_extension() const;
 
+    // --- choices checked against the source (beside the job's own validation) ---
+    // Choices the export cannot carry out with the opened source, one message per problem, each
+    // saying what to change: an output folder that does not exist, video the container cannot hold
+    // (the copying modes keep the source's codec; a re-encode writes the chosen or the source's
+    // one). Audio the container cannot hold is converted by the export, so it is no reason here.
+    // Empty when none.
+    std::vector<std::string> choice_errors() const;
+    // In "Keyframes only" (one output file, not a join): how many cuts stay in and how long they
+    // are; empty text when every cut goes or in other modes.
+    std::string keyframe_mode_notice() const;
+    // More than one source file: the job is a join.
+    bool is_join() const { return source_paths_.size() > 1; }
+
     // --- defaults, presets and the project section ---
     // A fresh form for the media (or none): paths from the media's path, choices from `defaults`.
     void reset_to_defaults(std::shared_ptr<splicora::MediaContainer> media_container = nullptr,
@@ -192,6 +220,11 @@ private:
     std::optional<splicora::Fraction> total_duration_;
     std::vector<std::string> source_paths_;
 };
+
+// The validation of the form as the dialog shows it: `result` (the job's validation) followed by the
+// form's choice errors (the first of them is the error when the job passed) and its keyframe notice
+// as a warning.
+void add_form_checks(ValidationResult& result, const ExportFormModel& form);
 
 // The QML element "ExportFormModel" of "VLR.Models" 1.
 class QmlExportFormModel : public ExportFormModel {

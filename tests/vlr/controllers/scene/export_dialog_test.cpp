@@ -6,6 +6,8 @@
 
 #include <QGuiApplication>
 
+#include <map>
+
 #include <unistd.h>
 
 #include "panel_scene.h"
@@ -114,6 +116,20 @@ TEST_F(SceneExport, TheFormsMessagesAppearInlineAndBlockTheExport) {
              click(window, "exportSegmentMode");
          },
          models::export_messages::SEGMENT_NEEDS_HASH},
+        {"a folder that does not exist",
+         [&] {
+             click(window, "exportSegmentMode");
+             type_into(window, named(window, "exportOutputPathFieldInput"),
+                       QString::fromStdString((dir / "missing" / "out.mp4").string()));
+         },
+         "The folder " + (dir / "missing").string() + " does not exist. Choose an existing folder"},
+        {"WebM while the source's H.264 is kept",
+         [&] {
+             type_into(window, named(window, "exportOutputPathFieldInput"),
+                       QString::fromStdString((dir / "out.webm").string()));
+         },
+         "WebM holds only VP8, VP9 or AV1 video, and \u201cSplicora (keep quality)\u201d keeps the source's H.264 "
+         "video. Choose \u201cRe-encode\u201d with VP9 or AV1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -127,8 +143,12 @@ TEST_F(SceneExport, TheFormsMessagesAppearInlineAndBlockTheExport) {
     EXPECT_EQ(as_lines(text_layout_problems_at_common_sizes(window)), "");
     grab(window, "export_dialog_invalid_light");
 
+    // The copied AAC track cannot go into WebM either: named in a message of its own.
+    EXPECT_EQ(text_of(named(window, "exportValidationWarning0")).toStdString(),
+              "WebM cannot hold audio track 1 (AAC) as it is. Untick the track or choose another format such as MKV.");
+
     // Fixing the form clears the message; the container list changes the file's extension.
-    click(window, "exportSegmentMode");
+    type_into(window, named(window, "exportOutputPathFieldInput"), QString::fromStdString((dir / "out.mp4").string()));
     EXPECT_FALSE(shown(named(window, "exportValidationError")));
     EXPECT_TRUE(named(window, "startExportButton")->isEnabled());
     QQuickItem* containers = named(window, "exportContainerCombo");
@@ -303,6 +323,210 @@ TEST_F(SceneExport, TheTranscriptGoesIntoTheFileAsSubtitlesOrBesideIt) {
                                       "stream=codec_type", "-of", "csv=p=0", out.string()});
     EXPECT_EQ(streams.out, "subtitle\n");
     grab(window, "export_dialog_subtitles_light");
+}
+
+// The files of a folder with their sizes, for "nothing was written".
+std::map<std::string, std::uintmax_t> listing(const fs::path& folder) {
+    std::map<std::string, std::uintmax_t> out;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.is_regular_file()) out[entry.path().filename().string()] = entry.file_size();
+    return out;
+}
+
+TEST_F(SceneExport, ReExportAsksBeforeReplacingAndNoWritesNothing) {
+    ASSERT_TRUE(open_and_load(panel_clip("4")));
+    workspace->addCutRange(0.52, 1.48);
+    const fs::path out = dir / "clip_edited.mp4";
+    write_text(out, "an earlier export");
+    // A development build replaces without asking; the packaged program asks.
+    EXPECT_TRUE(workspace->export_controller->conflicting_files().isEmpty());
+    workspace->export_controller->set_packaged(true);
+    settle(window);
+
+    const auto before = listing(dir);
+    ASSERT_TRUE(click(window, "startExportButton"));
+    QQuickItem* question = wait_for(window, "exportReplaceText");
+    ASSERT_TRUE(question);
+    EXPECT_EQ(text_of(question).toStdString(), out.string() + " already exists. Replace it with the export?");
+    // The question's own texts fit (it lies over the dialog's).
+    QObject* popup = named_object(window, "exportReplaceDialog");
+    ASSERT_TRUE(popup);
+    QQuickItem* frame = popup->property("contentItem").value<QQuickItem*>()->parentItem();
+    EXPECT_EQ(as_lines(text_layout_problems(window, frame)), "");
+    grab(window, "export_dialog_replace_question_light");
+    ASSERT_TRUE(click(window, "exportReplaceNo"));
+    settle(window, 300);
+    EXPECT_FALSE(shown(named(window, "exportReplaceText")));
+    EXPECT_EQ(execution().status(), models::ExportStatus::IDLE);
+    EXPECT_EQ(listing(dir), before) << "No writes nothing";
+    EXPECT_EQ(read_text(out), "an earlier export");
+
+    // Yes replaces the file with the export.
+    ASSERT_TRUE(click(window, "startExportButton"));
+    ASSERT_TRUE(wait_for(window, "exportReplaceText"));
+    ASSERT_TRUE(click(window, "exportReplaceYes"));
+    ASSERT_TRUE(spin_until([&] { return finished(); }, 60000));
+    ASSERT_EQ(execution().status(), models::ExportStatus::COMPLETED) << execution().error_message();
+    EXPECT_EQ(video_frames(out), 76);
+    EXPECT_EQ(text_of(named(window, "exportResult")).toStdString(), "Exported to " + out.string());
+}
+
+TEST_F(SceneExport, TheNumberedFilesOfSegmentModeAreAskedAboutToo) {
+    ASSERT_TRUE(open_and_load(panel_clip("4")));
+    workspace->addCutRange(1.0, 2.0);  // two kept parts: clip_segment_1.mp4 and clip_segment_2.mp4
+    workspace->export_controller->set_packaged(true);
+    ASSERT_TRUE(click(window, "exportSegmentMode"));
+    EXPECT_EQ(text_of(named(window, "exportOutputPathFieldInput")).toStdString(),
+              (dir / "clip_segment_#.mp4").string());
+    const fs::path second = dir / "clip_segment_2.mp4";
+    write_text(second, "kept from before");
+    const auto before = listing(dir);
+
+    ASSERT_TRUE(click(window, "startExportButton"));
+    QQuickItem* question = wait_for(window, "exportReplaceText");
+    ASSERT_TRUE(question);
+    EXPECT_EQ(text_of(question).toStdString(), second.string() + " already exists. Replace it with the export?");
+    ASSERT_TRUE(click(window, "exportReplaceNo"));
+    settle(window, 300);
+    EXPECT_EQ(execution().status(), models::ExportStatus::IDLE);
+    EXPECT_EQ(listing(dir), before) << "no numbered file was written";
+
+    // Both numbered files existing are both named.
+    write_text(dir / "clip_segment_1.mp4", "kept from before");
+    ASSERT_TRUE(click(window, "startExportButton"));
+    question = wait_for(window, "exportReplaceText");
+    ASSERT_TRUE(question);
+    EXPECT_EQ(text_of(question).toStdString(), "These 2 files already exist:\n" +
+                                                   (dir / "clip_segment_1.mp4").string() + "\n" + second.string() +
+                                                   "\nReplace them with the export?");
+    ASSERT_TRUE(click(window, "exportReplaceNo"));
+    EXPECT_EQ(read_text(second), "kept from before");
+}
+
+TEST_F(SceneExport, AJoinSwitchesOffWhatItDoesNotDoAndSaysWhy) {
+    const fs::path two_tracks =
+        ffmpeg_fixture("scene_export_join_two_tracks.mp4",
+                       {"-f",      "lavfi",    "-i",       "testsrc2=size=160x120:rate=25:duration=2",
+                        "-f",      "lavfi",    "-i",       "sine=frequency=440:duration=2",
+                        "-f",      "lavfi",    "-i",       "sine=frequency=660:duration=2",
+                        "-map",    "0:v",      "-map",     "1:a",
+                        "-map",    "2:a",      "-c:v",     "libx264",
+                        "-preset", "veryfast", "-pix_fmt", "yuv420p",
+                        "-c:a",    "aac",      "-shortest"});
+    ASSERT_TRUE(open_and_load(two_tracks));
+    Json words = Json::array({{{"word", "Hello"}, {"start", 0.2}, {"end", 0.6}}});
+    workspace->transcription->state_model()->add_segment(0.2, 0.6, 0, models::STATUS_DONE, "Hello", words);
+    settle(window);
+    // One file: everything is offered.
+    for (const char* name : {"exportSegmentMode", "exportMix", "exportEmbedSubtitles"})
+        EXPECT_TRUE(named(window, name)->isEnabled()) << name;
+    EXPECT_FALSE(shown(named(window, "exportJoinNote")));
+    ASSERT_TRUE(click(window, "exportSegmentMode"));
+    ASSERT_TRUE(click(window, "exportMix"));
+    ASSERT_TRUE(click(window, "exportEmbedSubtitles"));
+
+    // A second file joins: one output file, without the mix and the embedded subtitles, also where
+    // the stored preferences ask for them.
+    workspace->settings->set_export_preference("segment_mode", true);
+    workspace->settings->set_export_preference("mix_enabled", true);
+    const fs::path second = dir / "second.mp4";
+    fs::copy_file(two_tracks, second);
+    ASSERT_TRUE(workspace->project->add_media(second.string()));
+    workspace->transcription->state_model()->add_segment(0.2, 0.6, 0, models::STATUS_DONE, "Hello", words);
+    settle(window);
+    for (const char* name : {"exportSegmentMode", "exportMix", "exportEmbedSubtitles"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(shown(named(window, name)));
+        EXPECT_FALSE(named(window, name)->isEnabled());
+        EXPECT_FALSE(named(window, name)->property("checked").toBool());
+    }
+    EXPECT_FALSE(workspace->form_controller->_get_segment_mode());
+    EXPECT_FALSE(workspace->form_controller->_get_mix_enabled());
+    EXPECT_EQ(text_of(named(window, "exportOutputPathFieldInput")).toStdString(), (dir / "clip_edited.mp4").string());
+    QQuickItem* note = named(window, "exportJoinNote");
+    EXPECT_TRUE(shown(note));
+    EXPECT_EQ(
+        text_of(note).toStdString(),
+        "The 2 joined files are exported as one file with the chosen tracks, so \u201cOne file per kept part\u201d, "
+        "the mix and embedded subtitles are not available for a join.");
+    EXPECT_TRUE(named(window, "startExportButton")->isEnabled());
+    EXPECT_EQ(as_lines(text_layout_problems_at_common_sizes(window)), "");
+    grab(window, "export_dialog_join_light");
+
+    // The timeline formats without a writer are not offered.
+    QStringList timeline_formats;
+    for (const QVariant& entry : named(window, "exportXmlMode")->property("model").toList())
+        timeline_formats << entry.toMap()["label"].toString();
+    EXPECT_EQ(timeline_formats, (QStringList{"OTIO (DaVinci Resolve)", "FCP7 XML (Premiere)", "MLT (Shotcut)"}));
+}
+
+TEST_F(SceneExport, TheEncoderIsChosenOnlyForAReEncode) {
+    ASSERT_TRUE(open_and_load(panel_clip("4")));
+    QQuickItem* encoder = named(window, "exportEncoderCombo");
+    QQuickItem* quality = named(window, "exportQualityCombo");
+    QQuickItem* note = named(window, "exportEncoderNote");
+    ASSERT_TRUE(click(window, "exportVideoMode3"));
+    EXPECT_TRUE(encoder->isEnabled());
+    EXPECT_TRUE(quality->isEnabled());
+    EXPECT_FALSE(shown(note));
+    workspace->form_controller->set_video_encoder_override("hevc");
+    settle(window);
+    EXPECT_EQ(encoder->property("currentText").toString().toStdString(), "H.265 / HEVC");
+
+    // The keyframe-aware mode keeps the source's codec: no encoder to choose, and the dialog says so.
+    ASSERT_TRUE(click(window, "exportVideoMode1"));
+    EXPECT_FALSE(encoder->isEnabled());
+    EXPECT_TRUE(quality->isEnabled()) << "the frames around the cuts are re-encoded at that quality";
+    EXPECT_EQ(encoder->property("currentText").toString().toStdString(), "Auto (match source)");
+    EXPECT_TRUE(shown(note));
+    EXPECT_EQ(text_of(note).toStdString(),
+              "This mode keeps the source's codec. Choose \u201cRe-encode\u201d to write another one.");
+    EXPECT_EQ(as_lines(text_layout_problems_at_common_sizes(window)), "");
+    grab(window, "export_dialog_keyframe_aware_light");
+    // Keyframes only re-encodes nothing.
+    ASSERT_TRUE(click(window, "exportVideoMode2"));
+    EXPECT_FALSE(encoder->isEnabled());
+    EXPECT_FALSE(quality->isEnabled());
+    EXPECT_TRUE(shown(note));
+    // Back to a re-encode: the choice made there is still there.
+    ASSERT_TRUE(click(window, "exportVideoMode3"));
+    EXPECT_EQ(encoder->property("currentText").toString().toStdString(), "H.265 / HEVC");
+}
+
+TEST_F(SceneExport, KeyframesOnlyTellsWhichCutsStayInBeforeTheExport) {
+    // 6 s at 25 fps with a keyframe every 2 s.
+    const fs::path clip =
+        ffmpeg_fixture("scene_export_gop2.mp4", {"-f", "lavfi", "-i", "testsrc2=size=160x120:rate=25:duration=6",
+                                                 "-c:v", "libx264", "-preset", "veryfast", "-bf", "0", "-g", "50",
+                                                 "-keyint_min", "50", "-sc_threshold", "0", "-pix_fmt", "yuv420p"});
+    ASSERT_TRUE(open_and_load(clip));
+    workspace->addCutRange(0.52, 1.48);  // frames 13 to 36, inside the first group
+    workspace->addCutRange(1.8, 4.2);    // frames 45 to 104: the middle group goes, its neighbours' frames stay
+    ASSERT_TRUE(click(window, "exportVideoMode2"));
+    QQuickItem* notice = nullptr;
+    ASSERT_TRUE(spin_until([&] {
+        notice = named(window, "exportValidationWarning0");
+        return notice && shown(notice);
+    }));
+    EXPECT_EQ(
+        text_of(notice).toStdString(),
+        "\u201cKeyframes only\u201d keeps every kept frame, so 1 cut with no whole group of pictures inside stays "
+        "in the export (0.96 s); with the other cuts' ends at keyframes the export runs 1.4 s longer than the "
+        "edit. Choose \u201cSplicora (keep quality)\u201d to cut at the exact frames.");
+    EXPECT_TRUE(named(window, "startExportButton")->isEnabled()) << "a notice, not a refusal";
+    EXPECT_EQ(as_lines(text_layout_problems_at_common_sizes(window)), "");
+    grab(window, "export_dialog_keyframes_notice_light");
+
+    // The export holds what the notice said: the 66 kept frames and 1.36 s (34 frames) of cuts.
+    ASSERT_TRUE(click(window, "startExportButton"));
+    ASSERT_TRUE(spin_until([&] { return finished(); }, 60000));
+    ASSERT_EQ(execution().status(), models::ExportStatus::COMPLETED) << execution().error_message();
+    EXPECT_EQ(video_frames(dir / "clip_edited.mp4"), 66 + 34);
+    // The other modes cut at the frames: no notice.
+    ASSERT_TRUE(click(window, "exportVideoMode1"));
+    settle(window);
+    QQuickItem* left = named(window, "exportValidationWarning0");
+    EXPECT_TRUE(!left || !shown(left));
 }
 
 }  // namespace

@@ -70,6 +70,8 @@ PanelWorkspace::~PanelWorkspace() {
     tasks->shutdown();
 }
 
+QObject* PanelWorkspace::joinModel() const { return project->join_model(); }
+
 QVariantList PanelWorkspace::cuts() const {
     QVariantList out;
     for (const auto& [start, end] : project->get_cuts()) out.push_back(QVariantMap{{"start", start}, {"end", end}});

@@ -39,6 +39,7 @@ namespace vlr::test::scene {
 class PanelWorkspace : public QObject {
     Q_OBJECT
     Q_PROPERTY(QObject* projectModel READ projectModel CONSTANT)
+    Q_PROPERTY(QObject* joinModel READ joinModel CONSTANT)
     Q_PROPERTY(QObject* settingsModel READ settingsModel CONSTANT)
     Q_PROPERTY(QObject* taskManager READ taskManager CONSTANT)
     Q_PROPERTY(QObject* transcriptionController READ transcriptionController CONSTANT)
@@ -64,6 +65,7 @@ public:
     ~PanelWorkspace() override;
 
     QObject* projectModel() const { return project.get(); }
+    QObject* joinModel() const;
     QObject* settingsModel() const { return settings.get(); }
     QObject* taskManager() const { return tasks.get(); }
     QObject* transcriptionController() const { return transcription.get(); }
