@@ -68,6 +68,7 @@ AppWorkspaceController::AppWorkspaceController(QQmlApplicationEngine* engine, mo
     project_io_controller_ =
         new ProjectIOController(project_model_.get(), export_form_controller_, timeline_backend_.get(),
                                 undo_manager_.get(), nullptr, settings_model_, this);
+    project_io_controller_->set_task_manager(tasks);
 
     TranscriptionControllerOptions transcription_options;
     transcription_options.token_provider = token_provider_;
@@ -198,6 +199,7 @@ AppWorkspaceController::~AppWorkspaceController() {
 // --- stopping ---------------------------------------------------------------------------------------
 
 void AppWorkspaceController::cancelBackgroundWork() {
+    project_io_controller_->finish_saves();
     export_controller_->cancel_export();
     models::TaskManager* tasks = task_manager();
     if (!tasks) return;
@@ -207,6 +209,8 @@ void AppWorkspaceController::cancelBackgroundWork() {
 }
 
 void AppWorkspaceController::shutdown() {
+    // A project file asked for is written before anything stops.
+    project_io_controller_->finish_saves();
     transport_->pause();
     media_session_->cancel_pending_loads();
     analysis_controller_->cancel_analysis();
