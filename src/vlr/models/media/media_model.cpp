@@ -96,7 +96,7 @@ std::shared_ptr<TaskHandle> MediaModel::take_pending(int track_index) {
 }
 
 std::shared_ptr<TaskHandle> MediaModel::request_track_audio(int track_index, TaskPriority priority,
-                                                            CancelCheck is_cancelled) {
+                                                            CancelCheck is_cancelled, PartialAudioReport partial) {
     AudioTrackRef track = get_track(track_index);
     if (!track || !task_manager_) return nullptr;
     if (auto older = take_pending(track_index)) older->cancel();
@@ -120,10 +120,10 @@ std::shared_ptr<TaskHandle> MediaModel::request_track_audio(int track_index, Tas
         if (self) self->handle_audio_progress(track_index, v);
     };
     Task task(
-        [track](const TaskContext& context) {
+        [track, partial = std::move(partial)](const TaskContext& context) {
             const CancelCheck cancelled = [&context] { return context.cancelled(); };
             const ProgressReport report = [&context](double value) { context.report_progress(value); };
-            return load_track_audio(track, cancelled, report);
+            return load_track_audio(track, cancelled, report, partial);
         },
         TaskSignature{{PROGRESS_ARG, IS_CANCELLED_ARG}});
     std::shared_ptr<TaskHandle> handle = task_manager_->submit(std::move(task), std::move(options));
@@ -154,7 +154,7 @@ void MediaModel::handle_audio_progress(int track_index, const QVariant& progress
 }
 
 TrackAudioResult MediaModel::load_track_audio(const AudioTrackRef& track, const CancelCheck& is_cancelled,
-                                              const ProgressReport& progress) {
+                                              const ProgressReport& progress, const PartialAudioReport& partial) {
     if (!track) throw std::invalid_argument("No audio track to prepare");
     auto cancelled = [&] { return is_cancelled && is_cancelled(); };
     if (layout_name(track->av_stream) == UNSUPPORTED_LAYOUT)
@@ -182,7 +182,10 @@ TrackAudioResult MediaModel::load_track_audio(const AudioTrackRef& track, const 
         const double end = container.duration < next ? container.duration.to_double() : next;
         reader.read_mono_into(mono, position, end);
         if (!resampler) resampler.emplace(source_rate, ANALYSIS_SAMPLE_RATE);
+        const std::size_t before = audio->size();
         resampler->append(mono.data(), mono.size(), *audio);
+        if (partial && audio->size() > before)
+            partial(before, std::span<const float>(audio->data() + before, audio->size() - before));
         ++chunk_count;
         position += ANALYSIS_CHUNK_DURATION;
         if (progress && total_duration > 0) progress(std::min(position / total_duration, 1.0));

@@ -45,6 +45,7 @@
 #include "vlr/models/media/analyzed_audio_track.h"
 #include "vlr/models/media/audio_tracks_model.h"
 #include "vlr/models/media/media_model.h"
+#include "vlr/models/media/partial_max_tree.h"
 #include "vlr/models/project/project_sections.h"
 #include "vlr/models/timeline/playback_source.h"
 #include "vlr/models/timeline/timeline_model.h"
@@ -300,6 +301,9 @@ private:
     std::set<int> pending_tracks_;
     std::map<int, AsyncToken> track_tokens_;
     std::map<int, double> track_progress_;
+    // The waveform of each pending track's analysis audio as far as it has been made, drawn until
+    // the whole tree arrives.
+    std::map<int, std::shared_ptr<PartialMaxTree>> partial_trees_;
     QPointer<SettingsModel> settings_model_;
     // Preparations of joined files' first tracks, by the file's container.
     std::map<const splicora::MediaContainer*, std::shared_ptr<TaskHandle>> join_loads_;
