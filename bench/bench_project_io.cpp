@@ -69,6 +69,7 @@ int main(int argc, char** argv) {
     const fs::path worker_target = dir / "big_worker.vlrproj";
     double gui_busy_ms = 1e300;
     double reported_ms = 1e300;
+    double taking_ms = 1e300;
     for (int run = 0; run < 5; ++run) {
         QElapsedTimer total;
         total.start();
@@ -76,6 +77,7 @@ int main(int argc, char** argv) {
         step.start();
         if (!worker_io.save_to(QString::fromStdString(worker_target.string()))) std::fprintf(stderr, "save failed\n");
         double busy = static_cast<double>(step.nsecsElapsed()) / 1e6;
+        taking_ms = std::min(taking_ms, busy);
         while (worker_io.save_pending()) {
             step.restart();
             QCoreApplication::processEvents();
@@ -90,8 +92,10 @@ int main(int argc, char** argv) {
     std::printf("cuts %zu, undo steps %d, file %.1f MB\n", project.get_cuts().size(), undo.count(),
                 static_cast<double>(fs::file_size(dir / "big.vlrproj")) / 1e6);
     std::printf("save: %.1f ms, load: %.1f ms\n", save_s * 1e3, load_s * 1e3);
-    std::printf("save on a worker: GUI thread busy %.1f ms at most, reported after %.1f ms, same file: %s\n",
-                gui_busy_ms, reported_ms, same ? "yes" : "NO");
+    std::printf(
+        "save on a worker: GUI thread busy %.1f ms at most (taking the state %.1f ms), reported after %.1f "
+        "ms, same file: %s\n",
+        gui_busy_ms, taking_ms, reported_ms, same ? "yes" : "NO");
     std::printf("project_io: %.1f ms save + %.1f ms load, %.1f ms on the GUI thread per save\n", save_s * 1e3,
                 load_s * 1e3, gui_busy_ms);
     return 0;

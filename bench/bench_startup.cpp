@@ -62,8 +62,14 @@ bool ready_to_edit(QObject* root) {
     if (root->property("currentPageKey").toString() != QLatin1String("cut")) return false;
     auto* timeline = workspace->property("timelineBackend").value<QObject*>();
     const QVariantList rows = timeline ? timeline->property("trackData").toList() : QVariantList();
-    if (rows.isEmpty() || rows.first().toMap().value(QStringLiteral("waveform")).toList().isEmpty()) return false;
-    QObject* cut = named_object(window->contentItem(), "markInButton");
+    if (rows.isEmpty()) return false;
+    // Some of the waveform drawn: columns that differ from the silence after the part that has
+    // arrived (or the whole waveform, once the analysis audio is complete).
+    const QVariantList columns = rows.first().toMap().value(QStringLiteral("waveform")).toList();
+    if (columns.isEmpty()) return false;
+    const bool drawn = std::any_of(columns.begin(), columns.end(), [&](const QVariant& v) { return v != columns[0]; });
+    if (!drawn && workspace->property("mediaStatus").toString() != QLatin1String("ready")) return false;
+    QObject* cut = named_object(root, "markInButton");
     if (!cut || !cut->property("enabled").toBool()) return false;
     QQuickItem* video = find_item(window->contentItem(), "videoPreview");
     return video && video->property("hasFrame").toBool();
@@ -106,6 +112,19 @@ Start start_once(QGuiApplication& app, const QString& file, const vlr::bench::fs
     const double elapsed = clock.elapsed() / 1000.0;
     shell.shutdown();
     if (!ready) {
+        QObject* root = shell.root_object();
+        auto* workspace = root ? root->property("appWorkspaceController").value<QObject*>() : nullptr;
+        auto* timeline = workspace ? workspace->property("timelineBackend").value<QObject*>() : nullptr;
+        const QVariantList rows = timeline ? timeline->property("trackData").toList() : QVariantList();
+        QObject* mark = root ? named_object(root, "markInButton") : nullptr;
+        std::fprintf(stderr, "status %s, page %s, rows %lld, columns %lld, mark-in %s\n",
+                     workspace ? workspace->property("mediaStatus").toString().toStdString().c_str() : "-",
+                     root ? root->property("currentPageKey").toString().toStdString().c_str() : "-",
+                     static_cast<long long>(rows.size()),
+                     rows.isEmpty() ? -1LL
+                                    : static_cast<long long>(
+                                          rows.first().toMap().value(QStringLiteral("waveform")).toList().size()),
+                     mark ? (mark->property("enabled").toBool() ? "enabled" : "disabled") : "missing");
         std::fprintf(stderr, "the file was not ready to edit after %d s\n", TIMEOUT_MS / 1000);
         std::exit(1);
     }

@@ -166,7 +166,7 @@ Json build_deferred_state(const Json& data, std::vector<std::string>& invalid_ke
 struct ProjectIOController::SaveJob {
     std::string path;
     Json state;
-    std::vector<std::pair<std::string, std::function<Json()>>> deferred;
+    models::ProjectModel::DeferredSections deferred;
     std::uint64_t edit_generation = 0;
     std::uint64_t project_generation = 0;
     // GUI thread only.
@@ -353,7 +353,7 @@ std::shared_ptr<ProjectIOController::SaveJob> ProjectIOController::collect_proje
     job->edit_generation = edit_generation_;
     job->project_generation = project_generation_;
     Json& state = job->state;
-    state = project_model_->save_state();
+    state = project_model_->save_state(job->deferred);
     state[KEY_EXPORT_SETTINGS] = export_form_controller_ ? export_form_controller_->save_state() : Json::object();
     models::AudioTracksModel* tracks = timeline_backend_ ? timeline_backend_->audio_tracks_model() : nullptr;
     state[KEY_TIMELINE] = tracks ? tracks->serialize_state() : Json::object();
