@@ -172,9 +172,11 @@ TEST(TimelineLoading, TheWaveformFillsInAsTheAnalysisAudioArrives) {
     ASSERT_TRUE(w.project.open_media(path));
     ASSERT_TRUE(w.timeline.setViewParameters(WIDTH, 68, 0.0, 0.1));
     ASSERT_TRUE(w.wait_ready());
-    // Some step showed the first minute while the last part was still silence.
+    // Some step showed the first minute while the last part was still silence, and no step drew
+    // less than the one before.
     EXPECT_TRUE(std::any_of(while_loading.begin(), while_loading.end(),
                             [](const auto& seen) { return seen.first == 590 && seen.second == 0; }));
+    EXPECT_TRUE(std::is_sorted(while_loading.begin(), while_loading.end()));
     const QVariantList done = w.timeline._get_trackData()[0].toMap()["waveform"].toList();
     EXPECT_EQ(audible(done, 0, 590), 590);
     EXPECT_EQ(audible(done, 1210, WIDTH), WIDTH - 1210);
