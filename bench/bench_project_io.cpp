@@ -1,14 +1,20 @@
 // Times saving and loading a project with a join of three 4-minute files, 10,000 cuts and a 500-step undo
 // history (each step one cut edit, so the saved window of the last 10 steps holds full cut lists),
 // through the project I/O controller: collecting the sections, writing the file, reading it back
-// and handing the state over. Best of 5 runs each.
+// and handing the state over. Best of 5 runs each. Then the same save as the workspace makes it,
+// written by a worker: the longest time the GUI thread is busy with it (taking the state, and each
+// event of the save until it is reported), the time until it is reported, and that the file is
+// the same byte for byte.
 #include "bench_support.h"
 #include "splicora/media_container.h"
 #include "vlr/controllers/project_io_controller.h"
+#include "vlr/core/json_io.h"
 #include "vlr/models/cuts/undo_model.h"
 #include "vlr/models/project/project_model.h"
+#include "vlr/models/tasks/app_model.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QString>
 
 #include <algorithm>
@@ -56,9 +62,41 @@ int main(int argc, char** argv) {
                               if (!io.load_from(target)) std::fprintf(stderr, "load failed\n");
                           }));
     }
+    // The workspace's save: the state taken on this (the GUI) thread, the file written by a worker.
+    models::TaskManager tasks;
+    controllers::ProjectIOController worker_io(&project, nullptr, nullptr, &undo);
+    worker_io.set_task_manager(&tasks);
+    const fs::path worker_target = dir / "big_worker.vlrproj";
+    double gui_busy_ms = 1e300;
+    double reported_ms = 1e300;
+    double taking_ms = 1e300;
+    for (int run = 0; run < 5; ++run) {
+        QElapsedTimer total;
+        total.start();
+        QElapsedTimer step;
+        step.start();
+        if (!worker_io.save_to(QString::fromStdString(worker_target.string()))) std::fprintf(stderr, "save failed\n");
+        double busy = static_cast<double>(step.nsecsElapsed()) / 1e6;
+        taking_ms = std::min(taking_ms, busy);
+        while (worker_io.save_pending()) {
+            step.restart();
+            QCoreApplication::processEvents();
+            busy = std::max(busy, static_cast<double>(step.nsecsElapsed()) / 1e6);
+        }
+        reported_ms = std::min(reported_ms, static_cast<double>(total.nsecsElapsed()) / 1e6);
+        gui_busy_ms = std::min(gui_busy_ms, busy);
+    }
+    tasks.shutdown();
+    const bool same = read_file(dir / "big.vlrproj") == read_file(worker_target);
+
     std::printf("cuts %zu, undo steps %d, file %.1f MB\n", project.get_cuts().size(), undo.count(),
                 static_cast<double>(fs::file_size(dir / "big.vlrproj")) / 1e6);
     std::printf("save: %.1f ms, load: %.1f ms\n", save_s * 1e3, load_s * 1e3);
-    std::printf("project_io: %.1f ms save + %.1f ms load\n", save_s * 1e3, load_s * 1e3);
+    std::printf(
+        "save on a worker: GUI thread busy %.1f ms at most (taking the state %.1f ms), reported after %.1f "
+        "ms, same file: %s\n",
+        gui_busy_ms, taking_ms, reported_ms, same ? "yes" : "NO");
+    std::printf("project_io: %.1f ms save + %.1f ms load, %.1f ms on the GUI thread per save\n", save_s * 1e3,
+                load_s * 1e3, gui_busy_ms);
     return 0;
 }

@@ -1,12 +1,16 @@
 // The longest stall of the GUI thread's event loop while the workspace controller runs a whole edit:
 // open a file, add two more to the join list, cut, save the project, close, reopen it and export the
-// join. A 1 ms timer on the GUI thread notes the longest gap between its ticks. Goal: under 50 ms.
+// join; last, a save of a project with 10,000 cuts and 500 undo steps (the file written by a worker;
+// the project is built beforehand, outside the measurement). A 1 ms timer on the GUI thread notes
+// the longest gap between its ticks. Goal: under 50 ms; under 16 ms for the big save.
 // Each user action is its own turn of the event loop, as clicks and key presses are: the loop runs for a
 // moment between them, so the figure is the longest single action, not a burst of them added together.
 #include "bench_support.h"
 #include "vlr/controllers/app_workspace_controller.h"
 #include "vlr/controllers/export_form_controller.h"
+#include "vlr/models/cuts/cuts_model.h"
 #include "vlr/models/cuts/join_model.h"
+#include "vlr/models/cuts/undo_model.h"
 #include "vlr/models/export/export_execution_model.h"
 #include "vlr/models/project/project_model.h"
 #include "vlr/models/settings/settings_model.h"
@@ -108,6 +112,14 @@ int main(int argc, char** argv) {
     const fs::path a = make_clip(dir, "a.mp4", "300");
     const fs::path b = make_clip(dir, "b.mp4", "500");
     const fs::path c = make_clip(dir, "c.mp4", "700");
+    // Room for 10,000 one-frame cuts with one-frame gaps: 20,000 frames without sound.
+    const fs::path long_clip = dir / "long.mp4";
+    if (!fs::exists(long_clip) &&
+        bench::run_quiet({"ffmpeg", "-y", "-f", "lavfi", "-i", "testsrc2=size=32x24:rate=30:duration=700", "-c:v",
+                          "libx264", "-preset", "ultrafast", "-g", "30", long_clip.string()}) != 0) {
+        std::fprintf(stderr, "ffmpeg failed for long.mp4\n");
+        return 1;
+    }
     const fs::path work = dir / "run";
     fs::remove_all(work);
     fs::create_directories(work);
@@ -164,6 +176,32 @@ int main(int argc, char** argv) {
          });
     ok = ok && execution->status_value() == QLatin1String("completed");
     phase("export");
+
+    // The big project, built outside the measurement: 9,500 cuts from one detection, then 500 single
+    // edits, each one undo step.
+    ok = ok && workspace.openMedia(QVariant(QString::fromStdString(long_clip.string()))) && spin_until(files(1));
+    const qint64 longest_before = longest_ms;
+    constexpr double frame = 1.0 / 30;
+    models::TimeRanges detected;
+    for (int i = 0; i < 9500; ++i) detected.emplace_back(2 * i * frame, (2 * i + 1) * frame);
+    project->cut_ranges(detected);
+    for (int i = 9500; i < 10000; ++i) {
+        project->cuts_model()->undoable("Cut", workspace.undo_manager(),
+                                        [&] { project->cut_range(2 * i * frame, (2 * i + 1) * frame); });
+    }
+    idle();
+    longest_ms = longest_before;
+    phase_ms = 0;
+    bool saved_big = false;
+    const auto saved_connection = QObject::connect(&workspace, &controllers::AppWorkspaceController::projectSaved,
+                                                   [&](const QString&) { saved_big = true; });
+    ok = ok && workspace.saveProjectTo(QVariant(QString::fromStdString((work / "big.vlrproj").string()))) &&
+         spin_until([&] { return saved_big; });
+    QObject::disconnect(saved_connection);
+    idle();
+    const qint64 big_save_ms = phase_ms;
+    std::fprintf(stderr, "cuts %zu, undo steps %d\n", project->get_cuts().size(), workspace.undo_manager()->count());
+    phase("save 10,000 cuts");
     ticker.stop();
     workspace.shutdown();
     if (!ok) {
@@ -171,6 +209,8 @@ int main(int argc, char** argv) {
                      workspace._get_mediaStatus().toStdString().c_str());
         return 1;
     }
+    std::printf("big project save: GUI thread stalled %lld ms at most (goal %.0f ms)\n",
+                static_cast<long long>(big_save_ms), 16.0);
     std::printf("workspace_gui_stall: %.1f ms vs goal: %.1f ms = ratio %.3f\n", static_cast<double>(longest_ms),
                 GOAL_MS, longest_ms / GOAL_MS);
     return 0;

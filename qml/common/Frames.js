@@ -1,9 +1,10 @@
 .pragma library
 // Frame look-ups of the workspace that the preview, the transport bar and the frame strip share.
 
-// Whether the workspace has video frames indexed to ask about.
+// Whether the workspace has video frames indexed to ask about: from the moment the media is
+// attached (its frames are indexed by then), not only once its analysis audio is complete.
 function indexed(workspace) {
-    return !!workspace && workspace.hasVideo && workspace.mediaStatus === "ready"
+    return !!workspace && workspace.hasVideo && workspace.mediaDuration > 0
 }
 
 // The global frame index under the playhead; -1 while no video frames are indexed.

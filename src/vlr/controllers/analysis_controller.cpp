@@ -269,7 +269,6 @@ AnalysisController::AnalysisController(models::ProjectModel* project_model, mode
     connect(model_.get(), &AnalysisModel::analysis_progress, this, &AnalysisController::on_analysis_progress);
     connect(this, &AnalysisController::_progressUpdate, this, &AnalysisController::on_analysis_progress,
             Qt::QueuedConnection);
-    connect(project_model_, &models::ProjectModel::media_changed, this, [this] { emit tracksChanged(); });
 }
 
 AnalysisController::~AnalysisController() {

@@ -146,6 +146,9 @@ public:
     // Stops the run in flight: its handle is cancelled, its worker stops at its next check and its
     // outcome is dropped; busy becomes false at once. The scene's Cancel button calls it too.
     Q_INVOKABLE void cancel_analysis();
+    // The reaction to a change of the project's media: the track list is read again
+    // (tracksChanged). Called by the media session's attach(), which cancels the run separately.
+    void on_project_media_changed() { emit tracksChanged(); }
     // Puts back a saved project's detection area (after a project load).
     void restore_detection_area(const models::BlackDetectionArea& area);
     // The workspace's restore of a saved "black_detection" section: the area, then the cache.

@@ -1,9 +1,5 @@
 #include "vlr/controllers/app_workspace_controller.h"
 
-extern "C" {
-#include <libavformat/avformat.h>
-}
-
 #include <QJSEngine>
 #include <QQmlApplicationEngine>
 #include <QQmlEngine>
@@ -11,43 +7,15 @@ extern "C" {
 
 #include <exception>
 #include <mutex>
-#include <stdexcept>
 
 #include "splicora/logging.h"
 #include "splicora/media_container.h"
-#include "vlr/controllers/analysis_controller.h"
-#include "vlr/controllers/cut_workspace_controller.h"
-#include "vlr/controllers/export_controller.h"
-#include "vlr/controllers/export_form_controller.h"
-#include "vlr/controllers/frame_queries.h"
-#include "vlr/controllers/media_session_controller.h"
-#include "vlr/controllers/project_io_controller.h"
 #include "vlr/controllers/qml_types.h"
-#include "vlr/controllers/recovery_controller.h"
-#include "vlr/controllers/settings_controller.h"
-#include "vlr/controllers/transcription_controller.h"
-#include "vlr/controllers/transport_controller.h"
 #include "vlr/controllers/workspace_hints.h"
-#include "vlr/core/runtime.h"
-#include "vlr/core/version.h"
 #include "vlr/models/cuts/cuts_model.h"
-#include "vlr/models/cuts/join_model.h"
-#include "vlr/models/cuts/undo_model.h"
-#include "vlr/models/export/export_configuration_model.h"
-#include "vlr/models/export/export_execution_model.h"
-#include "vlr/models/export/export_form_model.h"
-#include "vlr/models/hints/hint_manager.h"
 #include "vlr/models/media/audio_tracks_model.h"
 #include "vlr/models/playback/audio_preview_engine.h"
-#include "vlr/models/playback/playback_model.h"
-#include "vlr/models/preview/frame_image_cache.h"
-#include "vlr/models/preview/preview_decode_engine.h"
-#include "vlr/models/preview/preview_status_model.h"
-#include "vlr/models/project/project_model.h"
 #include "vlr/models/project/project_sections.h"
-#include "vlr/models/settings/settings_model.h"
-#include "vlr/models/tasks/app_model.h"
-#include "vlr/models/timeline/timeline_backend.h"
 #include "vlr/models/transcription/cloud_utils.h"
 
 namespace vlr::controllers {
@@ -56,7 +24,6 @@ namespace {
 const splicora::logging::Logger log("vlr.controllers.app_workspace_controller");
 
 constexpr char MILESTONE_RAN_EXPORT[] = "ran_export";
-constexpr double DEFAULT_ASPECT_RATIO = 16.0 / 9.0;
 
 // The workspace has no account of its own: cloud requests carry no token.
 class WorkspaceTokenProvider : public QObject, public models::CloudTokenProvider {
@@ -64,23 +31,6 @@ public:
     explicit WorkspaceTokenProvider(QObject* parent) : QObject(parent) {}
     std::optional<std::string> get_cloud_token() override { return std::nullopt; }
 };
-
-// The project file's "timeline" section comes from the timeline's audio tracks model.
-class TimelineSectionOf : public models::TimelineSection {
-public:
-    explicit TimelineSectionOf(models::TimelineBackend* backend) : backend_(backend) {}
-    models::AudioTracksModel* audio_tracks_model() const override { return backend_->audio_tracks_model(); }
-
-private:
-    models::TimelineBackend* backend_;
-};
-
-QVariantList cut_pairs(const std::vector<std::pair<double, double>>& cuts) {
-    QVariantList list;
-    list.reserve(static_cast<qsizetype>(cuts.size()));
-    for (const auto& [start, end] : cuts) list.append(QVariant(QVariantList{start, end}));
-    return list;
-}
 
 }  // namespace
 
@@ -115,10 +65,10 @@ AppWorkspaceController::AppWorkspaceController(QQmlApplicationEngine* engine, mo
     export_controller_ =
         new ExportController(export_execution_model_, export_config_model_.get(), export_form_model_, this);
 
-    timeline_section_ = std::make_unique<TimelineSectionOf>(timeline_backend_.get());
     project_io_controller_ =
-        new ProjectIOController(project_model_.get(), export_form_controller_, timeline_section_.get(),
+        new ProjectIOController(project_model_.get(), export_form_controller_, timeline_backend_.get(),
                                 undo_manager_.get(), nullptr, settings_model_, this);
+    project_io_controller_->set_task_manager(tasks);
 
     TranscriptionControllerOptions transcription_options;
     transcription_options.token_provider = token_provider_;
@@ -135,8 +85,8 @@ AppWorkspaceController::AppWorkspaceController(QQmlApplicationEngine* engine, mo
     hint_manager_ = new models::HintManager(settings_model_, this);
     hint_manager_->register_hints();
 
-    // The export controller and the export form follow the project from here on: they react to a
-    // media change before the media session does.
+    // The export controller and the export form follow the project's cuts from here on; its media
+    // changes reach them through the media session's attach().
     export_controller_->register_with_project(project_model_.get());
     export_controller_->set_workspace_sources(
         {settings_model_, transcription_controller_->state_model(), timeline_backend_.get()});
@@ -164,10 +114,9 @@ AppWorkspaceController::AppWorkspaceController(QQmlApplicationEngine* engine, mo
     media_session_ = new MediaSessionController(
         {project_model_.get(), timeline_backend_.get(), tasks, undo_manager_.get(), playback_model_,
          preview_decode_engine_, frame_image_cache_.get(), hint_manager_, transport_, analysis_controller_,
-         transcription_controller_, project_io_controller_, recovery_controller_, frames_.get()},
+         transcription_controller_, project_io_controller_, recovery_controller_, frames_.get(), export_controller_,
+         export_form_controller_, audio_engine_},
         this);
-    // The audio preview engine follows the media after the session's attach().
-    if (audio_engine_) audio_engine_->set_project_model(project_model_.get());
 
     models::JoinModel* join_model = project_model_->join_model();
     if (audio_engine_) audio_engine_->set_join_model(join_model);
@@ -208,8 +157,9 @@ void AppWorkspaceController::relay_signals() {
     connect(project_io_controller_, &ProjectIOController::project_saved, this, &Self::projectSaved);
     connect(project_io_controller_, &ProjectIOController::project_save_failed, this, &Self::projectSaveFailed);
 
-    connect(project_model_.get(), &models::ProjectModel::cuts_changed, this,
-            [this](const models::GlobalCutList& cuts) { emit cutsChanged(cut_pairs(cuts.to_doubles())); });
+    connect(project_model_.get(), &models::ProjectModel::cuts_changed, this, [this](const models::GlobalCutList& cuts) {
+        emit cutsChanged(CutWorkspaceController::cut_pairs(cuts.to_doubles()));
+    });
     connect(timeline_backend_.get(), &models::TimelineBackend::seekRequested, transport_,
             &TransportController::seekToTime);
     connect(timeline_backend_.get(), &models::TimelineBackend::loadingProgressChanged, this,
@@ -251,6 +201,7 @@ AppWorkspaceController::~AppWorkspaceController() {
 // --- stopping ---------------------------------------------------------------------------------------
 
 void AppWorkspaceController::cancelBackgroundWork() {
+    project_io_controller_->finish_saves();
     export_controller_->cancel_export();
     models::TaskManager* tasks = task_manager();
     if (!tasks) return;
@@ -260,6 +211,8 @@ void AppWorkspaceController::cancelBackgroundWork() {
 }
 
 void AppWorkspaceController::shutdown() {
+    // A project file asked for is written before anything stops.
+    project_io_controller_->finish_saves();
     transport_->pause();
     media_session_->cancel_pending_loads();
     analysis_controller_->cancel_analysis();
@@ -290,23 +243,9 @@ bool AppWorkspaceController::loadProjectFrom(const QVariant& source) {
 
 bool AppWorkspaceController::openMedia(const QVariant& source) { return media_session_->openMedia(source); }
 
-void AppWorkspaceController::setSelectionRange(double start, double end) {
-    try {
-        project_model_->set_selection(start, end);
-    } catch (const std::invalid_argument& e) {
-        log.warning("setSelectionRange ignored (%f, %f): %s", start, end, e.what());
-    }
-}
 void AppWorkspaceController::selectAll() {
     project_model_->select_all();
     emit requestFitToView();
-}
-// The workspace's range commands do nothing without media (not even count the milestone).
-void AppWorkspaceController::addCutRange(double start, double end) {
-    if (project_model_->media_container()) cut_workspace_controller_->cutRange(start, end);
-}
-void AppWorkspaceController::removeCutRange(double start, double end) {
-    if (project_model_->media_container()) cut_workspace_controller_->uncutRange(start, end);
 }
 
 template <typename Query>
@@ -329,29 +268,6 @@ double AppWorkspaceController::frameTimeForIndex(int index) {
 }
 int AppWorkspaceController::frameCount() {
     return answer_scene([&] { return frames_->frame_count(); });
-}
-
-// --- property getters ---------------------------------------------------------------------------------
-
-bool AppWorkspaceController::_get_hasVideo() const {
-    const auto container = project_model_->media_container();
-    return container && container->video_stream;
-}
-
-double AppWorkspaceController::_get_videoAspectRatio() const {
-    const auto container = project_model_->media_container();
-    if (!container || !container->video_stream || !container->video_stream->codecpar) return DEFAULT_ASPECT_RATIO;
-    const int width = container->video_stream->codecpar->width;
-    const int height = container->video_stream->codecpar->height;
-    if (height <= 0) return DEFAULT_ASPECT_RATIO;
-    return static_cast<double>(width) / static_cast<double>(height);
-}
-
-QVariantList AppWorkspaceController::_get_cuts() const {
-    QVariantList list;
-    for (const auto& [start, end] : project_model_->cuts_model()->get_cuts())
-        list.append(QVariantMap{{QStringLiteral("start"), start}, {QStringLiteral("end"), end}});
-    return list;
 }
 
 // --- QML ------------------------------------------------------------------------------------------

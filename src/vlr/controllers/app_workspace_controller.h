@@ -13,10 +13,9 @@
 //     // "Add cut 1.50-3.25"
 //     workspace.shutdown();  // once at quit; harmless to repeat
 //
-// GUI thread only. The children are never replaced. A media change reaches the children that
-// follow the project themselves (the timeline backend first, then the transcription, analysis,
-// export and export form controllers), then the media session's attach() sequence, then the audio
-// preview engine.
+// GUI thread only. The children are never replaced. A media change reaches the timeline backend
+// (which follows the project itself), then the media session's attach(), which runs the other
+// children's reactions in its written order.
 #pragma once
 
 #include <QObject>
@@ -62,7 +61,6 @@ class QQmlApplicationEngine;
 namespace vlr::models {
 class AudioPreviewEngine;
 class CloudTokenProvider;
-class TimelineSection;
 }  // namespace vlr::models
 
 namespace vlr::controllers {
@@ -223,7 +221,7 @@ public:
     double _get_loadingProgress() const { return timeline_backend_->_get_loadingProgress(); }
     QString _get_mediaDisplayName() const { return media_session_->_get_mediaDisplayName(); }
     double _get_mediaDuration() const { return media_session_->_get_mediaDuration(); }
-    bool _get_hasVideo() const;
+    bool _get_hasVideo() const { return media_session_->has_video(); }
     bool _get_hwaccelActive() const { return preview_decode_engine_->get_hwaccel_status().first; }
     QString _get_hwaccelDevice() const {
         return QString::fromStdString(preview_decode_engine_->get_hwaccel_status().second);
@@ -231,7 +229,7 @@ public:
     bool _get_frameStripShowFrameTypes() const { return settings_model_->frame_strip_show_frame_types(); }
     bool _get_timecodeShowFrameTypes() const { return settings_model_->timecode_show_frame_types(); }
     int _get_frameStripContextFrames() const { return settings_model_->frame_strip_context_frames(); }
-    double _get_videoAspectRatio() const;
+    double _get_videoAspectRatio() const { return media_session_->video_aspect_ratio(); }
     QString _get_mediaError() const { return media_session_->_get_mediaError(); }
     QString _get_projectPath() const { return project_io_controller_->project_path(); }
     QString _get_projectSaveError() const { return project_io_controller_->project_save_error(); }
@@ -239,7 +237,7 @@ public:
     QString _get_projectFileExtension() const { return project_io_controller_->project_file_extension(); }
     QObject* _get_joinModel() const { return project_model_->join_model(); }
     bool _get_hasCuts() const { return !project_model_->cuts_model()->get_cuts().empty(); }
-    QVariantList _get_cuts() const;
+    QVariantList _get_cuts() const { return cut_workspace_controller_->cut_ranges(); }
 
 public slots:
     // --- project file ---
@@ -279,7 +277,9 @@ public slots:
     void toggleMuted() { transport_->toggleMuted(); }
 
     // --- selection and cuts ---
-    void setSelectionRange(double start, double end) override;
+    void setSelectionRange(double start, double end) override {
+        cut_workspace_controller_->set_selection_range(start, end);
+    }
     void clearSelection() { project_model_->clear_selection(); }
     void markIn() { project_model_->mark_in(); }
     void markOut() { project_model_->mark_out(); }
@@ -289,8 +289,8 @@ public slots:
     void selectToEnd() { project_model_->select_to_end(); }
     void cutBeforePlayhead() { cut_workspace_controller_->cut_before_playhead(); }
     void cutAfterPlayhead() { cut_workspace_controller_->cut_after_playhead(); }
-    void addCutRange(double start, double end);
-    void removeCutRange(double start, double end);
+    void addCutRange(double start, double end) { cut_workspace_controller_->add_cut_range(start, end); }
+    void removeCutRange(double start, double end) { cut_workspace_controller_->remove_cut_range(start, end); }
 
     // --- undo history ---
     void undo() { undo_manager_->undo(); }
@@ -361,8 +361,7 @@ private:
     std::shared_ptr<models::FrameImageCache> frame_image_cache_;
     models::PreviewDecodeEngine* preview_decode_engine_ = nullptr;
     std::unique_ptr<models::UndoManager> undo_manager_;
-    std::unique_ptr<models::TimelineSection> timeline_section_;  // the timeline as the project file sees it
-    models::CloudTokenProvider* token_provider_ = nullptr;       // a child QObject of the controller
+    models::CloudTokenProvider* token_provider_ = nullptr;  // a child QObject of the controller
     CutWorkspaceController* cut_workspace_controller_ = nullptr;
     models::ExportExecutionModel* export_execution_model_ = nullptr;
     std::unique_ptr<models::ExportConfigurationModel> export_config_model_;

@@ -5,7 +5,9 @@
 
 #include <cmath>
 #include <mutex>
+#include <stdexcept>
 
+#include "splicora/logging.h"
 #include "vlr/controllers/qml_types.h"
 #include "vlr/core/formatting.h"
 #include "vlr/models/cuts/cuts_model.h"
@@ -18,13 +20,9 @@ namespace vlr::controllers {
 
 namespace {
 
-constexpr int EXPECTED_CUT_ENTRIES = 2;
+const splicora::logging::Logger log("vlr.controllers.cut_workspace_controller");
 
-QVariantList cut_list_of(const std::vector<std::pair<double, double>>& ranges) {
-    QVariantList list;
-    for (const auto& [start, end] : ranges) list.append(QVariant(QVariantList{start, end}));
-    return list;
-}
+constexpr int EXPECTED_CUT_ENTRIES = 2;
 
 bool is_number(const QVariant& v) {
     switch (v.typeId()) {
@@ -57,6 +55,21 @@ CutWorkspaceController::CutWorkspaceController(models::ProjectModel* project_mod
 QObject* CutWorkspaceController::_get_projectModel() const { return project_model_; }
 QObject* CutWorkspaceController::_get_timelineBackend() const { return timeline_backend_; }
 
+QVariantList CutWorkspaceController::cut_pairs(const std::vector<std::pair<double, double>>& ranges) {
+    QVariantList list;
+    list.reserve(static_cast<qsizetype>(ranges.size()));
+    for (const auto& [start, end] : ranges) list.append(QVariant(QVariantList{start, end}));
+    return list;
+}
+
+QVariantList CutWorkspaceController::cut_ranges() const {
+    QVariantList list;
+    for (const auto& [start, end] : project_model_->cuts_model()->get_cuts())
+        list.append(
+            QVariantMap{{QString::fromLatin1(cut_keys::START), start}, {QString::fromLatin1(cut_keys::END), end}});
+    return list;
+}
+
 QVariantList CutWorkspaceController::_format_cuts(const QVariantList& cuts) {
     QVariantList out;
     for (qsizetype position = 0; position < cuts.size(); ++position) {
@@ -80,11 +93,11 @@ QVariantList CutWorkspaceController::_format_cuts(const QVariantList& cuts) {
 }
 
 void CutWorkspaceController::on_project_cuts_changed(const models::GlobalCutList& cuts) {
-    cuts_payload_ = _format_cuts(cut_list_of(cuts.to_doubles()));
+    cuts_payload_ = _format_cuts(cut_pairs(cuts.to_doubles()));
     emit cutsChanged(cuts_payload_);
 }
 
-void CutWorkspaceController::sync_cuts() { cuts_payload_ = _format_cuts(cut_list_of(project_model_->get_cuts())); }
+void CutWorkspaceController::sync_cuts() { cuts_payload_ = _format_cuts(cut_pairs(project_model_->get_cuts())); }
 
 void CutWorkspaceController::run_command(const std::string& label, const std::function<void()>& edit,
                                          const char* milestone) {
@@ -141,6 +154,22 @@ void CutWorkspaceController::cut_after_playhead() {
     const double playhead = project_model_->get_playback_position();
     const double duration = project_model_->join_model()->total_duration().to_double();
     if (playhead < duration) cutRange(playhead, duration);
+}
+
+void CutWorkspaceController::add_cut_range(double start, double end) {
+    if (project_model_->media_container()) cutRange(start, end);
+}
+
+void CutWorkspaceController::remove_cut_range(double start, double end) {
+    if (project_model_->media_container()) uncutRange(start, end);
+}
+
+void CutWorkspaceController::set_selection_range(double start, double end) {
+    try {
+        project_model_->set_selection(start, end);
+    } catch (const std::invalid_argument& e) {
+        log.warning("setSelectionRange ignored (%f, %f): %s", start, end, e.what());
+    }
 }
 
 void register_cut_workspace_controller_qml_type() {

@@ -22,6 +22,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace vlr::models {
 class ProjectModel;
@@ -72,6 +74,10 @@ public:
     // One map {"index", "start", "end", "startLabel", "endLabel", "durationLabel"} per entry that is
     // a two-element list of numbers with end > start; "index" counts every input entry.
     static QVariantList _format_cuts(const QVariantList& cuts);
+    // Cut ranges as the scene's lists [start, end].
+    static QVariantList cut_pairs(const std::vector<std::pair<double, double>>& ranges);
+    // The project's cuts as maps {"start", "end"} (the workspace's cuts property).
+    QVariantList cut_ranges() const;
 
 public slots:
     void cutSelection();
@@ -88,6 +94,12 @@ public:
     // cutRange; nothing without media or when the range would be empty.
     void cut_before_playhead();
     void cut_after_playhead();
+    // The workspace's range commands: cutRange and uncutRange, but nothing at all without media (not
+    // even the milestone).
+    void add_cut_range(double start, double end);
+    void remove_cut_range(double start, double end);
+    // The selection the scene asks for; a range the project refuses is logged and ignored.
+    void set_selection_range(double start, double end);
 
 signals:
     void cutsChanged(const QVariantList& cuts);

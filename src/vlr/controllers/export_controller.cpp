@@ -73,8 +73,6 @@ void ExportController::register_with_project(models::ProjectModel* project_model
     connect(
         project_model, &models::ProjectModel::cuts_changed, this,
         [this](const models::GlobalCutList& cuts) { set_cuts(cuts); }, Qt::DirectConnection);
-    connect(project_model, &models::ProjectModel::media_changed, this, &ExportController::on_project_media_changed,
-            Qt::DirectConnection);
 }
 
 void ExportController::validate_current_form() {

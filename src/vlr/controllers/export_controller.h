@@ -4,7 +4,7 @@
 // interchange timelines synchronously.
 //
 //     ExportController exports(&execution, &configuration, &form, workspace);
-//     exports.register_with_project(&project);           // media and cut changes reach the form
+//     exports.register_with_project(&project);           // cut changes reach the form
 //     exports.start_export(container, mix, mix_settings); // false + form_validation_changed if invalid
 //     exports.cancel_export();
 //
@@ -74,7 +74,8 @@ public:
     models::ExportConfigurationModel* const config_model;
     models::ExportFormModel* const form_model;
 
-    // Follows the project's cut and media changes from now on.
+    // Follows the project's cut changes from now on (media changes come through
+    // on_project_media_changed).
     void register_with_project(models::ProjectModel* project_model);
 
     // What the workspace's export start reads besides the project: the subtitle limits of the
@@ -126,6 +127,9 @@ public:
     // Reports conflicts as the packaged build does (true) or as a development build (false); this
     // build's own packaging unless set.
     void set_packaged(bool packaged) { packaged_ = packaged; }
+    // The reaction to a change of the project's media (none: the media is gone): the form is reset
+    // for the new container and takes the project's cuts. Called by the media session's attach().
+    void on_project_media_changed(const std::shared_ptr<splicora::MediaContainer>& container);
 
 signals:
     void form_validation_changed(bool valid, const QString& error_message, const QStringList& warnings);
@@ -138,7 +142,6 @@ private:
     bool begin_join_export();
     splicora::AudioExportSettings mix_export_settings(const splicora::MediaContainer& container) const;
     void validate_current_form();
-    void on_project_media_changed(const std::shared_ptr<splicora::MediaContainer>& container);
     void emit_track_selection();
     std::optional<std::vector<models::SubtitleSegment>> subtitle_entries(
         const std::optional<std::vector<Json>>& transcription_segments,

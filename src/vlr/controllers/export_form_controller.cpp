@@ -114,8 +114,6 @@ void ExportFormController::register_with_project(models::ProjectModel* project_m
     project_model_ = project_model;
     connect(project_model_, &models::ProjectModel::cuts_changed, this, &ExportFormController::on_cuts_changed,
             Qt::DirectConnection);
-    connect(project_model_, &models::ProjectModel::media_changed, this, &ExportFormController::on_media_changed,
-            Qt::DirectConnection);
     connect(
         project_model_, &models::ProjectModel::export_duration_changed, this,
         [this](const splicora::Fraction&) { update_export_duration_from_project(); }, Qt::DirectConnection);

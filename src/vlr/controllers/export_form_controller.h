@@ -3,7 +3,8 @@
 // the stored export preferences, and the project's "export_settings" section.
 //
 //     ExportFormController form_controller(&form, &configuration, &settings, workspace);
-//     form_controller.register_with_project(&project);   // media, cuts and duration changes
+//     form_controller.register_with_project(&project);   // cuts and duration changes
+//     form_controller.on_media_changed(container);       // called by the media session's attach()
 //     form_controller.set_timeline_backend(&timeline);   // user-given track names
 //
 // The scene binds to the snake_case names below. Each change of the form model is validated (the
@@ -74,8 +75,13 @@ public:
     ExportFormController(models::ExportFormModel* form_model, models::ExportConfigurationModel* config_model,
                          models::SettingsModel* settings_model, QObject* parent = nullptr);
 
-    // Follows the project's cuts, media and export duration from now on.
+    // Follows the project's cuts and export duration from now on.
     void register_with_project(models::ProjectModel* project_model);
+    // The reaction to a change of the project's media (none: the media is gone): the form is reset
+    // to the stored export preferences with the new track labels; with media it takes the project's
+    // cuts and, for several joined files, their total duration. Called by the media session's
+    // attach().
+    void on_media_changed(const std::shared_ptr<splicora::MediaContainer>& container);
     // The source of user-given track names; null drops the current one.
     void set_timeline_backend(models::TimelineTrackNames* backend);
 
@@ -135,7 +141,6 @@ signals:
 
 private:
     void handle_form_state_changed();
-    void on_media_changed(const std::shared_ptr<splicora::MediaContainer>& container);
     void on_cuts_changed(const models::GlobalCutList& cuts);
     void on_track_data_changed();
     void update_track_labels(const std::shared_ptr<splicora::MediaContainer>& container);

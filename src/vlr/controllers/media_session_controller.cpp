@@ -1,5 +1,9 @@
 #include "vlr/controllers/media_session_controller.h"
 
+extern "C" {
+#include <libavformat/avformat.h>
+}
+
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QPointer>
@@ -18,6 +22,8 @@
 #include "splicora/logging.h"
 #include "splicora/media_container.h"
 #include "vlr/controllers/analysis_controller.h"
+#include "vlr/controllers/export_controller.h"
+#include "vlr/controllers/export_form_controller.h"
 #include "vlr/controllers/frame_queries.h"
 #include "vlr/controllers/project_io_controller.h"
 #include "vlr/controllers/recovery_controller.h"
@@ -30,6 +36,7 @@
 #include "vlr/models/export/join_files.h"
 #include "vlr/models/hints/hint_manager.h"
 #include "vlr/models/media/audio_tracks_model.h"
+#include "vlr/models/playback/audio_preview_engine.h"
 #include "vlr/models/playback/playback_model.h"
 #include "vlr/models/preview/frame_image_cache.h"
 #include "vlr/models/preview/preview_decode_engine.h"
@@ -53,6 +60,7 @@ constexpr char STATUS_IDLE[] = "idle";
 constexpr char STATUS_LOADING[] = "loading";
 constexpr char STATUS_READY[] = "ready";
 constexpr char STATUS_ERROR[] = "error";
+constexpr double DEFAULT_ASPECT_RATIO = 16.0 / 9.0;
 // A time range from the transcript: (start, end).
 constexpr int TIME_RANGE_SIZE = 2;
 
@@ -239,6 +247,11 @@ MediaSessionController::~MediaSessionController() = default;
 // --- the media change ----------------------------------------------------------------------------
 
 void MediaSessionController::attach(const std::shared_ptr<splicora::MediaContainer>& container) {
+    parts_.transcription->on_project_media_changed();
+    parts_.analysis->on_project_media_changed();
+    parts_.export_controller->on_project_media_changed(container);
+    parts_.export_form->on_media_changed(container);
+
     // An edit of the join list keeps the history of the cut edits (the cuts model re-keys it with the
     // files); replacing the media drops it.
     if (!editing_join_list_) parts_.undo_manager->clear();
@@ -288,6 +301,8 @@ void MediaSessionController::attach(const std::shared_ptr<splicora::MediaContain
     }
     parts_.hint_manager->set_timeline_ready(container != nullptr);
     parts_.hint_manager->set_has_video(container && container->video_stream);
+
+    if (parts_.audio_engine) parts_.audio_engine->on_media_changed(container);
 }
 
 void MediaSessionController::handle_timeline_media_ready() {
@@ -327,6 +342,20 @@ void MediaSessionController::handle_time_range_selected(const QVariant& time_ran
 }
 
 // --- media status ----------------------------------------------------------------------------------
+
+bool MediaSessionController::has_video() const {
+    const auto container = parts_.project_model->media_container();
+    return container && container->video_stream;
+}
+
+double MediaSessionController::video_aspect_ratio() const {
+    const auto container = parts_.project_model->media_container();
+    if (!container || !container->video_stream || !container->video_stream->codecpar) return DEFAULT_ASPECT_RATIO;
+    const int width = container->video_stream->codecpar->width;
+    const int height = container->video_stream->codecpar->height;
+    if (height <= 0) return DEFAULT_ASPECT_RATIO;
+    return static_cast<double>(width) / static_cast<double>(height);
+}
 
 QString MediaSessionController::derived_media_status() const {
     if (parts_.timeline_backend->_get_status() == QLatin1String(STATUS_LOADING))

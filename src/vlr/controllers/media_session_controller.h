@@ -21,10 +21,10 @@
 // cuts, the undo history and the transcript of the files still present; only replacing the media
 // (opening other media or a project, clearing the list) resets them.
 //
-// GUI thread only. The children's own reactions to ProjectModel::media_changed (the timeline
-// backend first, then the transcription, analysis, export and export form controllers, all made
-// when they were built) run before attach(), which is connected after them; the audio preview
-// engine follows.
+// GUI thread only. attach() is the workspace's one reaction to ProjectModel::media_changed among
+// its controllers: it calls each child's reaction itself, in its written order. Only the timeline
+// backend, a model that follows its project by itself, reacts on its own, and always before
+// attach(): it is connected when the cut workspace is built, before this controller exists.
 #pragma once
 
 #include <QFileSystemWatcher>
@@ -45,6 +45,7 @@ class MediaContainer;
 }
 
 namespace vlr::models {
+class AudioPreviewEngine;
 class FrameImageCache;
 class HintManager;
 class PlaybackModel;
@@ -57,6 +58,8 @@ class UndoManager;
 namespace vlr::controllers {
 
 class AnalysisController;
+class ExportController;
+class ExportFormController;
 class FrameQueries;
 class ProjectIOController;
 class RecoveryController;
@@ -106,6 +109,10 @@ public:
         ProjectIOController* project_io;
         RecoveryController* recovery;
         FrameQueries* frames;
+        ExportController* export_controller;
+        ExportFormController* export_form;
+        // Null without sound output.
+        models::AudioPreviewEngine* audio_engine;
     };
     // Connects attach() to the project's media changes, the timeline's ready and status reports, the
     // project open's requests and the transcript's range selection.
@@ -116,13 +123,24 @@ public:
     QString _get_mediaError() const { return media_error_; }
     QString _get_mediaDisplayName() const { return media_name_; }
     double _get_mediaDuration() const { return media_duration_; }
+    // Whether the attached media has a video stream, and its picture's width over height (16:9
+    // without video or without a height).
+    bool has_video() const;
+    double video_aspect_ratio() const;
 
     // The workspace's reactions to the project's new first container (none: the media is gone), in
-    // this order: the undo history (kept by a join-list edit), the playhead and the loop; then with
-    // no media the held per-track state, analysis, transcript, frame queries, preview, frame cache,
-    // name and duration, status "idle", error text and a pause; with media analysis, transcript
-    // (kept by a join-list edit), name and duration, error text, status, frame queries and a held
-    // per-track state; last the hints (timeline ready, video).
+    // this order (the timeline backend has already reacted by itself):
+    //  1. the children's own resets: the transcription controller (reset, track list), the
+    //     analysis controller (track list), the export controller (form reset, cuts), then the
+    //     export form controller (form reset with the stored preferences, cuts, joined duration),
+    //     which so has the last word on the form;
+    //  2. the undo history (kept by a join-list edit), the playhead and the loop; then with no media
+    //     the held per-track state, analysis, transcript, frame queries, preview, frame cache, name
+    //     and duration, status "idle", error text and a pause; with media analysis, transcript
+    //     (kept by a join-list edit), name and duration, error text, status, frame queries and a
+    //     held per-track state;
+    //  3. the hints (timeline ready, video);
+    //  4. the audio preview engine (sound output torn down and set up for the new media).
     void attach(const std::shared_ptr<splicora::MediaContainer>& container);
 
     // Appends a container to the end of the join list as an edit of the list (cuts, undo history and

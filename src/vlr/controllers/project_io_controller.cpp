@@ -4,10 +4,14 @@
 #include <QQmlEngine>
 #include <QUrl>
 
+#include <QPointer>
+
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <exception>
 #include <limits>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -23,6 +27,7 @@
 #include "vlr/models/project/project_sections.h"
 #include "vlr/models/project/project_values.h"
 #include "vlr/models/settings/settings_model.h"
+#include "vlr/models/tasks/app_model.h"
 
 namespace vlr::controllers {
 
@@ -154,6 +159,54 @@ Json build_deferred_state(const Json& data, std::vector<std::string>& invalid_ke
     return state;
 }
 
+// One save: the project map taken on the GUI thread, with the sections whose JSON form is costly
+// left as placeholders and filled in from frozen copies by whoever writes the file. Exactly one
+// writer takes it (a worker, or the GUI thread when it has to wait for the file or the worker never
+// ran); the others wait until it is written.
+struct ProjectIOController::SaveJob {
+    std::string path;
+    Json state;
+    models::ProjectModel::DeferredSections deferred;
+    std::uint64_t edit_generation = 0;
+    std::uint64_t project_generation = 0;
+    // GUI thread only.
+    bool reported = false;
+
+    // True for the one caller that is to write.
+    bool take() {
+        std::lock_guard lock(mutex_);
+        return !std::exchange(taken_, true);
+    }
+    void write() {
+        Json data = std::move(state);
+        try {
+            for (auto& [key, build] : deferred) data[key] = build();
+            outcome_ = ProjectSerializer::write_project(path, std::move(data));
+        } catch (const std::exception& e) {
+            outcome_ = {
+                false, {}, QString::fromLatin1(models::PROJECT_SAVE_FAILED_PREFIX) + QString::fromUtf8(e.what())};
+        }
+        deferred.clear();
+        {
+            std::lock_guard lock(mutex_);
+            written_ = true;
+        }
+        written_changed_.notify_all();
+    }
+    const ProjectSerializer::WriteOutcome& wait() {
+        std::unique_lock lock(mutex_);
+        written_changed_.wait(lock, [this] { return written_; });
+        return outcome_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable written_changed_;
+    bool taken_ = false;
+    bool written_ = false;
+    ProjectSerializer::WriteOutcome outcome_;
+};
+
 ProjectIOController::ProjectIOController(models::ProjectModel* project_model,
                                          models::ExportSettingsSection* export_form_controller,
                                          models::TimelineSection* timeline_backend, models::UndoManager* undo_manager,
@@ -165,13 +218,20 @@ ProjectIOController::ProjectIOController(models::ProjectModel* project_model,
       timeline_backend_(timeline_backend),
       undo_manager_(undo_manager),
       transcription_controller_(transcription_controller),
-      settings_model_(settings_model) {
-    connect(&project_serializer_, &ProjectSerializer::save_completed, this, &ProjectIOController::handle_project_saved);
-    connect(&project_serializer_, &ProjectSerializer::save_failed, this,
-            &ProjectIOController::handle_project_save_failed);
-}
+      settings_model_(settings_model) {}
 
-ProjectIOController::~ProjectIOController() = default;
+// A save still pending is written before the controller goes (without reports: nobody is left to
+// hear them).
+ProjectIOController::~ProjectIOController() {
+    std::deque<std::shared_ptr<SaveJob>> pending = std::move(queued_saves_);
+    if (current_save_) pending.push_front(std::move(current_save_));
+    for (const auto& job : pending) {
+        if (job->take())
+            job->write();
+        else
+            job->wait();
+    }
+}
 
 QString ProjectIOController::project_path() const {
     return project_path_ ? QString::fromStdString(path_text(*project_path_)) : QString();
@@ -187,6 +247,7 @@ void ProjectIOController::set_project_path(std::optional<fs::path> path) {
 }
 
 void ProjectIOController::clear_project_path() {
+    ++project_generation_;
     pending_project_path_.reset();
     if (project_path_) {
         set_project_path(std::nullopt);
@@ -199,6 +260,7 @@ void ProjectIOController::media_load_succeeded() {
         return;
     }
     const fs::path path = *std::exchange(pending_project_path_, std::nullopt);
+    ++project_generation_;
     if (!same_path(project_path_, path)) {
         set_project_path(path);
     }
@@ -234,6 +296,7 @@ void ProjectIOController::report_invalid_values(const std::vector<std::string>& 
 }
 
 void ProjectIOController::set_dirty(bool dirty) {
+    if (dirty) ++edit_generation_;
     if (dirty == is_dirty_) {
         return;
     }
@@ -284,20 +347,28 @@ QString ProjectIOController::suggested_project_file_name() const {
     return QString::fromStdString(path_text(fs::path(text + ProjectSerializer::FILE_EXTENSION)));
 }
 
-Json ProjectIOController::collect_project_state() {
-    Json state = project_model_->save_state();
+std::shared_ptr<ProjectIOController::SaveJob> ProjectIOController::collect_project_state(const fs::path& path) {
+    auto job = std::make_shared<SaveJob>();
+    job->path = path.string();
+    job->edit_generation = edit_generation_;
+    job->project_generation = project_generation_;
+    Json& state = job->state;
+    state = project_model_->save_state(job->deferred);
     state[KEY_EXPORT_SETTINGS] = export_form_controller_ ? export_form_controller_->save_state() : Json::object();
     models::AudioTracksModel* tracks = timeline_backend_ ? timeline_backend_->audio_tracks_model() : nullptr;
     state[KEY_TIMELINE] = tracks ? tracks->serialize_state() : Json::object();
-    state[KEY_UNDO] = undo_manager_ ? undo_manager_->export_state(PROJECT_UNDO_MAX_ENTRIES)
-                                    : models::UndoManager().export_state(PROJECT_UNDO_MAX_ENTRIES);
+    // The undo window holds whole cut lists per step: frozen here, written out by the writer.
+    state[KEY_UNDO] = nullptr;
+    job->deferred.emplace_back(
+        KEY_UNDO, [window = undo_manager_ ? undo_manager_->export_window(PROJECT_UNDO_MAX_ENTRIES)
+                                          : models::UndoManager::ExportedWindow{}] { return window.to_json(); });
     if (transcription_controller_) {
         Json transcript = transcription_controller_->save_state();
         if (json_truth(transcript)) {
             state[KEY_TRANSCRIPT] = std::move(transcript);
         }
     }
-    return state;
+    return job;
 }
 
 bool ProjectIOController::save() {
@@ -322,24 +393,83 @@ bool ProjectIOController::save_to(const QVariant& destination) {
 }
 
 bool ProjectIOController::save_project_to_path(const fs::path& path) {
-    const bool ok = project_serializer_.save_project(path.string(), collect_project_state());
-    if (ok && ProjectSerializer::extension_of(path.string()).empty()) {
-        const fs::path written(path.string() + ProjectSerializer::FILE_EXTENSION);
-        if (!same_path(project_path_, written)) {
-            set_project_path(written);
-        }
+    std::shared_ptr<SaveJob> job = collect_project_state(path);
+    if (!task_manager_) {
+        job->take();
+        job->write();
+        complete_save(job);
+        return job->wait().ok;
     }
-    return ok;
+    // One write at a time, in the order asked.
+    if (save_pending()) {
+        queued_saves_.push_back(std::move(job));
+    } else {
+        start_save(job);
+    }
+    return true;
 }
 
-void ProjectIOController::handle_project_saved(const QString& file_path) {
-    const fs::path path(file_path.toStdString());
-    if (!same_path(project_path_, path)) {
-        set_project_path(path);
+void ProjectIOController::start_save(const std::shared_ptr<SaveJob>& job) {
+    current_save_ = job;
+    models::Task task([job] {
+        if (job->take()) job->write();
+        return QVariant();
+    });
+    QPointer<ProjectIOController> self(this);
+    const auto report = [self, job](const QVariant&) {
+        if (self) self->complete_save(job);
+    };
+    models::SubmitOptions options;
+    options.pool_name = QString::fromLatin1(models::DEFAULT_POOL);
+    options.priority = models::TaskPriority::HIGH;
+    options.result_callback = report;
+    options.error_callback = report;
+    const std::shared_ptr<models::TaskHandle> handle = task_manager_->submit(std::move(task), std::move(options));
+    // A cancelled task reports nothing more: the save is finished here instead.
+    connect(handle.get(), &models::TaskHandle::cancelled, this, [self, job] {
+        if (self) self->complete_save(job);
+    });
+}
+
+void ProjectIOController::complete_save(const std::shared_ptr<SaveJob>& job) {
+    if (job->reported) return;
+    if (job->take()) job->write();
+    const ProjectSerializer::WriteOutcome& outcome = job->wait();
+    job->reported = true;
+    if (current_save_ == job) current_save_.reset();
+    if (outcome.ok) {
+        const fs::path written(outcome.file_path.toStdString());
+        // A save of a project that has been replaced since (other media, another project) moves
+        // nothing; one with edits made after its state was taken leaves the flag set.
+        if (job->project_generation == project_generation_ && !same_path(project_path_, written)) {
+            set_project_path(written);
+        }
+        if (job->project_generation == project_generation_ && job->edit_generation == edit_generation_) {
+            clear_dirty();
+        }
+        add_to_recent_projects(outcome.file_path);
+        emit project_saved(outcome.file_path);
+    } else {
+        handle_project_save_failed(outcome.error);
     }
-    clear_dirty();
-    add_to_recent_projects(file_path);
-    emit project_saved(file_path);
+    if (!current_save_ && !queued_saves_.empty()) {
+        std::shared_ptr<SaveJob> next = std::move(queued_saves_.front());
+        queued_saves_.pop_front();
+        start_save(next);
+    }
+}
+
+void ProjectIOController::finish_saves() {
+    while (save_pending()) {
+        std::shared_ptr<SaveJob> job = current_save_;
+        if (!job) {
+            job = std::move(queued_saves_.front());
+            queued_saves_.pop_front();
+            current_save_ = job;
+        }
+        // Written here when no worker has taken it; the next one too, as the loop goes on.
+        complete_save(job);
+    }
 }
 
 void ProjectIOController::handle_project_save_failed(const QString& error) {
@@ -359,6 +489,8 @@ bool ProjectIOController::load_from(const QVariant& source) {
         set_project_save_error(QString::fromLatin1(INVALID_SOURCE_MESSAGE));
         return false;
     }
+    // A save asked for before is on disk first: the file may be the one it writes.
+    finish_saves();
     const QString text = QString::fromStdString(path_text(*path));
     const auto data = project_serializer_.load_project(path->string());
     if (!data || data->empty()) {
@@ -406,6 +538,7 @@ bool ProjectIOController::apply_loaded_project(const fs::path& project_path, con
         return true;
     }
     pending_project_path_.reset();
+    ++project_generation_;
     project_model_->reset();
     clear_dirty();
     if (!same_path(project_path_, project_path)) {

@@ -23,16 +23,27 @@
 // once the deferred state is applied, clear_project_path when the user opens media directly, and
 // report_invalid_values for saved values it could not apply.
 //
-// GUI thread only; the file is read and written synchronously, and the serializer's notifications
-// arrive before its calls return.
+// Saving: the project's state is taken on the GUI thread when the save is asked for (what must be
+// consistent: the sections as they stand at that moment, the undo window as frozen records); with
+// a task manager the serializing and writing run on a worker of its "default" pool, else at once.
+// One write runs at a time: a save asked for while one is being written is written after it, in
+// the order asked. Only a write that succeeded moves the project path, clears the dirty flag
+// (unless the project changed since its state was taken), joins the recent projects and emits
+// project_saved; a failed one sets the error text and emits project_save_failed. finish_saves()
+// waits for every save asked for (the workspace calls it before it quits).
+//
+// GUI thread only; a file is read synchronously.
 #pragma once
 
 #include <QObject>
 #include <QString>
 #include <QVariant>
 
+#include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,6 +54,7 @@
 namespace vlr::models {
 class ProjectModel;
 class ExportSettingsSection;
+class TaskManager;
 class TimelineSection;
 class TranscriptSection;
 class UndoManager;
@@ -91,6 +103,14 @@ public:
 
     // From now on every save includes the transcript section when it is not empty.
     void set_transcription_controller(models::TranscriptSection* transcription_controller);
+    // From now on project files are written on a worker of this task manager (null: at once, on
+    // the calling thread). It must outlive this controller.
+    void set_task_manager(models::TaskManager* task_manager) { task_manager_ = task_manager; }
+    // Whether a save that was asked for is not yet written and reported.
+    bool save_pending() const { return current_save_ || !queued_saves_.empty(); }
+    // Writes every save asked for and not yet written, in order, and reports each (blocking the
+    // calling thread until the last is on disk). Nothing when none is pending.
+    void finish_saves();
     // Forgets the project path (project_path_changed when one was set) and a project path held for
     // a media load, and clears the dirty flag.
     void clear_project_path();
@@ -128,11 +148,14 @@ public:
 
 public slots:
     // Writes to the project path, else beside the open media; false with "No media loaded"
-    // without either.
+    // without either. With a task manager true means the write was started (its outcome follows as
+    // project_saved or project_save_failed); without one, that the file was written.
     bool save();
     // `destination`: a URL or a path text; ".vlrproj" is appended when the name has no extension.
+    // The result as for save().
     bool save_to(const QVariant& destination);
-    // `source`: a URL or a path text (used as it is, a URL text is not decoded).
+    // `source`: a URL or a path text (used as it is, a URL text is not decoded). Pending saves are
+    // finished first.
     bool load_from(const QVariant& source);
     // The open media's absolute path with ".vlrproj" in place of its extension; "untitled.vlrproj"
     // without media.
@@ -148,10 +171,15 @@ signals:
     void media_load_requested(const QString& media_path, const vlr::Json& deferred_state);
 
 private:
+    struct SaveJob;
     std::optional<std::filesystem::path> resolve_path(const QVariant& value) const;
-    Json collect_project_state();
+    // The project map as it stands; the sections that are costly to turn into JSON are left as
+    // placeholders and filled in by the job, from frozen copies, where it writes.
+    std::shared_ptr<SaveJob> collect_project_state(const std::filesystem::path& path);
     bool save_project_to_path(const std::filesystem::path& path);
-    void handle_project_saved(const QString& file_path);
+    void start_save(const std::shared_ptr<SaveJob>& job);
+    // Writes the job here unless a worker has taken it (then waits for it), and reports it once.
+    void complete_save(const std::shared_ptr<SaveJob>& job);
     void handle_project_save_failed(const QString& error);
     void add_to_recent_projects(const QString& path);
     void set_project_save_error(const QString& message);
@@ -175,6 +203,15 @@ private:
     QString project_save_error_;
     bool is_dirty_ = false;
     ProjectRestoreHooks restore_hooks_;
+    models::TaskManager* task_manager_ = nullptr;
+    // The save being written and those asked for after it.
+    std::shared_ptr<SaveJob> current_save_;
+    std::deque<std::shared_ptr<SaveJob>> queued_saves_;
+    // Bumped by every change marked dirty, and by every change of which project is open: a save
+    // whose state was taken before clears the dirty flag (or sets the project path) only when the
+    // number has not moved since.
+    std::uint64_t edit_generation_ = 0;
+    std::uint64_t project_generation_ = 0;
 };
 
 // The deferred state of a loaded project map (see the header comment); keys whose values were of

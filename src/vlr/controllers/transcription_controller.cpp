@@ -192,7 +192,6 @@ TranscriptionController::TranscriptionController(models::ProjectModel* project_m
         connect(settings_model_, &models::SettingsModel::transcript_show_speaker_turns_changed, this,
                 [this](bool enabled) { on_transcript_show_speaker_turns_changed(enabled); });
     }
-    connect(project_model_, &models::ProjectModel::media_changed, this, [this] { on_project_media_changed(); });
     if (timeline_backend_) {
         connect(timeline_backend_, &models::TimelineBackend::trackDataChanged, this, [this] { update_tracks_cache(); });
     }

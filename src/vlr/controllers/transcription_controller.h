@@ -238,6 +238,9 @@ public:
     std::size_t active_task_count() const { return active_tasks_.size(); }
 
     // --- plain operations ---
+    // The reaction to a change of the project's media, whatever it is: reset_transcription(), then
+    // the track list is built again. Called by the media session's attach().
+    void on_project_media_changed();
     // Cancels the tasks, waits 0.1 s and frees the local recogniser's model. Once, at shutdown.
     void cleanup();
     Json save_state() const override;
@@ -352,7 +355,6 @@ private:
     void on_transcript_segment_completed(int segment_id);
     void render_transcript_segments();
     void on_transcript_show_speaker_turns_changed(bool enabled);
-    void on_project_media_changed();
     void on_speech_segments_changed();
 
     // Submits at priority NORMAL and keeps the handle among the active tasks until it finished. The

@@ -75,6 +75,25 @@ TEST(AppWorkspaceProject, ASingleFileProjectReopensWithItsEdits) {
     EXPECT_EQ(cuts_of(w).size(), 2u);
 }
 
+// The file is written off the GUI thread; quitting right after asking for it still leaves it on disk,
+// reported as saved.
+TEST(AppWorkspaceProject, AProjectSavedRightBeforeQuittingIsWritten) {
+    Workspace w("ws_project_quit");
+    w.open(clip("project_quit.mp4", "1"));
+    w.workspace.addCutRange(0.2, 0.4);
+    ASSERT_TRUE(w.workspace._get_projectDirty());
+    std::vector<std::string> saved;
+    QObject::connect(&w.workspace, &AppWorkspaceController::projectSaved,
+                     [&](const QString& path) { saved.push_back(path.toStdString()); });
+    const fs::path project = w.in_dir("quit.vlrproj");
+    ASSERT_TRUE(w.workspace.saveProjectTo(path_arg(project)));
+    w.workspace.shutdown();
+    EXPECT_EQ(saved, std::vector<std::string>{project.string()});
+    EXPECT_FALSE(w.workspace._get_projectDirty());
+    const Json written = json_loads(*read_file(project));
+    EXPECT_EQ(written.at("cuts").size(), 1u);
+}
+
 TEST(AppWorkspaceProject, AThreeFileJoinReopensEveryFileInOrderBeforeItsCuts) {
     Workspace w("ws_project_join");
     const std::vector<fs::path> media = {clip("project_join_a.mp4", "1", "300"), clip("project_join_b.mp4", "2", "500"),

@@ -542,6 +542,9 @@ TEST(ExportControllerForm, FollowsTheProjectsMediaAndCuts) {
     Rig rig;
     models::ProjectModel project;
     rig.controller.register_with_project(&project);
+    // The media session's attach() calls the media reaction in the workspace.
+    QObject::connect(&project, &models::ProjectModel::media_changed, &rig.controller,
+                     &ExportController::on_project_media_changed);
     vlr::test::SignalRecorder recorder;
     recorder.on(&rig.controller, &ExportController::track_selection_updated,
                 [](const QVariantList& tracks) { return "tracks " + std::to_string(tracks.size()); });

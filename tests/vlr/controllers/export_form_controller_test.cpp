@@ -104,6 +104,14 @@ std::shared_ptr<splicora::MediaContainer> two_stereo_tracks() {
                                                      "title=Commentary"});
 }
 
+// The form controller registered with the project, its media reaction called on every media change
+// (in the workspace the media session's attach() calls it).
+void follow(models::ProjectModel& project, ExportFormController& controller) {
+    controller.register_with_project(&project);
+    QObject::connect(&project, &models::ProjectModel::media_changed, &controller,
+                     &ExportFormController::on_media_changed);
+}
+
 TEST(ExportFormController, FreshState) {
     Rig rig("export_form_fresh");
     const auto& c = rig.controller;
@@ -203,7 +211,7 @@ TEST(ExportFormController, FollowsTheProject) {
     Rig rig("export_form_project");
     models::ProjectModel project;
     FakeTimeline timeline;
-    rig.controller.register_with_project(&project);
+    follow(project, rig.controller);
     rig.controller.set_timeline_backend(&timeline);
     rig.take();
 
@@ -242,7 +250,7 @@ TEST(ExportFormController, FollowsTheProject) {
 TEST(ExportFormController, ACutChangeIsValidatedAtOnce) {
     Rig rig("export_form_cut_change");
     models::ProjectModel project;
-    rig.controller.register_with_project(&project);
+    follow(project, rig.controller);
     ASSERT_TRUE(project.open_media(media::audio("1")->path));
     EXPECT_TRUE(rig.controller._get_is_valid()) << rig.controller._get_validation_error().toStdString();
     rig.take();
@@ -326,7 +334,7 @@ TEST(ExportFormController, SectionRoundTripsThroughAProjectFile) {
     Rig rig("export_form_section");
     models::ProjectModel project;
     models::UndoManager undo;
-    rig.controller.register_with_project(&project);
+    follow(project, rig.controller);
     ASSERT_TRUE(project.open_media(path));
     rig.controller.set_segment_mode(true);
     rig.controller.set_video_mode(3);
@@ -340,7 +348,7 @@ TEST(ExportFormController, SectionRoundTripsThroughAProjectFile) {
     Rig again("export_form_section_again");
     models::ProjectModel reopened;
     models::UndoManager undo2;
-    again.controller.register_with_project(&reopened);
+    follow(reopened, again.controller);
     ProjectIOController io2(&reopened, &again.controller, nullptr, &undo2, nullptr, &again.settings);
     Json deferred;
     QString media_path;

@@ -6,11 +6,15 @@
 
 #include <QUrl>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "support/signal_recorder.h"
+#include "vlr/controllers/analysis_controller.h"
+#include "vlr/controllers/export_controller.h"
+#include "vlr/controllers/export_form_controller.h"
 #include "vlr/controllers/recovery_controller.h"
 #include "vlr/controllers/workspace_rig.h"
 #include "vlr/media/mp4_recovery/repair_fixtures.h"
@@ -208,6 +212,29 @@ TEST(MediaSession, CloseWhileAnOpenRunsStillAttachesThatOpen) {
     EXPECT_EQ(w.join()->file_count(), 0);
     ASSERT_TRUE(w.wait_for("ready"));
     EXPECT_EQ(w.join_paths(), std::vector<std::string>{after.string()});
+}
+
+// One media change, one written sequence: the children react in attach()'s order. (The timeline
+// backend reacts before attach(): what the export form hears from it comes before the analysis.)
+TEST(MediaSession, AttachRunsTheChildrensReactionsInItsOrder) {
+    Workspace w("ws_attach_order");
+    const fs::path path = clip("attach_order.mp4", "1");
+    test::SignalRecorder events;
+    events.on(w.workspace.analysis_controller(), &AnalysisController::tracksChanged, "analysis");
+    events.on(w.workspace.export_controller(), &ExportController::track_selection_updated, "export");
+    events.on(w.workspace.export_form_controller(), &ExportFormController::track_labels_changed, "export form");
+    events.on(&w.workspace, &AppWorkspaceController::mediaMetadataChanged, "session");
+    // The reactions from the analysis controller's on, each run of repeats once, the first `n`.
+    const auto sequence = [](std::vector<std::string> seen, std::size_t n) {
+        seen.erase(seen.begin(), std::find(seen.begin(), seen.end(), "analysis"));
+        seen.erase(std::unique(seen.begin(), seen.end()), seen.end());
+        if (seen.size() > n) seen.resize(n);
+        return seen;
+    };
+    w.open(path);
+    EXPECT_EQ(sequence(events.take(), 4), (std::vector<std::string>{"analysis", "export", "export form", "session"}));
+    w.workspace.closeMedia();
+    EXPECT_EQ(sequence(events.take(), 3), (std::vector<std::string>{"analysis", "export form", "session"}));
 }
 
 }  // namespace

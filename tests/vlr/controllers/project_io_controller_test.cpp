@@ -14,11 +14,13 @@
 
 #include "splicora/media_container.h"
 #include "support/fixtures.h"
+#include "support/qt_support.h"
 #include "vlr/models/cuts/media_fixtures.h"
 #include "vlr/models/cuts/undo_model.h"
 #include "vlr/models/project/project_model.h"
 #include "vlr/models/project/project_sections.h"
 #include "vlr/models/settings/settings_model.h"
+#include "vlr/models/tasks/app_model.h"
 
 namespace vlr::controllers {
 namespace {
@@ -258,6 +260,115 @@ TEST(ProjectIOController, TranscriptSectionOnlyWhenNotEmpty) {
     EXPECT_EQ(keys, (std::vector<std::string>{"version", "app_version", "media_path", "join_files", "playback_position",
                                               "selection", "loop_range", "loop_enabled", "cuts", "export_settings",
                                               "timeline", "undo", "transcript"}));
+}
+
+// A project with a history: cuts from a detection and single cut steps, each one undo step.
+void fill_history(Workspace& w, int steps) {
+    ASSERT_TRUE(w.project.open_media(media_copy(w.dir)));
+    w.project.cut_ranges({{0.1, 0.2}, {0.3, 0.4}});
+    for (int i = 0; i < steps; ++i) {
+        const double start = 0.5 + i * 0.05;
+        w.project.cuts_model()->undoable("Cut", &w.undo, [&] { w.project.cut_range(start, start + 0.02); });
+    }
+    w.undo.undo();  // the saved window stands one step back
+}
+
+TEST(ProjectIOController, AWorkerWritesTheSameFileAndReportsOnlyOnceItIsWritten) {
+    Workspace w("io_async_same_bytes");
+    ASSERT_NO_FATAL_FAILURE(fill_history(w, 14));
+    ASSERT_TRUE(w.io.save_to(QString::fromStdString((w.dir / "at_once").string())));
+    const std::string at_once = *read_file(w.dir / "at_once.vlrproj");
+
+    models::TaskManager tasks;
+    w.io.set_task_manager(&tasks);
+    w.io.mark_dirty();
+    w.take();
+    const fs::path target = w.dir / "worker.vlrproj";
+    ASSERT_TRUE(w.io.save_to(QString::fromStdString(target.string())));
+    // Nothing is reported, and nothing counts as saved, before the file is written.
+    EXPECT_TRUE(w.io.save_pending());
+    EXPECT_TRUE(w.take().empty());
+    EXPECT_TRUE(w.io.project_dirty());
+    // An edit made while the file is written is not part of it.
+    w.project.cut_range(1.9, 1.95);
+    ASSERT_TRUE(test::spin_until([&] { return !w.io.save_pending(); }));
+    EXPECT_EQ(w.take(), (std::vector<std::string>{"path", "dirty", "saved " + target.string()}));
+    EXPECT_EQ(*read_file(target), at_once);
+    EXPECT_EQ(w.first_recent(), target.string());
+    tasks.shutdown();
+}
+
+TEST(ProjectIOController, SavesAreWrittenOneAfterAnotherAndEditsAfterTheStateStayUnsaved) {
+    Workspace w("io_async_order");
+    ASSERT_NO_FATAL_FAILURE(fill_history(w, 3));
+    models::TaskManager tasks;
+    w.io.set_task_manager(&tasks);
+    const QString first = QString::fromStdString((w.dir / "first.vlrproj").string());
+    const QString second = QString::fromStdString((w.dir / "second.vlrproj").string());
+    std::vector<std::string> dirty_when_saved;
+    QObject::connect(&w.io, &ProjectIOController::project_saved,
+                     [&](const QString&) { dirty_when_saved.push_back(w.io.project_dirty() ? "dirty" : "clean"); });
+    w.io.mark_dirty();
+    ASSERT_TRUE(w.io.save_to(first));
+    w.io.mark_dirty();  // an edit after the first save's state was taken
+    ASSERT_TRUE(w.io.save_to(second));
+    w.take();
+    ASSERT_TRUE(test::spin_until([&] { return !w.io.save_pending(); }));
+    EXPECT_EQ(w.take(), (std::vector<std::string>{"path", "saved " + first.toStdString(), "path", "dirty",
+                                                  "saved " + second.toStdString()}));
+    EXPECT_EQ(dirty_when_saved, (std::vector<std::string>{"dirty", "clean"}));
+
+    // A failed write is reported once it has failed; path and flag stay.
+    w.io.mark_dirty();
+    w.take();
+    ASSERT_TRUE(w.io.save_to(QString::fromStdString((w.dir / "missing" / "p").string())));
+    EXPECT_TRUE(w.take().empty());
+    ASSERT_TRUE(test::spin_until([&] { return !w.io.save_pending(); }));
+    EXPECT_EQ(w.take(), (std::vector<std::string>{"error", "failed"}));
+    EXPECT_TRUE(w.io.project_save_error().startsWith(models::PROJECT_SAVE_FAILED_PREFIX));
+    EXPECT_EQ(w.io.project_path(), second);
+    EXPECT_TRUE(w.io.project_dirty());
+
+    // A save of a project that was closed meanwhile moves neither path nor flag back.
+    ASSERT_TRUE(w.io.save_to(first));
+    w.io.clear_project_path();
+    w.io.mark_dirty();
+    ASSERT_TRUE(test::spin_until([&] { return !w.io.save_pending(); }));
+    EXPECT_EQ(w.io.project_path(), "");
+    EXPECT_TRUE(w.io.project_dirty());
+    tasks.shutdown();
+}
+
+TEST(ProjectIOController, PendingSavesAreFinishedWithoutTheEventLoopAndBeforeALoad) {
+    Workspace w("io_async_finish");
+    ASSERT_NO_FATAL_FAILURE(fill_history(w, 3));
+    models::TaskManager tasks;
+    const fs::path a = w.dir / "a.vlrproj";
+    const fs::path b = w.dir / "b.vlrproj";
+    {
+        // Gone before its save was reported: the file is still written.
+        ProjectIOController io(&w.project, &w.export_form, nullptr, &w.undo);
+        io.set_task_manager(&tasks);
+        ASSERT_TRUE(io.save_to(QString::fromStdString(a.string())));
+    }
+    EXPECT_TRUE(fs::exists(a));
+    fs::remove(a);
+
+    w.io.set_task_manager(&tasks);
+    ASSERT_TRUE(w.io.save_to(QString::fromStdString(a.string())));
+    ASSERT_TRUE(w.io.save_to(QString::fromStdString(b.string())));
+    w.take();
+    w.io.finish_saves();
+    EXPECT_FALSE(w.io.save_pending());
+    EXPECT_EQ(w.take(), (std::vector<std::string>{"path", "saved " + a.string(), "path", "saved " + b.string()}));
+    EXPECT_EQ(*read_file(a), *read_file(b));
+
+    // A load of the file being written reads it as written.
+    w.project.cut_range(1.9, 1.95);
+    ASSERT_TRUE(w.io.save_to(QString::fromStdString(a.string())));
+    ASSERT_TRUE(w.io.load_from(QString::fromStdString(a.string())));
+    EXPECT_EQ(w.deferred.at("cuts").size(), w.project.get_cuts().size());
+    tasks.shutdown();
 }
 
 // Thousands of damaged copies of a real project file: each one loads or fails with a message,

@@ -145,6 +145,9 @@ public:
     }
     void make_controller(TranscriptionControllerOptions o) {
         controller = std::make_unique<TranscriptionController>(&project, tasks.get(), &timeline, std::move(o));
+        // In the workspace the media session's attach() calls the reaction.
+        QObject::connect(&project, &vlr::models::ProjectModel::media_changed, controller.get(),
+                         [c = controller.get()] { c->on_project_media_changed(); });
     }
     void make_controller() { make_controller(options()); }
 

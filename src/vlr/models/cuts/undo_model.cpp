@@ -282,25 +282,30 @@ bool UndoManager::jump_to_index(int target_index) {
     return true;
 }
 
-Json UndoManager::export_state(int max_entries) const {
-    Json out = Json::object();
+Json UndoManager::export_state(int max_entries) const { return export_window(max_entries).to_json(); }
+
+UndoManager::ExportedWindow UndoManager::export_window(int max_entries) const {
+    ExportedWindow window;
     const int total = count();
-    if (max_entries <= 0 || total == 0) {
-        out[UNDO_KEY_INDEX] = 0;
-        out[UNDO_KEY_ENTRIES] = Json::array();
-        return out;
-    }
+    if (max_entries <= 0 || total == 0) return window;
     // The newest commands, unless more of them are undone than fit: then the window starts at the
     // position, so that its "before" is the state the model holds now.
     const int start = std::min(std::max(0, total - max_entries), index_);
     const int end = std::min(total, start + max_entries);
-    Json entries = Json::array();
-    for (int i = start; i < end; ++i) {
-        const auto& record = meta_[static_cast<std::size_t>(i)];
-        entries.push_back(record ? record->to_json() : Json(nullptr));
-    }
-    out[UNDO_KEY_INDEX] = std::max(0, index_ - start);
-    out[UNDO_KEY_ENTRIES] = std::move(entries);
+    window.entries.assign(meta_.begin() + start, meta_.begin() + end);
+    // The copy is only written: it does not keep the appliers (and what they point at).
+    for (auto& record : window.entries)
+        if (record) record->apply.reset();
+    window.index = std::max(0, index_ - start);
+    return window;
+}
+
+Json UndoManager::ExportedWindow::to_json() const {
+    Json out = Json::object();
+    Json list = Json::array();
+    for (const auto& record : entries) list.push_back(record ? record->to_json() : Json(nullptr));
+    out[UNDO_KEY_INDEX] = index;
+    out[UNDO_KEY_ENTRIES] = std::move(list);
     return out;
 }
 

@@ -175,6 +175,14 @@ public:
     // of the newest commands that always contains the current position, so that reopening the
     // project ends at the state that was saved with it.
     Json export_state(int max_entries = UNDO_EXPORT_MAX_ENTRIES) const;
+    // The same section as a frozen copy that is turned into JSON later, on any thread: the window's
+    // records share their immutable state values with the history.
+    struct ExportedWindow {
+        int index = 0;
+        std::vector<std::optional<UndoStateRecord>> entries;
+        Json to_json() const;
+    };
+    ExportedWindow export_window(int max_entries = UNDO_EXPORT_MAX_ENTRIES) const;
     // Rebuilds the history from such a section and undoes back to its saved position. A section
     // that is not an object, or whose "entries" is not an array, is ignored. An "index" that is not
     // a number, a boolean or a decimal integer text throws std::invalid_argument before anything

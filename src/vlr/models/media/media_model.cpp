@@ -102,7 +102,7 @@ std::shared_ptr<TaskHandle> MediaModel::take_pending(int track_index) {
 }
 
 std::shared_ptr<TaskHandle> MediaModel::request_track_audio(int track_index, TaskPriority priority,
-                                                            CancelCheck is_cancelled) {
+                                                            CancelCheck is_cancelled, PartialAudioReport partial) {
     AudioTrackRef track = get_track(track_index);
     if (!track || !task_manager_) return nullptr;
     if (auto older = take_pending(track_index)) older->cancel();
@@ -131,10 +131,10 @@ std::shared_ptr<TaskHandle> MediaModel::request_track_audio(int track_index, Tas
         if (self) self->handle_audio_progress(track_index, v);
     };
     Task task(
-        [track, helpers](const TaskContext& context) {
+        [track, helpers, partial = std::move(partial)](const TaskContext& context) {
             const CancelCheck cancelled = [&context] { return context.cancelled(); };
             const ProgressReport report = [&context](double value) { context.report_progress(value); };
-            return load_track_audio(track, cancelled, report, helpers);
+            return load_track_audio(track, cancelled, report, helpers, partial);
         },
         TaskSignature{{PROGRESS_ARG, IS_CANCELLED_ARG}});
     std::shared_ptr<TaskHandle> handle = task_manager_->submit(std::move(task), std::move(options));
@@ -183,6 +183,7 @@ struct ChunkedAnalysis {
     std::vector<std::size_t> offsets;  // of each chunk's 16 kHz samples in `audio`
     std::vector<float>* audio = nullptr;
     std::vector<float>* tree = nullptr;  // its leaves are written chunk by chunk
+    MediaModel::PartialAudioReport partial;  // told of each chunk's final samples, from any thread
 
     std::mutex mutex;
     std::condition_variable changed;
@@ -263,6 +264,7 @@ struct ChunkedAnalysis {
                     std::vector<float> out;
                     media::MonoResampler(source_rate, ANALYSIS_SAMPLE_RATE).append(mono.data(), mono.size(), out);
                     std::copy(out.begin(), out.end(), target);
+                    if (partial && !out.empty()) partial(offsets[k], std::span<const float>(target, out.size()));
                     // The leaves of the tree that lie within the chunk; those across a join come last.
                     const auto m = static_cast<std::size_t>(MAX_TREE_DOWNSAMPLE_FACTOR);
                     const std::size_t from = offsets[k];
@@ -307,7 +309,8 @@ struct ChunkedAnalysis {
 }  // namespace
 
 TrackAudioResult MediaModel::load_track_audio(const AudioTrackRef& track, const CancelCheck& is_cancelled,
-                                              const ProgressReport& progress, QThreadPool* helpers) {
+                                              const ProgressReport& progress, QThreadPool* helpers,
+                                              const PartialAudioReport& partial) {
     if (!track) throw std::invalid_argument("No audio track to prepare");
     auto cancelled = [&] { return is_cancelled && is_cancelled(); };
     if (layout_name(track->av_stream) == UNSUPPORTED_LAYOUT)
@@ -342,7 +345,10 @@ TrackAudioResult MediaModel::load_track_audio(const AudioTrackRef& track, const 
             if (cancelled()) return TrackAudioResult{track, std::string(CANCELLED_MESSAGE), nullptr, nullptr};
             reader.read_mono_into(mono, starts[k], ends[k]);
             if (!resampler) resampler.emplace(source_rate, ANALYSIS_SAMPLE_RATE);
+            const std::size_t before = audio->size();
             resampler->append(mono.data(), mono.size(), *audio);
+            if (partial && audio->size() > before)
+                partial(before, std::span<const float>(audio->data() + before, audio->size() - before));
             if (progress && total_duration > 0)
                 progress(std::min((starts[k] + ANALYSIS_CHUNK_DURATION) / total_duration, 1.0));
         }
@@ -359,6 +365,7 @@ TrackAudioResult MediaModel::load_track_audio(const AudioTrackRef& track, const 
     job->source_rate = source_rate;
     job->starts = starts;
     job->ends = ends;
+    job->partial = partial;
     (void)media::MonoResampler(source_rate, ANALYSIS_SAMPLE_RATE);  // the rates are checked before any work
     auto audio = std::make_shared<std::vector<float>>();
     {

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -55,6 +56,9 @@ class MediaModel : public QObject {
 public:
     using CancelCheck = std::function<bool()>;
     using ProgressReport = std::function<void(double)>;
+    // The 16 kHz samples from sample `first` of the analysis audio on are final (called on the
+    // preparing thread, before the progress report of the same step; the ranges never overlap).
+    using PartialAudioReport = std::function<void(std::size_t first, std::span<const float> samples)>;
 
     explicit MediaModel(TaskManager* task_manager = nullptr);
     ~MediaModel() override;  // cancels what is still pending
@@ -76,21 +80,26 @@ public:
     // With `is_cancelled` given, that check alone is polled (cancelling the handle then stops only
     // the delivery). Null, with nothing submitted or cancelled, when there is no such track or no
     // task manager: the caller then calls load_track_audio itself.
+    // `partial`, when given, hears the audio as it is made (on the preparing thread).
     std::shared_ptr<TaskHandle> request_track_audio(int track_index, TaskPriority priority = TaskPriority::NORMAL,
-                                                    CancelCheck is_cancelled = nullptr);
+                                                    CancelCheck is_cancelled = nullptr,
+                                                    PartialAudioReport partial = nullptr);
     void cancel_pending_tasks();
     // The handles still waiting for their outcome, by track index in request order.
     const std::vector<std::pair<int, std::shared_ptr<TaskHandle>>>& pending() const { return pending_; }
 
     // Reads the track in 60-second chunks, folds each to mono, resamples it to 16000 Hz, joins the
     // chunks and builds the maximum tree. Polls `is_cancelled` before each chunk and reports the
-    // fraction done after each. Throws on failures (no chunk to join, undecodable layout, ...).
+    // fraction done after each, each chunk's final samples to `partial` (from whichever thread made
+    // them, in any order, before the call returns). Throws on failures (no chunk to join,
+    // undecodable layout, ...).
     // With `helpers`, the chunks are decoded and resampled side by side on the calling thread and
     // up to the pool's thread count less one helper tasks on that pool (placed on the sample grid
     // in order, so the result is the same sample for sample); the call returns once its own
     // work is done, helpers that start late find nothing left.
     static TrackAudioResult load_track_audio(const AudioTrackRef& track, const CancelCheck& is_cancelled = nullptr,
-                                             const ProgressReport& progress = nullptr, QThreadPool* helpers = nullptr);
+                                             const ProgressReport& progress = nullptr, QThreadPool* helpers = nullptr,
+                                             const PartialAudioReport& partial = nullptr);
 
 signals:
     void media_changed(const std::shared_ptr<splicora::MediaContainer>& container);

@@ -608,6 +608,13 @@ std::optional<TimeRange> ProjectModel::current_or_next_cut(double timestamp) con
 // The project file section.
 
 Json ProjectModel::save_state() {
+    DeferredSections deferred;
+    Json state = save_state(deferred);
+    for (auto& [key, make] : deferred) state[key] = make();
+    return state;
+}
+
+Json ProjectModel::save_state(DeferredSections& deferred) {
     namespace k = project_keys;
     const auto paths = join_model_->get_file_paths();
     Json state = Json::object();
@@ -617,7 +624,9 @@ Json ProjectModel::save_state() {
     state[k::SELECTION] = pair_json(get_selection());
     state[k::LOOP_RANGE] = pair_json(loop_range_);
     state[k::LOOP_ENABLED] = loop_enabled_;
-    state[k::CUTS] = pairs_json(get_cuts());
+    state[k::CUTS] = nullptr;
+    // The global view is worked out where it is first read: by the writer.
+    deferred.emplace_back(k::CUTS, [cuts = cuts_model_->cuts()] { return pairs_json(cuts.to_doubles()); });
     const auto speech = get_speech_segments();
     if (!speech.empty()) {
         Json segments = Json::array();

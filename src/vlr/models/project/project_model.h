@@ -27,6 +27,7 @@
 #include <QObject>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -253,6 +254,11 @@ public:
     // "cuts", and when not empty "speech_segments", "speechless_segments", "black_detection".
     // Emits project_saved after the map is complete.
     Json save_state();
+    // Sections of a map whose JSON form is made later: the key and a function, owning a frozen copy
+    // of the values, that makes it on any thread.
+    using DeferredSections = std::vector<std::pair<std::string, std::function<Json()>>>;
+    // The same map with "cuts" (the costly one) as a placeholder that `deferred` fills in.
+    Json save_state(DeferredSections& deferred);
     // Applies such a map: every file of "join_files" (more than one) in order, else "media_path";
     // then position, selection, loop, cuts, speech and speechless segments, each only when present.
     // A missing media file stops it with last_error "Media file not found: " + its path; a file that

@@ -172,6 +172,16 @@ bool ProjectSerializer::is_version_compatible(const std::string& version) {
 
 bool ProjectSerializer::save_project(const std::string& file_path, Json project_data) {
     emit save_started();
+    const WriteOutcome outcome = write_project(file_path, std::move(project_data));
+    if (!outcome.ok) {
+        emit save_failed(outcome.error);
+        return false;
+    }
+    emit save_completed(outcome.file_path);
+    return true;
+}
+
+ProjectSerializer::WriteOutcome ProjectSerializer::write_project(const std::string& file_path, Json project_data) {
     std::string target = file_path;
     try {
         if (extension_of(target).empty()) {
@@ -197,11 +207,9 @@ bool ProjectSerializer::save_project(const std::string& file_path, Json project_
     } catch (const std::exception& e) {
         const std::string message = std::string(PROJECT_SAVE_FAILED_PREFIX) + e.what();
         log.warning("%s", message.c_str());
-        emit save_failed(QString::fromStdString(message));
-        return false;
+        return {false, {}, QString::fromStdString(message)};
     }
-    emit save_completed(native_path(target));
-    return true;
+    return {true, native_path(target), {}};
 }
 
 std::optional<Json> ProjectSerializer::load_project(const std::string& file_path) {

@@ -19,6 +19,7 @@
 //
 // Neither operation throws: every failure is reported through the failure signal (delivered on the
 // calling thread before the call returns) and the failure result. GUI thread; no state between calls.
+// write_project, the writing without signals, may run on any thread.
 #pragma once
 
 #include <QObject>
@@ -62,6 +63,14 @@ public:
     // with the written path (native separators) or save_failed with "Failed to save project: " and
     // a description.
     bool save_project(const std::string& file_path, Json project_data);
+    // What save_project writes, without its signals, on any thread: the written path (native
+    // separators) or the message of the failure.
+    struct WriteOutcome {
+        bool ok = false;
+        QString file_path;
+        QString error;
+    };
+    static WriteOutcome write_project(const std::string& file_path, Json project_data);
     // Reads a project file; absent on failure (load_failed with "Failed to load project: " and the
     // reason: "Project file not found: " + the path as given, "Incompatible project version: " +
     // the version text, the schema error, or a description). The extension is not looked at.

@@ -167,6 +167,7 @@ void TimelineBackend::apply_no_media_state() {
     media_container_.reset();
     pending_tracks_.clear();
     track_tokens_.clear();
+    partial_trees_.clear();
     media_model_->clear_media();
     audio_tracks_model_->clear_tracks();
     track_data_ = {};
@@ -203,6 +204,9 @@ void TimelineBackend::set_media_container(const std::shared_ptr<splicora::MediaC
     media_model_->set_media_container(container);
     pending_tracks_.clear();
     track_tokens_.clear();
+    partial_trees_.clear();
+    const double expected_seconds = std::isfinite(d) && d > 0.0 && d < 1e7 ? d : 0.0;
+    const auto expected_samples = static_cast<std::size_t>(std::ceil(expected_seconds * ANALYSIS_SAMPLE_RATE));
 
     const bool has_tracks = !container->audio_tracks.empty();
     if (has_tracks && project_model_) tasks();  // an "audio" pool for the requests below
@@ -215,8 +219,13 @@ void TimelineBackend::set_media_container(const std::shared_ptr<splicora::MediaC
         std::shared_ptr<AnalyzedAudioTrack> analyzed = project_model_->get_analyzed_track(index);
         if (!analyzed) continue;
         analyzed->set_timeline_state(state);
-        std::shared_ptr<TaskHandle> handle = media_model_->request_track_audio(index, TaskPriority::NORMAL);
+        // The waveform fills in as the audio is made.
+        auto partial = std::make_shared<PartialMaxTree>(expected_samples);
+        std::shared_ptr<TaskHandle> handle = media_model_->request_track_audio(
+            index, TaskPriority::NORMAL, nullptr,
+            [partial](std::size_t first, std::span<const float> samples) { partial->add(first, samples); });
         if (!handle) continue;
+        partial_trees_[index] = std::move(partial);
         AsyncToken token = make_async_token();
         pending_tracks_.insert(index);
         track_tokens_[index] = token;
@@ -314,6 +323,7 @@ void TimelineBackend::finish_track(int track_index, AnalyzedAudioTrack& analyzed
     pending_tracks_.erase(track_index);
     track_tokens_.erase(track_index);
     track_progress_.erase(track_index);
+    partial_trees_.erase(track_index);
     analyzed.set_async_token(nullptr);
     rebuild_track_data();
     update_processing_status();
@@ -324,6 +334,8 @@ void TimelineBackend::handle_track_audio_progress(int track_index, double progre
     if (!pending_tracks_.count(track_index)) return;
     track_progress_[track_index] = progress;
     emit loadingProgressChanged();
+    // More of the track's waveform is there.
+    if (partial_trees_.count(track_index)) rebuild_track_data();
 }
 
 double TimelineBackend::_get_loadingProgress() const {
@@ -384,6 +396,9 @@ void TimelineBackend::rebuild_track_data() {
                         error_text = QString::fromUtf8(e.what());
                         waveform.clear();
                     }
+                } else if (const auto partial = partial_trees_.find(track.index); partial != partial_trees_.end()) {
+                    // Still being prepared: what has arrived, silence after it.
+                    waveform = waveform_to_variant_list(single_file_waveform(partial->second->tree(), view, level));
                 }
             }
         }

@@ -45,6 +45,8 @@
 #include "vlr/models/media/analyzed_audio_track.h"
 #include "vlr/models/media/audio_tracks_model.h"
 #include "vlr/models/media/media_model.h"
+#include "vlr/models/media/partial_max_tree.h"
+#include "vlr/models/project/project_sections.h"
 #include "vlr/models/timeline/playback_source.h"
 #include "vlr/models/timeline/timeline_model.h"
 #include "vlr/models/timeline/timeline_track_names.h"
@@ -102,7 +104,7 @@ inline constexpr char LOADING[] = "loading";
 }  // namespace row_keys
 }  // namespace timeline
 
-class TimelineBackend : public TimelineTrackNames {
+class TimelineBackend : public TimelineTrackNames, public TimelineSection {
     Q_OBJECT
     Q_PROPERTY(QVariantList trackData READ _get_trackData NOTIFY trackDataChanged)
     Q_PROPERTY(QString status READ _get_status NOTIFY statusChanged)
@@ -148,7 +150,8 @@ public:
     // --- read accessors ---
 
     TimelineModel* timeline_model() const { return timeline_model_.get(); }
-    AudioTracksModel* audio_tracks_model() const { return audio_tracks_model_.get(); }
+    // Also the project file's "timeline" section.
+    AudioTracksModel* audio_tracks_model() const override { return audio_tracks_model_.get(); }
     MediaModel* media_model() const { return media_model_.get(); }
     int view_width() const { return view_width_; }
     int track_height() const { return track_height_; }
@@ -298,6 +301,9 @@ private:
     std::set<int> pending_tracks_;
     std::map<int, AsyncToken> track_tokens_;
     std::map<int, double> track_progress_;
+    // The waveform of each pending track's analysis audio as far as it has been made, drawn until
+    // the whole tree arrives.
+    std::map<int, std::shared_ptr<PartialMaxTree>> partial_trees_;
     QPointer<SettingsModel> settings_model_;
     // Preparations of joined files' first tracks, by the file's container.
     std::map<const splicora::MediaContainer*, std::shared_ptr<TaskHandle>> join_loads_;

@@ -125,6 +125,8 @@ struct TimelineViewScene : ::testing::Test {
         timeline.set_settings_model(&settings);
         timeline.set_task_manager(&tasks);
         analysis = std::make_unique<controllers::AnalysisController>(&project, &tasks, nullptr, &undo);
+        QObject::connect(&project, &models::ProjectModel::media_changed, analysis.get(),
+                         [a = analysis.get()] { a->on_project_media_changed(); });
         cuts = std::make_unique<controllers::CutWorkspaceController>(
             &project, &timeline, controllers::CutWorkspaceOptions{.undo_manager = &undo, .settings_model = &settings});
         timeline.set_join_model(project.join_model());

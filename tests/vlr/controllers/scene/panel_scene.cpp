@@ -52,6 +52,13 @@ PanelWorkspace::PanelWorkspace(const fs::path& dir,
     transcription = std::make_unique<controllers::TranscriptionController>(project.get(), tasks.get(), timeline.get(),
                                                                            std::move(options));
     recovery = std::make_unique<controllers::RecoveryController>(tasks.get());
+    // The reactions to a media change, which the workspace's media session calls.
+    connect(project.get(), &models::ProjectModel::media_changed, form_controller.get(),
+            &controllers::ExportFormController::on_media_changed);
+    connect(project.get(), &models::ProjectModel::media_changed, export_controller.get(),
+            &controllers::ExportController::on_project_media_changed);
+    connect(project.get(), &models::ProjectModel::media_changed, transcription.get(),
+            [this] { transcription->on_project_media_changed(); });
 
     connect(project.get(), &models::ProjectModel::cuts_changed, this, [this] { emit cutsChanged(cuts()); });
     // A range selected in the transcript becomes the selection, as the shell connects it.

@@ -3,6 +3,7 @@
 
 #include <QTimer>
 
+#include <algorithm>
 #include <ctime>
 
 #include "support/qt_support.h"
@@ -147,6 +148,38 @@ TEST(TimelineLoading, ProgressIsTheMeanOfThePendingTracks) {
     const QVariantList rows = w.timeline._get_trackData();
     EXPECT_EQ(row_text(rows, 1, "error"), UNSUPPORTED_TRACK_MESSAGE);
     EXPECT_TRUE(rows[1].toMap()["waveform"].toList().isEmpty());
+}
+
+// The waveform fills in while the analysis audio is made: each step draws what has arrived (silence
+// after it), the track still counts as loading, and the whole tree takes over at the end.
+TEST(TimelineLoading, TheWaveformFillsInAsTheAnalysisAudioArrives) {
+    const std::string path = test_timeline::tone_file("150");  // three 60-second steps
+    Workspace w;
+    constexpr int WIDTH = 1500;  // 0.1 s per pixel: the whole file
+    // Audible columns before 60 s and after 120 s, whenever the rows change while loading.
+    std::vector<std::pair<int, int>> while_loading;
+    const auto audible = [](const QVariantList& columns, int from, int to) {
+        int n = 0;
+        for (int x = from; x < to && x < columns.size(); ++x) n += columns[x].toInt() < 68 ? 1 : 0;
+        return n;
+    };
+    QObject::connect(&w.timeline, &TimelineBackend::trackDataChanged, [&] {
+        const QVariantList rows = w.timeline._get_trackData();
+        if (rows.isEmpty() || !rows[0].toMap()["loading"].toBool()) return;
+        const QVariantList columns = rows[0].toMap()["waveform"].toList();
+        while_loading.emplace_back(audible(columns, 0, 590), audible(columns, 1210, WIDTH));
+    });
+    ASSERT_TRUE(w.project.open_media(path));
+    ASSERT_TRUE(w.timeline.setViewParameters(WIDTH, 68, 0.0, 0.1));
+    ASSERT_TRUE(w.wait_ready());
+    // Some step showed the first minute while the last part was still silence, and no step drew
+    // less than the one before.
+    EXPECT_TRUE(std::any_of(while_loading.begin(), while_loading.end(),
+                            [](const auto& seen) { return seen.first == 590 && seen.second == 0; }));
+    EXPECT_TRUE(std::is_sorted(while_loading.begin(), while_loading.end()));
+    const QVariantList done = w.timeline._get_trackData()[0].toMap()["waveform"].toList();
+    EXPECT_EQ(audible(done, 0, 590), 590);
+    EXPECT_EQ(audible(done, 1210, WIDTH), WIDTH - 1210);
 }
 
 // A handler name labels an untitled stream; the names muxers write for every track do not.

@@ -1,0 +1,82 @@
+#include "vlr/models/media/partial_max_tree.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <thread>
+#include <vector>
+
+#include "vlr/core/utils.h"
+
+namespace vlr::models {
+namespace {
+
+std::vector<float> noise(std::size_t count, unsigned seed) {
+    std::mt19937 rng(seed);
+    std::uniform_real_distribution<float> value(-1.0f, 1.0f);
+    std::vector<float> out(count);
+    for (float& v : out) v = value(rng);
+    return out;
+}
+
+// Ranges [start, end) of the audio, in the order they are added.
+using Ranges = std::vector<std::pair<std::size_t, std::size_t>>;
+
+Ranges cut_into(std::size_t total, std::size_t step) {
+    Ranges ranges;
+    for (std::size_t start = 0; start < total; start += step) ranges.emplace_back(start, std::min(total, start + step));
+    return ranges;
+}
+
+TEST(PartialMaxTree, EveryOrderOfRangesEndsInTheTreeOfTheWholeAudio) {
+    const std::vector<float> audio = noise(100003, 7);  // the last leaf is short
+    const std::vector<float> whole = build_max_tree(audio);
+    struct Case {
+        const char* name;
+        Ranges ranges;
+    };
+    Ranges reversed = cut_into(audio.size(), 9001);
+    std::reverse(reversed.begin(), reversed.end());
+    Ranges shuffled = cut_into(audio.size(), 333);
+    std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(3));
+    const std::vector<Case> cases = {{"one range", {{0, audio.size()}}},
+                                     {"in order, across leaves", cut_into(audio.size(), 4099)},
+                                     {"backwards", reversed},
+                                     {"shuffled", shuffled}};
+    for (const Case& c : cases) {
+        PartialMaxTree partial(audio.size());
+        for (const auto& [start, end] : c.ranges)
+            partial.add(start, std::span<const float>(audio.data() + start, end - start));
+        EXPECT_EQ(partial.tree(), whole) << c.name;
+    }
+}
+
+TEST(PartialMaxTree, WhatHasNotArrivedIsSilenceAndLaterRangesJoinIt) {
+    const std::vector<float> audio = noise(64000, 11);
+    PartialMaxTree partial(audio.size());
+    partial.add(0, std::span<const float>(audio.data(), 16000));
+    const std::vector<float> first = partial.tree();
+    const std::size_t n = partial.leaf_capacity();
+    ASSERT_EQ(first.size(), 2 * n);
+    const std::vector<float> head = build_max_tree(std::span<const float>(audio.data(), 16000));
+    for (std::size_t k = 0; k < 2000; ++k) EXPECT_EQ(first[n + k], head[head.size() / 2 + k]) << k;
+    EXPECT_TRUE(std::all_of(first.begin() + n + 2000, first.end(), [](float v) { return v == 0.0f; }));
+    EXPECT_EQ(first[1], head[1]);
+
+    // The rest from several threads at once.
+    std::vector<std::thread> threads;
+    for (std::size_t part = 1; part < 4; ++part)
+        threads.emplace_back(
+            [&, part] { partial.add(part * 16000, std::span<const float>(audio.data() + part * 16000, 16000)); });
+    for (auto& t : threads) t.join();
+    EXPECT_EQ(partial.tree(), build_max_tree(audio));
+    // Samples beyond the expected length are left out.
+    const std::vector<float> loud(64, 2.0f);
+    partial.add(2 * n * 8, loud);
+    EXPECT_EQ(partial.tree(), build_max_tree(audio));
+}
+
+}  // namespace
+}  // namespace vlr::models
