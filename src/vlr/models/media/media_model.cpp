@@ -182,7 +182,7 @@ struct ChunkedAnalysis {
     std::vector<double> starts, ends;
     std::vector<std::size_t> offsets;  // of each chunk's 16 kHz samples in `audio`
     std::vector<float>* audio = nullptr;
-    std::vector<float>* tree = nullptr;  // its leaves are written chunk by chunk
+    std::vector<float>* tree = nullptr;      // its leaves are written chunk by chunk
     MediaModel::PartialAudioReport partial;  // told of each chunk's final samples, from any thread
 
     std::mutex mutex;
