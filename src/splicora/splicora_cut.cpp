@@ -72,7 +72,8 @@ std::string lower(std::string s) {
 }
 
 // Whether any of the (ascending) frame times lies in one of the ranges.
-bool has_frame_in(const std::vector<Fraction>& times, const std::vector<TimeRange>& ranges) {
+template <class Times>
+bool has_frame_in(const Times& times, const std::vector<TimeRange>& ranges) {
     for (const auto& [s, e] : ranges) {
         const auto it = std::lower_bound(times.begin(), times.end(), s);
         if (it != times.end() && *it < e) return true;
@@ -383,7 +384,7 @@ CutOutcome splicora_cut(const MediaContainer& media_container, const std::vector
                         generators.push_back((*options.audio_track_encoder)(output, static_cast<int>(k), *entry));
                     }
                     if (static_cast<int>(output.get()->nb_streams) > first_stream &&
-                        has_frame_in(track.frame_times, file_ranges))
+                        has_frame_in(track.frame_times(), file_ranges))
                         required_streams.emplace_back(first_stream, track_label("audio", k));
                 }
             }

@@ -229,7 +229,7 @@ Probe probe(const fs::path& file) {
 // whole groups of pictures the ranges touch.
 long long expected_frames(const splicora::MediaContainer& source, VideoExportMode mode) {
     const auto ranges = splicora::make_adjusted_segment_times(KEPT, source);
-    const auto& times = source.video_frame_times;
+    const auto times = source.video_frame_times();
     long long count = 0;
     if (mode == VideoExportMode::KEYFRAMES) {
         for (const auto& piece : splicora::make_cut_segments(source, ranges, true))
