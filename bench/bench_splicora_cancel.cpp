@@ -1,6 +1,6 @@
 // How fast an export stops when it is cancelled: a 1080p30 H.264+AAC file with 10-second groups of
 // pictures (every re-encoded piece is long), two kept ranges that start and end inside groups, in
-// each mode; the cancel flag is set at five points of the run (10 % ... 90 % of its uncancelled
+// each mode (the re-encode also to VP9 and to AV1); the cancel flag is set at five points of the run (10 % ... 90 % of its uncancelled
 // time) from another thread, and the time until splicora_cut returns (CANCELLED) is measured. No
 // cancelled run may leave a file.
 #include "bench_support.h"
@@ -61,14 +61,17 @@ int main() {
     struct Mode {
         const char* name;
         splicora::VideoExportMode mode;
+        const char* codec;
     };
-    const Mode modes[] = {{"keyframe-aware", splicora::VideoExportMode::SPLICORA},
-                          {"keyframes", splicora::VideoExportMode::KEYFRAMES},
-                          {"re-encode", splicora::VideoExportMode::RECODE}};
+    const Mode modes[] = {{"keyframe-aware", splicora::VideoExportMode::SPLICORA, "copy"},
+                          {"keyframes", splicora::VideoExportMode::KEYFRAMES, "copy"},
+                          {"re-encode", splicora::VideoExportMode::RECODE, "copy"},
+                          {"re-encode to VP9", splicora::VideoExportMode::RECODE, "vp9"},
+                          {"re-encode to AV1", splicora::VideoExportMode::RECODE, "av1"}};
     double worst = 0;
     bool faults = false;
     for (const Mode& m : modes) {
-        const splicora::VideoSettings video{m.mode, splicora::VideoExportQuality::NORMAL};
+        const splicora::VideoSettings video{m.mode, splicora::VideoExportQuality::NORMAL, m.codec};
         const double full = vlr::bench::seconds([&] {
             splicora::splicora_cut(mc, ranges, out.string(),
                                    {.audio_export_info = &audio, .log_level = "error", .video_settings = video});

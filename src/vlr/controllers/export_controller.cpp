@@ -78,8 +78,8 @@ void ExportController::register_with_project(models::ProjectModel* project_model
 void ExportController::validate_current_form() {
     try {
         const models::ExportConfig job = form_model->build_export_config(nullptr, nullptr);
-        models::ValidationResult result = config_model->validate_with_source(job, form_model->media_container().get());
-        models::add_form_checks(result, *form_model);
+        const models::ValidationResult result =
+            models::validate_form_job(*config_model, job, *form_model, form_model->media_container().get());
         emit form_validation_changed(result.is_valid, QString::fromStdString(result.error_message),
                                      to_qstrings(result.warnings));
     } catch (const std::exception& e) {
@@ -90,8 +90,7 @@ void ExportController::validate_current_form() {
 
 bool ExportController::accept_job(const models::ExportConfig& job, const splicora::MediaContainer* source) {
     // The job's checks and then the form's own; a job either refuses is not stored.
-    models::ValidationResult result = config_model->validate_with_source(job, source);
-    models::add_form_checks(result, *form_model);
+    models::ValidationResult result = models::validate_form_job(*config_model, job, *form_model, source);
     if (result.is_valid) result = config_model->set_config(job, source);
     if (!result.is_valid) {
         emit form_validation_changed(false, QString::fromStdString(result.error_message), to_qstrings(result.warnings));

@@ -215,9 +215,8 @@ void ExportFormController::update_export_duration_from_project() {
 void ExportFormController::handle_form_state_changed() {
     try {
         const models::ExportConfig job = form_model_->build_export_config(nullptr, nullptr);
-        models::ValidationResult result =
-            config_model_->validate_with_source(job, form_model_->media_container().get());
-        models::add_form_checks(result, *form_model_);
+        const models::ValidationResult result =
+            models::validate_form_job(*config_model_, job, *form_model_, form_model_->media_container().get());
         is_valid_ = result.is_valid;
         validation_error_ = q(result.error_message);
         validation_error_code_ = q(result.error_code);

@@ -480,6 +480,20 @@ void add_form_checks(ValidationResult& result, const ExportFormModel& form) {
     if (std::string notice = form.keyframe_mode_notice(); !notice.empty()) result.warnings.push_back(std::move(notice));
 }
 
+ValidationResult validate_form_job(const ExportConfigurationModel& configuration, const ExportConfig& job,
+                                   const ExportFormModel& form, const splicora::MediaContainer* source) {
+    ValidationResult result = configuration.validate_config(job);
+    add_form_checks(result, form);
+    if (!result.is_valid || !source) return result;
+    const ValidationResult streams = configuration.validate_with_source(job, source);
+    if (!streams.is_valid) {
+        result.is_valid = false;
+        result.error_message = streams.error_message;
+        result.error_code = streams.error_code;
+    }
+    return result;
+}
+
 // ---- defaults, presets and the project section --------------------------------------------------
 
 void ExportFormModel::reset_to_defaults(std::shared_ptr<splicora::MediaContainer> media_container,

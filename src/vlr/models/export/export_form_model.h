@@ -225,6 +225,11 @@ private:
 // form's choice errors (the first of them is the error when the job passed) and its keyframe notice
 // as a warning.
 void add_form_checks(ValidationResult& result, const ExportFormModel& form);
+// The dialog's verdict on the form's job: the job's ordered checks, then the form's own (above),
+// then, when neither found a fault, the checks against the source's streams (which would say the
+// same as the form's own rules in more general words).
+ValidationResult validate_form_job(const ExportConfigurationModel& configuration, const ExportConfig& job,
+                                   const ExportFormModel& form, const splicora::MediaContainer* source);
 
 // The QML element "ExportFormModel" of "VLR.Models" 1.
 class QmlExportFormModel : public ExportFormModel {

@@ -143,9 +143,10 @@ TEST_F(SceneExport, TheFormsMessagesAppearInlineAndBlockTheExport) {
     EXPECT_EQ(as_lines(text_layout_problems_at_common_sizes(window)), "");
     grab(window, "export_dialog_invalid_light");
 
-    // The copied AAC track cannot go into WebM either: named in a message of its own.
-    EXPECT_EQ(text_of(named(window, "exportValidationWarning0")).toStdString(),
-              "WebM cannot hold audio track 1 (AAC) as it is. Untick the track or choose another format such as MKV.");
+    // The copied AAC track is converted for WebM: it is no reason for a message, and the video
+    // has one message only.
+    QQuickItem* warning = named(window, "exportValidationWarning0");
+    EXPECT_TRUE(!warning || !shown(warning)) << (warning ? text_of(warning).toStdString() : std::string());
 
     // Fixing the form clears the message; the container list changes the file's extension.
     type_into(window, named(window, "exportOutputPathFieldInput"), QString::fromStdString((dir / "out.mp4").string()));

@@ -267,8 +267,13 @@ TEST_F(WindowControls, TheMixFormatOfAnExportIsChosenInTheDialogAndTheStatistics
     ASSERT_TRUE(spin_until([&] { return dialog_open("exportDialog"); }, 3000));
     EXPECT_FALSE(shown(named(window, "exportMixFormat")));
     ASSERT_TRUE(click(window, "exportMix"));
-    ASSERT_TRUE(spin_until([&] { return shown(named(window, "exportMixFormat")); }, 2000));
+    // Below the tracks, in the dialog's scrolling part.
+    QQuickItem* format = named(window, "exportMixFormat");
+    ASSERT_TRUE(spin_until([&] { return format && format->isVisible(); }, 2000));
+    scroll_to(format);
+    ASSERT_TRUE(shown(format));
     EXPECT_FALSE(named(window, "exportMixCodec")->isEnabled()) << "automatic until chosen";
+    scroll_to(named(window, "exportMixModeManual"));
     ASSERT_TRUE(click(window, "exportMixModeManual"));
     EXPECT_EQ(timeline()->property("mixMode").toString().toStdString(), "manual");
 
