@@ -151,10 +151,13 @@ TEST(TimelineLoading, ProgressIsTheMeanOfThePendingTracks) {
 }
 
 // The waveform fills in while the analysis audio is made: each step draws what has arrived (silence
-// after it), the track still counts as loading, and the whole tree takes over at the end.
+// after it), the track still counts as loading, and the whole tree takes over at the end. The chunks
+// are made one after the other here, so that the first minute arrives first (side by side they come
+// in any order).
 TEST(TimelineLoading, TheWaveformFillsInAsTheAnalysisAudioArrives) {
     const std::string path = test_timeline::tone_file("150");  // three 60-second steps
     Workspace w;
+    w.tasks.set_pool_size(vlr::models::AUDIO_CHUNK_POOL, 1);
     constexpr int WIDTH = 1500;  // 0.1 s per pixel: the whole file
     // Audible columns before 60 s and after 120 s, whenever the rows change while loading.
     std::vector<std::pair<int, int>> while_loading;
