@@ -132,11 +132,21 @@ void ExportFormController::set_timeline_backend(models::TimelineTrackNames* back
 
 Json ExportFormController::save_state() const { return form_model_->to_dict(); }
 
-void ExportFormController::load_state(const Json& state) { form_model_->from_dict(state); }
+void ExportFormController::load_state(const Json& state) {
+    form_model_->from_dict(state);
+    keep_an_offered_xml_mode();
+}
+
+void ExportFormController::keep_an_offered_xml_mode() {
+    if (!xml_mode_label(form_model_->xml_mode()))
+        form_model_->set_xml_mode(
+            models::exporters::xml_export_mode_from_name(models::DEFAULT_XML_MODE).value_or(XmlMode::OTIO));
+}
 
 void ExportFormController::on_media_changed(const std::shared_ptr<splicora::MediaContainer>& container) {
     if (!container) {
         form_model_->reset_to_defaults(nullptr, export_preferences_);
+        keep_an_offered_xml_mode();
         form_model_->set_total_duration(std::nullopt);
         form_model_->set_source_paths({});
         handle_form_state_changed();  // without the joined duration the reset's verdict is stale
@@ -146,6 +156,7 @@ void ExportFormController::on_media_changed(const std::shared_ptr<splicora::Medi
         return;
     }
     form_model_->reset_to_defaults(container, export_preferences_);
+    keep_an_offered_xml_mode();
     update_track_labels(container);
     if (project_model_) {
         form_model_->set_cuts(project_model_->cuts_model()->get_cuts());
@@ -343,7 +354,10 @@ void ExportFormController::set_xml_mode(int mode_value) {
 
 void ExportFormController::set_xml_ripple_mode(bool enabled) { form_model_->set_xml_ripple_mode(enabled); }
 
-void ExportFormController::reset_to_defaults() { form_model_->apply_defaults(export_preferences_); }
+void ExportFormController::reset_to_defaults() {
+    form_model_->apply_defaults(export_preferences_);
+    keep_an_offered_xml_mode();
+}
 
 // ---- presets and preferences ----------------------------------------------------------------------
 
@@ -371,6 +385,7 @@ void ExportFormController::apply_preset(const QString& name) {
     if (it == preset_payload_map_.end() || it->second.empty()) return;
     const Json preset = it->second;  // the form's reactions may rebuild the map
     form_model_->apply_preset(preset);
+    keep_an_offered_xml_mode();
 }
 
 void ExportFormController::load_preferences_from_settings() {

@@ -141,6 +141,10 @@ signals:
 
 private:
     void handle_form_state_changed();
+    // A timeline format read from stored preferences, a preset or a project that the form does not
+    // offer (FCPXML and AAF, offered once, have no writer) becomes the default format, so that the
+    // box never shows nothing.
+    void keep_an_offered_xml_mode();
     void on_cuts_changed(const models::GlobalCutList& cuts);
     void on_track_data_changed();
     void update_track_labels(const std::shared_ptr<splicora::MediaContainer>& container);

@@ -120,6 +120,25 @@ QString error_text_or_default(const QVariant& error, const QString& path = {}) {
     return text.isEmpty() ? QString::fromLatin1(FAILED_TO_OPEN_MEDIA) : text;
 }
 
+// Why the file cannot be one of the files of a join whatever the others are: a still picture, or
+// nothing that runs for a time; empty when it can.
+QString why_no_file_of_a_join(const splicora::MediaContainer& container) {
+    const QString name = QFileInfo(QString::fromStdString(container.path)).fileName();
+    if (container.video_stream && container.audio_tracks.empty()) {
+        // Single pictures are read by the image demuxers ("image2", "png_pipe", ...), and a still
+        // picture in another container is a video of one frame.
+        const std::string demuxer =
+            container.av_container && container.av_container->iformat ? container.av_container->iformat->name : "";
+        const bool image_demuxer =
+            demuxer == "image2" || (demuxer.size() > 5 && demuxer.compare(demuxer.size() - 5, 5, "_pipe") == 0);
+        if (image_demuxer || container.video_frame_times_pts.size() <= 1)
+            return QString::fromLatin1(JOIN_STILL_IMAGE).arg(name);
+    }
+    if ((!container.video_stream && container.audio_tracks.empty()) || container.duration <= splicora::Fraction(0))
+        return QString::fromLatin1(JOIN_NO_DURATION).arg(name);
+    return {};
+}
+
 // Extensions of the files the repair can mend (compared in lower case).
 bool has_mp4_family_extension(const QString& path) {
     const QString lower = path.toLower();
@@ -745,12 +764,14 @@ bool MediaSessionController::addMedia(const QVariant& source) {
             QString why;
             if (!first.isEmpty()) {
                 const auto container = result[0].value<std::shared_ptr<splicora::MediaContainer>>();
+                why = why_no_file_of_a_join(*container);
                 splicora::AudioExportInfo audio;
                 for (std::size_t i = 0; i < container->audio_tracks.size(); ++i)
                     audio.output_tracks.emplace_back(splicora::AudioExportSettings{"passthru"});
                 try {
-                    why = QString::fromStdString(
-                        models::join_incompatibility(first.toStdString(), added.toStdString(), false, &audio));
+                    if (why.isEmpty())
+                        why = QString::fromStdString(
+                            models::join_incompatibility(first.toStdString(), added.toStdString(), false, &audio));
                 } catch (const std::exception& e) {
                     why = QString::fromStdString(e.what());
                 }

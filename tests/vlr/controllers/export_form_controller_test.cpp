@@ -7,6 +7,7 @@
 
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -18,6 +19,7 @@
 #include "vlr/models/cuts/undo_model.h"
 #include "vlr/models/export/export_configuration_model.h"
 #include "vlr/models/export/export_form_model.h"
+#include "vlr/models/exporters/otio_export.h"
 #include "vlr/models/project/project_model.h"
 #include "vlr/models/settings/settings_model.h"
 #include "vlr/models/timeline/timeline_track_names.h"
@@ -327,6 +329,39 @@ TEST(ExportFormController, PresetOptionsOrderAndPreferences) {
     rig.controller.reset_to_defaults();
     EXPECT_EQ(rig.form.video_mode(), splicora::VideoExportMode::RECODE);
     EXPECT_EQ(rig.form.video_quality_index(), 5);
+}
+
+// A timeline format the form does not offer, stored by an older version in the preferences, a preset
+// or a project, becomes the default format, one of the offered.
+TEST(ExportFormController, AStoredFormatThatIsNotOfferedFallsBackToTheDefault) {
+    for (const char* stored : {"FCPX", "AAF"}) {
+        SCOPED_TRACE(stored);
+        Rig rig(std::string("export_form_unoffered_") + stored);
+        rig.settings.set_export_preference("xml_mode", stored);
+        rig.settings.save_export_preset("Old", {{"xml_mode", stored}});
+        models::ProjectModel project;
+        follow(project, rig.controller);
+        ASSERT_TRUE(project.open_media(media::video_with_audio("64x48", 48000)->path));
+        const auto offered = values_of(rig.controller._get_xml_mode_options());
+        const auto shown = [&] {
+            return std::find(offered.begin(), offered.end(), std::to_string(rig.controller._get_xml_mode())) !=
+                   offered.end();
+        };
+        EXPECT_EQ(rig.form.xml_mode(), XmlMode::OTIO) << "from the preferences";
+        EXPECT_TRUE(shown());
+        rig.controller.set_xml_mode(2);
+        rig.controller.reset_to_defaults();
+        EXPECT_EQ(rig.form.xml_mode(), XmlMode::OTIO) << "the reset slot";
+        rig.controller.set_xml_mode(5);
+        rig.controller.apply_preset("Old");
+        EXPECT_EQ(rig.form.xml_mode(), XmlMode::OTIO) << "from a preset";
+        rig.controller.set_xml_mode(5);
+        Json section = rig.controller.save_state();
+        section["xml_mode"] = models::exporters::to_value(*models::exporters::xml_export_mode_from_name(stored));
+        rig.controller.load_state(section);
+        EXPECT_EQ(rig.form.xml_mode(), XmlMode::OTIO) << "from a project";
+        EXPECT_TRUE(shown());
+    }
 }
 
 TEST(ExportFormController, SectionRoundTripsThroughAProjectFile) {

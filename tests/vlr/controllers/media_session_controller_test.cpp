@@ -202,6 +202,43 @@ TEST(MediaSession, AFailedAdditionShowsNoErrorAndAcceptsTheNext) {
     ASSERT_TRUE(test::spin_until([&] { return w.join()->file_count() == 2; }));
 }
 
+// A still picture, or a file with nothing that runs for a time, is no file of a join: it is refused
+// when it is added, saying why, and the list stays as it was.
+TEST(MediaSession, AJoinRefusesStillImagesAndFilesWithoutADuration) {
+    Workspace w("ws_join_no_stills");
+    const fs::path path = clip("join_stills.mp4", "1");
+    w.open(path);
+    const fs::path cues = w.in_dir("join_cues.srt");
+    test::write_text(cues, "1\n00:00:00,000 --> 00:00:01,000\nHello\n");
+    const fs::path subtitles = w.in_dir("join_subtitles_only.mkv");
+    ASSERT_EQ(test::run_process({"ffmpeg", "-v", "error", "-y", "-i", cues.string(), "-c:s", "srt", subtitles.string()})
+                  .exit_code,
+              0);
+    const std::string still = ": it is a still image, and only video and audio recordings can be joined";
+    const std::vector<std::pair<fs::path, std::string>> rows = {
+        {test::ffmpeg_fixture("join_still.png", {"-f", "lavfi", "-i", "color=red:size=64x48", "-frames:v", "1"}),
+         still},
+        {test::ffmpeg_fixture("join_still.jpg", {"-f", "lavfi", "-i", "color=blue:size=64x48", "-frames:v", "1"}),
+         still},
+        {test::ffmpeg_fixture("join_one_frame.mkv", {"-f", "lavfi", "-i", "color=green:size=64x48", "-frames:v", "1",
+                                                     "-c:v", "libx264", "-pix_fmt", "yuv420p"}),
+         still},
+        {subtitles, ": it holds no video or audio that runs for a time"},
+    };
+    for (const auto& [file, why] : rows) {
+        SCOPED_TRACE(file.filename().string());
+        QString refusal;
+        const auto connection = QObject::connect(&w.workspace, &AppWorkspaceController::joinAddFailed, &w.workspace,
+                                                 [&](const QString& text) { refusal = text; });
+        ASSERT_TRUE(w.workspace.addMedia(path_arg(file)));
+        ASSERT_TRUE(test::spin_until([&] { return !refusal.isEmpty(); }));
+        QObject::disconnect(connection);
+        EXPECT_EQ(refusal.toStdString(), "Cannot join " + file.filename().string() + why);
+        EXPECT_EQ(w.join_paths(), std::vector<std::string>{path.string()});
+        EXPECT_TRUE(w.wait_for("ready"));
+    }
+}
+
 TEST(MediaSession, CloseWhileAnOpenRunsStillAttachesThatOpen) {
     Workspace w("ws_load_close");
     const fs::path before = clip("load_close_a.mp4", "1");
