@@ -3,8 +3,9 @@ import QtQuick.Controls
 
 // The current tutorial hint of the hint manager, shown beside the item whose objectName its table
 // names. The target is looked up in the window's item tree; a hint whose target is not on screen
-// waits until the target shows up. The bubble never covers its target or another popup and stays
-// hidden while a modal dialog is open. "Got it" dismisses the hint for good.
+// waits until the target shows up. The bubble never covers its target, another popup or any control,
+// stays inside the window and is hidden while a modal dialog is open. "Got it" dismisses the hint
+// for good.
 Item {
     id: overlay
     objectName: "hintOverlay"
@@ -54,8 +55,9 @@ Item {
     }
 
     // What else the popups' layer shows: whether a modal dialog is open (its dimmer covers the whole
-    // layer) and the rectangles of the other popups (dialogs, menus, tooltips), in this item's
-    // coordinates.
+    // layer) and the rectangles of the other popups (dialogs, menus), in this item's coordinates.
+    // The tooltip is left out: it comes and goes under the pointer, and a bubble that made way for it
+    // would move away from under the pointer that is on its way to "Got it".
     function othersOnTheLayer() {
         var result = {
             "modal": false,
@@ -64,10 +66,12 @@ Item {
         var layer = overlay.parent;
         if (!layer)
             return result;
+        var tip = overlay.ToolTip.toolTip;
+        var tipItem = tip && tip.contentItem ? tip.contentItem.parent : null;
         var kids = layer.children;
         for (var i = 0; i < kids.length; ++i) {
             var c = kids[i];
-            if (c === overlay || !c.visible || c.opacity <= 0 || c.width <= 0 || c.height <= 0)
+            if (c === overlay || c === tipItem || !c.visible || c.opacity <= 0 || c.width <= 0 || c.height <= 0)
                 continue;
             var p = c.mapToItem(overlay, 0, 0);
             if (p.x <= 0 && p.y <= 0 && p.x + c.width >= overlay.width && p.y + c.height >= overlay.height)
@@ -78,13 +82,82 @@ Item {
         return result;
     }
 
+    // Whether the item is a control the user works with: a button of any kind (check boxes, radio
+    // buttons, switches, tabs and menu items included), a text field or area, a combo box, a slider,
+    // dial or spin box. Told apart by the properties each kind has.
+    function isControl(item) {
+        return item.autoExclusive !== undefined || item.placeholderText !== undefined || (item.displayText !== undefined && item.popup !== undefined) || (item.stepSize !== undefined && item.from !== undefined);
+    }
+    // Whether the item shows a text of its own (a label, a plain text).
+    function isText(item) {
+        return typeof item.text === "string" && item.text.length > 0 && item.contentWidth !== undefined && item.font !== undefined;
+    }
+
+    function intersection(a, b) {
+        var x = Math.max(a.x, b.x), y = Math.max(a.y, b.y);
+        var r = Math.min(a.x + a.width, b.x + b.width), btm = Math.min(a.y + a.height, b.y + b.height);
+        return r > x && btm > y ? Qt.rect(x, y, r - x, btm - y) : null;
+    }
+
+    // The rectangles of the controls and of the texts on screen below `item` (this overlay's own
+    // left out), in this item's coordinates, each cut to the views that clip it: what is scrolled
+    // out of its view is not on screen. A text's rectangle is the part its letters take.
+    function collectBlockers(item, clipRect, found) {
+        if (!item || item === overlay || !item.visible || item.opacity <= 0)
+            return;
+        var control = isControl(item);
+        var text = !control && isText(item);
+        var rect = null;
+        if (control || text || item.clip) {
+            var p = item.mapToItem(overlay, 0, 0);
+            rect = Qt.rect(p.x, p.y, item.width, item.height);
+        }
+        if (control || text) {
+            if (text) {
+                var w = Math.min(item.width, item.contentWidth), h = Math.min(item.height, item.contentHeight);
+                var dx = item.horizontalAlignment === Text.AlignRight ? item.width - w : item.horizontalAlignment === Text.AlignHCenter ? (item.width - w) / 2 : 0;
+                var dy = item.verticalAlignment === Text.AlignBottom ? item.height - h : item.verticalAlignment === Text.AlignVCenter ? (item.height - h) / 2 : 0;
+                rect = Qt.rect(rect.x + dx, rect.y + dy, w, h);
+            }
+            var shownPart = clipRect ? intersection(rect, clipRect) : (rect.width > 0 && rect.height > 0 ? rect : null);
+            if (shownPart)
+                (control ? found.controls : found.texts).push(shownPart);
+            if (control)
+                return;  // a control's parts are the control
+        }
+        if (item.clip) {
+            clipRect = clipRect ? intersection(clipRect, rect) : rect;
+            if (!clipRect)
+                return;
+        }
+        var kids = item.children;
+        for (var i = 0; i < kids.length; ++i)
+            collectBlockers(kids[i], clipRect, found);
+    }
+
     function intersects(a, b) {
         return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
     }
 
-    // Puts the bubble beside the target, inside the window, over neither the target nor another
-    // popup: on the side the hint asks for, else the other one, else to the right or the left. Where
-    // none of them is free the bubble waits hidden; while a modal dialog is open it is hidden too.
+    // How far the rectangle lies from the target: the gap between their edges, then (a little) the
+    // distance between their centres, so that of two places equally near the one in line wins.
+    function distanceTo(r, t) {
+        var dx = Math.max(0, t.x - (r.x + r.width), r.x - (t.x + t.width));
+        var dy = Math.max(0, t.y - (r.y + r.height), r.y - (t.y + t.height));
+        var cx = (r.x + r.width / 2) - (t.x + t.width / 2), cy = (r.y + r.height / 2) - (t.y + t.height / 2);
+        return Math.sqrt(dx * dx + dy * dy) + 0.05 * Math.sqrt(cx * cx + cy * cy);
+    }
+
+    // The last search's inputs and outcome: the search runs again only when one of them changed.
+    property string lastSearch: ""
+    property var lastPlace: null
+    // The hint the bubble is placed for.
+    property string placedHint: ""
+
+    // Puts the bubble beside the target, inside the window, over neither the target, another popup
+    // nor any control (and, where it can, over no text either); see findPlace. Where no place is
+    // free the bubble waits hidden; while a modal dialog is open it is hidden too. While the pointer
+    // is on the bubble it stays where it is.
     function place() {
         if (!target)
             return;
@@ -96,32 +169,125 @@ Item {
         highlight.y = p.y - 3;
         highlight.width = target.width + 6;
         highlight.height = target.height + 6;
-        var m = 4, gap = 10, w = bubble.width, h = bubble.height;
-        var anchor = hint.targetAnchor;
-        var cx = anchor === "left" ? p.x : anchor === "right" ? p.x + target.width : p.x + target.width / 2;
-        var hx = Math.max(m, Math.min(overlay.width - w - m, cx - w / 2));
-        var vy = Math.max(m, Math.min(overlay.height - h - m, p.y + target.height / 2 - h / 2));
-        var above = Qt.rect(hx, p.y - h - gap, w, h);
-        var below = Qt.rect(hx, p.y + target.height + gap, w, h);
-        var sides = [Qt.rect(p.x + target.width + gap, vy, w, h), Qt.rect(p.x - w - gap, vy, w, h)];
-        var candidates = (hint.position === "below" ? [below, above] : [above, below]).concat(sides);
-        for (var i = 0; i < candidates.length; ++i) {
-            var r = candidates[i];
-            if (r.x < m || r.y < m || r.x + w > overlay.width - m || r.y + h > overlay.height - m)
-                continue;
-            if (intersects(r, t))
-                continue;
-            var free = true;
-            for (var j = 0; j < others.rects.length && free; ++j)
-                free = !intersects(r, others.rects[j]);
-            if (!free)
-                continue;
-            bubble.x = r.x;
-            bubble.y = r.y;
-            placed = true;
+        if (dialogOpen || (placed && bubble.visible && bubbleHover.hovered && placedHint === hint.id))
             return;
+        var found = {
+            "controls": [],
+            "texts": []
+        };
+        collectBlockers(searchRoot, null, found);
+        var hard = others.rects.concat(found.controls);
+        var w = bubble.width, h = bubble.height;
+        var key = [t.x, t.y, t.width, t.height, w, h, overlay.width, overlay.height, hint.id].join(",") + "|" + hard.concat(found.texts).map(function (r) {
+                return [r.x, r.y, r.width, r.height].join(",");
+            }).join(";");
+        if (key !== lastSearch) {
+            lastSearch = key;
+            lastPlace = findPlace(t, hard, found.texts, w, h, !isControl(target));
         }
-        placed = false;
+        if (lastPlace) {
+            bubble.x = lastPlace.x;
+            bubble.y = lastPlace.y;
+        }
+        placed = lastPlace !== null;
+        placedHint = placed ? hint.id : "";
+    }
+
+    // Where a bubble of w x h goes for the target rectangle t, or null. Tried in turn, each first
+    // over no text and then over texts too (never over a control, another popup or the target):
+    // the side the hint asks for, the other one, right and left of the target; the nearest free
+    // place around it. Then, for a target that is no control itself (the waveform, the transcript),
+    // a free part of the target, near its edge on the hint's side; last the nearest free place in
+    // the window.
+    function findPlace(t, hard, texts, w, h, targetIsArea) {
+        var m = 4, gap = 10, W = overlay.width, H = overlay.height;
+        var all = hard.concat(texts);
+        function free(r, blockers, coverTarget) {
+            if (r.x < m || r.y < m || r.x + w > W - m || r.y + h > H - m)
+                return false;
+            if (!coverTarget && intersects(r, t))
+                return false;
+            for (var j = 0; j < blockers.length; ++j)
+                if (intersects(r, blockers[j]))
+                    return false;
+            return true;
+        }
+        var anchor = hint.targetAnchor;
+        var cx = anchor === "left" ? t.x : anchor === "right" ? t.x + t.width : t.x + t.width / 2;
+        var hx = Math.max(m, Math.min(W - w - m, cx - w / 2));
+        var vy = Math.max(m, Math.min(H - h - m, t.y + t.height / 2 - h / 2));
+        var above = Qt.rect(hx, t.y - h - gap, w, h);
+        var below = Qt.rect(hx, t.y + t.height + gap, w, h);
+        var sides = [Qt.rect(t.x + t.width + gap, vy, w, h), Qt.rect(t.x - w - gap, vy, w, h)];
+        var beside = (hint.position === "below" ? [below, above] : [above, below]).concat(sides);
+        for (var i = 0; i < beside.length; ++i)
+            if (free(beside[i], all, false))
+                return beside[i];
+
+        // Places against the edges of the target and of what lies around it, and on a coarse grid
+        // over the window.
+        var xs = [hx, t.x + t.width + gap, t.x - w - gap, m, W - w - m];
+        var ys = [t.y - h - gap, t.y + t.height + gap, vy, m, H - h - m];
+        var around = Qt.rect(t.x - w - 240, t.y - h - 240, t.width + 2 * w + 480, t.height + 2 * h + 480);
+        for (var b = 0; b < all.length; ++b) {
+            var o = all[b];
+            if (!intersects(o, around))
+                continue;
+            xs.push(o.x + o.width + m, o.x - w - m);
+            ys.push(o.y + o.height + m, o.y - h - m);
+        }
+        for (var gx = m; gx <= W - w - m; gx += 48)
+            xs.push(gx);
+        for (var gy = m; gy <= H - h - m; gy += 48)
+            ys.push(gy);
+        function unique(list, limit) {
+            var seen = {}, out = [];
+            for (var k = 0; k < list.length; ++k) {
+                var v = Math.round(Math.max(m, Math.min(limit, list[k])));
+                if (!seen[v]) {
+                    seen[v] = true;
+                    out.push(v);
+                }
+            }
+            return out;
+        }
+        xs = unique(xs, W - w - m);
+        ys = unique(ys, H - h - m);
+        var outside = [], inside = [];
+        for (var xi = 0; xi < xs.length; ++xi)
+            for (var yi = 0; yi < ys.length; ++yi) {
+                var r = Qt.rect(xs[xi], ys[yi], w, h);
+                if (!intersects(r, t))
+                    outside.push({
+                            "rect": r,
+                            "distance": distanceTo(r, t)
+                        });
+                else if (targetIsArea && r.x >= t.x && r.x + w <= t.x + t.width && r.y >= t.y && r.y + h <= t.y + t.height)
+                    inside.push(r);
+            }
+        outside.sort(function (a, c) {
+                return a.distance - c.distance;
+            });
+        function nearest(blockers, limit) {
+            for (var n = 0; n < outside.length && outside[n].distance <= limit; ++n)
+                if (free(outside[n].rect, blockers, false))
+                    return outside[n].rect;
+            return null;
+        }
+        var spot = nearest(all, 2 * Math.max(h, 120)) || nearest(hard, Math.max(h, 120));
+        if (spot)
+            return spot;
+        if (inside.length > 0) {
+            var edge = hint.position === "below" ? t.y + t.height : t.y;
+            inside.sort(function (a, c) {
+                    return Math.abs(a.y + h / 2 - edge) - Math.abs(c.y + h / 2 - edge) || Math.abs(a.x + w / 2 - cx) - Math.abs(c.x + w / 2 - cx);
+                });
+            for (var pass = 0; pass < 2; ++pass)
+                for (var q = 0; q < inside.length; ++q)
+                    if (free(inside[q], pass === 0 ? all : hard, true))
+                        return inside[q];
+        }
+        return nearest(all, Infinity) || nearest(hard, Infinity);
     }
 
     onHintChanged: {
@@ -182,6 +348,9 @@ Item {
         onHeightChanged: overlay.relocate()
         radius: 6
         color: Theme.hintFill
+        HoverHandler {
+            id: bubbleHover
+        }
         Column {
             id: column
             x: 12

@@ -19,9 +19,12 @@ namespace vlr::test::scene {
 struct AppScene {
     // Hints stay off unless asked for, so that they cover nothing a test looks at. `prepare` may
     // change the settings before the shell starts (after the defaults below).
+    // `reuse`, when given, is the folder of an earlier scene: the program starts again over its
+    // settings file, as after a restart.
     explicit AppScene(const std::string& name, bool hints = false,
-                      const std::function<void(models::SettingsModel&)>& prepare = {})
-        : dir(scratch_dir(name)), settings(dir / "settings.conf", dir / "keysets") {
+                      const std::function<void(models::SettingsModel&)>& prepare = {},
+                      const std::filesystem::path& reuse = {})
+        : dir(reuse.empty() ? scratch_dir(name) : reuse), settings(dir / "settings.conf", dir / "keysets") {
         use_the_programs_style();
         // Not a first start: no consent questions, nothing asked of the network.
         settings.set_check_updates_on_startup(false);

@@ -1,9 +1,18 @@
 // The hint overlay over the real hint manager: the current hint appears beside the item its table
-// names, and "Got it" retires it for good.
+// names, over no control, no other popup and not over its target, inside the window, and "Got it"
+// retires it for good, stored at once.
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
+#include <QTest>
 
+#include <functional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app_scene.h"
 #include "scene_harness.h"
 #include "support/fixtures.h"
 #include "support/qt_support.h"
@@ -63,6 +72,258 @@ TEST(HintOverlayScene, TheCurrentHintPointsAtItsTargetUntilDismissed) {
     click(window, find(window, "hintDismissButton"));
     EXPECT_TRUE(settings.is_milestone_achieved("made_cut"));
     EXPECT_TRUE(spin_until([&] { return find(window, "hintBubble") == nullptr; }, 2000));
+}
+
+// Whether the item is a control the user works with (what the overlay keeps clear of).
+bool is_control(const QQuickItem* item) {
+    for (const char* type : {"QQuickAbstractButton", "QQuickTextField", "QQuickTextArea", "QQuickComboBox",
+                             "QQuickSpinBox", "QQuickSlider", "QQuickRangeSlider", "QQuickDial"})
+        if (item->inherits(type)) return true;
+    return false;
+}
+
+std::string describe(const QQuickItem* item) {
+    const QString name = item->objectName();
+    const QString text = item->property("text").toString();
+    return (name.isEmpty() ? std::string(item->metaObject()->className()) : name.toStdString()) +
+           (text.isEmpty() ? "" : " \"" + text.toStdString() + "\"");
+}
+
+// The visible, enabled controls of the window with the part of each that the views clipping it
+// leave on screen, in window coordinates; those below `except` left out.
+std::vector<std::pair<std::string, QRectF>> controls_on_screen(QQuickWindow* window, const QQuickItem* except) {
+    std::vector<std::pair<std::string, QRectF>> out;
+    std::function<void(QQuickItem*, QRectF)> walk = [&](QQuickItem* item, QRectF clip) {
+        if (!item->isVisible() || item->opacity() <= 0 || item == except) return;
+        const QRectF rect = scene_rect(item);
+        if (is_control(item)) {
+            if (const QRectF part = rect.intersected(clip); item->isEnabled() && !part.isEmpty())
+                out.emplace_back(describe(item), part);
+            return;
+        }
+        if (item->clip()) clip = clip.intersected(rect);
+        if (clip.isEmpty()) return;
+        for (QQuickItem* child : item->childItems()) walk(child, clip);
+    };
+    walk(window->contentItem(), QRectF(0, 0, window->width(), window->height()));
+    return out;
+}
+
+// What is wrong with the place of the hint's bubble: outside the window, over its target, over
+// another popup or over a control that is not the hint's own. One line per problem.
+std::vector<std::string> placement_problems(QQuickWindow* window, QQuickItem* bubble, QQuickItem* target) {
+    std::vector<std::string> problems;
+    const QRectF at = scene_rect(bubble);
+    if (!QRectF(0, 0, window->width(), window->height()).contains(at)) problems.push_back("outside the window");
+    if (target && at.intersects(scene_rect(target))) problems.push_back("over its target " + describe(target));
+    QQuickItem* hint_overlay = bubble->parentItem();
+    for (const auto& [name, rect] : controls_on_screen(window, hint_overlay))
+        if (at.intersects(rect)) problems.push_back("over " + name);
+    // The other popups on the popups' layer (a full-window dimmer would hide the bubble).
+    if (QQuickItem* layer = hint_overlay->parentItem()) {
+        for (QQuickItem* other : layer->childItems()) {
+            if (other == hint_overlay || !other->isVisible() || other->opacity() <= 0) continue;
+            if (at.intersects(scene_rect(other))) problems.push_back("over the popup " + describe(other));
+        }
+    }
+    return problems;
+}
+
+// Around the target button, every place beside it is taken by other controls: the bubble still
+// finds a free place, over none of them.
+constexpr char CROWDED_SCENE[] = R"(
+import QtQuick
+import QtQuick.Controls
+import "common"
+ThemedWindow {
+    id: root
+    property var hints: null
+    Grid {
+        x: 150; y: 200
+        columns: 7
+        Repeater {
+            model: 35
+            Button {
+                objectName: index === 17 ? "cutActionButton" : "crowd" + index
+                text: index === 17 ? "Cut" : "Other " + index
+                width: 100; height: 40
+            }
+        }
+    }
+    HintOverlay {
+        parent: Overlay.overlay
+        anchors.fill: parent
+        hintManager: root.hints
+        searchRoot: root.contentItem.parent
+    }
+}
+)";
+
+TEST(HintOverlayScene, ACrowdedTargetGetsItsHintInAFreePlace) {
+    if (rerun_under_xvfb()) return;
+    const auto dir = scratch_dir("scene_hints_crowded");
+    models::SettingsModel settings(dir / "settings.conf", dir / "keysets");
+    settings.set_hints_enabled(true);
+    models::HintManager hints(&settings);
+    hints.register_hints();
+    hints.set_speechless_panel_open(true);
+    hints.set_has_selection(true);
+    ASSERT_EQ(hints.currentHint().toMap()["id"].toString(), "made_cut");
+
+    SceneEngine scene;
+    QQuickWindow* window = scene.load_text(CROWDED_SCENE, {{"hints", QVariant::fromValue<QObject*>(&hints)}});
+    ASSERT_NE(window, nullptr);
+    for (const auto& [w, h] : {std::pair{1280, 800}, std::pair{960, 600}}) {
+        SCOPED_TRACE(w);
+        show(window, w, h);
+        settle(window, 300);
+        QQuickItem* bubble = wait_for(window, "hintBubble");
+        ASSERT_NE(bubble, nullptr);
+        EXPECT_EQ(as_lines(placement_problems(window, bubble, find(window, "cutActionButton"))), "");
+        grab(window, "hint_overlay_crowded_" + std::to_string(w));
+    }
+}
+
+// The real window from a fresh start, at both common sizes: every hint the first steps of an edit
+// bring up sits over no control, no popup and not over its target, inside the window; each is
+// retired with "Got it".
+struct HintWalk : ::testing::Test {
+    std::unique_ptr<AppScene> app;
+    QQuickWindow* window = nullptr;
+    QObject* ws = nullptr;
+    QObject* hints = nullptr;
+    std::vector<std::string> seen;
+
+    static std::string clip() {
+        return ffmpeg_fixture("scene_first_use_10s_30fps.mp4",
+                              {"-f", "lavfi", "-i", "testsrc2=size=320x180:rate=30:duration=10", "-f", "lavfi", "-i",
+                               "sine=frequency=440:sample_rate=48000:duration=10", "-c:v", "libx264", "-preset",
+                               "ultrafast", "-g", "30", "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest"})
+            .string();
+    }
+    void start(int width, int height, const std::filesystem::path& reuse = {}) {
+        app = std::make_unique<AppScene>("scene_hint_walk", true, nullptr, reuse);
+        window = app->window;
+        ASSERT_NE(window, nullptr);
+        show(window, width, height);
+        ws = window->property("appWorkspaceController").value<QObject*>();
+        ASSERT_NE(ws, nullptr);
+        hints = ws->property("hintManager").value<QObject*>();
+        ASSERT_NE(hints, nullptr);
+        ASSERT_TRUE(open_source(window, clip()));
+        ASSERT_TRUE(spin_until(
+            [&] { return find(window, "waveformCanvas0") && ws->property("mediaStatus").toString() == "ready"; },
+            20000));
+        settle(window, 200);
+    }
+    QString current() const { return hints->property("currentHint").toMap()["id"].toString(); }
+    // Checks and retires the hints that show one after another, until none is current. A hint whose
+    // target is not on screen in this state (a panel not open) is retired without a look.
+    void check_and_dismiss_all(const std::string& size) {
+        for (int n = 0; n < 12; ++n) {
+            const QVariantMap hint = hints->property("currentHint").toMap();
+            if (hint.isEmpty()) return;
+            const QString id = hint["id"].toString();
+            QQuickItem* target = find(window, hint["targetObjectName"].toString());
+            if (!target || !shown(target)) {
+                QMetaObject::invokeMethod(hints, "dismissHint", Q_ARG(QString, id));
+                continue;
+            }
+            QQuickItem* bubble = wait_for(window, "hintBubble", 3000);
+            ASSERT_NE(bubble, nullptr) << id.toStdString() << " has its target on screen but shows no bubble";
+            settle(window, 250);  // the overlay follows the layout on its tick
+            EXPECT_EQ(as_lines(placement_problems(window, bubble, target)), "") << id.toStdString() << " at " << size;
+            grab(window, "hint_walk_" + size + "_" + id.toStdString());
+            seen.push_back(id.toStdString());
+            ASSERT_TRUE(click(window, find(window, "hintDismissButton")));
+            ASSERT_TRUE(spin_until([&] { return current() != id; }, 2000)) << id.toStdString();
+        }
+    }
+};
+
+TEST_F(HintWalk, EveryHintOfTheFirstStepsSitsOverNoControl) {
+    if (rerun_under_xvfb()) return;
+    for (const auto& [w, h] : {std::pair{1280, 800}, std::pair{1920, 1080}}) {
+        const std::string size = std::to_string(w) + "x" + std::to_string(h);
+        SCOPED_TRACE(size);
+        seen.clear();
+        ASSERT_NO_FATAL_FAILURE(start(w, h));
+        const std::vector<std::pair<std::string, std::function<void()>>> steps = {
+            {"opened", [] {}},
+            {"selected",
+             [&] {
+                 QObject* timeline = ws->property("timelineBackend").value<QObject*>();
+                 QMetaObject::invokeMethod(timeline, "setSelection", Q_ARG(double, 2.0), Q_ARG(double, 3.0));
+             }},
+            {"cut", [&] { key(window, Qt::Key_X); }},
+            {"skipping cuts", [&] { click(window, find(window, "skipCutsToggle")); }},
+            {"zoomed in", [&] { click(window, find(window, "zoomInButton")); }},
+            {"looping",
+             [&] { QMetaObject::invokeMethod(ws, "loopSelectionRange", Q_ARG(double, 5.0), Q_ARG(double, 6.0)); }},
+            {"speechless tab", [&] { click(window, find(window, "speechlessToolItem")); }},
+            {"frame strip",
+             [&] {
+                 click(window, find(window, "viewOptionsButton"));
+                 click(window, wait_for(window, "viewFrameStripItem"));
+             }},
+            {"transcribe page", [&] { QMetaObject::invokeMethod(window, "showPage", Q_ARG(QVariant, "transcribe")); }},
+        };
+        for (const auto& [name, step] : steps) {
+            SCOPED_TRACE(name);
+            step();
+            // The pointer out of the way, so that no tooltip shows.
+            QTest::mouseMove(window, QPoint(window->width() / 3, window->height() / 3));
+            settle(window, 300);
+            ASSERT_NO_FATAL_FAILURE(check_and_dismiss_all(size));
+        }
+        const std::set<std::string> shown_ids(seen.begin(), seen.end());
+        for (const char* id :
+             {"waveform_selection", "silence_threshold_picker", "made_cut", "uncut_selection", "skip_cuts_toggle",
+              "undo_history", "zoom_controls", "export_button", "speechless_clear_checkbox", "speechless_apply",
+              "frame_strip", "transcription_engine", "view_customization"})
+            EXPECT_TRUE(shown_ids.count(id)) << id << " was not shown; shown: " << as_lines(seen);
+        app.reset();
+    }
+}
+
+// "Got it" on the silence picker's hint is in the settings file at once, and after a restart over
+// that file the hint stays retired while its panel is open.
+TEST_F(HintWalk, TheDismissedPickerHintStaysRetiredAfterARestart) {
+    if (rerun_under_xvfb()) return;
+    ASSERT_NO_FATAL_FAILURE(start(1280, 800));
+    // The hints before it retired; the silence tab of the detections is open.
+    ASSERT_TRUE(spin_until([&] { return current() == "waveform_selection"; }, 3000)) << current().toStdString();
+    QMetaObject::invokeMethod(hints, "dismissHint", Q_ARG(QString, "waveform_selection"));
+    ASSERT_TRUE(spin_until([&] { return current() == "silence_threshold_picker"; }, 3000)) << current().toStdString();
+    QQuickItem* bubble = wait_for(window, "hintBubble");
+    ASSERT_NE(bubble, nullptr);
+    // The pointer on its way to "Got it" passes over the controls around; the bubble stays put.
+    QQuickItem* got_it = find(window, "hintDismissButton");
+    ASSERT_NE(got_it, nullptr);
+    const QPoint aim = point_in(got_it);
+    QTest::mouseMove(window, point_in(find(window, "silenceThresholdPickerButton")));
+    settle(window, 400);
+    QTest::mouseMove(window, aim);
+    settle(window, 400);
+    EXPECT_EQ(point_in(got_it), aim);
+    ASSERT_TRUE(click(window, got_it));
+    EXPECT_NE(current(), "silence_threshold_picker");
+    const models::SettingsModel stored(app->dir / "settings.conf", app->dir / "keysets");
+    EXPECT_TRUE(stored.is_milestone_achieved("silence_threshold_picker"));
+
+    const auto dir = app->dir;
+    app.reset();
+    ASSERT_NO_FATAL_FAILURE(start(1280, 800, dir));
+    ASSERT_TRUE(find(window, "silenceThresholdPickerButton") && shown(find(window, "silenceThresholdPickerButton")));
+    // Through the detection tabs and back: the panel's flags go and come back.
+    ASSERT_TRUE(click(window, find(window, "speechlessToolItem")));
+    ASSERT_TRUE(click(window, find(window, "silenceToolItem")));
+    for (int tick = 0; tick < 10; ++tick) {
+        settle(window, 100);
+        EXPECT_NE(current(), "silence_threshold_picker");
+        if (QQuickItem* shown_bubble = find(window, "hintBubble"))
+            EXPECT_NE(text_of(find(window, "hintMessage")), "Use the visual picker to set the silence threshold");
+    }
 }
 
 }  // namespace
