@@ -38,11 +38,23 @@ ThemedWindow {
     readonly property string currentPageKey: currentPageIndex >= 0 && currentPageIndex < tabModel.length ? tabModel[currentPageIndex].key : ""
 
     readonly property var ws: appWorkspaceController
-    // While a dialog or popup is open the editing keys stay with it (Escape closes it, typing goes
-    // into its fields).
-    readonly property bool popupOpen: historyPopup.visible || saveFailed.visible || repairOffer.visible || unsavedDialog.visible || noticeDialog.visible || firstStartDialog.visible || openMenu.visible || viewMenu.visible || helpMenu.visible || isOpen(exportLoader) || isOpen(repairLoader) || isOpen(settingsLoader) || isOpen(feedbackLoader)
-    function isOpen(loader) {
-        return !!loader.item && !!loader.item.visible;
+    // While a dialog, a question, a menu or any other popup is open the editing keys stay with it
+    // (Escape closes it, typing goes into its fields). Every popup shows on the window's overlay, so
+    // whatever is shown there counts but the toast, the tutorial hint and the tooltip: a popup added
+    // anywhere in the scene counts without being named here.
+    readonly property bool popupOpen: {
+        const layer = Overlay.overlay;
+        if (!layer)
+            return false;
+        const tip = pages.ToolTip.toolTip;
+        const tipItem = tip && tip.contentItem ? tip.contentItem.parent : null;
+        const kids = layer.children;
+        for (let i = 0; i < kids.length; ++i) {
+            const kid = kids[i];
+            if (kid.visible && kid !== toast && kid !== hintOverlay && kid !== tipItem)
+                return true;
+        }
+        return false;
     }
     readonly property bool hasMedia: !!ws && ws.mediaDuration > 0
     property string openError: ""
@@ -999,6 +1011,7 @@ ThemedWindow {
     }
 
     HintOverlay {
+        id: hintOverlay
         parent: Overlay.overlay
         anchors.fill: parent
         z: 999

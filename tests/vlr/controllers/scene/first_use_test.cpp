@@ -7,6 +7,8 @@
 #include <QQuickItem>
 #include <QTest>
 
+#include <algorithm>
+
 #include "app_scene.h"
 #include "scene_harness.h"
 #include "support/fixtures.h"
@@ -112,6 +114,47 @@ TEST_F(FirstUse, SpaceAfterClickingEachToolbarButtonPlaysAndAddsNoCut) {
     const int before = cut_count();
     key(window, Qt::Key_X);
     EXPECT_EQ(cut_count(), before + 1);
+}
+
+// Every popup of the scene (dialogs, questions, menus, the history, the picker), found in the scene
+// itself so that none can be left out: while one is open the window's keys do nothing.
+TEST_F(FirstUse, TheWindowKeysDoNothingWhileAnyPopupIsOpen) {
+    if (rerun_under_xvfb()) return;
+    ASSERT_NO_FATAL_FAILURE(start(1920, 1080));
+    ASSERT_NO_FATAL_FAILURE(open());
+    std::vector<QObject*> popups;
+    for (QObject* object : window->findChildren<QObject*>())
+        if (object->inherits("QQuickPopup") && !object->inherits("QQuickToolTip")) popups.push_back(object);
+    std::vector<std::string> checked;
+    for (QObject* popup : popups) {
+        const std::string name =
+            popup->objectName().isEmpty() ? popup->metaObject()->className() : popup->objectName().toStdString();
+        SCOPED_TRACE(name);
+        ASSERT_NO_FATAL_FAILURE(pause());
+        ASSERT_NO_FATAL_FAILURE(seek(4.0));
+        select(3.0, 5.0);
+        const int cuts = cut_count();
+        const QVariantList selection = timeline()->property("selectionRange").toList();
+        QMetaObject::invokeMethod(popup, "open");
+        if (!spin_until([&] { return popup->property("visible").toBool(); }, 2000)) continue;
+        settle(window, 150);
+        checked.push_back(name);
+        for (int k : {Qt::Key_Space, Qt::Key_X, Qt::Key_I}) key(window, k);
+        settle(window, 150);
+        EXPECT_FALSE(playing());
+        EXPECT_EQ(cut_count(), cuts);
+        EXPECT_EQ(timeline()->property("selectionRange").toList(), selection);
+        QMetaObject::invokeMethod(popup, "close");
+        EXPECT_TRUE(spin_until([&] { return !popup->property("visible").toBool(); }, 3000));
+        settle(window, 100);
+    }
+    for (const char* name : {"clearTranscriptDialog", "unsavedChangesDialog", "noticeDialog", "exportDialog",
+                             "settingsDialog", "undoHistoryPopup", "thresholdPicker"})
+        EXPECT_NE(std::find(checked.begin(), checked.end(), name), checked.end())
+            << name << " in " << as_lines(checked);
+    // With every popup closed the keys act again.
+    key(window, Qt::Key_Space);
+    EXPECT_TRUE(spin_until([&] { return playing(); }, 3000));
 }
 
 TEST_F(FirstUse, ATextFieldKeepsItsFocusAndTypedKeysStayInIt) {
