@@ -15,14 +15,29 @@ ApplicationWindow {
         return "autoExclusive" in item || ("snapMode" in item && "stepSize" in item);
     }
 
+    // The focus goes only once the press is over: a control that loses the focus while it is still
+    // pressed cancels the press, and the click (made on the release) would be lost.
+    function releaseFocusAfterPress(item) {
+        if (!item.activeFocus || item.focusReason !== Qt.MouseFocusReason)
+            return;
+        if (!item.pressed) {
+            item.focus = false;
+            return;
+        }
+        const released = function () {
+            if (item.pressed)
+                return;
+            item.pressedChanged.disconnect(released);
+            Qt.callLater(releaseFocusAfterPress, item);
+        };
+        item.pressedChanged.connect(released);
+    }
+
     color: Theme.window
     onActiveFocusItemChanged: {
         const item = activeFocusItem;
         if (item && releasesFocusAfterClick(item) && item.focusReason === Qt.MouseFocusReason)
-            Qt.callLater(function () {
-                    if (item.activeFocus && item.focusReason === Qt.MouseFocusReason)
-                        item.focus = false;
-                });
+            Qt.callLater(releaseFocusAfterPress, item);
     }
 
     palette.window: Theme.window

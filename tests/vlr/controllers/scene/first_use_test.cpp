@@ -157,6 +157,40 @@ TEST_F(FirstUse, TheWindowKeysDoNothingWhileAnyPopupIsOpen) {
     EXPECT_TRUE(spin_until([&] { return playing(); }, 3000));
 }
 
+// A click as a hand makes it, the button held down for a moment: the button keeps the focus until
+// it is released, so the click is not lost, and gives it up then, so that Space plays.
+TEST_F(FirstUse, AClickHeldForAMomentRunsItsCommandAndLeavesTheKeysToTheWindow) {
+    if (rerun_under_xvfb()) return;
+    ASSERT_NO_FATAL_FAILURE(start(1920, 1080, true));
+    ASSERT_NO_FATAL_FAILURE(open());
+    QObject* hints = ws->property("hintManager").value<QObject*>();
+    const auto held_click = [&](QQuickItem* button) {
+        ASSERT_NE(button, nullptr);
+        QTest::mouseMove(window, point_in(button));
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, point_in(button));
+        settle(window, 200);
+        EXPECT_TRUE(button->property("pressed").toBool()) << "still pressed while held";
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, point_in(button));
+        settle(window, 100);
+        EXPECT_FALSE(button->hasActiveFocus());
+    };
+    const QString hint = hints->property("currentHint").toMap()["id"].toString();
+    ASSERT_FALSE(hint.isEmpty());
+    ASSERT_NE(wait_for(window, "hintBubble"), nullptr);
+    ASSERT_NO_FATAL_FAILURE(held_click(find(window, "hintDismissButton")));
+    EXPECT_NE(hints->property("currentHint").toMap()["id"].toString(), hint) << "Got it";
+
+    ASSERT_NO_FATAL_FAILURE(seek(4.0));
+    ASSERT_NO_FATAL_FAILURE(held_click(find(window, "markInButton")));
+    EXPECT_FALSE(timeline()->property("selectionRange").toList().isEmpty()) << "Mark in";
+    select(3.0, 5.0);
+    const int cuts = cut_count();
+    ASSERT_NO_FATAL_FAILURE(held_click(find(window, "cutActionButton")));
+    EXPECT_EQ(cut_count(), cuts + 1) << "Cut";
+    key(window, Qt::Key_Space);
+    EXPECT_TRUE(spin_until([&] { return playing(); }, 3000));
+}
+
 TEST_F(FirstUse, ATextFieldKeepsItsFocusAndTypedKeysStayInIt) {
     if (rerun_under_xvfb()) return;
     ASSERT_NO_FATAL_FAILURE(start(1920, 1080));

@@ -306,7 +306,11 @@ TEST_F(HintWalk, TheDismissedPickerHintStaysRetiredAfterARestart) {
     QTest::mouseMove(window, aim);
     settle(window, 400);
     EXPECT_EQ(point_in(got_it), aim);
-    ASSERT_TRUE(click(window, got_it));
+    // Held down for a moment, as a hand clicks: the click is not lost when the press takes a while.
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, aim);
+    settle(window, 200);
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, aim);
+    settle(window, 100);
     EXPECT_NE(current(), "silence_threshold_picker");
     const models::SettingsModel stored(app->dir / "settings.conf", app->dir / "keysets");
     EXPECT_TRUE(stored.is_milestone_achieved("silence_threshold_picker"));
