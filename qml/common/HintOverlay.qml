@@ -193,12 +193,11 @@ Item {
         placedHint = placed ? hint.id : "";
     }
 
-    // Where a bubble of w x h goes for the target rectangle t, or null. Tried in turn, each first
-    // over no text and then over texts too (never over a control, another popup or the target):
-    // the side the hint asks for, the other one, right and left of the target; the nearest free
-    // place around it. Then, for a target that is no control itself (the waveform, the transcript),
-    // a free part of the target, near its edge on the hint's side; last the nearest free place in
-    // the window.
+    // Where a bubble of w x h goes for the target rectangle t, or null; never over a control, another
+    // popup or the target. Tried in turn: the side the hint asks for, the other one, right and left
+    // of the target; the nearest place around it, first one over no text, then one over texts too.
+    // Then, for a target that is no control itself (the waveform, the transcript), a free part of
+    // the target, near its edge on the hint's side; last the nearest free place in the window.
     function findPlace(t, hard, texts, w, h, targetIsArea) {
         var m = 4, gap = 10, W = overlay.width, H = overlay.height;
         var all = hard.concat(texts);
@@ -221,7 +220,7 @@ Item {
         var sides = [Qt.rect(t.x + t.width + gap, vy, w, h), Qt.rect(t.x - w - gap, vy, w, h)];
         var beside = (hint.position === "below" ? [below, above] : [above, below]).concat(sides);
         for (var i = 0; i < beside.length; ++i)
-            if (free(beside[i], all, false))
+            if (free(beside[i], all, false) || free(beside[i], hard, false))
                 return beside[i];
 
         // Places against the edges of the target and of what lies around it, and on a coarse grid
