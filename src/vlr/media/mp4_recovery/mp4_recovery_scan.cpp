@@ -502,6 +502,7 @@ ScanResult scan_interleaved(ByteView mdat_data, const ReferenceInfo& reference,
                                         " access units)");
 
     ScanResult result;
+    result.data_size = mdat_len;
     AudioScanner audio(mdat_data, std::move(pattern_info), options.reference_path, verifier, result.audio_frames,
                        stretches, options);
 
@@ -543,6 +544,7 @@ ScanResult scan_interleaved(ByteView mdat_data, const ReferenceInfo& reference,
 
         const std::int64_t remaining = scan_len - pos;
         if (remaining < QUIET_END_BYTES) break;
+        result.stopped_at = pos;
         if (audio.has_opus() && remaining < QUIET_END_BYTES_OPUS) break;
         if (verifier.active()) {
             verifier.on_nothing_recognised(pos, mdat_len);

@@ -55,6 +55,11 @@ struct ScanResult {
     // Where the pass met data it could not explain and stopped, when that was not the quiet end of
     // the data.
     std::optional<std::int64_t> unexplained_at;
+    // Where the pass stopped at data it could not explain with more of it left than the cut-off
+    // tail of a recording (unexplained_at, or the quieter end a recording with Opus audio allows):
+    // what lies beyond is lost.
+    std::optional<std::int64_t> stopped_at;
+    std::int64_t data_size = 0;  // of the sample data scanned
 
     // The frames of a track, or null when the model has no such track.
     const std::vector<ByteView>* frames_of(TrackId track_id) const;
