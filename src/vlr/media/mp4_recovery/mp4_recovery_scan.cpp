@@ -187,7 +187,7 @@ public:
             opus_reference_ = std::make_unique<OpusReference>(*reference_path);
             opus_reference_path_ = *reference_path;
         }
-        decode_threads_ = std::max(1, options.sizing_threads);
+        decode_threads_ = std::max(1, options.decode_threads);
         is_cancelled_ = options.is_cancelled;
         tracker_.emplace(pattern_info_);
     }
@@ -422,6 +422,11 @@ std::int64_t ScanResult::audio_frame_count() const {
 int default_sizing_threads() {
     constexpr unsigned MAX_SIZING_THREADS = 8;
     return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, MAX_SIZING_THREADS));
+}
+
+int default_decode_threads() {
+    constexpr unsigned MAX_DECODE_THREADS = 32;
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, MAX_DECODE_THREADS));
 }
 
 VideoNALInfo fallback_nal_info() {

@@ -68,6 +68,8 @@ struct ScanResult {
 
 // One per core, at most 8.
 int default_sizing_threads();
+// One per core, at most 32.
+int default_decode_threads();
 
 struct ScanOptions {
     ProgressCallback progress_callback;                   // "Scanning..." reports, then "Scanning complete"
@@ -77,6 +79,9 @@ struct ScanOptions {
     // Threads that size the AAC frames of the stretches between video access units ahead of the
     // scan (the scan then decodes only what they could not size); below 2, the scan sizes alone.
     int sizing_threads = default_sizing_threads();
+    // Threads that make the Opus trial decodes of the gaps' candidates after the pass (each decode
+    // stands alone, so the features do not depend on their number); below 2, the scan's thread alone.
+    int decode_threads = default_decode_threads();
 };
 
 // Fallback NAL statistics, for a scan without a usable reference path.
