@@ -120,6 +120,12 @@ PanelDialog {
             kind: "success"
             text: dialog.status === "completed" && dialog.resultPath.length > 0 ? qsTr("Repaired file saved to %1").arg(dialog.resultPath) : ""
         }
+        StatusText {
+            objectName: "repairWarning"
+            Layout.fillWidth: true
+            kind: "warning"
+            text: dialog.recovery ? dialog.recovery.warningMessage : ""
+        }
     }
 
     footer: DialogButtonBox {

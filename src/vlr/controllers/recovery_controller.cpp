@@ -127,6 +127,12 @@ bool RecoveryController::start_recovery() {
     return true;
 }
 
+QString RecoveryController::_get_warning_message() const {
+    const auto& result = model_->result();
+    if (model_->_get_status() != models::RECOVERY_COMPLETED || !result || !result->warning) return {};
+    return QString::fromStdString(*result->warning);
+}
+
 void RecoveryController::_on_progress_update(int percent, const QString& message, quint64 generation) {
     if (generation != generation_) return;  // a cancelled or replaced repair
     model_->set_progress_percent(percent);

@@ -50,6 +50,9 @@ class RecoveryController : public QObject {
     Q_PROPERTY(QString outputPath READ _get_output_path NOTIFY output_path_changed)
     Q_PROPERTY(QString status READ _get_status NOTIFY status_changed)
     Q_PROPERTY(QString errorMessage READ _get_error_message NOTIFY error_message_changed)
+    // What a completed repair could not recover (it stopped at data it could not read); empty
+    // otherwise. Follows the status: set when it becomes "completed", cleared when it leaves it.
+    Q_PROPERTY(QString warningMessage READ _get_warning_message NOTIFY status_changed)
     Q_PROPERTY(bool canRecover READ _get_can_recover NOTIFY can_recover_changed)
     Q_PROPERTY(int progressPercent READ _get_progress_percent NOTIFY progress_percent_changed)
     Q_PROPERTY(QString progressMessage READ _get_progress_message NOTIFY progress_message_changed)
@@ -71,6 +74,7 @@ public:
     QString _get_output_path() const { return model_->_get_output_path(); }
     QString _get_status() const { return model_->_get_status(); }
     QString _get_error_message() const { return model_->_get_error_message(); }
+    QString _get_warning_message() const;
     bool _get_can_recover() const { return model_->_get_can_recover(); }
     int _get_progress_percent() const { return model_->_get_progress_percent(); }
     QString _get_progress_message() const { return model_->_get_progress_message(); }

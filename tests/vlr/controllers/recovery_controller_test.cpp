@@ -116,11 +116,29 @@ TEST_F(RecoveryControllerTest, ASuccessfulRepairCompletesWithItsOutputPathAndLas
     EXPECT_EQ(controller->_get_progress_message(), "Recovery complete");
     ASSERT_TRUE(controller->model()->result());
     EXPECT_TRUE(controller->model()->result()->success);
+    EXPECT_EQ(controller->_get_warning_message(), "");
     EXPECT_FALSE(controller->_get_can_recover());
     EXPECT_FALSE(controller->start_recovery()) << "a completed repair needs a reset first";
     controller->reset();
     EXPECT_EQ(controller->_get_corrupt_path(), "");
     EXPECT_EQ(controller->_get_status(), "idle");
+}
+
+TEST_F(RecoveryControllerTest, ARepairThatStoppedEarlyCompletesWithItsWarningUntilReset) {
+    set_paths();
+    stub.result.success = true;
+    stub.result.output_path = controller->_get_output_path().toStdString();
+    stub.result.warning = "Only part of the recording could be repaired";
+    EXPECT_EQ(controller->_get_warning_message(), "");
+    ASSERT_TRUE(controller->start_recovery());
+    EXPECT_EQ(controller->_get_warning_message(), "") << "not while it runs";
+    ASSERT_TRUE(finish());
+    EXPECT_EQ(controller->_get_status(), "completed");
+    EXPECT_EQ(controller->_get_error_message(), "");
+    EXPECT_EQ(controller->_get_warning_message().toStdString(), *stub.result.warning);
+    EXPECT_EQ(controller->property("warningMessage").toString().toStdString(), *stub.result.warning);
+    controller->reset();
+    EXPECT_EQ(controller->_get_warning_message(), "");
 }
 
 TEST_F(RecoveryControllerTest, FailuresSetTheErrorAndAllowAnotherStart) {

@@ -266,6 +266,25 @@ bool first_keyframe_decodes(const ScanResult& found, const ReferenceInfo& refere
     return decoded && got;
 }
 
+// The warning of a repair whose scan stopped at `stopped_at` of `data_size` bytes of sample data.
+std::string partial_recovery_warning(const MuxCounts& counts, std::int64_t stopped_at, std::int64_t data_size) {
+    const std::int64_t percent =
+        data_size > 0
+            ? static_cast<std::int64_t>(static_cast<unsigned __int128>(std::max<std::int64_t>(stopped_at, 0)) * 100 /
+                                        static_cast<unsigned __int128>(data_size))
+            : 0;
+    const std::string read = percent < 1 ? std::string("less than 1 %") : std::to_string(percent) + " %";
+    std::string text = PARTIAL_RECOVERY;
+    auto fill = [&](std::string_view key, const std::string& value) {
+        const auto at = text.find(key);
+        if (at != std::string::npos) text.replace(at, key.size(), value);
+    };
+    fill("%1", std::to_string(counts.video_frames));
+    fill("%2", std::to_string(counts.audio_frames));
+    fill("%3", read);
+    return text;
+}
+
 }  // namespace
 
 bool is_same_file(const fs::path& output_path, const fs::path& input) {
@@ -355,6 +374,7 @@ RecoveryResult recover_media(const fs::path& corrupt_path, const fs::path& refer
         r.audio_frames = counts.audio_frames;
         r.video_codec = codec;
         r.audio_recovered = counts.audio_frames > 0;
+        if (found.stopped_at) r.warning = partial_recovery_warning(counts, *found.stopped_at, found.data_size);
         return r;
     } catch (const RecoveryCancelled&) {
         throw;

@@ -14,7 +14,8 @@
 // A damaged file that shrinks or fails to read while it is repaired ends the repair with
 // DAMAGED_FILE_CHANGED and no file written. An mdat whose declared size cannot be its real size (0,
 // or less than its header and one video sample, as recorders killed before they closed the file
-// leave it) is taken to run to the end of the file.
+// leave it) is taken to run to the end of the file. A repair whose scan stopped at data it could
+// not read succeeds with what it found before it and a `warning` (PARTIAL_RECOVERY) saying so.
 // Runs on the calling thread (a worker thread in the program) and keeps no state between calls.
 #pragma once
 
@@ -44,6 +45,13 @@ inline constexpr const char* VIDEO_MISMATCH_SUFFIX = "): the recording's picture
 inline constexpr const char* MUXING_FAILED = "Muxing failed: ";
 inline constexpr const char* OUTPUT_WOULD_REPLACE_INPUT =
     "The output file must not be the damaged file or the reference";
+
+// The warning of a repair that stopped at data it could not read: "%1" the video frames written,
+// "%2" the audio frames written, "%3" how much of the sample data was read ("2 %", or "less than
+// 1 %").
+inline constexpr const char* PARTIAL_RECOVERY =
+    "Only part of the recording could be repaired: the repaired file holds the %1 video frames and %2 audio "
+    "frames found in the first %3 of its data; the rest could not be read.";
 
 inline constexpr const char* PHASE_ANALYZING_REFERENCE = "Analyzing reference file...";
 inline constexpr const char* PHASE_MUXING = "Muxing output file...";

@@ -136,13 +136,13 @@ int _extract_byte1_bits(int byte1) {
 // ---- Gap identification ---------------------------------------------------------------------------
 
 std::vector<std::int64_t> precompute_toc_positions(ByteView data, std::int64_t start, std::int64_t end,
-                                                   std::uint8_t reference_toc) {
+                                                   const OpusTocSet& reference_tocs) {
     const auto size = static_cast<std::int64_t>(data.size());
     start = std::clamp<std::int64_t>(start, 0, size);
     end = std::clamp<std::int64_t>(end, 0, size);
     std::vector<std::int64_t> out;
     for (std::int64_t p = start; p < end; ++p) {
-        if (data[static_cast<std::size_t>(p)] == reference_toc) out.push_back(p);
+        if (reference_tocs.contains(data[static_cast<std::size_t>(p)])) out.push_back(p);
     }
     return out;
 }
@@ -159,7 +159,7 @@ constexpr std::size_t MAX_OPEN_SLOT_CANDIDATES = 4096;
 // lists its pairs that close the gap, and the chains stop at n slots or when no pair goes on.
 SlotPairs enumerate_slot_pairs(ByteView mdat_data, std::int64_t gap_start, std::int64_t gap_end,
                                const std::vector<std::int64_t>& tocs, int n, bool open_count,
-                               std::uint8_t reference_toc, std::int64_t max_size) {
+                               const OpusTocSet& reference_tocs, std::int64_t max_size) {
     const auto t_count = static_cast<std::int64_t>(tocs.size());
     SlotPairs slots;
     std::vector<std::int64_t> starts = {gap_start};
@@ -169,7 +169,7 @@ SlotPairs enumerate_slot_pairs(ByteView mdat_data, std::int64_t gap_start, std::
         std::vector<std::pair<std::int64_t, std::int64_t>> pairs;
         for (std::int64_t s : starts) {
             if (open_count && pairs.size() > MAX_OPEN_SLOT_CANDIDATES) break;
-            if (s < 0 || s >= gap_end || mdat_data[static_cast<std::size_t>(s)] != reference_toc) continue;
+            if (s < 0 || s >= gap_end || !reference_tocs.contains(mdat_data[static_cast<std::size_t>(s)])) continue;
             if (remaining == 0 && gap_end - s <= max_size) pairs.emplace_back(s, gap_end);
             if (remaining == 0 && !open_count) continue;
             auto it = std::upper_bound(tocs.begin(), tocs.end(), s);
@@ -224,6 +224,7 @@ OpusGap make_gap(ByteView mdat_data, std::int64_t gap_start, std::int64_t gap_en
                     c.zero_crossings = r.zero_crossings;
                     c.energy_ratio = r.energy_ratio_low_high;
                     c.peak = r.peak;
+                    c.decode_failed = !r.error.empty();
                 }
             }
             list.push_back(c);
@@ -236,7 +237,7 @@ OpusGap make_gap(ByteView mdat_data, std::int64_t gap_start, std::int64_t gap_en
 }  // namespace
 
 std::optional<OpusGap> _analyze_gap(ByteView mdat_data, std::int64_t gap_start, std::int64_t gap_end,
-                                    const OpusPatternMatcher& matcher, std::uint8_t reference_toc,
+                                    const OpusPatternMatcher& matcher, const OpusTocSet& reference_tocs,
                                     std::int64_t max_size, OpusDecoder* opus_decoder) {
     const auto patterns = matcher.get_expected_patterns();
     if (patterns.empty()) return std::nullopt;
@@ -244,21 +245,22 @@ std::optional<OpusGap> _analyze_gap(ByteView mdat_data, std::int64_t gap_start, 
     const int n = packet_count(pattern);
     if (n == 0) return std::nullopt;
     gap_end = std::min(gap_end, static_cast<std::int64_t>(mdat_data.size()));
-    const std::vector<std::int64_t> tocs = precompute_toc_positions(mdat_data, gap_start, gap_end, reference_toc);
+    const std::vector<std::int64_t> tocs = precompute_toc_positions(mdat_data, gap_start, gap_end, reference_tocs);
     const SlotPairs slots =
-        enumerate_slot_pairs(mdat_data, gap_start, gap_end, tocs, n, false, reference_toc, max_size);
+        enumerate_slot_pairs(mdat_data, gap_start, gap_end, tocs, n, false, reference_tocs, max_size);
     return make_gap(mdat_data, gap_start, gap_end, pattern, static_cast<int>(tocs.size()), slots, opus_decoder);
 }
 
 std::optional<OpusGap> _analyze_open_gap(ByteView mdat_data, std::int64_t gap_start, std::int64_t gap_end,
-                                         const OpusPatternMatcher& matcher, std::uint8_t reference_toc,
+                                         const OpusPatternMatcher& matcher, const OpusTocSet& reference_tocs,
                                          std::int64_t max_size, int max_packets, OpusDecoder* opus_decoder) {
     const auto patterns = matcher.get_expected_patterns();
     if (patterns.empty() || max_packets < 1) return std::nullopt;
     gap_end = std::min(gap_end, static_cast<std::int64_t>(mdat_data.size()));
-    const std::vector<std::int64_t> tocs = precompute_toc_positions(mdat_data, gap_start, gap_end, reference_toc);
+    const std::vector<std::int64_t> tocs = precompute_toc_positions(mdat_data, gap_start, gap_end, reference_tocs);
     const int n = std::min(max_packets, static_cast<int>(tocs.size()));
-    const SlotPairs slots = enumerate_slot_pairs(mdat_data, gap_start, gap_end, tocs, n, true, reference_toc, max_size);
+    const SlotPairs slots =
+        enumerate_slot_pairs(mdat_data, gap_start, gap_end, tocs, n, true, reference_tocs, max_size);
     OpusGap gap = make_gap(mdat_data, gap_start, gap_end, patterns.front().pattern, static_cast<int>(tocs.size()),
                            slots, opus_decoder);
     gap.open_count = true;
@@ -277,6 +279,7 @@ void decode_gap_candidates(ByteView data, OpusGap& gap, OpusDecoder& decoder) {
             c.zero_crossings = it->second.zero_crossings;
             c.energy_ratio = it->second.energy_ratio_low_high;
             c.peak = it->second.peak;
+            c.decode_failed = !it->second.error.empty();
         }
     }
 }
@@ -291,9 +294,9 @@ std::optional<std::pair<OpusGap, std::int64_t>> identify_opus_gap(
     ByteView data, std::int64_t gap_start, const OpusPatternMatcher& matcher,
     const std::vector<std::pair<std::int64_t, std::int64_t>>& nal_positions, TrackId track_id,
     OpusDecoder* opus_decoder) {
-    const auto toc = matcher.ref_toc();
-    if (!toc || gap_start < 0 || gap_start >= static_cast<std::int64_t>(data.size()) ||
-        data[static_cast<std::size_t>(gap_start)] != *toc) {
+    const OpusTocSet& tocs = matcher.toc_set();
+    if (tocs.empty() || gap_start < 0 || gap_start >= static_cast<std::int64_t>(data.size()) ||
+        !tocs.contains(data[static_cast<std::size_t>(gap_start)])) {
         return std::nullopt;
     }
     const auto patterns = matcher.get_expected_patterns();
@@ -308,9 +311,9 @@ std::optional<std::pair<OpusGap, std::int64_t>> identify_opus_gap(
     const std::int64_t gap_end = next->first;
     // No video frame follows the gap: it holds what the muxer flushed at the end.
     auto gap = gap_end >= static_cast<std::int64_t>(data.size())
-                   ? _analyze_open_gap(data, gap_start, gap_end, matcher, *toc, MAX_OPUS_PACKET_SIZE,
+                   ? _analyze_open_gap(data, gap_start, gap_end, matcher, tocs, MAX_OPUS_PACKET_SIZE,
                                        max_open_gap_packets(matcher), opus_decoder)
-                   : _analyze_gap(data, gap_start, gap_end, matcher, *toc, MAX_OPUS_PACKET_SIZE, opus_decoder);
+                   : _analyze_gap(data, gap_start, gap_end, matcher, tocs, MAX_OPUS_PACKET_SIZE, opus_decoder);
     if (!gap) return std::nullopt;
     gap->track_id = track_id;
     gap->matcher = &matcher;
@@ -358,6 +361,68 @@ struct ChainNode {
     double score = 0.0;
 };
 
+// A candidate that truly scores as an Opus packet: its trial decode gave audio and the histograms
+// find it more likely a true packet than any wrong cut.
+bool is_true_packet(const OpusCandidate& c) { return !c.decode_failed && c.score > TRUE_PACKET_MIN_SCORE; }
+
+// The packets of the chain that ends in `leaf` of slot `level`.
+OpusPartition chain_packets(const OpusGap& gap, const std::vector<std::vector<ChainNode>>& levels, std::size_t level,
+                            const ChainNode& leaf) {
+    OpusPartition packets(level + 1);
+    const ChainNode* node = &leaf;
+    for (std::size_t k = level + 1; k-- > 0;) {
+        packets[k] = &gap.candidates[k][static_cast<std::size_t>(node->candidate)];
+        if (k > 0) node = &levels[k - 1][static_cast<std::size_t>(node->parent)];
+    }
+    return packets;
+}
+
+// An open-count gap (the audio after the last video frame) is closed at the end of its best chain
+// of true packets. A chain is valued by how much each of its packets beats an even chance of being
+// true (its score less the log of one half, which every true packet makes positive), less the
+// size-consistency term: a run of packets outweighs one candidate that merges them, and the best
+// chain reaches as far as true packets go. The rest of the data after it is kept as one more
+// packet only when it decodes as a packet of its own (the encoder's last packet, whose audio ends
+// the stream, rarely scores like the others); otherwise it is no audio (the bytes of a video frame
+// cut off by the end of the data) and is dropped.
+std::optional<OpusPartition> close_open_gap(OpusGap& gap, const std::vector<std::vector<ChainNode>>& levels) {
+    std::vector<std::pair<double, OpusPartition>> partitions;
+    for (std::size_t level = 0; level < levels.size(); ++level) {
+        for (const ChainNode& leaf : levels[level]) {
+            OpusPartition packets = chain_packets(gap, levels, level, leaf);
+            partitions.emplace_back(leaf.score - size_consistency_penalty(gap, packets), std::move(packets));
+        }
+    }
+    if (partitions.empty()) partitions.emplace_back(0.0, OpusPartition{});
+    std::stable_sort(partitions.begin(), partitions.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    // The rest of the data as the packet after each chain.
+    for (auto& [value, packets] : partitions) {
+        const std::int64_t reach = packets.empty() ? gap.start_pos : packets.back()->end_pos;
+        if (reach == gap.end_pos || packets.size() >= gap.candidates.size()) continue;
+        const auto& list = gap.candidates[packets.size()];
+        const auto rest = std::find_if(list.begin(), list.end(), [&](const OpusCandidate& c) {
+            return c.start_pos == reach && c.end_pos == gap.end_pos;
+        });
+        if (rest != list.end() && !rest->decode_failed) packets.push_back(&*rest);
+    }
+    const OpusPartition& best = partitions.front().second;
+    const std::int64_t end = best.empty() ? gap.start_pos : best.back()->end_pos;
+    if (end < gap.end_pos) {
+        splicora::logging::print_diagnostic("[resolve_gaps] The last " + std::to_string(gap.end_pos - end) +
+                                            " bytes of the data are no Opus packet: dropped");
+        gap.end_pos = end;
+    }
+    if (best.empty()) return std::nullopt;
+    Pattern pattern;
+    for (std::size_t i = 0; i < best.size(); ++i) pattern.push_back(gap.slot_track(i));
+    pattern.push_back(END_OF_GAP);
+    gap.pattern = std::move(pattern);
+    gap.expected_packets = static_cast<int>(best.size());
+    gap.all_partitions = std::move(partitions);
+    return gap.all_partitions.front().second;
+}
+
 }  // namespace
 
 std::optional<OpusPartition> _find_best_partition(OpusGap& gap,
@@ -393,8 +458,13 @@ std::optional<OpusPartition> _find_best_partition(OpusGap& gap,
         auto extend = [&](std::int64_t from, std::int32_t parent, double base) {
             const auto it = by_start.find(from);
             if (it == by_start.end()) return;
-            for (std::int32_t j : it->second)
-                next.push_back({j, parent, base + list[static_cast<std::size_t>(j)].score});
+            for (std::int32_t j : it->second) {
+                const OpusCandidate& c = list[static_cast<std::size_t>(j)];
+                // The chains of an open-count gap are made of true packets only, each counted by
+                // how much it beats an even chance of being one.
+                if (gap.open_count && !is_true_packet(c)) continue;
+                next.push_back({j, parent, base + (gap.open_count ? c.score - TRUE_PACKET_MIN_SCORE : c.score)});
+            }
         };
         if (k == 0) {
             extend(gap.start_pos, -1, 0.0);
@@ -435,18 +505,14 @@ std::optional<OpusPartition> _find_best_partition(OpusGap& gap,
         logger().warning("Partition search of the gap at %lld capped at %zu chains per slot (%lld found in one slot)",
                          static_cast<long long>(gap.start_pos), PARTITION_BEAM_WIDTH, static_cast<long long>(widest));
     }
+    if (gap.open_count) return close_open_gap(gap, levels);
 
     std::vector<std::pair<double, OpusPartition>> partitions;
     for (std::size_t level = 0; level < levels.size(); ++level) {
         const auto& list = gap.candidates[level];
         for (const ChainNode& leaf : levels[level]) {
             if (list[static_cast<std::size_t>(leaf.candidate)].end_pos != gap.end_pos) continue;
-            OpusPartition packets(level + 1);
-            const ChainNode* node = &leaf;
-            for (std::size_t k = level + 1; k-- > 0;) {
-                packets[k] = &gap.candidates[k][static_cast<std::size_t>(node->candidate)];
-                if (k > 0) node = &levels[k - 1][static_cast<std::size_t>(node->parent)];
-            }
+            OpusPartition packets = chain_packets(gap, levels, level, leaf);
             // The base score summed in slot order from 0.0, as the chain was built.
             double base = 0.0;
             for (const OpusCandidate* c : packets) base += c->score;
@@ -457,15 +523,7 @@ std::optional<OpusPartition> _find_best_partition(OpusGap& gap,
     std::stable_sort(partitions.begin(), partitions.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });
     gap.all_partitions = std::move(partitions);
-    const OpusPartition& best = gap.all_partitions.front().second;
-    if (gap.open_count) {
-        Pattern pattern;
-        for (std::size_t i = 0; i < best.size(); ++i) pattern.push_back(gap.slot_track(i));
-        pattern.push_back(END_OF_GAP);
-        gap.pattern = std::move(pattern);
-        gap.expected_packets = static_cast<int>(best.size());
-    }
-    return best;
+    return gap.all_partitions.front().second;
 }
 
 std::vector<OpusGap>& resolve_gaps_multipass(std::vector<OpusGap>& gaps) {

@@ -1,6 +1,6 @@
 // Opus packets in damaged sample data. Opus packets carry no length, so the audio between two
-// video NAL units is recovered gap by gap: every packet is taken to start with the track's
-// reference TOC byte; gap identification enumerates, for each expected packet (slot), every byte
+// video NAL units is recovered gap by gap: every packet is taken to start with one of the TOC
+// bytes the track's packets begin with in the reference; gap identification enumerates, for each expected packet (slot), every byte
 // range that could be it and decodes it on trial; multipass resolution then picks one candidate per
 // slot for all gaps of a scan, the gaps that need no choice first, learning per-track feature
 // histograms as it goes and scoring candidates by their log posterior of being true packets.
@@ -31,6 +31,7 @@ struct OpusCandidate {
     std::int32_t zero_crossings = 0;
     double energy_ratio = 0.0;
     double peak = 0.0;
+    bool decode_failed = false;  // the trial decode rejected the bytes; false when none was made
 
     std::int64_t size() const { return end_pos - start_pos; }
 };
@@ -50,7 +51,7 @@ struct OpusGap {
     std::int64_t start_pos = 0;
     std::int64_t end_pos = 0;
     int expected_packets = 0;  // entries of `pattern` other than END_OF_GAP
-    int toc_count = 0;         // positions in the gap holding the reference TOC byte
+    int toc_count = 0;         // positions in the gap holding a reference TOC byte
     // The gap runs to the end of the data, after the last video frame: the muxer flushes there
     // whatever audio it still holds, so the count comes from the data, not from the pattern.
     // Candidates then cover every count up to the slots listed; resolution fixes the count.
@@ -130,9 +131,10 @@ int _extract_byte1_bits(int byte1);
 
 inline constexpr std::int64_t MAX_OPUS_PACKET_SIZE = 1500;
 
-// Ascending positions p, start <= p < end (both clipped to the data), whose byte is reference_toc.
+// Ascending positions p, start <= p < end (both clipped to the data), whose byte is one of the
+// reference TOC bytes.
 std::vector<std::int64_t> precompute_toc_positions(ByteView data, std::int64_t start, std::int64_t end,
-                                                   std::uint8_t reference_toc);
+                                                   const OpusTocSet& reference_tocs);
 
 // The pattern matcher broke its contract (a first expected pattern without its size statistics).
 class OpusMatcherContractError : public Mp4RecoveryError {
@@ -140,7 +142,7 @@ public:
     using Mp4RecoveryError::Mp4RecoveryError;
 };
 
-// The gap that starts at `gap_start` (a reference TOC byte) and ends at the first NAL position after
+// The gap that starts at `gap_start` (a reference TOC byte of the matcher's set) and ends at the first NAL position after
 // it, with every candidate of every slot; and that end. Absent when no gap starts there.
 // `nal_positions` are (position, length) pairs ascending by position. Throws
 // OpusMatcherContractError when the matcher's first expected pattern lacks its size statistics.
@@ -151,13 +153,13 @@ std::optional<std::pair<OpusGap, std::int64_t>> identify_opus_gap(
 
 // The candidate enumeration of one gap (used by identify_opus_gap).
 std::optional<OpusGap> _analyze_gap(ByteView mdat_data, std::int64_t gap_start, std::int64_t gap_end,
-                                    const OpusPatternMatcher& matcher, std::uint8_t reference_toc,
+                                    const OpusPatternMatcher& matcher, const OpusTocSet& reference_tocs,
                                     std::int64_t max_size, OpusDecoder* opus_decoder = nullptr);
 
 // The candidate enumeration of a gap that ends the data (open_count), for at most `max_packets`
 // packets: every slot also lists the candidates that close the gap.
 std::optional<OpusGap> _analyze_open_gap(ByteView mdat_data, std::int64_t gap_start, std::int64_t gap_end,
-                                         const OpusPatternMatcher& matcher, std::uint8_t reference_toc,
+                                         const OpusPatternMatcher& matcher, const OpusTocSet& reference_tocs,
                                          std::int64_t max_size, int max_packets, OpusDecoder* opus_decoder = nullptr);
 
 // Trial-decodes the candidates of a gap found without a decoder (each distinct byte range once) and
@@ -174,12 +176,16 @@ int max_open_gap_packets(const OpusPatternMatcher& matcher);
 // (by summed candidate score) and a warning is logged.
 inline constexpr std::size_t PARTITION_BEAM_WIDTH = 2048;
 inline constexpr double VARIANCE_WEIGHT = 50.0;
+// The score above which a candidate counts as a true packet: a posterior above one half.
+inline constexpr double TRUE_PACKET_MIN_SCORE = -0.69314718055994530942;
 
 // The candidate spanning a single-packet gap exactly, or absent.
 std::optional<OpusPartition> _resolve_trivial_gap(const OpusGap& gap);
 // The best partition of the gap by summed candidate score minus the size-consistency term; writes
-// the candidates' scores and the gap's all_partitions. An open-count gap takes partitions of every
-// count; the chosen count becomes its expected_packets and pattern.
+// the candidates' scores and the gap's all_partitions. An open-count gap is closed where its
+// chains of true packets reach furthest; the data after that is one more packet when it decodes as
+// one and is dropped otherwise (the gap's end_pos then ends with its packets). The chosen count
+// becomes its expected_packets and pattern.
 std::optional<OpusPartition> _find_best_partition(OpusGap& gap,
                                                   const std::function<HistogramSet&(TrackId)>& get_track_hists);
 // Resolves the gaps in place, in list order (trivial gaps first, then the partition search with

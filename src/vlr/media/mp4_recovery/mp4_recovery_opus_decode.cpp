@@ -119,7 +119,8 @@ public:
     CachedTransform& operator=(const CachedTransform&) = delete;
 
     // The transform of `row` (of the planned length), or null when it could not be set up.
-    const fftw_complex* run(std::span<const double> row) {
+    template <typename T>
+    const fftw_complex* run(std::span<const T> row) {
         if (plan_ == nullptr) return nullptr;
         std::copy(row.begin(), row.end(), in_);
         fftw_execute(plan_);
@@ -141,7 +142,10 @@ CachedTransform& transform_of_length(std::size_t length) {
 
 }  // namespace
 
-double energy_ratio_low_high(std::span<const double> row) {
+namespace {
+
+template <typename T>
+double energy_ratio_of(std::span<const T> row) {
     const std::size_t length = row.size();
     if (length == 0) return 0.0;
     const std::size_t bins = length / 2 + 1;
@@ -156,6 +160,10 @@ double energy_ratio_low_high(std::span<const double> row) {
     }
     return low / (high + 1e-10);
 }
+
+}  // namespace
+
+double energy_ratio_low_high(std::span<const double> row) { return energy_ratio_of(row); }
 
 namespace {
 
@@ -186,6 +194,33 @@ DecodeResult features_of(std::vector<std::vector<double>>&& rows, bool keep_pcm)
     r.zero_crossings = count_zero_crossings(rows.front());
     r.energy_ratio_low_high = energy_ratio_low_high(rows.front());
     if (keep_pcm) r.pcm = std::move(rows);
+    return r;
+}
+
+// The same features of one interleaved row of 16-bit samples, computed on them as they are: the
+// values, their sum (exact in a double) and the transform's input are those of the row taken as
+// doubles.
+DecodeResult features_of_samples(std::span<const std::int16_t> row) {
+    DecodeResult r;
+    r.channels = 1;
+    r.samples = static_cast<int>(row.size());
+    int peak = 0;
+    std::int64_t sum = 0;
+    int crossings = 0;
+    int previous_sign = 0;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        const int v = row[i];
+        peak = std::max(peak, v < 0 ? -v : v);
+        sum += v;
+        const int sign = (v > 0) - (v < 0);
+        if (i > 0 && sign != previous_sign) ++crossings;
+        previous_sign = sign;
+    }
+    r.peak = peak;
+    r.peak_per_channel.push_back(r.peak);
+    r.mean = static_cast<double>(sum) / static_cast<double>(row.size());
+    r.zero_crossings = crossings;
+    r.energy_ratio_low_high = energy_ratio_of(row);
     return r;
 }
 
@@ -279,10 +314,13 @@ DecodeResult OpusDecoder::decode_directly(std::span<const std::uint8_t> raw_byte
     if (decoded <= pre_skip_) return failure("packet decoded to no frame");
     const auto from = static_cast<std::size_t>(pre_skip_) * static_cast<std::size_t>(channels_);
     const auto to = static_cast<std::size_t>(decoded) * static_cast<std::size_t>(channels_);
-    std::vector<std::vector<double>> rows(1);
-    rows.front().assign(pcm_.begin() + static_cast<std::ptrdiff_t>(from),
-                        pcm_.begin() + static_cast<std::ptrdiff_t>(to));
-    return features_of(std::move(rows), keep_pcm);
+    const std::span<const std::int16_t> row(pcm_.data() + from, to - from);
+    if (keep_pcm) {
+        std::vector<std::vector<double>> rows(1);
+        rows.front().assign(row.begin(), row.end());
+        return features_of(std::move(rows), keep_pcm);
+    }
+    return features_of_samples(row);
 }
 
 DecodeResult OpusDecoder::decode_with_ffmpeg(std::span<const std::uint8_t> raw_bytes, bool keep_pcm) {

@@ -202,6 +202,10 @@ OpusPatternMatcher::OpusPatternMatcher(std::shared_ptr<const AudioPatternInfo> p
       state_(initial_pattern_state(chain_length_)),
       ref_toc_(pattern_info_->audio_track(track_id).reference_toc) {
     for (const auto& p : pattern_info_->patterns) pattern_stats_.emplace(p.sequence, &p.size_stats);
+    if (ref_toc_) {
+        toc_set_.insert(*ref_toc_);
+        for (const std::uint8_t toc : pattern_info_->audio_track(track_id).packet_tocs) toc_set_.insert(toc);
+    }
 }
 
 std::vector<ExpectedPattern> OpusPatternMatcher::get_expected_patterns() const {

@@ -17,6 +17,7 @@
 // always resolve alike.
 #pragma once
 
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -74,6 +75,10 @@ struct AudioTrackInfo {
     std::vector<std::uint64_t> chunk_offsets;
     std::vector<SampleToChunkEntry> samples_per_chunk;
     std::optional<std::uint8_t> reference_toc;  // TOC byte of an Opus track's first packet
+    // Every TOC byte that begins one of an Opus track's packets, ascending: an encoder changes its
+    // bandwidth or mode after the first packets (a constant-bitrate encoder narrows the band), so
+    // the first packet's byte alone does not find the later ones.
+    std::vector<std::uint8_t> packet_tocs;
 
     bool operator==(const AudioTrackInfo&) const = default;
 };
@@ -162,6 +167,21 @@ struct ExpectedPattern {
     const SampleSizeStats* size_stats = nullptr;  // the model's statistics of the pattern, or null
 };
 
+// The TOC bytes an Opus track's packets begin with; one byte converts to the set holding it.
+class OpusTocSet {
+public:
+    OpusTocSet() = default;
+    OpusTocSet(std::uint8_t toc) { bits_.set(toc); }  // NOLINT(google-explicit-constructor)
+
+    void insert(std::uint8_t toc) { bits_.set(toc); }
+    bool contains(std::uint8_t byte) const { return bits_.test(byte); }
+    bool empty() const { return bits_.none(); }
+    std::size_t size() const { return bits_.count(); }
+
+private:
+    std::bitset<256> bits_;
+};
+
 // Predicts, for one Opus track, the pattern of the next gap identified through it.
 class OpusPatternMatcher {
 public:
@@ -178,6 +198,9 @@ public:
     int chain_length() const { return chain_length_; }
     const PatternState& state() const { return state_; }
     std::optional<std::uint8_t> ref_toc() const { return ref_toc_; }
+    // The reference TOC byte and every other TOC byte of the track's packets in the reference;
+    // empty when the track has no reference TOC byte.
+    const OpusTocSet& toc_set() const { return toc_set_; }
     const std::map<Pattern, const SampleSizeStats*>& pattern_stats() const { return pattern_stats_; }
 
 private:
@@ -186,6 +209,7 @@ private:
     int chain_length_;
     PatternState state_;
     std::optional<std::uint8_t> ref_toc_;
+    OpusTocSet toc_set_;
     std::map<Pattern, const SampleSizeStats*> pattern_stats_;
 };
 

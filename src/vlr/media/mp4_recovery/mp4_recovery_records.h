@@ -29,6 +29,9 @@ struct RecoveryResult {
     VideoCodec video_codec = VideoCodec::UNKNOWN;
     bool audio_recovered = false;      // audio_frames > 0 on success
     std::optional<std::string> error;  // the failure message; absent on success
+    // On a success that could not read all of the damaged file's data: how much was recovered and
+    // that the rest could not be read. Absent otherwise.
+    std::optional<std::string> warning;
     bool operator==(const RecoveryResult&) const = default;
 };
 

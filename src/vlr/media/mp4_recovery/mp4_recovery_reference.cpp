@@ -1,6 +1,7 @@
 #include "vlr/media/mp4_recovery/mp4_recovery_reference.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <exception>
 #include <limits>
@@ -39,7 +40,8 @@ AudioCodec audio_codec_of(const TrackInfo& track) {
     return AudioCodec::UNKNOWN;
 }
 
-// An audio track's record; an Opus track's TOC byte is the file's byte at its first chunk.
+// An audio track's record; an Opus track's TOC byte is the file's byte at its first chunk, and its
+// packets' TOC bytes the first bytes of its samples.
 AudioTrackInfo audio_track_info(const TrackInfo& track, ByteView file) {
     AudioTrackInfo info;
     info.track_id = track.track_id;
@@ -54,6 +56,14 @@ AudioTrackInfo audio_track_info(const TrackInfo& track, ByteView file) {
     if (track.opus_config && !track.chunk_offsets.empty() && !track.sample_sizes.empty() &&
         track.chunk_offsets.front() < file.size()) {
         info.reference_toc = file[track.chunk_offsets.front()];
+        std::array<bool, 256> seen{};
+        for_each_chunk_sample(track, [&](const SampleLocation& s) {
+            if (s.sample_size > 0 && s.sample_offset < file.size()) seen[file[s.sample_offset]] = true;
+            return true;
+        });
+        for (std::size_t b = 0; b < seen.size(); ++b) {
+            if (seen[b]) info.packet_tocs.push_back(static_cast<std::uint8_t>(b));
+        }
     }
     return info;
 }

@@ -187,7 +187,7 @@ public:
             opus_reference_ = std::make_unique<OpusReference>(*reference_path);
             opus_reference_path_ = *reference_path;
         }
-        decode_threads_ = std::max(1, options.sizing_threads);
+        decode_threads_ = std::max(1, options.decode_threads);
         is_cancelled_ = options.is_cancelled;
         tracker_.emplace(pattern_info_);
     }
@@ -424,6 +424,11 @@ int default_sizing_threads() {
     return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, MAX_SIZING_THREADS));
 }
 
+int default_decode_threads() {
+    constexpr unsigned MAX_DECODE_THREADS = 32;
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, MAX_DECODE_THREADS));
+}
+
 VideoNALInfo fallback_nal_info() {
     VideoNALInfo info;
     info.valid_nal_types = {1, 5, 6, 7, 8};
@@ -502,6 +507,7 @@ ScanResult scan_interleaved(ByteView mdat_data, const ReferenceInfo& reference,
                                         " access units)");
 
     ScanResult result;
+    result.data_size = mdat_len;
     AudioScanner audio(mdat_data, std::move(pattern_info), options.reference_path, verifier, result.audio_frames,
                        stretches, options);
 
@@ -543,6 +549,7 @@ ScanResult scan_interleaved(ByteView mdat_data, const ReferenceInfo& reference,
 
         const std::int64_t remaining = scan_len - pos;
         if (remaining < QUIET_END_BYTES) break;
+        result.stopped_at = pos;
         if (audio.has_opus() && remaining < QUIET_END_BYTES_OPUS) break;
         if (verifier.active()) {
             verifier.on_nothing_recognised(pos, mdat_len);

@@ -55,6 +55,11 @@ struct ScanResult {
     // Where the pass met data it could not explain and stopped, when that was not the quiet end of
     // the data.
     std::optional<std::int64_t> unexplained_at;
+    // Where the pass stopped at data it could not explain with more of it left than the cut-off
+    // tail of a recording (unexplained_at, or the quieter end a recording with Opus audio allows):
+    // what lies beyond is lost.
+    std::optional<std::int64_t> stopped_at;
+    std::int64_t data_size = 0;  // of the sample data scanned
 
     // The frames of a track, or null when the model has no such track.
     const std::vector<ByteView>* frames_of(TrackId track_id) const;
@@ -63,6 +68,8 @@ struct ScanResult {
 
 // One per core, at most 8.
 int default_sizing_threads();
+// One per core, at most 32.
+int default_decode_threads();
 
 struct ScanOptions {
     ProgressCallback progress_callback;                   // "Scanning..." reports, then "Scanning complete"
@@ -72,6 +79,9 @@ struct ScanOptions {
     // Threads that size the AAC frames of the stretches between video access units ahead of the
     // scan (the scan then decodes only what they could not size); below 2, the scan sizes alone.
     int sizing_threads = default_sizing_threads();
+    // Threads that make the Opus trial decodes of the gaps' candidates after the pass (each decode
+    // stands alone, so the features do not depend on their number); below 2, the scan's thread alone.
+    int decode_threads = default_decode_threads();
 };
 
 // Fallback NAL statistics, for a scan without a usable reference path.

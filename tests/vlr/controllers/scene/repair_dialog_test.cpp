@@ -62,6 +62,7 @@ TEST_F(SceneRepair, RepairsTheDamagedFileIntoANewFileAndSaysWhere) {
     ASSERT_TRUE(spin_until([&] { return shown(result); }));
     EXPECT_TRUE(result->property("text").toString().contains(proposed));
     grab(window, "repair_dialog_done_dark");
+    EXPECT_FALSE(shown(named(window, "repairWarning"))) << "a whole repair has nothing to warn of";
 
     const fs::path output = proposed.toStdString();
     ASSERT_TRUE(fs::exists(output));
@@ -116,6 +117,40 @@ TEST_F(SceneRepair, EveryFieldAndButtonIsReachedWithTheKeyboard) {
     key(window, Qt::Key_Space);
     ASSERT_TRUE(spin_until([&] { return recovery()->_get_status() == "completed"; }, 20000))
         << recovery()->_get_error_message().toStdString();
+}
+
+// A repair that stopped at data it could not read: the file is saved, and the dialog says what is
+// missing beside where it went.
+TEST_F(SceneRepair, ARepairThatCouldNotReadEverythingSaysSoBesideTheSavedFile) {
+    const std::string warning =
+        "Only part of the recording could be repaired: the repaired file holds the 8 video "
+        "frames and 17 audio frames found in the first 2 % of its data; the rest could not be "
+        "read.";
+    workspace->recovery = std::make_unique<controllers::RecoveryController>(
+        workspace->tasks.get(), nullptr,
+        [&](const QString&, const QString&, const QString& output, const ProgressReporter&, const CancelChecker&) {
+            media::RecoveryResult r;
+            r.success = true;
+            r.output_path = output.toStdString();
+            r.video_frames = 8;
+            r.audio_frames = 17;
+            r.warning = warning;
+            return r;
+        });
+    damaged = dir / "a.mp4";
+    const fs::path reference = dir / "b.mp4";
+    write_text(damaged, "x");
+    write_text(reference, "y");
+    ASSERT_TRUE(load(damaged));
+    type_into(window, named(window, "repairReferenceFieldInput"), QString::fromStdString(reference.string()));
+    ASSERT_TRUE(click(window, "repairStartButton"));
+    QQuickItem* shown_warning = named(window, "repairWarning");
+    ASSERT_TRUE(spin_until([&] { return shown(shown_warning); }));
+    EXPECT_EQ(shown_warning->property("text").toString().toStdString(), warning);
+    EXPECT_TRUE(shown(named(window, "repairResult")));
+    EXPECT_FALSE(shown(named(window, "repairError")));
+    EXPECT_EQ(as_lines(text_layout_problems_at_common_sizes(window)), "");
+    grab(window, "repair_dialog_partial_light");
 }
 
 TEST_F(SceneRepair, ARunningRepairShowsProgressAndStopsOnCancel) {

@@ -219,6 +219,13 @@ TEST(OpusTrialDecodeDirect, SamplesAreThoseOfFfmpegsLibopusDecoder) {
                 EXPECT_EQ(ours.samples, theirs.samples);
                 ASSERT_TRUE(ours.pcm);
                 EXPECT_TRUE(ours.pcm->front() == theirs.pcm->front());
+                // Without the samples kept, the features are taken from the 16-bit samples as
+                // they are, to the same values.
+                const DecodeResult plain = decoder.decode(inputs[i]);
+                expect_same(plain, ours);
+                EXPECT_EQ(plain.channels, ours.channels);
+                EXPECT_EQ(plain.peak_per_channel, ours.peak_per_channel);
+                EXPECT_FALSE(plain.pcm);
             }
             EXPECT_TRUE(some_failed);
         }

@@ -116,6 +116,34 @@ TEST_F(GapIdentification, RejectsPositionsWithoutAGap) {
     EXPECT_FALSE(identify_opus_gap(data_, 100, no_toc, nals_, 4));
 }
 
+// A track whose packets begin with two TOC bytes (an encoder that narrows the band after its first
+// packets): a gap starts at either, and its packets end at either.
+TEST_F(GapIdentification, EveryTocByteOfTheReferencePacketsStartsAPacket) {
+    constexpr std::uint8_t kNarrow = 0xDC;
+    data_[180] = kNarrow;
+    data_[600] = kNarrow;
+    data_[700] = kNarrow;
+    AudioTrackInfo opus;
+    opus.track_id = 4;
+    opus.codec = AudioCodec::OPUS;
+    opus.reference_toc = kToc;
+    opus.packet_tocs = {kNarrow, kToc};
+    std::vector<InterleavedSample> samples;
+    for (int g = 0; g < 3; ++g) samples.insert(samples.end(), {{true, 0, 0}, {false, 4, 120}, {false, 4, 120}});
+    samples.push_back({true, 0, 0});
+    OpusPatternMatcher two(std::make_shared<const AudioPatternInfo>(build_audio_pattern_info({opus}, samples, 1)), 4);
+    using V = std::vector<std::pair<std::int64_t, std::int64_t>>;
+    auto mixed = identify_opus_gap(data_, 100, two, nals_, 4);
+    ASSERT_TRUE(mixed);
+    EXPECT_EQ(mixed->first.toc_count, 4);
+    EXPECT_EQ(slot_pairs(mixed->first.candidates[0]), (V{{100, 180}, {100, 250}, {100, 330}}));
+    auto narrow = identify_opus_gap(data_, 600, two, nals_, 4);
+    ASSERT_TRUE(narrow);
+    EXPECT_EQ(slot_pairs(narrow->first.candidates[0]), (V{{600, 700}}));
+    EXPECT_EQ(slot_pairs(narrow->first.candidates[1]), (V{{700, 900}}));
+    EXPECT_FALSE(identify(2, 600)) << "a matcher that knows only the first packet's byte";
+}
+
 TEST_F(GapIdentification, GapEndIsTheFirstNalStrictlyAfterTheStart) {
     data_[500] = kToc;
     data_[499] = kToc;
@@ -227,6 +255,59 @@ TEST(EndOfDataGap, CountsItsPacketsFromTheData) {
     EXPECT_EQ(bounds(*tail.chosen_packets), (V{{1000, 1080}, {1080, 1160}, {1160, 1240}, {1240, 1320}, {1320, 1400}}));
     EXPECT_EQ(tail.expected_packets, 5);
     EXPECT_EQ(tail.pattern, (Pattern{4, 4, 4, 4, 4, END_OF_GAP}));
+}
+
+// After the same five packets, what ends the data: the encoder's last packet, kept as a packet of
+// its own; bytes the trial decoder rejects, or too many for one packet, dropped from the gap.
+TEST(EndOfDataGap, EndsAtItsLastTruePacketAndKeepsTheRestOnlyWhenItDecodes) {
+    struct Case {
+        const char* name;
+        std::int64_t tail;  // bytes after the five packets, from a TOC byte on
+        bool decodes;
+        std::int64_t end;  // of the last packet kept
+        std::string log;
+    };
+    const std::vector<Case> cases = {
+        {"last packet", 30, true, 1430, ""},
+        {"rejected bytes", 30, false, 1400,
+         "[resolve_gaps] The last 30 bytes of the data are no Opus packet: dropped\n"},
+        {"too long for a packet", 1600, true, 1400,
+         "[resolve_gaps] The last 1600 bytes of the data are no Opus packet: dropped\n"},
+    };
+    for (const Case& c : cases) {
+        ByteString data(static_cast<std::size_t>(1400 + c.tail), 0x11);
+        std::vector<std::pair<std::int64_t, std::int64_t>> nals;
+        for (std::int64_t g = 0; g < 10; ++g) {
+            data[static_cast<std::size_t>(100 * g)] = kToc;
+            nals.emplace_back(100 * g + 80, 16);
+        }
+        for (std::int64_t p = 1000; p <= 1400; p += 80) data[static_cast<std::size_t>(p)] = kToc;
+        nals.emplace_back(static_cast<std::int64_t>(data.size()), 0);
+        OpusPatternMatcher one(test::fixed_opus_model(4, 1, kToc), 4);
+        std::vector<OpusGap> gaps;
+        for (std::int64_t start = 0; start <= 1000; start += 100) {
+            auto found = identify_opus_gap(data, start, one, nals, 4);
+            ASSERT_TRUE(found) << c.name << " " << start;
+            gaps.push_back(std::move(found->first));
+        }
+        for (auto& slot : gaps.back().candidates) {
+            for (OpusCandidate& cand : slot) {
+                if (cand.start_pos == 1400) cand.decode_failed = !c.decodes;
+            }
+        }
+        const std::string out = resolve_captured(gaps);
+        const OpusGap& tail = gaps.back();
+        ASSERT_TRUE(tail.chosen_packets) << c.name;
+        std::vector<std::pair<std::int64_t, std::int64_t>> expected;
+        for (std::int64_t p = 1000; p < c.end; p += 80) expected.emplace_back(p, std::min(p + 80, c.end));
+        EXPECT_EQ(bounds(*tail.chosen_packets), expected) << c.name;
+        EXPECT_EQ(tail.end_pos, c.end) << c.name;
+        EXPECT_EQ(tail.expected_packets, static_cast<int>(expected.size())) << c.name;
+        EXPECT_EQ(
+            out.find("no Opus packet") == std::string::npos ? "" : out.substr(out.find("[resolve_gaps] The last")),
+            c.log.empty() ? "" : c.log + "[resolve_gaps] Resolved 1 end-of-data gaps, counting their packets\n")
+            << c.name;
+    }
 }
 
 // Data after the last video frame made of nothing but TOC bytes: the candidates stay bounded and

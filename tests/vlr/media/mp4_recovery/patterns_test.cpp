@@ -274,6 +274,25 @@ TEST(OpusPatternMatcher, ReferenceTocAndMissingTrack) {
     EXPECT_EQ(OpusPatternMatcher(info, 4).pattern_stats().size(), 1u);
 }
 
+// The TOC bytes of the track's later packets join the first packet's; without a reference TOC byte
+// the track has none.
+TEST(OpusPatternMatcher, TocSetHoldsEveryTocByteOfTheReferencePackets) {
+    AudioTrackInfo opus = track(4, AudioCodec::OPUS);
+    opus.reference_toc = 0xFC;
+    opus.packet_tocs = {0xDC, 0xFC};
+    AudioTrackInfo no_toc = track(5, AudioCodec::OPUS);
+    no_toc.packet_tocs = {0xDC};
+    const auto info =
+        std::make_shared<const AudioPatternInfo>(build_audio_pattern_info({opus, no_toc}, layout("V45V"), 3));
+    const OpusPatternMatcher matcher(info, 4);
+    EXPECT_EQ(matcher.ref_toc(), 0xFC);
+    EXPECT_EQ(matcher.toc_set().size(), 2u);
+    EXPECT_TRUE(matcher.toc_set().contains(0xFC));
+    EXPECT_TRUE(matcher.toc_set().contains(0xDC));
+    EXPECT_FALSE(matcher.toc_set().contains(0xF8));
+    EXPECT_TRUE(OpusPatternMatcher(info, 5).toc_set().empty());
+}
+
 TEST(OpusPatternMatcher, EmptyModelGivesNothing) {
     const auto info =
         std::make_shared<const AudioPatternInfo>(build_audio_pattern_info({track(4, AudioCodec::OPUS)}, {}, 3));

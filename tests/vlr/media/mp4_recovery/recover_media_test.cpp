@@ -7,11 +7,14 @@
 #include <functional>
 #include <optional>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <random>
 #include <sstream>
 #include <string>
@@ -65,6 +68,15 @@ DecodedStream decode_stream(const fs::path& file, const std::string& stream) {
     return out;
 }
 
+// The first `count` packets of a stream of `file` in decode order, copied into `target`.
+fs::path first_packets(const fs::path& file, const std::string& stream, std::size_t count, const fs::path& target) {
+    const auto r = vlr::test::run_process({"ffmpeg", "-v", "error", "-nostdin", "-y", "-i", file.string(), "-map",
+                                           "0:" + stream + ":0", "-c", "copy", "-frames:" + stream,
+                                           std::to_string(count), target.string()});
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    return target;
+}
+
 // Standard error of a full decode: empty when every packet decodes cleanly.
 std::string decode_errors(const fs::path& file) {
     const auto r =
@@ -82,10 +94,11 @@ std::ptrdiff_t find_run(const std::vector<std::string>& whole, const std::vector
 // they close the file leave it.
 enum class MdatHeader {
     AS_WRITTEN,
-    SIZE_8,           // the placeholder size some muxers write first: the header alone
-    LARGE_SIZE_0,     // a 64-bit size field holding 0
-    LARGE_SIZE_16,    // a 64-bit size field holding the header alone
-    SIZE_0_CUT_AT_80  // size 0 ("to the end"), the data cut off at 80 %
+    SIZE_8,                 // the placeholder size some muxers write first: the header alone
+    LARGE_SIZE_0,           // a 64-bit size field holding 0
+    LARGE_SIZE_16,          // a 64-bit size field holding the header alone
+    SIZE_0_CUT_AT_80,       // size 0 ("to the end"), the data cut off at 80 %
+    CUT_INSIDE_VIDEO_FRAME  // as written, the data cut off 40 % into the third-last video frame
 };
 
 struct EndToEndCase {
@@ -94,9 +107,25 @@ struct EndToEndCase {
     std::string name = recording.name;
 };
 
+// Where each video sample of the recording lies, in file order.
+std::vector<SampleLocation> video_samples(const fs::path& file) {
+    const std::string bytes = vlr::test::read_text(file);
+    const ByteView view(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    std::vector<SampleLocation> out;
+    for (const TrackInfo& track : parse_moov(view)) {
+        if (track.track_type != TRACK_TYPE_VIDEO) continue;
+        out = expand_chunk_samples(track);
+        break;
+    }
+    std::sort(out.begin(), out.end(),
+              [](const SampleLocation& a, const SampleLocation& b) { return a.sample_offset < b.sample_offset; });
+    return out;
+}
+
 // The damaged recording with its mdat header rewritten; the box before the mdat (8 bytes of "free"
 // or "wide" in what ffmpeg writes) makes room for a 64-bit size. Returns where the data is cut.
-std::uint64_t rewrite_mdat_header(const fs::path& damaged, const fs::path& target, MdatHeader header) {
+std::uint64_t rewrite_mdat_header(const fs::path& damaged, const fs::path& intact, const fs::path& target,
+                                  MdatHeader header) {
     std::string bytes = vlr::test::read_text(damaged);
     const std::size_t mdat = bytes.find("mdat") - 4;
     EXPECT_GE(mdat, 8u);
@@ -118,6 +147,14 @@ std::uint64_t rewrite_mdat_header(const fs::path& damaged, const fs::path& targe
             cut = mdat + 8 + (bytes.size() - mdat - 8) * 8 / 10;
             bytes.resize(cut);
             break;
+        case MdatHeader::CUT_INSIDE_VIDEO_FRAME: {
+            const std::vector<SampleLocation> video = video_samples(intact);
+            EXPECT_GE(video.size(), 3u);
+            const SampleLocation& frame = video[video.size() - 3];
+            cut = frame.sample_offset + frame.sample_size * 4 / 10;
+            bytes.resize(cut);
+            break;
+        }
     }
     vlr::test::write_text(target, bytes);
     return cut;
@@ -156,8 +193,10 @@ TEST_P(RepairEndToEnd, RecoversEveryFrameInSyncAndDecodesCleanly) {
     std::optional<CompleteSamples> complete;  // when the data is cut short
     if (header != MdatHeader::AS_WRITTEN) {
         damaged = dir / ("damaged." + c.container);
-        const std::uint64_t cut = rewrite_mdat_header(rec.damaged, damaged, header);
-        if (header == MdatHeader::SIZE_0_CUT_AT_80) complete = samples_before(rec.intact, cut);
+        const std::uint64_t cut = rewrite_mdat_header(rec.damaged, rec.intact, damaged, header);
+        if (header == MdatHeader::SIZE_0_CUT_AT_80 || header == MdatHeader::CUT_INSIDE_VIDEO_FRAME) {
+            complete = samples_before(rec.intact, cut);
+        }
     }
 
     std::vector<RecoveryProgress> reports;
@@ -169,6 +208,7 @@ TEST_P(RepairEndToEnd, RecoversEveryFrameInSyncAndDecodesCleanly) {
     EXPECT_EQ(r.video_codec, VideoCodec::H264);
     EXPECT_TRUE(r.audio_recovered);
     EXPECT_FALSE(r.error);
+    EXPECT_FALSE(r.warning) << *r.warning;
     ASSERT_GE(reports.size(), 5u);
     EXPECT_EQ(reports.front(), (RecoveryProgress{"Analyzing reference file...", 0}));
     EXPECT_EQ(reports[1], (RecoveryProgress{"Scanning...", 5}));
@@ -182,17 +222,27 @@ TEST_P(RepairEndToEnd, RecoversEveryFrameInSyncAndDecodesCleanly) {
     const DecodedStream audio_in = decode_stream(rec.intact, "a");
     const DecodedStream audio_out = decode_stream(out, "a");
     if (complete) {
-        // Cut short: every sample that lies wholly before the cut, the video frames as the original
-        // decodes them, in order from its first.
+        // Cut short: every sample that lies wholly before the cut. The video as the original's
+        // first packets in decode order decode (with B-frames not always the first pictures), the
+        // audio as the original's first packets, from the original's first timestamps on.
         EXPECT_EQ(r.video_frames, static_cast<std::int64_t>(complete->video));
         EXPECT_EQ(r.audio_frames, static_cast<std::int64_t>(complete->audio));
-        ASSERT_LE(complete->video, video_in.hashes.size());
-        EXPECT_EQ(video_out.hashes,
-                  std::vector<std::string>(video_in.hashes.begin(), video_in.hashes.begin() + complete->video));
+        const DecodedStream video_expected = decode_stream(
+            first_packets(rec.intact, "v", complete->video, dir / ("expected_video." + c.container)), "v");
+        EXPECT_EQ(video_out.hashes, video_expected.hashes);
         EXPECT_NEAR(video_out.first_time, video_in.first_time, 1e-6);
-        EXPECT_GE(
-            find_run(audio_in.hashes, std::vector<std::string>(audio_out.hashes.begin() + 1, audio_out.hashes.end())),
-            0);
+        EXPECT_NEAR(video_out.end_time, video_expected.end_time, 1e-6);
+        // The frames of the original's audio packets before the cut: all of them but those its edit
+        // list hides at the start.
+        const std::size_t hidden =
+            samples_before(rec.intact, std::numeric_limits<std::uint64_t>::max()).audio - audio_in.hashes.size();
+        ASSERT_GE(complete->audio, hidden);
+        const std::vector<std::string> expected_audio(audio_in.hashes.begin(),
+                                                      audio_in.hashes.begin() + (complete->audio - hidden));
+        const std::ptrdiff_t at = find_run(audio_out.hashes, expected_audio);
+        EXPECT_GE(at, 0);
+        EXPECT_LE(at, 1);
+        EXPECT_EQ(audio_out.hashes.size(), expected_audio.size() + static_cast<std::size_t>(at));
         return;
     }
     EXPECT_EQ(video_out.hashes, video_in.hashes);
@@ -237,11 +287,27 @@ RepairCase quicktime(const std::string& name, bool timecode) {
 
 const RepairCase H264_AAC{"h264_aac", "libx264", 0, "aac"};
 
+// Mono Opus behind H.264 with B-frames: the encoder's last packet, larger than the others, ends the
+// data after the last video frame.
+const RepairCase H264_BFRAMES_OPUS_MONO{"h264_bframes_opus_mono", "libx264", 2, "libopus", "mono"};
+
+// Stereo Opus at a constant 96 kb/s: 240-byte packets whose TOC byte changes after the first few,
+// when the encoder narrows the band.
+RepairCase opus_constant_bitrate() {
+    RepairCase c{"h264_opus_cbr", "libx264", 0, "libopus"};
+    c.audio_bitrate = "96k";
+    c.constant_bitrate = true;
+    return c;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Recordings, RepairEndToEnd,
     ::testing::Values(EndToEndCase{H264_AAC}, EndToEndCase{{"h264_bframes_aac", "libx264", 2, "aac"}},
                       EndToEndCase{{"h264_opus", "libx264", 0, "libopus"}},
                       EndToEndCase{{"h264_bframes_opus", "libx264", 2, "libopus"}},
+                      EndToEndCase{opus_constant_bitrate()}, EndToEndCase{H264_BFRAMES_OPUS_MONO},
+                      EndToEndCase{H264_BFRAMES_OPUS_MONO, MdatHeader::CUT_INSIDE_VIDEO_FRAME,
+                                   "h264_bframes_opus_mono_cut_inside_video_frame"},
                       EndToEndCase{{"h264_aac_5_1", "libx264", 0, "aac", "5.1"}},
                       EndToEndCase{quicktime("mov_720p_aac", false)},
                       EndToEndCase{quicktime("mov_720p_aac_timecode", true)},
@@ -298,6 +364,48 @@ INSTANTIATE_TEST_SUITE_P(
         MismatchCase{"audio_channels", with(H264_AAC, [](RepairCase& c) { c.channel_layout = "mono"; }),
                      "The audio does not match the reference: 2 channels in the damaged file, 1 in the reference"}),
     [](const auto& info) { return info.param.name; });
+
+// Data that cannot be read halfway through the recording: what lies before it is written, and the
+// result says how much that is and that the rest could not be read.
+TEST(RecoverMedia, AStopAtUnreadableDataIsASuccessThatSaysWhatIsMissing) {
+    const auto rec = repair_recordings(H264_AAC);
+    std::string bytes = vlr::test::read_text(rec.damaged);
+    // From the start of the video frame nearest the middle of the file.
+    std::uint64_t middle = 0;
+    {
+        const std::string intact = vlr::test::read_text(rec.intact);
+        const ByteView view(reinterpret_cast<const std::uint8_t*>(intact.data()), intact.size());
+        for (const TrackInfo& track : parse_moov(view)) {
+            if (track.track_type != TRACK_TYPE_VIDEO) continue;
+            for (const SampleLocation& s : expand_chunk_samples(track)) {
+                if (s.sample_offset <= bytes.size() / 2) middle = s.sample_offset;
+            }
+        }
+    }
+    ASSERT_GT(middle, 0u);
+    std::mt19937 rng(3);
+    for (std::size_t i = middle; i < middle + 20000; ++i) bytes[i] = static_cast<char>(rng() | 0x80);
+    const fs::path dir = vlr::test::scratch_dir("repair_partial");
+    vlr::test::write_text(dir / "damaged.mp4", bytes);
+    const RecoveryResult r = recover_media(dir / "damaged.mp4", rec.reference, dir / "out.mp4");
+    ASSERT_TRUE(r.success) << r.error.value_or("");
+    EXPECT_TRUE(fs::exists(dir / "out.mp4"));
+    const auto total = static_cast<std::int64_t>(decode_stream(rec.intact, "v").hashes.size());
+    EXPECT_GT(r.video_frames, total / 3);
+    EXPECT_LT(r.video_frames, total / 2 + 1);
+    EXPECT_EQ(decode_errors(dir / "out.mp4"), "");
+    ASSERT_TRUE(r.warning);
+    const std::string head = "Only part of the recording could be repaired: the repaired file holds the " +
+                             std::to_string(r.video_frames) + " video frames and " + std::to_string(r.audio_frames) +
+                             " audio frames found in the first ";
+    const std::string tail = " % of its data; the rest could not be read.";
+    ASSERT_EQ(r.warning->rfind(head, 0), 0u) << *r.warning;
+    ASSERT_GT(r.warning->size(), head.size() + tail.size());
+    EXPECT_EQ(r.warning->substr(r.warning->size() - tail.size()), tail);
+    const int percent = std::stoi(r.warning->substr(head.size()));
+    EXPECT_GE(percent, 40);
+    EXPECT_LE(percent, 50);
+}
 
 TEST(RecoverMedia, H265IsRefusedAndNothingIsWritten) {
     const auto rec = repair_recordings({"h265_aac", "libx265", 0, "aac"}, 4);

@@ -24,7 +24,9 @@ struct RepairCase {
     bool timecode = false;  // a QuickTime timecode track beside the video
     int seconds = 30;       // of the damaged recording
     std::string preset = "ultrafast";
-    std::string profile;  // of the H.264 encoder; empty: what the preset gives
+    std::string profile;            // of the H.264 encoder; empty: what the preset gives
+    std::string audio_bitrate;      // empty: 128k for Opus, 64k for AAC
+    bool constant_bitrate = false;  // Opus at a constant bitrate (its packets all of one size)
 };
 
 struct RepairRecordings {
@@ -52,7 +54,11 @@ inline std::vector<std::string> recording_args(const RepairCase& c, int seconds,
     // libopus keeps one bandwidth, and so one TOC byte, from the first packet on at 128 kb/s; at lower
     // rates it narrows the band after a few packets, which the reference's first TOC would not show.
     if (!c.audio_codec.empty()) {
-        args.insert(args.end(), {"-c:a", c.audio_codec, "-b:a", c.audio_codec == "libopus" ? "128k" : "64k"});
+        const std::string bitrate = !c.audio_bitrate.empty()     ? c.audio_bitrate
+                                    : c.audio_codec == "libopus" ? "128k"
+                                                                 : "64k";
+        args.insert(args.end(), {"-c:a", c.audio_codec, "-b:a", bitrate});
+        if (c.constant_bitrate) args.insert(args.end(), {"-vbr", "off"});
     }
     return args;
 }

@@ -184,6 +184,15 @@ TEST(ReferenceAnalysis, ReadsTheConfigurationTimingAndTracksOfARecording) {
     ASSERT_EQ(opus_ref->audio_tracks.size(), 1u);
     EXPECT_EQ(opus_ref->audio_tracks[0].codec, AudioCodec::OPUS);
     EXPECT_EQ(opus_ref->audio_tracks[0].reference_toc, 0xFC);
+    EXPECT_EQ(opus_ref->audio_tracks[0].packet_tocs, (std::vector<std::uint8_t>{0xFC}));
+    // At a constant 96 kb/s the encoder narrows the band after its first packets: two TOC bytes.
+    test::RepairCase cbr{"h264_opus_cbr", "libx264", 0, "libopus"};
+    cbr.audio_bitrate = "96k";
+    cbr.constant_bitrate = true;
+    const auto cbr_ref = analyze_reference_file(test::repair_recordings(cbr).reference);
+    ASSERT_TRUE(cbr_ref);
+    EXPECT_EQ(cbr_ref->audio_tracks[0].reference_toc, 0xFC);
+    EXPECT_EQ(cbr_ref->audio_tracks[0].packet_tocs, (std::vector<std::uint8_t>{0xDC, 0xFC}));
     EXPECT_EQ(opus_ref->aac_config(), nullptr);
     EXPECT_NE(opus_ref->opus_config(), nullptr);
 
