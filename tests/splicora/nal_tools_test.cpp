@@ -219,6 +219,8 @@ TEST(NalTools, RandomPayloadsStayInBounds) {
         }
         (void)get_h264_keyframe_info(data);
         (void)get_h265_nal_unit_type(data);
+        (void)is_h264_non_reference_picture(data, NalFraming::ANNEX_B);
+        (void)is_h264_non_reference_picture(data, NalFraming::LENGTH_PREFIXED);
     }
 }
 
