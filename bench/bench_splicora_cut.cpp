@@ -1,9 +1,10 @@
 // Times a 10-range keyframe-aware export of a 10-minute 720p30 H.264+AAC file (2-second groups of
 // pictures) beside `ffmpeg -c copy` of the same ranges (not frame-exact: the I/O floor) and beside
 // a full re-encode of them at the same quality (libx264, CRF 18); then a 20-range export of a
-// 10-minute 1080p30 H.264 High file with B-frames beside `ffmpeg -c copy` of its ranges; then a
-// 20-range export of the 2-hour 1080p30 recording (every range starting and ending inside a group of
-// pictures) with its peak memory, beside `ffmpeg -c copy` of the same ranges and its peak memory.
+// 10-minute 1080p30 H.264 High file with B-frames beside `ffmpeg -c copy` and a full re-encode of
+// its ranges; then a 20-range export of the 2-hour 1080p30 recording (every range starting and
+// ending inside a group of pictures) with its peak memory, beside `ffmpeg -c copy` of the same
+// ranges and its peak memory.
 // SPLICORA_BENCH_ONLY_OURS=1 (or =1080p) runs only our export of the 720p (or 1080p) case, for a
 // profiler; SPLICORA_BENCH_ONLY_2H=1 only the 2-hour case.
 #include "splicora/splicora_cut.h"
@@ -98,6 +99,21 @@ double copy_seconds(const fs::path& source, const std::vector<std::pair<double, 
     });
 }
 
+// A full re-encode of the ranges at the same quality (libx264, CRF 18), audio copied.
+double recode_seconds(const fs::path& source, const std::vector<std::pair<double, double>>& ranges,
+                      const fs::path& work, const std::string& ext) {
+    const fs::path list = work / "recode_ranges.txt";
+    {
+        std::ofstream l(list);
+        for (const auto& [s, e] : ranges)
+            l << "file '" << source.string() << "'\ninpoint " << s << "\noutpoint " << e << "\n";
+    }
+    return seconds([&] {
+        run({"ffmpeg", "-y", "-hide_banner", "-loglevel", "error", "-f", "concat", "-safe", "0", "-i", list.string(),
+             "-c:v", "libx264", "-crf", "18", "-c:a", "copy", (work / ("recode" + ext)).string()});
+    });
+}
+
 // The 1080p case: 10 minutes of 1080p30 H.264 High (3 B-frames, 2-second groups) with AAC, 20
 // kept ranges of 14.1 s that start and end inside groups.
 int bench_1080p(const fs::path& work, bool only_ours, int rounds) {
@@ -134,13 +150,16 @@ int bench_1080p(const fs::path& work, bool only_ours, int rounds) {
                     stats["recoded_frames"], stats["remuxed_packets"]);
         return 0;
     }
-    double ours = 1e300, copy = 1e300;
+    double ours = 1e300, copy = 1e300, recode = 1e300;
     for (int i = 0; i < rounds; ++i) {
         ours = std::min(ours, run_ours());
         copy = std::min(copy, copy_seconds(source, ranges_d, work, ".mp4"));
+        recode = std::min(recode, recode_seconds(source, ranges_d, work, ".mp4"));
     }
     std::printf("1080p B-frames, 20 ranges: recoded frames: %lld, copied packets: %lld\n", stats["recoded_frames"],
                 stats["remuxed_packets"]);
+    std::printf("splicora_cut_1080p_vs_reencode: %.2f s vs ffmpeg full re-encode: %.2f s = ratio %.2f\n", ours, recode,
+                recode / ours);
     std::printf("splicora_cut_1080p: %.2f s vs ffmpeg -c copy: %.2f s = ratio %.2f (target <= 3)\n", ours, copy,
                 ours / copy);
     return 0;

@@ -145,6 +145,20 @@ bool is_h265_clean_cut_point(NalType t) { return !t || in_range(t, 16, 20); }
 bool is_h264_clean_cut_point(NalType t) { return !t || *t == 5; }
 bool is_rasl_nal_type(NalType t) { return in_range(t, 8, 9); }
 bool is_radl_nal_type(NalType t) { return in_range(t, 6, 7); }
+bool is_h264_non_reference_picture(Bytes packet_data, NalFraming framing) {
+    if (framing == NalFraming::DETECT) return false;
+    // The whole header byte: forbidden bit, nal_ref_idc and type.
+    const auto header_byte = [](Bytes data, std::size_t offset) { return static_cast<int>(data[offset]); };
+    bool slices = false;
+    for (const int header : scan_nal_units_generic(packet_data, header_byte, 1, framing)) {
+        const int type = header & 0x1F;
+        if (type < 1 || type > 5) continue;
+        if ((header & 0x60) != 0 || type == 5) return false;
+        slices = true;
+    }
+    return slices;
+}
+
 bool is_leading_picture_nal_type(NalType t) { return is_rasl_nal_type(t) || is_radl_nal_type(t); }
 
 const std::map<int, std::string_view>& h264_nal_names() {

@@ -62,6 +62,10 @@ NalType get_h265_nal_unit_type(const std::uint8_t* data, int size, NalFraming fr
 H264KeyframeInfo get_h264_keyframe_info(const std::uint8_t* data, int size, NalFraming framing = NalFraming::DETECT);
 NalType h265_nal_unit_type_from_types(const std::vector<int>& types);
 
+// True when the H.264 packet holds a picture no other picture refers to: it has slice units
+// (types 1 to 5) and all of them have nal_ref_idc 0. `framing` must be known (not DETECT).
+bool is_h264_non_reference_picture(Bytes packet_data, NalFraming framing);
+
 bool is_h265_cut_point_nal(NalType nal_type);        // absent, or 16..21, 32..34
 bool is_h265_clean_cut_point(NalType nal_type);      // absent, or 16..20
 bool is_h264_clean_cut_point(NalType nal_type);      // absent, or 5

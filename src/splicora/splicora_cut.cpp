@@ -358,6 +358,7 @@ CutOutcome splicora_cut(const MediaContainer& media_container, const std::vector
                 auto setup = create_video_output_stream(media_container, output, video_settings);
                 auto vc = std::make_unique<VideoCutter>(media_container, setup, output, video_settings, log_level);
                 vc->set_cancel_object(cancel_object);
+                vc->set_cut_segments(cut_segments);
                 video_cutter = vc.get();
                 generators.push_back(std::move(vc));
             }

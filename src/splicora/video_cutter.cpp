@@ -10,6 +10,7 @@
 extern "C" {
 #include <libavcodec/bsf.h>
 #include <libavutil/cpu.h>
+#include <libavutil/imgutils.h>
 #include <libavutil/opt.h>
 #include <libavutil/pixdesc.h>
 #include <libswscale/swscale.h>
@@ -117,17 +118,52 @@ void use_encoder_threads(AVCodecContext* ctx) {
     ctx->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
 }
 
-// A re-encoded piece is a few dozen pictures. libx264 keeps a picture in flight per frame thread
-// (with its reference planes: some 13 MB at 1080p) and more in its look-ahead, and a piece
-// shorter than that pipeline gains nothing from the threads that only fill it: a piece's libx264
-// gets one thread per PICTURES_PER_PIECE_THREAD pictures, at most one per core, and a look-ahead
-// of PIECE_LOOKAHEAD pictures instead of its preset's 40.
-constexpr int PICTURES_PER_PIECE_THREAD = 8;
-constexpr const char* PIECE_LOOKAHEAD = "10";
+// The bytes of one picture of a stream (at least those of 8-bit 4:2:0).
+std::size_t picture_bytes(int width, int height, AVPixelFormat format) {
+    const int bytes = format == AV_PIX_FMT_NONE ? -1 : av_image_get_buffer_size(format, width, height, 1);
+    const std::size_t fallback = static_cast<std::size_t>(std::max(width, 1)) * std::max(height, 1) * 3 / 2;
+    return std::max(fallback, bytes > 0 ? static_cast<std::size_t>(bytes) : 0);
+}
+
+// Threads sized to a memory budget: `per_thread` bytes each, at most `most`, at least one.
+int threads_within(std::size_t budget, std::size_t per_thread, int most) {
+    const std::size_t fit = budget / std::max<std::size_t>(per_thread, 1);
+    return static_cast<int>(std::clamp<std::size_t>(fit, 1, static_cast<std::size_t>(std::max(most, 1))));
+}
+
+// A re-encoded piece is a few dozen pictures, coded with frame threads (sliced threads, which
+// split each picture, scale far worse in libx264). Each frame thread holds a picture in flight
+// with its reconstructed planes, bitstream buffer and tables, about PIECE_THREAD_PICTURES
+// pictures' worth of bytes (some 28 MB at 1080p): a piece's libx264 gets one thread per
+// PICTURES_PER_PIECE_THREAD pictures, at most one per core and no more than PIECE_ENCODER_MEMORY
+// holds, so that a long export's memory stays bounded whatever the picture size. The look-ahead
+// is off: each of its pictures is one more full picture with quarter-size planes, it holds back
+// the first pictures of a short piece until it is full, and a piece begins with a keyframe of its
+// own anyway (no scene cut to find).
+constexpr std::size_t PICTURES_PER_PIECE_THREAD = 4;
+constexpr std::size_t PIECE_THREAD_PICTURES = 9;
+constexpr std::size_t PIECE_ENCODER_MEMORY = std::size_t{128} << 20;
+constexpr const char* PIECE_X264_PARAMS = "rc-lookahead=0:scenecut=0";
 void use_piece_encoder_threads(AVCodecContext* ctx, std::size_t pictures) {
     const std::size_t wanted = (pictures + PICTURES_PER_PIECE_THREAD - 1) / PICTURES_PER_PIECE_THREAD;
-    ctx->thread_count = static_cast<int>(std::clamp<std::size_t>(wanted, 1, std::max(1, av_cpu_count())));
-    ctx->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
+    const int most =
+        threads_within(PIECE_ENCODER_MEMORY,
+                       PIECE_THREAD_PICTURES * picture_bytes(ctx->width, ctx->height, ctx->pix_fmt), av_cpu_count());
+    ctx->thread_count = static_cast<int>(std::clamp<std::size_t>(wanted, 1, static_cast<std::size_t>(most)));
+    ctx->thread_type = FF_THREAD_FRAME;
+}
+
+// The cutter's decoder decodes each piece's group from its start: frame threads, as many as the
+// cores up to MAX_DECODER_THREADS (more gain nothing on a group's chain of references) and no
+// more than DECODER_MEMORY holds at about DECODER_THREAD_PICTURES pictures each.
+constexpr int MAX_DECODER_THREADS = 8;
+constexpr std::size_t DECODER_THREAD_PICTURES = 2;
+constexpr std::size_t DECODER_MEMORY = std::size_t{128} << 20;
+int decoder_threads(const AVCodecParameters* par) {
+    return threads_within(
+        DECODER_MEMORY,
+        DECODER_THREAD_PICTURES * picture_bytes(par->width, par->height, static_cast<AVPixelFormat>(par->format)),
+        std::min(av_cpu_count(), MAX_DECODER_THREADS));
 }
 
 // The frame rate muxers record for the stream (Matroska's default duration of a block, which
@@ -421,7 +457,8 @@ VideoCutter::VideoCutter(const MediaContainer& media_container, VideoStreamSetup
         input_av_container_->streams[in_stream_->index]->codecpar->codec_type != AVMEDIA_TYPE_VIDEO)
         throw std::runtime_error("Video stream not found in '" + media_container_.path + "'");
 
-    // A decoder configured like the media container's (frame threading).
+    // A decoder configured like the media container's (frame threading), its threads bounded
+    // (decoder_threads).
     decoder_ =
         open_decoder(in_stream_->codecpar,
                      {.not_found = {.message = "No decoder for the video stream of '" + media_container_.path + "'"},
@@ -431,7 +468,7 @@ VideoCutter::VideoCutter(const MediaContainer& media_container, VideoStreamSetup
                          in_codec_name_ = codec->name;
                          dec->pkt_timebase = in_stream_->time_base;
                          dec->thread_type = FF_THREAD_FRAME;
-                         dec->thread_count = 0;
+                         dec->thread_count = decoder_threads(in_stream_->codecpar);
                      });
 
     out_stream_ = stream_setup.out_stream;
@@ -621,12 +658,13 @@ void VideoCutter::ensure_enc_codec(const CutSegment& piece) {
     ctx->codec_tag = muxing->codec_tag;
     describe_pictures_like(ctx.get(), in_stream_->codecpar);
     apply_quality_without_crf(ctx.get());
-    const TickTimes times = media_container_.video_frame_times();
-    const auto first = std::lower_bound(times.begin(), times.end(), piece.start_time);
-    const auto last = std::lower_bound(first, times.end(), piece.end_time);
     if (codec && std::strcmp(codec->name, "libx264") == 0) {
-        use_piece_encoder_threads(ctx.get(), static_cast<std::size_t>(last - first));
-        av_dict_set(&dict, "rc-lookahead", PIECE_LOOKAHEAD, AV_DICT_DONT_OVERWRITE);
+        use_piece_encoder_threads(ctx.get(), pictures_until_drained(piece));
+        const auto params = encoding_options_.find("x264-params");
+        const std::string x264_params =
+            (params != encoding_options_.end() && !params->second.empty() ? params->second + ":" : std::string()) +
+            PIECE_X264_PARAMS;
+        av_dict_set(&dict, "x264-params", x264_params.c_str(), 0);
     } else {
         use_encoder_threads(ctx.get());
     }
@@ -636,6 +674,66 @@ void VideoCutter::ensure_enc_codec(const CutSegment& piece) {
     enc_last_pts_ = -1;
     segment_encoder_ = std::move(ctx);
     enc_codec_ = segment_encoder_.get();
+}
+
+std::size_t VideoCutter::pictures_between(const Fraction& start, const Fraction& end) const {
+    const TickTimes times = media_container_.video_frame_times();
+    const auto first = std::lower_bound(times.begin(), times.end(), start);
+    return static_cast<std::size_t>(std::lower_bound(first, times.end(), end) - first);
+}
+
+// The encoder is drained before copied pictures (segment(), copy_prefix_segment) and by a hybrid
+// re-encode; re-encoded pieces that follow each other go through one encoder. A piece that starts
+// its group and ends inside it is the rest of the plan's piece of that group with the same end.
+std::size_t VideoCutter::pictures_until_drained(const CutSegment& piece) const {
+    std::size_t pictures = pictures_between(piece.start_time, piece.end_time);
+    const auto at = std::find_if(plan_.begin(), plan_.end(), [&](const CutSegment& c) {
+        return c.gop_index == piece.gop_index && c.end_time == piece.end_time;
+    });
+    if (at == plan_.end()) return pictures;
+    for (auto next = at + 1; next != plan_.end(); ++next) {
+        if (!next->require_recode || copyable_prefix(*next) || should_hybrid_recode(*next)) break;
+        pictures += pictures_between(next->start_time, next->end_time);
+    }
+    return pictures;
+}
+
+// Whether reading `piece` (which ends inside its group) may stop at its last picture: the plan's
+// next piece does not go on decoding the group (a piece of the same group, or of the next one
+// when that one refers to this one). H.264 and H.265 only, whose index knows every picture's
+// decoding time (packed MPEG-4 part 2 pictures, for one, share their packets).
+bool VideoCutter::may_stop_inside_group(const CutSegment& piece) const {
+    if (in_codec_name_ != "h264" && in_codec_name_ != "hevc") return false;
+    const auto at = std::find_if(plan_.begin(), plan_.end(), [&](const CutSegment& c) {
+        return c.gop_index == piece.gop_index && c.end_time == piece.end_time;
+    });
+    if (at == plan_.end()) return false;
+    const auto& gops = media_container_.gops;
+    const auto& starts = media_container_.gop_start_times_pts_s;
+    const auto k = static_cast<std::size_t>(piece.gop_index);
+    if (piece.gop_index < 0 || k + 1 >= starts.size() || k + 1 >= gops.size() || piece.end_time >= starts[k + 1])
+        return false;
+    if (const auto next = at + 1; next != plan_.end()) {
+        if (next->gop_index == piece.gop_index) return false;
+        if (next->gop_index == piece.gop_index + 1 && gops[k + 1].needs_priming) return false;
+    }
+    return true;
+}
+
+// The last picture in decoding order that `piece` needs: the pictures it shows and, decoded before
+// them, the ones they refer to.
+std::optional<std::int64_t> VideoCutter::last_needed_dts(const CutSegment& piece) const {
+    if (!may_stop_inside_group(piece)) return std::nullopt;
+    const auto& ticks = media_container_.video_frame_times_pts;
+    const auto first = std::lower_bound(ticks.begin(), ticks.end(), (piece.start_time / in_time_base_).ceil());
+    const auto last = std::lower_bound(first, ticks.end(), (piece.end_time / in_time_base_).ceil());
+    std::optional<std::int64_t> latest;
+    for (auto it = first; it != last; ++it) {
+        const auto dts = media_container_.video_pts_to_dts(*it);
+        if (!dts) return std::nullopt;
+        latest = std::max(latest.value_or(*dts), *dts);
+    }
+    return latest;
 }
 
 void VideoCutter::note_encoded_frame_duration(std::int64_t source_pts, std::int64_t encoder_pts) {
@@ -907,7 +1005,8 @@ void VideoCutter::fetch_frame(std::int64_t gop_start_dts, std::int64_t gop_end_d
     };
 
     std::int64_t current_dts = gop_start_dts;
-    bool stopped = false;  // the sequence ended before the packets did
+    bool stopped = false;          // the sequence ended before the packets did
+    bool all_needed_sent = false;  // the packet at stop_after_dts_ went to the decoder
     fetch_packet(start_dts, gop_end_dts, [&](PacketPtr pkt) {
         if (pkt->dts != AV_NOPTS_VALUE) current_dts = pkt->dts;
         if (collect_packets && pkt->dts != AV_NOPTS_VALUE && pkt->dts >= gop_start_dts) {
@@ -922,7 +1021,14 @@ void VideoCutter::fetch_frame(std::int64_t gop_start_dts, std::int64_t gop_end_d
             }
             if (collect) collect_packets->push_back(copy_packet(pkt.get()));
         }
-        send_to_decoder(pkt.get());
+        // A picture that is shown before the pictures asked for and that no other picture refers
+        // to need not be decoded.
+        const bool unneeded =
+            skip_unreferenced_before_pts_ && pkt->pts != AV_NOPTS_VALUE && pkt->pts < *skip_unreferenced_before_pts_ &&
+            is_h264_non_reference_picture(Bytes(pkt->data, pkt->data ? static_cast<std::size_t>(pkt->size) : 0),
+                                          source_framing_);
+        const std::int64_t sent_dts = pkt->dts;
+        if (!unneeded) send_to_decoder(pkt.get());
         while (static_cast<int>(frame_buffer_.size()) > BUFFERED_FRAMES_COUNT) {
             const FrameHeapItem& top = frame_buffer_.top();
             const std::int64_t frame_pts = top.key();
@@ -939,9 +1045,18 @@ void VideoCutter::fetch_frame(std::int64_t gop_start_dts, std::int64_t gop_end_d
                 return false;
             }
         }
+        if (stop_after_dts_ && sent_dts != AV_NOPTS_VALUE && sent_dts >= *stop_after_dts_) {
+            all_needed_sent = true;
+            return false;
+        }
         return true;
     });
     if (stopped) return;
+    if (all_needed_sent) {
+        // The decoder is drained below: a later request starts it again at its group.
+        last_fetch_end_dts_.reset();
+        frame_buffer_gop_dts_ = -1;
+    }
 
     // Drain; errors here (a decoder drained before) are ignored.
     if (avcodec_send_packet(decoder_.get(), nullptr) >= 0) push_decoded_frames();
@@ -1162,6 +1277,15 @@ PacketList VideoCutter::recode_segment(const CutSegment& s, PacketList* collect)
         const auto last = std::lower_bound(first, ticks.end(), (s.end_time / in_time_base_).ceil());
         piece_pictures = last - first;
     }
+    if (can_skip_unreferenced_pictures()) skip_unreferenced_before_pts_ = (s.start_time / in_time_base_).ceil();
+    stop_after_dts_ = last_needed_dts(s);
+    struct SkipReset {
+        VideoCutter& cutter;
+        ~SkipReset() {
+            cutter.skip_unreferenced_before_pts_.reset();
+            cutter.stop_after_dts_.reset();
+        }
+    } skip_reset{*this};
     fetch_frame(s.gop_start_dts, s.gop_end_dts, s.end_time, priming, collect, [&](FramePtr frame) {
         if (frame->pts == AV_NOPTS_VALUE) throw std::runtime_error(FRAME_PTS_NONE);
         const Fraction in_tb =
@@ -1197,6 +1321,15 @@ PacketList VideoCutter::recode_segment(const CutSegment& s, PacketList* collect)
     to_output_time_base(result);
     fix_encoded_packet_durations(result);
     return result;
+}
+
+// H.264 marks the pictures no other picture refers to (nal_ref_idc 0) in every slice. Length
+// fields of other sizes than 4 bytes are not walked.
+bool VideoCutter::can_skip_unreferenced_pictures() const {
+    if (in_codec_name_ != "h264") return false;
+    if (source_framing_ == NalFraming::ANNEX_B) return true;
+    const AVCodecParameters* par = in_stream_->codecpar;
+    return par->extradata && par->extradata_size > 4 && (par->extradata[4] & 3) == 3;
 }
 
 bool VideoCutter::should_hybrid_recode(const CutSegment& s) const {
@@ -1343,7 +1476,16 @@ PacketList VideoCutter::copy_prefix_segment(const CutSegment& s, const CopyableP
     const bool restart = follows_other_pictures(s);
     PacketList source;
     PacketList encoded;
-    {
+    if (!prefix.rest_re_encoded && may_stop_inside_group(s)) {
+        // Nothing of the piece is re-encoded and no later piece decodes the group: its first
+        // packets are read, not decoded.
+        fetch_packet(s.gop_start_dts, s.gop_end_dts, [&](PacketPtr pkt) {
+            if (pkt->dts != AV_NOPTS_VALUE && pkt->dts >= s.gop_start_dts) source.push_back(copy_packet(pkt.get()));
+            return source.size() < prefix.packets;
+        });
+        last_fetch_end_dts_.reset();
+        frame_buffer_gop_dts_ = -1;
+    } else {
         // The copied pictures are decoded too: the re-encoded ones after them refer to them, and
         // a later piece of the same group goes on decoding where this one stopped.
         CutSegment rest = s;

@@ -99,6 +99,11 @@ public:
     const std::map<std::string, std::string>& encoding_options() const { return encoding_options_; }
     std::int64_t typical_frame_duration() const { return typical_frame_duration_; }
 
+    // The segments `segment` will be called with, in order (before the first call): the encoder of
+    // re-encoded pieces is sized to the pictures it codes before it is drained, the piece it is
+    // opened for and the re-encoded pieces that follow it directly. Without a plan, to its piece.
+    void set_cut_segments(std::vector<CutSegment> cut_segments) { plan_ = std::move(cut_segments); }
+
     // The run's cancel flag, read for every packet read and every picture encoded (CutCancelled).
     void set_cancel_object(const CancelObject* cancel) { cancel_ = cancel; }
 
@@ -125,8 +130,17 @@ public:
                      const std::function<bool(FramePtr)>& consumer);
 
 private:
-    // Opens the encoder of re-encoded pieces when none is open, sized to `piece`.
+    // Opens the encoder of re-encoded pieces when none is open, sized to `piece` and the pieces
+    // the plan has it code next.
     void ensure_enc_codec(const CutSegment& piece);
+    // Source pictures shown in [start, end).
+    std::size_t pictures_between(const Fraction& start, const Fraction& end) const;
+    bool may_stop_inside_group(const CutSegment& piece) const;
+    // The decoding time after which no picture of `piece` (nor one it refers to) comes, when
+    // reading may stop there; see fetch_frame.
+    std::optional<std::int64_t> last_needed_dts(const CutSegment& piece) const;
+    // The pictures the encoder opened for `piece` codes before it is drained.
+    std::size_t pictures_until_drained(const CutSegment& piece) const;
     void apply_quality_without_crf(AVCodecContext* ctx) const;
     FramePtr scale_frame_if_needed(FramePtr frame);
     PacketList encode_frame(AVFrame* frame);
@@ -163,6 +177,7 @@ private:
     PacketPtr read_video_packet();  // next packet of the source video stream, nullptr at end
     void seek_source(std::int64_t dts);
     void push_decoded_frames();
+    bool can_skip_unreferenced_pictures() const;
     void send_to_decoder(const AVPacket* packet);
 
     const MediaContainer& media_container_;
@@ -186,6 +201,12 @@ private:
     std::priority_queue<FrameHeapItem, std::vector<FrameHeapItem>, std::greater<>> frame_buffer_;
     std::int64_t frame_buffer_gop_dts_ = -1;
     std::optional<std::int64_t> last_fetch_end_dts_;
+    // While set, pictures shown before this pts (source ticks) that no picture refers to are read
+    // but not decoded: a re-encode needs neither.
+    std::optional<std::int64_t> skip_unreferenced_before_pts_;
+    // While set, reading stops once the packet of this decoding time is decoded, and the decoder
+    // is drained (last_needed_dts).
+    std::optional<std::int64_t> stop_after_dts_;
 
     bool encoder_inited_ = false;
     std::map<std::string, std::string> encoding_options_;
@@ -210,6 +231,7 @@ private:
     bool is_first_remuxed_segment_ = true;
     bool keep_encoder_open_at_finish_ = false;
     const CancelObject* cancel_ = nullptr;
+    std::vector<CutSegment> plan_;
     std::function<void(double)> piece_progress_;
 };
 

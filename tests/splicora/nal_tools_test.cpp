@@ -127,6 +127,36 @@ TEST(NalTools, H264PacketType) {
     EXPECT_EQ(get_h264_keyframe_info(nullptr, 0), (H264KeyframeInfo{std::nullopt, false}));
 }
 
+TEST(NalTools, H264NonReferencePictures) {
+    struct Case {
+        const char* what;
+        ByteVec bytes;
+        NalFraming framing;
+        bool non_reference;
+    };
+    const Case cases[] = {
+        {"B slice with nal_ref_idc 0 after an AUD",
+         {0x00, 0x00, 0x00, 0x01, 0x09, 0x10, 0x00, 0x00, 0x01, 0x01, 0x9E, 0x44},
+         NalFraming::ANNEX_B,
+         true},
+        {"reference P slice", {0x00, 0x00, 0x01, 0x41, 0x9A, 0x02}, NalFraming::ANNEX_B, false},
+        {"IDR slice", {0x00, 0x00, 0x01, 0x65, 0x88, 0x84}, NalFraming::ANNEX_B, false},
+        {"one of two slices is a reference",
+         {0x00, 0x00, 0x01, 0x01, 0x9E, 0x44, 0x00, 0x00, 0x01, 0x21, 0x9E, 0x45},
+         NalFraming::ANNEX_B,
+         false},
+        {"no slice at all (SEI)", {0x00, 0x00, 0x01, 0x06, 0x05, 0x10}, NalFraming::ANNEX_B, false},
+        {"length-prefixed non-reference slice",
+         {0x00, 0x00, 0x00, 0x03, 0x01, 0x9E, 0x44},
+         NalFraming::LENGTH_PREFIXED,
+         true},
+        {"framing unknown", {0x00, 0x00, 0x00, 0x03, 0x01, 0x9E, 0x44}, NalFraming::DETECT, false},
+        {"empty", {}, NalFraming::ANNEX_B, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(is_h264_non_reference_picture(Bytes(c.bytes), c.framing), c.non_reference) << c.what;
+}
+
 TEST(NalTools, H265PacketType) {
     const std::pair<std::vector<int>, NalType> cases[] = {
         {{32, 33, 34, 39, 19}, 19}, {{35, 1, 21}, 21}, {{21, 19}, 19}, {{35, 1}, 1}, {{39, 40}, 39}, {{22}, 22},
@@ -189,6 +219,8 @@ TEST(NalTools, RandomPayloadsStayInBounds) {
         }
         (void)get_h264_keyframe_info(data);
         (void)get_h265_nal_unit_type(data);
+        (void)is_h264_non_reference_picture(data, NalFraming::ANNEX_B);
+        (void)is_h264_non_reference_picture(data, NalFraming::LENGTH_PREFIXED);
     }
 }
 

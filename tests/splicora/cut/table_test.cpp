@@ -13,6 +13,7 @@
 #include <limits>
 #include <map>
 #include <ostream>
+#include <tuple>
 
 extern "C" {
 #include <libavutil/log.h>
@@ -422,6 +423,37 @@ class OpenGroupRuns : public ::testing::TestWithParam<Case> {};
 TEST_P(OpenGroupRuns, GroupsAfterARestartContinueIt) { check_export(GetParam(), ONE_RANGE, "run_"); }
 
 INSTANTIATE_TEST_SUITE_P(Sources, OpenGroupRuns, ::testing::ValuesIn(open_group_runs()), case_name);
+
+// Pieces that share a group, and pieces that end inside a group with the next range in the group
+// after it: two ranges inside group 0, a range from group 0 into group 1, one from group 2 into
+// group 3 and one from there on (B-frames, closed and open groups).
+// Every range holds a whole number of frames, as the table's ranges do.
+const std::vector<TimeRange> SHARED_GROUPS = {{Fraction(13, 60), Fraction(19, 60)},
+                                              {Fraction(25, 60), Fraction(41, 60)},
+                                              {Fraction(65, 60), Fraction(101, 60)},
+                                              {Fraction(105, 60), Fraction(161, 60)}};
+
+std::vector<Case> shared_group_cases() {
+    std::vector<Case> out;
+    for (const auto& [name, ext, mode] : std::vector<std::tuple<std::string, std::string, VideoExportMode>>{
+             {"h264_mp4", ".mp4", VideoExportMode::SPLICORA},
+             {"h264_mkv", ".mkv", VideoExportMode::SPLICORA},
+             {"h264_ts", ".ts", VideoExportMode::SPLICORA},
+             {"h264_open_ts", ".ts", VideoExportMode::SPLICORA},
+             {"h264_open_mp4", ".mp4", VideoExportMode::SPLICORA},
+             {"h264_mp4", ".mp4", VideoExportMode::RECODE}}) {
+        int index = 0;
+        while (sources()[static_cast<std::size_t>(index)].name != name) ++index;
+        out.push_back({index, ext, mode});
+    }
+    return out;
+}
+
+class SharedGroups : public ::testing::TestWithParam<Case> {};
+
+TEST_P(SharedGroups, EveryPieceKeepsItsPictures) { check_export(GetParam(), SHARED_GROUPS, "shared_"); }
+
+INSTANTIATE_TEST_SUITE_P(Sources, SharedGroups, ::testing::ValuesIn(shared_group_cases()), case_name);
 
 // x265's defaults, three groups of 25 s: a copied CRA picture (order count 500) after re-encoded
 // pictures (the counts of a new sequence), in keyframe-aware mode behind a piece re-encoded in the

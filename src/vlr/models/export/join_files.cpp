@@ -288,6 +288,7 @@ bool Joiner::write_file(splicora::OutputContainer& output, std::size_t file_idx,
         cutter->set_keep_encoder_open_at_finish(recode && later_file_contributes(file_end, file_idx));
         // The cutter stops inside a piece once the run is cancelled (CutCancelled).
         cutter->set_cancel_object(options_.cancel_object);
+        cutter->set_cut_segments(cut_segments);
         file.video_cutter = cutter.get();
         file.generators.push_back(std::move(cutter));
     }
