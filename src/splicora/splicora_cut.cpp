@@ -45,6 +45,36 @@ bool has_picture_in(const MediaContainer& mc, const std::vector<TimeRange>& rang
     return false;
 }
 
+// The ranges with their bounds moved on to the first picture at or after them. A range keeps the
+// pictures whose times lie in [start, end); moved so, it keeps the same pictures and lasts a whole
+// number of them. Placed end to end unmoved, a range that ends just after a picture and one that
+// starts just before a picture would put those two pictures a fraction of a frame apart, and
+// readers that count in frames see two pictures at one time. A start before the first picture and
+// an end after the last stay as they are, as do ranges that hold no picture; ranges that come to
+// touch are joined.
+std::vector<TimeRange> snap_to_pictures(const std::vector<TimeRange>& ranges, const MediaContainer& mc) {
+    const TickTimes times = mc.video_frame_times();
+    if (times.empty()) return ranges;
+    std::vector<TimeRange> out;
+    out.reserve(ranges.size());
+    for (const auto& [s, e] : ranges) {
+        const auto first = std::lower_bound(times.begin(), times.end(), s);
+        Fraction start = s;
+        Fraction end = e;
+        if (first != times.end() && *first < e) {
+            if (s > times.front()) start = *first;
+            const auto after = std::lower_bound(first, times.end(), e);
+            if (after != times.end()) end = *after;
+        }
+        if (!out.empty() && out.back().first <= start && out.back().second >= start) {
+            out.back().second = max(out.back().second, end);
+        } else {
+            out.emplace_back(start, end);
+        }
+    }
+    return out;
+}
+
 PlanningInput planning_input_of(const MediaContainer& mc) {
     PlanningInput in;
     in.has_video = mc.video_stream != nullptr;
@@ -206,7 +236,9 @@ std::vector<TimeRange> make_adjusted_segment_times(const std::vector<TimeRange>&
 
 std::vector<TimeRange> make_adjusted_segment_times(const std::vector<TimeRange>& positive_segments,
                                                    const MediaContainer& media_container) {
-    return make_adjusted_segment_times(positive_segments, media_container.start_time, media_container.duration);
+    return snap_to_pictures(
+        make_adjusted_segment_times(positive_segments, media_container.start_time, media_container.duration),
+        media_container);
 }
 
 std::vector<CutSegment> make_cut_segments(const PlanningInput& input, const std::vector<TimeRange>& ranges,

@@ -29,7 +29,9 @@ namespace splicora {
 using TimeRange = std::pair<Fraction, Fraction>;
 
 // The kept ranges (file-local) moved to absolute stream time; ranges touching the file's start or
-// end (within one microsecond) are opened to -10 s and duration + 10 s.
+// end (within one microsecond) are opened to -10 s and duration + 10 s. With video, the bounds of a
+// range that holds pictures then move on to the first picture at or after them (the range keeps
+// the same pictures, and lasts a whole number of them), and ranges that come to touch are joined.
 std::vector<TimeRange> make_adjusted_segment_times(const std::vector<TimeRange>& positive_segments,
                                                    const MediaContainer& media_container);
 

@@ -238,7 +238,26 @@ struct Expectation {
     long long frames = 0;
 };
 
-Expectation expectation(const MediaContainer& mc, VideoExportMode mode, const std::vector<TimeRange>& ranges) {
+// A range that ends after a picture keeps the time up to the next picture: one that ends after
+// its group's last picture holds the group whole.
+std::vector<TimeRange> to_next_pictures(const MediaContainer& mc, const std::vector<TimeRange>& ranges) {
+    std::vector<TimeRange> out;
+    for (const auto& [s, e] : ranges) {
+        Fraction end = e;
+        for (const Fraction& t : mc.video_frame_times()) {
+            const Fraction local = t - mc.start_time;
+            if (local >= e) {
+                end = local;
+                break;
+            }
+        }
+        out.emplace_back(s, end);
+    }
+    return out;
+}
+
+Expectation expectation(const MediaContainer& mc, VideoExportMode mode, const std::vector<TimeRange>& given) {
+    const std::vector<TimeRange> ranges = to_next_pictures(mc, given);
     Expectation e;
     const Fraction start = mc.start_time;
     const auto& starts = mc.gop_start_times_pts_s;
@@ -454,6 +473,33 @@ class SharedGroups : public ::testing::TestWithParam<Case> {};
 TEST_P(SharedGroups, EveryPieceKeepsItsPictures) { check_export(GetParam(), SHARED_GROUPS, "shared_"); }
 
 INSTANTIATE_TEST_SUITE_P(Sources, SharedGroups, ::testing::ValuesIn(shared_group_cases()), case_name);
+
+// Ranges as silence and speech detection give them, in seconds from the audio and so off the
+// frame boundaries: starting just after a picture's time, ending just before the next one's and
+// between two pictures. A range keeps the pictures whose times lie in [start, end).
+// The first join puts a range that ends a millisecond after a picture beside one that starts a
+// fraction of a millisecond before one.
+const std::vector<TimeRange> OFF_FRAME_RANGES = {{Fraction(201, 1000), Fraction(1001, 1000)},
+                                                 {Fraction(10663, 10000), Fraction(1949, 1000)},
+                                                 {Fraction(2031, 1000), Fraction(2499, 1000)}};
+
+std::vector<Case> off_frame_cases() {
+    std::vector<Case> out;
+    for (const auto& [name, ext] : std::vector<std::pair<std::string, std::string>>{
+             {"h264_mp4", ".mp4"}, {"h264_mkv", ".mkv"}, {"h264_ts", ".ts"}, {"h264_open_ts", ".ts"}}) {
+        int index = 0;
+        while (sources()[static_cast<std::size_t>(index)].name != name) ++index;
+        for (const auto mode : {VideoExportMode::SPLICORA, VideoExportMode::KEYFRAMES})
+            out.push_back({index, ext, mode});
+    }
+    return out;
+}
+
+class OffFrameRanges : public ::testing::TestWithParam<Case> {};
+
+TEST_P(OffFrameRanges, KeepThePicturesInsideAndStayInOrder) { check_export(GetParam(), OFF_FRAME_RANGES, "off_"); }
+
+INSTANTIATE_TEST_SUITE_P(Sources, OffFrameRanges, ::testing::ValuesIn(off_frame_cases()), case_name);
 
 // x265's defaults, three groups of 25 s: a copied CRA picture (order count 500) after re-encoded
 // pictures (the counts of a new sequence), in keyframe-aware mode behind a piece re-encoded in the
