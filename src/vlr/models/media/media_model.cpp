@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
@@ -166,14 +165,21 @@ void MediaModel::handle_audio_progress(int track_index, const QVariant& progress
 
 namespace {
 
-// The chunks of one track's analysis audio, made by several threads at once: any thread decodes the
-// next chunk ahead (each with a decoder of its own, from a packet a second before the chunk), one at
-// a time places the decoded chunks in order on the sample grid (where each read continues where the
-// one before placed its frames), and any thread resamples a placed chunk to 16 kHz into its part of
-// the result. The result is the sequential reader's, sample for sample. Shared with the helper
-// tasks, which may start late or outlive the call (they then find nothing to do).
+// The chunks of one track's analysis audio, made by the preparing thread and any number of helper
+// threads (none: the preparing thread alone, chunk after chunk): any thread decodes the next chunk
+// ahead (each with a decoder of its own, from a packet a second before the chunk), one at a time
+// places the decoded chunks in order on the sample grid (where each read continues where the one
+// before placed its frames), and any thread resamples a placed chunk to 16 kHz into its part of the
+// result. The result is the sequential reader's, sample for sample. Shared with the helper tasks,
+// which may start late or outlive the call (they then find nothing to do).
 struct ChunkedAnalysis {
     ChunkedAnalysis(AudioTrackRef t, std::size_t helpers) : track(std::move(t)), placer(*track), ahead(helpers + 2) {}
+
+    // What one call of work_once did.
+    enum class Step { WORKED, WAITED, FINISHED };
+    // The order in which a thread takes work: the next placement, a placed chunk to resample, the
+    // next chunk to decode (placing first keeps at most `ahead` chunks decoded and waiting).
+    enum class Work { PLACE, RESAMPLE, DECODE, NONE };
 
     const AudioTrackRef track;
     media::AudioReader placer;  // used by the one placing thread
@@ -201,6 +207,21 @@ struct ChunkedAnalysis {
 
     std::size_t count() const { return starts.size(); }
 
+    // The work a thread would take now (with the lock held).
+    Work next_work() const {
+        if (stop || resampled == count()) return Work::NONE;
+        if (!placing && next_place < count() && decoded[next_place]) return Work::PLACE;
+        if (!to_resample.empty()) return Work::RESAMPLE;
+        if (next_decode < count() && next_decode < next_place + ahead) return Work::DECODE;
+        return Work::NONE;
+    }
+
+    // The chunks whose decoding has started, with the one the calling thread would start next.
+    std::size_t chunks_starting() {
+        std::lock_guard<std::mutex> lock(mutex);
+        return next_decode + (next_work() == Work::DECODE ? 1 : 0);
+    }
+
     void done_working() {
         std::lock_guard<std::mutex> lock(mutex);
         --busy;
@@ -222,86 +243,89 @@ struct ChunkedAnalysis {
         changed.notify_all();
     }
 
-    // Does one piece of work; false when there is nothing left for this thread. Waits at most
-    // `wait` for work to appear.
-    bool work_once(std::chrono::milliseconds wait) {
+    // Does one piece of work; FINISHED when there is nothing left for this thread, WAITED when no
+    // work appeared within `wait`.
+    Step work_once(std::chrono::milliseconds wait) {
         std::unique_lock<std::mutex> lock(mutex);
         for (;;) {
-            if (stop || resampled == count()) return false;
-            if (!placing && next_place < count() && decoded[next_place]) {
-                const std::size_t k = next_place;
-                placing = true;
-                ++busy;
-                media::DecodedMonoRange range = std::move(*decoded[k]);
-                decoded[k].reset();
-                lock.unlock();
-                std::vector<float> mono;
-                try {
-                    placer.place_mono_into(mono, range);
-                } catch (...) {
-                    fail(k, std::current_exception());
-                    done_working();
-                    return false;
-                }
-                { media::DecodedMonoRange gone = std::move(range); }  // its decoder and frames go now
-                lock.lock();
-                --busy;
-                placed[k] = std::move(mono);
-                to_resample.push_back(k);
-                placing = false;
-                ++next_place;
-                changed.notify_all();
-                return true;
-            }
-            if (!to_resample.empty()) {
-                const std::size_t k = to_resample.back();
-                to_resample.pop_back();
-                std::vector<float> mono = std::move(placed[k]);
-                float* target = audio->data() + offsets[k];
-                ++busy;
-                lock.unlock();
-                try {
-                    std::vector<float> out;
-                    media::MonoResampler(source_rate, ANALYSIS_SAMPLE_RATE).append(mono.data(), mono.size(), out);
-                    std::copy(out.begin(), out.end(), target);
-                    if (partial && !out.empty()) partial(offsets[k], std::span<const float>(target, out.size()));
-                    // The leaves of the tree that lie within the chunk; those across a join come last.
-                    const auto m = static_cast<std::size_t>(MAX_TREE_DOWNSAMPLE_FACTOR);
-                    const std::size_t from = offsets[k];
-                    const std::size_t to = from + out.size();
-                    const std::size_t last_leaf = to == audio->size() ? (to + m - 1) / m : to / m;
-                    write_max_tree_leaves(*audio, (from + m - 1) / m, last_leaf, *tree);
-                } catch (...) {
-                    fail(k, std::current_exception());
-                    done_working();
-                    return false;
-                }
-                lock.lock();
-                --busy;
-                ++resampled;
-                changed.notify_all();
-                return true;
-            }
-            if (next_decode < count() && next_decode < next_place + ahead) {
-                const std::size_t k = next_decode++;
-                ++busy;
-                lock.unlock();
-                try {
-                    auto range = media::AudioReader::decode_mono_range(std::make_unique<media::AudioReader>(*track),
-                                                                       starts[k], ends[k]);
+            if (stop || resampled == count()) return Step::FINISHED;
+            switch (next_work()) {
+                case Work::PLACE: {
+                    const std::size_t k = next_place;
+                    placing = true;
+                    ++busy;
+                    media::DecodedMonoRange range = std::move(*decoded[k]);
+                    decoded[k].reset();
+                    lock.unlock();
+                    std::vector<float> mono;
+                    try {
+                        placer.place_mono_into(mono, range);
+                    } catch (...) {
+                        fail(k, std::current_exception());
+                        done_working();
+                        return Step::FINISHED;
+                    }
+                    { media::DecodedMonoRange gone = std::move(range); }  // its decoder and frames go now
                     lock.lock();
-                    decoded[k].emplace(std::move(range));
-                } catch (...) {
-                    if (lock.owns_lock()) lock.unlock();
-                    fail(k, std::current_exception());
-                    done_working();
-                    return false;
+                    --busy;
+                    placed[k] = std::move(mono);
+                    to_resample.push_back(k);
+                    placing = false;
+                    ++next_place;
+                    changed.notify_all();
+                    return Step::WORKED;
                 }
-                --busy;
-                changed.notify_all();
-                return true;
+                case Work::RESAMPLE: {
+                    const std::size_t k = to_resample.back();
+                    to_resample.pop_back();
+                    std::vector<float> mono = std::move(placed[k]);
+                    float* target = audio->data() + offsets[k];
+                    ++busy;
+                    lock.unlock();
+                    try {
+                        std::vector<float> out;
+                        media::MonoResampler(source_rate, ANALYSIS_SAMPLE_RATE).append(mono.data(), mono.size(), out);
+                        std::copy(out.begin(), out.end(), target);
+                        if (partial && !out.empty()) partial(offsets[k], std::span<const float>(target, out.size()));
+                        // The leaves of the tree that lie within the chunk; those across a join come last.
+                        const auto m = static_cast<std::size_t>(MAX_TREE_DOWNSAMPLE_FACTOR);
+                        const std::size_t from = offsets[k];
+                        const std::size_t to = from + out.size();
+                        const std::size_t last_leaf = to == audio->size() ? (to + m - 1) / m : to / m;
+                        write_max_tree_leaves(*audio, (from + m - 1) / m, last_leaf, *tree);
+                    } catch (...) {
+                        fail(k, std::current_exception());
+                        done_working();
+                        return Step::FINISHED;
+                    }
+                    lock.lock();
+                    --busy;
+                    ++resampled;
+                    changed.notify_all();
+                    return Step::WORKED;
+                }
+                case Work::DECODE: {
+                    const std::size_t k = next_decode++;
+                    ++busy;
+                    lock.unlock();
+                    try {
+                        auto range = media::AudioReader::decode_mono_range(std::make_unique<media::AudioReader>(*track),
+                                                                           starts[k], ends[k]);
+                        lock.lock();
+                        decoded[k].emplace(std::move(range));
+                    } catch (...) {
+                        if (lock.owns_lock()) lock.unlock();
+                        fail(k, std::current_exception());
+                        done_working();
+                        return Step::FINISHED;
+                    }
+                    --busy;
+                    changed.notify_all();
+                    return Step::WORKED;
+                }
+                case Work::NONE: break;
             }
-            if (changed.wait_for(lock, wait) == std::cv_status::timeout) return true;
+            if (changed.wait_for(lock, wait) == std::cv_status::timeout) return Step::WAITED;
         }
     }
 };
@@ -326,42 +350,17 @@ TrackAudioResult MediaModel::load_track_audio(const AudioTrackRef& track, const 
         starts.push_back(position);
         ends.push_back(container.duration < next ? container.duration.to_double() : next);
     }
+    // This thread and helpers on the given pool, or this thread alone (no pool, a pool of one
+    // thread, a single chunk). The length of every chunk is known before it is read, so each
+    // resampled chunk goes straight to its place in the result.
     const int helper_count =
         helpers ? std::max(0, std::min(helpers->maxThreadCount(), static_cast<int>(starts.size())) - 1) : 0;
-    if (helper_count == 0) {
-        // One thread: each chunk read, folded and resampled in turn.
-        media::AudioReader reader(*track);
-        // The 16 kHz chunks are appended one after the other to the analysis audio as they are made,
-        // into room for all of them (each chunk rounds its length up by less than one sample); the
-        // mono fold and the resampler are reused from chunk to chunk.
-        auto audio = std::make_shared<std::vector<float>>();
-        if (total_duration > 0 && total_duration < 1e7)
-            audio->reserve(static_cast<std::size_t>(std::ceil(total_duration * ANALYSIS_SAMPLE_RATE)) +
-                           static_cast<std::size_t>(std::ceil(total_duration / ANALYSIS_CHUNK_DURATION)) + 16);
-        advise_huge_pages(*audio);
-        std::vector<float> mono;
-        std::optional<media::MonoResampler> resampler;  // made with the first chunk
-        for (std::size_t k = 0; k < starts.size(); ++k) {
-            if (cancelled()) return TrackAudioResult{track, std::string(CANCELLED_MESSAGE), nullptr, nullptr};
-            reader.read_mono_into(mono, starts[k], ends[k]);
-            if (!resampler) resampler.emplace(source_rate, ANALYSIS_SAMPLE_RATE);
-            const std::size_t before = audio->size();
-            resampler->append(mono.data(), mono.size(), *audio);
-            if (partial && audio->size() > before)
-                partial(before, std::span<const float>(audio->data() + before, audio->size() - before));
-            if (progress && total_duration > 0)
-                progress(std::min((starts[k] + ANALYSIS_CHUNK_DURATION) / total_duration, 1.0));
-        }
-        if (starts.empty()) throw std::runtime_error(NO_AUDIO_TO_JOIN_MESSAGE);
-        if (audio->capacity() - audio->size() > audio->size() / 8) audio->shrink_to_fit();
-        auto tree = std::make_shared<const std::vector<float>>(np_array_max_tree(*audio));
-        return TrackAudioResult{track, std::nullopt, std::move(audio), std::move(tree)};
-    }
-
-    // Several threads: this one and helpers on the given pool. The length of every chunk is known
-    // before it is read, so each resampled chunk goes straight to its place in the result.
-    if (cancelled()) return TrackAudioResult{track, std::string(CANCELLED_MESSAGE), nullptr, nullptr};
     auto job = std::make_shared<ChunkedAnalysis>(track, static_cast<std::size_t>(helper_count));
+    if (starts.empty()) throw std::runtime_error(NO_AUDIO_TO_JOIN_MESSAGE);
+    // The check is asked once before each chunk starts (the first one here, before the result's
+    // room is made), and each time this thread has waited for its helpers with nothing to do.
+    if (cancelled()) return TrackAudioResult{track, std::string(CANCELLED_MESSAGE), nullptr, nullptr};
+    std::size_t polled = 1;
     job->source_rate = source_rate;
     job->starts = starts;
     job->ends = ends;
@@ -386,22 +385,27 @@ TrackAudioResult MediaModel::load_track_audio(const AudioTrackRef& track, const 
     job->placed.resize(starts.size());
     for (int i = 0; i < helper_count; ++i) {
         helpers->start([job] {
-            while (job->work_once(std::chrono::milliseconds(20))) {}
+            while (job->work_once(std::chrono::milliseconds(20)) != ChunkedAnalysis::Step::FINISHED) {}
         });
     }
     std::size_t reported = 0;
     bool was_cancelled = false;
+    ChunkedAnalysis::Step step = ChunkedAnalysis::Step::WORKED;
     for (;;) {
-        if (cancelled()) {
-            was_cancelled = true;
-            break;
+        const std::size_t starting = job->chunks_starting();
+        if (starting > polled || step == ChunkedAnalysis::Step::WAITED) {
+            polled = std::max(polled, starting);
+            if (cancelled()) {
+                was_cancelled = true;
+                break;
+            }
         }
-        const bool more = job->work_once(std::chrono::milliseconds(20));
+        step = job->work_once(std::chrono::milliseconds(20));
         std::size_t done = 0;
         {
             std::lock_guard<std::mutex> lock(job->mutex);
             done = job->resampled;
-            if (!more && (job->stop || done == job->count())) break;
+            if (step == ChunkedAnalysis::Step::FINISHED && (job->stop || done == job->count())) break;
         }
         if (progress && total_duration > 0 && done > reported) {
             reported = done;
@@ -415,16 +419,10 @@ TrackAudioResult MediaModel::load_track_audio(const AudioTrackRef& track, const 
         error = job->error;
         job->changed.notify_all();
     }
-    if (was_cancelled) {
-        // A helper may still be resampling into the result: it is left to the helpers.
-        job->wait_until_idle();
-        return TrackAudioResult{track, std::string(CANCELLED_MESSAGE), nullptr, nullptr};
-    }
-    if (error) {
-        job->wait_until_idle();
-        std::rethrow_exception(error);
-    }
+    // A helper may still be decoding or resampling into the result: the call waits for it.
     job->wait_until_idle();
+    if (was_cancelled) return TrackAudioResult{track, std::string(CANCELLED_MESSAGE), nullptr, nullptr};
+    if (error) std::rethrow_exception(error);
     const auto m = static_cast<std::size_t>(MAX_TREE_DOWNSAMPLE_FACTOR);
     for (std::size_t k = 1; k < job->offsets.size(); ++k) {
         const std::size_t at = job->offsets[k];
