@@ -57,7 +57,8 @@ public:
     using CancelCheck = std::function<bool()>;
     using ProgressReport = std::function<void(double)>;
     // The 16 kHz samples from sample `first` of the analysis audio on are final (called on the
-    // preparing thread, before the progress report of the same step; the ranges never overlap).
+    // thread that made them, before the progress report that counts them; the ranges never
+    // overlap; `samples` is valid during the call only).
     using PartialAudioReport = std::function<void(std::size_t first, std::span<const float> samples)>;
 
     explicit MediaModel(TaskManager* task_manager = nullptr);
