@@ -455,9 +455,12 @@ std::vector<std::string> ExportFormModel::choice_errors() const {
 }
 
 std::string ExportFormModel::keyframe_mode_notice() const {
-    if (!media_container_ || state.video_mode != VideoExportMode::KEYFRAMES || state.segment_mode || is_join())
+    if (!media_container_ || !media_container_->video_stream || state.video_mode != VideoExportMode::KEYFRAMES)
         return {};
     if (splicora::is_audio_only_format(output_format())) return {};
+    // A join cuts every file at the exact frames: no cut stays in, the pictures beside it are
+    // re-encoded.
+    if (is_join()) return JOIN_KEYFRAMES_NOTICE;
     const KeyframeCutsKept kept = cuts_kept_whole_by_keyframes(*media_container_, calculate_positive_segments());
     if (kept.cuts == 0) return {};
     const bool one = kept.cuts == 1;
