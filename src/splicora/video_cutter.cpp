@@ -554,6 +554,10 @@ void VideoCutter::init_encoder() {
         encoding_options_["cpu-used"] = "6";
         encoding_options_["row-mt"] = "1";
         encoding_options_["tile-columns"] = tile_columns;
+        // No look-ahead: with one, libaom codes the alternative reference pictures of a group in one
+        // call (a 1080p call then takes seconds, and a cancel waits for it); without, every call
+        // codes one picture, at about the same quality and speed.
+        encoding_options_["lag-in-frames"] = "0";
     }
     if (profile) encoding_options_["profile"] = *profile;
     if (codec_name_ == "h264") {
