@@ -14,6 +14,7 @@
 #include "support/fixtures.h"
 #include "support/qt_support.h"
 #include "vlr/models/export/export_configuration_model.h"
+#include "vlr/models/export/export_form_model.h"
 #include "vlr/models/transcription/segment_record.h"
 #include "vlr/models/transcription/transcription_state_model.h"
 
@@ -453,6 +454,19 @@ TEST_F(SceneExport, AJoinSwitchesOffWhatItDoesNotDoAndSaysWhy) {
     EXPECT_TRUE(named(window, "startExportButton")->isEnabled());
     EXPECT_EQ(as_lines(text_layout_problems_at_common_sizes(window)), "");
     grab(window, "export_dialog_join_light");
+
+    // "Keyframes only" cuts a join at the exact frames too: the dialog says so beside the choice.
+    ASSERT_TRUE(click(window, "exportVideoMode2"));
+    QQuickItem* notice = nullptr;
+    ASSERT_TRUE(spin_until([&] {
+        notice = named(window, "exportValidationWarning0");
+        return notice && shown(notice);
+    }));
+    EXPECT_EQ(text_of(notice).toStdString(), models::JOIN_KEYFRAMES_NOTICE);
+    EXPECT_TRUE(named(window, "startExportButton")->isEnabled()) << "a notice, not a refusal";
+    EXPECT_EQ(as_lines(text_layout_problems_at_common_sizes(window)), "");
+    grab(window, "export_dialog_join_keyframes_light");
+    ASSERT_TRUE(click(window, "exportVideoMode1"));
 
     // The timeline formats without a writer are not offered.
     QStringList timeline_formats;
