@@ -184,15 +184,12 @@ SubtitleConverter::SubtitleConverter(const MediaContainer& media_container, Outp
                                      const std::string& encoder_name)
     : output_(output) {
     const AVStream* in = source_subtitle_stream(media_container, track_index);
-    const AVCodec* decoder = avcodec_find_decoder(in->codecpar->codec_id);
-    if (!decoder)
-        throw std::runtime_error(std::string("No decoder for the subtitle codec ") +
-                                 avcodec_get_name(in->codecpar->codec_id));
-    decoder_.reset(avcodec_alloc_context3(decoder));
-    if (!decoder_) throw std::bad_alloc();
-    cut::check_av(avcodec_parameters_to_context(decoder_.get(), in->codecpar), "Cannot read the subtitle parameters");
-    decoder_->pkt_timebase = in->time_base;
-    cut::check_av(avcodec_open2(decoder_.get(), decoder, nullptr), "Cannot open the subtitle decoder");
+    decoder_ = open_decoder(in->codecpar,
+                            {.not_found = {.message = std::string("No decoder for the subtitle codec ") +
+                                                      avcodec_get_name(in->codecpar->codec_id)},
+                             .configure = {.what = "Cannot read the subtitle parameters"},
+                             .open = {.what = "Cannot open the subtitle decoder"}},
+                            [in](AVCodecContext* ctx, const AVCodec*) { ctx->pkt_timebase = in->time_base; });
 
     out_stream_ = output.add_encoder_stream(encoder_name);
     av_dict_copy(&out_stream_->metadata, in->metadata, 0);
