@@ -183,16 +183,12 @@ PacketList SubtitleCutter::segment(const CutSegment& cut_segment) {
 namespace {
 
 CodecContextPtr open_subtitle_decoder(const AVStream* in) {
-    const AVCodec* decoder = avcodec_find_decoder(in->codecpar->codec_id);
-    if (!decoder)
-        throw std::runtime_error(std::string("No decoder for the subtitle codec ") +
-                                 avcodec_get_name(in->codecpar->codec_id));
-    CodecContextPtr ctx(avcodec_alloc_context3(decoder));
-    if (!ctx) throw std::bad_alloc();
-    cut::check_av(avcodec_parameters_to_context(ctx.get(), in->codecpar), "Cannot read the subtitle parameters");
-    ctx->pkt_timebase = in->time_base;
-    cut::check_av(avcodec_open2(ctx.get(), decoder, nullptr), "Cannot open the subtitle decoder");
-    return ctx;
+    return open_decoder(in->codecpar,
+                        {.not_found = {.message = std::string("No decoder for the subtitle codec ") +
+                                                  avcodec_get_name(in->codecpar->codec_id)},
+                         .configure = {.what = "Cannot read the subtitle parameters"},
+                         .open = {.what = "Cannot open the subtitle decoder"}},
+                        [in](AVCodecContext* ctx, const AVCodec*) { ctx->pkt_timebase = in->time_base; });
 }
 
 }  // namespace
