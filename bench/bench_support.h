@@ -156,11 +156,11 @@ inline fs::path cached_media(const std::string& name, const std::vector<std::str
 }
 
 // A 2-hour screen recording with a voice, as users bring them: 1080p30 H.264 High with B-frames
-// and a keyframe every 2 s, AAC stereo at 48 kHz, in Matroska (216,000 frames, about 337,500
-// audio packets). Made once from a 60-second segment (espeak-ng speech under the test picture)
-// repeated 120 times with -c copy.
+// and a keyframe every 2 s at about 2.85 Mbit/s, AAC stereo at 48 kHz, in Matroska (216,000
+// frames, about 337,500 audio packets, some 2.7 GB). Made once from a 60-second segment
+// (espeak-ng speech under the test picture) repeated 120 times with -c copy.
 inline fs::path two_hour_recording() {
-    const fs::path target = cache_dir() / "recording_2h_1080p30_h264_aac_voice.mkv";
+    const fs::path target = cache_dir() / "recording_2h_1080p30_h264_2850k_aac_voice.mkv";
     if (fs::exists(target)) return target;
     const fs::path voice = cache_dir() / "recording_voice.wav";
     if (!fs::exists(voice)) {
@@ -173,44 +173,50 @@ inline fs::path two_hour_recording() {
         }
         fs::rename(tmp, voice);
     }
-    const fs::path segment = cached_media("recording_segment_60s_1080p30.mkv", {"-f",
-                                                                                "lavfi",
-                                                                                "-i",
-                                                                                "testsrc2=size=1920x1080:rate=30",
-                                                                                "-stream_loop",
-                                                                                "-1",
-                                                                                "-i",
-                                                                                voice.string(),
-                                                                                "-t",
-                                                                                "60",
-                                                                                "-map",
-                                                                                "0:v",
-                                                                                "-map",
-                                                                                "1:a",
-                                                                                "-c:v",
-                                                                                "libx264",
-                                                                                "-profile:v",
-                                                                                "high",
-                                                                                "-preset",
-                                                                                "veryfast",
-                                                                                "-bf",
-                                                                                "3",
-                                                                                "-g",
-                                                                                "60",
-                                                                                "-keyint_min",
-                                                                                "60",
-                                                                                "-sc_threshold",
-                                                                                "0",
-                                                                                "-pix_fmt",
-                                                                                "yuv420p",
-                                                                                "-c:a",
-                                                                                "aac",
-                                                                                "-ac",
-                                                                                "2",
-                                                                                "-ar",
-                                                                                "48000",
-                                                                                "-b:a",
-                                                                                "128k"});
+    const fs::path segment = cached_media("recording_segment_60s_1080p30_2850k.mkv", {"-f",
+                                                                                      "lavfi",
+                                                                                      "-i",
+                                                                                      "testsrc2=size=1920x1080:rate=30",
+                                                                                      "-stream_loop",
+                                                                                      "-1",
+                                                                                      "-i",
+                                                                                      voice.string(),
+                                                                                      "-t",
+                                                                                      "60",
+                                                                                      "-map",
+                                                                                      "0:v",
+                                                                                      "-map",
+                                                                                      "1:a",
+                                                                                      "-c:v",
+                                                                                      "libx264",
+                                                                                      "-profile:v",
+                                                                                      "high",
+                                                                                      "-preset",
+                                                                                      "veryfast",
+                                                                                      "-b:v",
+                                                                                      "2850k",
+                                                                                      "-maxrate",
+                                                                                      "2850k",
+                                                                                      "-bufsize",
+                                                                                      "5700k",
+                                                                                      "-bf",
+                                                                                      "3",
+                                                                                      "-g",
+                                                                                      "60",
+                                                                                      "-keyint_min",
+                                                                                      "60",
+                                                                                      "-sc_threshold",
+                                                                                      "0",
+                                                                                      "-pix_fmt",
+                                                                                      "yuv420p",
+                                                                                      "-c:a",
+                                                                                      "aac",
+                                                                                      "-ac",
+                                                                                      "2",
+                                                                                      "-ar",
+                                                                                      "48000",
+                                                                                      "-b:a",
+                                                                                      "128k"});
     return cached_media(target.filename().string(), {"-stream_loop", "119", "-i", segment.string(), "-c", "copy"});
 }
 

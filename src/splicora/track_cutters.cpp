@@ -180,38 +180,59 @@ PacketList SubtitleCutter::segment(const CutSegment& cut_segment) {
     return result;
 }
 
-SubtitleConverter::SubtitleConverter(const MediaContainer& media_container, OutputContainer& output, int track_index,
-                                     const std::string& encoder_name)
-    : output_(output) {
-    const AVStream* in = source_subtitle_stream(media_container, track_index);
-    const AVCodec* decoder = avcodec_find_decoder(in->codecpar->codec_id);
-    if (!decoder)
-        throw std::runtime_error(std::string("No decoder for the subtitle codec ") +
-                                 avcodec_get_name(in->codecpar->codec_id));
-    decoder_.reset(avcodec_alloc_context3(decoder));
-    if (!decoder_) throw std::bad_alloc();
-    cut::check_av(avcodec_parameters_to_context(decoder_.get(), in->codecpar), "Cannot read the subtitle parameters");
-    decoder_->pkt_timebase = in->time_base;
-    cut::check_av(avcodec_open2(decoder_.get(), decoder, nullptr), "Cannot open the subtitle decoder");
+namespace {
 
-    out_stream_ = output.add_encoder_stream(encoder_name);
-    av_dict_copy(&out_stream_->metadata, in->metadata, 0);
-    out_stream_->disposition = in->disposition;
-    AVCodecContext* encoder = output.encoder_of(out_stream_);
-    encoder->time_base = AVRational{1, 1000};
-    out_stream_->time_base = encoder->time_base;
-    // The text encoders take their styles from the decoder's ASS header.
-    if (decoder_->subtitle_header && decoder_->subtitle_header_size > 0) {
-        const auto size = static_cast<std::size_t>(decoder_->subtitle_header_size);
-        encoder->subtitle_header = static_cast<std::uint8_t*>(av_mallocz(size + 1));
-        if (!encoder->subtitle_header) throw std::bad_alloc();
-        std::copy_n(decoder_->subtitle_header, size, encoder->subtitle_header);
-        encoder->subtitle_header_size = static_cast<int>(size);
-    }
-    cutter_ = std::make_unique<SubtitleCutter>(media_container, out_stream_, track_index);
+CodecContextPtr open_subtitle_decoder(const AVStream* in) {
+    return open_decoder(in->codecpar,
+                        {.not_found = {.message = std::string("No decoder for the subtitle codec ") +
+                                                  avcodec_get_name(in->codecpar->codec_id)},
+                         .configure = {.what = "Cannot read the subtitle parameters"},
+                         .open = {.what = "Cannot open the subtitle decoder"}},
+                        [in](AVCodecContext* ctx, const AVCodec*) { ctx->pkt_timebase = in->time_base; });
 }
 
+}  // namespace
+
+AVStream* SubtitleConverter::create_stream(const MediaContainer& media_container, OutputContainer& output,
+                                           int track_index, const std::string& encoder_name) {
+    const AVStream* in = source_subtitle_stream(media_container, track_index);
+    const CodecContextPtr decoder = open_subtitle_decoder(in);
+    AVStream* out_stream = output.add_encoder_stream(encoder_name);
+    av_dict_copy(&out_stream->metadata, in->metadata, 0);
+    out_stream->disposition = in->disposition;
+    AVCodecContext* encoder = output.encoder_of(out_stream);
+    encoder->time_base = AVRational{1, 1000};
+    out_stream->time_base = encoder->time_base;
+    // The text encoders take their styles from the decoder's ASS header.
+    if (decoder->subtitle_header && decoder->subtitle_header_size > 0) {
+        const auto size = static_cast<std::size_t>(decoder->subtitle_header_size);
+        encoder->subtitle_header = static_cast<std::uint8_t*>(av_mallocz(size + 1));
+        if (!encoder->subtitle_header) throw std::bad_alloc();
+        std::copy_n(decoder->subtitle_header, size, encoder->subtitle_header);
+        encoder->subtitle_header_size = static_cast<int>(size);
+    }
+    return out_stream;
+}
+
+SubtitleConverter::SubtitleConverter(const MediaContainer& media_container, OutputContainer& output, int track_index,
+                                     const std::string& encoder_name)
+    : SubtitleConverter(media_container, output, create_stream(media_container, output, track_index, encoder_name),
+                        track_index, Fraction(0), -100000) {}
+
+SubtitleConverter::SubtitleConverter(const MediaContainer& media_container, OutputContainer& output,
+                                     AVStream* out_stream, int track_index, Fraction initial_position,
+                                     std::int64_t initial_prev_pts)
+    : output_(output),
+      out_stream_(out_stream),
+      decoder_(open_subtitle_decoder(source_subtitle_stream(media_container, track_index))),
+      cutter_(std::make_unique<SubtitleCutter>(media_container, out_stream, track_index, std::move(initial_position),
+                                               initial_prev_pts)) {}
+
 SubtitleConverter::~SubtitleConverter() = default;
+
+const Fraction& SubtitleConverter::segment_start_in_output() const { return cutter_->segment_start_in_output; }
+
+std::int64_t SubtitleConverter::prev_pts() const { return cutter_->prev_pts; }
 
 void SubtitleConverter::set_cut_segments(std::vector<CutSegment> cut_segments) {
     cutter_->set_cut_segments(std::move(cut_segments));

@@ -80,12 +80,23 @@ class SubtitleConverter : public StreamGenerator {
 public:
     SubtitleConverter(const MediaContainer& media_container, OutputContainer& output, int track_index,
                       const std::string& encoder_name);
+    // Goes on writing a stream made by create_stream (from another file's track, as a join does),
+    // where the previous converter of that stream stopped.
+    SubtitleConverter(const MediaContainer& media_container, OutputContainer& output, AVStream* out_stream,
+                      int track_index, Fraction initial_position, std::int64_t initial_prev_pts);
     ~SubtitleConverter() override;
+    // The converted stream of the track (before the header is written), with the track's metadata,
+    // disposition and text styles.
+    static AVStream* create_stream(const MediaContainer& media_container, OutputContainer& output, int track_index,
+                                   const std::string& encoder_name);
     void set_cut_segments(std::vector<CutSegment> cut_segments);
     PacketList segment(const CutSegment& cut_segment) override;
     PacketList finish() override { return {}; }
 
     AVStream* out_stream() const { return out_stream_; }
+    // Where the next converter of the stream starts (as SubtitleCutter's fields).
+    const Fraction& segment_start_in_output() const;
+    std::int64_t prev_pts() const;
 
 private:
     OutputContainer& output_;

@@ -481,7 +481,10 @@ VideoCutter::VideoCutter(const MediaContainer& media_container, VideoStreamSetup
         if (!enc_codec_) throw std::logic_error("full re-encode without an encoder stream");
         auto& opts = output_.encoder_options(out_stream_);
         for (const auto& [k, v] : encoding_options_) opts[k] = v;
-        enc_codec_->time_base = encoder_time_base(media_container_, enc_codec_->codec, out_stream_->time_base);
+        // A joined file's cutter goes on with the encoder the previous file's opened: its pictures
+        // still in the encoder were numbered in the time base it was opened with.
+        if (!avcodec_is_open(enc_codec_))
+            enc_codec_->time_base = encoder_time_base(media_container_, enc_codec_->codec, out_stream_->time_base);
         apply_quality_without_crf(enc_codec_);
         use_encoder_threads(enc_codec_);
         enc_last_pts_ = -1;
@@ -588,6 +591,10 @@ void VideoCutter::init_encoder() {
         encoding_options_["cpu-used"] = "6";
         encoding_options_["row-mt"] = "1";
         encoding_options_["tile-columns"] = tile_columns;
+        // No look-ahead: with one, libaom codes the alternative reference pictures of a group in one
+        // call (a 1080p call then takes seconds, and a cancel waits for it); without, every call
+        // codes one picture, at about the same quality and speed.
+        encoding_options_["lag-in-frames"] = "0";
     }
     if (profile) encoding_options_["profile"] = *profile;
     if (codec_name_ == "h264") {

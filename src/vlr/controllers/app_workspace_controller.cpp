@@ -1,43 +1,30 @@
 #include "vlr/controllers/app_workspace_controller.h"
 
-#include <QJSEngine>
 #include <QQmlApplicationEngine>
-#include <QQmlEngine>
 #include <QtQml>
 
 #include <exception>
 #include <mutex>
 
 #include "splicora/logging.h"
-#include "splicora/media_container.h"
 #include "vlr/controllers/qml_types.h"
 #include "vlr/controllers/workspace_hints.h"
 #include "vlr/models/cuts/cuts_model.h"
 #include "vlr/models/media/audio_tracks_model.h"
 #include "vlr/models/playback/audio_preview_engine.h"
 #include "vlr/models/project/project_sections.h"
-#include "vlr/models/transcription/cloud_utils.h"
 
 namespace vlr::controllers {
 namespace {
 
 const splicora::logging::Logger log("vlr.controllers.app_workspace_controller");
 
-constexpr char MILESTONE_RAN_EXPORT[] = "ran_export";
-
-// The workspace has no account of its own: cloud requests carry no token.
-class WorkspaceTokenProvider : public QObject, public models::CloudTokenProvider {
-public:
-    explicit WorkspaceTokenProvider(QObject* parent) : QObject(parent) {}
-    std::optional<std::string> get_cloud_token() override { return std::nullopt; }
-};
-
 }  // namespace
 
 // --- construction: the children in their order, then the wiring ---------------------------------------
 
 AppWorkspaceController::AppWorkspaceController(QQmlApplicationEngine* engine, models::SettingsModel* settings_model,
-                                               QObject* parent, std::optional<bool> audio_enabled)
+                                               QObject* parent, WorkspaceOptions options)
     : QObject(parent), settings_model_(settings_model) {
     app_model_ = std::make_unique<models::AppModel>();
     project_model_ = std::make_unique<models::ProjectModel>();
@@ -47,7 +34,7 @@ AppWorkspaceController::AppWorkspaceController(QQmlApplicationEngine* engine, mo
     frame_image_cache_ = std::make_shared<models::FrameImageCache>();
     preview_decode_engine_ = new models::PreviewDecodeEngine(frame_image_cache_, this);
     undo_manager_ = std::make_unique<models::UndoManager>();
-    token_provider_ = new WorkspaceTokenProvider(this);
+    auto* token_provider = new AnonymousTokenProvider(this);
 
     models::TaskManager* tasks = app_model_->task_manager();
     preview_decode_engine_->set_task_manager(tasks);
@@ -71,16 +58,17 @@ AppWorkspaceController::AppWorkspaceController(QQmlApplicationEngine* engine, mo
     project_io_controller_->set_task_manager(tasks);
 
     TranscriptionControllerOptions transcription_options;
-    transcription_options.token_provider = token_provider_;
+    transcription_options.token_provider = token_provider;
     transcription_options.settings_model = settings_model_;
     transcription_options.undo_manager = undo_manager_.get();
+    if (options.transcription) options.transcription(transcription_options);
     transcription_controller_ = new QmlTranscriptionController(project_model_.get(), tasks, timeline_backend_.get(),
                                                                std::move(transcription_options), this);
     project_io_controller_->set_transcription_controller(transcription_controller_);
 
     analysis_controller_ = new AnalysisController(
         project_model_.get(), tasks, transcription_controller_->vad_model().get(), undo_manager_.get(), this);
-    recovery_controller_ = new RecoveryController(tasks, this);
+    recovery_controller_ = new RecoveryController(tasks, this, std::move(options.repair));
     settings_controller_ = new SettingsController(settings_model_, transcription_controller_, this);
     hint_manager_ = new models::HintManager(settings_model_, this);
     hint_manager_->register_hints();
@@ -93,14 +81,11 @@ AppWorkspaceController::AppWorkspaceController(QQmlApplicationEngine* engine, mo
     export_form_controller_->register_with_project(project_model_.get());
     export_form_controller_->set_timeline_backend(timeline_backend_.get());
 
-    const bool with_audio = audio_enabled.value_or(audio_enabled_from_environment());
     settings_controller_->initialize_audio_settings();
-    if (with_audio) {
+    if (options.audio_enabled.value_or(audio_enabled_from_environment())) {
         audio_engine_ = new models::AudioPreviewEngine(this);
         audio_engine_->set_enabled(true);
         audio_engine_->set_audio_tracks_model(timeline_backend_->audio_tracks_model());
-        audio_engine_->set_master_volume(settings_controller_->get_master_volume());
-        audio_engine_->set_muted(settings_controller_->get_muted());
     }
     playback_model_ = new models::PlaybackModel(project_model_.get(), preview_decode_engine_, audio_engine_, this);
     if (audio_engine_) audio_engine_->set_playback_model(playback_model_);
@@ -110,7 +95,7 @@ AppWorkspaceController::AppWorkspaceController(QQmlApplicationEngine* engine, mo
                                        frame_image_cache_.get(), audio_engine_, this);
     timeline_backend_->set_playback_model(playback_model_);
 
-    frames_ = std::make_unique<FrameQueries>(project_model_.get(), frame_image_cache_.get());
+    frames_ = std::make_unique<FrameQueries>(project_model_.get(), frame_image_cache_.get(), this);
     media_session_ = new MediaSessionController(
         {project_model_.get(), timeline_backend_.get(), tasks, undo_manager_.get(), playback_model_,
          preview_decode_engine_, frame_image_cache_.get(), hint_manager_, transport_, analysis_controller_,
@@ -129,7 +114,7 @@ AppWorkspaceController::AppWorkspaceController(QQmlApplicationEngine* engine, mo
          [this](double position) { playback_model_->seek_to_time(position); }});
     relay_signals();
     feed_hints({hint_manager_, project_model_.get(), timeline_backend_.get(), transcription_controller_,
-                playback_model_, settings_model_, transport_});
+                playback_model_, settings_model_, transport_, export_execution_model_});
 }
 
 // The children's signals the scene reads through the workspace, and the few reactions between them.
@@ -147,8 +132,6 @@ void AppWorkspaceController::relay_signals() {
             [this] { emit timecodeShowFrameTypesChanged(); });
     connect(settings_model_, &models::SettingsModel::frame_strip_context_frames_changed, this,
             [this] { emit frameStripContextFramesChanged(); });
-    connect(export_execution_model_, &models::ExportExecutionModel::export_completed, this,
-            [this] { settings_model_->record_milestone(QString::fromLatin1(MILESTONE_RAN_EXPORT)); });
 
     connect(project_io_controller_, &ProjectIOController::project_path_changed, this, &Self::projectPathChanged);
     connect(project_io_controller_, &ProjectIOController::project_save_error_changed, this,
@@ -224,50 +207,6 @@ void AppWorkspaceController::shutdown() {
     } catch (const std::exception& error) {
         log.warning("Task manager shutdown failed: %s", error.what());
     }
-}
-
-// --- start-up hand-over ---------------------------------------------------------------------------
-
-void AppWorkspaceController::openMedia(const QString& path) { openMedia(QVariant(path)); }
-void AppWorkspaceController::loadProjectFrom(const QString& path) { loadProjectFrom(QVariant(path)); }
-QObject* AppWorkspaceController::app_workspace_controller() const { return const_cast<AppWorkspaceController*>(this); }
-QObject* AppWorkspaceController::transcription_controller() const { return transcription_controller_; }
-QObject* AppWorkspaceController::cut_workspace_controller() const { return cut_workspace_controller_; }
-models::TaskManager* AppWorkspaceController::task_manager() const { return app_model_->task_manager(); }
-
-// --- slots: each forwards to the child that does the work --------------------------------------------
-
-bool AppWorkspaceController::loadProjectFrom(const QVariant& source) {
-    return project_io_controller_->load_from(source);
-}
-
-bool AppWorkspaceController::openMedia(const QVariant& source) { return media_session_->openMedia(source); }
-
-void AppWorkspaceController::selectAll() {
-    project_model_->select_all();
-    emit requestFitToView();
-}
-
-template <typename Query>
-auto AppWorkspaceController::answer_scene(Query&& query) -> decltype(query()) {
-    try {
-        return query();
-    } catch (const std::exception& error) {
-        log.error("%s", error.what());
-        // The scene's script sees the failure; a caller without an engine gets the default value.
-        if (QJSEngine* engine = qjsEngine(this)) engine->throwError(QString::fromUtf8(error.what()));
-        return {};
-    }
-}
-
-int AppWorkspaceController::frameIndexAtTime(double t) {
-    return answer_scene([&] { return frames_->frame_index_at_time(t); });
-}
-double AppWorkspaceController::frameTimeForIndex(int index) {
-    return answer_scene([&] { return frames_->frame_time_for_index(index); });
-}
-int AppWorkspaceController::frameCount() {
-    return answer_scene([&] { return frames_->frame_count(); });
 }
 
 // --- QML ------------------------------------------------------------------------------------------

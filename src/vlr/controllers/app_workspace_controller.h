@@ -24,6 +24,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -60,12 +61,22 @@ class QQmlApplicationEngine;
 
 namespace vlr::models {
 class AudioPreviewEngine;
-class CloudTokenProvider;
 }  // namespace vlr::models
 
 namespace vlr::controllers {
 
 inline constexpr int WORKSPACE_QML_IMPORT_MAJOR_VERSION = 1;
+
+// What a workspace is built with besides its engine and settings; the defaults are the program's.
+struct WorkspaceOptions {
+    // Overrides the environment's decision on audio output.
+    std::optional<bool> audio_enabled;
+    // Adjusts the transcription controller's options (its models folder, its recognisers) before
+    // the controller is made.
+    std::function<void(TranscriptionControllerOptions&)> transcription;
+    // The repair the recovery controller runs; absent: the real one.
+    RepairFunction repair;
+};
 
 class AppWorkspaceController : public QObject, public StartupWorkspace {
     Q_OBJECT
@@ -130,9 +141,9 @@ class AppWorkspaceController : public QObject, public StartupWorkspace {
 
 public:
     // `engine` is passed to the cut workspace controller and not kept; `settings_model` is the
-    // shell's and outlives the controller. `audio_enabled` overrides the environment's decision.
+    // shell's and outlives the controller.
     AppWorkspaceController(QQmlApplicationEngine* engine, models::SettingsModel* settings_model,
-                           QObject* parent = nullptr, std::optional<bool> audio_enabled = std::nullopt);
+                           QObject* parent = nullptr, WorkspaceOptions options = {});
     ~AppWorkspaceController() override;
 
     // Pauses, cancels the pending media loads, analysis, transcription and export, releases the
@@ -141,38 +152,25 @@ public:
     void shutdown() override;
 
     // StartupWorkspace: the file named on the command line, as an absolute path.
-    void openMedia(const QString& path) override;
-    void loadProjectFrom(const QString& path) override;
-    QObject* app_workspace_controller() const override;
-    QObject* transcription_controller() const override;
-    QObject* cut_workspace_controller() const override;
+    void openMedia(const QString& path) override { openMedia(QVariant(path)); }
+    void loadProjectFrom(const QString& path) override { loadProjectFrom(QVariant(path)); }
+    QObject* app_workspace_controller() const override { return const_cast<AppWorkspaceController*>(this); }
+    QObject* transcription_controller() const override { return transcription_controller_; }
+    QObject* cut_workspace_controller() const override { return cut_workspace_controller_; }
 
     // --- children (for program code and tests) ---
-    models::AppModel* app_model() const { return app_model_.get(); }
-    models::TaskManager* task_manager() const;
+    models::TaskManager* task_manager() const { return app_model_->task_manager(); }
     models::ProjectModel* project_model() const { return project_model_.get(); }
     models::TimelineBackend* timeline_backend() const { return timeline_backend_.get(); }
-    models::FrameImageCache* frame_image_cache() const { return frame_image_cache_.get(); }
-    models::PreviewDecodeEngine* preview_decode_engine() const { return preview_decode_engine_; }
     models::UndoManager* undo_manager() const { return undo_manager_.get(); }
-    models::CloudTokenProvider* token_provider() const { return token_provider_; }
-    CutWorkspaceController* cut_workspace() const { return cut_workspace_controller_; }
     models::ExportExecutionModel* export_execution_model() const { return export_execution_model_; }
-    models::ExportConfigurationModel* export_config_model() const { return export_config_model_.get(); }
-    models::ExportFormModel* export_form_model() const { return export_form_model_; }
     ExportFormController* export_form_controller() const { return export_form_controller_; }
     ExportController* export_controller() const { return export_controller_; }
     ProjectIOController* project_io_controller() const { return project_io_controller_; }
     QmlTranscriptionController* transcription() const { return transcription_controller_; }
     AnalysisController* analysis_controller() const { return analysis_controller_; }
     RecoveryController* recovery_controller() const { return recovery_controller_; }
-    SettingsController* settings_controller() const { return settings_controller_; }
-    models::HintManager* hint_manager() const { return hint_manager_; }
     models::AudioPreviewEngine* audio_engine() const { return audio_engine_; }
-    models::PlaybackModel* playback_model() const { return playback_model_; }
-    models::PreviewStatusModel* preview_status_model() const { return preview_status_model_; }
-    models::SettingsModel* settings_model() const { return settings_model_; }
-    TransportController* transport() const { return transport_; }
     MediaSessionController* media_session() const { return media_session_; }
     FrameQueries* frames() const { return frames_.get(); }
 
@@ -244,10 +242,10 @@ public slots:
     QString suggestedProjectFileName() { return project_io_controller_->suggested_project_file_name(); }
     bool saveProject() { return project_io_controller_->save(); }
     bool saveProjectTo(const QVariant& destination) { return project_io_controller_->save_to(destination); }
-    bool loadProjectFrom(const QVariant& source);
+    bool loadProjectFrom(const QVariant& source) { return project_io_controller_->load_from(source); }
 
     // --- media and the join list ---
-    bool openMedia(const QVariant& source);
+    bool openMedia(const QVariant& source) { return media_session_->openMedia(source); }
     void closeMedia() { media_session_->closeMedia(); }
     bool addMedia(const QVariant& source) { return media_session_->addMedia(source); }
     bool removeMedia(int index) { return media_session_->removeMedia(index); }
@@ -284,7 +282,10 @@ public slots:
     void markIn() { project_model_->mark_in(); }
     void markOut() { project_model_->mark_out(); }
     void markOutExclusive() { project_model_->mark_out_exclusive(); }
-    void selectAll();
+    void selectAll() {
+        project_model_->select_all();
+        emit requestFitToView();
+    }
     void selectToStart() { project_model_->select_to_start(); }
     void selectToEnd() { project_model_->select_to_end(); }
     void cutBeforePlayhead() { cut_workspace_controller_->cut_before_playhead(); }
@@ -299,9 +300,9 @@ public slots:
 
     // --- frame queries (global frame indices across the join list) ---
     // The first three raise an error in the scene's script without video frames and answer 0.
-    int frameIndexAtTime(double t);
-    double frameTimeForIndex(int index);
-    int frameCount();
+    int frameIndexAtTime(double t) { return frames_->scene_frame_index_at_time(t); }
+    double frameTimeForIndex(int index) { return frames_->scene_frame_time_for_index(index); }
+    int frameCount() { return frames_->scene_frame_count(); }
     bool isFrameCut(int frame_index) { return frames_->is_frame_cut(frame_index); }
     bool isFrameInSelection(int frame_index) { return frames_->is_frame_in_selection(frame_index); }
     QString frameTypeAtIndex(int frame_index) { return frames_->frame_type_at_index(frame_index); }
@@ -349,10 +350,6 @@ signals:
 
 private:
     void relay_signals();
-    // A query slot's answer; a failure is logged, raised in the scene's script and answered with
-    // the result type's default.
-    template <typename Query>
-    auto answer_scene(Query&& query) -> decltype(query());
 
     models::SettingsModel* settings_model_;
     std::unique_ptr<models::AppModel> app_model_;
@@ -361,7 +358,6 @@ private:
     std::shared_ptr<models::FrameImageCache> frame_image_cache_;
     models::PreviewDecodeEngine* preview_decode_engine_ = nullptr;
     std::unique_ptr<models::UndoManager> undo_manager_;
-    models::CloudTokenProvider* token_provider_ = nullptr;  // a child QObject of the controller
     CutWorkspaceController* cut_workspace_controller_ = nullptr;
     models::ExportExecutionModel* export_execution_model_ = nullptr;
     std::unique_ptr<models::ExportConfigurationModel> export_config_model_;

@@ -131,12 +131,19 @@ bool ExportController::start_join_export(const std::vector<std::string>& input_p
                                          const std::optional<std::vector<Json>>& transcription_segments,
                                          SubtitleLimits limits) {
     const models::ExportConfig job = form_model->build_export_config(nullptr, nullptr);
-    if (!accept_job(job, nullptr)) return false;
+    // The first file is the template of the joined streams: its plan is the join's.
+    const splicora::MediaContainer* first = form_model->media_container().get();
+    if (!accept_job(job, first)) return false;
     models::JoinRequest request;
-    request.input_paths = input_paths;
-    request.output_path = job.output_path;
-    request.audio_export_info = models::passthrough_tracks(job.output_tracks);
-    request.video_settings = models::video_settings_for(job, job.video_mode.has_value());
+    if (first) {
+        request = models::join_request_for(*first, job, input_paths);
+        if (mix) ++request.expected_streams;
+    } else {
+        request.input_paths = input_paths;
+        request.output_path = job.output_path;
+        request.audio_export_info = models::passthrough_tracks(job.output_tracks);
+        request.video_settings = models::video_settings_for(job, job.video_mode.has_value());
+    }
     const std::vector<models::KeptSegment> kept =
         project_model_ ? project_model_->cuts_model()->get_positive_segments() : job.positive_segments;
     request.positive_segments = kept;

@@ -5,10 +5,14 @@ extern "C" {
 #include <libavformat/avformat.h>
 }
 
+#include <QJSEngine>
+
+#include <exception>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
+#include "splicora/logging.h"
 #include "splicora/media_container.h"
 #include "splicora/nal_tools.h"
 #include "vlr/models/cuts/cuts_model.h"
@@ -20,6 +24,8 @@ extern "C" {
 namespace vlr::controllers {
 
 namespace {
+
+const splicora::logging::Logger log("vlr.controllers.frame_queries");
 
 // The codec name of the container's video stream ("" without one).
 std::string video_codec_name(const splicora::MediaContainer& container) {
@@ -38,10 +44,25 @@ std::optional<std::pair<models::JoinEntryPtr, std::int64_t>> file_of_frame(const
     return std::make_pair(std::move(entry), local);
 }
 
+// A query of the scene's script: the result, or after a failure (logged and raised as a script
+// error in the engine `scene_object` is known to, if any) the result type's default.
+template <typename Query>
+auto answer_scene(QObject* scene_object, Query&& query) -> decltype(query()) {
+    try {
+        return query();
+    } catch (const std::exception& error) {
+        log.error("%s", error.what());
+        QJSEngine* engine = scene_object ? qjsEngine(scene_object) : nullptr;
+        if (engine) engine->throwError(QString::fromUtf8(error.what()));
+        return {};
+    }
+}
+
 }  // namespace
 
-FrameQueries::FrameQueries(const models::ProjectModel* project_model, const models::FrameImageCache* frame_cache)
-    : project_model_(project_model), frame_cache_(frame_cache) {}
+FrameQueries::FrameQueries(const models::ProjectModel* project_model, const models::FrameImageCache* frame_cache,
+                           QObject* scene_object)
+    : project_model_(project_model), frame_cache_(frame_cache), scene_object_(scene_object) {}
 
 FrameQueries::~FrameQueries() = default;
 
@@ -67,6 +88,18 @@ double FrameQueries::frame_time_for_index(int index) const {
 int FrameQueries::frame_count() const {
     if (!mapper_) throw std::runtime_error("frameCount() called without loaded video frames");
     return static_cast<int>(mapper_->frame_count());
+}
+
+int FrameQueries::scene_frame_index_at_time(double t) const {
+    return answer_scene(scene_object_, [&] { return frame_index_at_time(t); });
+}
+
+double FrameQueries::scene_frame_time_for_index(int index) const {
+    return answer_scene(scene_object_, [&] { return frame_time_for_index(index); });
+}
+
+int FrameQueries::scene_frame_count() const {
+    return answer_scene(scene_object_, [&] { return frame_count(); });
 }
 
 std::optional<double> FrameQueries::global_frame_time(int frame_index) const {

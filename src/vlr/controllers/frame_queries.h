@@ -16,6 +16,8 @@
 #include <memory>
 #include <optional>
 
+class QObject;
+
 namespace vlr::models {
 class FrameImageCache;
 class ProjectModel;
@@ -26,8 +28,10 @@ namespace vlr::controllers {
 
 class FrameQueries {
 public:
-    // Both are the workspace's and outlive this object.
-    FrameQueries(const models::ProjectModel* project_model, const models::FrameImageCache* frame_cache);
+    // All are the workspace's and outlive this object; a failed query of the scene's script is
+    // raised in the QML engine that `scene_object` is known to.
+    FrameQueries(const models::ProjectModel* project_model, const models::FrameImageCache* frame_cache,
+                 QObject* scene_object = nullptr);
     ~FrameQueries();
     FrameQueries(const FrameQueries&) = delete;
     FrameQueries& operator=(const FrameQueries&) = delete;
@@ -44,6 +48,10 @@ public:
     int frame_index_at_time(double t) const;
     double frame_time_for_index(int index) const;
     int frame_count() const;
+    // The same for the scene's script: a failure is logged, raised in the script and answered with 0.
+    int scene_frame_index_at_time(double t) const;
+    double scene_frame_time_for_index(int index) const;
+    int scene_frame_count() const;
 
     // A frame whose global time lies inside a cut; false for no frame.
     bool is_frame_cut(int frame_index) const;
@@ -63,6 +71,7 @@ private:
 
     const models::ProjectModel* project_model_;
     const models::FrameImageCache* frame_cache_;
+    QObject* scene_object_;
     std::unique_ptr<models::VideoTimelineMapper> mapper_;
 };
 

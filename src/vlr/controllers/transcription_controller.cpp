@@ -1111,12 +1111,6 @@ void TranscriptionController::cut_transcript_range(double start, double end) {
                                            [this, from, to] { project_model_->cut_range(from, to); });
 }
 
-void TranscriptionController::uncut_segment_range(double start, double end) {
-    const std::string label = models::undo_labels::uncut_selection(std::pair{start, end});
-    project_model_->cuts_model()->undoable(label, undo_manager_,
-                                           [this, start, end] { project_model_->uncut_range(start, end); });
-}
-
 void TranscriptionController::reject_transcript_segment(int record_id) {
     decide_segment(record_id, models::DECISION_REJECTED, false, models::undo_labels::keep_sentence);
 }

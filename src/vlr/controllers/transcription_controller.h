@@ -51,6 +51,7 @@
 #include "vlr/core/workers.h"
 #include "vlr/models/analysis/vad_model.h"
 #include "vlr/models/project/project_sections.h"
+#include "vlr/models/transcription/cloud_utils.h"
 #include "vlr/models/transcription/transcription_model.h"
 
 namespace vlr::models {
@@ -435,7 +436,6 @@ private:
     void finish_download_announcement();
 
     // Decisions.
-    void uncut_segment_range(double start, double end);
     // Sets a segment's decision, uncutting its range first (always, or only when it was "accepted"),
     // as one undo step labelled label(start, end).
     void decide_segment(int record_id, const char* decision, bool uncut_when_accepted_only,
@@ -492,6 +492,13 @@ private:
     std::shared_ptr<std::atomic<bool>> vad_cancelled_;
     // Watches the models folder, so a model file put there by hand shows at once.
     QFileSystemWatcher* models_watcher_ = nullptr;
+};
+
+// The account-token provider of a workspace without a cloud account: its requests carry no token.
+class AnonymousTokenProvider : public QObject, public models::CloudTokenProvider {
+public:
+    explicit AnonymousTokenProvider(QObject* parent) : QObject(parent) {}
+    std::optional<std::string> get_cloud_token() override { return std::nullopt; }
 };
 
 // The QML element "QmlTranscriptionController" of "VLR.Controllers" 1.

@@ -63,6 +63,10 @@ TransportController::TransportController(Parts parts, QObject* parent) : QObject
     connect(playback, &models::PlaybackModel::loop_range_changed, this, [this] { emit loopRangeChanged(); });
     connect(parts_.audio_settings, &SettingsController::audio_settings_changed, this,
             &TransportController::audioSettingsChanged);
+    if (parts_.audio_engine) {
+        parts_.audio_engine->set_master_volume(parts_.audio_settings->get_master_volume());
+        parts_.audio_engine->set_muted(parts_.audio_settings->get_muted());
+    }
 }
 
 bool TransportController::_get_playing() const { return parts_.playback_model->is_playing(); }

@@ -57,7 +57,7 @@ class TransportController : public QObject {
 
 public:
     // Every object is the workspace's and outlives the controller; `audio_engine` is null when
-    // audio output is off.
+    // audio output is off, else it starts at the stored volume and mute.
     struct Parts {
         models::PlaybackModel* playback_model;
         models::SettingsModel* settings_model;

@@ -5,6 +5,7 @@
 #include "vlr/controllers/transcription_controller.h"
 #include "vlr/controllers/transport_controller.h"
 #include "vlr/models/cuts/cuts_model.h"
+#include "vlr/models/export/export_execution_model.h"
 #include "vlr/models/hints/hint_manager.h"
 #include "vlr/models/playback/playback_model.h"
 #include "vlr/models/project/project_model.h"
@@ -75,6 +76,10 @@ void feed_hints(const HintSources& s) {
                      [hints](const QString& key, const QVariantMap& flags) {
                          if (key == QLatin1String(CUT_WORKSPACE_KEY))
                              hints->set_frame_strip_visible(flags.value(SHOW_FRAME_STRIP).toBool());
+                     });
+    QObject::connect(s.export_execution, &models::ExportExecutionModel::export_completed, s.settings_model,
+                     [settings = s.settings_model] {
+                         settings->record_milestone(QString::fromLatin1(models::MILESTONE_RAN_EXPORT));
                      });
 
     hints->set_frame_strip_visible(

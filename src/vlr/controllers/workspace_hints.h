@@ -1,8 +1,9 @@
 // What the editing workspace tells its hint manager: the facts the hints' conditions read (media
 // ready, selection, cuts, transcript, playback, loop, zoom, model download, multilingual model,
-// frame strip), kept up to date from the workspace's models and controllers.
+// frame strip), kept up to date from the workspace's models and controllers, and the usage
+// milestone of a finished export ("ran_export").
 //
-//     feed_hints({hints, &project, &timeline, transcription, &playback, &settings, transport});
+//     feed_hints({hints, &project, &timeline, transcription, &playback, &settings, transport, execution});
 //
 // GUI thread only. Every connection has the hint manager as its context, so it ends with it.
 #pragma once
@@ -10,6 +11,7 @@
 #include <QString>
 
 namespace vlr::models {
+class ExportExecutionModel;
 class HintManager;
 class PlaybackModel;
 class ProjectModel;
@@ -35,6 +37,7 @@ struct HintSources {
     models::PlaybackModel* playback_model;
     models::SettingsModel* settings_model;
     TransportController* transport;
+    models::ExportExecutionModel* export_execution;
 };
 // Connects the sources to the hint manager and hands it the frame strip's current visibility. The
 // media change itself reaches the hints through the workspace's attach sequence.

@@ -229,20 +229,19 @@ bool first_keyframe_decodes(const ScanResult& found, const ReferenceInfo& refere
     const auto key = std::find_if(found.video_nals.begin(), found.video_nals.end(),
                                   [](const RecoveredVideoUnit& u) { return u.is_keyframe(); });
     if (key == found.video_nals.end()) return true;
-    AVFormatContext* raw = nullptr;
-    if (avformat_open_input(&raw, reference_path.c_str(), nullptr, nullptr) < 0) return true;
-    const splicora::FormatContextPtr fmt(raw);
-    const AVStream* stream = nullptr;
-    for (unsigned i = 0; i < fmt->nb_streams && !stream; ++i) {
-        if (fmt->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_VIDEO) stream = fmt->streams[i];
+    splicora::FormatContextPtr fmt;
+    splicora::CodecContextPtr ctx;
+    try {
+        fmt = splicora::open_input(reference_path.c_str(), {}, false);
+        const AVStream* stream = splicora::first_stream(fmt.get(), AVMEDIA_TYPE_VIDEO, false);
+        if (!stream) return true;
+        ctx = splicora::open_decoder(stream->codecpar, {}, [](AVCodecContext* c, const AVCodec*) {
+            c->err_recognition = AV_EF_EXPLODE | AV_EF_BITSTREAM | AV_EF_BUFFER;
+            c->thread_count = 1;
+        });
+    } catch (const std::exception&) {
+        return true;  // the reference's video cannot be decoded here at all
     }
-    const AVCodec* codec = stream ? avcodec_find_decoder(stream->codecpar->codec_id) : nullptr;
-    if (!codec) return true;
-    const splicora::CodecContextPtr ctx(avcodec_alloc_context3(codec));
-    if (!ctx || avcodec_parameters_to_context(ctx.get(), stream->codecpar) < 0) return true;
-    ctx->err_recognition = AV_EF_EXPLODE | AV_EF_BITSTREAM | AV_EF_BUFFER;
-    ctx->thread_count = 1;
-    if (avcodec_open2(ctx.get(), codec, nullptr) < 0) return true;
     ByteString bytes;
     try {
         bytes = key->to_bytes(reference.nal_length_size);

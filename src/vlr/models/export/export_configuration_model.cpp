@@ -209,18 +209,23 @@ ValidationResult ExportConfigurationModel::validate_config(const ExportConfig& c
 ValidationResult ExportConfigurationModel::validate_with_source(const ExportConfig& config,
                                                                 const splicora::MediaContainer* source) const {
     ValidationResult result = validate_config(config);
-    if (!source || config.output_path.empty() ||
-        !is_supported_output_format(extension_after_last_dot(config.output_path)))
-        return result;
-    const std::string refusal = plan_export_streams(*source, config).refusal;
+    if (!source) return result;
+    std::string refusal = validate_streams(config, *source);
     if (refusal.empty()) return result;
     if (result.is_valid) {
         result.is_valid = false;
-        result.error_message = refusal;
+        result.error_message = std::move(refusal);
     } else {
-        result.warnings.insert(result.warnings.begin(), refusal);
+        result.warnings.insert(result.warnings.begin(), std::move(refusal));
     }
     return result;
+}
+
+std::string ExportConfigurationModel::validate_streams(const ExportConfig& config,
+                                                       const splicora::MediaContainer& source) const {
+    if (config.output_path.empty() || !is_supported_output_format(extension_after_last_dot(config.output_path)))
+        return {};
+    return plan_export_streams(source, config).refusal;
 }
 
 CheckMessages ExportConfigurationModel::validate_container_compatibility(const ExportConfig& config) const {

@@ -171,6 +171,9 @@ public:
     // validate_config, then the source's streams against the output: a chosen stream that can be
     // neither copied nor converted is an error that names it and the format (the last check).
     ValidationResult validate_with_source(const ExportConfig& config, const splicora::MediaContainer* source) const;
+    // That last check on its own: the refusal of the stream plan (plan_export_streams), empty when
+    // every chosen stream can be written or the path names no supported format.
+    std::string validate_streams(const ExportConfig& config, const splicora::MediaContainer& source) const;
 
     // The container step and the track-count step of validate_config.
     CheckMessages validate_container_compatibility(const ExportConfig& config) const;

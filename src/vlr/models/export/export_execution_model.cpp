@@ -97,6 +97,20 @@ splicora::AudioExportInfo passthrough_tracks(const std::vector<bool>& output_tra
     return info;
 }
 
+JoinRequest join_request_for(const splicora::MediaContainer& first, const ExportConfig& job,
+                             std::vector<std::string> input_paths) {
+    const StreamPlan plan = plan_export_streams(first, job);
+    if (!plan.refusal.empty()) throw std::invalid_argument(plan.refusal);
+    JoinRequest request;
+    request.input_paths = std::move(input_paths);
+    request.output_path = job.output_path;
+    request.audio_export_info = plan.audio;
+    request.video_settings = video_settings_for(job, first.video_stream != nullptr);
+    request.positive_segments = job.positive_segments;
+    request.expected_streams = plan.expected_streams - (plan.mix ? 1 : 0);
+    return request;
+}
+
 std::optional<splicora::VideoSettings> video_settings_for(const ExportConfig& config, bool has_video) {
     if (!has_video) return std::nullopt;
     if (config.video_quality_index < 0 || config.video_quality_index > 5)
@@ -286,6 +300,9 @@ bool ExportExecutionModel::start_join(JoinRequest request, bool debug_sync) {
         options.mix_audio_config = shared->mix_audio_config;
         options.subtitle_segments = entries;
         join_files(shared->input_paths, shared->output_path, options);
+        // A file with a stream missing is no export.
+        if (!cancel->cancelled && shared->expected_streams > 0)
+            verify_written_streams(shared->output_path, shared->expected_streams);
         return std::map<std::string, long long>{};
     };
     return launch(std::move(work), std::move(cancel), debug_sync);

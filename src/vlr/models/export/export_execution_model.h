@@ -83,7 +83,16 @@ struct JoinRequest {
     std::optional<std::vector<JoinRange>> positive_segments;  // global time; none: every file whole
     std::vector<MixAudioConfig> mix_audio_config;
     std::vector<SubtitleSegment> subtitle_segments;  // embedded, on the joined output timeline
+    // The video and audio streams the joined file must hold (verify_written_streams); 0 checks none.
+    std::size_t expected_streams = 0;
 };
+
+// The joined export of `job` over `input_paths`, planned on `first` (the first file, the template of
+// the output's streams) as a single-file export of it is: the tracks it copies and converts and the
+// streams the joined file must hold; the job's output path, video settings and kept segments. No
+// mix and no embedded transcript. Throws std::invalid_argument with the plan's refusal.
+JoinRequest join_request_for(const splicora::MediaContainer& first, const ExportConfig& job,
+                             std::vector<std::string> input_paths);
 
 // The engine's audio for a job's track flags: "passthru" for each selected track, none otherwise.
 splicora::AudioExportInfo passthrough_tracks(const std::vector<bool>& output_tracks);

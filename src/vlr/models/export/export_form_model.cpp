@@ -137,11 +137,10 @@ std::string container_display_name(const std::string& format) {
     return ascii_upper(format);
 }
 
-// Containers that hold only some video codecs: WebM (as its writer here allows) and MXF (whose
-// writer here takes MPEG-2 only).
+// What the form says about containers that hold only some video codecs, WebM and MXF; which codecs
+// they hold is the muxer's answer (splicora::muxer_can_hold).
 struct VideoContainerRule {
     const char* format;
-    std::vector<AVCodecID> codecs;
     const char* codec_names;
     // What to change when the video cannot be made to fit by choosing an encoder.
     const char* copy_advice;
@@ -150,16 +149,10 @@ struct VideoContainerRule {
 
 const std::vector<VideoContainerRule>& video_container_rules() {
     static const std::vector<VideoContainerRule> rules = {
-        {"webm",
-         {AV_CODEC_ID_VP8, AV_CODEC_ID_VP9, AV_CODEC_ID_AV1},
-         "VP8, VP9 or AV1",
+        {"webm", "VP8, VP9 or AV1",
          "Choose \u201cRe-encode\u201d with VP9 or AV1, or another format such as MP4 or MKV.",
          "Choose VP9 or AV1 as the encoder."},
-        {"mxf",
-         {AV_CODEC_ID_MPEG2VIDEO},
-         "MPEG-2",
-         "Choose another format such as MP4 or MKV.",
-         "Choose another format such as MP4 or MKV."},
+        {"mxf", "MPEG-2", "Choose another format such as MP4 or MKV.", "Choose another format such as MP4 or MKV."},
     };
     return rules;
 }
@@ -181,6 +174,16 @@ std::optional<AVCodecID> encoder_codec(const std::string& encoder) {
     if (const AVCodecDescriptor* d = avcodec_descriptor_get_by_name(name.c_str())) return d->id;
     if (const AVCodec* c = avcodec_find_encoder_by_name(name.c_str())) return c->id;
     return std::nullopt;
+}
+
+// Whether the muxer holds the source's video stream written as `codec`.
+bool muxer_holds_video(const AVOutputFormat* muxer, const AVCodecParameters* source, AVCodecID codec) {
+    std::unique_ptr<AVCodecParameters, void (*)(AVCodecParameters*)> probe(
+        avcodec_parameters_alloc(), [](AVCodecParameters* p) { avcodec_parameters_free(&p); });
+    if (!probe || avcodec_parameters_copy(probe.get(), source) < 0) throw std::bad_alloc();
+    probe->codec_id = codec;
+    probe->codec_tag = 0;
+    return splicora::muxer_can_hold(muxer, probe.get());
 }
 
 // Seconds as the notices show them: two decimals below one second, one above.
@@ -434,10 +437,9 @@ std::vector<std::string> ExportFormModel::choice_errors() const {
         const AVCodecID source = video->codecpar->codec_id;
         const bool recode = *state.video_mode == VideoExportMode::RECODE;
         const AVCodecID written = recode ? encoder_codec(state.video_encoder_override).value_or(source) : source;
+        const AVOutputFormat* muxer = splicora::output_format_for(path);
         for (const auto& rule : video_container_rules()) {
-            if (format != rule.format ||
-                std::find(rule.codecs.begin(), rule.codecs.end(), written) != rule.codecs.end())
-                continue;
+            if (format != rule.format || !muxer || muxer_holds_video(muxer, video->codecpar, written)) continue;
             std::string message = container + " holds only " + rule.codec_names + " video";
             if (recode) {
                 message += "; the re-encode would write " + codec_display_name(written) + ". " + rule.recode_advice;
@@ -453,9 +455,12 @@ std::vector<std::string> ExportFormModel::choice_errors() const {
 }
 
 std::string ExportFormModel::keyframe_mode_notice() const {
-    if (!media_container_ || state.video_mode != VideoExportMode::KEYFRAMES || state.segment_mode || is_join())
+    if (!media_container_ || !media_container_->video_stream || state.video_mode != VideoExportMode::KEYFRAMES)
         return {};
     if (splicora::is_audio_only_format(output_format())) return {};
+    // A join cuts every file at the exact frames: no cut stays in, the pictures beside it are
+    // re-encoded.
+    if (is_join()) return JOIN_KEYFRAMES_NOTICE;
     const KeyframeCutsKept kept = cuts_kept_whole_by_keyframes(*media_container_, calculate_positive_segments());
     if (kept.cuts == 0) return {};
     const bool one = kept.cuts == 1;
@@ -485,11 +490,9 @@ ValidationResult validate_form_job(const ExportConfigurationModel& configuration
     ValidationResult result = configuration.validate_config(job);
     add_form_checks(result, form);
     if (!result.is_valid || !source) return result;
-    const ValidationResult streams = configuration.validate_with_source(job, source);
-    if (!streams.is_valid) {
+    if (std::string refusal = configuration.validate_streams(job, *source); !refusal.empty()) {
         result.is_valid = false;
-        result.error_message = streams.error_message;
-        result.error_code = streams.error_code;
+        result.error_message = std::move(refusal);
     }
     return result;
 }

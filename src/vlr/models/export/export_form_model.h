@@ -62,6 +62,11 @@ struct KeyframeCutsKept {
 KeyframeCutsKept cuts_kept_whole_by_keyframes(const splicora::MediaContainer& container,
                                               const std::vector<KeptSegment>& kept);
 
+// The keyframe notice of a join: the joiner cuts each file at the exact frames in this mode too.
+inline constexpr char JOIN_KEYFRAMES_NOTICE[] =
+    "A join cuts at the exact frames in every mode: with \u201cKeyframes only\u201d too, no cut stays in and "
+    "the pictures next to each cut are re-encoded.";
+
 // Output path markers.
 inline constexpr char EDITED_MARKER[] = "_edited";
 inline constexpr char SEGMENT_MARKER[] = "_segment_#";
@@ -176,8 +181,9 @@ public:
     // one). Audio the container cannot hold is converted by the export, so it is no reason here.
     // Empty when none.
     std::vector<std::string> choice_errors() const;
-    // In "Keyframes only" (one output file, not a join): how many cuts stay in and how long they
-    // are; empty text when every cut goes or in other modes.
+    // In "Keyframes only": how many cuts stay in the export (one file or the files of segment
+    // mode) and how long they are; empty text when every cut goes or in other modes. A join, which
+    // cuts at the exact frames in this mode too, says so (JOIN_KEYFRAMES_NOTICE).
     std::string keyframe_mode_notice() const;
     // More than one source file: the job is a join.
     bool is_join() const { return source_paths_.size() > 1; }

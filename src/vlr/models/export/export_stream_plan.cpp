@@ -264,10 +264,8 @@ splicora::AudioTrackEncoderFactory track_encoder_factory(const splicora::MediaCo
 }
 
 void verify_written_streams(const std::string& path, std::size_t expected) {
-    AVFormatContext* raw = nullptr;
-    if (avformat_open_input(&raw, path.c_str(), nullptr, nullptr) < 0)
-        throw std::runtime_error("The written file cannot be read back: " + path);
-    splicora::FormatContextPtr input(raw);
+    const splicora::FormatContextPtr input = splicora::open_input(
+        path.c_str(), {.open = {.message = "The written file cannot be read back: " + path}}, false);
     // Program streams name their streams only in the packets.
     avformat_find_stream_info(input.get(), nullptr);
     std::size_t written = 0;

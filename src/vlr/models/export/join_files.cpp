@@ -168,7 +168,17 @@ struct FileGenerators {
     splicora::VideoCutter* video_cutter = nullptr;
     std::vector<std::pair<int, splicora::PassthruAudioCutter*>> audio_cutters;
     std::vector<std::pair<int, splicora::SubtitleCutter*>> subtitle_cutters;
-    std::vector<exporting::BufferedMixStream*> mix_generators;
+    std::vector<std::pair<int, splicora::SubtitleConverter*>> subtitle_converters;
+    // One per encoded stream (converted tracks and mixed tracks, in the joiner's order).
+    std::vector<exporting::BufferedMixStream*> encoded_generators;
+};
+
+// An output audio stream that is encoded from decoded source audio: a source track the container
+// cannot hold as it is (one level of 1 for it), or a mixed track.
+struct EncodedStream {
+    exporting::MixAudioStreamSetup setup;
+    std::vector<double> track_levels;
+    std::int64_t next_pts = 0;
 };
 
 class Joiner {
@@ -199,7 +209,9 @@ private:
     std::optional<splicora::VideoStreamSetup> video_stream_setup_;
     std::vector<std::pair<int, AVStream*>> audio_out_streams_;
     std::vector<std::pair<int, AVStream*>> subtitle_out_streams_;
-    std::vector<std::pair<exporting::MixAudioStreamSetup, const MixAudioConfig*>> mix_setups_;
+    // Subtitle tracks written in the container's text format.
+    std::vector<std::pair<int, AVStream*>> converted_subtitle_streams_;
+    std::vector<EncodedStream> encoded_;
     std::unique_ptr<exporting::TranscriptionSubtitleGenerator> transcript_;
 
     Fraction video_position_;
@@ -209,7 +221,6 @@ private:
     std::map<int, std::int64_t> audio_prev_pts_;
     std::map<int, Fraction> subtitle_positions_;
     std::map<int, std::int64_t> subtitle_prev_pts_;
-    std::vector<std::int64_t> mix_pts_;
     Fraction cumulative_offset_;
     Fraction total_duration_;
 };
@@ -225,31 +236,58 @@ void Joiner::check_inputs() const {
 void Joiner::set_up_streams(splicora::OutputContainer& output) {
     av_dict_set(&output.get()->metadata, ENCODED_BY_KEY, options_.encoded_by.c_str(), 0);
     include_video_ = master_->video_stream != nullptr && !is_audio_only_output(output);
+    const AVOutputFormat* format = output.format();
+    const std::string container = output.container_name();
     if (include_video_) {
         if (!video_settings_)
             video_settings_ = splicora::VideoSettings{VideoExportMode::SPLICORA, splicora::VideoExportQuality::NORMAL};
+        if (video_settings_->mode != VideoExportMode::RECODE &&
+            !splicora::muxer_can_hold(format, master_->video_stream->codecpar))
+            throw std::runtime_error("The " + container + " format cannot hold the " +
+                                     codec_name(master_->video_stream->codecpar) + " video without re-encoding it");
         video_stream_setup_ = splicora::create_video_output_stream(*master_, output, *video_settings_);
     }
     if (options_.audio_export_info) {
         const auto& tracks = options_.audio_export_info->output_tracks;
         for (std::size_t k = 0; k < tracks.size(); ++k) {
-            if (!tracks[k] || tracks[k]->codec != "passthru" || k >= master_->audio_tracks.size()) continue;
+            if (!tracks[k] || k >= master_->audio_tracks.size()) continue;
             const int track = static_cast<int>(k);
-            audio_out_streams_.emplace_back(track, splicora::create_audio_output_stream(*master_, output, track));
-            audio_positions_[track] = Fraction(0);
-            audio_prev_pts_[track] = NO_TRACK_PTS;
+            if (tracks[k]->codec == "passthru") {
+                audio_out_streams_.emplace_back(track, splicora::create_audio_output_stream(*master_, output, track));
+                audio_positions_[track] = Fraction(0);
+                audio_prev_pts_[track] = NO_TRACK_PTS;
+                continue;
+            }
+            // Re-encoded from each file's track in turn, tagged like the first file's.
+            const AVStream* source = master_->audio_tracks[k].av_stream;
+            EncodedStream encoded{exporting::create_mix_audio_stream(output, *tracks[k]), {}};
+            av_dict_copy(&encoded.setup.out_stream->metadata, source->metadata, 0);
+            encoded.setup.out_stream->disposition = source->disposition;
+            encoded.track_levels.assign(k + 1, 0.0);
+            encoded.track_levels[k] = 1.0;
+            encoded_.push_back(std::move(encoded));
         }
     }
-    for (std::size_t j = 0; j < master_->subtitle_tracks.size(); ++j) {
+    // An audio-only file takes no subtitles.
+    const std::size_t subtitle_count = is_audio_only_output(output) ? 0 : master_->subtitle_tracks.size();
+    for (std::size_t j = 0; j < subtitle_count; ++j) {
         const int track = static_cast<int>(j);
-        subtitle_out_streams_.emplace_back(track, splicora::create_subtitle_output_stream(*master_, output, track));
+        const AVStream* source = splicora::source_subtitle_stream(*master_, track);
+        const auto encoder = splicora::subtitle_output_codec(format, source->codecpar);
+        if (!encoder)
+            throw std::runtime_error("Subtitle track " + std::to_string(j + 1) + " (" + codec_name(source->codecpar) +
+                                     ") cannot be written to the " + container + " format");
+        if (encoder->empty()) {
+            subtitle_out_streams_.emplace_back(track, splicora::create_subtitle_output_stream(*master_, output, track));
+        } else {
+            converted_subtitle_streams_.emplace_back(
+                track, splicora::SubtitleConverter::create_stream(*master_, output, track, *encoder));
+        }
         subtitle_positions_[track] = Fraction(0);
         subtitle_prev_pts_[track] = NO_TRACK_PTS;
     }
-    for (const MixAudioConfig& config : options_.mix_audio_config) {
-        mix_setups_.emplace_back(exporting::create_mix_audio_stream(output, config.export_settings), &config);
-        mix_pts_.push_back(0);
-    }
+    for (const MixAudioConfig& config : options_.mix_audio_config)
+        encoded_.push_back({exporting::create_mix_audio_stream(output, config.export_settings), config.track_levels});
     if (options_.subtitle_segments && !options_.subtitle_segments->empty())
         transcript_ = std::make_unique<exporting::TranscriptionSubtitleGenerator>(output, options_.subtitle_segments);
 }
@@ -307,21 +345,29 @@ bool Joiner::write_file(splicora::OutputContainer& output, std::size_t file_idx,
         file.subtitle_cutters.emplace_back(j, cutter.get());
         file.generators.push_back(std::move(cutter));
     }
-    for (std::size_t i = 0; i < mix_setups_.size(); ++i) {
-        const auto& [setup, config] = mix_setups_[i];
+    for (const auto& [j, stream] : converted_subtitle_streams_) {
+        if (static_cast<std::size_t>(j) >= mc.subtitle_tracks.size()) continue;
+        auto converter = std::make_unique<splicora::SubtitleConverter>(mc, output, stream, j, subtitle_positions_[j],
+                                                                       subtitle_prev_pts_[j]);
+        converter->set_cut_segments(cut_segments);
+        file.subtitle_converters.emplace_back(j, converter.get());
+        file.generators.push_back(std::move(converter));
+    }
+    for (const EncodedStream& encoded : encoded_) {
         std::vector<exporting::MixSource> sources;
-        for (std::size_t t = 0; t < config->track_levels.size(); ++t) {
-            if (!(config->track_levels[t] > 0.0) || t >= mc.audio_tracks.size()) continue;
+        for (std::size_t t = 0; t < encoded.track_levels.size(); ++t) {
+            if (!(encoded.track_levels[t] > 0.0) || t >= mc.audio_tracks.size()) continue;
             file.readers.push_back(std::make_unique<media::AudioReader>(mc.audio_tracks[t]));
-            sources.emplace_back(file.readers.back().get(), config->track_levels[t]);
+            sources.emplace_back(file.readers.back().get(), encoded.track_levels[t]);
         }
         std::unique_ptr<exporting::BufferedMixStream> generator;
         if (!sources.empty()) {
-            generator = std::make_unique<exporting::MixAudioGenerator>(setup, std::move(sources), mix_pts_[i]);
+            generator =
+                std::make_unique<exporting::MixAudioGenerator>(encoded.setup, std::move(sources), encoded.next_pts);
         } else {
-            generator = std::make_unique<exporting::SilenceAudioGenerator>(setup, mix_pts_[i]);
+            generator = std::make_unique<exporting::SilenceAudioGenerator>(encoded.setup, encoded.next_pts);
         }
-        file.mix_generators.push_back(generator.get());
+        file.encoded_generators.push_back(generator.get());
         file.generators.push_back(std::move(generator));
     }
 
@@ -362,8 +408,12 @@ bool Joiner::write_file(splicora::OutputContainer& output, std::size_t file_idx,
         subtitle_positions_[j] = cutter->segment_start_in_output;
         subtitle_prev_pts_[j] = cutter->prev_pts;
     }
-    for (std::size_t i = 0; i < file.mix_generators.size(); ++i)
-        mix_pts_[i] = static_cast<std::int64_t>(std::trunc(file.mix_generators[i]->pts()));
+    for (const auto& [j, converter] : file.subtitle_converters) {
+        subtitle_positions_[j] = converter->segment_start_in_output();
+        subtitle_prev_pts_[j] = converter->prev_pts();
+    }
+    for (std::size_t i = 0; i < file.encoded_generators.size(); ++i)
+        encoded_[i].next_pts = static_cast<std::int64_t>(std::trunc(file.encoded_generators[i]->pts()));
     return true;
 }
 
@@ -396,8 +446,8 @@ void Joiner::run() {
             current = std::move(next);  // the previous file's container and generators go here
         }
         if (complete && output.header_written()) {
-            for (auto& [setup, config] : mix_setups_)
-                for (auto& packet : setup.encoder->drain()) output.mux(std::move(packet));
+            for (EncodedStream& encoded : encoded_)
+                for (auto& packet : encoded.setup.encoder->drain()) output.mux(std::move(packet));
             if (transcript_)
                 for (auto& packet : transcript_->finish()) output.mux(std::move(packet));
         }

@@ -5,11 +5,17 @@
 //                {.audio_export_info = &audio, .cancel_object = &cancel, .positive_segments = kept});
 //
 // The first file is the template of every output stream; each file then gets its own generators
-// (video cutter, copied audio and subtitle tracks, mixed tracks) writing into those streams, and
-// what keeps the output continuous is carried from one file's generators to the next: output
-// positions, the last video DTS (rescaled when the output time base differs), the last audio and
-// subtitle PTS and the next PTS of each mixed track. An embedded transcript stream runs across the
-// whole output.
+// (video cutter, copied or re-encoded audio tracks, copied or converted subtitle tracks, mixed
+// tracks) writing into those streams, and what keeps the output continuous is carried from one
+// file's generators to the next: output positions, the last video DTS (rescaled when the output
+// time base differs), the last audio and subtitle PTS and the next PTS of each encoded track. An
+// embedded transcript stream runs across the whole output.
+//
+// The streams follow the plan of a single-file export (export_stream_plan): an audio entry that
+// names an encoder instead of "passthru" is decoded from each file and encoded into one stream
+// (tagged like the first file's track), and a text subtitle track the container cannot hold is
+// written in its text format (mov_text for MP4, WebVTT for WebM). Video the container cannot hold
+// without re-encoding, and subtitles it cannot take in any form, fail the join before it writes.
 //
 // Before anything is written every later input is probed: a file whose streams cannot continue
 // the first file's (codec, codec configuration, resolution, pixel format, audio format, frame
@@ -42,10 +48,11 @@ struct MixAudioConfig {
 };
 
 struct JoinOptions {
-    const splicora::AudioExportInfo* audio_export_info = nullptr;  // only "passthru" entries are copied
-    std::optional<splicora::VideoSettings> video_settings{};       // none: SPLICORA mode, NORMAL quality
-    splicora::ProgressCallback* progress = nullptr;                // N, then each file's index, then N
-    const splicora::CancelObject* cancel_object = nullptr;         // read per packet and re-encoded picture
+    // Per source audio track: "passthru" copies it, an encoder's settings re-encode it, none leaves it out.
+    const splicora::AudioExportInfo* audio_export_info = nullptr;
+    std::optional<splicora::VideoSettings> video_settings{};  // none: SPLICORA mode, NORMAL quality
+    splicora::ProgressCallback* progress = nullptr;           // N, then each file's index, then N
+    const splicora::CancelObject* cancel_object = nullptr;    // read per packet and re-encoded picture
     std::optional<std::string> log_level{};
     std::optional<std::vector<JoinRange>> positive_segments{};  // global time; none: every file whole
     std::vector<MixAudioConfig> mix_audio_config{};

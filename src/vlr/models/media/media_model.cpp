@@ -4,11 +4,8 @@
 #include <QThread>
 #include <QThreadPool>
 
-#include <sys/mman.h>
-
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
@@ -46,18 +43,6 @@ bool is_number(const QVariant& v) {
         case QMetaType::Double: return true;
         default: return false;
     }
-}
-
-// Asks the kernel to back the reserved storage of a long result with huge pages, so filling it
-// takes a few hundred page faults instead of one every 4 KiB. Only a hint: nothing changes when
-// the kernel declines.
-void advise_huge_pages(const std::vector<float>& storage) {
-    constexpr std::uintptr_t huge_page = std::uintptr_t{2} << 20;
-    const auto begin = reinterpret_cast<std::uintptr_t>(storage.data());
-    const std::uintptr_t end = begin + storage.capacity() * sizeof(float);
-    const std::uintptr_t first = (begin + huge_page - 1) & ~(huge_page - 1);
-    const std::uintptr_t last = end & ~(huge_page - 1);
-    if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
 }
 
 }  // namespace
@@ -166,23 +151,36 @@ void MediaModel::handle_audio_progress(int track_index, const QVariant& progress
 
 namespace {
 
-// The chunks of one track's analysis audio, made by several threads at once: any thread decodes the
-// next chunk ahead (each with a decoder of its own, from a packet a second before the chunk), one at
-// a time places the decoded chunks in order on the sample grid (where each read continues where the
-// one before placed its frames), and any thread resamples a placed chunk to 16 kHz into its part of
-// the result. The result is the sequential reader's, sample for sample. Shared with the helper
-// tasks, which may start late or outlive the call (they then find nothing to do).
+// The chunks of one track's analysis audio, made by the preparing thread and any number of helper
+// threads (none: the preparing thread alone, chunk after chunk): any thread decodes the next chunk
+// ahead (each with a decoder of its own, from a packet a second before the chunk), one at a time
+// places the decoded chunks in order on the sample grid (where each read continues where the one
+// before placed its frames), any thread resamples a placed chunk to 16 kHz (its samples are final
+// then and told to `partial`) and takes the maxima of the tree's leaves that lie within it, and
+// one at a time appends the resampled chunks in order to the result and their leaves to the tree.
+// The result grows into room reserved once and each page of it is written once, when it is
+// filled: nothing waits for the whole of it to be cleared first. It is the sequential reader's,
+// sample for sample. Shared with the helper tasks, which may start late or outlive the call (they
+// then find nothing to do).
 struct ChunkedAnalysis {
     ChunkedAnalysis(AudioTrackRef t, std::size_t helpers) : track(std::move(t)), placer(*track), ahead(helpers + 2) {}
+
+    // What one call of work_once did.
+    enum class Step { WORKED, WAITED, FINISHED };
+    // The order in which a thread takes work: the next placement, the next chunk to append, a
+    // placed chunk to resample, the next chunk to decode (the steps in order first, so that at most
+    // `ahead` chunks are decoded and waiting).
+    enum class Work { PLACE, APPEND, RESAMPLE, DECODE, NONE };
 
     const AudioTrackRef track;
     media::AudioReader placer;  // used by the one placing thread
     const std::size_t ahead;    // chunks decoded ahead of the placement at most
     int source_rate = 0;
     std::vector<double> starts, ends;
-    std::vector<std::size_t> offsets;  // of each chunk's 16 kHz samples in `audio`
-    std::vector<float>* audio = nullptr;
-    std::vector<float>* tree = nullptr;      // its leaves are written chunk by chunk
+    std::vector<std::size_t> offsets;        // of each chunk's 16 kHz samples in `audio`
+    std::size_t total = 0;                   // 16 kHz samples in all
+    std::vector<float>* audio = nullptr;     // used by the one appending thread
+    std::vector<float>* tree = nullptr;      // made and its leaves written by the appending thread
     MediaModel::PartialAudioReport partial;  // told of each chunk's final samples, from any thread
 
     std::mutex mutex;
@@ -190,16 +188,41 @@ struct ChunkedAnalysis {
     std::size_t next_decode = 0;
     std::size_t next_place = 0;
     bool placing = false;
+    std::size_t next_append = 0;
+    bool appending = false;
     std::vector<std::optional<media::DecodedMonoRange>> decoded;
     std::vector<std::vector<float>> placed;
     std::vector<std::size_t> to_resample;
-    std::size_t resampled = 0;
+    // A resampled chunk waiting to be appended: its samples, and the tree's leaves that lie within it.
+    struct Resampled {
+        std::vector<float> samples;
+        std::size_t first_leaf = 0;
+        std::vector<float> leaves;
+    };
+    std::vector<std::optional<Resampled>> resampled;
+    std::size_t told = 0;  // chunks resampled and told
     bool stop = false;
     std::size_t busy = 0;  // work items running outside the lock
     std::exception_ptr error;
     std::size_t error_chunk = 0;
 
     std::size_t count() const { return starts.size(); }
+
+    // The work a thread would take now (with the lock held).
+    Work next_work() const {
+        if (stop || next_append == count()) return Work::NONE;
+        if (!placing && next_place < count() && decoded[next_place]) return Work::PLACE;
+        if (!appending && resampled[next_append]) return Work::APPEND;
+        if (!to_resample.empty()) return Work::RESAMPLE;
+        if (next_decode < count() && next_decode < next_place + ahead) return Work::DECODE;
+        return Work::NONE;
+    }
+
+    // The chunks whose decoding has started, with the one the calling thread would start next.
+    std::size_t chunks_starting() {
+        std::lock_guard<std::mutex> lock(mutex);
+        return next_decode + (next_work() == Work::DECODE ? 1 : 0);
+    }
 
     void done_working() {
         std::lock_guard<std::mutex> lock(mutex);
@@ -222,86 +245,121 @@ struct ChunkedAnalysis {
         changed.notify_all();
     }
 
-    // Does one piece of work; false when there is nothing left for this thread. Waits at most
-    // `wait` for work to appear.
-    bool work_once(std::chrono::milliseconds wait) {
+    // Does one piece of work; FINISHED when there is nothing left for this thread, WAITED when no
+    // work appeared within `wait`.
+    Step work_once(std::chrono::milliseconds wait) {
         std::unique_lock<std::mutex> lock(mutex);
         for (;;) {
-            if (stop || resampled == count()) return false;
-            if (!placing && next_place < count() && decoded[next_place]) {
-                const std::size_t k = next_place;
-                placing = true;
-                ++busy;
-                media::DecodedMonoRange range = std::move(*decoded[k]);
-                decoded[k].reset();
-                lock.unlock();
-                std::vector<float> mono;
-                try {
-                    placer.place_mono_into(mono, range);
-                } catch (...) {
-                    fail(k, std::current_exception());
-                    done_working();
-                    return false;
-                }
-                { media::DecodedMonoRange gone = std::move(range); }  // its decoder and frames go now
-                lock.lock();
-                --busy;
-                placed[k] = std::move(mono);
-                to_resample.push_back(k);
-                placing = false;
-                ++next_place;
-                changed.notify_all();
-                return true;
-            }
-            if (!to_resample.empty()) {
-                const std::size_t k = to_resample.back();
-                to_resample.pop_back();
-                std::vector<float> mono = std::move(placed[k]);
-                float* target = audio->data() + offsets[k];
-                ++busy;
-                lock.unlock();
-                try {
-                    std::vector<float> out;
-                    media::MonoResampler(source_rate, ANALYSIS_SAMPLE_RATE).append(mono.data(), mono.size(), out);
-                    std::copy(out.begin(), out.end(), target);
-                    if (partial && !out.empty()) partial(offsets[k], std::span<const float>(target, out.size()));
-                    // The leaves of the tree that lie within the chunk; those across a join come last.
-                    const auto m = static_cast<std::size_t>(MAX_TREE_DOWNSAMPLE_FACTOR);
-                    const std::size_t from = offsets[k];
-                    const std::size_t to = from + out.size();
-                    const std::size_t last_leaf = to == audio->size() ? (to + m - 1) / m : to / m;
-                    write_max_tree_leaves(*audio, (from + m - 1) / m, last_leaf, *tree);
-                } catch (...) {
-                    fail(k, std::current_exception());
-                    done_working();
-                    return false;
-                }
-                lock.lock();
-                --busy;
-                ++resampled;
-                changed.notify_all();
-                return true;
-            }
-            if (next_decode < count() && next_decode < next_place + ahead) {
-                const std::size_t k = next_decode++;
-                ++busy;
-                lock.unlock();
-                try {
-                    auto range = media::AudioReader::decode_mono_range(std::make_unique<media::AudioReader>(*track),
-                                                                       starts[k], ends[k]);
+            if (stop || next_append == count()) return Step::FINISHED;
+            switch (next_work()) {
+                case Work::PLACE: {
+                    const std::size_t k = next_place;
+                    placing = true;
+                    ++busy;
+                    media::DecodedMonoRange range = std::move(*decoded[k]);
+                    decoded[k].reset();
+                    lock.unlock();
+                    std::vector<float> mono;
+                    try {
+                        placer.place_mono_into(mono, range);
+                    } catch (...) {
+                        fail(k, std::current_exception());
+                        done_working();
+                        return Step::FINISHED;
+                    }
+                    { media::DecodedMonoRange gone = std::move(range); }  // its decoder and frames go now
                     lock.lock();
-                    decoded[k].emplace(std::move(range));
-                } catch (...) {
-                    if (lock.owns_lock()) lock.unlock();
-                    fail(k, std::current_exception());
-                    done_working();
-                    return false;
+                    --busy;
+                    placed[k] = std::move(mono);
+                    to_resample.push_back(k);
+                    placing = false;
+                    ++next_place;
+                    changed.notify_all();
+                    return Step::WORKED;
                 }
-                --busy;
-                changed.notify_all();
-                return true;
+                case Work::APPEND: {
+                    const std::size_t k = next_append;
+                    appending = true;
+                    ++busy;
+                    const Resampled chunk = std::move(*resampled[k]);
+                    resampled[k].reset();
+                    lock.unlock();
+                    try {
+                        if (tree->empty()) *tree = empty_max_tree(total);
+                        audio->insert(audio->end(), chunk.samples.begin(), chunk.samples.end());
+                        const std::size_t n = tree->size() / 2;
+                        if (chunk.first_leaf < n)
+                            std::copy_n(chunk.leaves.begin(), std::min(chunk.leaves.size(), n - chunk.first_leaf),
+                                        tree->begin() + static_cast<std::ptrdiff_t>(n + chunk.first_leaf));
+                    } catch (...) {
+                        fail(k, std::current_exception());
+                        done_working();
+                        return Step::FINISHED;
+                    }
+                    lock.lock();
+                    --busy;
+                    appending = false;
+                    ++next_append;
+                    changed.notify_all();
+                    return Step::WORKED;
+                }
+                case Work::RESAMPLE: {
+                    const std::size_t k = to_resample.back();
+                    to_resample.pop_back();
+                    std::vector<float> mono = std::move(placed[k]);
+                    ++busy;
+                    lock.unlock();
+                    Resampled chunk;
+                    try {
+                        std::vector<float>& out = chunk.samples;
+                        media::MonoResampler(source_rate, ANALYSIS_SAMPLE_RATE).append(mono.data(), mono.size(), out);
+                        if (partial && !out.empty()) partial(offsets[k], std::span<const float>(out));
+                        // The leaves of the tree that lie within the chunk; those across a join come last.
+                        const auto m = static_cast<std::size_t>(MAX_TREE_DOWNSAMPLE_FACTOR);
+                        const std::size_t from = offsets[k];
+                        const std::size_t to = from + out.size();
+                        chunk.first_leaf = (from + m - 1) / m;
+                        const std::size_t last_leaf = to == total ? (to + m - 1) / m : to / m;
+                        if (last_leaf > chunk.first_leaf) {
+                            const std::size_t begin = chunk.first_leaf * m - from;
+                            const std::size_t end = std::min(last_leaf * m, to) - from;
+                            chunk.leaves = downsample_with_max(std::span<const float>(out).subspan(begin, end - begin),
+                                                               MAX_TREE_DOWNSAMPLE_FACTOR);
+                        }
+                    } catch (...) {
+                        fail(k, std::current_exception());
+                        done_working();
+                        return Step::FINISHED;
+                    }
+                    lock.lock();
+                    --busy;
+                    resampled[k].emplace(std::move(chunk));
+                    ++told;
+                    changed.notify_all();
+                    return Step::WORKED;
+                }
+                case Work::DECODE: {
+                    const std::size_t k = next_decode++;
+                    ++busy;
+                    lock.unlock();
+                    try {
+                        auto range = media::AudioReader::decode_mono_range(std::make_unique<media::AudioReader>(*track),
+                                                                           starts[k], ends[k]);
+                        lock.lock();
+                        decoded[k].emplace(std::move(range));
+                    } catch (...) {
+                        if (lock.owns_lock()) lock.unlock();
+                        fail(k, std::current_exception());
+                        done_working();
+                        return Step::FINISHED;
+                    }
+                    --busy;
+                    changed.notify_all();
+                    return Step::WORKED;
+                }
+                case Work::NONE: break;
             }
-            if (changed.wait_for(lock, wait) == std::cv_status::timeout) return true;
+            if (changed.wait_for(lock, wait) == std::cv_status::timeout) return Step::WAITED;
         }
     }
 };
@@ -326,86 +384,61 @@ TrackAudioResult MediaModel::load_track_audio(const AudioTrackRef& track, const 
         starts.push_back(position);
         ends.push_back(container.duration < next ? container.duration.to_double() : next);
     }
+    // This thread and helpers on the given pool, or this thread alone (no pool, a pool of one
+    // thread, a single chunk). The length of every chunk is known before it is read.
     const int helper_count =
         helpers ? std::max(0, std::min(helpers->maxThreadCount(), static_cast<int>(starts.size())) - 1) : 0;
-    if (helper_count == 0) {
-        // One thread: each chunk read, folded and resampled in turn.
-        media::AudioReader reader(*track);
-        // The 16 kHz chunks are appended one after the other to the analysis audio as they are made,
-        // into room for all of them (each chunk rounds its length up by less than one sample); the
-        // mono fold and the resampler are reused from chunk to chunk.
-        auto audio = std::make_shared<std::vector<float>>();
-        if (total_duration > 0 && total_duration < 1e7)
-            audio->reserve(static_cast<std::size_t>(std::ceil(total_duration * ANALYSIS_SAMPLE_RATE)) +
-                           static_cast<std::size_t>(std::ceil(total_duration / ANALYSIS_CHUNK_DURATION)) + 16);
-        advise_huge_pages(*audio);
-        std::vector<float> mono;
-        std::optional<media::MonoResampler> resampler;  // made with the first chunk
-        for (std::size_t k = 0; k < starts.size(); ++k) {
-            if (cancelled()) return TrackAudioResult{track, std::string(CANCELLED_MESSAGE), nullptr, nullptr};
-            reader.read_mono_into(mono, starts[k], ends[k]);
-            if (!resampler) resampler.emplace(source_rate, ANALYSIS_SAMPLE_RATE);
-            const std::size_t before = audio->size();
-            resampler->append(mono.data(), mono.size(), *audio);
-            if (partial && audio->size() > before)
-                partial(before, std::span<const float>(audio->data() + before, audio->size() - before));
-            if (progress && total_duration > 0)
-                progress(std::min((starts[k] + ANALYSIS_CHUNK_DURATION) / total_duration, 1.0));
-        }
-        if (starts.empty()) throw std::runtime_error(NO_AUDIO_TO_JOIN_MESSAGE);
-        if (audio->capacity() - audio->size() > audio->size() / 8) audio->shrink_to_fit();
-        auto tree = std::make_shared<const std::vector<float>>(np_array_max_tree(*audio));
-        return TrackAudioResult{track, std::nullopt, std::move(audio), std::move(tree)};
-    }
-
-    // Several threads: this one and helpers on the given pool. The length of every chunk is known
-    // before it is read, so each resampled chunk goes straight to its place in the result.
-    if (cancelled()) return TrackAudioResult{track, std::string(CANCELLED_MESSAGE), nullptr, nullptr};
     auto job = std::make_shared<ChunkedAnalysis>(track, static_cast<std::size_t>(helper_count));
+    if (starts.empty()) throw std::runtime_error(NO_AUDIO_TO_JOIN_MESSAGE);
+    // The check is asked once before each chunk starts, and each time this thread has waited for
+    // its helpers with nothing to do.
+    if (cancelled()) return TrackAudioResult{track, std::string(CANCELLED_MESSAGE), nullptr, nullptr};
+    std::size_t polled = 1;
     job->source_rate = source_rate;
     job->starts = starts;
     job->ends = ends;
     job->partial = partial;
     (void)media::MonoResampler(source_rate, ANALYSIS_SAMPLE_RATE);  // the rates are checked before any work
-    auto audio = std::make_shared<std::vector<float>>();
-    {
-        std::size_t total = 0;
-        for (std::size_t k = 0; k < starts.size(); ++k) {
-            job->offsets.push_back(total);
-            total += media::resampled_length(job->placer.range_length(starts[k], ends[k]), source_rate,
-                                             ANALYSIS_SAMPLE_RATE);
-        }
-        audio->reserve(total);
-        advise_huge_pages(*audio);
-        audio->resize(total);
+    for (std::size_t k = 0; k < starts.size(); ++k) {
+        job->offsets.push_back(job->total);
+        job->total +=
+            media::resampled_length(job->placer.range_length(starts[k], ends[k]), source_rate, ANALYSIS_SAMPLE_RATE);
     }
-    auto tree = std::make_shared<std::vector<float>>(empty_max_tree(audio->size()));
+    auto audio = std::make_shared<std::vector<float>>();
+    audio->reserve(job->total);
+    auto tree = std::make_shared<std::vector<float>>();
     job->audio = audio.get();
     job->tree = tree.get();
     job->decoded.resize(starts.size());
     job->placed.resize(starts.size());
+    job->resampled.resize(starts.size());
     for (int i = 0; i < helper_count; ++i) {
         helpers->start([job] {
-            while (job->work_once(std::chrono::milliseconds(20))) {}
+            while (job->work_once(std::chrono::milliseconds(20)) != ChunkedAnalysis::Step::FINISHED) {}
         });
     }
     std::size_t reported = 0;
     bool was_cancelled = false;
+    ChunkedAnalysis::Step step = ChunkedAnalysis::Step::WORKED;
     for (;;) {
-        if (cancelled()) {
-            was_cancelled = true;
-            break;
+        const std::size_t starting = job->chunks_starting();
+        if (starting > polled || step == ChunkedAnalysis::Step::WAITED) {
+            polled = std::max(polled, starting);
+            if (cancelled()) {
+                was_cancelled = true;
+                break;
+            }
         }
-        const bool more = job->work_once(std::chrono::milliseconds(20));
-        std::size_t done = 0;
+        step = job->work_once(std::chrono::milliseconds(20));
+        std::size_t told = 0;
         {
             std::lock_guard<std::mutex> lock(job->mutex);
-            done = job->resampled;
-            if (!more && (job->stop || done == job->count())) break;
+            told = job->told;
+            if (step == ChunkedAnalysis::Step::FINISHED && (job->stop || job->next_append == job->count())) break;
         }
-        if (progress && total_duration > 0 && done > reported) {
-            reported = done;
-            progress(std::min(static_cast<double>(done) * ANALYSIS_CHUNK_DURATION / total_duration, 1.0));
+        if (progress && total_duration > 0 && told > reported) {
+            reported = told;
+            progress(std::min(static_cast<double>(told) * ANALYSIS_CHUNK_DURATION / total_duration, 1.0));
         }
     }
     std::exception_ptr error;
@@ -415,16 +448,10 @@ TrackAudioResult MediaModel::load_track_audio(const AudioTrackRef& track, const 
         error = job->error;
         job->changed.notify_all();
     }
-    if (was_cancelled) {
-        // A helper may still be resampling into the result: it is left to the helpers.
-        job->wait_until_idle();
-        return TrackAudioResult{track, std::string(CANCELLED_MESSAGE), nullptr, nullptr};
-    }
-    if (error) {
-        job->wait_until_idle();
-        std::rethrow_exception(error);
-    }
+    // A helper may still be working on the chunks: the call waits for it.
     job->wait_until_idle();
+    if (was_cancelled) return TrackAudioResult{track, std::string(CANCELLED_MESSAGE), nullptr, nullptr};
+    if (error) std::rethrow_exception(error);
     const auto m = static_cast<std::size_t>(MAX_TREE_DOWNSAMPLE_FACTOR);
     for (std::size_t k = 1; k < job->offsets.size(); ++k) {
         const std::size_t at = job->offsets[k];

@@ -57,7 +57,8 @@ public:
     using CancelCheck = std::function<bool()>;
     using ProgressReport = std::function<void(double)>;
     // The 16 kHz samples from sample `first` of the analysis audio on are final (called on the
-    // preparing thread, before the progress report of the same step; the ranges never overlap).
+    // thread that made them, before the progress report that counts them; the ranges never
+    // overlap; `samples` is valid during the call only).
     using PartialAudioReport = std::function<void(std::size_t first, std::span<const float> samples)>;
 
     explicit MediaModel(TaskManager* task_manager = nullptr);
@@ -89,14 +90,16 @@ public:
     const std::vector<std::pair<int, std::shared_ptr<TaskHandle>>>& pending() const { return pending_; }
 
     // Reads the track in 60-second chunks, folds each to mono, resamples it to 16000 Hz, joins the
-    // chunks and builds the maximum tree. Polls `is_cancelled` before each chunk and reports the
-    // fraction done after each, each chunk's final samples to `partial` (from whichever thread made
-    // them, in any order, before the call returns). Throws on failures (no chunk to join,
-    // undecodable layout, ...).
-    // With `helpers`, the chunks are decoded and resampled side by side on the calling thread and
-    // up to the pool's thread count less one helper tasks on that pool (placed on the sample grid
-    // in order, so the result is the same sample for sample); the call returns once its own
-    // work is done, helpers that start late find nothing left.
+    // chunks and builds the maximum tree. Polls `is_cancelled` on the calling thread once before
+    // each chunk starts (and whenever that thread has waited for its helpers with nothing to do),
+    // reports the fraction done after each chunk, and each chunk's final samples to `partial`
+    // (from whichever thread made them, in any order, before the call returns). Throws on failures
+    // (no chunk to join, undecodable layout, ...).
+    // Without `helpers` the calling thread makes the chunks one after the other. With them, the
+    // chunks are decoded and resampled side by side on the calling thread and up to the pool's
+    // thread count less one helper tasks on that pool (placed on the sample grid in order, so the
+    // result is the same sample for sample); the call returns once no helper works on it any more,
+    // helpers that start late find nothing left.
     static TrackAudioResult load_track_audio(const AudioTrackRef& track, const CancelCheck& is_cancelled = nullptr,
                                              const ProgressReport& progress = nullptr, QThreadPool* helpers = nullptr,
                                              const PartialAudioReport& partial = nullptr);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
+#include <vector>
 
 #include "vlr/core/utils.h"
 
@@ -18,8 +20,15 @@ std::size_t leaves_for(std::size_t samples) {
 
 }  // namespace
 
+PartialMaxTree::Zeroed PartialMaxTree::zeroed(std::size_t count) {
+    // calloc hands out fresh pages of a large size without writing them.
+    Zeroed storage(static_cast<float*>(std::calloc(count, sizeof(float))));
+    if (!storage) throw std::bad_alloc();
+    return storage;
+}
+
 PartialMaxTree::PartialMaxTree(std::size_t expected_samples)
-    : n_(leaves_for(expected_samples)), leaves_(n_, 0.0f), dirty_begin_(n_), tree_(2 * n_, 0.0f) {}
+    : n_(leaves_for(expected_samples)), leaves_(zeroed(n_)), dirty_begin_(n_), tree_(zeroed(2 * n_)) {}
 
 void PartialMaxTree::add(std::size_t first, std::span<const float> samples) {
     if (samples.empty()) return;
@@ -40,18 +49,19 @@ void PartialMaxTree::add(std::size_t first, std::span<const float> samples) {
     dirty_end_ = std::max(dirty_end_, end_leaf);
 }
 
-const std::vector<float>& PartialMaxTree::tree() {
+std::span<const float> PartialMaxTree::tree() {
+    const std::span<const float> tree(tree_.get(), 2 * n_);
     std::size_t begin = 0;
     std::size_t end = 0;
     {
         std::lock_guard lock(mutex_);
         begin = dirty_begin_;
         end = dirty_end_;
-        if (begin < end) std::copy(leaves_.begin() + begin, leaves_.begin() + end, tree_.begin() + n_ + begin);
+        if (begin < end) std::copy(leaves_.get() + begin, leaves_.get() + end, tree_.get() + n_ + begin);
         dirty_begin_ = n_;
         dirty_end_ = 0;
     }
-    if (begin >= end) return tree_;
+    if (begin >= end) return tree;
     // The ancestors of the changed leaves, level by level up to the root.
     std::size_t low = (n_ + begin) / 2;
     std::size_t high = (n_ + end - 1) / 2;
@@ -61,7 +71,7 @@ const std::vector<float>& PartialMaxTree::tree() {
         high /= 2;
         low = std::max<std::size_t>(low, 1);
     }
-    return tree_;
+    return tree;
 }
 
 }  // namespace vlr::models

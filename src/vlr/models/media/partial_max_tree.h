@@ -10,7 +10,8 @@
 // 8k to 8k + 7. A leaf holds the largest value of the samples of it that have arrived (0 before any
 // has), so once every sample has arrived the tree equals build_max_tree of the whole audio when
 // that audio has the expected number of leaves' power of two. Samples beyond the expected leaves
-// are left out.
+// are left out. The storage is taken zeroed from the system and only touched where audio arrives,
+// so making the tree of a long track costs next to nothing (a 2-hour track's is some 200 MB).
 //
 // Threads: add may be called from several threads at once; tree is called by one thread (the
 // reader), which alone reads the array it returns.
@@ -18,9 +19,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <mutex>
 #include <span>
-#include <vector>
 
 namespace vlr::models {
 
@@ -33,19 +35,25 @@ public:
     // The samples from sample `first` on are final.
     void add(std::size_t first, std::span<const float> samples);
     // The tree with every sample added so far (the reader's copy, valid until its next call).
-    const std::vector<float>& tree();
+    std::span<const float> tree();
     // The number of leaves (n).
     std::size_t leaf_capacity() const { return n_; }
 
 private:
+    struct Free {
+        void operator()(float* p) const { std::free(p); }
+    };
+    using Zeroed = std::unique_ptr<float[], Free>;
+    static Zeroed zeroed(std::size_t count);
+
     const std::size_t n_;
     std::mutex mutex_;
     // Guarded by mutex_: the leaves as they arrive, and the range of them the reader has not seen.
-    std::vector<float> leaves_;
+    Zeroed leaves_;
     std::size_t dirty_begin_;
     std::size_t dirty_end_ = 0;
     // The reader's.
-    std::vector<float> tree_;
+    Zeroed tree_;
 };
 
 }  // namespace vlr::models

@@ -6,12 +6,12 @@
 
 namespace vlr::models {
 
-std::vector<std::int32_t> single_file_waveform(const std::vector<float>& max_tree, const WaveformView& view,
+std::vector<std::int32_t> single_file_waveform(std::span<const float> max_tree, const WaveformView& view,
                                                double level) {
     if (view.width <= 0) return {};
     std::vector<std::int32_t> columns(static_cast<std::size_t>(view.width));
     fast_math::calc_waveform_loop(view.width, view.track_height, level, view.time_offset, view.seconds_per_pixel,
-                                  std::span<const float>(max_tree), std::span<std::int32_t>(columns));
+                                  max_tree, std::span<std::int32_t>(columns));
     return columns;
 }
 

@@ -1,4 +1,4 @@
-// The export dialog in a window over the real export form, controller and execution model on a
+// The export dialog in a window over the workspace's export form, controller and execution model on a
 // clip generated here: the edit is exported and the dialog says where the file went; the form's
 // messages appear inline and block the export; a running export shows its progress and stops on
 // cancel; a preset keeps the settings; the interchange timeline is written.
@@ -14,6 +14,7 @@
 #include "support/fixtures.h"
 #include "support/qt_support.h"
 #include "vlr/models/export/export_configuration_model.h"
+#include "vlr/models/export/export_form_model.h"
 #include "vlr/models/transcription/segment_record.h"
 #include "vlr/models/transcription/transcription_state_model.h"
 
@@ -34,13 +35,13 @@ protected:
     bool open_and_load(const fs::path& source) {
         media = dir / ("clip" + source.extension().string());
         fs::copy_file(source, media);
-        if (!workspace->open(media)) {
+        if (!open(media)) {
             ADD_FAILURE() << "the clip did not open";
             return false;
         }
         return load_panel("Export.ExportDialog { workspace: ws; Component.onCompleted: open() }");
     }
-    models::ExportExecutionModel& execution() { return *workspace->execution; }
+    models::ExportExecutionModel& execution() { return *workspace->export_execution_model(); }
     bool finished() {
         const auto s = execution().status();
         return s == models::ExportStatus::COMPLETED || s == models::ExportStatus::ERROR ||
@@ -69,7 +70,7 @@ TEST_F(SceneExport, ExportsTheEditAndSaysWhereTheFileWent) {
 
     // "Show statistics after an export" is on: the result tells the re-encoded frames and the
     // copied packets.
-    workspace->settings->set_show_export_stats(true);
+    settings->set_show_export_stats(true);
     ASSERT_TRUE(click(window, "startExportButton"));
     ASSERT_TRUE(spin_until([&] { return finished(); }, 60000));
     ASSERT_EQ(execution().status(), models::ExportStatus::COMPLETED) << execution().error_message();
@@ -155,7 +156,7 @@ TEST_F(SceneExport, TheFormsMessagesAppearInlineAndBlockTheExport) {
     QQuickItem* containers = named(window, "exportContainerCombo");
     containers->forceActiveFocus();
     key(window, Qt::Key_Down);  // MOV
-    EXPECT_EQ(workspace->form_controller->_get_output_path().toStdString(), (dir / "out.mov").string());
+    EXPECT_EQ(workspace->export_form_controller()->_get_output_path().toStdString(), (dir / "out.mov").string());
     EXPECT_EQ(text_of(named(window, "exportOutputPathFieldInput")).toStdString(), (dir / "out.mov").string());
 }
 
@@ -241,11 +242,11 @@ TEST_F(SceneExport, TheAudioTracksAndTheirMixAreChosenInTheDialog) {
     EXPECT_TRUE(shown(named(window, "exportMix")));
 
     ASSERT_TRUE(click(window, "exportTrack1"));
-    EXPECT_EQ(workspace->form_controller->_get_selected_tracks(), (QVariantList{true, false}));
+    EXPECT_EQ(workspace->export_form_controller()->_get_selected_tracks(), (QVariantList{true, false}));
     ASSERT_TRUE(click(window, "exportMix"));
-    EXPECT_TRUE(workspace->form_controller->_get_mix_enabled());
+    EXPECT_TRUE(workspace->export_form_controller()->_get_mix_enabled());
     ASSERT_TRUE(click(window, "exportTrack1"));
-    EXPECT_EQ(workspace->form_controller->_get_selected_tracks(), (QVariantList{true, true}));
+    EXPECT_EQ(workspace->export_form_controller()->_get_selected_tracks(), (QVariantList{true, true}));
     theme->setMode("dark");
     grab(window, "export_dialog_tracks_dark");
 }
@@ -253,7 +254,7 @@ TEST_F(SceneExport, TheAudioTracksAndTheirMixAreChosenInTheDialog) {
 TEST_F(SceneExport, ARunningExportShowsProgressAndStopsOnCancel) {
     ASSERT_TRUE(open_and_load(panel_clip("40", "640x360")));
     ASSERT_TRUE(click(window, "exportVideoMode3"));  // re-encode the whole video
-    EXPECT_EQ(workspace->form_controller->_get_video_mode(), 3);
+    EXPECT_EQ(workspace->export_form_controller()->_get_video_mode(), 3);
     ASSERT_TRUE(click(window, "startExportButton"));
     QQuickItem* progress = named(window, "exportProgress");
     ASSERT_TRUE(spin_until([&] { return shown(progress); }));
@@ -271,18 +272,18 @@ TEST_F(SceneExport, APresetKeepsTheSettingsAndTheTimelineIsWritten) {
     ASSERT_TRUE(open_and_load(panel_clip("4")));
     ASSERT_TRUE(click(window, "exportVideoMode2"));
     type_into(window, named(window, "exportPresetName"), "Fast");
-    EXPECT_TRUE(workspace->settings->export_presets().contains("Fast"));
+    EXPECT_TRUE(settings->export_presets().contains("Fast"));
     EXPECT_EQ(named(window, "exportPresetCombo")->property("currentText").toString().toStdString(), "Fast");
     ASSERT_TRUE(click(window, "exportVideoMode1"));
-    EXPECT_EQ(workspace->form_controller->_get_video_mode(), 1);
-    workspace->form_controller->apply_preset("Fast");
+    EXPECT_EQ(workspace->export_form_controller()->_get_video_mode(), 1);
+    workspace->export_form_controller()->apply_preset("Fast");
     settle(window);
     EXPECT_TRUE(named(window, "exportVideoMode2")->property("checked").toBool());
 
     ASSERT_TRUE(click(window, "exportXmlButton"));
     QQuickItem* xml = named(window, "exportXmlResult");
     ASSERT_TRUE(spin_until([&] { return shown(xml); }));
-    const fs::path timeline = workspace->form_controller->_get_xml_path_with_extension().toStdString();
+    const fs::path timeline = workspace->export_form_controller()->_get_xml_path_with_extension().toStdString();
     EXPECT_TRUE(fs::exists(timeline)) << timeline;
     EXPECT_TRUE(xml->property("text").toString().contains(QString::fromStdString(timeline.string())));
 }
@@ -292,7 +293,7 @@ TEST_F(SceneExport, TheTranscriptGoesIntoTheFileAsSubtitlesOrBesideIt) {
     EXPECT_FALSE(named(window, "exportEmbedSubtitles")->isEnabled()) << "no transcript yet";
     Json words = Json::array(
         {{{"word", "Hello"}, {"start", 0.52}, {"end", 1.0}}, {{"word", "there."}, {"start", 1.2}, {"end", 1.8}}});
-    workspace->transcription->state_model()->add_segment(0.52, 1.8, 0, models::STATUS_DONE, "Hello there.", words);
+    workspace->transcription()->state_model()->add_segment(0.52, 1.8, 0, models::STATUS_DONE, "Hello there.", words);
     settle(window);
     ASSERT_TRUE(named(window, "exportEmbedSubtitles")->isEnabled());
 
@@ -315,7 +316,7 @@ TEST_F(SceneExport, TheTranscriptGoesIntoTheFileAsSubtitlesOrBesideIt) {
 
     // Inside it: a subtitle stream in the exported file.
     ASSERT_TRUE(click(window, "exportEmbedSubtitles"));
-    EXPECT_TRUE(workspace->transcription->embedSubtitles());
+    EXPECT_TRUE(workspace->transcription()->embedSubtitles());
     ASSERT_TRUE(click(window, "startExportButton"));
     ASSERT_TRUE(spin_until([&] { return finished(); }, 60000));
     ASSERT_EQ(execution().status(), models::ExportStatus::COMPLETED) << execution().error_message();
@@ -340,8 +341,8 @@ TEST_F(SceneExport, ReExportAsksBeforeReplacingAndNoWritesNothing) {
     const fs::path out = dir / "clip_edited.mp4";
     write_text(out, "an earlier export");
     // A development build replaces without asking; the packaged program asks.
-    EXPECT_TRUE(workspace->export_controller->conflicting_files().isEmpty());
-    workspace->export_controller->set_packaged(true);
+    EXPECT_TRUE(workspace->export_controller()->conflicting_files().isEmpty());
+    workspace->export_controller()->set_packaged(true);
     settle(window);
 
     const auto before = listing(dir);
@@ -375,7 +376,7 @@ TEST_F(SceneExport, ReExportAsksBeforeReplacingAndNoWritesNothing) {
 TEST_F(SceneExport, TheNumberedFilesOfSegmentModeAreAskedAboutToo) {
     ASSERT_TRUE(open_and_load(panel_clip("4")));
     workspace->addCutRange(1.0, 2.0);  // two kept parts: clip_segment_1.mp4 and clip_segment_2.mp4
-    workspace->export_controller->set_packaged(true);
+    workspace->export_controller()->set_packaged(true);
     ASSERT_TRUE(click(window, "exportSegmentMode"));
     EXPECT_EQ(text_of(named(window, "exportOutputPathFieldInput")).toStdString(),
               (dir / "clip_segment_#.mp4").string());
@@ -416,7 +417,7 @@ TEST_F(SceneExport, AJoinSwitchesOffWhatItDoesNotDoAndSaysWhy) {
                         "-c:a",    "aac",      "-shortest"});
     ASSERT_TRUE(open_and_load(two_tracks));
     Json words = Json::array({{{"word", "Hello"}, {"start", 0.2}, {"end", 0.6}}});
-    workspace->transcription->state_model()->add_segment(0.2, 0.6, 0, models::STATUS_DONE, "Hello", words);
+    workspace->transcription()->state_model()->add_segment(0.2, 0.6, 0, models::STATUS_DONE, "Hello", words);
     settle(window);
     // One file: everything is offered.
     for (const char* name : {"exportSegmentMode", "exportMix", "exportEmbedSubtitles"})
@@ -428,12 +429,12 @@ TEST_F(SceneExport, AJoinSwitchesOffWhatItDoesNotDoAndSaysWhy) {
 
     // A second file joins: one output file, without the mix and the embedded subtitles, also where
     // the stored preferences ask for them.
-    workspace->settings->set_export_preference("segment_mode", true);
-    workspace->settings->set_export_preference("mix_enabled", true);
+    settings->set_export_preference("segment_mode", true);
+    settings->set_export_preference("mix_enabled", true);
     const fs::path second = dir / "second.mp4";
     fs::copy_file(two_tracks, second);
-    ASSERT_TRUE(workspace->project->add_media(second.string()));
-    workspace->transcription->state_model()->add_segment(0.2, 0.6, 0, models::STATUS_DONE, "Hello", words);
+    ASSERT_TRUE(add(second));
+    workspace->transcription()->state_model()->add_segment(0.2, 0.6, 0, models::STATUS_DONE, "Hello", words);
     settle(window);
     for (const char* name : {"exportSegmentMode", "exportMix", "exportEmbedSubtitles"}) {
         SCOPED_TRACE(name);
@@ -441,8 +442,8 @@ TEST_F(SceneExport, AJoinSwitchesOffWhatItDoesNotDoAndSaysWhy) {
         EXPECT_FALSE(named(window, name)->isEnabled());
         EXPECT_FALSE(named(window, name)->property("checked").toBool());
     }
-    EXPECT_FALSE(workspace->form_controller->_get_segment_mode());
-    EXPECT_FALSE(workspace->form_controller->_get_mix_enabled());
+    EXPECT_FALSE(workspace->export_form_controller()->_get_segment_mode());
+    EXPECT_FALSE(workspace->export_form_controller()->_get_mix_enabled());
     EXPECT_EQ(text_of(named(window, "exportOutputPathFieldInput")).toStdString(), (dir / "clip_edited.mp4").string());
     QQuickItem* note = named(window, "exportJoinNote");
     EXPECT_TRUE(shown(note));
@@ -453,6 +454,19 @@ TEST_F(SceneExport, AJoinSwitchesOffWhatItDoesNotDoAndSaysWhy) {
     EXPECT_TRUE(named(window, "startExportButton")->isEnabled());
     EXPECT_EQ(as_lines(text_layout_problems_at_common_sizes(window)), "");
     grab(window, "export_dialog_join_light");
+
+    // "Keyframes only" cuts a join at the exact frames too: the dialog says so beside the choice.
+    ASSERT_TRUE(click(window, "exportVideoMode2"));
+    QQuickItem* notice = nullptr;
+    ASSERT_TRUE(spin_until([&] {
+        notice = named(window, "exportValidationWarning0");
+        return notice && shown(notice);
+    }));
+    EXPECT_EQ(text_of(notice).toStdString(), models::JOIN_KEYFRAMES_NOTICE);
+    EXPECT_TRUE(named(window, "startExportButton")->isEnabled()) << "a notice, not a refusal";
+    EXPECT_EQ(as_lines(text_layout_problems_at_common_sizes(window)), "");
+    grab(window, "export_dialog_join_keyframes_light");
+    ASSERT_TRUE(click(window, "exportVideoMode1"));
 
     // The timeline formats without a writer are not offered.
     QStringList timeline_formats;
@@ -470,7 +484,7 @@ TEST_F(SceneExport, TheEncoderIsChosenOnlyForAReEncode) {
     EXPECT_TRUE(encoder->isEnabled());
     EXPECT_TRUE(quality->isEnabled());
     EXPECT_FALSE(shown(note));
-    workspace->form_controller->set_video_encoder_override("hevc");
+    workspace->export_form_controller()->set_video_encoder_override("hevc");
     settle(window);
     EXPECT_EQ(encoder->property("currentText").toString().toStdString(), "H.265 / HEVC");
 

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QVariant>
 
-#include "splicora/media_container.h"
 #include "support/fixtures.h"
-#include "vlr/models/cuts/join_model.h"
-#include "vlr/models/transcription/transcription_state_model.h"
+#include "support/qt_support.h"
+#include "vlr/controllers/transcription_controller.h"
 
 namespace vlr::test::scene {
 
@@ -23,138 +23,38 @@ fs::path panel_clip(const std::string& seconds, const std::string& size) {
                            "-ar",      "48000",   "-shortest"});
 }
 
-// ---- PanelWorkspace -------------------------------------------------------------------------------
-
-PanelWorkspace::PanelWorkspace(const fs::path& dir,
-                               const std::function<void(controllers::TranscriptionControllerOptions&)>& customise) {
-    fs::create_directories(dir / "models");
-    settings = std::make_unique<models::SettingsModel>(dir / "settings.conf", dir / "keysets");
-    tasks = std::make_unique<models::TaskManager>();
-    project = std::make_unique<models::ProjectModel>();
-    project->cuts_model()->set_undo_manager(&undo);
-    timeline = std::make_unique<models::TimelineBackend>();
-    form = std::make_unique<models::ExportFormModel>();
-    configuration = std::make_unique<models::ExportConfigurationModel>();
-    execution = std::make_unique<models::ExportExecutionModel>(nullptr, tasks.get());
-    execution->set_settings_model(settings.get());
-    form_controller =
-        std::make_unique<controllers::ExportFormController>(form.get(), configuration.get(), settings.get());
-    form_controller->register_with_project(project.get());
-    export_controller =
-        std::make_unique<controllers::ExportController>(execution.get(), configuration.get(), form.get());
-    export_controller->register_with_project(project.get());
-    controllers::TranscriptionControllerOptions options;
-    options.settings_model = settings.get();
-    options.undo_manager = &undo;
-    options.models_root = (dir / "models").string();
-    options.diagnostic_log = [](const std::string&) {};
-    if (customise) customise(options);
-    transcription = std::make_unique<controllers::TranscriptionController>(project.get(), tasks.get(), timeline.get(),
-                                                                           std::move(options));
-    recovery = std::make_unique<controllers::RecoveryController>(tasks.get());
-    // The reactions to a media change, which the workspace's media session calls.
-    connect(project.get(), &models::ProjectModel::media_changed, form_controller.get(),
-            &controllers::ExportFormController::on_media_changed);
-    connect(project.get(), &models::ProjectModel::media_changed, export_controller.get(),
-            &controllers::ExportController::on_project_media_changed);
-    connect(project.get(), &models::ProjectModel::media_changed, transcription.get(),
-            [this] { transcription->on_project_media_changed(); });
-
-    connect(project.get(), &models::ProjectModel::cuts_changed, this, [this] { emit cutsChanged(cuts()); });
-    // A range selected in the transcript becomes the selection, as the shell connects it.
-    connect(transcription.get(), &controllers::TranscriptionController::time_range_selected, this,
-            [this](const QVariant& range) {
-                const QVariantList pair = range.toList();
-                if (pair.size() == 2) setSelectionRange(pair[0].toDouble(), pair[1].toDouble());
-            });
-    connect(project.get(), &models::ProjectModel::media_changed, this, [this] { emit mediaStatusChanged(); });
-}
-
-PanelWorkspace::~PanelWorkspace() {
-    execution->cancel_export();
-    recovery->cancel();
-    transcription->stop_transcription();
-    tasks->shutdown();
-}
-
-QObject* PanelWorkspace::joinModel() const { return project->join_model(); }
-
-QVariantList PanelWorkspace::cuts() const {
-    QVariantList out;
-    for (const auto& [start, end] : project->get_cuts()) out.push_back(QVariantMap{{"start", start}, {"end", end}});
-    return out;
-}
-
-QString PanelWorkspace::mediaDisplayName() const {
-    const auto& path = project->media_path();
-    return path ? QString::fromStdString(fs::path(*path).filename().string()) : QString();
-}
-
-double PanelWorkspace::mediaDuration() const { return project->join_model()->total_duration().to_double(); }
-
-bool PanelWorkspace::hasVideo() const {
-    const auto container = project->media_container();
-    return container && container->video_stream;
-}
-
-bool PanelWorkspace::open(const fs::path& file) {
-    const bool opened = project->open_media(file.string());
-    emit mediaStatusChanged();
-    return opened;
-}
-
-bool PanelWorkspace::openMedia(const QVariant& source) {
-    opened_media = source.toString();
-    return true;
-}
-
-void PanelWorkspace::seekToTime(double time_value) {
-    project->set_playback_position(time_value);
-    emit playbackPositionChanged(time_value);
-}
-
-void PanelWorkspace::setSelectionRange(double start, double end) { project->set_selection(start, end); }
-
-void PanelWorkspace::addCutRange(double start, double end) {
-    project->cuts_model()->undoable(models::undo_labels::add_cut_range(start, end), &undo,
-                                    [&] { project->cut_range(start, end); });
-}
-
-void PanelWorkspace::removeCutRange(double start, double end) {
-    project->cuts_model()->undoable(models::undo_labels::remove_cut_range(start, end), &undo,
-                                    [&] { project->uncut_range(start, end); });
-}
-
-bool PanelWorkspace::beginExport() {
-    const auto container = project->media_container();
-    if (!container) return false;
-    std::optional<std::vector<Json>> segments;
-    if (transcription->embedSubtitles()) {
-        segments.emplace();
-        for (const auto& record : transcription->state_model()->get_segments()) segments->push_back(*record);
-    }
-    return export_controller->start_export(container, nullptr, nullptr, false, segments);
-}
-
-void PanelWorkspace::cancelExport() { export_controller->cancel_export(); }
-
-bool PanelWorkspace::exportTimelineXml() {
-    const auto container = project->media_container();
-    return container && export_controller->export_xml(*container);
-}
-
-// ---- PanelTest ------------------------------------------------------------------------------------
-
 void PanelTest::SetUp() {
     dir = scratch_dir(std::string("scene_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    workspace = std::make_unique<PanelWorkspace>(dir, transcription_options);
-    theme = std::make_unique<controllers::ThemeController>(qGuiApp, workspace->settings.get());
+    fs::create_directories(dir / "models");
+    settings = std::make_unique<models::SettingsModel>(dir / "settings.conf", dir / "keysets");
     scene = std::make_unique<SceneEngine>();
+    theme = std::make_unique<controllers::ThemeController>(qGuiApp, settings.get());
+    make_workspace();
+}
+
+void PanelTest::make_workspace() {
+    if (workspace) workspace->shutdown();
+    workspace.reset();
+    controllers::WorkspaceOptions made = options;
+    made.audio_enabled = false;
+    made.transcription = [this, adjust = options.transcription](controllers::TranscriptionControllerOptions& o) {
+        o.models_root = (dir / "models").string();
+        o.diagnostic_log = [](const std::string&) {};
+        if (adjust) adjust(o);
+    };
+    workspace = std::make_unique<controllers::AppWorkspaceController>(scene->engine(), settings.get(), nullptr, made);
+    // A range chosen in the transcript becomes the selection, as the shell connects it.
+    QObject::connect(workspace->transcription(), &controllers::TranscriptionController::time_range_selected,
+                     workspace.get(), [ws = workspace.get()](const QVariant& range) {
+                         const QVariantList pair = range.toList();
+                         if (pair.size() == 2) ws->setSelectionRange(pair[0].toDouble(), pair[1].toDouble());
+                     });
 }
 
 void PanelTest::TearDown() {
     window = nullptr;
     scene.reset();
+    if (workspace) workspace->shutdown();
     theme.reset();
     workspace.reset();
 }
@@ -165,5 +65,35 @@ bool PanelTest::load_panel(const QString& body, QVariantMap objects) {
     window = scene->load_panel(body, objects);
     return window != nullptr;
 }
+
+bool PanelTest::open(const fs::path& file) {
+    if (!workspace->openMedia(QVariant(QString::fromStdString(file.string())))) {
+        ADD_FAILURE() << "the workspace refused " << file;
+        return false;
+    }
+    const auto status = [&] { return workspace->_get_mediaStatus(); };
+    if (!spin_until([&] { return status() == "ready" || status() == "error"; }, 20000) || status() != "ready") {
+        ADD_FAILURE() << file << ": " << status().toStdString() << " " << workspace->_get_mediaError().toStdString();
+        return false;
+    }
+    return true;
+}
+
+bool PanelTest::add(const fs::path& file) {
+    const int before = workspace->joinFileCount();
+    if (!workspace->addMedia(QVariant(QString::fromStdString(file.string())))) {
+        ADD_FAILURE() << "the workspace refused " << file;
+        return false;
+    }
+    if (!spin_until([&] { return workspace->joinFileCount() > before && workspace->_get_mediaStatus() == "ready"; },
+                    20000)) {
+        ADD_FAILURE() << file << " did not join: " << workspace->_get_mediaStatus().toStdString() << " "
+                      << workspace->_get_mediaError().toStdString();
+        return false;
+    }
+    return true;
+}
+
+QObject* PanelTest::child(const char* property) const { return workspace->property(property).value<QObject*>(); }
 
 }  // namespace vlr::test::scene

@@ -22,44 +22,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ScenePanelsOverTheWorkspace : public ::testing::Test {
+class ScenePanelsOverTheWorkspace : public PanelTest {
 protected:
-    void SetUp() override {
-        dir = scratch_dir(std::string("scene_ws_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        settings = std::make_unique<models::SettingsModel>(dir / "settings.conf", dir / "keysets");
-        scene = std::make_unique<SceneEngine>();
-        workspace =
-            std::make_unique<controllers::AppWorkspaceController>(scene->engine(), settings.get(), nullptr, false);
-        theme = std::make_unique<controllers::ThemeController>(qGuiApp, settings.get());
-    }
-    void TearDown() override {
-        scene.reset();
-        workspace->shutdown();
-        theme.reset();
-        workspace.reset();
-    }
     void open_copy() {
         media = dir / "clip.mp4";
         fs::copy_file(panel_clip("4"), media);
-        ASSERT_TRUE(workspace->openMedia(QVariant(QString::fromStdString(media.string()))));
-        ASSERT_TRUE(spin_until([&] { return workspace->_get_mediaStatus() == "ready"; }, 20000))
-            << workspace->_get_mediaError().toStdString();
+        ASSERT_TRUE(open(media));
     }
-    bool load(const QString& body) {
-        window = scene->load_panel(body, {{"ws", QVariant::fromValue<QObject*>(workspace.get())},
-                                          {"theme", QVariant::fromValue<QObject*>(theme.get())}});
-        return window != nullptr;
-    }
+    bool load(const QString& body) { return load_panel(body); }
     QVariantList cuts() const { return workspace->_get_cuts(); }
-    QObject* child(const char* property) const { return workspace->property(property).value<QObject*>(); }
 
-    fs::path dir;
     fs::path media;
-    std::unique_ptr<models::SettingsModel> settings;
-    std::unique_ptr<SceneEngine> scene;
-    QQuickWindow* window = nullptr;
-    std::unique_ptr<controllers::AppWorkspaceController> workspace;
-    std::unique_ptr<controllers::ThemeController> theme;
 };
 
 TEST_F(ScenePanelsOverTheWorkspace, TheExportDialogExportsTheEditThroughTheWorkspace) {

@@ -1,4 +1,4 @@
-// The repair dialog in a window over a real recovery controller: a recording cut off before its
+// The repair dialog in a window over the workspace's recovery controller: a recording cut off before its
 // index is repaired from a reference into a new file; an output path equal to an input is refused
 // in the dialog; a running repair shows its progress and stops on cancel.
 #include <gtest/gtest.h>
@@ -32,7 +32,7 @@ protected:
         fs::copy_file(cut_before_moov(source), damaged);
         ASSERT_TRUE(load(damaged));
     }
-    controllers::RecoveryController* recovery() const { return workspace->recovery.get(); }
+    controllers::RecoveryController* recovery() const { return workspace->recovery_controller(); }
 
     fs::path source;
     fs::path damaged;
@@ -71,8 +71,10 @@ TEST_F(SceneRepair, RepairsTheDamagedFileIntoANewFileAndSaysWhere) {
 
     // Opening the result hands it to the workspace and closes the dialog.
     ASSERT_TRUE(click(window, "repairOpenButton"));
-    EXPECT_EQ(workspace->opened_media, proposed);
     EXPECT_FALSE(named_object(window, "repairDialog")->property("visible").toBool());
+    ASSERT_TRUE(spin_until([&] { return workspace->_get_mediaStatus() == "ready"; }, 20000))
+        << workspace->_get_mediaError().toStdString();
+    EXPECT_EQ(workspace->project_model()->media_path().value_or(""), proposed.toStdString());
 }
 
 TEST_F(SceneRepair, AnOutputPathThatIsAnInputIsRefusedInTheDialog) {
@@ -155,15 +157,14 @@ TEST_F(SceneRepair, ARepairThatCouldNotReadEverythingSaysSoBesideTheSavedFile) {
 
 TEST_F(SceneRepair, ARunningRepairShowsProgressAndStopsOnCancel) {
     std::atomic<bool> saw_cancel{false};
-    workspace->recovery = std::make_unique<controllers::RecoveryController>(
-        workspace->tasks.get(), nullptr,
-        [&](const QString&, const QString&, const QString&, const ProgressReporter& progress,
-            const CancelChecker& is_cancelled) {
-            if (progress) progress(QVariant::fromValue(media::RecoveryProgress{"Scanning video", 40}));
-            while (!is_cancelled()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            saw_cancel = true;
-            return media::RecoveryResult{};
-        });
+    options.repair = [&](const QString&, const QString&, const QString&, const ProgressReporter& progress,
+                         const CancelChecker& is_cancelled) {
+        if (progress) progress(QVariant::fromValue(media::RecoveryProgress{"Scanning video", 40}));
+        while (!is_cancelled()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        saw_cancel = true;
+        return media::RecoveryResult{};
+    };
+    make_workspace();
     damaged = dir / "a.mp4";
     const fs::path reference = dir / "b.mp4";
     write_text(damaged, "x");

@@ -14,6 +14,7 @@
 #include "support/fixtures.h"
 #include "support/local_http_server.h"
 #include "support/qt_support.h"
+#include "vlr/controllers/language_controller.h"
 #include "vlr/controllers/update_controller.h"
 #include "vlr/core/api_config.h"
 #include "vlr/models/hints/feedback_service.h"
@@ -29,7 +30,7 @@ protected:
     void SetUp() override {
         PanelTest::SetUp();
         languages = std::make_unique<controllers::LanguageController>(
-            qGuiApp, scene->engine(), workspace->settings.get(),
+            qGuiApp, scene->engine(), settings.get(),
             controllers::LanguageControllerOptions{
                 .translations_dir = QString::fromStdString((binary_dir() / "translations").string()),
                 .system_locale = QString("en_GB")});
@@ -48,7 +49,6 @@ protected:
         )",
                           {{"languages", QVariant::fromValue<QObject*>(languages.get())}});
     }
-    models::SettingsModel& settings() { return *workspace->settings; }
     // A colour of the palette an item of the dialog draws with.
     QColor palette_colour(const QString& object_name, const char* role) {
         QObject* object = named_object(window, object_name);
@@ -71,7 +71,7 @@ TEST_F(SceneSettings, SwitchesThemeAndLanguageThroughTheStore) {
 
     ASSERT_TRUE(click(window, "settingsThemeDark"));
     EXPECT_EQ(theme->_get_mode().toStdString(), "dark");
-    EXPECT_EQ(settings().theme().toStdString(), "dark");
+    EXPECT_EQ(settings->theme().toStdString(), "dark");
     // The open dialog follows at once, down to the controls inside it.
     EXPECT_LT(palette_colour("settingsDialog", "window").lightnessF(), 0.5);
     EXPECT_GT(palette_colour("settingsThemeDark", "windowText").lightnessF(), 0.5);
@@ -86,17 +86,17 @@ TEST_F(SceneSettings, SwitchesThemeAndLanguageThroughTheStore) {
     combo->forceActiveFocus();
     key(window, Qt::Key_Down);  // Русский
     EXPECT_EQ(languages->_get_current_language().toStdString(), "ru");
-    EXPECT_EQ(settings().language().toStdString(), "ru");
+    EXPECT_EQ(settings->language().toStdString(), "ru");
     EXPECT_EQ(combo->property("currentText").toString().toStdString(), "Русский");
 
     ASSERT_TRUE(click(window, "settingsThemeLight"));
-    EXPECT_EQ(settings().theme().toStdString(), "light");
+    EXPECT_EQ(settings->theme().toStdString(), "light");
 }
 
 TEST_F(SceneSettings, EditsAShortcutAndKeepsItAsAUserSet) {
     ASSERT_TRUE(load_settings());
     ASSERT_TRUE(click(window, "settingsTabShortcuts"));
-    const QString builtin = settings().active_keyset();
+    const QString builtin = settings->active_keyset();
     ASSERT_FALSE(builtin.isEmpty());
     EXPECT_EQ(as_lines(text_layout_problems_at_common_sizes(window)), "");
     grab(window, "settings_shortcuts_light");
@@ -111,13 +111,13 @@ TEST_F(SceneSettings, EditsAShortcutAndKeepsItAsAUserSet) {
     key(window, Qt::Key_Escape);
     EXPECT_FALSE(shown(named(window, "settingsCaptureHint")));
     EXPECT_TRUE(named_object(window, "settingsDialog")->property("visible").toBool());
-    EXPECT_EQ(settings().shortcut("toggle_mute").toStdString(), "M");
+    EXPECT_EQ(settings->shortcut("toggle_mute").toStdString(), "M");
 
     ASSERT_TRUE(click(window, "shortcutChange_toggle_mute"));
     key(window, Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(settings().shortcut("toggle_mute").toStdString(), "Ctrl+Shift+U");
+    EXPECT_EQ(settings->shortcut("toggle_mute").toStdString(), "Ctrl+Shift+U");
     EXPECT_EQ(named(window, "shortcutKeys_toggle_mute")->property("text").toString().toStdString(), "Ctrl+Shift+U");
-    EXPECT_TRUE(settings().is_keyset_modified());
+    EXPECT_TRUE(settings->is_keyset_modified());
     EXPECT_EQ(named(window, "settingsKeysetCombo")->property("displayText").toString(),
               builtin + models::SettingsModel::MODIFIED_SUFFIX);
     EXPECT_FALSE(named(window, "settingsKeysetDelete")->isEnabled()) << "a built-in set cannot be deleted";
@@ -125,8 +125,8 @@ TEST_F(SceneSettings, EditsAShortcutAndKeepsItAsAUserSet) {
     grab(window, "settings_shortcuts_dark");
 
     type_into(window, named(window, "settingsKeysetName"), "Mine");
-    EXPECT_EQ(settings().active_keyset().toStdString(), "Mine");
-    EXPECT_FALSE(settings().is_keyset_modified());
+    EXPECT_EQ(settings->active_keyset().toStdString(), "Mine");
+    EXPECT_FALSE(settings->is_keyset_modified());
     EXPECT_TRUE(fs::exists(dir / "keysets" / "Mine.json"));
     EXPECT_EQ(named(window, "settingsKeysetCombo")->property("displayText").toString().toStdString(), "Mine");
 
@@ -134,33 +134,33 @@ TEST_F(SceneSettings, EditsAShortcutAndKeepsItAsAUserSet) {
     QQuickItem* combo = named(window, "settingsKeysetCombo");
     combo->forceActiveFocus();
     key(window, Qt::Key_Home);
-    EXPECT_EQ(settings().active_keyset(), builtin);
+    EXPECT_EQ(settings->active_keyset(), builtin);
     EXPECT_EQ(named(window, "shortcutKeys_toggle_mute")->property("text").toString().toStdString(), "M");
     key(window, Qt::Key_End);
-    EXPECT_EQ(settings().active_keyset().toStdString(), "Mine");
+    EXPECT_EQ(settings->active_keyset().toStdString(), "Mine");
     EXPECT_EQ(named(window, "shortcutKeys_toggle_mute")->property("text").toString().toStdString(), "Ctrl+Shift+U");
 
     // A shortcut can be taken away, and a user set deleted.
     ASSERT_TRUE(click(window, "shortcutClear_toggle_mute"));
-    EXPECT_TRUE(settings().shortcuts("toggle_mute").isEmpty());
+    EXPECT_TRUE(settings->shortcuts("toggle_mute").isEmpty());
     ASSERT_TRUE(click(window, "settingsKeysetDelete"));
     EXPECT_FALSE(fs::exists(dir / "keysets" / "Mine.json"));
-    EXPECT_TRUE(settings().is_builtin_keyset(settings().active_keyset()));
+    EXPECT_TRUE(settings->is_builtin_keyset(settings->active_keyset()));
 }
 
 TEST_F(SceneSettings, GeneralPreferencesAreStoredAndShownAgain) {
     ASSERT_TRUE(load_settings());
-    const bool hints = settings().hints_enabled();
+    const bool hints = settings->hints_enabled();
     ASSERT_TRUE(click(window, "settingsHints"));
-    EXPECT_EQ(settings().hints_enabled(), !hints);
+    EXPECT_EQ(settings->hints_enabled(), !hints);
     ASSERT_TRUE(click(window, "settingsTelemetry"));
-    EXPECT_EQ(settings().allow_telemetry(), QVariant(true));
+    EXPECT_EQ(settings->allow_telemetry(), QVariant(true));
 
     // A change made elsewhere shows in the open dialog.
-    settings().set_frame_strip_show_frame_types(true);
+    settings->set_frame_strip_show_frame_types(true);
     settle(window);
     EXPECT_TRUE(named(window, "settingsFrameStripTypes")->property("checked").toBool());
-    settings().set_hints_enabled(hints);
+    settings->set_hints_enabled(hints);
     settle(window);
     EXPECT_EQ(named(window, "settingsHints")->property("checked").toBool(), hints);
 }

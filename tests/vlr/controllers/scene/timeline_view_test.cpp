@@ -1,9 +1,10 @@
-// The timeline view over a real timeline backend and cut controller: what it draws for a clip with
+// The timeline view over the workspace's timeline backend and cut controller: what it draws for a clip with
 // sound and silence, and what clicks, drags, the zoom wheel and the track controls do.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -58,10 +59,10 @@ TEST_F(TimelineViewScene, DragSelectsClickSeeksAndCutIsDrawnOverTheWaveform) {
     EXPECT_NEAR(cut->width(), (3.008 - 1.472) / spp, 1.0);
     EXPECT_TRUE(item("uncutActionButton")->isEnabled());
 
-    workspace.seeks.clear();
+    QSignalSpy seeks(workspace.get(), &controllers::AppWorkspaceController::playbackPositionChanged);
     click(window, area, 0.75, 0.5);
-    ASSERT_EQ(workspace.seeks.size(), 1u);
-    EXPECT_NEAR(workspace.seeks[0], 4.5, 0.02);
+    ASSERT_EQ(seeks.size(), 1);
+    EXPECT_NEAR(workspace->_get_playbackPosition(), 4.5, 0.02);
     grab(window, "timeline_cut");
 }
 

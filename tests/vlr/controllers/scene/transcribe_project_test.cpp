@@ -14,9 +14,7 @@
 #include "panel_scene.h"
 #include "support/fixtures.h"
 #include "support/qt_support.h"
-#include "vlr/controllers/project_io_controller.h"
 #include "vlr/models/analysis/vad_model.h"
-#include "vlr/models/media/media_model.h"
 #include "vlr/models/transcription/scripted_whisper.h"
 #include "vlr/models/transcription/transcript_document_manager.h"
 #include "vlr/models/transcription/transcription_model.h"
@@ -54,14 +52,14 @@ ScriptSegment three_words(const std::string& a, const std::string& b, const std:
 class SceneTranscribeProject : public PanelTest {
 protected:
     void SetUp() override {
-        transcription_options = [this](controllers::TranscriptionControllerOptions& options) {
-            const fs::path models = fs::path(options.models_root);
+        options.transcription = [this](controllers::TranscriptionControllerOptions& o) {
+            const fs::path models = fs::path(o.models_root);
             fs::create_directories(models);
             write_text(models / "ggml-base.bin", "scripted");
             write_text(models / "ggml-silero-v6.2.0.bin", "scripted");
-            options.transcription_model =
+            o.transcription_model =
                 std::make_shared<models::TranscriptionModel>(models.string(), engine, std::make_shared<FakeRegistry>());
-            options.vad_model = std::make_shared<models::VADModel>(models.string(), std::make_shared<TwoStretchVad>());
+            o.vad_model = std::make_shared<models::VADModel>(models.string(), std::make_shared<TwoStretchVad>());
         };
         PanelTest::SetUp();
         ASSERT_TRUE(open(panel_clip("8")));
@@ -69,17 +67,9 @@ protected:
         transcript = named(window, "transcriptText");
         ASSERT_TRUE(transcript);
     }
-    // Opens the file with its analysis audio ready, as the workspace's media load leaves it.
+    // Opens the file through the workspace, which makes its analysis audio.
     bool open(const fs::path& file) {
-        if (!workspace->open(file)) return false;
-        const auto container = workspace->project->media_container();
-        for (std::size_t t = 0; t < container->audio_tracks.size(); ++t) {
-            const auto result = models::MediaModel::load_track_audio(models::audio_track_ref(container, t));
-            if (!result.succeeded()) return false;
-            workspace->project->get_analyzed_track(container->audio_tracks[t].index)
-                ->set_analysis_audio(result.audio_16k, result.max_tree);
-        }
-        workspace->transcription->refresh_tracks();
+        if (!PanelTest::open(file)) return false;
         settle(window);
         return true;
     }
@@ -94,8 +84,8 @@ protected:
     }
     void transcribe() {
         ASSERT_TRUE(click(window, "startTranscriptionButton"));
-        ASSERT_TRUE(spin_until([&] { return workspace->transcription->status() == "ready"; }, 20000))
-            << workspace->transcription->status().toStdString();
+        ASSERT_TRUE(spin_until([&] { return workspace->transcription()->status() == "ready"; }, 20000))
+            << workspace->transcription()->status().toStdString();
         settle(window, 100);
     }
     int position_of(const QString& word) const { return text().indexOf(word); }
@@ -104,10 +94,10 @@ protected:
         QMetaObject::invokeMethod(transcript, "select", Q_ARG(int, start), Q_ARG(int, end));
         settle(window, 200);
     }
-    std::vector<std::pair<double, double>> cuts() const { return workspace->project->get_cuts(); }
+    std::vector<std::pair<double, double>> cuts() const { return workspace->project_model()->get_cuts(); }
     std::vector<Json> records() const {
         std::vector<Json> out;
-        for (const auto& r : workspace->transcription->state_model()->get_segments()) out.push_back(*r);
+        for (const auto& r : workspace->transcription()->state_model()->get_segments()) out.push_back(*r);
         return out;
     }
 
@@ -123,9 +113,8 @@ TEST_F(SceneTranscribeProject, TheTranscriptIsOnThePageAfterEveryLoadAndItsContr
     ASSERT_TRUE(shows("Then we go."));
 
     // Saved through the program's own project save.
-    controllers::ProjectIOController io(workspace->project.get(), nullptr, nullptr, &workspace->undo,
-                                        workspace->transcription.get(), nullptr);
-    ASSERT_TRUE(io.save_to(QString::fromStdString((dir / "talk").string())));
+    ASSERT_TRUE(workspace->saveProjectTo(QString::fromStdString((dir / "talk").string())));
+    workspace->project_io_controller()->finish_saves();
     const Json saved = json_loads(read_text(dir / "talk.vlrproj"));
     ASSERT_EQ(saved["transcript"]["segments"].size(), 2u);
 
@@ -136,13 +125,13 @@ TEST_F(SceneTranscribeProject, TheTranscriptIsOnThePageAfterEveryLoadAndItsContr
 
     // The project again: its media and its transcript section, as the project load restores them.
     ASSERT_TRUE(open(panel_clip("8")));
-    workspace->transcription->load_state(saved["transcript"]);
+    workspace->transcription()->load_state(saved["transcript"]);
     ASSERT_TRUE(shows("Ask not now.")) << text().toStdString();
     ASSERT_TRUE(shows("Then we go."));
     // The silence after the last sentence is a pause after the load too.
-    const auto pauses = workspace->transcription->document_manager()->get_pauses("all");
+    const auto pauses = workspace->transcription()->document_manager()->get_pauses("all");
     ASSERT_FALSE(pauses.empty());
-    EXPECT_NEAR(pauses.back().second, workspace->mediaDuration(), 1e-6);
+    EXPECT_NEAR(pauses.back().second, workspace->_get_mediaDuration(), 1e-6);
 
     // A new run draws its words on the page too.
     // (The script counts decodes over the engine's life: this run's are the third and the fourth.)
@@ -157,7 +146,7 @@ TEST_F(SceneTranscribeProject, TheTranscriptIsOnThePageAfterEveryLoadAndItsContr
     ASSERT_EQ(sentences.size(), 2u);
     const double first_start = sentences[0]["start"].get<double>();
     const double first_end = sentences[0]["end"].get<double>();
-    const int undo_before = workspace->undo.count();
+    const int undo_before = workspace->undo_manager()->count();
 
     // A sentence, cut with the cursor in it and "Cut sentence".
     select(position_of("two"), position_of("two"));
@@ -167,7 +156,7 @@ TEST_F(SceneTranscribeProject, TheTranscriptIsOnThePageAfterEveryLoadAndItsContr
     ASSERT_EQ(cuts().size(), 1u);
     EXPECT_NEAR(cuts()[0].first, first_start, 0.041);
     EXPECT_NEAR(cuts()[0].second, first_end, 0.041);
-    EXPECT_EQ(workspace->undo.count(), undo_before + 1);
+    EXPECT_EQ(workspace->undo_manager()->count(), undo_before + 1);
     EXPECT_EQ(records()[0]["decision"], "accepted") << records()[0].dump();
     ASSERT_TRUE(spin_until([&] { return text_of(named(window, "segmentInfo")).contains(": cut"); }))
         << text_of(named(window, "segmentInfo")).toStdString();
@@ -187,14 +176,15 @@ TEST_F(SceneTranscribeProject, TheTranscriptIsOnThePageAfterEveryLoadAndItsContr
     ASSERT_EQ(cuts().size(), 2u);
     EXPECT_NEAR(cuts()[1].first, five["start"].get<double>(), 0.041);
     EXPECT_NEAR(cuts()[1].second, five["end"].get<double>(), 0.041);
-    EXPECT_EQ(workspace->undo.count(), undo_before + 2);
+    EXPECT_EQ(workspace->undo_manager()->count(), undo_before + 2);
 
     // Every pause, in one step.
-    const auto all_pauses = workspace->transcription->document_manager()->get_pauses("all");
+    const auto all_pauses = workspace->transcription()->document_manager()->get_pauses("all");
     ASSERT_GE(all_pauses.size(), 2u);
     ASSERT_TRUE(click(window, "cutPausesAll"));
-    EXPECT_EQ(workspace->undo.count(), undo_before + 3);
-    EXPECT_EQ(workspace->undo.undo_label().rfind("Cut all pauses", 0), 0u) << workspace->undo.undo_label();
+    EXPECT_EQ(workspace->undo_manager()->count(), undo_before + 3);
+    EXPECT_EQ(workspace->undo_manager()->undo_label().rfind("Cut all pauses", 0), 0u)
+        << workspace->undo_manager()->undo_label();
     const auto after = cuts();
     for (const auto& [start, end] : all_pauses) {
         const bool covered = std::any_of(after.begin(), after.end(), [&](const auto& cut) {
@@ -203,10 +193,10 @@ TEST_F(SceneTranscribeProject, TheTranscriptIsOnThePageAfterEveryLoadAndItsContr
         EXPECT_TRUE(covered) << start << "-" << end;
     }
     // Undo takes the steps back one by one.
-    ASSERT_TRUE(workspace->undo.undo());
+    ASSERT_TRUE(workspace->undo_manager()->undo());
     EXPECT_EQ(cuts().size(), 2u);
-    ASSERT_TRUE(workspace->undo.undo());
-    ASSERT_TRUE(workspace->undo.undo());
+    ASSERT_TRUE(workspace->undo_manager()->undo());
+    ASSERT_TRUE(workspace->undo_manager()->undo());
     EXPECT_TRUE(cuts().empty());
 }
 
@@ -246,7 +236,7 @@ TEST_F(SceneTranscribeProject, ASentenceIsRecognisedAgainAndTheTranscriptIsClear
     ASSERT_TRUE(click(window, "clearTranscriptButton"));
     ASSERT_TRUE(click(window, wait_for(window, "clearTranscriptConfirm", 3000)));
     EXPECT_TRUE(spin_until([&] { return records().empty() && text().isEmpty(); }));
-    EXPECT_EQ(workspace->transcription->status().toStdString(), "idle");
+    EXPECT_EQ(workspace->transcription()->status().toStdString(), "idle");
     EXPECT_TRUE(spin_until([&] { return visible_texts(window).join("\n").contains("No transcript yet"); }));
     EXPECT_FALSE(shown(named(window, "clearTranscriptButton")));
 }

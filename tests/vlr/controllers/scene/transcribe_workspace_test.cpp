@@ -1,4 +1,4 @@
-// The transcribe workspace in a window over a real transcription controller and project, with a
+// The transcribe workspace in a window over the workspace's transcription controller and project, with a
 // transcript built directly in the controller's state (no recogniser run): the words are drawn,
 // selected words are cut with Delete and struck through, undo takes the strike away, a click on a
 // word moves the playhead, search highlights its matches, long pauses are cut, and a sentence is
@@ -15,7 +15,6 @@
 #include "panel_scene.h"
 #include "support/fixtures.h"
 #include "support/qt_support.h"
-#include "vlr/models/media/media_model.h"
 #include "vlr/models/transcription/transcript_document_manager.h"
 #include "vlr/models/transcription/transcription_state_model.h"
 
@@ -34,7 +33,7 @@ class SceneTranscribe : public PanelTest {
 protected:
     void SetUp() override {
         PanelTest::SetUp();
-        ASSERT_TRUE(workspace->open(panel_clip("10")));
+        ASSERT_TRUE(open(panel_clip("10")));
         // Two sentences with a pause of 4.52 s between them; every time on the 25 fps frame grid,
         // which cuts and selections keep to.
         state().add_segment(0.52, 2.0, 0, models::STATUS_DONE, "Ask not now.",
@@ -47,7 +46,7 @@ protected:
         transcript = named(window, "transcriptText");
         ASSERT_TRUE(transcript);
     }
-    models::TranscriptionStateModel& state() { return *workspace->transcription->state_model(); }
+    models::TranscriptionStateModel& state() { return *workspace->transcription()->state_model(); }
     QTextDocument* document() const {
         return transcript->property("textDocument").value<QQuickTextDocument*>()->textDocument();
     }
@@ -80,7 +79,7 @@ protected:
         QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at.toPoint());
         settle(window);
     }
-    std::vector<std::pair<double, double>> cuts() const { return workspace->project->get_cuts(); }
+    std::vector<std::pair<double, double>> cuts() const { return workspace->project_model()->get_cuts(); }
 
     QQuickItem* transcript = nullptr;
 };
@@ -115,8 +114,8 @@ TEST_F(SceneTranscribe, SelectedWordsAreCutWithDeleteAndStruckThrough) {
     EXPECT_DOUBLE_EQ(cuts()[1].second, 8.0);
     ASSERT_TRUE(spin_until([&] { return struck("we") && struck("go."); }));
 
-    workspace->undo.undo();
-    workspace->undo.undo();
+    workspace->undo_manager()->undo();
+    workspace->undo_manager()->undo();
     EXPECT_TRUE(cuts().empty());
     ASSERT_TRUE(spin_until([&] { return !struck("not") && !struck("we"); }));
 }
@@ -155,22 +154,22 @@ TEST_F(SceneTranscribe, TheButtonsAtTheSelectionCutAndRestoreAndCanBeTurnedOff) 
     EXPECT_TRUE(cuts().empty());
 
     ASSERT_TRUE(click(window, "transcriptPopupToggle"));
-    EXPECT_FALSE(workspace->settings->transcript_show_popup());
+    EXPECT_FALSE(settings->transcript_show_popup());
     select(position_of("we"), position_of("we") + 2);
     EXPECT_FALSE(shown(buttons));
 }
 
 TEST_F(SceneTranscribe, AClickOnAWordMovesThePlayheadThere) {
     click_word("now.");
-    EXPECT_DOUBLE_EQ(workspace->playbackPosition(), 1.52);
+    EXPECT_DOUBLE_EQ(workspace->_get_playbackPosition(), 1.52);
     click_word("we");
-    EXPECT_DOUBLE_EQ(workspace->playbackPosition(), 7.0);
+    EXPECT_DOUBLE_EQ(workspace->_get_playbackPosition(), 7.0);
     // Dragging over words selects them and sets the timeline's selection, without a seek.
     select(position_of("Ask"), position_of("not") + 3);
-    ASSERT_TRUE(spin_until([&] { return workspace->project->get_selection().has_value(); }));
-    EXPECT_DOUBLE_EQ(workspace->project->get_selection()->first, 0.52);
-    EXPECT_DOUBLE_EQ(workspace->project->get_selection()->second, 1.4);
-    EXPECT_DOUBLE_EQ(workspace->playbackPosition(), 7.0);
+    ASSERT_TRUE(spin_until([&] { return workspace->project_model()->get_selection().has_value(); }));
+    EXPECT_DOUBLE_EQ(workspace->project_model()->get_selection()->first, 0.52);
+    EXPECT_DOUBLE_EQ(workspace->project_model()->get_selection()->second, 1.4);
+    EXPECT_DOUBLE_EQ(workspace->_get_playbackPosition(), 7.0);
 }
 
 TEST_F(SceneTranscribe, SearchHighlightsEveryMatchAndStepsThroughThem) {
@@ -205,8 +204,9 @@ TEST_F(SceneTranscribe, LongPausesAreCutAndASentenceIsCutKeptAndCleared) {
     ASSERT_EQ(cuts().size(), 1u);
     EXPECT_LE(cuts()[0].first, 2.0 + 1e-9);
     EXPECT_GE(cuts()[0].second, 6.52 - 1e-9);
-    EXPECT_NE(workspace->undo.undo_label().find("long"), std::string::npos) << workspace->undo.undo_label();
-    workspace->undo.undo();
+    EXPECT_NE(workspace->undo_manager()->undo_label().find("long"), std::string::npos)
+        << workspace->undo_manager()->undo_label();
+    workspace->undo_manager()->undo();
     EXPECT_TRUE(cuts().empty());
 
     // The sentence under the cursor.
@@ -230,19 +230,20 @@ TEST_F(SceneTranscribe, LongPausesAreCutAndASentenceIsCutKeptAndCleared) {
     ASSERT_TRUE(spin_until([&] { return text_of(named(window, "segmentInfo")).endsWith("undecided"); }));
 
     // Each decision is one undo step: undoing brings back "kept", then the cut.
-    EXPECT_EQ(workspace->undo.undo_label().rfind("Clear decision ", 0), 0u) << workspace->undo.undo_label();
-    ASSERT_TRUE(workspace->undo.undo());
+    EXPECT_EQ(workspace->undo_manager()->undo_label().rfind("Clear decision ", 0), 0u)
+        << workspace->undo_manager()->undo_label();
+    ASSERT_TRUE(workspace->undo_manager()->undo());
     ASSERT_TRUE(spin_until([&] { return text_of(named(window, "segmentInfo")).endsWith("kept"); }))
         << text_of(named(window, "segmentInfo")).toStdString();
     EXPECT_TRUE(cuts().empty());
-    ASSERT_TRUE(workspace->undo.undo());
+    ASSERT_TRUE(workspace->undo_manager()->undo());
     ASSERT_EQ(cuts().size(), 1u);
     ASSERT_TRUE(spin_until([&] { return text_of(named(window, "segmentInfo")).endsWith("cut"); }))
         << text_of(named(window, "segmentInfo")).toStdString();
 }
 
 TEST_F(SceneTranscribe, TheRecognitionSettingsReachTheController) {
-    auto* controller = workspace->transcription.get();
+    auto* controller = workspace->transcription();
     QQuickItem* models = named(window, "transcribeModelCombo");
     const QString before = controller->modelSize();
     models->forceActiveFocus();
@@ -260,7 +261,7 @@ TEST_F(SceneTranscribe, TheRecognitionSettingsReachTheController) {
     EXPECT_EQ(controller->language().toStdString(), "en");
 
     ASSERT_TRUE(click(window, "transcribeSpeakerTurns"));
-    EXPECT_TRUE(workspace->settings->transcription_use_tinydiarize());
+    EXPECT_TRUE(settings->transcription_use_tinydiarize());
     ASSERT_TRUE(click(window, "transcribeBackendCloud"));
     EXPECT_EQ(controller->transcriptionBackend().toStdString(), "cloud");
     EXPECT_TRUE(shown(named(window, "transcribeCloudProvider")));
@@ -292,9 +293,9 @@ TEST_F(SceneTranscribeOffline, TheModelsFolderIsShownOpenedAndAModelPutThereIsUs
     const auto tiny = shared_file("models/for-tests-ggml-tiny.bin");
     const auto silero = shared_file("models/ggml-silero-v6.2.0.bin");
     if (tiny.empty() || silero.empty()) GTEST_SKIP() << "shared test models missing";
-    ASSERT_TRUE(workspace->open(panel_clip("10")));
+    ASSERT_TRUE(open(panel_clip("10")));
     ASSERT_TRUE(load_panel("Transcribe.TranscribeWorkspace { anchors.fill: parent; workspace: ws }"));
-    auto* controller = workspace->transcription.get();
+    auto* controller = workspace->transcription();
     controller->set_model_size("tiny");
     settle(window);
     const fs::path folder = controller->models_root_path();
@@ -323,12 +324,6 @@ TEST_F(SceneTranscribeOffline, TheModelsFolderIsShownOpenedAndAModelPutThereIsUs
     EXPECT_FALSE(controller->vadModelMissing());
 
     // And a run uses them: no download is tried, the model loads, the run ends without an error.
-    const auto container = workspace->project->media_container();
-    ASSERT_TRUE(container);
-    const auto audio = models::MediaModel::load_track_audio(models::audio_track_ref(container, 0));
-    ASSERT_TRUE(audio.succeeded());
-    workspace->project->get_analyzed_track(container->audio_tracks[0].index)
-        ->set_analysis_audio(audio.audio_16k, audio.max_tree);
     controller->start_transcription();
     EXPECT_TRUE(spin_until([&] { return !controller->busy(); }, 120000));
     EXPECT_EQ(controller->status().toStdString(), "ready")
@@ -343,8 +338,8 @@ TEST_F(SceneTranscribeOffline, TheModelsFolderIsShownOpenedAndAModelPutThereIsUs
 using SceneTranscribeLoadedFirst = PanelTest;
 
 TEST_F(SceneTranscribeLoadedFirst, DrawsTheTranscriptOfAWorkspaceGivenAfterwards) {
-    ASSERT_TRUE(workspace->open(panel_clip("10")));
-    workspace->transcription->state_model()->add_segment(
+    ASSERT_TRUE(open(panel_clip("10")));
+    workspace->transcription()->state_model()->add_segment(
         0.52, 2.0, 0, models::STATUS_DONE, "Ask not now.",
         words({{"Ask", 0.52, 0.92}, {"not", 1.0, 1.4}, {"now.", 1.52, 2.0}}));
     ASSERT_TRUE(load_panel("Transcribe.TranscribeWorkspace { anchors.fill: parent }"));

@@ -125,6 +125,14 @@ const Source SOURCES[] = {{"H264Aac", h264_aac},
 
 // A cut in the middle of a group of pictures.
 const std::vector<KeptSegment> KEPT = {{Fraction(0), Fraction(7, 10)}, {Fraction(11, 10), Fraction(2)}};
+// A join of a source (2 s at 25 frames a second) with a copy of itself: cuts at frames inside each
+// file's groups of pictures and one across the boundary between the files (on the joined timeline,
+// the first file's duration later), as the cut list holds them.
+std::vector<KeptSegment> join_kept(const Fraction& duration) {
+    return {{Fraction(0), Fraction(18, 25)},
+            {Fraction(28, 25), Fraction(43, 25)},
+            {duration + Fraction(5, 25), duration + Fraction(35, 25)}};
+}
 
 struct Probe {
     std::vector<std::string> codec_types;  // per stream
@@ -227,8 +235,9 @@ Probe probe(const fs::path& file) {
 
 // The video frames an export must hold: the pictures in the kept ranges, or in keyframe mode the
 // whole groups of pictures the ranges touch.
-long long expected_frames(const splicora::MediaContainer& source, VideoExportMode mode) {
-    const auto ranges = splicora::make_adjusted_segment_times(KEPT, source);
+long long expected_frames(const splicora::MediaContainer& source, VideoExportMode mode,
+                          const std::vector<KeptSegment>& kept = KEPT) {
+    const auto ranges = splicora::make_adjusted_segment_times(kept, source);
     const auto times = source.video_frame_times();
     long long count = 0;
     if (mode == VideoExportMode::KEYFRAMES) {
@@ -262,12 +271,29 @@ std::string describe(const Source& source, const Choice& c) {
 
 class ExportChoices : public ::testing::TestWithParam<Source> {};
 
-// Runs every choice on the source; returns how many were written and refused.
-std::pair<int, int> run_choices(const Source& source_kind, const std::vector<Choice>& choices) {
+// The pictures a join of `files` copies of `source` holds: each file's share of the kept ranges, cut
+// at the exact frames (a join does so in every mode).
+long long expected_join_frames(const splicora::MediaContainer& source, const std::vector<KeptSegment>& kept,
+                               int files) {
+    long long count = 0;
+    for (int i = 0; i < files; ++i) {
+        const auto local = get_file_segments(kept, source.duration * Fraction(i), source.duration * Fraction(i + 1));
+        if (!local.empty()) count += expected_frames(source, VideoExportMode::SPLICORA, local);
+    }
+    return count;
+}
+
+// Runs every choice on the source, or on a join of the source with a copy of itself; returns how
+// many were written and refused.
+std::pair<int, int> run_choices(const Source& source_kind, const std::vector<Choice>& choices, bool join = false) {
     const fs::path fixture = source_kind.make();
     if (fixture.empty()) return {0, 0};
     auto source = std::make_shared<splicora::MediaContainer>(fixture.string());
-    const fs::path dir = test::scratch_dir(std::string("export_choices_") + source_kind.name);
+    const fs::path dir =
+        test::scratch_dir(std::string(join ? "export_join_choices_" : "export_choices_") + source_kind.name);
+    std::vector<std::string> inputs = {fixture.string()};
+    if (join) inputs.push_back(test::copy_file_to(fixture, dir / ("copy" + fixture.extension().string())).string());
+    const std::vector<KeptSegment> kept = join ? join_kept(source->duration) : KEPT;
     const std::size_t track_count = source->audio_tracks.size();
     const AVFormatContext* in = source->av_container.get();
     std::size_t subtitle_count = 0;
@@ -296,8 +322,8 @@ std::pair<int, int> run_choices(const Source& source_kind, const std::vector<Cho
             mix_settings = std::make_shared<splicora::AudioExportSettings>(settings);
         }
         const ExportConfig job(out.string(), tracks, std::vector<std::string>(track_count), c.mix, mix_info,
-                               mix_settings, source->video_stream ? c.mode : std::nullopt, 1, c.encoder, false, KEPT,
-                               {fixture.string()});
+                               mix_settings, source->video_stream ? c.mode : std::nullopt, 1, c.encoder, false, kept,
+                               inputs);
         const ValidationResult verdict = configuration.validate_with_source(job, source.get());
         if (!verdict.is_valid) {
             EXPECT_FALSE(verdict.error_message.empty());
@@ -311,7 +337,8 @@ std::pair<int, int> run_choices(const Source& source_kind, const std::vector<Cho
         std::string failure;
         QObject::connect(&execution, &ExportExecutionModel::export_failed,
                          [&failure](const QString& message) { failure = message.toStdString(); });
-        const bool started = execution.start_export(source, job, true);
+        const bool started = join ? execution.start_join(join_request_for(*source, job, inputs), true)
+                                  : execution.start_export(source, job, true);
         QObject::disconnect(&execution, &ExportExecutionModel::export_failed, nullptr, nullptr);
         if (!started || execution.status() != ExportStatus::COMPLETED) {
             ADD_FAILURE() << "not written: " << failure;
@@ -330,7 +357,9 @@ std::pair<int, int> run_choices(const Source& source_kind, const std::vector<Cho
         EXPECT_EQ(std::count(p.codec_types.begin(), p.codec_types.end(), "video"), video_streams);
         EXPECT_EQ(std::count(p.codec_types.begin(), p.codec_types.end(), "audio"), audio_streams);
         EXPECT_EQ(std::count(p.codec_types.begin(), p.codec_types.end(), "subtitle"), subtitle_streams);
-        if (video_streams) EXPECT_EQ(p.video_packets, expected_frames(*source, *c.mode));
+        if (video_streams)
+            EXPECT_EQ(p.video_packets,
+                      join ? expected_join_frames(*source, kept, 2) : expected_frames(*source, *c.mode));
         EXPECT_TRUE(p.monotonic) << p.non_monotonic;
         // Copied or re-encoded, every audio stream lasts as long as the picture (25 frames a
         // second in every source; AVI gives B-pictures no time, so the count tells the length).
@@ -391,6 +420,24 @@ std::vector<Choice> audio_choices(std::size_t track_count) {
 
 TEST_P(ExportChoices, EveryVideoChoiceIsRefusedOrWrittenWhole) {
     const auto [written, refused] = run_choices(GetParam(), video_choices());
+    EXPECT_GT(written, 0);
+    EXPECT_GT(refused, 0);  // WebM takes none of these sources' video as it is
+}
+
+// A join follows the same plan: what the container cannot hold as it is is converted (PCM or AC-3
+// to AAC in MP4, AAC to Opus and SubRip to WebVTT in WebM, SubRip to mov_text in MP4 and MOV, AAC
+// to PCM in MXF, any track to the codec of an audio file), or the form refuses it.
+TEST_P(ExportChoices, AJoinConvertsWhatTheContainerCannotHold) {
+    std::vector<Choice> choices;
+    for (const char* format : {"mp4", "mov", "mkv", "avi", "mxf", "ts"})
+        choices.push_back({format, VideoExportMode::SPLICORA});
+    choices.push_back({"mkv", VideoExportMode::KEYFRAMES});
+    choices.push_back({"mkv", VideoExportMode::RECODE});
+    choices.push_back({"webm", VideoExportMode::SPLICORA});
+    choices.push_back({"webm", VideoExportMode::RECODE, "libvpx-vp9"});
+    for (const char* format : {"m4a", "mp3", "ogg", "wav"})
+        choices.push_back({format, VideoExportMode::SPLICORA, "copy", {true}});
+    const auto [written, refused] = run_choices(GetParam(), choices, true);
     EXPECT_GT(written, 0);
     EXPECT_GT(refused, 0);  // WebM takes none of these sources' video as it is
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "splicora/media_container.h"
+#include "splicora/splicora_cut.h"
 #include "support/fixtures.h"
 #include "vlr/models/cuts/media_fixtures.h"
 #include "vlr/models/export/export_configuration_model.h"
@@ -241,9 +242,29 @@ TEST(ExportFormChoices, KeyframesOnlyTellsWhichCutsStayIn) {
     add_form_checks(result, form);
     EXPECT_TRUE(result.is_valid);
     EXPECT_EQ(result.warnings, std::vector<std::string>{form.keyframe_mode_notice()});
-    // Segment mode writes each kept part on its own: no notice about cuts staying in.
+    // Segment mode copies the same groups: a group that holds a cut goes whole into the file of the
+    // kept part before it, so the files hold the kept frames and the cut's 25.
+    const fs::path dir = vlr::test::scratch_dir("export_form_keyframe_segments");
+    form.set_output_path((dir / "part_#.mp4").string());
+    form.set_cuts(std::vector<std::pair<double, double>>{{2.5, 3.5}});
+    const std::string one_file = form.keyframe_mode_notice();
     form.toggle_segment_mode(true);
-    EXPECT_EQ(form.keyframe_mode_notice(), "");
+    EXPECT_EQ(form.keyframe_mode_notice(), one_file);
+    EXPECT_NE(one_file.find("1 cut with no whole group of pictures inside stays in the export (1.0 s)"),
+              std::string::npos)
+        << one_file;
+    const splicora::VideoSettings keyframes{VideoExportMode::KEYFRAMES, splicora::VideoExportQuality::NORMAL};
+    ASSERT_EQ(splicora::splicora_cut(*media, form.calculate_positive_segments(), form.output_path(),
+                                     {.video_settings = keyframes, .segment_mode = true}),
+              splicora::CutOutcome::COMPLETED);
+    std::size_t frames = 0;
+    for (const char* name : {"part_1.mp4", "part_2.mp4"})
+        frames += splicora::MediaContainer((dir / name).string()).video_frame_times().size();
+    EXPECT_EQ(frames, 125u + 25u);
+    // A join cuts at the exact frames in this mode too, and says so.
+    form.toggle_segment_mode(false);
+    form.set_source_paths({media->path, media->path});
+    EXPECT_EQ(form.keyframe_mode_notice(), JOIN_KEYFRAMES_NOTICE);
 }
 
 }  // namespace

@@ -9,9 +9,14 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
+#include <optional>
+#include <span>
 
 #include "support/fixtures.h"
 #include "vlr/media/audio_reader.h"
@@ -123,6 +128,71 @@ TEST(LoadTrackAudio, ChunksMadeSideBySideGiveTheSequentialResult) {
             EXPECT_EQ(reports.back(), 1.0);
             EXPECT_TRUE(std::is_sorted(reports.begin(), reports.end()));
         }
+    }
+}
+
+// Each chunk's final samples are told once, from whichever thread made them and in whatever order
+// the chunks are finished: one report per chunk, at the chunk's place, holding the samples of the
+// final result, together covering it without gaps or overlaps, and the result is the one-thread
+// one. Side by side, the first chunk's report waits until a later chunk's has arrived, so that
+// the reports come out of order.
+TEST(LoadTrackAudio, EveryChunkIsToldAsItIsMadeInAnyOrder) {
+    const auto path =
+        test::ffmpeg_fixture("partial_aac_48k_stereo.mka",
+                             {"-f", "lavfi", "-i", "aevalsrc=0.3*sin(2*PI*(220+40*sin(2*PI*0.5*t))*t):s=48000:d=150",
+                              "-ac", "2", "-c:a", "aac"});
+    ASSERT_FALSE(path.empty());
+    auto mc = std::make_shared<splicora::MediaContainer>(path.string());
+    const auto track = audio_track_ref(mc, 0);
+    struct Report {
+        std::size_t first;
+        std::vector<float> samples;
+    };
+    QThreadPool many;
+    many.setMaxThreadCount(6);
+    QThreadPool two;
+    two.setMaxThreadCount(2);
+    std::optional<TrackAudioResult> sequential;
+    for (QThreadPool* pool : {static_cast<QThreadPool*>(nullptr), &two, &many}) {
+        SCOPED_TRACE(pool ? pool->maxThreadCount() : 1);
+        std::mutex mutex;
+        std::condition_variable arrived;
+        std::vector<Report> reports;
+        const TrackAudioResult r = MediaModel::load_track_audio(
+            track, nullptr, nullptr, pool, [&](std::size_t first, std::span<const float> samples) {
+                std::unique_lock<std::mutex> lock(mutex);
+                // Only a guard against a hang: with a second thread the later chunk always comes.
+                if (pool && first == 0)
+                    arrived.wait_for(lock, std::chrono::seconds(60), [&] { return !reports.empty(); });
+                reports.push_back({first, std::vector<float>(samples.begin(), samples.end())});
+                arrived.notify_all();
+            });
+        ASSERT_TRUE(r.succeeded());
+        const std::vector<float>& audio = *r.audio_16k;
+        ASSERT_GT(audio.size(), 2u * 60 * 16000);  // three chunks
+        ASSERT_EQ(reports.size(), 3u);
+        const auto by_place = [](const Report& a, const Report& b) { return a.first < b.first; };
+        // One thread makes the chunks in order; side by side the first chunk was told after another.
+        EXPECT_EQ(std::is_sorted(reports.begin(), reports.end(), by_place), pool == nullptr);
+        std::sort(reports.begin(), reports.end(), by_place);
+        std::size_t covered = 0;
+        for (std::size_t k = 0; k < reports.size(); ++k) {
+            EXPECT_EQ(reports[k].first, k * 60 * 16000);
+            EXPECT_EQ(reports[k].first, covered);
+            ASSERT_LE(reports[k].first + reports[k].samples.size(), audio.size());
+            EXPECT_EQ(std::memcmp(reports[k].samples.data(), audio.data() + reports[k].first,
+                                  reports[k].samples.size() * sizeof(float)),
+                      0)
+                << "chunk " << k;
+            covered = reports[k].first + reports[k].samples.size();
+        }
+        EXPECT_EQ(covered, audio.size());
+        if (!sequential) {
+            sequential = r;
+            continue;
+        }
+        EXPECT_EQ(std::memcmp(audio.data(), sequential->audio_16k->data(), audio.size() * sizeof(float)), 0);
+        EXPECT_EQ(*r.max_tree, *sequential->max_tree);
     }
 }
 

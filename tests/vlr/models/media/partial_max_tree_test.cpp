@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <span>
 #include <thread>
 #include <vector>
 
@@ -19,6 +20,11 @@ std::vector<float> noise(std::size_t count, unsigned seed) {
     std::vector<float> out(count);
     for (float& v : out) v = value(rng);
     return out;
+}
+
+std::vector<float> tree_of(PartialMaxTree& partial) {
+    const std::span<const float> tree = partial.tree();
+    return std::vector<float>(tree.begin(), tree.end());
 }
 
 // Ranges [start, end) of the audio, in the order they are added.
@@ -49,7 +55,7 @@ TEST(PartialMaxTree, EveryOrderOfRangesEndsInTheTreeOfTheWholeAudio) {
         PartialMaxTree partial(audio.size());
         for (const auto& [start, end] : c.ranges)
             partial.add(start, std::span<const float>(audio.data() + start, end - start));
-        EXPECT_EQ(partial.tree(), whole) << c.name;
+        EXPECT_EQ(tree_of(partial), whole) << c.name;
     }
 }
 
@@ -57,7 +63,7 @@ TEST(PartialMaxTree, WhatHasNotArrivedIsSilenceAndLaterRangesJoinIt) {
     const std::vector<float> audio = noise(64000, 11);
     PartialMaxTree partial(audio.size());
     partial.add(0, std::span<const float>(audio.data(), 16000));
-    const std::vector<float> first = partial.tree();
+    const std::vector<float> first = tree_of(partial);
     const std::size_t n = partial.leaf_capacity();
     ASSERT_EQ(first.size(), 2 * n);
     const std::vector<float> head = build_max_tree(std::span<const float>(audio.data(), 16000));
@@ -71,11 +77,11 @@ TEST(PartialMaxTree, WhatHasNotArrivedIsSilenceAndLaterRangesJoinIt) {
         threads.emplace_back(
             [&, part] { partial.add(part * 16000, std::span<const float>(audio.data() + part * 16000, 16000)); });
     for (auto& t : threads) t.join();
-    EXPECT_EQ(partial.tree(), build_max_tree(audio));
+    EXPECT_EQ(tree_of(partial), build_max_tree(audio));
     // Samples beyond the expected length are left out.
     const std::vector<float> loud(64, 2.0f);
     partial.add(2 * n * 8, loud);
-    EXPECT_EQ(partial.tree(), build_max_tree(audio));
+    EXPECT_EQ(tree_of(partial), build_max_tree(audio));
 }
 
 }  // namespace
