@@ -305,6 +305,37 @@ TEST(EngineRun, CopiedMpeg2OpenGroupsShowTheirIPictureFirstAfterACut) {
     EXPECT_EQ(smart[1], copied);
 }
 
+// With video, range bounds move on to the first picture at or after them (30 fps from 0 s here):
+// the same pictures kept, a whole number of them.
+TEST(AdjustedSegmentTimes, BoundsMoveOnToTheNextPicture) {
+    MediaContainer mc(h264_aac_mp4().string());
+    const Fraction t0 = mc.start_time;
+    ASSERT_EQ(mc.video_frame_times().front(), t0);
+    struct Case {
+        const char* name;
+        std::vector<TimeRange> ranges;
+        std::vector<TimeRange> want;  // file-local
+    };
+    const std::vector<Case> cases = {
+        {"off the pictures", {{F(201, 1000), F(1001, 1000)}}, {{F(7, 30), F(31, 30)}}},
+        {"on the pictures", {{F(1, 5), F(1)}}, {{F(1, 5), F(1)}}},
+        {"open start and end stay open",
+         {{F(0), F(1301, 1000)}, {F(4), F(100)}},
+         {{F(-10), F(40, 30)}, {F(4), mc.duration + F(10)}}},
+        {"ranges that come to touch are joined", {{F(1, 2), F(1001, 1000)}, {F(1002, 1000), F(2)}}, {{F(1, 2), F(2)}}},
+        {"a range without pictures stays", {{F(1001, 1000), F(1002, 1000)}}, {{F(1001, 1000), F(1002, 1000)}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto got = make_adjusted_segment_times(c.ranges, mc);
+        ASSERT_EQ(got.size(), c.want.size());
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i].first, c.want[i].first + t0);
+            EXPECT_EQ(got[i].second, c.want[i].second + t0);
+        }
+    }
+}
+
 // Two source files written one after another into one output, as the joined export does.
 void join_two(VideoExportMode mode, const fs::path& out_path) {
     MediaContainer first(h264_source().string());
