@@ -128,17 +128,17 @@ TEST_F(SceneRepair, ARepairThatCouldNotReadEverythingSaysSoBesideTheSavedFile) {
         "Only part of the recording could be repaired: the repaired file holds the 8 video "
         "frames and 17 audio frames found in the first 2 % of its data; the rest could not be "
         "read.";
-    workspace->recovery = std::make_unique<controllers::RecoveryController>(
-        workspace->tasks.get(), nullptr,
-        [&](const QString&, const QString&, const QString& output, const ProgressReporter&, const CancelChecker&) {
-            media::RecoveryResult r;
-            r.success = true;
-            r.output_path = output.toStdString();
-            r.video_frames = 8;
-            r.audio_frames = 17;
-            r.warning = warning;
-            return r;
-        });
+    options.repair = [&](const QString&, const QString&, const QString& output, const ProgressReporter&,
+                         const CancelChecker&) {
+        media::RecoveryResult r;
+        r.success = true;
+        r.output_path = output.toStdString();
+        r.video_frames = 8;
+        r.audio_frames = 17;
+        r.warning = warning;
+        return r;
+    };
+    make_workspace();
     damaged = dir / "a.mp4";
     const fs::path reference = dir / "b.mp4";
     write_text(damaged, "x");
