@@ -197,6 +197,14 @@ SlotPairs enumerate_slot_pairs(ByteView mdat_data, std::int64_t gap_start, std::
     return slots;
 }
 
+// The features of a candidate's trial decode, and whether the decoder rejected its bytes.
+void take_trial_result(OpusCandidate& c, const DecodeResult& r) {
+    c.zero_crossings = r.zero_crossings;
+    c.energy_ratio = r.energy_ratio_low_high;
+    c.peak = r.peak;
+    c.decode_failed = !r.error.empty();
+}
+
 // The gap with its candidates, each trial-decoded once even when it is listed in several slots.
 OpusGap make_gap(ByteView mdat_data, std::int64_t gap_start, std::int64_t gap_end, const Pattern& pattern,
                  int toc_count, const SlotPairs& slots, OpusDecoder* opus_decoder) {
@@ -219,12 +227,8 @@ OpusGap make_gap(ByteView mdat_data, std::int64_t gap_start, std::int64_t gap_en
                 c.end_pos = e;
                 c.byte1 = s + 1 < data_size ? mdat_data[static_cast<std::size_t>(s + 1)] : 0;
                 if (opus_decoder != nullptr) {
-                    const DecodeResult r = opus_decoder->decode(
-                        mdat_data.subspan(static_cast<std::size_t>(s), static_cast<std::size_t>(e - s)));
-                    c.zero_crossings = r.zero_crossings;
-                    c.energy_ratio = r.energy_ratio_low_high;
-                    c.peak = r.peak;
-                    c.decode_failed = !r.error.empty();
+                    take_trial_result(c, opus_decoder->decode(mdat_data.subspan(static_cast<std::size_t>(s),
+                                                                                static_cast<std::size_t>(e - s))));
                 }
             }
             list.push_back(c);
@@ -276,10 +280,7 @@ void decode_gap_candidates(ByteView data, OpusGap& gap, OpusDecoder& decoder) {
                 it->second = decoder.decode(
                     data.subspan(static_cast<std::size_t>(c.start_pos), static_cast<std::size_t>(c.size())));
             }
-            c.zero_crossings = it->second.zero_crossings;
-            c.energy_ratio = it->second.energy_ratio_low_high;
-            c.peak = it->second.peak;
-            c.decode_failed = !it->second.error.empty();
+            take_trial_result(c, it->second);
         }
     }
 }
