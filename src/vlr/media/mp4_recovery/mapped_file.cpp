@@ -15,6 +15,8 @@
 #include <string>
 #include <utility>
 
+#include "splicora/ffmpeg_raii.h"
+
 namespace vlr::media {
 
 namespace {
@@ -106,7 +108,14 @@ void give_back_guard(std::size_t slot) {
 }  // namespace
 
 MappedFile::MappedFile(const std::filesystem::path& path) : guard_(NO_GUARD) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // A named pipe, a device or a folder is refused by what it is before it is opened: the open of a
+    // pipe would wait for a writer. The open itself does not wait either.
+    try {
+        splicora::require_regular_file(path.string());
+    } catch (const splicora::NotRegularFileError& e) {
+        throw std::runtime_error(std::string("Cannot map file: ") + e.what());
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) fail("Cannot open file", path, errno);
     struct stat st {};
     if (::fstat(fd, &st) != 0) {

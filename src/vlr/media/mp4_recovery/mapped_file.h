@@ -17,7 +17,8 @@ namespace vlr::media {
 class MappedFile {
 public:
     // Maps the file at `path`; throws std::runtime_error with the system's reason and the path when
-    // it cannot be opened or mapped. An empty file gives an empty view.
+    // it cannot be opened or mapped, and with what it is ("Not a regular file but a named pipe") when
+    // it names no regular file, without waiting on it. An empty file gives an empty view.
     explicit MappedFile(const std::filesystem::path& path);
     ~MappedFile();
     MappedFile(const MappedFile&) = delete;

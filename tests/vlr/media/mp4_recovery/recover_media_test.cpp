@@ -3,6 +3,7 @@
 #include "vlr/media/mp4_recovery/mp4_recovery.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <functional>
 #include <optional>
@@ -451,6 +452,12 @@ TEST_P(RecoverMediaFailures, ReturnsItsFixedTextAndStopsItsReports) {
     } else if (c.name == "unwritable_output") {
         fs::copy_file(rec.damaged, damaged);
         out = dir / "no_such_folder" / "out.mp4";
+    } else if (c.name == "fifo_reference") {
+        fs::copy_file(rec.damaged, damaged);
+        reference = dir / "reference.mp4";
+        ASSERT_EQ(::mkfifo(reference.c_str(), 0600), 0);
+    } else if (c.name == "fifo_damaged") {
+        ASSERT_EQ(::mkfifo(damaged.c_str(), 0600), 0);
     } else if (c.name == "output_is_input") {
         fs::copy_file(rec.damaged, damaged);
         out = damaged;
@@ -465,6 +472,11 @@ TEST_P(RecoverMediaFailures, ReturnsItsFixedTextAndStopsItsReports) {
     ASSERT_TRUE(r.error);
     EXPECT_EQ(r.error->rfind(c.expected_error, 0), 0u) << *r.error;
     if (c.name == "missing_reference") EXPECT_EQ(*r.error, "Failed to read reference file: No such file or directory");
+    // A named pipe is refused at once, by what it is: opening it would wait for a writer.
+    if (c.name == "fifo_reference")
+        EXPECT_EQ(*r.error, "Failed to read reference file: Not a regular file but a named pipe");
+    if (c.name == "fifo_damaged")
+        EXPECT_EQ(*r.error, "Failed to read corrupt file: Not a regular file but a named pipe");
     EXPECT_GT(r.error->size(),
               c.name == "missing_damaged" || c.name == "unwritable_output" || c.name == "missing_reference"
                   ? c.expected_error.size()
@@ -489,6 +501,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"bad_reference", "Failed to parse reference file", VideoCodec::UNKNOWN, ANALYZING},
         FailureCase{"missing_reference", "Failed to read reference file: ", VideoCodec::UNKNOWN, ANALYZING},
         FailureCase{"missing_damaged", "Failed to read corrupt file: ", VideoCodec::H264, ANALYZING},
+        FailureCase{"fifo_reference", "Failed to read reference file: ", VideoCodec::UNKNOWN, ANALYZING},
+        FailureCase{"fifo_damaged", "Failed to read corrupt file: ", VideoCodec::H264, ANALYZING},
         FailureCase{"no_mdat", "No mdat atom found in corrupt file", VideoCodec::H264, ANALYZING},
         FailureCase{"empty_mdat", "No video frames recovered", VideoCodec::H264, SCANNED},
         FailureCase{"unwritable_output",
