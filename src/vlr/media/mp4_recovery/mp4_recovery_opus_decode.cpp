@@ -173,6 +173,23 @@ constexpr int MAX_FRAME_SAMPLES = 5760;
 // The OpusHead fields FFmpeg reads: channel count, pre-skip, output gain, mapping family.
 constexpr int OPUS_HEAD_SIZE = 19;
 
+// Whether a sample of the decoder's float output lies beyond full scale (where the 16-bit decode
+// soft-clips).
+bool exceeds_full_scale(std::span<const float> samples) {
+    bool beyond = false;
+    for (const float v : samples) beyond |= (v > 1.0F) | (v < -1.0F);
+    return beyond;
+}
+
+// A float sample as libopus rounds it to 16 bits: scaled, limited to the 16-bit range (NaN to its
+// lowest value), rounded to nearest.
+std::int16_t to_int16(float v) {
+    v *= 32768.0F;
+    v = v > -32768.0F ? v : -32768.0F;
+    v = v < 32767.0F ? v : 32767.0F;
+    return static_cast<std::int16_t>(std::lrintf(v));
+}
+
 // The features of decoded rows of samples (at least one sample in the first row).
 DecodeResult features_of(std::vector<std::vector<double>>&& rows, bool keep_pcm) {
     DecodeResult r;
@@ -290,6 +307,7 @@ bool OpusDecoder::set_up_direct(const AVCodecContext& ref_ctx) {
     opus_decoder_ctl(st, OPUS_SET_PHASE_INVERSION_DISABLED(0));
     state_.resize(pristine.size());
     pcm_.resize(static_cast<std::size_t>(MAX_FRAME_SAMPLES) * static_cast<std::size_t>(channels));
+    float_pcm_.resize(pcm_.size());
     pristine_ = std::move(pristine);
     channels_ = channels;
     pre_skip_ = pre_skip;
@@ -307,13 +325,21 @@ DecodeResult OpusDecoder::decode_directly(std::span<const std::uint8_t> raw_byte
     // The state as made: every packet is decoded as the first of a stream.
     std::memcpy(state_.data(), pristine_.data(), pristine_.size() * sizeof(std::max_align_t));
     auto* st = reinterpret_cast<::OpusDecoder*>(state_.data());
+    float* out = float_pcm_.data();
     const int decoded =
-        opus_decode(st, raw_bytes.data(), static_cast<opus_int32>(raw_bytes.size()), pcm_.data(), MAX_FRAME_SAMPLES, 0);
+        opus_decode_float(st, raw_bytes.data(), static_cast<opus_int32>(raw_bytes.size()), out, MAX_FRAME_SAMPLES, 0);
     if (decoded < 0) return failure("decoder rejected the packet");
     // The pre-skip is dropped from the start of the stream; a packet no longer than it gives nothing.
     if (decoded <= pre_skip_) return failure("packet decoded to no frame");
     const auto from = static_cast<std::size_t>(pre_skip_) * static_cast<std::size_t>(channels_);
     const auto to = static_cast<std::size_t>(decoded) * static_cast<std::size_t>(channels_);
+    // The 16-bit decode soft-clips the whole packet from a state without memory, which leaves
+    // samples within full scale as they are, and then rounds to 16 bits.
+    if (exceeds_full_scale({out, to})) {
+        float memory[2] = {0.0F, 0.0F};
+        opus_pcm_soft_clip(out, decoded, channels_, memory);
+    }
+    for (std::size_t i = from; i < to; ++i) pcm_[i] = to_int16(out[i]);
     const std::span<const std::int16_t> row(pcm_.data() + from, to - from);
     if (keep_pcm) {
         std::vector<std::vector<double>> rows(1);

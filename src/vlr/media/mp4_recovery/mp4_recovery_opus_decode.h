@@ -6,7 +6,9 @@
 // Decodes go to libopus directly, set up as FFmpeg's "libopus" decoder sets it up and giving the
 // samples that decoder gives (16-bit interleaved, the OpusHead pre-skip dropped). A fresh start is
 // a copy of the decoder state as it was made: libopus's own reset asks the processor for its
-// features every time, which costs more than the decode of a short packet.
+// features every time, which costs more than the decode of a short packet. The samples are decoded
+// as floats and rounded to 16 bits as libopus's 16-bit decode rounds them; its soft clipping, which
+// changes only a packet that goes beyond full scale, runs only for such a packet.
 #pragma once
 
 #include <cstddef>
@@ -68,6 +70,7 @@ private:
     // The libopus decoder state as made (copied over `state_` before every decode).
     std::vector<std::max_align_t> pristine_;
     std::vector<std::max_align_t> state_;
+    std::vector<float> float_pcm_;  // the decoder's output, before it is rounded to 16 bits
     std::vector<std::int16_t> pcm_;
     int channels_ = 0;
     int pre_skip_ = 0;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <cstring>
@@ -169,10 +170,11 @@ DecodeResult ffmpeg_libopus_decode(const AVCodecContext& ref, const ByteString& 
 
 // Real packets, and the cuts, joins and damaged bytes a scan meets, decode to the very samples
 // FFmpeg's libopus decoder gives (and fail where it fails), for mono and stereo, with and without
-// an output gain in the OpusHead.
+// an output gain in the OpusHead; a gain of +24 dB drives the tone beyond full scale, where the
+// decode soft-clips.
 TEST(OpusTrialDecodeDirect, SamplesAreThoseOfFfmpegsLibopusDecoder) {
     for (const int channels : {1, 2}) {
-        for (const int gain : {0, -1536}) {
+        for (const int gain : {0, -1536, 6144}) {
             SCOPED_TRACE(testing::Message() << channels << " channels, gain " << gain);
             test::OpusReference ref = test::open_opus_reference(channels);
             ASSERT_NE(ref.stream, nullptr);
@@ -206,6 +208,7 @@ TEST(OpusTrialDecodeDirect, SamplesAreThoseOfFfmpegsLibopusDecoder) {
             inputs.push_back(ByteString{0xFF, 0x00});
 
             bool some_failed = false;
+            double loudest = 0.0;
             for (std::size_t i = 0; i < inputs.size(); ++i) {
                 SCOPED_TRACE(testing::Message() << "input " << i << " of " << inputs[i].size() << " bytes");
                 const DecodeResult theirs = ffmpeg_libopus_decode(*ref.ctx, inputs[i]);
@@ -219,6 +222,7 @@ TEST(OpusTrialDecodeDirect, SamplesAreThoseOfFfmpegsLibopusDecoder) {
                 EXPECT_EQ(ours.samples, theirs.samples);
                 ASSERT_TRUE(ours.pcm);
                 EXPECT_TRUE(ours.pcm->front() == theirs.pcm->front());
+                loudest = std::max(loudest, ours.peak);
                 // Without the samples kept, the features are taken from the 16-bit samples as
                 // they are, to the same values.
                 const DecodeResult plain = decoder.decode(inputs[i]);
@@ -228,6 +232,7 @@ TEST(OpusTrialDecodeDirect, SamplesAreThoseOfFfmpegsLibopusDecoder) {
                 EXPECT_FALSE(plain.pcm);
             }
             EXPECT_TRUE(some_failed);
+            if (gain > 0) EXPECT_GE(loudest, 32000.0);
         }
     }
 }
