@@ -176,18 +176,24 @@ constexpr int OPUS_HEAD_SIZE = 19;
 // Whether a sample of the decoder's float output lies beyond full scale (where the 16-bit decode
 // soft-clips).
 bool exceeds_full_scale(std::span<const float> samples) {
-    bool beyond = false;
-    for (const float v : samples) beyond |= (v > 1.0F) | (v < -1.0F);
-    return beyond;
+    int beyond = 0;
+    for (const float v : samples) beyond |= static_cast<int>(v > 1.0F) | static_cast<int>(v < -1.0F);
+    return beyond != 0;
 }
 
-// A float sample as libopus rounds it to 16 bits: scaled, limited to the 16-bit range (NaN to its
-// lowest value), rounded to nearest.
-std::int16_t to_int16(float v) {
-    v *= 32768.0F;
-    v = v > -32768.0F ? v : -32768.0F;
-    v = v < 32767.0F ? v : 32767.0F;
-    return static_cast<std::int16_t>(std::lrintf(v));
+// Float samples as libopus rounds them to 16 bits: scaled, limited to the 16-bit range (NaN to its
+// lowest value), rounded to the nearest integer in the current rounding mode, as lrintf rounds.
+// Adding and taking away 1.5 * 2^23 does that rounding for a value of magnitude below 2^22, in a
+// form the compiler turns into vector instructions.
+void round_to_int16(std::span<const float> in, std::int16_t* out) {
+    constexpr float ROUNDING = 12582912.0F;
+    for (std::size_t i = 0; i < in.size(); ++i) {
+        float v = in[i] * 32768.0F;
+        v = v > -32768.0F ? v : -32768.0F;
+        v = v < 32767.0F ? v : 32767.0F;
+        v = (v + ROUNDING) - ROUNDING;
+        out[i] = static_cast<std::int16_t>(static_cast<int>(v));
+    }
 }
 
 // The features of decoded rows of samples (at least one sample in the first row).
@@ -221,17 +227,20 @@ DecodeResult features_of_samples(std::span<const std::int16_t> row) {
     DecodeResult r;
     r.channels = 1;
     r.samples = static_cast<int>(row.size());
+    // Separate passes without a dependence from one sample to the next, which the compiler turns
+    // into vector instructions. A packet has at most 5760 samples of 2 channels: the sum fits 32 bits.
     int peak = 0;
-    std::int64_t sum = 0;
-    int crossings = 0;
-    int previous_sign = 0;
-    for (std::size_t i = 0; i < row.size(); ++i) {
-        const int v = row[i];
+    std::int32_t sum = 0;
+    for (const std::int16_t s : row) {
+        const int v = s;
         peak = std::max(peak, v < 0 ? -v : v);
         sum += v;
-        const int sign = (v > 0) - (v < 0);
-        if (i > 0 && sign != previous_sign) ++crossings;
-        previous_sign = sign;
+    }
+    int crossings = 0;
+    for (std::size_t i = 1; i < row.size(); ++i) {
+        const int a = row[i - 1];
+        const int b = row[i];
+        crossings += static_cast<int>(((a > 0) - (a < 0)) != ((b > 0) - (b < 0)));
     }
     r.peak = peak;
     r.peak_per_channel.push_back(r.peak);
@@ -339,7 +348,7 @@ DecodeResult OpusDecoder::decode_directly(std::span<const std::uint8_t> raw_byte
         float memory[2] = {0.0F, 0.0F};
         opus_pcm_soft_clip(out, decoded, channels_, memory);
     }
-    for (std::size_t i = from; i < to; ++i) pcm_[i] = to_int16(out[i]);
+    round_to_int16({out + from, to - from}, pcm_.data() + from);
     const std::span<const std::int16_t> row(pcm_.data() + from, to - from);
     if (keep_pcm) {
         std::vector<std::vector<double>> rows(1);
