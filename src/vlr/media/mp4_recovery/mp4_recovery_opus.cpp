@@ -96,20 +96,18 @@ double HistogramSet::_log_prob_for_category(const OpusCandidate& c, Category cat
 }
 
 double HistogramSet::score_candidate(const OpusCandidate& c, SlotPosition position) const {
-    std::array<double, kCategoryCount> all{};
-    for (std::size_t k = 0; k < kCategoryCount; ++k) all[k] = _log_prob_for_category(c, static_cast<Category>(k));
     using C = Category;
-    std::vector<C> allowed;
-    switch (position) {
-        case SlotPosition::FIRST: allowed = {C::TRUE_PACKET, C::WRONG_END_SHORT, C::WRONG_END_LONG}; break;
-        case SlotPosition::LAST: allowed = {C::TRUE_PACKET, C::WRONG_START}; break;
-        case SlotPosition::MIDDLE:
-            allowed = {C::TRUE_PACKET, C::WRONG_START, C::WRONG_END_SHORT, C::WRONG_END_LONG, C::WRONG_BOTH};
-            break;
-    }
-    std::vector<double> logs;
-    for (C k : allowed) logs.push_back(all[static_cast<std::size_t>(k)]);
-    return all[0] - _logsumexp(logs);
+    // The categories the position allows, TRUE first; only theirs are computed.
+    static constexpr std::array<C, 3> FIRST = {C::TRUE_PACKET, C::WRONG_END_SHORT, C::WRONG_END_LONG};
+    static constexpr std::array<C, 2> LAST = {C::TRUE_PACKET, C::WRONG_START};
+    static constexpr std::array<C, 5> MIDDLE = {C::TRUE_PACKET, C::WRONG_START, C::WRONG_END_SHORT, C::WRONG_END_LONG,
+                                                C::WRONG_BOTH};
+    const std::span<const C> allowed = position == SlotPosition::FIRST  ? std::span<const C>(FIRST)
+                                       : position == SlotPosition::LAST ? std::span<const C>(LAST)
+                                                                        : std::span<const C>(MIDDLE);
+    std::array<double, kCategoryCount> logs{};
+    for (std::size_t i = 0; i < allowed.size(); ++i) logs[i] = _log_prob_for_category(c, allowed[i]);
+    return logs[0] - _logsumexp(std::span<const double>(logs.data(), allowed.size()));
 }
 
 Category _categorize_rejected(const OpusCandidate& rejected, const OpusCandidate& chosen) {
