@@ -279,9 +279,10 @@ MuxCounts mux_recovered_media(const std::vector<RecoveredVideoUnit>& video_nals,
         const splicora::PacketPtr pkt = splicora::make_packet();
         if (pick_index == 0) {
             const RecoveredVideoUnit& unit = video_nals[pick->next];
-            const ByteString bytes = unit.to_bytes(length_size);
-            splicora::check_av_error(av_new_packet(pkt.get(), static_cast<int>(bytes.size())), out_name);
-            std::memcpy(pkt->data, bytes.data(), bytes.size());
+            const std::int64_t size = unit.size_with_lengths(length_size);
+            if (size > std::numeric_limits<int>::max()) throw std::runtime_error("A video frame is too large");
+            splicora::check_av_error(av_new_packet(pkt.get(), static_cast<int>(size)), out_name);
+            unit.copy_to({pkt->data, static_cast<std::size_t>(size)}, length_size);
             pkt->pts = pts_values[pick->next];
             pkt->dts = pick->dts;
             pkt->duration = timing.frame_duration;

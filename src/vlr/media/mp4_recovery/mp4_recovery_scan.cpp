@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
 #include <exception>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -41,10 +45,6 @@ constexpr int AAC_FRAME_SAMPLES = 1024;
 
 bool is_slice(int nal_type) { return nal_type == 1 || nal_type == 5; }
 
-void put_length(ByteString& out, std::uint64_t length, int width) {
-    for (int i = width - 1; i >= 0; --i) out.push_back(static_cast<std::uint8_t>(length >> (8 * i)));
-}
-
 // The reference opened for the Opus trial decoder: its first audio stream serves every Opus track.
 struct OpusReference {
     splicora::FormatContextPtr fmt;
@@ -61,6 +61,104 @@ struct OpusReference {
         splicora::check_av_error(avcodec_parameters_to_context(ctx.get(), stream->codecpar), path.string());
         decoder = std::make_unique<OpusDecoder>(ctx.get(), stream);
     }
+};
+
+// The trial decodes of the Opus gaps' candidates, made while the scan goes on: the scan hands over
+// each gap as it identifies it (and leaves it alone from then on), helper threads decode the gaps
+// in the order given, each with a decoder of its own, and at the end of the pass the scan's thread
+// decodes what is left with theirs and waits for them. Every decode stands alone, so the features
+// do not depend on which thread decodes what. The first failure of a helper stops them all and is
+// rethrown by `finish`; destruction stops and joins the helpers.
+class OpusDecodePool {
+public:
+    OpusDecodePool(ByteView data, std::filesystem::path reference_path, int helpers)
+        : data_(data), reference_path_(std::move(reference_path)) {
+        for (int i = 0; i < helpers; ++i) helpers_.emplace_back([this] { work(); });
+    }
+    ~OpusDecodePool() {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        ready_.notify_all();
+        join();
+    }
+    OpusDecodePool(const OpusDecodePool&) = delete;
+    OpusDecodePool& operator=(const OpusDecodePool&) = delete;
+
+    // A gap to decode; it must stay where it is, unchanged by the caller, until `finish` returns.
+    void add(OpusGap& gap) {
+        {
+            std::lock_guard lock(mutex_);
+            queue_.push_back(&gap);
+        }
+        if (!helpers_.empty()) ready_.notify_one();
+    }
+
+    // Decodes the gaps still waiting on the calling thread with `decoder`, polling `is_cancelled`
+    // between gaps, and waits for the helpers; rethrows the first failure of a helper, and
+    // RecoveryCancelled when cancelled.
+    void finish(OpusDecoder& decoder, const CancelCheck& is_cancelled) {
+        {
+            std::lock_guard lock(mutex_);
+            closed_ = true;
+        }
+        ready_.notify_all();
+        bool cancelled = false;
+        for (std::uint64_t n = 0;; ++n) {
+            OpusGap* gap = next(false);
+            if (gap == nullptr) break;
+            decode_gap_candidates(data_, *gap, decoder);
+            if (n % CANCEL_POLL_INTERVAL == 0 && is_cancelled && is_cancelled()) {
+                cancelled = true;
+                std::lock_guard lock(mutex_);
+                stop_ = true;
+                break;
+            }
+        }
+        join();
+        if (error_) std::rethrow_exception(error_);
+        if (cancelled) throw RecoveryCancelled();
+    }
+
+private:
+    // The next gap to decode; null when there is none left (or the pool stops). A helper waits for
+    // one until the pool is closed; the scan's thread does not wait.
+    OpusGap* next(bool wait) {
+        std::unique_lock lock(mutex_);
+        if (wait) ready_.wait(lock, [this] { return stop_ || closed_ || !queue_.empty(); });
+        if (stop_ || queue_.empty()) return nullptr;
+        OpusGap* gap = queue_.front();
+        queue_.pop_front();
+        return gap;
+    }
+
+    void work() {
+        try {
+            const OpusReference own(reference_path_);
+            while (OpusGap* gap = next(true)) decode_gap_candidates(data_, *gap, *own.decoder);
+        } catch (...) {
+            std::lock_guard lock(mutex_);
+            if (!error_) error_ = std::current_exception();
+            stop_ = true;
+        }
+    }
+
+    void join() {
+        for (std::thread& t : helpers_) {
+            if (t.joinable()) t.join();
+        }
+    }
+
+    ByteView data_;
+    std::filesystem::path reference_path_;
+    std::mutex mutex_;
+    std::condition_variable ready_;
+    std::deque<OpusGap*> queue_;
+    bool closed_ = false;
+    bool stop_ = false;
+    std::exception_ptr error_;
+    std::vector<std::thread> helpers_;
 };
 
 // The strict AAC sizing of the frames that open every audio stretch between two video access units,
@@ -187,8 +285,11 @@ public:
             opus_reference_ = std::make_unique<OpusReference>(*reference_path);
             opus_reference_path_ = *reference_path;
         }
-        decode_threads_ = std::max(1, options.decode_threads);
         is_cancelled_ = options.is_cancelled;
+        if (opus_reference_) {
+            const int threads = options.decode_threads;
+            pool_ = std::make_unique<OpusDecodePool>(data_, opus_reference_path_, std::max(1, threads) - 1);
+        }
         tracker_.emplace(pattern_info_);
     }
 
@@ -213,7 +314,8 @@ public:
                                          matcher->state());
             }
             matcher->advance_state(gap.pattern);
-            gaps_.push_back(std::move(gap));
+            found_gaps_.push_back(std::move(gap));
+            if (pool_) pool_->add(found_gaps_.back());
             pos = gap_end;
             return true;
         }
@@ -222,8 +324,14 @@ public:
 
     // Splits the Opus gaps into packets and appends them to their tracks.
     void complete_opus() {
-        if (gaps_.empty()) return;
-        decode_candidates();
+        if (pool_) {
+            pool_->finish(*opus_reference_->decoder, is_cancelled_);
+            pool_.reset();
+        }
+        if (found_gaps_.empty()) return;
+        gaps_.reserve(found_gaps_.size());
+        for (OpusGap& gap : found_gaps_) gaps_.push_back(std::move(gap));
+        found_gaps_.clear();
         std::stable_sort(gaps_.begin(), gaps_.end(),
                          [](const OpusGap& a, const OpusGap& b) { return a.excess_tocs() < b.excess_tocs(); });
         resolve_gaps_multipass(gaps_);
@@ -248,43 +356,6 @@ public:
     }
 
 private:
-    // The trial decodes of every gap's candidates, gap by gap on up to decode_threads_ threads, each
-    // with a decoder of its own (this thread with the one opened first). Every decode stands alone,
-    // so the features do not depend on which thread decodes what.
-    void decode_candidates() {
-        if (!opus_reference_) return;
-        const std::size_t workers = std::min<std::size_t>(static_cast<std::size_t>(decode_threads_), gaps_.size());
-        std::atomic<std::size_t> next{0};
-        std::atomic<bool> stop{false};
-        std::vector<std::exception_ptr> errors(workers);
-        auto work = [&](std::size_t w) {
-            try {
-                std::unique_ptr<OpusReference> own;
-                OpusDecoder* decoder = opus_reference_->decoder.get();
-                if (w > 0) {
-                    own = std::make_unique<OpusReference>(opus_reference_path_);
-                    decoder = own->decoder.get();
-                }
-                for (std::size_t i = next++; i < gaps_.size() && !stop.load(std::memory_order_relaxed); i = next++) {
-                    decode_gap_candidates(data_, gaps_[i], *decoder);
-                    // Only this thread asks the cancellation check: it need not be thread-safe.
-                    if (w == 0 && i % CANCEL_POLL_INTERVAL == 0 && is_cancelled_ && is_cancelled_()) stop = true;
-                }
-            } catch (...) {
-                errors[w] = std::current_exception();
-                stop = true;
-            }
-        };
-        std::vector<std::thread> pool;
-        for (std::size_t w = 1; w < workers; ++w) pool.emplace_back(work, w);
-        work(0);
-        for (std::thread& t : pool) t.join();
-        for (const auto& e : errors) {
-            if (e) std::rethrow_exception(e);
-        }
-        throw_if_cancelled(is_cancelled_);
-    }
-
     struct AacTrack {
         TrackId track_id;
         std::unique_ptr<AacRawDecoder> decoder;
@@ -372,11 +443,13 @@ private:
     std::vector<std::pair<TrackId, std::unique_ptr<OpusPatternMatcher>>> opus_;
     std::unique_ptr<OpusReference> opus_reference_;
     std::filesystem::path opus_reference_path_;
-    int decode_threads_ = 1;
     CancelCheck is_cancelled_;
     std::optional<GapPatternTracker> tracker_;
     std::optional<AacSizeAhead> ahead_;
+    // The gaps as the pass identifies them (where the decode pool finds them), then as resolved.
+    std::deque<OpusGap> found_gaps_;
     std::vector<OpusGap> gaps_;
+    std::unique_ptr<OpusDecodePool> pool_;  // stopped before the gaps it decodes go
 };
 
 }  // namespace
@@ -388,17 +461,26 @@ std::int64_t RecoveredVideoUnit::size_with_lengths(int length_size) const {
 }
 
 ByteString RecoveredVideoUnit::to_bytes(int length_size) const {
-    ByteString out;
-    out.reserve(static_cast<std::size_t>(size_with_lengths(length_size)));
+    ByteString out(static_cast<std::size_t>(size_with_lengths(length_size)));
+    copy_to(out, length_size);
+    return out;
+}
+
+void RecoveredVideoUnit::copy_to(std::span<std::uint8_t> out, int length_size) const {
+    if (out.size() != static_cast<std::size_t>(size_with_lengths(length_size))) {
+        throw Mp4BuildError("A video unit of " + std::to_string(size_with_lengths(length_size)) +
+                            " bytes does not fill " + std::to_string(out.size()));
+    }
+    std::uint8_t* at = out.data();
     for (const ByteView nal : nals) {
         if (length_size < 4 && nal.size() >> (8 * length_size) != 0) {
             throw Mp4BuildError("A NAL unit of " + std::to_string(nal.size()) + " bytes does not fit a " +
                                 std::to_string(length_size) + "-byte length field");
         }
-        put_length(out, nal.size(), length_size);
-        out.insert(out.end(), nal.begin(), nal.end());
+        for (int i = length_size - 1; i >= 0; --i) *at++ = static_cast<std::uint8_t>(nal.size() >> (8 * i));
+        if (!nal.empty()) std::memcpy(at, nal.data(), nal.size());
+        at += nal.size();
     }
-    return out;
 }
 
 bool RecoveredVideoUnit::is_keyframe() const {

@@ -11,13 +11,15 @@
 //
 // The results are views into `mdat_data`: the caller keeps those bytes alive (and unchanged) while
 // it uses them; nothing of the sample data is copied. Runs on the calling thread, with helper threads
-// that size the AAC frames ahead of it (joined before it goes on), and keeps nothing.
+// that size the AAC frames ahead of it (joined before it goes on) and that make the Opus trial
+// decodes while it goes on (joined at the end of the pass), and keeps nothing.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "vlr/media/mp4_recovery/mp4_recovery_codecs.h"
@@ -39,6 +41,9 @@ struct RecoveredVideoUnit {
     std::int64_t size_with_lengths(int length_size = 4) const;
     // The unit so framed; throws Mp4BuildError when a NAL unit's length does not fit the width.
     ByteString to_bytes(int length_size = 4) const;
+    // The same bytes written into `out`, which holds exactly size_with_lengths(length_size) bytes
+    // (Mp4BuildError otherwise, and as to_bytes).
+    void copy_to(std::span<std::uint8_t> out, int length_size = 4) const;
     // A coded slice of an IDR picture with nal_ref_idc 3 or 1 (header 0x65 or 0x25) is among its NAL units.
     bool is_keyframe() const;
 };
@@ -79,8 +84,9 @@ struct ScanOptions {
     // Threads that size the AAC frames of the stretches between video access units ahead of the
     // scan (the scan then decodes only what they could not size); below 2, the scan sizes alone.
     int sizing_threads = default_sizing_threads();
-    // Threads that make the Opus trial decodes of the gaps' candidates after the pass (each decode
-    // stands alone, so the features do not depend on their number); below 2, the scan's thread alone.
+    // Threads that make the Opus trial decodes of the gaps' candidates: all but one decode while the
+    // pass goes on, and the scan's thread joins them when its pass is done (each decode stands
+    // alone, so the features do not depend on their number); below 2, the scan's thread alone.
     int decode_threads = default_decode_threads();
 };
 

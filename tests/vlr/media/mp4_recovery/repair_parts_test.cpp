@@ -2,6 +2,8 @@
 // reference analysis of real recordings.
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include <string>
 #include <vector>
 
@@ -283,6 +285,48 @@ TEST(ScanSizingAhead, FindsTheFramesTheScanFindsAlone) {
                 garbage_at = static_cast<std::size_t>(expected.audio[0][intact_frames / 2].first);
             }
             EXPECT_EQ(scan_shape(data, scan_interleaved(data, *reference, info, ahead)), expected);
+        }
+    }
+}
+
+// The Opus trial decodes made on helper threads while the pass goes on give the scan that the
+// scan's thread gives alone; a cancel while they run stops the scan and its helpers.
+TEST(ScanOpusDecodes, GiveTheSameScanOnOneThreadAndOnMany) {
+    for (const test::RepairCase& c : {test::RepairCase{"h264_opus", "libx264", 0, "libopus"},
+                                      test::RepairCase{"h264_bframes_opus", "libx264", 2, "libopus"}}) {
+        SCOPED_TRACE(c.name);
+        const auto rec = test::repair_recordings(c);
+        const auto reference = analyze_reference_file(rec.reference);
+        ASSERT_TRUE(reference);
+        const auto model = extract_audio_patterns(rec.reference);
+        ASSERT_TRUE(model);
+        const auto info = std::make_shared<const AudioPatternInfo>(*model);
+        const std::string file = vlr::test::read_text(rec.damaged);
+        const ByteView whole(reinterpret_cast<const std::uint8_t*>(file.data()), file.size());
+        const auto mdat = find_atom(whole, "mdat");
+        ASSERT_TRUE(mdat);
+        const ByteView data = whole.subspan(static_cast<std::size_t>(mdat->data_offset));
+        ScanOptions alone;
+        alone.reference_path = rec.reference;
+        alone.decode_threads = 1;
+        const ScanShape expected = scan_shape(data, scan_interleaved(data, *reference, info, alone));
+        ASSERT_FALSE(expected.audio.empty());
+        ASSERT_GT(expected.audio[0].size(), 100u);
+        for (const int threads : {2, 6}) {
+            ScanOptions many = alone;
+            many.decode_threads = threads;
+            EXPECT_EQ(scan_shape(data, scan_interleaved(data, *reference, info, many)), expected) << threads;
+        }
+        // Cancelled halfway through the pass, while the helpers decode.
+        for (const int threads : {1, 6}) {
+            ScanOptions cancelled = alone;
+            cancelled.decode_threads = threads;
+            std::atomic<bool> cancel{false};
+            cancelled.progress_callback = [&](const RecoveryProgress& p) {
+                if (p.phase == "Scanning..." && p.percent > 40) cancel = true;
+            };
+            cancelled.is_cancelled = [&] { return cancel.load(); };
+            EXPECT_THROW(scan_interleaved(data, *reference, info, cancelled), RecoveryCancelled) << threads;
         }
     }
 }
