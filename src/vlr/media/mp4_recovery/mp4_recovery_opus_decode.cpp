@@ -96,22 +96,34 @@ int count_zero_crossings(std::span<const double> row) {
 
 namespace {
 
-// A real-input transform of one length with its buffers, planned once per thread and length: the
-// trial decodes meet only a few packet lengths, and planning costs more than the transform.
+// The plan of a real-input transform of one length, made once for the process and kept for its
+// lifetime: the trial decodes meet only a few packet lengths, and planning costs more than the
+// transform. Every thread executes it on buffers of its own (FFTW's execution with other arrays of
+// the same alignment is thread-safe; planning is not). Null when it could not be made.
+fftw_plan shared_plan(std::size_t length) {
+    static auto* const plans = new std::map<std::size_t, fftw_plan>();  // under the planner lock
+    std::lock_guard lock(fftw_planner_mutex());
+    const auto found = plans->find(length);
+    if (found != plans->end()) return found->second;
+    auto* in = static_cast<double*>(fftw_malloc(sizeof(double) * length));
+    auto* out = static_cast<fftw_complex*>(fftw_malloc(sizeof(fftw_complex) * (length / 2 + 1)));
+    fftw_plan plan = nullptr;
+    if (in != nullptr && out != nullptr) plan = fftw_plan_dft_r2c_1d(static_cast<int>(length), in, out, FFTW_ESTIMATE);
+    fftw_free(in);
+    fftw_free(out);
+    plans->emplace(length, plan);
+    return plan;
+}
+
+// A thread's buffers for the transform of one length.
 class CachedTransform {
 public:
     explicit CachedTransform(std::size_t length)
         : in_(static_cast<double*>(fftw_malloc(sizeof(double) * length))),
           out_(static_cast<fftw_complex*>(fftw_malloc(sizeof(fftw_complex) * (length / 2 + 1)))) {
-        if (in_ == nullptr || out_ == nullptr) return;
-        std::lock_guard lock(fftw_planner_mutex());
-        plan_ = fftw_plan_dft_r2c_1d(static_cast<int>(length), in_, out_, FFTW_ESTIMATE);
+        if (in_ != nullptr && out_ != nullptr) plan_ = shared_plan(length);
     }
     ~CachedTransform() {
-        if (plan_ != nullptr) {
-            std::lock_guard lock(fftw_planner_mutex());
-            fftw_destroy_plan(plan_);
-        }
         fftw_free(in_);
         fftw_free(out_);
     }
@@ -123,14 +135,14 @@ public:
     const fftw_complex* run(std::span<const T> row) {
         if (plan_ == nullptr) return nullptr;
         std::copy(row.begin(), row.end(), in_);
-        fftw_execute(plan_);
+        fftw_execute_dft_r2c(plan_, in_, out_);
         return out_;
     }
 
 private:
     double* in_;
     fftw_complex* out_;
-    fftw_plan plan_ = nullptr;
+    fftw_plan plan_ = nullptr;  // shared, not owned
 };
 
 CachedTransform& transform_of_length(std::size_t length) {
