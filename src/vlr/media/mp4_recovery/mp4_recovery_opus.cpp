@@ -333,21 +333,40 @@ std::optional<OpusPartition> _resolve_trivial_gap(const OpusGap& gap) {
 
 namespace {
 
-double size_consistency_penalty(const OpusGap& gap, const OpusPartition& packets) {
-    std::map<TrackId, std::vector<double>> sizes;
-    for (std::size_t i = 0; i < packets.size(); ++i) {
-        sizes[gap.slot_track(i)].push_back(static_cast<double>(packets[i]->size()));
+// The tracks of the gap's first `count` packet slots.
+std::vector<TrackId> slot_tracks(const OpusGap& gap, std::size_t count) {
+    std::vector<TrackId> tracks;
+    tracks.reserve(count);
+    for (TrackId t : gap.pattern) {
+        if (tracks.size() == count) break;
+        if (t != END_OF_GAP) tracks.push_back(t);
     }
+    tracks.resize(count, gap.track_id);
+    return tracks;
+}
+
+// The sizes grouped by track in ascending track order, each group in slot order.
+double size_consistency_penalty(const std::vector<TrackId>& tracks, const OpusPartition& packets) {
+    std::vector<std::pair<TrackId, double>> sizes(packets.size());
+    for (std::size_t i = 0; i < packets.size(); ++i) sizes[i] = {tracks[i], static_cast<double>(packets[i]->size())};
+    std::stable_sort(sizes.begin(), sizes.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     double sum_cv2 = 0.0;
-    for (const auto& [track, list] : sizes) {
-        if (list.size() < 2) continue;
-        const double mean = std::accumulate(list.begin(), list.end(), 0.0) / static_cast<double>(list.size());
-        if (!(mean > 0.0)) continue;
-        double var = 0.0;
-        for (double s : list) var += (s - mean) * (s - mean);
-        var /= static_cast<double>(list.size());
-        const double cv = std::sqrt(var) / mean;
-        sum_cv2 += cv * cv;
+    for (auto begin = sizes.begin(); begin != sizes.end();) {
+        const auto end = std::find_if(begin, sizes.end(), [&](const auto& e) { return e.first != begin->first; });
+        const auto n = static_cast<double>(end - begin);
+        if (end - begin >= 2) {
+            double total = 0.0;
+            for (auto it = begin; it != end; ++it) total += it->second;
+            const double mean = total / n;
+            if (mean > 0.0) {
+                double var = 0.0;
+                for (auto it = begin; it != end; ++it) var += (it->second - mean) * (it->second - mean);
+                var /= n;
+                const double cv = std::sqrt(var) / mean;
+                sum_cv2 += cv * cv;
+            }
+        }
+        begin = end;
     }
     return VARIANCE_WEIGHT * sum_cv2;
 }
@@ -385,11 +404,12 @@ OpusPartition chain_packets(const OpusGap& gap, const std::vector<std::vector<Ch
 // the stream, rarely scores like the others); otherwise it is no audio (the bytes of a video frame
 // cut off by the end of the data) and is dropped.
 std::optional<OpusPartition> close_open_gap(OpusGap& gap, const std::vector<std::vector<ChainNode>>& levels) {
+    const std::vector<TrackId> tracks = slot_tracks(gap, levels.size());
     std::vector<std::pair<double, OpusPartition>> partitions;
     for (std::size_t level = 0; level < levels.size(); ++level) {
         for (const ChainNode& leaf : levels[level]) {
             OpusPartition packets = chain_packets(gap, levels, level, leaf);
-            partitions.emplace_back(leaf.score - size_consistency_penalty(gap, packets), std::move(packets));
+            partitions.emplace_back(leaf.score - size_consistency_penalty(tracks, packets), std::move(packets));
         }
     }
     if (partitions.empty()) partitions.emplace_back(0.0, OpusPartition{});
@@ -450,14 +470,17 @@ std::optional<OpusPartition> _find_best_partition(OpusGap& gap,
     std::int64_t widest = 0;
     for (int k = 0; k < n; ++k) {
         const auto& list = gap.candidates[static_cast<std::size_t>(k)];
-        std::unordered_map<std::int64_t, std::vector<std::int32_t>> by_start;
-        for (std::size_t j = 0; j < list.size(); ++j)
-            by_start[list[j].start_pos].push_back(static_cast<std::int32_t>(j));
+        // The slot's candidates by start, each start's in list order.
+        std::vector<std::pair<std::int64_t, std::int32_t>> by_start(list.size());
+        for (std::size_t j = 0; j < list.size(); ++j) by_start[j] = {list[j].start_pos, static_cast<std::int32_t>(j)};
+        std::stable_sort(by_start.begin(), by_start.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
         std::vector<ChainNode> next;
         auto extend = [&](std::int64_t from, std::int32_t parent, double base) {
-            const auto it = by_start.find(from);
-            if (it == by_start.end()) return;
-            for (std::int32_t j : it->second) {
+            const auto first = std::lower_bound(by_start.begin(), by_start.end(), from,
+                                                [](const auto& e, std::int64_t v) { return e.first < v; });
+            for (auto it = first; it != by_start.end() && it->first == from; ++it) {
+                const std::int32_t j = it->second;
                 const OpusCandidate& c = list[static_cast<std::size_t>(j)];
                 // The chains of an open-count gap are made of true packets only, each counted by
                 // how much it beats an even chance of being one.
@@ -506,6 +529,7 @@ std::optional<OpusPartition> _find_best_partition(OpusGap& gap,
     }
     if (gap.open_count) return close_open_gap(gap, levels);
 
+    const std::vector<TrackId> tracks = slot_tracks(gap, levels.size());
     std::vector<std::pair<double, OpusPartition>> partitions;
     for (std::size_t level = 0; level < levels.size(); ++level) {
         const auto& list = gap.candidates[level];
@@ -515,7 +539,7 @@ std::optional<OpusPartition> _find_best_partition(OpusGap& gap,
             // The base score summed in slot order from 0.0, as the chain was built.
             double base = 0.0;
             for (const OpusCandidate* c : packets) base += c->score;
-            partitions.emplace_back(base - size_consistency_penalty(gap, packets), std::move(packets));
+            partitions.emplace_back(base - size_consistency_penalty(tracks, packets), std::move(packets));
         }
     }
     if (partitions.empty()) return std::nullopt;
