@@ -343,6 +343,14 @@ public:
         std::stable_sort(gaps_.begin(), gaps_.end(),
                          [](const OpusGap& a, const OpusGap& b) { return a.start_pos < b.start_pos; });
         for (const OpusGap& gap : gaps_) {
+            // A gap that no run of candidate packets fills (bytes of no Opus packet inside it, such
+            // as a stretch the recorder never wrote) gives no audio: the log says which bytes.
+            if (!gap.resolved && !gap.open_count) {
+                splicora::logging::print_diagnostic("[scan] The audio from position " + std::to_string(gap.start_pos) +
+                                                    " to " + std::to_string(gap.end_pos) + " could not be read as " +
+                                                    std::to_string(gap.expected_packets) +
+                                                    " Opus packets: it is left out");
+            }
             if (!gap.resolved || !gap.chosen_packets) continue;
             for (std::size_t i = 0; i < gap.chosen_packets->size(); ++i) {
                 const OpusCandidate* packet = (*gap.chosen_packets)[i];

@@ -317,6 +317,30 @@ TEST(ScanOpusDecodes, GiveTheSameScanOnOneThreadAndOnMany) {
             many.decode_threads = threads;
             EXPECT_EQ(scan_shape(data, scan_interleaved(data, *reference, info, many)), expected) << threads;
         }
+        // Zeros between two packets of one gap, as a recorder leaves a stretch it never wrote: that
+        // gap's audio is left out and the log says which bytes; the scan goes on after it.
+        std::size_t split = 0;
+        const auto& packets = expected.audio[0];
+        for (std::size_t i = packets.size() / 2; i + 1 < packets.size() && split == 0; ++i) {
+            if (packets[i].first + static_cast<std::int64_t>(packets[i].second) == packets[i + 1].first) split = i + 1;
+        }
+        ASSERT_GT(split, 0u);
+        const auto at = static_cast<std::size_t>(packets[split].first);
+        ByteString damaged(data.begin(), data.end());
+        damaged.insert(damaged.begin() + static_cast<std::ptrdiff_t>(at), 4096, 0);
+        testing::internal::CaptureStdout();
+        const ScanShape with_zeros = scan_shape(damaged, scan_interleaved(damaged, *reference, info, alone));
+        const std::string log = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(with_zeros.video.size(), expected.video.size());
+        EXPECT_LT(with_zeros.audio[0].size(), packets.size());
+        EXPECT_GE(with_zeros.audio[0].size(), packets.size() - 8);
+        const auto line = log.find("[scan] The audio from position ");
+        ASSERT_NE(line, std::string::npos) << log;
+        const std::int64_t from = std::stoll(log.substr(line + 31));
+        EXPECT_LE(from, static_cast<std::int64_t>(at));
+        EXPECT_GT(from, static_cast<std::int64_t>(at) - 1500);
+        EXPECT_NE(log.find(" Opus packets: it is left out", line), std::string::npos);
+
         // Cancelled halfway through the pass, while the helpers decode.
         for (const int threads : {1, 6}) {
             ScanOptions cancelled = alone;
