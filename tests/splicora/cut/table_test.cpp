@@ -210,12 +210,9 @@ std::vector<Case> cases() {
         {"h264_flv", {".mp4"}},
         {"mpeg4_bframes_avi", {".avi", ".mkv"}},
         {"h264_phone_mp4", {".mp4"}},
-        // Not into Matroska in keyframe-aware mode: the file then starts with a re-encoded piece
-        // (no reordering), Matroska carries no decoding times, and FFmpeg's decoder, reading it back,
-        // widens its reorder buffer only at the copied group's IDR picture and drops that group's
-        // pictures whose order counts lie below the piece's last as out of order ("no picture ooo").
-        // The same packets decode whole as raw H.264 or remuxed to MPEG-TS.
-        {"h264_mbaff_ts", {".ts", ".mp4"}},
+        // Into Matroska the file starts with a re-encoded piece, and a reader learns how far the
+        // pictures are reordered only from the stream itself.
+        {"h264_mbaff_ts", {".ts", ".mp4", ".mkv"}},
         {"mpeg2_interlaced_ts", {".ts"}},
         {"hevc_open_ts", {".ts", ".mp4"}},
         {"hevc_open_short_poc_mkv", {".mkv"}},
