@@ -331,30 +331,43 @@ CutOutcome splicora_cut(const MediaContainer& media_container, const std::vector
     auto cancelled = [&]() { return cancel_object && cancel_object->cancelled.load(); };
 
     const auto adjusted = make_adjusted_segment_times(positive_segments, media_container);
-    auto cut_segments = make_cut_segments(media_container, adjusted, video_settings.mode == VideoExportMode::KEYFRAMES);
-    if (video_settings.mode == VideoExportMode::RECODE)
-        for (auto& c : cut_segments) c.require_recode = true;
+    const bool keyframe_mode = video_settings.mode == VideoExportMode::KEYFRAMES;
 
-    std::vector<std::pair<std::string, TimeRange>> output_files;
+    // One output file per entry: its path, the ranges it holds and its cut segments. In segment
+    // mode every file is planned from its own range alone, so that it holds everything that range
+    // needs: a group of pictures two ranges share goes into both files (whole, at keyframes only),
+    // where one plan for the run would give it to the earlier file and leave the later file
+    // without the start of its range, or without any picture when the range lies in that group.
+    struct OutputFile {
+        std::string target;
+        std::vector<TimeRange> ranges;
+        std::vector<CutSegment> cut_segments;
+    };
+    std::vector<OutputFile> output_files;
     if (!segment_mode) {
         if (adjusted.empty()) throw std::runtime_error(NO_SEGMENTS);
-        output_files.emplace_back(out_path, adjusted.back());
+        output_files.push_back({out_path, adjusted, make_cut_segments(media_container, adjusted, keyframe_mode)});
     } else {
-        for (std::size_t i = 0; i < adjusted.size(); ++i)
-            output_files.emplace_back(segment_output_path(out_path, i, adjusted.size()), adjusted[i]);
+        for (std::size_t i = 0; i < adjusted.size(); ++i) {
+            std::vector<TimeRange> own = {adjusted[i]};
+            auto pieces = make_cut_segments(media_container, own, keyframe_mode);
+            output_files.push_back(
+                {segment_output_path(out_path, i, adjusted.size()), std::move(own), std::move(pieces)});
+        }
     }
-    for (const auto& [path, range] : output_files) {
-        if (same_file(path, media_container.path)) throw std::runtime_error(OUTPUT_IS_SOURCE + path);
+    std::size_t total_segments = 0;
+    for (auto& file : output_files) {
+        if (same_file(file.target, media_container.path)) throw std::runtime_error(OUTPUT_IS_SOURCE + file.target);
+        if (video_settings.mode == VideoExportMode::RECODE)
+            for (auto& c : file.cut_segments) c.require_recode = true;
+        total_segments += file.cut_segments.size();
     }
 
+    // Counted across all files of the run.
     std::size_t previously_done_segments = 0;
-    std::size_t output_number = 0;
-    for (const auto& [target, closing_range] : output_files) {
+    for (const auto& [target, file_ranges, cut_segments] : output_files) {
         if (cancelled()) return CutOutcome::CANCELLED;
         remove_stale_partials(fs::path(target).parent_path());
-        const std::vector<TimeRange> file_ranges =
-            segment_mode ? std::vector<TimeRange>{adjusted[output_number]} : adjusted;
-        ++output_number;
         const fs::path temp = partial_path_beside(target);
         const std::string ext = lower(fs::path(target).extension().string());
         // ".ps" names no muxer of its own: it is an MPEG program stream.
@@ -447,7 +460,7 @@ CutOutcome splicora_cut(const MediaContainer& media_container, const std::vector
 
             if (output.get()->nb_streams == 0) throw std::runtime_error(NO_STREAMS + target);
             output.write_header({{"max_interleave_delta", "0"}});
-            if (progress) progress->emit(static_cast<long long>(cut_segments.size()) * steps);
+            if (progress) progress->emit(static_cast<long long>(total_segments) * steps);
             // Inside a re-encoded piece: the steps done of the piece begun last, each value once.
             long long piece_base = 0;
             long long last_emitted = -1;
@@ -471,10 +484,8 @@ CutOutcome splicora_cut(const MediaContainer& media_container, const std::vector
                     ++packets_per_stream[static_cast<std::size_t>(pkt->stream_index)];
                 output.mux(std::move(pkt));
             };
-            for (std::size_t ci = previously_done_segments; ci < cut_segments.size(); ++ci) {
-                const CutSegment& c = cut_segments[ci];
+            for (const CutSegment& c : cut_segments) {
                 throw_if_cancelled(cancel_object);
-                if (c.start_time >= closing_range.second) break;
                 piece_base = static_cast<long long>(previously_done_segments) * steps;
                 last_emitted = piece_base;
                 if (progress) progress->emit(piece_base);

@@ -99,7 +99,9 @@ struct CutOptions {
 enum class CutOutcome { COMPLETED, CANCELLED };
 
 // Runs one export on the calling thread. Each output is written to a temporary file beside the
-// target and renamed when complete; failed or cancelled outputs leave no file. The streams go out in
+// target and renamed when complete; failed or cancelled outputs leave no file. In segment mode each
+// file holds what an export of its range alone would hold: a group of pictures that two ranges
+// share is written into both files. The streams go out in
 // this order: video, the audio tracks (source order), the external generators' streams, the
 // source's subtitle tracks (text subtitles converted where the container needs another format).
 // Nothing chosen is ever left out: a stream the container cannot carry, or a video or audio stream

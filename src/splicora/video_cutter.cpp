@@ -651,8 +651,17 @@ void VideoCutter::ensure_enc_codec(const CutSegment& piece) {
     // Pieces are coded without B-frames, except for MPEG-4 part 2 sources that have them: the
     // decoder of such a stream delays every picture by one (the stream header says so), and a piece
     // coded for no delay would make it show one picture twice where the copied pictures begin.
+    // Interlaced H.264 with reordering gets one too, so that its pieces declare reordering in their
+    // sequence header as the copied groups do: a piece coded without, at the start of a file that
+    // carries no decoding times (Matroska), leaves FFmpeg's decoder without a reorder buffer until
+    // the copied group's header asks for one, and for interlaced pictures (whose order counts are
+    // coded, not derived from frame numbers) it then drops the copied pictures whose order counts
+    // lie below the piece's last as out of order.
     const bool delayed_mpeg4 = codec && codec->id == AV_CODEC_ID_MPEG4 && in_stream_->codecpar->video_delay > 0;
-    ctx->max_b_frames = delayed_mpeg4 ? 1 : 0;
+    const bool reordered_interlaced_h264 = codec && codec->id == AV_CODEC_ID_H264 &&
+                                           is_interlaced(in_stream_->codecpar->field_order) &&
+                                           in_stream_->codecpar->video_delay > 0;
+    ctx->max_b_frames = delayed_mpeg4 || reordered_interlaced_h264 ? 1 : 0;
     ctx->width = muxing->width;
     ctx->height = muxing->height;
     ctx->pix_fmt = static_cast<AVPixelFormat>(muxing->format);

@@ -87,19 +87,26 @@ TEST(EngineRun, SegmentModeWritesOneFilePerRange) {
     EXPECT_EQ(stats["remuxed_packets"], 30);
 }
 
-TEST(EngineRun, KeyframeModeSegmentWritesSharedGroupOnce) {
+TEST(EngineRun, KeyframeModeSegmentWritesSharedGroupIntoBothFiles) {
     const fs::path source = h264_source();
     MediaContainer mc(source.string());
     const fs::path dir = vlr::test::scratch_dir("cut_keyframes_segments");
-    // Both ranges touch group 2 (2-3 s): it goes only into the first file.
+    // Both ranges touch group 2 (2-3 s): each file holds it, the second one from its keyframe on.
     const std::vector<TimeRange> ranges = {{F(1, 2), F(21, 10)}, {F(27, 10), F(4)}};
+    Recorder progress;
     splicora_cut(mc, ranges, (dir / "clip.mkv").string(),
-                 {.video_settings = VideoSettings{VideoExportMode::KEYFRAMES, VideoExportQuality::NORMAL},
+                 {.progress = &progress,
+                  .video_settings = VideoSettings{VideoExportMode::KEYFRAMES, VideoExportQuality::NORMAL},
                   .segment_mode = true});
     ASSERT_TRUE(fs::exists(dir / "clip1.mkv"));
     ASSERT_TRUE(fs::exists(dir / "clip2.mkv"));
+    EXPECT_EQ(decode_errors(dir / "clip1.mkv"), "");
+    EXPECT_EQ(decode_errors(dir / "clip2.mkv"), "");
     EXPECT_EQ(decoded_frame_count(dir / "clip1.mkv", "v"), 90);
-    EXPECT_EQ(decoded_frame_count(dir / "clip2.mkv", "v"), 30);
+    EXPECT_EQ(decoded_frame_count(dir / "clip2.mkv", "v"), 60);
+    // Groups 0, 1, 2 | 2, 3: five pieces, counted across the files.
+    const std::vector<long long> want_progress = {5, 0, 1, 2, 3, 5, 3, 4, 5};
+    EXPECT_EQ(progress.values, want_progress);
     EXPECT_EQ(stream_count(dir / "clip1.mkv", "a"), 0);  // no audio plan: no audio streams
     EXPECT_EQ(format_tag(dir / "clip1.mkv", "ENCODED_BY"), "Vellaro 2.0.3");
 }

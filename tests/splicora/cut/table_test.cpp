@@ -12,7 +12,10 @@
 #include <iterator>
 #include <limits>
 #include <map>
+#include <memory>
+#include <optional>
 #include <ostream>
+#include <set>
 #include <tuple>
 
 extern "C" {
@@ -41,11 +44,13 @@ std::vector<std::string> join(std::vector<std::vector<std::string>> parts) {
 }
 const std::vector<std::string> VIDEO = {"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=30:duration=3"};
 const std::vector<std::string> AUDIO = {"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000:duration=3"};
-std::vector<std::string> x264(bool open_gop, int keyint = 15) {
+const std::vector<std::string> VIDEO_10S = {"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=30:duration=10"};
+const std::vector<std::string> AUDIO_10S = {"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000:duration=10"};
+std::vector<std::string> x264(bool open_gop, int keyint = 15, int bframes = 3) {
     const std::string k = std::to_string(keyint);
     return {"-c:v",         "libx264",
             "-pix_fmt",     "yuv420p",
-            "-bf",          "3",
+            "-bf",          std::to_string(bframes),
             "-x264-params", "keyint=" + k + ":min-keyint=" + k + ":scenecut=0" + (open_gop ? ":open-gop=1" : "")};
 }
 std::vector<std::string> x265(bool open_gop) {
@@ -164,6 +169,11 @@ const std::vector<Source>& sources() {
                AUDIO,
                {"-c:v", "libvpx-vp9", "-g", "15", "-keyint_min", "15", "-deadline", "realtime", "-cpu-used", "8",
                 "-b:v", "400k", "-c:a", "libopus"}})},
+        // Ten seconds in two-second groups, without and with B-frames (closed and open groups).
+        {"h264_10s_mp4", "table_h264_10s.mp4", join({VIDEO_10S, AUDIO_10S, x264(false, 60, 0), AAC})},
+        {"h264_10s_bframes_mp4", "table_h264_10s_bframes.mp4", join({VIDEO_10S, AUDIO_10S, x264(false, 60), AAC})},
+        {"h264_10s_bframes_ts", "table_h264_10s_bframes.ts", join({VIDEO_10S, AUDIO_10S, x264(false, 60), AAC})},
+        {"h264_10s_open_ts", "table_h264_10s_open.ts", join({VIDEO_10S, AUDIO_10S, x264(true, 60), AAC})},
         {"av1_mkv", "table_av1.mkv",
          join({{"-f", "lavfi", "-i", "testsrc2=size=64x48:rate=30:duration=3"},
                AUDIO,
@@ -200,12 +210,9 @@ std::vector<Case> cases() {
         {"h264_flv", {".mp4"}},
         {"mpeg4_bframes_avi", {".avi", ".mkv"}},
         {"h264_phone_mp4", {".mp4"}},
-        // Not into Matroska in keyframe-aware mode: the file then starts with a re-encoded piece
-        // (no reordering), Matroska carries no decoding times, and FFmpeg's decoder, reading it back,
-        // widens its reorder buffer only at the copied group's IDR picture and drops that group's
-        // pictures whose order counts lie below the piece's last as out of order ("no picture ooo").
-        // The same packets decode whole as raw H.264 or remuxed to MPEG-TS.
-        {"h264_mbaff_ts", {".ts", ".mp4"}},
+        // Into Matroska the file starts with a re-encoded piece, and a reader learns how far the
+        // pictures are reordered only from the stream itself.
+        {"h264_mbaff_ts", {".ts", ".mp4", ".mkv"}},
         {"mpeg2_interlaced_ts", {".ts"}},
         {"hevc_open_ts", {".ts", ".mp4"}},
         {"hevc_open_short_poc_mkv", {".mkv"}},
@@ -333,30 +340,40 @@ Expectation expectation(const MediaContainer& mc, VideoExportMode mode, const st
     return e;
 }
 
-// One export of a table case with the given kept ranges, and every check on what it wrote.
-void check_export(const Case& c, const std::vector<TimeRange>& ranges, const std::string& tag,
-                  std::size_t min_groups = 6) {
+// Every check on a file written from `source` for the kept ranges; the re-encoded pictures are
+// counted when the video cutter's counters of that file are given.
+// With `copied_packets`, every picture of the source in the copied spans must be in the file
+// unchanged, at least that many of them, and every group of the source copied whole must be in the
+// file packet for packet, in one run.
+void check_output(const Case& c, const fs::path& source, const MediaContainer& mc, const fs::path& out,
+                  const std::vector<TimeRange>& ranges, const std::map<std::string, long long>* stats,
+                  std::optional<std::size_t> copied_packets = std::nullopt) {
+    SCOPED_TRACE(out.filename().string());
     const Source& src = sources()[static_cast<std::size_t>(c.source)];
-    const fs::path source = make_source(src);
-    ASSERT_FALSE(source.empty());
-    MediaContainer mc(source.string());
-    ASSERT_NE(mc.video_stream, nullptr);
-    ASSERT_GE(mc.gops.size(), min_groups);  // MPEG-2 ends on a one-picture group
-    const fs::path dir = vlr::test::scratch_dir(tag + case_name({c, 0}));
-    const fs::path out = dir / ("out" + c.out_ext);
-    AudioExportInfo audio;
-    audio.output_tracks.push_back(AudioExportSettings{"passthru"});
-    std::map<std::string, long long> stats;
-    EXPECT_EQ(splicora_cut(mc, ranges, out.string(),
-                           {.audio_export_info = &audio,
-                            .log_level = "error",
-                            .video_settings = VideoSettings{c.mode, VideoExportQuality::NORMAL},
-                            .stats_out = &stats}),
-              CutOutcome::COMPLETED);
     ASSERT_TRUE(fs::exists(out));
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
-
     const Expectation want = expectation(mc, c.mode, ranges);
+    if (copied_packets) {
+        const auto out_packets = video_packets(out);
+        std::set<std::string> written;
+        for (const auto& p : out_packets) written.insert(p.picture_hash);
+        auto is_copied = [&](const VideoPacket& p) {
+            const double local = p.time - mc.start_time.to_double();
+            return std::any_of(want.copied.begin(), want.copied.end(), [&](const auto& span) {
+                return local >= span.first - 1e-6 && local < span.second - 1e-6;
+            });
+        };
+        std::size_t found = 0;
+        for (const auto& gop : gops_of(video_packets(source))) {
+            for (const auto& p : gop) {
+                if (!is_copied(p)) continue;
+                ++found;
+                EXPECT_TRUE(written.count(p.picture_hash)) << "picture at " << p.time << " not copied unchanged";
+            }
+            if (std::all_of(gop.begin(), gop.end(), is_copied))
+                EXPECT_TRUE(contains_run(out_packets, gop)) << "group at " << gop.front().time << " not in one run";
+        }
+        EXPECT_GE(found, *copied_packets);
+    }
     EXPECT_EQ(decode_errors(out), "");
     EXPECT_EQ(decoded_frame_count(out, "v"), want.frames);
     EXPECT_EQ(video_timestamp_faults(out), "");
@@ -377,7 +394,13 @@ void check_export(const Case& c, const std::vector<TimeRange>& ranges, const std
         for (const auto& [s, e] : want.copied)
             if (local >= s - 1e-9 && local < e - 1e-9) ++copied_frames;
     }
-    EXPECT_EQ(stats["recoded_frames"] + stats["hybrid_recode_leading_frames"], want.frames - copied_frames);
+    if (stats) {
+        auto counter = [&](const std::string& key) {
+            const auto it = stats->find(key);
+            return it == stats->end() ? 0LL : it->second;
+        };
+        EXPECT_EQ(counter("recoded_frames") + counter("hybrid_recode_leading_frames"), want.frames - copied_frames);
+    }
 
     const auto matches = compare_frames(out, source, want.kept);
     ASSERT_TRUE(matches.has_value()) << "pictures do not line up with the source's";
@@ -408,6 +431,43 @@ void check_export(const Case& c, const std::vector<TimeRange>& ranges, const std
     ASSERT_TRUE(v && a);
     const double audio_frame = 1152.0 / 48000.0;  // the longest frame of these sources (MP2)
     EXPECT_NEAR(*a, *v, 2 * audio_frame + 1e-3) << "audio out of step with the video";
+}
+
+struct Export {
+    fs::path source;
+    std::unique_ptr<MediaContainer> mc;
+    fs::path dir;
+    std::map<std::string, long long> stats;
+};
+
+// Exports a table case with the given kept ranges into `dir`/out.EXT (in segment mode its numbered
+// files), with the source's first audio track copied.
+void run_export(const Case& c, const std::vector<TimeRange>& ranges, const std::string& tag, std::size_t min_groups,
+                bool segment_mode, Export& e) {
+    e.source = make_source(sources()[static_cast<std::size_t>(c.source)]);
+    ASSERT_FALSE(e.source.empty());
+    e.mc = std::make_unique<MediaContainer>(e.source.string());
+    ASSERT_NE(e.mc->video_stream, nullptr);
+    ASSERT_GE(e.mc->gops.size(), min_groups);  // MPEG-2 ends on a one-picture group
+    e.dir = vlr::test::scratch_dir(tag + case_name({c, 0}));
+    AudioExportInfo audio;
+    audio.output_tracks.push_back(AudioExportSettings{"passthru"});
+    EXPECT_EQ(splicora_cut(*e.mc, ranges, (e.dir / ("out" + c.out_ext)).string(),
+                           {.audio_export_info = &audio,
+                            .log_level = "error",
+                            .video_settings = VideoSettings{c.mode, VideoExportQuality::NORMAL},
+                            .segment_mode = segment_mode,
+                            .stats_out = &e.stats}),
+              CutOutcome::COMPLETED);
+}
+
+// One export of a table case with the given kept ranges, and every check on what it wrote.
+void check_export(const Case& c, const std::vector<TimeRange>& ranges, const std::string& tag,
+                  std::size_t min_groups = 6) {
+    Export e;
+    ASSERT_NO_FATAL_FAILURE(run_export(c, ranges, tag, min_groups, false, e));
+    EXPECT_EQ(std::distance(fs::directory_iterator(e.dir), fs::directory_iterator()), 1);
+    check_output(c, e.source, *e.mc, e.dir / ("out" + c.out_ext), ranges, &e.stats);
 }
 
 class EngineTable : public ::testing::TestWithParam<Case> {};
@@ -522,6 +582,71 @@ std::vector<Case> x265_defaults_cases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, X265Defaults, ::testing::ValuesIn(x265_defaults_cases()), case_name);
+
+// Segment mode: one file per kept range, each holding what an export of its range alone holds
+// (at keyframes only, every group the range overlaps, so a group two ranges share goes into both
+// files). Ten seconds in two-second groups; the ranges start and end inside groups.
+struct SegmentRanges {
+    std::string name;
+    std::vector<TimeRange> ranges;
+};
+const std::vector<SegmentRanges>& segment_range_sets() {
+    static const std::vector<SegmentRanges> all = {
+        // Each range from inside one group to inside the next; no group shared.
+        {"apart",
+         {{Fraction(3, 2), Fraction(7, 2)}, {Fraction(11, 2), Fraction(15, 2)}, {Fraction(17, 2), Fraction(10)}}},
+        // Two ranges inside one group.
+        {"one_group", {{Fraction(9, 2), Fraction(5)}, {Fraction(53, 10), Fraction(29, 5)}}},
+        // The second range starts in the group where the first ends.
+        {"shared_group", {{Fraction(3, 2), Fraction(3)}, {Fraction(17, 5), Fraction(13, 2)}}},
+    };
+    return all;
+}
+
+using SegmentCase = std::tuple<Case, std::size_t>;
+
+std::vector<SegmentCase> segment_cases() {
+    std::vector<SegmentCase> out;
+    for (const auto& [name, ext] : std::vector<std::pair<std::string, std::string>>{{"h264_10s_mp4", ".mp4"},
+                                                                                    {"h264_10s_bframes_mp4", ".mp4"},
+                                                                                    {"h264_10s_bframes_ts", ".ts"},
+                                                                                    {"h264_10s_open_ts", ".ts"}}) {
+        int index = 0;
+        while (sources()[static_cast<std::size_t>(index)].name != name) ++index;
+        for (const auto mode : {VideoExportMode::SPLICORA, VideoExportMode::KEYFRAMES})
+            for (std::size_t r = 0; r < segment_range_sets().size(); ++r) out.emplace_back(Case{index, ext, mode}, r);
+    }
+    return out;
+}
+
+std::string segment_case_name(const ::testing::TestParamInfo<SegmentCase>& info) {
+    const auto& [c, r] = info.param;
+    return case_name({c, 0}) + "_" + segment_range_sets()[r].name;
+}
+
+class SegmentFiles : public ::testing::TestWithParam<SegmentCase> {};
+
+TEST_P(SegmentFiles, EachFileHoldsItsRangeAlone) {
+    const auto& [c, r] = GetParam();
+    const std::vector<TimeRange>& ranges = segment_range_sets()[r].ranges;
+    Export e;
+    ASSERT_NO_FATAL_FAILURE(run_export(c, ranges, "segments_" + segment_range_sets()[r].name + "_", 5, true, e));
+    EXPECT_EQ(static_cast<std::size_t>(std::distance(fs::directory_iterator(e.dir), fs::directory_iterator())),
+              ranges.size());
+    for (std::size_t i = 0; i < ranges.size(); ++i) {
+        const fs::path out = segment_output_path((e.dir / ("out" + c.out_ext)).string(), i, ranges.size());
+        // The counters are those of the last file.
+        // At keyframes only, each file holds at least a group's worth of copied pictures. Open
+        // groups copied behind a cut are restarted (an IDR picture, frame numbers from 0): the
+        // same pictures in other slice headers, so only their decoded pictures are compared.
+        std::optional<std::size_t> copied_packets;
+        if (sources()[static_cast<std::size_t>(c.source)].name.find("_open") == std::string::npos)
+            copied_packets = c.mode == VideoExportMode::KEYFRAMES ? 50 : 0;
+        check_output(c, e.source, *e.mc, out, {ranges[i]}, i + 1 == ranges.size() ? &e.stats : nullptr, copied_packets);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, SegmentFiles, ::testing::ValuesIn(segment_cases()), segment_case_name);
 
 }  // namespace
 }  // namespace splicora

@@ -461,15 +461,24 @@ std::string ExportFormModel::keyframe_mode_notice() const {
     // A join cuts every file at the exact frames: no cut stays in, the pictures beside it are
     // re-encoded.
     if (is_join()) return JOIN_KEYFRAMES_NOTICE;
-    const KeyframeCutsKept kept = cuts_kept_whole_by_keyframes(*media_container_, calculate_positive_segments());
+    const std::vector<KeptSegment> parts = calculate_positive_segments();
+    const KeyframeCutsKept kept = cuts_kept_whole_by_keyframes(*media_container_, parts);
     if (kept.cuts == 0) return {};
     const bool one = kept.cuts == 1;
     std::string notice = "\u201cKeyframes only\u201d keeps every kept frame, so " + std::to_string(kept.cuts) +
                          (one ? " cut" : " cuts") + " with no whole group of pictures inside " +
                          (one ? "stays" : "stay") + " in the export (" + seconds_text(kept.seconds) + ")";
-    if (kept.added > kept.seconds)
+    if (state.segment_mode) {
+        // Each file holds every group its own part overlaps, so a group two parts share is in both.
+        Fraction added(0);
+        for (const auto& part : parts) added += cuts_kept_whole_by_keyframes(*media_container_, {part}).added;
+        if (added > kept.seconds)
+            notice += "; each file runs on to the keyframes around its part, so the files run " + seconds_text(added) +
+                      " longer than the edit";
+    } else if (kept.added > kept.seconds) {
         notice += "; with the other cuts' ends at keyframes the export runs " + seconds_text(kept.added) +
                   " longer than the edit";
+    }
     return notice + ". Choose \u201cSplicora (keep quality)\u201d to cut at the exact frames.";
 }
 

@@ -242,17 +242,21 @@ TEST(ExportFormChoices, KeyframesOnlyTellsWhichCutsStayIn) {
     add_form_checks(result, form);
     EXPECT_TRUE(result.is_valid);
     EXPECT_EQ(result.warnings, std::vector<std::string>{form.keyframe_mode_notice()});
-    // Segment mode copies the same groups: a group that holds a cut goes whole into the file of the
-    // kept part before it, so the files hold the kept frames and the cut's 25.
+    // In segment mode each file holds every group its own part overlaps: the group that holds the
+    // cut (2-4 s) goes whole into both files, so they hold the kept frames, the cut's 25 and the
+    // other part's 0.5 s beside it in each file (1.5 s each, as the notice says).
     const fs::path dir = vlr::test::scratch_dir("export_form_keyframe_segments");
     form.set_output_path((dir / "part_#.mp4").string());
     form.set_cuts(std::vector<std::pair<double, double>>{{2.5, 3.5}});
     const std::string one_file = form.keyframe_mode_notice();
-    form.toggle_segment_mode(true);
-    EXPECT_EQ(form.keyframe_mode_notice(), one_file);
-    EXPECT_NE(one_file.find("1 cut with no whole group of pictures inside stays in the export (1.0 s)"),
+    EXPECT_NE(one_file.find("1 cut with no whole group of pictures inside stays in the export (1.0 s). "),
               std::string::npos)
         << one_file;
+    form.toggle_segment_mode(true);
+    EXPECT_EQ(form.keyframe_mode_notice(),
+              "\u201cKeyframes only\u201d keeps every kept frame, so 1 cut with no whole group of pictures inside "
+              "stays in the export (1.0 s); each file runs on to the keyframes around its part, so the files run "
+              "3.0 s longer than the edit. Choose \u201cSplicora (keep quality)\u201d to cut at the exact frames.");
     const splicora::VideoSettings keyframes{VideoExportMode::KEYFRAMES, splicora::VideoExportQuality::NORMAL};
     ASSERT_EQ(splicora::splicora_cut(*media, form.calculate_positive_segments(), form.output_path(),
                                      {.video_settings = keyframes, .segment_mode = true}),
@@ -260,7 +264,7 @@ TEST(ExportFormChoices, KeyframesOnlyTellsWhichCutsStayIn) {
     std::size_t frames = 0;
     for (const char* name : {"part_1.mp4", "part_2.mp4"})
         frames += splicora::MediaContainer((dir / name).string()).video_frame_times().size();
-    EXPECT_EQ(frames, 125u + 25u);
+    EXPECT_EQ(frames, 125u + 75u);
     // A join cuts at the exact frames in this mode too, and says so.
     form.toggle_segment_mode(false);
     form.set_source_paths({media->path, media->path});
