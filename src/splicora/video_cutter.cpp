@@ -689,14 +689,18 @@ std::size_t VideoCutter::pictures_between(const Fraction& start, const Fraction&
     return static_cast<std::size_t>(std::lower_bound(first, times.end(), end) - first);
 }
 
+std::vector<CutSegment>::const_iterator VideoCutter::plan_piece_of(const CutSegment& piece) const {
+    return std::find_if(plan_.begin(), plan_.end(), [&](const CutSegment& c) {
+        return c.gop_index == piece.gop_index && c.end_time == piece.end_time;
+    });
+}
+
 // The encoder is drained before copied pictures (segment(), copy_prefix_segment) and by a hybrid
 // re-encode; re-encoded pieces that follow each other go through one encoder. A piece that starts
 // its group and ends inside it is the rest of the plan's piece of that group with the same end.
 std::size_t VideoCutter::pictures_until_drained(const CutSegment& piece) const {
     std::size_t pictures = pictures_between(piece.start_time, piece.end_time);
-    const auto at = std::find_if(plan_.begin(), plan_.end(), [&](const CutSegment& c) {
-        return c.gop_index == piece.gop_index && c.end_time == piece.end_time;
-    });
+    const auto at = plan_piece_of(piece);
     if (at == plan_.end()) return pictures;
     for (auto next = at + 1; next != plan_.end(); ++next) {
         if (!next->require_recode || copyable_prefix(*next) || should_hybrid_recode(*next)) break;
@@ -711,9 +715,7 @@ std::size_t VideoCutter::pictures_until_drained(const CutSegment& piece) const {
 // decoding time (packed MPEG-4 part 2 pictures, for one, share their packets).
 bool VideoCutter::may_stop_inside_group(const CutSegment& piece) const {
     if (in_codec_name_ != "h264" && in_codec_name_ != "hevc") return false;
-    const auto at = std::find_if(plan_.begin(), plan_.end(), [&](const CutSegment& c) {
-        return c.gop_index == piece.gop_index && c.end_time == piece.end_time;
-    });
+    const auto at = plan_piece_of(piece);
     if (at == plan_.end()) return false;
     const auto& gops = media_container_.gops;
     const auto& starts = media_container_.gop_start_times_pts_s;
@@ -1276,14 +1278,8 @@ PacketList VideoCutter::recode_segment(const CutSegment& s, PacketList* collect)
     if (s.gop_index > 0 && s.gop_index < static_cast<long long>(gops.size()) && gops[s.gop_index].needs_priming)
         priming = gops[s.gop_index - 1].start_dts;
     // The source pictures the piece keeps, for the progress inside it.
-    long long piece_pictures = 0;
-    long long piece_done = 0;
-    if (piece_progress_) {
-        const auto& ticks = media_container_.video_frame_times_pts;
-        const auto first = std::lower_bound(ticks.begin(), ticks.end(), (s.start_time / in_time_base_).ceil());
-        const auto last = std::lower_bound(first, ticks.end(), (s.end_time / in_time_base_).ceil());
-        piece_pictures = last - first;
-    }
+    const std::size_t piece_pictures = piece_progress_ ? pictures_between(s.start_time, s.end_time) : 0;
+    std::size_t piece_done = 0;
     if (can_skip_unreferenced_pictures()) skip_unreferenced_before_pts_ = (s.start_time / in_time_base_).ceil();
     stop_after_dts_ = last_needed_dts(s);
     struct SkipReset {

@@ -133,6 +133,8 @@ private:
     // Opens the encoder of re-encoded pieces when none is open, sized to `piece` and the pieces
     // the plan has it code next.
     void ensure_enc_codec(const CutSegment& piece);
+    // The plan's piece that `piece` is (or is the rest of): the piece of its group with its end.
+    std::vector<CutSegment>::const_iterator plan_piece_of(const CutSegment& piece) const;
     // Source pictures shown in [start, end).
     std::size_t pictures_between(const Fraction& start, const Fraction& end) const;
     bool may_stop_inside_group(const CutSegment& piece) const;
