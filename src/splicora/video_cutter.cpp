@@ -137,17 +137,18 @@ int threads_within(std::size_t budget, std::size_t per_thread, int most) {
 // time: the decoder's frame threads and the frame threads of the one piece encoder open at a time
 // (the next piece's encoder opens only once the previous one has given all its packets), so that
 // a long export's memory stays bounded whatever the picture size and the number of ranges.
-constexpr std::size_t CODEC_MEMORY = std::size_t{160} << 20;
+constexpr std::size_t CODEC_MEMORY = std::size_t{204} << 20;
 
 // The cutter's decoder decodes each piece's group from its start: frame threads, as many as the
 // cores up to MAX_DECODER_THREADS (more gain nothing on a group's chain of references), each
-// holding about DECODER_THREAD_PICTURES pictures (its own pool of decoded pictures), in at most a
-// quarter of the budget: the rest is the piece encoder's, which does most of the work.
+// holding about DECODER_THREAD_PICTURES pictures (its own pool of decoded pictures), in at most
+// half the budget (at 1080p all eight: fewer make the decoding towards each cut markedly slower);
+// the rest is the piece encoder's.
 constexpr int MAX_DECODER_THREADS = 8;
 constexpr std::size_t DECODER_THREAD_PICTURES = 4;
 int decoder_threads(const AVCodecParameters* par) {
     return threads_within(
-        CODEC_MEMORY / 4,
+        CODEC_MEMORY / 2,
         DECODER_THREAD_PICTURES * picture_bytes(par->width, par->height, static_cast<AVPixelFormat>(par->format)),
         std::min(av_cpu_count(), MAX_DECODER_THREADS));
 }
