@@ -4,7 +4,7 @@
 // 10-minute 1080p30 H.264 High file with B-frames beside `ffmpeg -c copy` and a full re-encode of
 // its ranges; then a 20-range export of the 2-hour 1080p30 recording (every range starting and
 // ending inside a group of pictures) with its peak memory, beside `ffmpeg -c copy` of the same
-// ranges and its peak memory.
+// ranges and its peak memory, and a 60-range export of it (the peak must not grow with the ranges).
 // SPLICORA_BENCH_ONLY_OURS=1 (or =1080p) runs only our export of the 720p (or 1080p) case, for a
 // profiler; SPLICORA_BENCH_ONLY_2H=1 only the 2-hour case.
 #include "splicora/splicora_cut.h"
@@ -165,42 +165,61 @@ int bench_1080p(const fs::path& work, bool only_ours, int rounds) {
     return 0;
 }
 
-// The 20-range export of the 2-hour recording: time and peak memory (of the whole process, and
-// beyond what it held before: the index), beside the ffmpeg tool copying the same ranges.
-void two_hour_export(const fs::path& work) {
-    const fs::path source = vlr::bench::two_hour_recording();
-    splicora::MediaContainer mc(source.string());
+// The export of the 2-hour recording with `count` ranges (each starting and ending inside a group
+// of pictures, spread over the file): its time and peak memory (of the whole process, and beyond
+// what it held before: the index).
+struct TwoHourFigures {
+    double seconds = 1e300;
+    long peak_kib = 0;
+    long beyond_kib = 0;
+    long long recoded = 0;
+    long long copied = 0;
+};
+TwoHourFigures two_hour_run(const splicora::MediaContainer& mc, const fs::path& out, int count, int rounds,
+                            const fs::path* copy_list) {
     std::vector<splicora::TimeRange> ranges;
-    const fs::path list = work / "ranges_2h.txt";
-    {
-        std::ofstream l(list);
-        for (int i = 0; i < 20; ++i) {
-            const Fraction start = Fraction(120 + 355 * i) + Fraction(37, 100) + Fraction(i, 30);
-            const Fraction end = start + Fraction(103, 10);
-            ranges.emplace_back(start, end);
-            l << "file '" << source.string() << "'\ninpoint " << start.to_double() << "\noutpoint " << end.to_double()
-              << "\n";
-        }
+    std::ofstream l;
+    if (copy_list) l.open(*copy_list);
+    const Fraction spacing = Fraction(7100, count);
+    for (int i = 0; i < count; ++i) {
+        const Fraction start = Fraction(120) + spacing * Fraction(i) + Fraction(37, 100) + Fraction(i % 30, 30);
+        const Fraction end = start + Fraction(103, 10);
+        ranges.emplace_back(start, end);
+        if (copy_list)
+            l << "file '" << mc.path << "'\ninpoint " << start.to_double() << "\noutpoint " << end.to_double() << "\n";
     }
+    if (copy_list) l.close();
     splicora::AudioExportInfo audio;
     for (std::size_t i = 0; i < mc.audio_tracks.size(); ++i)
         audio.output_tracks.push_back(splicora::AudioExportSettings{"passthru"});
-    const fs::path out = work / "ours_2h.mkv";
     std::map<std::string, long long> stats;
-    double ours = 1e300;
-    long peak = 0, beyond = 0;
-    const long before = vlr::bench::resident_memory_kib();
-    for (int round = 0; round < 2; ++round) {
+    TwoHourFigures f;
+    for (int round = 0; round < rounds; ++round) {
         vlr::bench::reset_peak_memory();
         const long base = vlr::bench::resident_memory_kib();
-        ours = std::min(ours, seconds([&] {
-                            splicora::splicora_cut(
-                                mc, ranges, out.string(),
-                                {.audio_export_info = &audio, .log_level = "error", .stats_out = &stats});
-                        }));
-        peak = std::max(peak, vlr::bench::peak_memory_kib());
-        beyond = std::max(beyond, vlr::bench::peak_memory_kib() - base);
+        f.seconds = std::min(f.seconds, seconds([&] {
+                                 splicora::splicora_cut(
+                                     mc, ranges, out.string(),
+                                     {.audio_export_info = &audio, .log_level = "error", .stats_out = &stats});
+                             }));
+        f.peak_kib = std::max(f.peak_kib, vlr::bench::peak_memory_kib());
+        f.beyond_kib = std::max(f.beyond_kib, vlr::bench::peak_memory_kib() - base);
     }
+    f.recoded = stats["recoded_frames"];
+    f.copied = stats["remuxed_packets"];
+    return f;
+}
+
+// The 20-range export of the 2-hour recording beside the ffmpeg tool copying the same ranges, and a
+// 60-range export of it: the peak must not grow with the number of ranges.
+void two_hour_export(const fs::path& work) {
+    const fs::path source = vlr::bench::two_hour_recording();
+    splicora::MediaContainer mc(source.string());
+    const long before = vlr::bench::resident_memory_kib();
+    const fs::path list = work / "ranges_2h.txt";
+    const fs::path out = work / "ours_2h.mkv";
+    const TwoHourFigures ours = two_hour_run(mc, out, 20, 2, &list);
+    const TwoHourFigures many = two_hour_run(mc, out, 60, 1, nullptr);
     vlr::bench::RunFigures copy{1e300, 0};
     for (int round = 0; round < 2; ++round) {
         const auto r =
@@ -209,14 +228,18 @@ void two_hour_export(const fs::path& work) {
         copy.seconds = std::min(copy.seconds, r.seconds);
         copy.peak_kib = std::max(copy.peak_kib, r.peak_kib);
     }
-    std::printf("2-hour recording, 20 ranges: %lld pictures re-encoded, %lld packets copied\n", stats["recoded_frames"],
-                stats["remuxed_packets"]);
+    auto mib = [](long kib) { return static_cast<double>(kib) / 1024.0; };
+    std::printf("2-hour recording, 20 ranges: %lld pictures re-encoded, %lld packets copied\n", ours.recoded,
+                ours.copied);
     std::printf(
-        "2-hour export peak memory: %.1f MiB for the process (index %.1f MiB), %.1f MiB beyond it (target < 400); "
-        "ffmpeg -c copy %.1f MiB\n",
-        static_cast<double>(peak) / 1024.0, static_cast<double>(before) / 1024.0, static_cast<double>(beyond) / 1024.0,
-        static_cast<double>(copy.peak_kib) / 1024.0);
-    vlr::bench::print_ratio("splicora_cut_2h", ours, "ffmpeg -c copy", copy.seconds);
+        "2-hour recording, 60 ranges: %lld pictures re-encoded, %lld packets copied, %.2f s, peak %.1f MiB "
+        "for the process\n",
+        many.recoded, many.copied, many.seconds, mib(many.peak_kib));
+    std::printf(
+        "2-hour export peak memory: %.1f MiB for the process (index %.1f MiB), %.1f MiB beyond it (target: the "
+        "process < 400 MB = 381.5 MiB); ffmpeg -c copy %.1f MiB\n",
+        mib(ours.peak_kib), mib(before), mib(ours.beyond_kib), mib(copy.peak_kib));
+    vlr::bench::print_ratio("splicora_cut_2h", ours.seconds, "ffmpeg -c copy", copy.seconds);
 }
 
 }  // namespace

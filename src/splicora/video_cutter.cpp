@@ -16,6 +16,8 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -131,39 +133,47 @@ int threads_within(std::size_t budget, std::size_t per_thread, int most) {
     return static_cast<int>(std::clamp<std::size_t>(fit, 1, static_cast<std::size_t>(std::max(most, 1))));
 }
 
+// The cutter's codecs share one memory budget, CODEC_MEMORY, for the pictures they hold at a
+// time: the decoder's frame threads and the frame threads of the one piece encoder open at a time
+// (the next piece's encoder opens only once the previous one has given all its packets), so that
+// a long export's memory stays bounded whatever the picture size and the number of ranges.
+constexpr std::size_t CODEC_MEMORY = std::size_t{204} << 20;
+
+// The cutter's decoder decodes each piece's group from its start: frame threads, as many as the
+// cores up to MAX_DECODER_THREADS (more gain nothing on a group's chain of references), each
+// holding about DECODER_THREAD_PICTURES pictures (its own pool of decoded pictures), in at most
+// half the budget (at 1080p all eight: fewer make the decoding towards each cut markedly slower);
+// the rest is the piece encoder's.
+constexpr int MAX_DECODER_THREADS = 8;
+constexpr std::size_t DECODER_THREAD_PICTURES = 4;
+int decoder_threads(const AVCodecParameters* par) {
+    return threads_within(
+        CODEC_MEMORY / 2,
+        DECODER_THREAD_PICTURES * picture_bytes(par->width, par->height, static_cast<AVPixelFormat>(par->format)),
+        std::min(av_cpu_count(), MAX_DECODER_THREADS));
+}
+
 // A re-encoded piece is a few dozen pictures, coded with frame threads (sliced threads, which
 // split each picture, scale far worse in libx264). Each frame thread holds a picture in flight
 // with its reconstructed planes, bitstream buffer and tables, about PIECE_THREAD_PICTURES
 // pictures' worth of bytes (some 28 MB at 1080p): a piece's libx264 gets one thread per
-// PICTURES_PER_PIECE_THREAD pictures, at most one per core and no more than PIECE_ENCODER_MEMORY
-// holds, so that a long export's memory stays bounded whatever the picture size. The look-ahead
-// is off: each of its pictures is one more full picture with quarter-size planes, it holds back
-// the first pictures of a short piece until it is full, and a piece begins with a keyframe of its
-// own anyway (no scene cut to find).
+// PICTURES_PER_PIECE_THREAD pictures, at most one per core and no more than the budget holds
+// beside the decoder's threads. The look-ahead is off: each of its pictures is one more full
+// picture with quarter-size planes, it holds back the first pictures of a short piece until it is
+// full, and a piece begins with a keyframe of its own anyway (no scene cut to find); so is the
+// look-ahead thread's queue, which only delays the pictures.
 constexpr std::size_t PICTURES_PER_PIECE_THREAD = 4;
 constexpr std::size_t PIECE_THREAD_PICTURES = 9;
-constexpr std::size_t PIECE_ENCODER_MEMORY = std::size_t{128} << 20;
-constexpr const char* PIECE_X264_PARAMS = "rc-lookahead=0:scenecut=0";
-void use_piece_encoder_threads(AVCodecContext* ctx, std::size_t pictures) {
+constexpr const char* PIECE_X264_PARAMS = "rc-lookahead=0:scenecut=0:sync-lookahead=0";
+void use_piece_encoder_threads(AVCodecContext* ctx, std::size_t pictures, int decoder_thread_count) {
+    const std::size_t picture = picture_bytes(ctx->width, ctx->height, ctx->pix_fmt);
+    const std::size_t decoder_memory =
+        static_cast<std::size_t>(std::max(decoder_thread_count, 1)) * DECODER_THREAD_PICTURES * picture;
+    const std::size_t budget = CODEC_MEMORY > decoder_memory ? CODEC_MEMORY - decoder_memory : 0;
     const std::size_t wanted = (pictures + PICTURES_PER_PIECE_THREAD - 1) / PICTURES_PER_PIECE_THREAD;
-    const int most =
-        threads_within(PIECE_ENCODER_MEMORY,
-                       PIECE_THREAD_PICTURES * picture_bytes(ctx->width, ctx->height, ctx->pix_fmt), av_cpu_count());
+    const int most = threads_within(budget, PIECE_THREAD_PICTURES * picture, av_cpu_count());
     ctx->thread_count = static_cast<int>(std::clamp<std::size_t>(wanted, 1, static_cast<std::size_t>(most)));
     ctx->thread_type = FF_THREAD_FRAME;
-}
-
-// The cutter's decoder decodes each piece's group from its start: frame threads, as many as the
-// cores up to MAX_DECODER_THREADS (more gain nothing on a group's chain of references) and no
-// more than DECODER_MEMORY holds at about DECODER_THREAD_PICTURES pictures each.
-constexpr int MAX_DECODER_THREADS = 8;
-constexpr std::size_t DECODER_THREAD_PICTURES = 2;
-constexpr std::size_t DECODER_MEMORY = std::size_t{128} << 20;
-int decoder_threads(const AVCodecParameters* par) {
-    return threads_within(
-        DECODER_MEMORY,
-        DECODER_THREAD_PICTURES * picture_bytes(par->width, par->height, static_cast<AVPixelFormat>(par->format)),
-        std::min(av_cpu_count(), MAX_DECODER_THREADS));
 }
 
 // The frame rate muxers record for the stream (Matroska's default duration of a block, which
@@ -209,6 +219,11 @@ void describe_pictures_like(AVCodecContext* enc, const AVCodecParameters* par) {
 void set_options(AVDictionary** dict, const std::map<std::string, std::string>& options) {
     for (const auto& [k, v] : options) av_dict_set(dict, k.c_str(), v.c_str(), 0);
 }
+
+// A closed piece encoder leaves its pictures' memory free in the allocator's pools of the threads
+// that allocated it; the next encoder's threads allocate in other pools, so that a long export
+// would grow by a closed encoder's memory every few pieces: give the free pages back.
+void release_freed_memory() { malloc_trim(0); }
 
 }  // namespace
 
@@ -636,6 +651,7 @@ void VideoCutter::ensure_enc_codec(const CutSegment& piece) {
     if (enc_codec_) return;
     if (video_settings_.mode == VideoExportMode::RECODE)
         throw std::logic_error("segment encoder requested in full re-encode mode");
+    finish_encoders_in_flight();
     const AVCodecParameters* muxing = out_stream_->codecpar;
     const AVCodec* codec = find_encoder(codec_name_);
     CodecContextPtr ctx(avcodec_alloc_context3(codec));
@@ -675,7 +691,7 @@ void VideoCutter::ensure_enc_codec(const CutSegment& piece) {
     describe_pictures_like(ctx.get(), in_stream_->codecpar);
     apply_quality_without_crf(ctx.get());
     if (codec && std::strcmp(codec->name, "libx264") == 0) {
-        use_piece_encoder_threads(ctx.get(), pictures_until_drained(piece));
+        use_piece_encoder_threads(ctx.get(), pictures_until_drained(piece), decoder_->thread_count);
         const auto params = encoding_options_.find("x264-params");
         const std::string x264_params =
             (params != encoding_options_.end() && !params->second.empty() ? params->second + ":" : std::string()) +
@@ -698,14 +714,18 @@ std::size_t VideoCutter::pictures_between(const Fraction& start, const Fraction&
     return static_cast<std::size_t>(std::lower_bound(first, times.end(), end) - first);
 }
 
+std::vector<CutSegment>::const_iterator VideoCutter::plan_piece_of(const CutSegment& piece) const {
+    return std::find_if(plan_.begin(), plan_.end(), [&](const CutSegment& c) {
+        return c.gop_index == piece.gop_index && c.end_time == piece.end_time;
+    });
+}
+
 // The encoder is drained before copied pictures (segment(), copy_prefix_segment) and by a hybrid
 // re-encode; re-encoded pieces that follow each other go through one encoder. A piece that starts
 // its group and ends inside it is the rest of the plan's piece of that group with the same end.
 std::size_t VideoCutter::pictures_until_drained(const CutSegment& piece) const {
     std::size_t pictures = pictures_between(piece.start_time, piece.end_time);
-    const auto at = std::find_if(plan_.begin(), plan_.end(), [&](const CutSegment& c) {
-        return c.gop_index == piece.gop_index && c.end_time == piece.end_time;
-    });
+    const auto at = plan_piece_of(piece);
     if (at == plan_.end()) return pictures;
     for (auto next = at + 1; next != plan_.end(); ++next) {
         if (!next->require_recode || copyable_prefix(*next) || should_hybrid_recode(*next)) break;
@@ -720,9 +740,7 @@ std::size_t VideoCutter::pictures_until_drained(const CutSegment& piece) const {
 // decoding time (packed MPEG-4 part 2 pictures, for one, share their packets).
 bool VideoCutter::may_stop_inside_group(const CutSegment& piece) const {
     if (in_codec_name_ != "h264" && in_codec_name_ != "hevc") return false;
-    const auto at = std::find_if(plan_.begin(), plan_.end(), [&](const CutSegment& c) {
-        return c.gop_index == piece.gop_index && c.end_time == piece.end_time;
-    });
+    const auto at = plan_piece_of(piece);
     if (at == plan_.end()) return false;
     const auto& gops = media_container_.gops;
     const auto& starts = media_container_.gop_start_times_pts_s;
@@ -760,24 +778,32 @@ void VideoCutter::note_encoded_frame_duration(std::int64_t source_pts, std::int6
     encoded_frame_durations_[encoder_pts] = std::max<std::int64_t>(1, (length / enc_tb).round());
 }
 
+void VideoCutter::receive_encoded(AVCodecContext* encoder, std::unordered_map<std::int64_t, std::int64_t>& durations,
+                                  PacketList& out, bool only_one, bool* ended) {
+    while (true) {
+        PacketPtr pkt(av_packet_alloc());
+        if (!pkt) throw std::bad_alloc();
+        const int r = avcodec_receive_packet(encoder, pkt.get());
+        if (r == AVERROR(EAGAIN) || r == AVERROR_EOF) {
+            if (ended) *ended = r == AVERROR_EOF;
+            return;
+        }
+        cut::check_av(r, "Encoding failed");
+        pkt->time_base = encoder->time_base;
+        // Encoders with a delay give their packets no duration: the picture's own.
+        if (const auto it = durations.find(pkt->pts); it != durations.end()) {
+            if (pkt->duration <= 0) pkt->duration = it->second;
+            durations.erase(it);
+        }
+        out.push_back(std::move(pkt));
+        if (only_one) return;
+    }
+}
+
 PacketList VideoCutter::encode_frame(AVFrame* frame) {
     throw_if_cancelled(cancel_);
     PacketList out;
-    auto receive_all = [&]() {
-        while (true) {
-            PacketPtr pkt(av_packet_alloc());
-            const int r = avcodec_receive_packet(enc_codec_, pkt.get());
-            if (r == AVERROR(EAGAIN) || r == AVERROR_EOF) break;
-            cut::check_av(r, "Encoding failed");
-            pkt->time_base = enc_codec_->time_base;
-            // Encoders with a delay give their packets no duration: the picture's own.
-            if (const auto it = encoded_frame_durations_.find(pkt->pts); it != encoded_frame_durations_.end()) {
-                if (pkt->duration <= 0) pkt->duration = it->second;
-                encoded_frame_durations_.erase(it);
-            }
-            out.push_back(std::move(pkt));
-        }
-    };
+    auto receive_all = [&]() { receive_encoded(enc_codec_, encoded_frame_durations_, out, false); };
     int r = avcodec_send_frame(enc_codec_, frame);
     if (r == AVERROR(EAGAIN)) {
         receive_all();
@@ -795,9 +821,66 @@ PacketList VideoCutter::flush_encoder() {
     to_output_time_base(packets);
     fix_encoded_packet_durations(packets);
     enc_codec_ = nullptr;
-    segment_encoder_.reset();
+    if (segment_encoder_) {
+        segment_encoder_.reset();
+        release_freed_memory();
+    }
     encoded_frame_durations_.clear();
     return packets;
+}
+
+void VideoCutter::retire_encoder() {
+    if (!enc_codec_) return;
+    if (!segment_encoder_) {
+        queue_output(flush_encoder());
+        return;
+    }
+    FinishingEncoder finishing;
+    finishing.encoder = std::move(segment_encoder_);
+    finishing.frame_durations = std::move(encoded_frame_durations_);
+    encoded_frame_durations_.clear();
+    enc_codec_ = nullptr;
+    finishing_.push_back(std::move(finishing));
+}
+
+void VideoCutter::step_finishing_encoder() {
+    if (finishing_.empty()) return;
+    throw_if_cancelled(cancel_);
+    FinishingEncoder& front = finishing_.front();
+    AVCodecContext* encoder = front.encoder.get();
+    bool ended = false;
+    if (!front.draining) {
+        // Telling the end takes the encoder's next packet already (FFmpeg encodes once there).
+        const int r = avcodec_send_frame(encoder, nullptr);
+        if (r == AVERROR(EAGAIN)) {
+            receive_encoded(encoder, front.frame_durations, front.output, true);
+            return;
+        }
+        if (r < 0 && r != AVERROR_EOF) cut::check_av(r, "Encoding failed");
+        front.draining = true;
+    } else {
+        receive_encoded(encoder, front.frame_durations, front.output, true, &ended);
+    }
+    if (!ended) return;
+    to_output_time_base(front.output);
+    fix_encoded_packet_durations(front.output);
+    for (auto& p : front.output) released_.push_back(std::move(p));
+    for (auto& p : front.after) released_.push_back(std::move(p));
+    finishing_.pop_front();
+    release_freed_memory();
+}
+
+void VideoCutter::finish_encoders_in_flight() {
+    while (!finishing_.empty()) step_finishing_encoder();
+}
+
+void VideoCutter::queue_output(PacketList packets) {
+    PacketList& tail = finishing_.empty() ? released_ : finishing_.back().after;
+    if (tail.empty()) {
+        tail = std::move(packets);
+        return;
+    }
+    for (auto& p : packets) tail.push_back(std::move(p));
 }
 
 void VideoCutter::to_output_time_base(PacketList& packets) const {
@@ -856,6 +939,7 @@ PacketPtr VideoCutter::read_video_packet() {
     int consecutive_errors = 0;
     while (true) {
         throw_if_cancelled(cancel_);
+        step_finishing_encoder();
         PacketPtr pkt(av_packet_alloc());
         const int r = av_read_frame(input_av_container_.get(), pkt.get());
         if (r == AVERROR_EOF) {
@@ -1278,21 +1362,13 @@ PacketList VideoCutter::remux_segment(const CutSegment& s) {
 PacketList VideoCutter::recode_segment(const CutSegment& s, PacketList* collect) {
     if (!encoder_inited_) init_encoder();
     PacketList result;
-    ensure_enc_codec(s);
-    if (!enc_codec_) throw std::logic_error("no encoder");
     std::optional<std::int64_t> priming;
     const auto& gops = media_container_.gops;
     if (s.gop_index > 0 && s.gop_index < static_cast<long long>(gops.size()) && gops[s.gop_index].needs_priming)
         priming = gops[s.gop_index - 1].start_dts;
     // The source pictures the piece keeps, for the progress inside it.
-    long long piece_pictures = 0;
-    long long piece_done = 0;
-    if (piece_progress_) {
-        const auto& ticks = media_container_.video_frame_times_pts;
-        const auto first = std::lower_bound(ticks.begin(), ticks.end(), (s.start_time / in_time_base_).ceil());
-        const auto last = std::lower_bound(first, ticks.end(), (s.end_time / in_time_base_).ceil());
-        piece_pictures = last - first;
-    }
+    const std::size_t piece_pictures = piece_progress_ ? pictures_between(s.start_time, s.end_time) : 0;
+    std::size_t piece_done = 0;
     if (can_skip_unreferenced_pictures()) skip_unreferenced_before_pts_ = (s.start_time / in_time_base_).ceil();
     stop_after_dts_ = last_needed_dts(s);
     struct SkipReset {
@@ -1309,6 +1385,10 @@ PacketList VideoCutter::recode_segment(const CutSegment& s, PacketList* collect)
         const Fraction t = Fraction(frame->pts) * in_tb;
         if (t < s.start_time) return true;
         if (t >= s.end_time) return false;
+        // The encoder opens at the piece's first picture: the pictures decoded before it (from
+        // the group's start) give the encoder of the pieces before time to finish.
+        ensure_enc_codec(s);
+        if (!enc_codec_) throw std::logic_error("no encoder");
         // Frames are numbered in the encoder's time base; its packets come back to the stream's.
         const Fraction out_tb = cut::to_fraction(enc_codec_->time_base);
         std::int64_t pts = 0;
@@ -1488,7 +1568,8 @@ std::optional<VideoCutter::CopyablePrefix> VideoCutter::copyable_prefix(const Cu
 
 PacketList VideoCutter::copy_prefix_segment(const CutSegment& s, const CopyablePrefix& prefix) {
     // Pictures re-encoded before come out ahead of the copied ones.
-    PacketList out = flush_encoder();
+    retire_encoder();
+    PacketList out;
     const bool restart = follows_other_pictures(s);
     PacketList source;
     PacketList encoded;
@@ -1554,22 +1635,27 @@ PacketList VideoCutter::segment(const CutSegment& cut_segment) {
             packets = recode_segment(cut_segment);
         }
     } else {
-        packets = flush_encoder();
-        for (auto& p : remux_segment(cut_segment)) packets.push_back(std::move(p));
+        retire_encoder();
+        packets = remux_segment(cut_segment);
         last_remuxed_segment_gop_index_ = static_cast<int>(cut_segment.gop_index);
         is_first_remuxed_segment_ = false;
     }
     segment_start_in_output += cut_segment.end_time - cut_segment.start_time;
-    return finalize_packets(std::move(packets), false);
+    queue_output(std::move(packets));
+    PacketList released = std::move(released_);
+    released_.clear();
+    return finalize_packets(std::move(released), false);
 }
 
 PacketList VideoCutter::finish() {
-    PacketList packets;
     if (is_full_recode_ && keep_encoder_open_at_finish_) {
         enc_codec_ = nullptr;
     } else {
-        packets = flush_encoder();
+        retire_encoder();
     }
+    finish_encoders_in_flight();
+    PacketList packets = std::move(released_);
+    released_.clear();
     PacketList released = finalize_packets(std::move(packets), true);
     input_av_container_.reset();
     return released;

@@ -12,6 +12,7 @@
 #include "splicora/stream_generator.h"
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -133,6 +134,8 @@ private:
     // Opens the encoder of re-encoded pieces when none is open, sized to `piece` and the pieces
     // the plan has it code next.
     void ensure_enc_codec(const CutSegment& piece);
+    // The plan's piece that `piece` is (or is the rest of): the piece of its group with its end.
+    std::vector<CutSegment>::const_iterator plan_piece_of(const CutSegment& piece) const;
     // Source pictures shown in [start, end).
     std::size_t pictures_between(const Fraction& start, const Fraction& end) const;
     bool may_stop_inside_group(const CutSegment& piece) const;
@@ -142,6 +145,18 @@ private:
     // The pictures the encoder opened for `piece` codes before it is drained.
     std::size_t pictures_until_drained(const CutSegment& piece) const;
     void apply_quality_without_crf(AVCodecContext* ctx) const;
+    // Leaves the piece encoder, given all its pictures, to finish them on its own threads while
+    // the cutter reads on (see FinishingEncoder).
+    void retire_encoder();
+    // One step of the oldest finishing encoder: told the end, or one packet taken from it; once
+    // it has given all, its packets and what was held behind them are released in order.
+    void step_finishing_encoder();
+    void finish_encoders_in_flight();
+    // Output of the pieces in order: behind the finishing encoders while there are any.
+    void queue_output(PacketList packets);
+    // Takes the encoder's packets that are ready (all of them when draining), with durations.
+    void receive_encoded(AVCodecContext* encoder, std::unordered_map<std::int64_t, std::int64_t>& durations,
+                         PacketList& out, bool only_one, bool* ended = nullptr);
     FramePtr scale_frame_if_needed(FramePtr frame);
     PacketList encode_frame(AVFrame* frame);
     // Remembers the duration of the picture sent to the encoder at encoder_pts (from the source
@@ -214,6 +229,20 @@ private:
     CodecContextPtr segment_encoder_;      // owns enc_codec_ in the copy set-up
     std::int64_t enc_last_pts_ = -1;
     std::unordered_map<std::int64_t, std::int64_t> encoded_frame_durations_;  // encoder pts -> duration
+    // A piece encoder that has all its pictures: libx264 codes the last of them on its frame
+    // threads while the cutter copies the next groups and decodes towards the next cut. It is
+    // drained a packet per packet read, and completely before another encoder opens (so that no
+    // more than one piece encoder holds memory at a time). What the cutter produces meanwhile
+    // waits behind it, so that the packets keep their order.
+    struct FinishingEncoder {
+        CodecContextPtr encoder;
+        std::unordered_map<std::int64_t, std::int64_t> frame_durations;
+        bool draining = false;  // told that no picture follows
+        PacketList output;      // its packets taken so far
+        PacketList after;       // the cutter's output after its own, in order
+    };
+    std::deque<FinishingEncoder> finishing_;
+    PacketList released_;  // output no longer held back, for the release step
     BsfContextPtr remux_bitstream_filter_;
     SwsContextPtr scaler_;
 

@@ -268,6 +268,39 @@ TEST(VideoCutterEncoder, PacketDurationsAndEmptyFlush) {
     EXPECT_EQ(set[1]->duration, 512);  // a packet without one gets one, whatever the others have
 }
 
+TEST(VideoCutterEncoder, PiecesCopiedWhileAnEncoderFinishesComeOutAfterIt) {
+    // A re-encoded piece, then a copied group and the re-encoded start of the next: the first
+    // piece's encoder finishes while the group is read, and its packets still come out first.
+    const fs::path src = cut_test::h264_aac_mp4();
+    CutterRig rig(src, VideoSettings{VideoExportMode::SPLICORA, VideoExportQuality::NORMAL});
+    const auto plan =
+        make_cut_segments(rig.mc, make_adjusted_segment_times({{Fraction(1, 2), Fraction(12, 5)}}, rig.mc), false);
+    ASSERT_EQ(plan.size(), 3u);
+    ASSERT_TRUE(plan[0].require_recode);
+    ASSERT_FALSE(plan[1].require_recode);
+    rig.cutter.set_cut_segments(plan);
+    PacketList out;
+    for (const auto& piece : plan)
+        for (auto& p : rig.cutter.segment(piece)) out.push_back(std::move(p));
+    for (auto& p : rig.cutter.finish()) out.push_back(std::move(p));
+    EXPECT_GE(rig.cutter.recoded_frames, 15);
+    ASSERT_EQ(out.size(), 15u + 30u + 12u);  // 0.5 s re-encoded, one group copied, 0.4 s of the next
+    // In output order: the re-encoded piece's 15 pictures, the copied group's 30, the rest.
+    std::vector<std::int64_t> pts;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        pts.push_back(out[i]->pts);
+        if (i > 0) EXPECT_GT(out[i]->dts, out[i - 1]->dts) << i;
+    }
+    auto range_of = [&](std::size_t from, std::size_t to) {
+        return std::make_pair(*std::min_element(pts.begin() + from, pts.begin() + to),
+                              *std::max_element(pts.begin() + from, pts.begin() + to));
+    };
+    EXPECT_LT(range_of(0, 15).second, range_of(15, 45).first);
+    EXPECT_LT(range_of(15, 45).second, range_of(45, 57).first);
+    std::sort(pts.begin(), pts.end());
+    EXPECT_EQ(std::adjacent_find(pts.begin(), pts.end()), pts.end());
+}
+
 TEST(StreamHelpers, AnnexBAndTags) {
     struct Case {
         std::vector<std::uint8_t> bytes;
