@@ -46,12 +46,137 @@ Item {
         place();
     }
 
-    // The tick keeps a target that is still on screen and only searches again once it is gone.
+    // Keeps a target that is still on screen and only searches again once it is gone.
     function follow() {
         if (hint && target && target.visible && target.width > 0 && target.height > 0 && target.objectName === hint.targetObjectName)
             place();
         else
             relocate();
+    }
+
+    // What the bubble's place depends on is watched rather than polled: the target and the items it
+    // lies in (where they are, their size, whether they show), the window's size, the popups'
+    // layer (popups opening, moving and closing) and the pointer leaving the bubble. Each change
+    // asks for one placement after the events at hand. What else can change the picture (a
+    // target that shows up, controls that come and go around a placed bubble) shows in a new
+    // frame of the window: while there is no target the frames are searched at most five times a
+    // second, and a placed bubble is checked once the frames stop coming. A window that draws
+    // nothing costs nothing.
+    property var watchedItems: []
+    property var watchedPopups: []
+
+    function watchTarget() {
+        var chain = [];
+        for (var item = target; item; item = item.parent)
+            chain.push(item);
+        watchedItems = chain;
+    }
+    function watchPopups() {
+        var layer = overlay.parent;
+        var tip = overlay.ToolTip.toolTip;
+        var tipItem = tip && tip.contentItem ? tip.contentItem.parent : null;
+        var items = [];
+        if (layer) {
+            var kids = layer.children;
+            for (var i = 0; i < kids.length; ++i)
+                if (kids[i] !== overlay && kids[i] !== tipItem)
+                    items.push(kids[i]);
+        }
+        watchedPopups = items;
+    }
+    function followSoon() {
+        if (hint)
+            soon.start();
+    }
+
+    onTargetChanged: watchTarget()
+    onParentChanged: watchPopups()
+    Component.onCompleted: watchPopups()
+
+    Timer {
+        id: soon
+        interval: 0
+        onTriggered: overlay.follow()
+    }
+    // A frame drawn while the hint waits for its target, or while the bubble is placed.
+    Connections {
+        target: overlay.hint ? overlay.Window.window : null
+        function onAfterAnimating() {
+            if (!overlay.target) {
+                if (!searchAgain.running)
+                    searchAgain.start();
+            } else {
+                checkAfterFrames.restart();
+            }
+        }
+    }
+    Timer {
+        id: searchAgain
+        interval: 200
+        onTriggered: overlay.follow()
+    }
+    Timer {
+        id: checkAfterFrames
+        interval: 300
+        onTriggered: overlay.follow()
+    }
+    Instantiator {
+        model: overlay.watchedItems
+        delegate: Connections {
+            required property var modelData
+            target: modelData
+            function onXChanged() {
+                overlay.followSoon();
+            }
+            function onYChanged() {
+                overlay.followSoon();
+            }
+            function onWidthChanged() {
+                overlay.followSoon();
+            }
+            function onHeightChanged() {
+                overlay.followSoon();
+            }
+            function onVisibleChanged() {
+                overlay.followSoon();
+            }
+            function onParentChanged() {
+                overlay.watchTarget();
+                overlay.followSoon();
+            }
+        }
+    }
+    Connections {
+        target: overlay.parent
+        function onChildrenChanged() {
+            overlay.watchPopups();
+            overlay.followSoon();
+        }
+    }
+    Instantiator {
+        model: overlay.watchedPopups
+        delegate: Connections {
+            required property var modelData
+            target: modelData
+            function onXChanged() {
+                overlay.followSoon();
+            }
+            function onYChanged() {
+                overlay.followSoon();
+            }
+            function onWidthChanged() {
+                overlay.followSoon();
+            }
+            function onHeightChanged() {
+                overlay.followSoon();
+            }
+            function onVisibleChanged() {
+                overlay.followSoon();
+            }
+            function onOpacityChanged() {
+                overlay.followSoon();
+            }
+        }
     }
 
     // What else the popups' layer shows: whether a modal dialog is open (its dimmer covers the whole
@@ -302,30 +427,6 @@ Item {
             overlay.relocate();
         }
     }
-    // The target moving within its parent (a toolbar reflowing) moves the hint at once.
-    Connections {
-        target: overlay.target
-        function onXChanged() {
-            overlay.relocate();
-        }
-        function onYChanged() {
-            overlay.relocate();
-        }
-        function onWidthChanged() {
-            overlay.relocate();
-        }
-        function onHeightChanged() {
-            overlay.relocate();
-        }
-    }
-    // Targets move with the layout (resizes, scrolling, panels opening): follow them.
-    Timer {
-        interval: 200
-        repeat: true
-        running: overlay.hint !== null
-        onTriggered: overlay.follow()
-    }
-
     Rectangle {
         id: highlight
         objectName: "hintHighlight"
@@ -349,6 +450,9 @@ Item {
         color: Theme.hintFill
         HoverHandler {
             id: bubbleHover
+            // Held in place while the pointer was on it: placed again once it leaves.
+            onHoveredChanged: if (!hovered)
+                overlay.followSoon()
         }
         Column {
             id: column
