@@ -331,6 +331,31 @@ TEST_F(FirstUse, AHintStaysBesideItsTargetAndAwayFromDialogsAndGotItIsStoredAtOn
     }
 }
 
+// The transcribe page's notice that the model is to be downloaded is in the interface's language, and
+// follows a switch of the language while it shows.
+TEST_F(FirstUse, TheModelDownloadNoticeIsInTheInterfacesLanguage) {
+    if (rerun_under_xvfb()) return;
+    ASSERT_NO_FATAL_FAILURE(start(1280, 800));
+    ASSERT_NO_FATAL_FAILURE(open());
+    QMetaObject::invokeMethod(window, "showPage", Q_ARG(QVariant, "transcribe"));
+    for (const auto& [language, start] : {std::pair{"de", "Das Modell muss heruntergeladen werden. Größe: "},
+                                          std::pair{"en", "Model needs to be downloaded. Size: "},
+                                          std::pair{"de", "Das Modell muss heruntergeladen werden. Größe: "}}) {
+        SCOPED_TRACE(language);
+        app->shell->language_controller()->setLanguage(language);
+        QQuickItem* notice = nullptr;
+        EXPECT_TRUE(spin_until(
+            [&] {
+                notice = find(window, "transcribeDownloadMessage");
+                return notice && text_of(notice).startsWith(QString::fromUtf8(start)) &&
+                       text_of(notice).size() > QString::fromUtf8(start).size();
+            },
+            3000))
+            << (notice ? text_of(notice).toStdString() : "no notice shown");
+    }
+    grab(window, "first_use_download_notice_de");
+}
+
 // The cut page with a selection and its side panel, the export dialog and the settings, at both
 // window sizes, in both themes and in English and German: no text clipped or drawn over another.
 TEST_F(FirstUse, ThePagesAndDialogsFitInBothThemesAndLanguages) {
