@@ -249,8 +249,9 @@ TEST_F(LeavingAnEdit, AJoinChangeIsAnUnsavedChangeAndAudioThatCannotJoinIsRefuse
     EXPECT_EQ(files, 2);
 }
 
-// A refused addition says why in the interface's language.
-TEST_F(LeavingAnEdit, AJoinRefusalIsInTheInterfacesLanguage) {
+// A refused addition says why in the interface's language, below the list and wrapped to its width:
+// the source files and their controls stay on screen with the message at both window sizes.
+TEST_F(LeavingAnEdit, AJoinRefusalIsInTheInterfacesLanguageAndKeepsTheSourceFilesInView) {
     if (rerun_under_xvfb()) return;
     const fs::path a = copy(clip("scene_leaving_a.mp4"), "a.mp4");
     const fs::path mono = copy(clip("scene_leaving_mono.mp4", 1), "mono.mp4");
@@ -273,6 +274,8 @@ TEST_F(LeavingAnEdit, AJoinRefusalIsInTheInterfacesLanguage) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language + (" " + c.file.filename().string()));
         app->shell->language_controller()->setLanguage(c.language);
+        show(window, 1280, 800);
+        settle(window, 100);
         bool started = false;
         QMetaObject::invokeMethod(ws, "addMedia", Q_RETURN_ARG(bool, started),
                                   Q_ARG(QVariant, QString::fromStdString(c.file.string())));
@@ -282,7 +285,21 @@ TEST_F(LeavingAnEdit, AJoinRefusalIsInTheInterfacesLanguage) {
             [&] { return (error = find(window, "addSourceFileError")) != nullptr && text_of(error) == c.message; },
             20000))
             << (error ? text_of(error).toStdString() : "no message");
-        grab(window, std::string("join_refused_") + c.language + "_" + c.file.stem().string());
+        for (const auto& [w, h] : {std::pair{1280, 800}, std::pair{1920, 1080}}) {
+            show(window, w, h);
+            settle(window, 100);
+            grab(window,
+                 std::string("join_refused_") + c.language + "_" + c.file.stem().string() + "_" + std::to_string(w));
+            QQuickItem* panel = find(window, "cutSidePanel");
+            ASSERT_NE(panel, nullptr);
+            const QRectF side = scene_rect(panel);
+            for (const char* name : {"addSourceFileError", "sourceFile0", "addSourceFileButton", "heroFileButton0"}) {
+                QQuickItem* item = find(window, name);
+                ASSERT_NE(item, nullptr) << name;
+                EXPECT_TRUE(shown(item) && side.contains(scene_rect(item))) << name << " at " << w;
+            }
+            EXPECT_EQ(as_lines(text_layout_problems(window, find(window, "sourceFileList"))), "") << w;
+        }
     }
 }
 
