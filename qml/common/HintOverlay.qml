@@ -86,39 +86,24 @@ Item {
     }
     function followSoon() {
         if (hint)
-            soon.start();
+            Qt.callLater(follow);
     }
 
     onTargetChanged: watchTarget()
     onParentChanged: watchPopups()
     Component.onCompleted: watchPopups()
 
-    Timer {
-        id: soon
-        interval: 0
-        onTriggered: overlay.follow()
-    }
-    // A frame drawn while the hint waits for its target, or while the bubble is placed.
+    // A frame drawn while the hint waits for its target, or while the bubble is placed. The later
+    // check runs on the hint manager's timer: a timer of the scene would run on its animation
+    // clock, whose end asks the window for a frame, which would start the timer again.
     Connections {
         target: overlay.hint ? overlay.Window.window : null
         function onAfterAnimating() {
-            if (!overlay.target) {
-                if (!searchAgain.running)
-                    searchAgain.start();
-            } else {
-                checkAfterFrames.restart();
-            }
+            if (overlay.target)
+                overlay.hintManager.checkPlacementLater(300, true);
+            else
+                overlay.hintManager.checkPlacementLater(200, false);
         }
-    }
-    Timer {
-        id: searchAgain
-        interval: 200
-        onTriggered: overlay.follow()
-    }
-    Timer {
-        id: checkAfterFrames
-        interval: 300
-        onTriggered: overlay.follow()
     }
     Instantiator {
         model: overlay.watchedItems
@@ -425,6 +410,9 @@ Item {
         ignoreUnknownSignals: true
         function onLayoutChanged() {
             overlay.relocate();
+        }
+        function onPlacementCheckDue() {
+            overlay.follow();
         }
     }
     Rectangle {
