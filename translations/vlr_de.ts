@@ -997,6 +997,53 @@ Heruntergeladene Modelle verwalten Sie in den Einstellungen</translation>
     </message>
 </context>
 <context>
+    <name>JoinFiles</name>
+    <message>
+        <source>Cannot join %1: it is a still image, and only video and audio recordings can be joined</source>
+        <translation>%1 kann nicht angefügt werden: Die Datei ist ein Standbild, und nur Video- und Audioaufnahmen lassen sich zusammenfügen</translation>
+    </message>
+    <message>
+        <source>Cannot join %1: it holds no video or audio that runs for a time</source>
+        <translation>%1 kann nicht angefügt werden: Die Datei enthält kein Video und kein Audio mit einer Laufzeit</translation>
+    </message>
+    <message>
+        <source>Cannot join %1</source>
+        <translation>Anfügen nicht möglich: %1</translation>
+    </message>
+    <message>
+        <source>Cannot join %1: video codec %2 differs from %3</source>
+        <translation>%1 kann nicht angefügt werden: Der Video-Codec %2 weicht von %3 ab</translation>
+    </message>
+    <message>
+        <source>Cannot join %1: resolution %2 differs from %3</source>
+        <translation>%1 kann nicht angefügt werden: Die Auflösung %2 weicht von %3 ab</translation>
+    </message>
+    <message>
+        <source>Cannot join %1: pixel format %2 differs from %3</source>
+        <translation>%1 kann nicht angefügt werden: Das Pixelformat %2 weicht von %3 ab</translation>
+    </message>
+    <message>
+        <source>Cannot join %1: video codec configuration differs from the first file&apos;s</source>
+        <translation>%1 kann nicht angefügt werden: Die Konfiguration des Video-Codecs weicht von der der ersten Datei ab</translation>
+    </message>
+    <message>
+        <source>Cannot join %1: time base %2 cannot hold its frame rate %3</source>
+        <translation>%1 kann nicht angefügt werden: Die Zeitbasis %2 kann die Bildrate %3 nicht abbilden</translation>
+    </message>
+    <message>
+        <source>Cannot join %1: audio track %2 codec %3 differs from %4</source>
+        <translation>%1 kann nicht angefügt werden: Der Codec %3 der Audiospur %2 weicht von %4 ab</translation>
+    </message>
+    <message>
+        <source>Cannot join %1: audio track %2 sample rate %3 Hz differs from %4 Hz</source>
+        <translation>%1 kann nicht angefügt werden: Die Abtastrate der Audiospur %2 (%3 Hz) weicht von %4 Hz ab</translation>
+    </message>
+    <message>
+        <source>Cannot join %1: audio track %2 channel count %3 differs from %4</source>
+        <translation>%1 kann nicht angefügt werden: Die Kanalzahl der Audiospur %2 (%3) weicht von %4 ab</translation>
+    </message>
+</context>
+<context>
     <name>MixFormatBox</name>
     <message>
         <source>Codec</source>
@@ -1886,6 +1933,13 @@ Heruntergeladene Modelle verwalten Sie in den Einstellungen</translation>
     <message>
         <source>Recognise the speech of this sentence once more; the new text is added to the transcript</source>
         <translation>Die Sprache dieses Satzes noch einmal erkennen; der neue Text kommt zum Transkript hinzu</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptionController</name>
+    <message>
+        <source>Model needs to be downloaded. Size: %1</source>
+        <translation>Das Modell muss heruntergeladen werden. Größe: %1</translation>
     </message>
 </context>
 <context>

@@ -957,6 +957,53 @@ Manage downloaded models through the Settings Panel</source>
     </message>
 </context>
 <context>
+    <name>JoinFiles</name>
+    <message>
+        <source>Cannot join %1: it is a still image, and only video and audio recordings can be joined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot join %1: it holds no video or audio that runs for a time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot join %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot join %1: video codec %2 differs from %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot join %1: resolution %2 differs from %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot join %1: pixel format %2 differs from %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot join %1: video codec configuration differs from the first file&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot join %1: time base %2 cannot hold its frame rate %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot join %1: audio track %2 codec %3 differs from %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot join %1: audio track %2 sample rate %3 Hz differs from %4 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot join %1: audio track %2 channel count %3 differs from %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MixFormatBox</name>
     <message>
         <source>Mix format</source>
@@ -1846,6 +1893,13 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>Recognise the speech of this sentence once more; the new text is added to the transcript</source>
         <translation>この文の音声をもう一度認識します。新しいテキストは文字起こしに追加されます</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptionController</name>
+    <message>
+        <source>Model needs to be downloaded. Size: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

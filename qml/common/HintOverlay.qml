@@ -46,12 +46,122 @@ Item {
         place();
     }
 
-    // The tick keeps a target that is still on screen and only searches again once it is gone.
+    // Keeps a target that is still on screen and only searches again once it is gone.
     function follow() {
         if (hint && target && target.visible && target.width > 0 && target.height > 0 && target.objectName === hint.targetObjectName)
             place();
         else
             relocate();
+    }
+
+    // What the bubble's place depends on is watched rather than polled: the target and the items it
+    // lies in (where they are, their size, whether they show), the window's size, the popups'
+    // layer (popups opening, moving and closing) and the pointer leaving the bubble. Each change
+    // asks for one placement after the events at hand. What else can change the picture (a
+    // target that shows up, controls that come and go around a placed bubble) shows in a new
+    // frame of the window: while there is no target the frames are searched at most five times a
+    // second, and a placed bubble is checked once the frames stop coming. A window that draws
+    // nothing costs nothing.
+    property var watchedItems: []
+    property var watchedPopups: []
+
+    function watchTarget() {
+        var chain = [];
+        for (var item = target; item; item = item.parent)
+            chain.push(item);
+        watchedItems = chain;
+    }
+    function watchPopups() {
+        var layer = overlay.parent;
+        var tip = overlay.ToolTip.toolTip;
+        var tipItem = tip && tip.contentItem ? tip.contentItem.parent : null;
+        var items = [];
+        if (layer) {
+            var kids = layer.children;
+            for (var i = 0; i < kids.length; ++i)
+                if (kids[i] !== overlay && kids[i] !== tipItem)
+                    items.push(kids[i]);
+        }
+        watchedPopups = items;
+    }
+    function followSoon() {
+        if (hint)
+            Qt.callLater(follow);
+    }
+
+    onTargetChanged: watchTarget()
+    onParentChanged: watchPopups()
+    Component.onCompleted: watchPopups()
+
+    // A frame drawn while the hint waits for its target, or while the bubble is placed. The later
+    // check runs on the hint manager's timer: a timer of the scene would run on its animation
+    // clock, whose end asks the window for a frame, which would start the timer again.
+    Connections {
+        target: overlay.hint ? overlay.Window.window : null
+        function onAfterAnimating() {
+            if (overlay.target)
+                overlay.hintManager.checkPlacementLater(300, true);
+            else
+                overlay.hintManager.checkPlacementLater(200, false);
+        }
+    }
+    Instantiator {
+        model: overlay.watchedItems
+        delegate: Connections {
+            required property var modelData
+            target: modelData
+            function onXChanged() {
+                overlay.followSoon();
+            }
+            function onYChanged() {
+                overlay.followSoon();
+            }
+            function onWidthChanged() {
+                overlay.followSoon();
+            }
+            function onHeightChanged() {
+                overlay.followSoon();
+            }
+            function onVisibleChanged() {
+                overlay.followSoon();
+            }
+            function onParentChanged() {
+                overlay.watchTarget();
+                overlay.followSoon();
+            }
+        }
+    }
+    Connections {
+        target: overlay.parent
+        function onChildrenChanged() {
+            overlay.watchPopups();
+            overlay.followSoon();
+        }
+    }
+    Instantiator {
+        model: overlay.watchedPopups
+        delegate: Connections {
+            required property var modelData
+            target: modelData
+            function onXChanged() {
+                overlay.followSoon();
+            }
+            function onYChanged() {
+                overlay.followSoon();
+            }
+            function onWidthChanged() {
+                overlay.followSoon();
+            }
+            function onHeightChanged() {
+                overlay.followSoon();
+            }
+            function onVisibleChanged() {
+                overlay.followSoon();
+            }
+            function onOpacityChanged() {
+                overlay.followSoon();
+            }
+        }
     }
 
     // What else the popups' layer shows: whether a modal dialog is open (its dimmer covers the whole
@@ -301,31 +411,10 @@ Item {
         function onLayoutChanged() {
             overlay.relocate();
         }
-    }
-    // The target moving within its parent (a toolbar reflowing) moves the hint at once.
-    Connections {
-        target: overlay.target
-        function onXChanged() {
-            overlay.relocate();
-        }
-        function onYChanged() {
-            overlay.relocate();
-        }
-        function onWidthChanged() {
-            overlay.relocate();
-        }
-        function onHeightChanged() {
-            overlay.relocate();
+        function onPlacementCheckDue() {
+            overlay.follow();
         }
     }
-    // Targets move with the layout (resizes, scrolling, panels opening): follow them.
-    Timer {
-        interval: 200
-        repeat: true
-        running: overlay.hint !== null
-        onTriggered: overlay.follow()
-    }
-
     Rectangle {
         id: highlight
         objectName: "hintHighlight"
@@ -349,6 +438,9 @@ Item {
         color: Theme.hintFill
         HoverHandler {
             id: bubbleHover
+            // Held in place while the pointer was on it: placed again once it leaves.
+            onHoveredChanged: if (!hovered)
+                overlay.followSoon()
         }
         Column {
             id: column

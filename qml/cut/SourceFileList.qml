@@ -42,15 +42,6 @@ ColumnLayout {
             onClicked: addDialog.open()
         }
     }
-    Label {
-        id: addError
-        objectName: "addSourceFileError"
-        visible: text.length > 0
-        color: Theme.danger
-        wrapMode: Text.Wrap
-        Layout.fillWidth: true
-    }
-
     ListView {
         id: view
         objectName: "sourceFileView"
@@ -146,6 +137,44 @@ ColumnLayout {
                     }
                 }
             }
+        }
+    }
+
+    // Below the files, so that a long message moves none of them, wrapped to the list's width.
+    Label {
+        id: addError
+        objectName: "addSourceFileError"
+        visible: text.length > 0
+        color: Theme.danger
+        wrapMode: Text.Wrap
+        Layout.fillWidth: true
+        // Each new message is scrolled into view where the list lies in a scrolling view, once
+        // the layout has made room for it (in the next frame).
+        onTextChanged: list.messageToShow = text.length > 0
+    }
+    property bool messageToShow: false
+    Connections {
+        target: list.messageToShow ? list.Window.window : null
+        function onAfterAnimating() {
+            list.messageToShow = false;
+            list.bringIntoView(addError);
+        }
+    }
+
+    // Scrolls the nearest scrolling view around the list just far enough to show the whole item.
+    function bringIntoView(item) {
+        for (var view = list.parent; view; view = view.parent) {
+            if (view.contentY === undefined || view.contentItem === undefined || view.height <= 0)
+                continue;
+            var top = item.mapToItem(view.contentItem, 0, 0).y;
+            var bottom = top + item.height;
+            var y = view.contentY;
+            if (bottom > y + view.height)
+                y = bottom - view.height;
+            if (top < y)
+                y = top;
+            view.contentY = Math.max(0, Math.min(y, view.contentHeight - view.height));
+            return;
         }
     }
 

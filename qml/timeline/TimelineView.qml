@@ -150,10 +150,12 @@ Item {
         x: 0
         y: view.rulerHeight + view.pillsHeight
         width: view.headerWidth
+        // One delegate per track, kept while its row is updated (see the rows below).
         Repeater {
-            model: view.rows
+            model: view.rows.length
             delegate: TrackHeader {
-                required property var modelData
+                required property int index
+                readonly property var modelData: view.rows[index] || ({})
                 width: view.headerWidth
                 height: modelData.collapsed ? view.collapsedHeight : view.trackHeight
                 backend: view.backend
@@ -249,11 +251,15 @@ Item {
 
             Column {
                 width: parent.width
+                // One delegate per track, kept while the rows are updated (more of the waveform
+                // while the audio loads, a zoom, a new label): a waveform made anew would show
+                // nothing until its first paint, so the row keeps what it shows until the new
+                // columns are drawn.
                 Repeater {
-                    model: view.rows
+                    model: view.rows.length
                     delegate: Rectangle {
-                        required property var modelData
                         required property int index
+                        readonly property var modelData: view.rows[index] || ({})
                         objectName: "waveformRow" + index
                         width: waveformContentArea.width
                         height: modelData.collapsed ? view.collapsedHeight : view.trackHeight

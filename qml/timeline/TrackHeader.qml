@@ -12,6 +12,9 @@ Rectangle {
     // The track's state object, whose colour can be changed here.
     property var trackState: null
     readonly property int trackIndex: row && row.index !== undefined ? row.index : 0
+    // The name changes only when the label does: the row is updated with every new piece of its
+    // waveform, and a name being typed stays.
+    readonly property string label: row && row.label ? row.label : ""
     readonly property color trackColor: trackState ? trackState.color : (row && row.color ? row.color : Theme.accent)
 
     color: Theme.panelAlt
@@ -79,7 +82,7 @@ Rectangle {
                     objectName: "trackNameField" + header.trackIndex
                     Layout.fillWidth: true
                     Layout.minimumWidth: 40
-                    text: header.row && header.row.label ? header.row.label : ""
+                    text: header.label
                     selectByMouse: true
                     font.pixelSize: 12
                     onEditingFinished: if (header.backend && text !== header.row.label)

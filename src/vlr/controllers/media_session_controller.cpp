@@ -4,6 +4,7 @@ extern "C" {
 #include <libavformat/avformat.h>
 }
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QPointer>
@@ -120,6 +121,25 @@ QString error_text_or_default(const QVariant& error, const QString& path = {}) {
     return text.isEmpty() ? QString::fromLatin1(FAILED_TO_OPEN_MEDIA) : text;
 }
 
+// A join refusal in the interface's language: the pattern translated, its places filled in one
+// pass (a file name holding "%2" stays as it is).
+QString join_refusal_text(const char* pattern, const QStringList& args) {
+    const QString text = QCoreApplication::translate(models::JOIN_TRANSLATION_CONTEXT, pattern);
+    switch (args.size()) {
+        case 0: return text;
+        case 1: return text.arg(args[0]);
+        case 2: return text.arg(args[0], args[1]);
+        case 3: return text.arg(args[0], args[1], args[2]);
+        default: return text.arg(args[0], args[1], args[2], args[3]);
+    }
+}
+
+QString join_refusal_text(const models::JoinRefusal& why) {
+    QStringList args;
+    for (const std::string& arg : why.args) args << QString::fromStdString(arg);
+    return join_refusal_text(why.pattern, args);
+}
+
 // Why the file cannot be one of the files of a join whatever the others are: a still picture, or
 // nothing that runs for a time; empty when it can.
 QString why_no_file_of_a_join(const splicora::MediaContainer& container) {
@@ -132,10 +152,10 @@ QString why_no_file_of_a_join(const splicora::MediaContainer& container) {
         const bool image_demuxer =
             demuxer == "image2" || (demuxer.size() > 5 && demuxer.compare(demuxer.size() - 5, 5, "_pipe") == 0);
         if (image_demuxer || container.video_frame_times_pts.size() <= 1)
-            return QString::fromLatin1(JOIN_STILL_IMAGE).arg(name);
+            return join_refusal_text(JOIN_STILL_IMAGE, {name});
     }
     if ((!container.video_stream && container.audio_tracks.empty()) || container.duration <= splicora::Fraction(0))
-        return QString::fromLatin1(JOIN_NO_DURATION).arg(name);
+        return join_refusal_text(JOIN_NO_DURATION, {name});
     return {};
 }
 
@@ -770,10 +790,11 @@ bool MediaSessionController::addMedia(const QVariant& source) {
                     audio.output_tracks.emplace_back(splicora::AudioExportSettings{"passthru"});
                 try {
                     if (why.isEmpty())
-                        why = QString::fromStdString(
-                            models::join_incompatibility(first.toStdString(), added.toStdString(), false, &audio));
+                        if (const models::JoinRefusal refusal =
+                                models::join_incompatibility(first.toStdString(), added.toStdString(), false, &audio))
+                            why = join_refusal_text(refusal);
                 } catch (const std::exception& e) {
-                    why = QString::fromStdString(e.what());
+                    why = join_refusal_text(JOIN_NOT_COMPARED, {QString::fromStdString(e.what())});
                 }
             }
             result.push_back(why);
@@ -802,7 +823,7 @@ void MediaSessionController::on_join_container_created(const QVariant& result) {
     if (!why.isEmpty()) {
         close_opened(opened);
         sync_media_status();
-        emit join_add_failed(QString::fromLatin1(CANNOT_JOIN_PREFIX) + why);
+        emit join_add_failed(why);
         return;
     }
     append_to_join_list(opened.front().container, opened.front().path);

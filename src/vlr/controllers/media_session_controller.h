@@ -77,11 +77,14 @@ inline constexpr char NOT_MEDIA_DEMUXER_TEXT[] = "Invalid data found when proces
 // A file of the join list that was moved or deleted while open (%1: its path).
 inline constexpr char MEDIA_FILE_GONE[] =
     "%1 is no longer there: it was moved or deleted. Put it back to go on playing and exporting it.";
-// Before why a file cannot be added to the join list.
-inline constexpr char CANNOT_JOIN_PREFIX[] = "Cannot join ";
-// Why, for a file that no join can take (%1: its name).
-inline constexpr char JOIN_STILL_IMAGE[] = "%1: it is a still image, and only video and audio recordings can be joined";
-inline constexpr char JOIN_NO_DURATION[] = "%1: it holds no video or audio that runs for a time";
+// Why a file cannot be added to the join list, translated in the context of the join refusals
+// (models::JOIN_TRANSLATION_CONTEXT): a file that no join can take (%1: its name), and a file whose
+// streams could not be compared (%1: why).
+inline constexpr char JOIN_STILL_IMAGE[] = QT_TRANSLATE_NOOP(
+    "JoinFiles", "Cannot join %1: it is a still image, and only video and audio recordings can be joined");
+inline constexpr char JOIN_NO_DURATION[] =
+    QT_TRANSLATE_NOOP("JoinFiles", "Cannot join %1: it holds no video or audio that runs for a time");
+inline constexpr char JOIN_NOT_COMPARED[] = QT_TRANSLATE_NOOP("JoinFiles", "Cannot join %1");
 
 // A location from the scene as a file path: a local-file QUrl or a text (a file URL, a path, or a
 // Windows path with a drive letter); none for other URLs and other values. The path is neither made

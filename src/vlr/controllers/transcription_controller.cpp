@@ -1,12 +1,14 @@
 #include "vlr/controllers/transcription_controller.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QJSValue>
 #include <QPointer>
 #include <QQmlEngine>
 #include <QSaveFile>
+#include <QTimer>
 #include <QUrl>
 #include <QVariantMap>
 
@@ -52,6 +54,12 @@ namespace keys = models::segment_keys;
 namespace {
 
 const splicora::logging::Logger LOG("vlr.controllers.transcription_controller");
+
+// The English download notice's text before the model's size.
+std::string_view needs_download_prefix() {
+    const std::string_view message = NEEDS_DOWNLOAD_MESSAGE;
+    return message.substr(0, message.find("%1"));
+}
 
 constexpr double DEFAULT_MAX_DURATION = models::SUBTITLE_MAX_DURATION;
 constexpr int DEFAULT_MAX_CHARS_PER_LINE = models::SUBTITLE_MAX_CHARS_PER_LINE;
@@ -191,6 +199,13 @@ TranscriptionController::TranscriptionController(models::ProjectModel* project_m
     if (settings_model_) {
         connect(settings_model_, &models::SettingsModel::transcript_show_speaker_turns_changed, this,
                 [this](bool enabled) { on_transcript_show_speaker_turns_changed(enabled); });
+        // A notice on show is shown again in the new language once its translator is in place.
+        connect(settings_model_, &models::SettingsModel::language_changed, this, [this] {
+            QTimer::singleShot(0, this, [this] {
+                if (download_message_.rfind(needs_download_prefix(), 0) == 0)
+                    emit downloadMessageChanged(downloadMessage());
+            });
+        });
     }
     if (timeline_backend_) {
         connect(timeline_backend_, &models::TimelineBackend::trackDataChanged, this, [this] { update_tracks_cache(); });
@@ -353,7 +368,16 @@ void TranscriptionController::set_progress(double value) {
 void TranscriptionController::set_download_message(const std::string& message) {
     if (message == download_message_) return;
     download_message_ = message;
-    emit downloadMessageChanged(qs(download_message_));
+    emit downloadMessageChanged(downloadMessage());
+}
+
+QString TranscriptionController::downloadMessage() const {
+    // The notice is kept in English and shown in the interface's language.
+    const std::string_view prefix = needs_download_prefix();
+    if (download_message_.rfind(prefix, 0) == 0)
+        return QCoreApplication::translate("TranscriptionController", NEEDS_DOWNLOAD_MESSAGE)
+            .arg(qs(download_message_.substr(prefix.size())));
+    return qs(download_message_);
 }
 
 void TranscriptionController::set_no_speech_detected(bool value) {
@@ -1195,11 +1219,12 @@ void TranscriptionController::set_model_size(const QString& size) {
 }
 
 void TranscriptionController::refresh_download_notice() {
-    const bool notice_shown = download_message_.rfind(NEEDS_DOWNLOAD_PREFIX, 0) == 0;
+    const bool notice_shown = download_message_.rfind(needs_download_prefix(), 0) == 0;
     if (!notice_shown && !download_message_.empty()) return;  // an error or a download in progress stays
     // Online recognition needs no model on this computer.
     const bool missing = !use_cloud() && transcription_model_->needs_download();
-    set_download_message(missing ? NEEDS_DOWNLOAD_PREFIX + transcription_model_->get_model_size_text() : "");
+    set_download_message(missing ? std::string(needs_download_prefix()) + transcription_model_->get_model_size_text()
+                                 : "");
 }
 
 void TranscriptionController::set_gpu_mode(bool enabled) {

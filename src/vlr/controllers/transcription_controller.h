@@ -90,7 +90,9 @@ inline constexpr char BACKEND_LOCAL[] = "local";
 inline constexpr char BACKEND_CLOUD[] = "cloud";
 inline constexpr char DOWNLOADING_MESSAGE[] =
     "Downloading transcription model...\nThis only happens the first time a model is used.";
-inline constexpr char NEEDS_DOWNLOAD_PREFIX[] = "Model needs to be downloaded. Size: ";
+// Shown while local recognition lacks its model (%1: the model's size), in the interface's language.
+inline constexpr char NEEDS_DOWNLOAD_MESSAGE[] =
+    QT_TRANSLATE_NOOP("TranscriptionController", "Model needs to be downloaded. Size: %1");
 inline constexpr char SELECT_TRACK_MESSAGE[] = "Select an audio track to transcribe.";
 inline constexpr char NO_AUDIO_MESSAGE[] = "No audio available for transcription.";
 inline constexpr char NO_WORDS_MESSAGE[] = "No speech was recognised";
@@ -189,7 +191,7 @@ public:
     QString status() const { return QString::fromStdString(status_); }
     bool busy() const { return is_transcribing_; }
     int progress() const { return progress_; }
-    QString downloadMessage() const { return QString::fromStdString(download_message_); }
+    QString downloadMessage() const;
     QVariantList tracks() const;
     QVariantList transcriptSegments() const;
     QVariantList speechlessSegments() const;

@@ -83,16 +83,12 @@ void VideoTextureItem::refresh_from_model() {
     set_frame_array(frame);
 }
 
+// A tick repaints only when it changes the picture: a paused preview ticks ten times a second, and
+// painting the same picture again would redraw the whole window each time for nothing.
 void VideoTextureItem::on_frame_tick() {
     auto* cache = this->cache();
-    if (!cache || !frame_index_override_) {
-        update();
-        return;
-    }
-    if (current_frame_index_ && current_frame_index_ == frame_index_override_ && image_ && !image_->isNull()) {
-        update();
-        return;
-    }
+    if (!cache || !frame_index_override_) return;
+    if (current_frame_index_ && current_frame_index_ == frame_index_override_ && image_ && !image_->isNull()) return;
     if (auto frame = cache->imageForIndex(*frame_index_override_)) {
         current_frame_index_ = frame_index_override_;
         set_frame_array(frame);
@@ -102,12 +98,13 @@ void VideoTextureItem::on_frame_tick() {
     if (!no_frame_since_) {
         no_frame_since_ = now;
     } else if (now - *no_frame_since_ >= grace_period_) {
+        const bool painted = image_.has_value();
         image_.reset();
         current_frame_index_.reset();
         set_has_frame(false);
         emit imageSizeChanged();
+        if (painted) update();
     }
-    update();
 }
 
 void VideoTextureItem::start_grace_period() {

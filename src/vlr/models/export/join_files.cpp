@@ -10,6 +10,8 @@
 #include "vlr/export/subtitle_generator.h"
 #include "vlr/media/audio_reader.h"
 
+#include <QtGlobal>
+
 extern "C" {
 #include <libavutil/pixdesc.h>
 }
@@ -105,7 +107,45 @@ std::vector<JoinRange> get_file_segments(const std::optional<std::vector<JoinRan
     return out;
 }
 
-std::string join_incompatibility(const std::string& first_path, const std::string& other_path, bool copy_video,
+namespace {
+
+// The join refusals of the streams' formats.
+constexpr const char* VIDEO_CODEC_DIFFERS =
+    QT_TRANSLATE_NOOP("JoinFiles", "Cannot join %1: video codec %2 differs from %3");
+constexpr const char* RESOLUTION_DIFFERS =
+    QT_TRANSLATE_NOOP("JoinFiles", "Cannot join %1: resolution %2 differs from %3");
+constexpr const char* PIXEL_FORMAT_DIFFERS =
+    QT_TRANSLATE_NOOP("JoinFiles", "Cannot join %1: pixel format %2 differs from %3");
+constexpr const char* VIDEO_CONFIGURATION_DIFFERS =
+    QT_TRANSLATE_NOOP("JoinFiles", "Cannot join %1: video codec configuration differs from the first file's");
+constexpr const char* TIME_BASE_TOO_COARSE =
+    QT_TRANSLATE_NOOP("JoinFiles", "Cannot join %1: time base %2 cannot hold its frame rate %3");
+constexpr const char* AUDIO_CODEC_DIFFERS =
+    QT_TRANSLATE_NOOP("JoinFiles", "Cannot join %1: audio track %2 codec %3 differs from %4");
+constexpr const char* AUDIO_RATE_DIFFERS =
+    QT_TRANSLATE_NOOP("JoinFiles", "Cannot join %1: audio track %2 sample rate %3 Hz differs from %4 Hz");
+constexpr const char* AUDIO_CHANNELS_DIFFER =
+    QT_TRANSLATE_NOOP("JoinFiles", "Cannot join %1: audio track %2 channel count %3 differs from %4");
+
+std::string ratio_text(int a, int b, const char* between) { return std::to_string(a) + between + std::to_string(b); }
+
+}  // namespace
+
+std::string JoinRefusal::message() const {
+    if (!pattern) return {};
+    std::string out;
+    for (const char* c = pattern; *c; ++c) {
+        if (c[0] == '%' && c[1] >= '1' && c[1] <= '9' && static_cast<std::size_t>(c[1] - '1') < args.size()) {
+            out += args[static_cast<std::size_t>(c[1] - '1')];
+            ++c;
+        } else {
+            out += *c;
+        }
+    }
+    return out;
+}
+
+JoinRefusal join_incompatibility(const std::string& first_path, const std::string& other_path, bool copy_video,
                                  const splicora::AudioExportInfo* audio_export_info) {
     const Probe first(first_path);
     const Probe other(other_path);
@@ -116,25 +156,24 @@ std::string join_incompatibility(const std::string& first_path, const std::strin
         const AVCodecParameters* a = v0->codecpar;
         const AVCodecParameters* b = v1->codecpar;
         if (copy_video) {
-            if (a->codec_id != b->codec_id)
-                return name + ": video codec " + codec_name(b) + " differs from " + codec_name(a);
+            if (a->codec_id != b->codec_id) return {VIDEO_CODEC_DIFFERS, {name, codec_name(b), codec_name(a)}};
             if (a->width != b->width || a->height != b->height)
-                return name + ": resolution " + std::to_string(b->width) + "x" + std::to_string(b->height) +
-                       " differs from " + std::to_string(a->width) + "x" + std::to_string(a->height);
+                return {RESOLUTION_DIFFERS,
+                        {name, ratio_text(b->width, b->height, "x"), ratio_text(a->width, a->height, "x")}};
             if (a->format != b->format) {
                 const char* fa = av_get_pix_fmt_name(static_cast<AVPixelFormat>(a->format));
                 const char* fb = av_get_pix_fmt_name(static_cast<AVPixelFormat>(b->format));
-                return name + ": pixel format " + (fb ? fb : "unknown") + " differs from " + (fa ? fa : "unknown");
+                return {PIXEL_FORMAT_DIFFERS, {name, fb ? fb : "unknown", fa ? fa : "unknown"}};
             }
             if (a->extradata_size != b->extradata_size ||
                 (a->extradata_size > 0 && std::memcmp(a->extradata, b->extradata, a->extradata_size) != 0))
-                return name + ": video codec configuration differs from the first file's";
+                return {VIDEO_CONFIGURATION_DIFFERS, {name}};
         }
         // Every frame must keep a tick of its own in the first file's time base.
         const AVRational rate = av_guess_frame_rate(other.ctx.get(), const_cast<AVStream*>(v1), nullptr);
         if (rate.num > 0 && rate.den > 0 && av_cmp_q(av_inv_q(rate), v0->time_base) < 0)
-            return name + ": time base " + std::to_string(v0->time_base.num) + "/" + std::to_string(v0->time_base.den) +
-                   " cannot hold its frame rate " + std::to_string(rate.num) + "/" + std::to_string(rate.den);
+            return {TIME_BASE_TOO_COARSE,
+                    {name, ratio_text(v0->time_base.num, v0->time_base.den, "/"), ratio_text(rate.num, rate.den, "/")}};
     }
     if (audio_export_info) {
         for (std::size_t k = 0; k < audio_export_info->output_tracks.size(); ++k) {
@@ -145,14 +184,15 @@ std::string join_incompatibility(const std::string& first_path, const std::strin
             if (!a0 || !a1) continue;
             const AVCodecParameters* a = a0->codecpar;
             const AVCodecParameters* b = a1->codecpar;
-            const std::string track = name + ": audio track " + std::to_string(k + 1) + " ";
-            if (a->codec_id != b->codec_id) return track + "codec " + codec_name(b) + " differs from " + codec_name(a);
+            const std::string track = std::to_string(k + 1);
+            if (a->codec_id != b->codec_id) return {AUDIO_CODEC_DIFFERS, {name, track, codec_name(b), codec_name(a)}};
             if (a->sample_rate != b->sample_rate)
-                return track + "sample rate " + std::to_string(b->sample_rate) + " Hz differs from " +
-                       std::to_string(a->sample_rate) + " Hz";
+                return {AUDIO_RATE_DIFFERS,
+                        {name, track, std::to_string(b->sample_rate), std::to_string(a->sample_rate)}};
             if (a->ch_layout.nb_channels != b->ch_layout.nb_channels)
-                return track + "channel count " + std::to_string(b->ch_layout.nb_channels) + " differs from " +
-                       std::to_string(a->ch_layout.nb_channels);
+                return {
+                    AUDIO_CHANNELS_DIFFER,
+                    {name, track, std::to_string(b->ch_layout.nb_channels), std::to_string(a->ch_layout.nb_channels)}};
         }
     }
     return {};
@@ -228,8 +268,9 @@ private:
 void Joiner::check_inputs() const {
     const bool copy_video = !video_settings_ || video_settings_->mode != VideoExportMode::RECODE;
     for (std::size_t i = 1; i < inputs_.size(); ++i) {
-        const std::string why = join_incompatibility(inputs_[0], inputs_[i], copy_video, options_.audio_export_info);
-        if (!why.empty()) throw std::runtime_error("Cannot join " + why);
+        if (const JoinRefusal why =
+                join_incompatibility(inputs_[0], inputs_[i], copy_video, options_.audio_export_info))
+            throw std::runtime_error(why.message());
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QQmlEngine>
 #include <QTimer>
 
+#include <algorithm>
 #include <mutex>
 
 namespace vlr::models {
@@ -21,7 +22,10 @@ QString tr_hint(const char* source) { return QCoreApplication::translate(HintMan
 
 }  // namespace
 
-HintManager::HintManager(SettingsModel* settings_model, QObject* parent) : QObject(parent), settings_(settings_model) {
+HintManager::HintManager(SettingsModel* settings_model, QObject* parent)
+    : QObject(parent), settings_(settings_model), placement_check_(new QTimer(this)) {
+    placement_check_->setSingleShot(true);
+    connect(placement_check_, &QTimer::timeout, this, &HintManager::placementCheckDue);
     connect(settings_, &SettingsModel::hints_enabled_changed, this, [this] { evaluate_hints(); });
     connect(settings_, &SettingsModel::milestone_achieved, this, [this] { on_milestone_achieved(); });
     connect(settings_, &SettingsModel::milestones_reset, this, [this] { on_milestones_reset(); });
@@ -266,6 +270,11 @@ void HintManager::dismissCurrentHint() {
 }
 
 void HintManager::recalculate_positions() { emit layoutChanged(); }
+
+void HintManager::checkPlacementLater(int delay_ms, bool restart) {
+    if (placement_check_->isActive() && !restart) return;
+    placement_check_->start(std::max(0, delay_ms));
+}
 
 void HintManager::on_milestone_achieved() {
     evaluate_hints();

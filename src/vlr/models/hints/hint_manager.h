@@ -14,6 +14,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QVariant>
 #include <QVariantMap>
 
@@ -124,11 +125,17 @@ public slots:
     void dismissCurrentHint();
     // Tells the scene to place the hint again.
     void recalculate_positions();
+    // Asks for placementCheckDue after `delay_ms`: with `restart`, counted from this request (the
+    // check follows the last of a burst of requests); without, from the first request still
+    // waiting (at most one check per delay). A plain timer, not the scene's animation clock: its
+    // end asks the window for no frame.
+    void checkPlacementLater(int delay_ms, bool restart);
 
 signals:
     void current_hint_changed();
     void milestones_changed();
     void layoutChanged();
+    void placementCheckDue();
 
 private:
     bool is_milestone_achieved(const QString& milestone_id) const;
@@ -142,6 +149,7 @@ private:
     bool transcribe_workspace() const;
 
     SettingsModel* settings_;
+    QTimer* placement_check_;
     std::vector<HintPtr> hints_;
     HintPtr current_hint_;
     QVariant current_hint_map_;

@@ -245,6 +245,23 @@ struct ChunkedAnalysis {
         changed.notify_all();
     }
 
+    // Runs the part of a work item on chunk `k` that goes without the lock (taken by `busy`), and
+    // takes the lock again; false when it threw, the job then stopped at that chunk and the item is
+    // over.
+    template <class Part>
+    bool unlocked(std::unique_lock<std::mutex>& lock, std::size_t k, Part&& part) {
+        lock.unlock();
+        try {
+            part();
+        } catch (...) {
+            fail(k, std::current_exception());
+            done_working();
+            return false;
+        }
+        lock.lock();
+        return true;
+    }
+
     // Does one piece of work; FINISHED when there is nothing left for this thread, WAITED when no
     // work appeared within `wait`.
     Step work_once(std::chrono::milliseconds wait) {
@@ -258,17 +275,12 @@ struct ChunkedAnalysis {
                     ++busy;
                     media::DecodedMonoRange range = std::move(*decoded[k]);
                     decoded[k].reset();
-                    lock.unlock();
                     std::vector<float> mono;
-                    try {
-                        placer.place_mono_into(mono, range);
-                    } catch (...) {
-                        fail(k, std::current_exception());
-                        done_working();
+                    if (!unlocked(lock, k, [&] {
+                            placer.place_mono_into(mono, range);
+                            media::DecodedMonoRange gone = std::move(range);  // its decoder and frames go now
+                        }))
                         return Step::FINISHED;
-                    }
-                    { media::DecodedMonoRange gone = std::move(range); }  // its decoder and frames go now
-                    lock.lock();
                     --busy;
                     placed[k] = std::move(mono);
                     to_resample.push_back(k);
@@ -283,20 +295,15 @@ struct ChunkedAnalysis {
                     ++busy;
                     const Resampled chunk = std::move(*resampled[k]);
                     resampled[k].reset();
-                    lock.unlock();
-                    try {
-                        if (tree->empty()) *tree = empty_max_tree(total);
-                        audio->insert(audio->end(), chunk.samples.begin(), chunk.samples.end());
-                        const std::size_t n = tree->size() / 2;
-                        if (chunk.first_leaf < n)
-                            std::copy_n(chunk.leaves.begin(), std::min(chunk.leaves.size(), n - chunk.first_leaf),
-                                        tree->begin() + static_cast<std::ptrdiff_t>(n + chunk.first_leaf));
-                    } catch (...) {
-                        fail(k, std::current_exception());
-                        done_working();
+                    if (!unlocked(lock, k, [&] {
+                            if (tree->empty()) *tree = empty_max_tree(total);
+                            audio->insert(audio->end(), chunk.samples.begin(), chunk.samples.end());
+                            const std::size_t n = tree->size() / 2;
+                            if (chunk.first_leaf < n)
+                                std::copy_n(chunk.leaves.begin(), std::min(chunk.leaves.size(), n - chunk.first_leaf),
+                                            tree->begin() + static_cast<std::ptrdiff_t>(n + chunk.first_leaf));
+                        }))
                         return Step::FINISHED;
-                    }
-                    lock.lock();
                     --busy;
                     appending = false;
                     ++next_append;
@@ -308,30 +315,27 @@ struct ChunkedAnalysis {
                     to_resample.pop_back();
                     std::vector<float> mono = std::move(placed[k]);
                     ++busy;
-                    lock.unlock();
                     Resampled chunk;
-                    try {
-                        std::vector<float>& out = chunk.samples;
-                        media::MonoResampler(source_rate, ANALYSIS_SAMPLE_RATE).append(mono.data(), mono.size(), out);
-                        if (partial && !out.empty()) partial(offsets[k], std::span<const float>(out));
-                        // The leaves of the tree that lie within the chunk; those across a join come last.
-                        const auto m = static_cast<std::size_t>(MAX_TREE_DOWNSAMPLE_FACTOR);
-                        const std::size_t from = offsets[k];
-                        const std::size_t to = from + out.size();
-                        chunk.first_leaf = (from + m - 1) / m;
-                        const std::size_t last_leaf = to == total ? (to + m - 1) / m : to / m;
-                        if (last_leaf > chunk.first_leaf) {
-                            const std::size_t begin = chunk.first_leaf * m - from;
-                            const std::size_t end = std::min(last_leaf * m, to) - from;
-                            chunk.leaves = downsample_with_max(std::span<const float>(out).subspan(begin, end - begin),
-                                                               MAX_TREE_DOWNSAMPLE_FACTOR);
-                        }
-                    } catch (...) {
-                        fail(k, std::current_exception());
-                        done_working();
+                    if (!unlocked(lock, k, [&] {
+                            std::vector<float>& out = chunk.samples;
+                            media::MonoResampler(source_rate, ANALYSIS_SAMPLE_RATE)
+                                .append(mono.data(), mono.size(), out);
+                            if (partial && !out.empty()) partial(offsets[k], std::span<const float>(out));
+                            // The leaves of the tree that lie within the chunk; those across a join come last.
+                            const auto m = static_cast<std::size_t>(MAX_TREE_DOWNSAMPLE_FACTOR);
+                            const std::size_t from = offsets[k];
+                            const std::size_t to = from + out.size();
+                            chunk.first_leaf = (from + m - 1) / m;
+                            const std::size_t last_leaf = to == total ? (to + m - 1) / m : to / m;
+                            if (last_leaf > chunk.first_leaf) {
+                                const std::size_t begin = chunk.first_leaf * m - from;
+                                const std::size_t end = std::min(last_leaf * m, to) - from;
+                                chunk.leaves =
+                                    downsample_with_max(std::span<const float>(out).subspan(begin, end - begin),
+                                                        MAX_TREE_DOWNSAMPLE_FACTOR);
+                            }
+                        }))
                         return Step::FINISHED;
-                    }
-                    lock.lock();
                     --busy;
                     resampled[k].emplace(std::move(chunk));
                     ++told;
@@ -341,18 +345,13 @@ struct ChunkedAnalysis {
                 case Work::DECODE: {
                     const std::size_t k = next_decode++;
                     ++busy;
-                    lock.unlock();
-                    try {
-                        auto range = media::AudioReader::decode_mono_range(std::make_unique<media::AudioReader>(*track),
-                                                                           starts[k], ends[k]);
-                        lock.lock();
-                        decoded[k].emplace(std::move(range));
-                    } catch (...) {
-                        if (lock.owns_lock()) lock.unlock();
-                        fail(k, std::current_exception());
-                        done_working();
+                    std::optional<media::DecodedMonoRange> range;
+                    if (!unlocked(lock, k, [&] {
+                            range.emplace(media::AudioReader::decode_mono_range(
+                                std::make_unique<media::AudioReader>(*track), starts[k], ends[k]));
+                        }))
                         return Step::FINISHED;
-                    }
+                    decoded[k] = std::move(range);
                     --busy;
                     changed.notify_all();
                     return Step::WORKED;

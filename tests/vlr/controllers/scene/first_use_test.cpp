@@ -331,6 +331,51 @@ TEST_F(FirstUse, AHintStaysBesideItsTargetAndAwayFromDialogsAndGotItIsStoredAtOn
     }
 }
 
+// With a file open, paused, a hint showing and the pointer still, the window draws nothing: no
+// animation, timer or repeated repaint keeps it busy.
+TEST_F(FirstUse, TheWindowDrawsNothingWhileNothingHappens) {
+    if (rerun_under_xvfb()) return;
+    ASSERT_NO_FATAL_FAILURE(start(1280, 800, true));
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NE(wait_for(window, "hintBubble"), nullptr);
+    QTest::mouseMove(window, QPoint(window->width() / 3, window->height() / 3));
+    int frames = 0;
+    QObject::connect(window, &QQuickWindow::afterAnimating, window, [&] { ++frames; });
+    // The frames of opening (the layout settling, the waveform drawn) come first.
+    const auto frames_within = [&](int ms) {
+        frames = 0;
+        spin_until([] { return false; }, ms);
+        return frames;
+    };
+    for (int wait = 0; wait < 20 && frames_within(500) > 0; ++wait) {}
+    EXPECT_EQ(frames_within(2000), 0);
+}
+
+// The transcribe page's notice that the model is to be downloaded is in the interface's language, and
+// follows a switch of the language while it shows.
+TEST_F(FirstUse, TheModelDownloadNoticeIsInTheInterfacesLanguage) {
+    if (rerun_under_xvfb()) return;
+    ASSERT_NO_FATAL_FAILURE(start(1280, 800));
+    ASSERT_NO_FATAL_FAILURE(open());
+    QMetaObject::invokeMethod(window, "showPage", Q_ARG(QVariant, "transcribe"));
+    for (const auto& [language, start] : {std::pair{"de", "Das Modell muss heruntergeladen werden. Größe: "},
+                                          std::pair{"en", "Model needs to be downloaded. Size: "},
+                                          std::pair{"de", "Das Modell muss heruntergeladen werden. Größe: "}}) {
+        SCOPED_TRACE(language);
+        app->shell->language_controller()->setLanguage(language);
+        QQuickItem* notice = nullptr;
+        EXPECT_TRUE(spin_until(
+            [&] {
+                notice = find(window, "transcribeDownloadMessage");
+                return notice && text_of(notice).startsWith(QString::fromUtf8(start)) &&
+                       text_of(notice).size() > QString::fromUtf8(start).size();
+            },
+            3000))
+            << (notice ? text_of(notice).toStdString() : "no notice shown");
+    }
+    grab(window, "first_use_download_notice_de");
+}
+
 // The cut page with a selection and its side panel, the export dialog and the settings, at both
 // window sizes, in both themes and in English and German: no text clipped or drawn over another.
 TEST_F(FirstUse, ThePagesAndDialogsFitInBothThemesAndLanguages) {

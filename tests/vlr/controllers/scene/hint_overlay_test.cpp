@@ -6,6 +6,7 @@
 #include <QQuickItem>
 #include <QTest>
 
+#include <cmath>
 #include <functional>
 #include <set>
 #include <string>
@@ -129,6 +130,93 @@ std::vector<std::string> placement_problems(QQuickWindow* window, QQuickItem* bu
     return problems;
 }
 
+// The bubble follows what its place depends on as it changes: the box its target lies in moving,
+// a modal dialog opening and closing, a control showing up where the bubble sits, the target
+// hiding and showing again.
+constexpr char MOVING_SCENE[] = R"(
+import QtQuick
+import QtQuick.Controls
+import "common"
+ThemedWindow {
+    id: root
+    property var hints: null
+    property alias boxX: box.x
+    property alias targetShown: target.visible
+    property alias intruderShown: intruder.visible
+    property alias intruderX: intruder.x
+    property alias intruderY: intruder.y
+    Item {
+        id: box
+        x: 100; y: 250; width: 200; height: 60
+        Button { id: target; objectName: "cutActionButton"; text: "Cut"; x: 50; y: 10 }
+    }
+    Button { id: intruder; objectName: "intruder"; text: "In the way"; visible: false; width: 160; height: 40 }
+    Dialog { objectName: "modalDialog"; modal: true; x: 500; y: 400; width: 200; height: 100 }
+    HintOverlay {
+        parent: Overlay.overlay
+        anchors.fill: parent
+        hintManager: root.hints
+        searchRoot: root.contentItem.parent
+    }
+}
+)";
+
+TEST(HintOverlayScene, TheBubbleFollowsItsTargetTheDialogsAndTheControlsAroundIt) {
+    if (rerun_under_xvfb()) return;
+    const auto dir = scratch_dir("scene_hints_moving");
+    models::SettingsModel settings(dir / "settings.conf", dir / "keysets");
+    settings.set_hints_enabled(true);
+    models::HintManager hints(&settings);
+    hints.register_hints();
+    hints.set_speechless_panel_open(true);
+    hints.set_has_selection(true);
+    ASSERT_EQ(hints.currentHint().toMap()["id"].toString(), "made_cut");
+
+    SceneEngine scene;
+    QQuickWindow* window = scene.load_text(MOVING_SCENE, {{"hints", QVariant::fromValue<QObject*>(&hints)}});
+    ASSERT_NE(window, nullptr);
+    show(window, 1000, 700);
+    QQuickItem* bubble = wait_for(window, "hintBubble");
+    ASSERT_NE(bubble, nullptr);
+    QQuickItem* target = find(window, "cutActionButton");
+    auto beside_its_target = [&] {
+        const QRectF at = scene_rect(target);
+        const QRectF shown_at = scene_rect(bubble);
+        return bubble->isVisible() && shown_at.bottom() <= at.top() &&
+               std::abs(shown_at.center().x() - at.center().x()) < 1.0;
+    };
+    EXPECT_TRUE(beside_its_target());
+
+    // The box around the target moves; the target itself keeps its place in the box.
+    window->setProperty("boxX", 420);
+    EXPECT_TRUE(spin_until(beside_its_target, 2000)) << scene_rect(bubble).x() << " " << scene_rect(target).x();
+
+    // A modal dialog hides the bubble while it is open.
+    QObject* dialog = named_object(window, "modalDialog");
+    ASSERT_NE(dialog, nullptr);
+    QMetaObject::invokeMethod(dialog, "open");
+    EXPECT_TRUE(spin_until([&] { return !bubble->isVisible(); }, 2000));
+    QMetaObject::invokeMethod(dialog, "close");
+    EXPECT_TRUE(spin_until(beside_its_target, 2000));
+
+    // A control shows up where the bubble sits: the bubble makes way.
+    const QRectF was = scene_rect(bubble);
+    window->setProperty("intruderX", was.x());
+    window->setProperty("intruderY", was.y());
+    window->setProperty("intruderShown", true);
+    QQuickItem* intruder = named(window, "intruder");
+    EXPECT_TRUE(
+        spin_until([&] { return bubble->isVisible() && !scene_rect(bubble).intersects(scene_rect(intruder)); }, 3000));
+    EXPECT_EQ(as_lines(placement_problems(window, bubble, target)), "");
+
+    // The target hides: so does the bubble, until the target is back.
+    window->setProperty("targetShown", false);
+    EXPECT_TRUE(spin_until([&] { return find(window, "hintBubble") == nullptr; }, 2000));
+    window->setProperty("intruderShown", false);
+    window->setProperty("targetShown", true);
+    EXPECT_TRUE(spin_until(beside_its_target, 3000));
+}
+
 // Around the target button, every place beside it is taken by other controls: the bubble still
 // finds a free place, over none of them.
 constexpr char CROWDED_SCENE[] = R"(
@@ -231,7 +319,7 @@ struct HintWalk : ::testing::Test {
             }
             QQuickItem* bubble = wait_for(window, "hintBubble", 3000);
             ASSERT_NE(bubble, nullptr) << id.toStdString() << " has its target on screen but shows no bubble";
-            settle(window, 250);  // the overlay follows the layout on its tick
+            settle(window, 250);  // the overlay follows the layout
             EXPECT_EQ(as_lines(placement_problems(window, bubble, target)), "") << id.toStdString() << " at " << size;
             grab(window, "hint_walk_" + size + "_" + id.toStdString());
             seen.push_back(id.toStdString());

@@ -17,6 +17,7 @@
 #include "scene_harness.h"
 #include "support/fixtures.h"
 #include "support/qt_support.h"
+#include "vlr/controllers/language_controller.h"
 
 namespace vlr::test::scene {
 namespace {
@@ -246,6 +247,60 @@ TEST_F(LeavingAnEdit, AJoinChangeIsAnUnsavedChangeAndAudioThatCannotJoinIsRefuse
     ASSERT_NO_FATAL_FAILURE(answer("unsavedCancelButton"));
     QMetaObject::invokeMethod(ws, "joinFileCount", Q_RETURN_ARG(int, files));
     EXPECT_EQ(files, 2);
+}
+
+// A refused addition says why in the interface's language, below the list and wrapped to its width:
+// the source files and their controls stay on screen with the message at both window sizes.
+TEST_F(LeavingAnEdit, AJoinRefusalIsInTheInterfacesLanguageAndKeepsTheSourceFilesInView) {
+    if (rerun_under_xvfb()) return;
+    const fs::path a = copy(clip("scene_leaving_a.mp4"), "a.mp4");
+    const fs::path mono = copy(clip("scene_leaving_mono.mp4", 1), "mono.mp4");
+    const fs::path still = copy(ffmpeg_fixture("scene_leaving_still.png",
+                                               {"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=1", "-frames:v", "1"}),
+                                "still.png");
+    ASSERT_NO_FATAL_FAILURE(open_and_wait(a));
+    const struct {
+        const char* language;
+        fs::path file;
+        QString message;
+    } cases[] = {
+        {"en", still, "Cannot join still.png: it is a still image, and only video and audio recordings can be joined"},
+        {"de", still,
+         "still.png kann nicht angefügt werden: Die Datei ist ein Standbild, und nur Video- und Audioaufnahmen "
+         "lassen sich zusammenfügen"},
+        {"de", mono, "mono.mp4 kann nicht angefügt werden: Die Kanalzahl der Audiospur 1 (1) weicht von 2 ab"},
+        {"en", mono, "Cannot join mono.mp4: audio track 1 channel count 1 differs from 2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language + (" " + c.file.filename().string()));
+        app->shell->language_controller()->setLanguage(c.language);
+        show(window, 1280, 800);
+        settle(window, 100);
+        bool started = false;
+        QMetaObject::invokeMethod(ws, "addMedia", Q_RETURN_ARG(bool, started),
+                                  Q_ARG(QVariant, QString::fromStdString(c.file.string())));
+        ASSERT_TRUE(started);
+        QQuickItem* error = nullptr;
+        ASSERT_TRUE(spin_until(
+            [&] { return (error = find(window, "addSourceFileError")) != nullptr && text_of(error) == c.message; },
+            20000))
+            << (error ? text_of(error).toStdString() : "no message");
+        for (const auto& [w, h] : {std::pair{1280, 800}, std::pair{1920, 1080}}) {
+            show(window, w, h);
+            settle(window, 100);
+            grab(window,
+                 std::string("join_refused_") + c.language + "_" + c.file.stem().string() + "_" + std::to_string(w));
+            QQuickItem* panel = find(window, "cutSidePanel");
+            ASSERT_NE(panel, nullptr);
+            const QRectF side = scene_rect(panel);
+            for (const char* name : {"addSourceFileError", "sourceFile0", "addSourceFileButton", "heroFileButton0"}) {
+                QQuickItem* item = find(window, name);
+                ASSERT_NE(item, nullptr) << name;
+                EXPECT_TRUE(shown(item) && side.contains(scene_rect(item))) << name << " at " << w;
+            }
+            EXPECT_EQ(as_lines(text_layout_problems(window, find(window, "sourceFileList"))), "") << w;
+        }
+    }
 }
 
 TEST_F(LeavingAnEdit, AFileDeletedWhileOpenIsReported) {

@@ -110,5 +110,32 @@ TEST_F(TimelineViewScene, TheTrackControlsChangeColourMuteAndName) {
     grab(window, "timeline_track_controls");
 }
 
+// A new waveform for a track (a zoom here, as each new piece of the audio while it loads) is drawn in
+// the row that shows the old one: the row and its controls stay, with a name being typed.
+TEST_F(TimelineViewScene, ANewWaveformIsDrawnInTheRowThatShowsTheOldOne) {
+    if (rerun_under_xvfb()) return;
+    open();
+    QQuickItem* canvas = item("waveformCanvas0");
+    QQuickItem* name = item("trackNameField0");
+    ASSERT_NE(canvas, nullptr);
+    ASSERT_NE(name, nullptr);
+    QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, point_in(name));
+    name->setProperty("text", QString());
+    type_text(window, "Narr");
+    const QVariant before = canvas->property("columns");
+
+    QQuickItem* area = item("waveformContentArea");
+    const QPointF at = point_in(area, 0.5, 0.5);
+    QWheelEvent wheel(QPointF(at), QPointF(window->mapToGlobal(at.toPoint())), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QGuiApplication::sendEvent(window, &wheel);
+    ASSERT_TRUE(spin_until([&] { return canvas->property("columns") != before; }, 2000)) << "no new waveform";
+    settle(window);
+    EXPECT_EQ(find(window, "waveformCanvas0"), canvas);
+    EXPECT_EQ(find(window, "trackNameField0"), name);
+    EXPECT_TRUE(name->hasActiveFocus());
+    EXPECT_EQ(text_of(name), "Narr");
+}
+
 }  // namespace
 }  // namespace vlr::test::scene

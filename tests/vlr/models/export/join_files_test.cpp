@@ -1,5 +1,6 @@
 // Joining files: a join cancelled while a cutter works through a piece ends as cancelled (it
-// returns normally) and leaves nothing in the output folder.
+// returns normally) and leaves nothing in the output folder; a refusal's message fills its
+// places once, in order.
 #include "vlr/models/export/join_files.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +40,19 @@ TEST(JoinFiles, ACancelInsideAPieceEndsTheJoinAsCancelledWithNothingLeft) {
     canceller.join();
     EXPECT_TRUE(cancel.cancelled);
     EXPECT_TRUE(fs::is_empty(dir)) << "a cancelled join leaves no file";
+}
+
+// The places are filled in one pass: a name that holds a place marker stays as it is, and a
+// pattern's place without a value stays too.
+TEST(JoinFiles, ARefusalsMessageFillsItsPlacesOnce) {
+    const char* pattern = "Cannot join %1: audio track %2 sample rate %3 Hz differs from %4 Hz";
+    EXPECT_EQ((JoinRefusal{pattern, {"b.mp4", "1", "44100", "48000"}}.message()),
+              "Cannot join b.mp4: audio track 1 sample rate 44100 Hz differs from 48000 Hz");
+    EXPECT_EQ((JoinRefusal{pattern, {"100%2 %1.mp4", "2", "8000", "16000"}}.message()),
+              "Cannot join 100%2 %1.mp4: audio track 2 sample rate 8000 Hz differs from 16000 Hz");
+    EXPECT_EQ((JoinRefusal{"Cannot join %1: %2", {"c.mp4"}}.message()), "Cannot join c.mp4: %2");
+    EXPECT_EQ(JoinRefusal{}.message(), "");
+    EXPECT_FALSE(JoinRefusal{});
 }
 
 }  // namespace

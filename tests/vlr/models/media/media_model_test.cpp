@@ -208,6 +208,29 @@ TEST(LoadTrackAudio, ChunksSideBySideStopWhenCancelledAndLeaveNothingRunning) {
     EXPECT_TRUE(helpers.waitForDone(10000));
 }
 
+// A chunk whose work fails ends the load with that failure, with one thread or side by side, and
+// leaves nothing running.
+TEST(LoadTrackAudio, AFailedChunkEndsTheLoadWithItsFailure) {
+    auto mc = tone("tone_125_5s_44k_stereo.flac", 125.5, 44100, 2, "flac");
+    for (const int threads : {0, 4}) {
+        SCOPED_TRACE(threads);
+        QThreadPool helpers;
+        helpers.setMaxThreadCount(std::max(threads, 1));
+        // The chunk of 60 s to 120 s fails as its samples are told.
+        const auto failing = [](std::size_t first, std::span<const float>) {
+            if (first == 60 * 16000) throw std::runtime_error("chunk at " + std::to_string(first / 16000) + " s");
+        };
+        try {
+            MediaModel::load_track_audio(audio_track_ref(mc, 0), nullptr, nullptr, threads ? &helpers : nullptr,
+                                         failing);
+            ADD_FAILURE() << "the load went on";
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), "chunk at 60 s");
+        }
+        EXPECT_TRUE(helpers.waitForDone(10000));
+    }
+}
+
 TEST(LoadTrackAudio, BurstsLandWhereTheFfmpegToolPutsThem) {
     // Short 1 kHz bursts at known times, in every container and codec the program opens; the 16 kHz
     // analysis audio must have each burst start on the very sample where `ffmpeg -ac 1 -ar 16000`
