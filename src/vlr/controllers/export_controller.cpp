@@ -206,7 +206,10 @@ std::vector<std::string> ExportController::files_replaced_by(const std::string& 
     if (!packaged_ || output_path.empty()) return files;
     std::vector<std::string> written;
     if (form_model->segment_mode()) {
-        const std::size_t count = form_model->calculate_positive_segments().size();
+        // The names the engine gives: one file per range as it adjusts them to whole pictures.
+        const auto& media = form_model->media_container();
+        const auto kept = form_model->calculate_positive_segments();
+        const std::size_t count = media ? splicora::make_adjusted_segment_times(kept, *media).size() : kept.size();
         for (std::size_t i = 0; i < count; ++i) written.push_back(splicora::segment_output_path(output_path, i, count));
     } else {
         written.push_back(output_path);

@@ -363,6 +363,24 @@ TEST(SubtitleExport, SegmentFilesEmbedTheirOwnCues) {
     EXPECT_NEAR(times[0], 0.1, 0.002);
 }
 
+// A cut that lies between two pictures (1.01-1.03 s at 25 fps) removes none: the two kept parts
+// meet on the picture at 1.04 s and the engine writes them as one file, which the export accepts.
+TEST(SegmentExport, PartsThatMeetOnAPictureAreOneFile) {
+    const auto [dir, source] =
+        scratch_with(vlr::test::ffmpeg_fixture("export_src_h264.mp4", h264_args()), "segments_meet", "clip.mp4");
+    ASSERT_FALSE(source.empty());
+    Rig rig;
+    auto media = rig.open(source, {{1.01, 1.03}});
+    ASSERT_EQ(rig.form.calculate_positive_segments().size(), 2u);
+    rig.form.set_output_path((dir / "clip_#.mkv").string());
+    rig.form.toggle_segment_mode(true);
+    ASSERT_TRUE(rig.controller.start_export(media, nullptr, nullptr, false, {}, SubtitleLimits{}));
+    ASSERT_EQ(rig.wait(), ExportStatus::COMPLETED) << rig.execution.error_message();
+    EXPECT_EQ(splicora::MediaContainer((dir / "clip_1.mkv").string()).video_frame_times().size(), 100u);
+    EXPECT_FALSE(fs::exists(dir / "clip_2.mkv"));
+    EXPECT_EQ(decode_errors(dir / "clip_1.mkv"), "");
+}
+
 // Three H.264 MP4 files, joined.
 class JoinedExport : public ::testing::TestWithParam<std::string> {};
 

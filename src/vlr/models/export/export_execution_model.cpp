@@ -272,7 +272,11 @@ bool ExportExecutionModel::start_export(std::shared_ptr<splicora::MediaContainer
             splicora::splicora_cut(*media_container, job.positive_segments, job.output_path, options);
         // A file with a stream missing is no export, whatever the engine thought.
         if (outcome == splicora::CutOutcome::COMPLETED) {
-            const std::size_t files = job.segment_mode ? job.positive_segments.size() : 1;
+            // The engine writes a file per range as it adjusts them (ranges that come to touch on
+            // whole pictures are one), not per range asked for.
+            const std::size_t files =
+                job.segment_mode ? splicora::make_adjusted_segment_times(job.positive_segments, *media_container).size()
+                                 : 1;
             for (std::size_t i = 0; i < files; ++i) {
                 verify_written_streams(
                     job.segment_mode ? splicora::segment_output_path(job.output_path, i, files) : job.output_path,
