@@ -1171,7 +1171,10 @@ TEST_F(RealModels, ShortVideoThroughRealDetectionAndWhisperEndsReadyWithoutWords
     open(video);
     vlr::test::LogCapture log;
     controller->start_transcription();
-    ASSERT_TRUE(wait_idle(120000));
+    // The recogniser's end and the queue's end arrive one after the other: the notice comes with
+    // the second.
+    ASSERT_TRUE(vlr::test::spin_until(
+        [this] { return !controller->busy() && !controller->downloadMessage().isEmpty(); }, 120000));
     EXPECT_EQ(controller->status(), "ready");
     EXPECT_EQ(controller->progress(), 100);
     // Speech was found, no word recognised (the test model's weights are untrained): it says so.
