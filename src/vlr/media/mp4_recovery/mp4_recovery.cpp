@@ -284,6 +284,25 @@ std::string partial_recovery_warning(const MuxCounts& counts, std::int64_t stopp
     return text;
 }
 
+// The warning of the audio that could not be read between readable data; absent when there is none.
+std::optional<std::string> unread_audio_warning(const std::vector<UnreadAudio>& unread) {
+    if (unread.empty()) return std::nullopt;
+    constexpr std::int64_t SAMPLES_PER_MILLISECOND = 48;
+    std::int64_t samples = 0;
+    bool silenced = true;
+    for (const UnreadAudio& u : unread) {
+        samples += u.samples;
+        silenced = silenced && u.silenced;
+    }
+    std::string text = silenced ? UNREAD_AUDIO_SILENCED : UNREAD_AUDIO_LEFT_OUT;
+    auto fill = [&](std::string_view key, const std::string& value) {
+        const auto at = text.find(key);
+        if (at != std::string::npos) text.replace(at, key.size(), value);
+    };
+    fill("%1", std::to_string((samples + SAMPLES_PER_MILLISECOND / 2) / SAMPLES_PER_MILLISECOND) + " ms");
+    return text;
+}
+
 }  // namespace
 
 bool is_same_file(const fs::path& output_path, const fs::path& input) {
@@ -374,6 +393,9 @@ RecoveryResult recover_media(const fs::path& corrupt_path, const fs::path& refer
         r.video_codec = codec;
         r.audio_recovered = counts.audio_frames > 0;
         if (found.stopped_at) r.warning = partial_recovery_warning(counts, *found.stopped_at, found.data_size);
+        if (auto unread = unread_audio_warning(found.unread_audio)) {
+            r.warning = r.warning ? *r.warning + " " + *unread : std::move(*unread);
+        }
         return r;
     } catch (const RecoveryCancelled&) {
         throw;

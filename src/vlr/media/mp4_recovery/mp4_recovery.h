@@ -15,7 +15,8 @@
 // DAMAGED_FILE_CHANGED and no file written. An mdat whose declared size cannot be its real size (0,
 // or less than its header and one video sample, as recorders killed before they closed the file
 // leave it) is taken to run to the end of the file. A repair whose scan stopped at data it could
-// not read succeeds with what it found before it and a `warning` (PARTIAL_RECOVERY) saying so.
+// not read succeeds with what it found before it and a `warning` (PARTIAL_RECOVERY) saying so; one
+// that met audio it could not read between readable data says so too (UNREAD_AUDIO_SILENCED).
 // Runs on the calling thread (a worker thread in the program) and keeps no state between calls.
 #pragma once
 
@@ -52,6 +53,15 @@ inline constexpr const char* OUTPUT_WOULD_REPLACE_INPUT =
 inline constexpr const char* PARTIAL_RECOVERY =
     "Only part of the recording could be repaired: the repaired file holds the %1 video frames and %2 audio "
     "frames found in the first %3 of its data; the rest could not be read.";
+
+// The warning of a repair that met audio it could not read between readable data, "%1" its length
+// ("40 ms"). Packets of silence take its place, so the audio after it keeps its time; when no such
+// packet can be made, the audio after it is left early (the second text).
+inline constexpr const char* UNREAD_AUDIO_SILENCED =
+    "Part of the recording's audio could not be read: %1 of it is silent in the repaired file.";
+inline constexpr const char* UNREAD_AUDIO_LEFT_OUT =
+    "Part of the recording's audio could not be read: %1 of it is left out of the repaired file, and the audio "
+    "after it plays that much early.";
 
 inline constexpr const char* PHASE_ANALYZING_REFERENCE = "Analyzing reference file...";
 inline constexpr const char* PHASE_MUXING = "Muxing output file...";

@@ -550,6 +550,20 @@ std::optional<OpusPartition> _find_best_partition(OpusGap& gap,
 }
 
 std::vector<OpusGap>& resolve_gaps_multipass(std::vector<OpusGap>& gaps) {
+    std::vector<OpusGap*> order;
+    order.reserve(gaps.size());
+    for (OpusGap& gap : gaps) order.push_back(&gap);
+    resolve_gaps_multipass(order, GapResolutionHooks{});
+    return gaps;
+}
+
+void resolve_gaps_multipass(std::span<OpusGap* const> gaps, const GapResolutionHooks& hooks) {
+    auto ready = [&](const OpusGap& gap) {
+        if (hooks.before_use) hooks.before_use(gap);
+    };
+    auto done = [&](OpusGap& gap) {
+        if (hooks.resolved) hooks.resolved(gap);
+    };
     std::map<TrackId, HistogramSet> hists_by_track;
     auto get_track_hists = [&](TrackId track) -> HistogramSet& {
         auto it = hists_by_track.find(track);
@@ -569,9 +583,9 @@ std::vector<OpusGap>& resolve_gaps_multipass(std::vector<OpusGap>& gaps) {
 
     long long trivial = 0;
     long long total_candidates = 0;
-    for (const OpusGap& gap : gaps) {
-        if (gap.expected_packets == 1) ++trivial;
-        for (const auto& list : gap.candidates) total_candidates += static_cast<long long>(list.size());
+    for (const OpusGap* gap : gaps) {
+        if (gap->expected_packets == 1) ++trivial;
+        for (const auto& list : gap->candidates) total_candidates += static_cast<long long>(list.size());
     }
     const auto gap_count = static_cast<long long>(gaps.size());
     std::printf("[resolve_gaps] %lld gaps: %lld trivial (N=1), %lld multi-packet\n", gap_count, trivial,
@@ -579,13 +593,16 @@ std::vector<OpusGap>& resolve_gaps_multipass(std::vector<OpusGap>& gaps) {
     std::printf("[resolve_gaps] %lld total candidates\n", total_candidates);
 
     long long pass1 = 0;
-    for (OpusGap& gap : gaps) {
+    for (OpusGap* const at : gaps) {
+        OpusGap& gap = *at;
         if (gap.resolved || gap.open_count || gap.expected_packets != 1) continue;
+        ready(gap);
         if (auto chosen = _resolve_trivial_gap(gap)) {
             gap.chosen_packets = std::move(chosen);
             gap.resolved = true;
             ++pass1;
             collect_samples(gap, *gap.chosen_packets);
+            done(gap);
         }
     }
     if (pass1 > 0) std::printf("[resolve_gaps] Resolved %lld trivial (N=1) gaps\n", pass1);
@@ -593,25 +610,27 @@ std::vector<OpusGap>& resolve_gaps_multipass(std::vector<OpusGap>& gaps) {
     long long pass2 = 0;
     long long pass3 = 0;
     for (const bool open : {false, true}) {
-        for (OpusGap& gap : gaps) {
+        for (OpusGap* const at : gaps) {
+            OpusGap& gap = *at;
             if (gap.resolved || gap.open_count != open) continue;
             if (std::any_of(gap.candidates.begin(), gap.candidates.end(), [](const auto& l) { return l.empty(); }))
                 continue;
+            ready(gap);
             if (auto chosen = _find_best_partition(gap, get_track_hists)) {
                 gap.chosen_packets = std::move(chosen);
                 gap.resolved = true;
                 ++(open ? pass3 : pass2);
                 collect_samples(gap, *gap.chosen_packets);
+                done(gap);
             }
         }
     }
     if (pass2 > 0) std::printf("[resolve_gaps] Resolved %lld gaps via Bayesian scoring\n", pass2);
     if (pass3 > 0) std::printf("[resolve_gaps] Resolved %lld end-of-data gaps, counting their packets\n", pass3);
 
-    const auto open = std::count_if(gaps.begin(), gaps.end(), [](const OpusGap& g) { return !g.resolved; });
+    const auto open = std::count_if(gaps.begin(), gaps.end(), [](const OpusGap* g) { return !g->resolved; });
     if (open > 0) std::printf("[resolve_gaps] WARNING: %lld gaps remain unresolved\n", static_cast<long long>(open));
     std::fflush(stdout);
-    return gaps;
 }
 
 }  // namespace vlr::media

@@ -192,5 +192,16 @@ std::optional<OpusPartition> _find_best_partition(OpusGap& gap,
 // learning after each gap, open-count gaps last, once the histograms have learned), writing
 // "[resolve_gaps] " progress lines to standard output.
 std::vector<OpusGap>& resolve_gaps_multipass(std::vector<OpusGap>& gaps);
+// What the caller of the resolution does around each gap.
+struct GapResolutionHooks {
+    // Called with a gap before the resolution first reads its candidates' features; it may wait
+    // for the gap's trial decodes, so that gaps are resolved while later ones are decoded.
+    std::function<void(const OpusGap&)> before_use;
+    // Called with a gap once it is resolved and learned from: the resolution reads nothing of it
+    // again, and the caller may take what it needs and let go of the rest.
+    std::function<void(OpusGap&)> resolved;
+};
+// The same over gaps that stay where they are, in the order given.
+void resolve_gaps_multipass(std::span<OpusGap* const> gaps, const GapResolutionHooks& hooks);
 
 }  // namespace vlr::media

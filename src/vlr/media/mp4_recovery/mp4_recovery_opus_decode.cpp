@@ -11,6 +11,10 @@
 #include <memory>
 #include <mutex>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "splicora/logging.h"
 #include "vlr/media/fftw_planner.h"
 
@@ -184,6 +188,8 @@ constexpr int OPUS_OUTPUT_RATE = 48000;
 constexpr int MAX_FRAME_SAMPLES = 5760;
 // The OpusHead fields FFmpeg reads: channel count, pre-skip, output gain, mapping family.
 constexpr int OPUS_HEAD_SIZE = 19;
+// Room for one encoded packet.
+constexpr int MAX_PACKET_BYTES = 1500;
 
 // Whether a sample of the decoder's float output lies beyond full scale (where the 16-bit decode
 // soft-clips).
@@ -195,14 +201,37 @@ bool exceeds_full_scale(std::span<const float> samples) {
 
 // Float samples as libopus rounds them to 16 bits: scaled, limited to the 16-bit range (NaN to its
 // lowest value), rounded to the nearest integer in the current rounding mode, as lrintf rounds.
-// Adding and taking away 1.5 * 2^23 does that rounding for a value of magnitude below 2^22, in a
-// form the compiler turns into vector instructions.
+// Adding and taking away 1.5 * 2^23 does that rounding for a value of magnitude below 2^22. The
+// compiler turns the limits of the plain loop into branches, so four samples at a time are done
+// with vector instructions that compute the same: a maximum that gives its second operand for NaN,
+// then a minimum, the rounding, and a conversion of the (integral) result.
+float limited_to_int16(float v) {
+    v = v > -32768.0F ? v : -32768.0F;
+    return v < 32767.0F ? v : 32767.0F;
+}
+
 void round_to_int16(std::span<const float> in, std::int16_t* out) {
+    constexpr float SCALE = 32768.0F;
     constexpr float ROUNDING = 12582912.0F;
-    for (std::size_t i = 0; i < in.size(); ++i) {
-        float v = in[i] * 32768.0F;
-        v = v > -32768.0F ? v : -32768.0F;
-        v = v < 32767.0F ? v : 32767.0F;
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128 scale = _mm_set1_ps(SCALE);
+    const __m128 low = _mm_set1_ps(-32768.0F);
+    const __m128 high = _mm_set1_ps(32767.0F);
+    const __m128 rounding = _mm_set1_ps(ROUNDING);
+    for (; i + 8 <= in.size(); i += 8) {
+        __m128 a = _mm_mul_ps(_mm_loadu_ps(in.data() + i), scale);
+        __m128 b = _mm_mul_ps(_mm_loadu_ps(in.data() + i + 4), scale);
+        a = _mm_min_ps(_mm_max_ps(a, low), high);
+        b = _mm_min_ps(_mm_max_ps(b, low), high);
+        a = _mm_sub_ps(_mm_add_ps(a, rounding), rounding);
+        b = _mm_sub_ps(_mm_add_ps(b, rounding), rounding);
+        const __m128i packed = _mm_packs_epi32(_mm_cvttps_epi32(a), _mm_cvttps_epi32(b));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), packed);
+    }
+#endif
+    for (; i < in.size(); ++i) {
+        float v = limited_to_int16(in[i] * SCALE);
         v = (v + ROUNDING) - ROUNDING;
         out[i] = static_cast<std::int16_t>(static_cast<int>(v));
     }
@@ -263,6 +292,40 @@ DecodeResult features_of_samples(std::span<const std::int16_t> row) {
 }
 
 }  // namespace
+
+std::optional<ByteString> opus_silence_packet(std::uint8_t toc) {
+    const OpusToc wanted = parse_opus_toc(toc);
+    const int frame = wanted.samples_per_frame;
+    if (frame <= 0 || frame > MAX_FRAME_SAMPLES || (wanted.channels != 1 && wanted.channels != 2)) return std::nullopt;
+    // Frames of up to 20 ms come from the low-delay (transform) coder, longer ones from the speech
+    // coder, which alone makes frames of 40 and 60 ms.
+    constexpr int CELT_LONGEST_FRAME = 960;
+    const bool celt = frame <= CELT_LONGEST_FRAME;
+    int error = OPUS_OK;
+    const std::unique_ptr<OpusEncoder, decltype(&opus_encoder_destroy)> encoder(
+        opus_encoder_create(OPUS_OUTPUT_RATE, wanted.channels,
+                            celt ? OPUS_APPLICATION_RESTRICTED_LOWDELAY : OPUS_APPLICATION_VOIP, &error),
+        &opus_encoder_destroy);
+    if (!encoder || error != OPUS_OK) return std::nullopt;
+    // Silence would otherwise be coded as mono.
+    opus_encoder_ctl(encoder.get(), OPUS_SET_FORCE_CHANNELS(wanted.channels));
+    if (!celt) {
+        opus_encoder_ctl(encoder.get(), OPUS_SET_BITRATE(8000));
+        opus_encoder_ctl(encoder.get(), OPUS_SET_SIGNAL(OPUS_SIGNAL_VOICE));
+    }
+    const std::vector<float> zeros(static_cast<std::size_t>(frame) * static_cast<std::size_t>(wanted.channels), 0.0F);
+    ByteString packet(static_cast<std::size_t>(MAX_PACKET_BYTES));
+    const opus_int32 size =
+        opus_encode_float(encoder.get(), zeros.data(), frame, packet.data(), static_cast<opus_int32>(packet.size()));
+    if (size <= 0) return std::nullopt;
+    packet.resize(static_cast<std::size_t>(size));
+    // One frame of the wanted length and channels (TOC code 0).
+    const OpusToc made = parse_opus_toc(packet[0]);
+    if ((packet[0] & 3) != 0 || made.samples_per_frame != frame || made.channels != wanted.channels) {
+        return std::nullopt;
+    }
+    return packet;
+}
 
 OpusDecoder::OpusDecoder(AVCodecContext* ref_ctx, const AVStream* audio_stream)
     : audio_stream_(audio_stream), packet_(splicora::make_packet()), frame_(splicora::make_frame()) {

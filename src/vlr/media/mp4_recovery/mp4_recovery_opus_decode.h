@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "splicora/ffmpeg_raii.h"
+#include "vlr/media/mp4_recovery/mp4_recovery_codecs.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -44,6 +45,13 @@ struct DecodeResult {
 // Zero crossings and the low/high energy ratio of one row of samples (exposed for tests).
 int count_zero_crossings(std::span<const double> row);
 double energy_ratio_low_high(std::span<const double> row);
+
+// An Opus packet of one frame that decodes to silence, as long and with as many channels as the
+// packets that begin with `toc`: what takes the place of audio that could not be read, so that the
+// audio after it keeps its time. Frames of up to 20 ms decode to zeros; the 40 and 60 ms frames,
+// which only the speech coder makes, to its silence, within two steps of zero on the 16-bit scale.
+// Absent when libopus makes no such packet.
+std::optional<ByteString> opus_silence_packet(std::uint8_t toc);
 
 class OpusDecoder {
 public:

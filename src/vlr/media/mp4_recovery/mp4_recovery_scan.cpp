@@ -63,16 +63,55 @@ struct OpusReference {
     }
 };
 
+// The Opus gaps of a scan, at addresses that stay put as more are added (the decode pool holds
+// them), in blocks of many gaps each.
+class GapStore {
+public:
+    OpusGap& add(OpusGap&& gap) {
+        if (blocks_.empty() || blocks_.back().size() == BLOCK) {
+            blocks_.emplace_back();
+            blocks_.back().reserve(BLOCK);  // never grown beyond: its gaps do not move
+        }
+        return blocks_.back().emplace_back(std::move(gap));
+    }
+    bool empty() const { return blocks_.empty(); }
+    std::size_t size() const { return blocks_.empty() ? 0 : (blocks_.size() - 1) * BLOCK + blocks_.back().size(); }
+    // The place of a gap of the store in the order added; absent for any other.
+    std::optional<std::size_t> index_of(const OpusGap& gap) const {
+        for (std::size_t b = 0; b < blocks_.size(); ++b) {
+            const std::vector<OpusGap>& block = blocks_[b];
+            if (!block.empty() && &gap >= block.data() && &gap < block.data() + block.size()) {
+                return b * BLOCK + static_cast<std::size_t>(&gap - block.data());
+            }
+        }
+        return std::nullopt;
+    }
+    // Calls `f` with every gap, in the order added.
+    template <typename F>
+    void for_each(F&& f) {
+        for (auto& block : blocks_) {
+            for (OpusGap& gap : block) f(gap);
+        }
+    }
+
+private:
+    static constexpr std::size_t BLOCK = 1024;
+    std::vector<std::vector<OpusGap>> blocks_;
+};
+
 // The trial decodes of the Opus gaps' candidates, made while the scan goes on: the scan hands over
-// each gap as it identifies it (and leaves it alone from then on), helper threads decode the gaps
-// in the order given, each with a decoder of its own, and at the end of the pass the scan's thread
-// decodes what is left with theirs and waits for them. Every decode stands alone, so the features
-// do not depend on which thread decodes what. The first failure of a helper stops them all and is
-// rethrown by `finish`; destruction stops and joins the helpers.
+// each gap as it identifies it (and leaves it alone from then on), and helper threads decode the
+// gaps in the order given, each with a decoder of its own. At the end of the pass the scan's thread
+// gives the order in which the resolution will use the gaps: the helpers take the gaps still
+// waiting in that order, and the scan's thread resolves each gap as soon as its decodes are made,
+// making them itself when no helper has taken them yet (and any waiting gap while a helper makes
+// the ones it needs). Every decode stands alone, so the features do not depend on which thread
+// decodes what. The first failure of a helper stops them all and is rethrown to the scan's thread;
+// destruction stops and joins the helpers.
 class OpusDecodePool {
 public:
-    OpusDecodePool(ByteView data, std::filesystem::path reference_path, int helpers)
-        : data_(data), reference_path_(std::move(reference_path)) {
+    OpusDecodePool(ByteView data, const GapStore& gaps, std::filesystem::path reference_path, int helpers)
+        : data_(data), gaps_(gaps), reference_path_(std::move(reference_path)) {
         for (int i = 0; i < helpers; ++i) helpers_.emplace_back([this] { work(); });
     }
     ~OpusDecodePool() {
@@ -86,29 +125,99 @@ public:
     OpusDecodePool(const OpusDecodePool&) = delete;
     OpusDecodePool& operator=(const OpusDecodePool&) = delete;
 
-    // A gap to decode; it must stay where it is, unchanged by the caller, until `finish` returns.
+    // A gap to decode, the one added last to the store; the caller leaves it unchanged until
+    // `await` returns for it (or `finish` returns).
     void add(OpusGap& gap) {
         {
             std::lock_guard lock(mutex_);
-            queue_.push_back(&gap);
+            added_.push_back(&gap);
+            states_.push_back(State::WAITING);
+            queue_.push_back(states_.size() - 1);
         }
         if (!helpers_.empty()) ready_.notify_one();
     }
 
-    // Decodes the gaps still waiting on the calling thread with `decoder`, polling `is_cancelled`
-    // between gaps, and waits for the helpers; rethrows the first failure of a helper, and
-    // RecoveryCancelled when cancelled.
-    void finish(OpusDecoder& decoder, const CancelCheck& is_cancelled) {
+    // No more gaps come; those still waiting are decoded in the order of `order` (gaps given to
+    // `add`), then any others.
+    void close(std::span<OpusGap* const> order) {
         {
             std::lock_guard lock(mutex_);
+            std::deque<std::size_t> queue;
+            for (const OpusGap* gap : order) {
+                const auto i = gaps_.index_of(*gap);
+                if (i && *i < states_.size() && states_[*i] == State::WAITING) queue.push_back(*i);
+            }
+            queue.insert(queue.end(), queue_.begin(), queue_.end());  // taken once: the rest is skipped
+            queue_ = std::move(queue);
             closed_ = true;
         }
         ready_.notify_all();
+    }
+
+    // Returns once the candidates of `gap` (given to `add`) are decoded, decoding on the calling
+    // thread with `decoder` while it waits; rethrows the first failure of a helper, and
+    // RecoveryCancelled when `is_cancelled` says so (it is polled now and then).
+    void await(const OpusGap& gap, OpusDecoder& decoder, const CancelCheck& is_cancelled) {
+        if (++awaited_ % CANCEL_POLL_INTERVAL == 0 && is_cancelled && is_cancelled()) {
+            {
+                std::lock_guard lock(mutex_);
+                stop_ = true;
+            }
+            ready_.notify_all();
+            join();
+            throw RecoveryCancelled();
+        }
+        const auto found = gaps_.index_of(gap);
+        std::unique_lock lock(mutex_);
+        if (!found || *found >= states_.size()) return;
+        const std::size_t wanted = *found;
+        while (true) {
+            if (error_) std::rethrow_exception(error_);
+            const State state = states_[wanted];
+            if (state == State::DONE) return;
+            std::size_t take = wanted;
+            if (state == State::TAKEN) {
+                // A helper decodes it: decode another gap meanwhile, or wait when none is left.
+                const auto next = take_next(lock);
+                if (!next) {
+                    ++waiting_;
+                    done_.wait(lock, [&] { return states_[wanted] == State::DONE || error_; });
+                    --waiting_;
+                    continue;
+                }
+                take = *next;
+            }
+            states_[take] = State::TAKEN;
+            OpusGap& taken = *added_[take];
+            lock.unlock();
+            decode_gap_candidates(data_, taken, decoder);
+            lock.lock();
+            states_[take] = State::DONE;
+        }
+    }
+
+    // Decodes the gaps still waiting on the calling thread with `decoder` and waits for the
+    // helpers; rethrows the first failure of a helper, and RecoveryCancelled when cancelled.
+    void finish(OpusDecoder& decoder, const CancelCheck& is_cancelled) {
+        close({});
         bool cancelled = false;
         for (std::uint64_t n = 0;; ++n) {
-            OpusGap* gap = next(false);
-            if (gap == nullptr) break;
+            std::optional<std::size_t> next;
+            OpusGap* gap = nullptr;
+            {
+                std::unique_lock lock(mutex_);
+                if (!stop_) next = take_next(lock);
+                if (next) {
+                    states_[*next] = State::TAKEN;
+                    gap = added_[*next];
+                }
+            }
+            if (!next) break;
             decode_gap_candidates(data_, *gap, decoder);
+            {
+                std::lock_guard lock(mutex_);
+                states_[*next] = State::DONE;
+            }
             if (n % CANCEL_POLL_INTERVAL == 0 && is_cancelled && is_cancelled()) {
                 cancelled = true;
                 std::lock_guard lock(mutex_);
@@ -116,31 +225,53 @@ public:
                 break;
             }
         }
+        ready_.notify_all();
         join();
         if (error_) std::rethrow_exception(error_);
         if (cancelled) throw RecoveryCancelled();
     }
 
 private:
-    // The next gap to decode; null when there is none left (or the pool stops). A helper waits for
-    // one until the pool is closed; the scan's thread does not wait.
-    OpusGap* next(bool wait) {
-        std::unique_lock lock(mutex_);
-        if (wait) ready_.wait(lock, [this] { return stop_ || closed_ || !queue_.empty(); });
-        if (stop_ || queue_.empty()) return nullptr;
-        OpusGap* gap = queue_.front();
-        queue_.pop_front();
-        return gap;
+    enum class State : std::uint8_t { WAITING, TAKEN, DONE };
+
+    // The next waiting gap of the queue, taken off it; absent when none is left (under the lock).
+    std::optional<std::size_t> take_next(std::unique_lock<std::mutex>& /*held*/) {
+        while (!queue_.empty()) {
+            const std::size_t i = queue_.front();
+            queue_.pop_front();
+            if (states_[i] == State::WAITING) return i;
+        }
+        return std::nullopt;
     }
 
     void work() {
         try {
             const OpusReference own(reference_path_);
-            while (OpusGap* gap = next(true)) decode_gap_candidates(data_, *gap, *own.decoder);
+            std::unique_lock lock(mutex_);
+            while (true) {
+                ready_.wait(lock, [this] { return stop_ || closed_ || !queue_.empty(); });
+                if (stop_) return;
+                const auto next = take_next(lock);
+                if (!next) {
+                    if (closed_) return;
+                    continue;
+                }
+                states_[*next] = State::TAKEN;
+                OpusGap& gap = *added_[*next];
+                lock.unlock();
+                decode_gap_candidates(data_, gap, *own.decoder);
+                lock.lock();
+                states_[*next] = State::DONE;
+                if (waiting_ > 0) done_.notify_all();
+            }
         } catch (...) {
-            std::lock_guard lock(mutex_);
-            if (!error_) error_ = std::current_exception();
-            stop_ = true;
+            {
+                std::lock_guard lock(mutex_);
+                if (!error_) error_ = std::current_exception();
+                stop_ = true;
+            }
+            ready_.notify_all();
+            done_.notify_all();
         }
     }
 
@@ -153,8 +284,14 @@ private:
     ByteView data_;
     std::filesystem::path reference_path_;
     std::mutex mutex_;
-    std::condition_variable ready_;
-    std::deque<OpusGap*> queue_;
+    std::condition_variable ready_;  // gaps to take, or the pool closed or stopped
+    std::condition_variable done_;   // a helper finished a gap while the scan's thread waits for one
+    const GapStore& gaps_;           // its gaps' places, asked for by the scan's thread only
+    std::vector<OpusGap*> added_;    // the gaps added, by their place in the store
+    std::vector<State> states_;      // theirs
+    std::deque<std::size_t> queue_;  // gaps to take; an entry no longer waiting is skipped
+    int waiting_ = 0;
+    std::uint64_t awaited_ = 0;  // the scan's thread only
     bool closed_ = false;
     bool stop_ = false;
     std::exception_ptr error_;
@@ -252,15 +389,32 @@ private:
     std::size_t tracks_ = 0;
 };
 
+// The gaps in the order the resolution first reads their features: the one-packet gaps, then the
+// others but those that end the data, then those (each group in the order given).
+std::vector<OpusGap*> resolution_order(std::span<OpusGap* const> gaps) {
+    std::vector<OpusGap*> order;
+    order.reserve(gaps.size());
+    for (const int group : {0, 1, 2}) {
+        for (OpusGap* gap : gaps) {
+            const int of = gap->open_count ? 2 : gap->expected_packets == 1 ? 0 : 1;
+            if (of == group) order.push_back(gap);
+        }
+    }
+    return order;
+}
+
 // The audio side of one scan: AAC decoders per track, the gap tracker, the Opus matchers and the
 // Opus gaps collected for resolution after the pass.
 class AudioScanner {
 public:
     AudioScanner(ByteView data, std::shared_ptr<const AudioPatternInfo> pattern_info,
                  const std::optional<std::filesystem::path>& reference_path, const GroundTruthVerifier& verifier,
-                 std::vector<RecoveredAudioTrack>& frames, const AacSizeAhead::Stretches& stretches,
-                 const ScanOptions& options)
-        : data_(data), pattern_info_(std::move(pattern_info)), verifier_(verifier), frames_(frames) {
+                 ScanResult& result, const AacSizeAhead::Stretches& stretches, const ScanOptions& options)
+        : data_(data),
+          pattern_info_(std::move(pattern_info)),
+          verifier_(verifier),
+          frames_(result.audio_frames),
+          result_(result) {
         if (!pattern_info_) return;
         for (const auto& t : pattern_info_->audio_tracks) {
             frames_.push_back({t.track_id, {}});
@@ -288,7 +442,8 @@ public:
         is_cancelled_ = options.is_cancelled;
         if (opus_reference_) {
             const int threads = options.decode_threads;
-            pool_ = std::make_unique<OpusDecodePool>(data_, opus_reference_path_, std::max(1, threads) - 1);
+            pool_ =
+                std::make_unique<OpusDecodePool>(data_, found_gaps_, opus_reference_path_, std::max(1, threads) - 1);
         }
         tracker_.emplace(pattern_info_);
     }
@@ -314,8 +469,8 @@ public:
                                          matcher->state());
             }
             matcher->advance_state(gap.pattern);
-            found_gaps_.push_back(std::move(gap));
-            if (pool_) pool_->add(found_gaps_.back());
+            OpusGap& kept = found_gaps_.add(std::move(gap));
+            if (pool_) pool_->add(kept);
             pos = gap_end;
             return true;
         }
@@ -324,41 +479,93 @@ public:
 
     // Splits the Opus gaps into packets and appends them to their tracks.
     void complete_opus() {
-        if (pool_) {
-            pool_->finish(*opus_reference_->decoder, is_cancelled_);
+        if (found_gaps_.empty()) {
+            if (pool_) pool_->finish(*opus_reference_->decoder, is_cancelled_);
             pool_.reset();
+            return;
         }
-        if (found_gaps_.empty()) return;
-        gaps_.reserve(found_gaps_.size());
-        for (OpusGap& gap : found_gaps_) gaps_.push_back(std::move(gap));
-        found_gaps_.clear();
-        std::stable_sort(gaps_.begin(), gaps_.end(),
-                         [](const OpusGap& a, const OpusGap& b) { return a.excess_tocs() < b.excess_tocs(); });
-        resolve_gaps_multipass(gaps_);
-        for (const OpusGap& gap : gaps_) {
-            if (!gap.open_count) continue;
-            const int packets = gap.resolved && gap.chosen_packets ? static_cast<int>(gap.chosen_packets->size()) : 0;
-            verifier_.check_opus_gap(gap.start_pos, gap.end_pos, packets, gap.pattern, gap.matcher->state());
-        }
-        std::stable_sort(gaps_.begin(), gaps_.end(),
-                         [](const OpusGap& a, const OpusGap& b) { return a.start_pos < b.start_pos; });
-        for (const OpusGap& gap : gaps_) {
-            // A gap that no run of candidate packets fills (bytes of no Opus packet inside it, such
-            // as a stretch the recorder never wrote) gives no audio: the log says which bytes.
-            if (!gap.resolved && !gap.open_count) {
-                splicora::logging::print_diagnostic("[scan] The audio from position " + std::to_string(gap.start_pos) +
-                                                    " to " + std::to_string(gap.end_pos) + " could not be read as " +
-                                                    std::to_string(gap.expected_packets) +
-                                                    " Opus packets: it is left out");
-            }
-            if (!gap.resolved || !gap.chosen_packets) continue;
+        // Resolved least ambiguous first, each as soon as its trial decodes are made. A resolved gap
+        // gives its packets and lets go of its candidates then, while later decodes go on.
+        std::vector<OpusGap*> order;
+        order.reserve(found_gaps_.size());
+        found_gaps_.for_each([&](OpusGap& gap) { order.push_back(&gap); });
+        std::stable_sort(order.begin(), order.end(),
+                         [](const OpusGap* a, const OpusGap* b) { return a->excess_tocs() < b->excess_tocs(); });
+        struct Packet {
+            std::int64_t start;
+            std::int64_t size;  // -1: a packet of silence in place of audio that could not be read
+            std::size_t track;  // index into frames_
+        };
+        std::vector<Packet> packets;
+        GapResolutionHooks hooks;
+        hooks.resolved = [&](OpusGap& gap) {
+            if (!gap.chosen_packets) return;
             for (std::size_t i = 0; i < gap.chosen_packets->size(); ++i) {
                 const OpusCandidate* packet = (*gap.chosen_packets)[i];
                 const auto slot = frame_index_.find(gap.slot_track(i));
-                if (slot == frame_index_.end()) continue;
-                frames_[slot->second].frames.push_back(data_.subspan(static_cast<std::size_t>(packet->start_pos),
-                                                                     static_cast<std::size_t>(packet->size())));
+                if (slot != frame_index_.end()) packets.push_back({packet->start_pos, packet->size(), slot->second});
             }
+            // The verifier counts the packets of a gap that ends the data once all are resolved.
+            if (!gap.open_count) {
+                gap.candidates = {};
+                gap.all_partitions = {};
+                gap.chosen_packets.reset();
+            }
+        };
+        if (pool_) {
+            pool_->close(resolution_order(order));
+            hooks.before_use = [&](const OpusGap& gap) { pool_->await(gap, *opus_reference_->decoder, is_cancelled_); };
+            resolve_gaps_multipass(order, hooks);
+            pool_->finish(*opus_reference_->decoder, is_cancelled_);
+            pool_.reset();
+        } else {
+            resolve_gaps_multipass(order, hooks);
+        }
+        for (const OpusGap* gap : order) {
+            if (!gap->open_count) continue;
+            const int count = gap->resolved && gap->chosen_packets ? static_cast<int>(gap->chosen_packets->size()) : 0;
+            verifier_.check_opus_gap(gap->start_pos, gap->end_pos, count, gap->pattern, gap->matcher->state());
+        }
+        // A gap that no run of candidate packets fills (bytes of no Opus packet inside it, such as a
+        // stretch the recorder never wrote) gives no audio: the log says which bytes. Its packets
+        // give way to as many packets of silence, so that the audio after it keeps its time.
+        std::unordered_map<std::uint8_t, std::optional<ByteView>> silence;  // by TOC byte
+        found_gaps_.for_each([&](const OpusGap& gap) {
+            if (gap.resolved || gap.open_count) return;
+            splicora::logging::print_diagnostic("[scan] The audio from position " + std::to_string(gap.start_pos) +
+                                                " to " + std::to_string(gap.end_pos) + " could not be read as " +
+                                                std::to_string(gap.expected_packets) + " Opus packets: it is left out");
+            const std::uint8_t toc = data_[static_cast<std::size_t>(gap.start_pos)];
+            auto [known, inserted] = silence.try_emplace(toc);
+            if (inserted) {
+                if (auto packet = opus_silence_packet(toc)) {
+                    known->second = result_.silence_packets.emplace_back(std::move(*packet));
+                }
+            }
+            UnreadAudio unread{gap.start_pos, gap.end_pos, 0, known->second.has_value()};
+            std::unordered_map<std::size_t, std::int64_t> per_track;
+            for (int i = 0; i < gap.expected_packets; ++i) {
+                const auto slot = frame_index_.find(gap.slot_track(static_cast<std::size_t>(i)));
+                if (slot == frame_index_.end()) continue;
+                const std::int64_t samples = per_track[slot->second] += parse_opus_toc(toc).samples_per_frame;
+                unread.samples = std::max(unread.samples, samples);
+                if (known->second) packets.push_back({gap.start_pos, -1, slot->second});
+            }
+            if (!unread.silenced) {
+                splicora::logging::print_diagnostic(
+                    "[scan] No Opus packet of silence can take its place: the audio "
+                    "after it is early by its length");
+            }
+            result_.unread_audio.push_back(unread);
+        });
+        // In file order: the gaps do not overlap, and each gap's packets follow one another.
+        // (A gap's packets of silence, of size -1, share its start and keep their order.)
+        std::stable_sort(packets.begin(), packets.end(),
+                         [](const Packet& a, const Packet& b) { return a.start < b.start; });
+        for (const Packet& p : packets) {
+            frames_[p.track].frames.push_back(
+                p.size < 0 ? *silence.at(data_[static_cast<std::size_t>(p.start)])
+                           : data_.subspan(static_cast<std::size_t>(p.start), static_cast<std::size_t>(p.size)));
         }
         opus_reference_.reset();
     }
@@ -445,6 +652,7 @@ private:
     std::shared_ptr<const AudioPatternInfo> pattern_info_;
     const GroundTruthVerifier& verifier_;
     std::vector<RecoveredAudioTrack>& frames_;
+    ScanResult& result_;  // for the audio that could not be read
     std::vector<AacTrack> aac_;
     std::unordered_map<TrackId, std::size_t> aac_index_;
     std::unordered_map<TrackId, std::size_t> frame_index_;
@@ -454,9 +662,8 @@ private:
     CancelCheck is_cancelled_;
     std::optional<GapPatternTracker> tracker_;
     std::optional<AacSizeAhead> ahead_;
-    // The gaps as the pass identifies them (where the decode pool finds them), then as resolved.
-    std::deque<OpusGap> found_gaps_;
-    std::vector<OpusGap> gaps_;
+    // The gaps as the pass identifies them (where the decode pool finds them), resolved in place.
+    GapStore found_gaps_;
     std::unique_ptr<OpusDecodePool> pool_;  // stopped before the gaps it decodes go
 };
 
@@ -598,8 +805,8 @@ ScanResult scan_interleaved(ByteView mdat_data, const ReferenceInfo& reference,
 
     ScanResult result;
     result.data_size = mdat_len;
-    AudioScanner audio(mdat_data, std::move(pattern_info), options.reference_path, verifier, result.audio_frames,
-                       stretches, options);
+    AudioScanner audio(mdat_data, std::move(pattern_info), options.reference_path, verifier, result, stretches,
+                       options);
 
     std::int64_t pos = start;
     std::int64_t last_progress = 0;

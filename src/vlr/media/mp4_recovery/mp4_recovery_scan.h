@@ -10,9 +10,12 @@
 //   found.audio_frames;  // per track of the model, frames in file order
 //
 // The results are views into `mdat_data`: the caller keeps those bytes alive (and unchanged) while
-// it uses them; nothing of the sample data is copied. Runs on the calling thread, with helper threads
-// that size the AAC frames ahead of it (joined before it goes on) and that make the Opus trial
-// decodes while it goes on (joined at the end of the pass), and keeps nothing.
+// it uses them; nothing of the sample data is copied. Packets of silence in place of Opus audio that
+// could not be read are views into the result's own `silence_packets` (a moved result keeps them
+// valid; a copy's views still point into the original's). Runs on the calling thread, with helper
+// threads that size the AAC frames ahead of it (joined before it goes on) and that make the Opus
+// trial decodes while it goes on and while it resolves the gaps (joined once they are resolved), and
+// keeps nothing.
 #pragma once
 
 #include <cstdint>
@@ -54,6 +57,15 @@ struct RecoveredAudioTrack {
     std::vector<ByteView> frames;
 };
 
+// A stretch of Opus audio between readable data that could not be read (bytes of no Opus packet
+// among its packets): its packets are left out.
+struct UnreadAudio {
+    std::int64_t start = 0;  // of the stretch in the sample data
+    std::int64_t end = 0;
+    std::int64_t samples = 0;  // at 48 kHz, of the packets it held (on the track that lost most)
+    bool silenced = false;     // packets of silence take their place, so the audio after it keeps its time
+};
+
 struct ScanResult {
     std::vector<RecoveredVideoUnit> video_nals;
     std::vector<RecoveredAudioTrack> audio_frames;  // one per track of the model, in its order
@@ -64,7 +76,10 @@ struct ScanResult {
     // tail of a recording (unexplained_at, or the quieter end a recording with Opus audio allows):
     // what lies beyond is lost.
     std::optional<std::int64_t> stopped_at;
-    std::int64_t data_size = 0;  // of the sample data scanned
+    std::int64_t data_size = 0;             // of the sample data scanned
+    std::vector<UnreadAudio> unread_audio;  // in file order
+    // The packets of silence that audio_frames may hold views of (their bytes are not in the data).
+    std::vector<ByteString> silence_packets;
 
     // The frames of a track, or null when the model has no such track.
     const std::vector<ByteView>* frames_of(TrackId track_id) const;

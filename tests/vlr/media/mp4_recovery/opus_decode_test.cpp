@@ -237,6 +237,40 @@ TEST(OpusTrialDecodeDirect, SamplesAreThoseOfFfmpegsLibopusDecoder) {
     }
 }
 
+// A packet of silence for the TOC bytes of every mode, frame length and channel count: one frame
+// as long as theirs, with their channels, that FFmpeg's libopus decoder decodes to silence.
+TEST(OpusSilencePacket, IsOneSilentFrameOfTheLengthAndChannelsOfTheToc) {
+    for (int config = 0; config < 32; ++config) {
+        for (const int stereo : {0, 1}) {
+            const auto toc = static_cast<std::uint8_t>((config << 3) | (stereo << 2) | 1);
+            SCOPED_TRACE(testing::Message() << "TOC " << int{toc});
+            const auto packet = opus_silence_packet(toc);
+            ASSERT_TRUE(packet);
+            const OpusToc wanted = parse_opus_toc(toc);
+            EXPECT_EQ(parse_opus_toc(packet->at(0)), (OpusToc{wanted.samples_per_frame, 1, wanted.channels}));
+            // A stream of the packet's channels without pre-skip: OpusHead, version 1, channels,
+            // pre-skip 0, 48 kHz, gain 0, mapping family 0.
+            splicora::CodecContextPtr ctx(avcodec_alloc_context3(avcodec_find_decoder_by_name("libopus")));
+            ASSERT_TRUE(ctx);
+            const std::uint8_t head[19] = {
+                'O', 'p', 'u',  's',  'H', 'e', 'a', 'd', 1, static_cast<std::uint8_t>(wanted.channels),
+                0,   0,   0x80, 0xBB, 0,   0,   0,   0,   0};
+            ctx->extradata = static_cast<std::uint8_t*>(av_mallocz(sizeof(head) + AV_INPUT_BUFFER_PADDING_SIZE));
+            std::memcpy(ctx->extradata, head, sizeof(head));
+            ctx->extradata_size = sizeof(head);
+            const DecodeResult r = ffmpeg_libopus_decode(*ctx, *packet);
+            ASSERT_TRUE(r.error.empty()) << r.error;
+            EXPECT_EQ(r.channels, wanted.channels);
+            EXPECT_EQ(r.samples, wanted.samples_per_frame * wanted.channels);
+            ASSERT_TRUE(r.pcm);
+            // The speech coder's silence of its longer frames lies within two steps of zero.
+            const double most = wanted.samples_per_frame > 960 ? 2.0 : 0.0;
+            EXPECT_TRUE(std::all_of(r.pcm->front().begin(), r.pcm->front().end(),
+                                    [&](double v) { return std::fabs(v) <= most; }));
+        }
+    }
+}
+
 TEST(OpusTrialDecodeFallback, WithoutAContextEveryDecodeFails) {
     OpusDecoder decoder(nullptr, nullptr);
     EXPECT_FALSE(decoder.uses_libopus());

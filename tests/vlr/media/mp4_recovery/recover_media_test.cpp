@@ -408,6 +408,68 @@ TEST(RecoverMedia, AStopAtUnreadableDataIsASuccessThatSaysWhatIsMissing) {
     EXPECT_LE(percent, 50);
 }
 
+// A stretch an Opus recorder never wrote (zeros between two packets of one stretch of audio): the
+// packets around it that cannot be told apart give way to as many packets of silence, the result
+// says how much audio could not be read, and the audio after it stays in time with the video.
+TEST(RecoverMedia, OpusAudioThatCannotBeReadIsSilentAndTheRestKeepsItsTime) {
+    const auto rec = repair_recordings({"h264_opus", "libx264", 0, "libopus"});
+    std::string bytes = vlr::test::read_text(rec.damaged);
+    std::uint64_t at = 0;
+    {
+        const std::string intact = vlr::test::read_text(rec.intact);
+        const ByteView view(reinterpret_cast<const std::uint8_t*>(intact.data()), intact.size());
+        for (const TrackInfo& track : parse_moov(view)) {
+            if (track.track_type == TRACK_TYPE_VIDEO) continue;
+            const std::vector<SampleLocation> audio = expand_chunk_samples(track);
+            for (std::size_t i = audio.size() / 2; i + 1 < audio.size() && at == 0; ++i) {
+                if (audio[i].sample_offset + audio[i].sample_size == audio[i + 1].sample_offset) {
+                    at = audio[i + 1].sample_offset;
+                }
+            }
+        }
+    }
+    ASSERT_GT(at, 0u);
+    constexpr std::uint32_t ZEROS = 4096;
+    bytes.insert(at, ZEROS, '\0');
+    // The mdat's declared size grows with it (a 32-bit size before the payload).
+    const auto mdat = find_atom(ByteView(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), "mdat");
+    ASSERT_TRUE(mdat);
+    ASSERT_GE(mdat->data_offset, 8u);
+    const auto size = static_cast<std::uint32_t>(mdat->data_size + 8 + ZEROS);
+    for (int i = 0; i < 4; ++i) bytes[mdat->data_offset - 8 + i] = static_cast<char>(size >> (24 - 8 * i));
+    const fs::path dir = vlr::test::scratch_dir("repair_unread_opus");
+    vlr::test::write_text(dir / "damaged.mp4", bytes);
+    const RecoveryResult r = recover_media(dir / "damaged.mp4", rec.reference, dir / "out.mp4");
+    ASSERT_TRUE(r.success) << r.error.value_or("");
+    ASSERT_TRUE(r.warning);
+    const std::string head = "Part of the recording's audio could not be read: ";
+    const std::string tail = " ms of it is silent in the repaired file.";
+    ASSERT_EQ(r.warning->rfind(head, 0), 0u) << *r.warning;
+    ASSERT_GT(r.warning->size(), head.size() + tail.size());
+    EXPECT_EQ(r.warning->substr(r.warning->size() - tail.size()), tail);
+    const int ms = std::stoi(r.warning->substr(head.size()));
+    EXPECT_GE(ms, 20);
+    EXPECT_LE(ms, 200);
+    EXPECT_EQ(ms % 20, 0);
+
+    EXPECT_EQ(decode_errors(dir / "out.mp4"), "");
+    EXPECT_EQ(decode_stream(dir / "out.mp4", "v").hashes, decode_stream(rec.intact, "v").hashes);
+    const DecodedStream audio_in = decode_stream(rec.intact, "a");
+    const DecodedStream audio_out = decode_stream(dir / "out.mp4", "a");
+    ASSERT_EQ(audio_out.hashes.size(), audio_in.hashes.size());
+    EXPECT_NEAR(audio_out.first_time, audio_in.first_time, 1e-6);
+    EXPECT_NEAR(audio_out.end_time, audio_in.end_time, 1e-6);
+    // Before the stretch the audio is the original's; within it, silence of its length.
+    const auto differing = static_cast<std::size_t>(
+        std::count_if(audio_in.hashes.begin(), audio_in.hashes.end(),
+                      [&, i = std::size_t{0}](const std::string& h) mutable { return audio_out.hashes[i++] != h; }));
+    EXPECT_GE(differing, static_cast<std::size_t>(ms / 20));
+    const auto same_start = static_cast<std::size_t>(
+        std::mismatch(audio_in.hashes.begin(), audio_in.hashes.end(), audio_out.hashes.begin()).first -
+        audio_in.hashes.begin());
+    EXPECT_GT(same_start, audio_in.hashes.size() / 3);
+}
+
 TEST(RecoverMedia, H265IsRefusedAndNothingIsWritten) {
     const auto rec = repair_recordings({"h265_aac", "libx265", 0, "aac"}, 4);
     ASSERT_FALSE(rec.damaged.empty());

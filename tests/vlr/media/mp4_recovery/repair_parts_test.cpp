@@ -318,7 +318,8 @@ TEST(ScanOpusDecodes, GiveTheSameScanOnOneThreadAndOnMany) {
             EXPECT_EQ(scan_shape(data, scan_interleaved(data, *reference, info, many)), expected) << threads;
         }
         // Zeros between two packets of one gap, as a recorder leaves a stretch it never wrote: that
-        // gap's audio is left out and the log says which bytes; the scan goes on after it.
+        // gap's packets give way to as many packets of silence, so the audio after it keeps its
+        // time, and the log says which bytes; the scan goes on after it.
         std::size_t split = 0;
         const auto& packets = expected.audio[0];
         for (std::size_t i = packets.size() / 2; i + 1 < packets.size() && split == 0; ++i) {
@@ -326,20 +327,50 @@ TEST(ScanOpusDecodes, GiveTheSameScanOnOneThreadAndOnMany) {
         }
         ASSERT_GT(split, 0u);
         const auto at = static_cast<std::size_t>(packets[split].first);
+        constexpr std::size_t ZEROS = 4096;
         ByteString damaged(data.begin(), data.end());
-        damaged.insert(damaged.begin() + static_cast<std::ptrdiff_t>(at), 4096, 0);
+        damaged.insert(damaged.begin() + static_cast<std::ptrdiff_t>(at), ZEROS, 0);
         testing::internal::CaptureStdout();
-        const ScanShape with_zeros = scan_shape(damaged, scan_interleaved(damaged, *reference, info, alone));
+        const ScanResult with_zeros = scan_interleaved(damaged, *reference, info, alone);
         const std::string log = testing::internal::GetCapturedStdout();
-        EXPECT_EQ(with_zeros.video.size(), expected.video.size());
-        EXPECT_LT(with_zeros.audio[0].size(), packets.size());
-        EXPECT_GE(with_zeros.audio[0].size(), packets.size() - 8);
+        EXPECT_EQ(with_zeros.video_nals.size(), expected.video.size());
         const auto line = log.find("[scan] The audio from position ");
         ASSERT_NE(line, std::string::npos) << log;
         const std::int64_t from = std::stoll(log.substr(line + 31));
         EXPECT_LE(from, static_cast<std::int64_t>(at));
         EXPECT_GT(from, static_cast<std::int64_t>(at) - 1500);
         EXPECT_NE(log.find(" Opus packets: it is left out", line), std::string::npos);
+        ASSERT_EQ(with_zeros.unread_audio.size(), 1u);
+        const UnreadAudio& unread = with_zeros.unread_audio[0];
+        EXPECT_EQ(unread.start, from);
+        EXPECT_GT(unread.end, static_cast<std::int64_t>(at + ZEROS));
+        EXPECT_TRUE(unread.silenced);
+        ASSERT_EQ(with_zeros.silence_packets.size(), 1u);
+        const ByteString& silence = with_zeros.silence_packets[0];
+        const OpusToc toc = parse_opus_toc(data[at]);
+        EXPECT_EQ(parse_opus_toc(silence.at(0)), (OpusToc{toc.samples_per_frame, 1, toc.channels}));
+        // Every packet of the intact data but those of that gap, which are silence.
+        const auto& frames = with_zeros.audio_frames.at(0).frames;
+        ASSERT_EQ(frames.size(), packets.size());
+        const auto base = reinterpret_cast<std::uintptr_t>(damaged.data());
+        std::size_t silent = 0;
+        std::size_t first_silent = 0;
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            const auto p = reinterpret_cast<std::uintptr_t>(frames[i].data());
+            if (p < base || p >= base + damaged.size()) {
+                EXPECT_EQ(ByteString(frames[i].begin(), frames[i].end()), silence) << i;
+                if (silent == 0) first_silent = i;
+                EXPECT_EQ(i, first_silent + silent);  // one run, where the gap's packets were
+                ++silent;
+                continue;
+            }
+            const auto offset = static_cast<std::int64_t>(p - base);
+            EXPECT_EQ(offset < from ? offset : offset - static_cast<std::int64_t>(ZEROS), packets[i].first) << i;
+            EXPECT_EQ(frames[i].size(), packets[i].second) << i;
+        }
+        EXPECT_GE(silent, 2u);
+        EXPECT_LE(silent, 8u);
+        EXPECT_EQ(unread.samples, static_cast<std::int64_t>(silent) * toc.samples_per_frame);
 
         // Cancelled halfway through the pass, while the helpers decode.
         for (const int threads : {1, 6}) {
