@@ -122,15 +122,28 @@ std::optional<splicora::VideoSettings> video_settings_for(const ExportConfig& co
                                    codec_override};
 }
 
+std::vector<std::string> existing_output_files(const std::string& output_path, bool segment_mode,
+                                               std::size_t segment_count) {
+    std::vector<std::string> written;
+    if (segment_mode) {
+        for (std::size_t i = 0; i < segment_count; ++i)
+            written.push_back(splicora::segment_output_path(output_path, i, segment_count));
+    } else {
+        written.push_back(output_path);
+    }
+    std::vector<std::string> existing;
+    for (auto& path : written) {
+        std::error_code ec;
+        if (std::filesystem::exists(path, ec)) existing.push_back(std::move(path));
+    }
+    return existing;
+}
+
 bool has_file_conflict(const std::string& output_path, bool segment_mode, std::size_t segment_count, bool packaged) {
     if (!packaged || output_path.empty()) return false;
     std::error_code ec;
     if (std::filesystem::exists(output_path, ec)) return true;
-    if (!segment_mode) return false;
-    for (std::size_t i = 0; i < segment_count; ++i) {
-        if (std::filesystem::exists(splicora::segment_output_path(output_path, i, segment_count), ec)) return true;
-    }
-    return false;
+    return segment_mode && !existing_output_files(output_path, true, segment_count).empty();
 }
 
 ExportExecutionModel::ExportExecutionModel(QObject* parent, TaskManager* task_manager)
@@ -275,8 +288,7 @@ bool ExportExecutionModel::start_export(std::shared_ptr<splicora::MediaContainer
             // The engine writes a file per range as it adjusts them (ranges that come to touch on
             // whole pictures are one), not per range asked for.
             const std::size_t files =
-                job.segment_mode ? splicora::make_adjusted_segment_times(job.positive_segments, *media_container).size()
-                                 : 1;
+                job.segment_mode ? splicora::segment_file_count(job.positive_segments, *media_container) : 1;
             for (std::size_t i = 0; i < files; ++i) {
                 verify_written_streams(
                     job.segment_mode ? splicora::segment_output_path(job.output_path, i, files) : job.output_path,

@@ -108,6 +108,10 @@ const char* support_email();
 // `segment_count` kept segments, any of the per-segment names the engine derives. Only the packaged
 // build reports conflicts (a development build never does).
 bool has_file_conflict(const std::string& output_path, bool segment_mode, std::size_t segment_count, bool packaged);
+// The files an export to `output_path` writes that exist already: `output_path` itself or, in
+// segment mode with `segment_count` files, the per-segment names the engine derives.
+std::vector<std::string> existing_output_files(const std::string& output_path, bool segment_mode,
+                                               std::size_t segment_count);
 
 class ExportExecutionModel : public QObject {
     Q_OBJECT
