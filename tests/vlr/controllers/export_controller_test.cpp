@@ -490,11 +490,13 @@ TEST(ExportCancel, EveryPhaseLeavesTheOldFileAlone) {
                                       : rig.controller.start_export(media, nullptr, nullptr);
             ASSERT_TRUE(started);
             if (after_progress) {
-                ASSERT_TRUE(
-                    vlr::test::spin_until([&] { return rig.execution.progress_current() > 0 || rig.finished(); }));
+                ASSERT_TRUE(vlr::test::spin_until(
+                    [&] { return rig.execution.progress_current() > 0 || rig.finished(); }, 30000));
             }
             rig.controller.cancel_export();
-            ASSERT_TRUE(vlr::test::spin_until([&] { return rig.execution.status() == ExportStatus::CANCELLED; }));
+            // Waits, not limits: a machine busy with other work can take long to start or stop a job.
+            ASSERT_TRUE(
+                vlr::test::spin_until([&] { return rig.execution.status() == ExportStatus::CANCELLED; }, 30000));
             rig.tasks.wait_for_all(30000);
             EXPECT_EQ(vlr::test::read_text(out), "previous export") << "join " << join << " running " << after_progress;
             for (const auto& entry : fs::directory_iterator(dir))
