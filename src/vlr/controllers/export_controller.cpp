@@ -121,7 +121,10 @@ bool ExportController::start_export(std::shared_ptr<splicora::MediaContainer> me
     if (!accept_job(job, media_container.get())) return false;
     std::optional<std::vector<models::SubtitleSegment>> entries;
     if (transcription_segments && !transcription_segments->empty()) {
-        entries = subtitle_entries(transcription_segments, form_model->calculate_positive_segments(), limits);
+        // Timed on what the export writes: at keyframes only, whole groups around each kept segment.
+        entries = subtitle_entries(
+            transcription_segments,
+            media_container ? models::written_source_ranges(*media_container, job) : job.positive_segments, limits);
     }
     return export_model->start_export(std::move(media_container), job, debug_sync, std::move(entries));
 }

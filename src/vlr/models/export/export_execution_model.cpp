@@ -122,6 +122,33 @@ std::optional<splicora::VideoSettings> video_settings_for(const ExportConfig& co
                                    codec_override};
 }
 
+std::vector<KeptSegment> written_source_ranges(const splicora::MediaContainer& media_container,
+                                               const ExportConfig& job) {
+    const bool keyframes_only = job.video_mode == splicora::VideoExportMode::KEYFRAMES;
+    if (!keyframes_only || !media_container.video_stream || job.positive_segments.empty()) return job.positive_segments;
+    const splicora::Fraction start = media_container.start_time;
+    const auto adjusted = splicora::make_adjusted_segment_times(job.positive_segments, media_container);
+    std::vector<KeptSegment> ranges;
+    if (job.segment_mode) {
+        for (const auto& range : adjusted) {
+            const auto pieces = splicora::make_cut_segments(media_container, {range}, true);
+            if (!pieces.empty()) ranges.emplace_back(pieces.front().start_time - start, pieces.back().end_time - start);
+        }
+        return ranges;
+    }
+    // One file: the groups one after another, those that follow on in the source as one stretch.
+    for (const auto& piece : splicora::make_cut_segments(media_container, adjusted, true)) {
+        const splicora::Fraction from = piece.start_time - start;
+        const splicora::Fraction to = piece.end_time - start;
+        if (!ranges.empty() && ranges.back().second == from) {
+            ranges.back().second = to;
+        } else {
+            ranges.emplace_back(from, to);
+        }
+    }
+    return ranges;
+}
+
 std::vector<std::string> existing_output_files(const std::string& output_path, bool segment_mode,
                                                std::size_t segment_count) {
     std::vector<std::string> written;
@@ -258,8 +285,8 @@ bool ExportExecutionModel::start_export(std::shared_ptr<splicora::MediaContainer
     }
 
     if (subtitle_segments && !subtitle_segments->empty()) {
-        factories->push_back(
-            SubtitleFactory(std::move(*subtitle_segments), config->positive_segments, config->segment_mode));
+        factories->push_back(SubtitleFactory(std::move(*subtitle_segments),
+                                             written_source_ranges(*media_container, *config), config->segment_mode));
     }
 
     const ExportConfig job = *config;
