@@ -363,27 +363,33 @@ TEST(SubtitleExport, SegmentFilesEmbedTheirOwnCues) {
     EXPECT_NEAR(times[0], 0.1, 0.002);
 }
 
-// At keyframes only the files hold whole groups of pictures (1 s here) around the cut from 1.5 s to
-// 2.5 s, which removes nothing, so every cue keeps its place in the source; in segment mode the
-// second file begins with the group at 2 s, and shows the rest of the cue that runs into it.
-TEST(SubtitleExport, KeyframesOnlyCuesFollowTheWholeGroupsWritten) {
+// Cues are timed on what the files hold. At keyframes only that is whole groups of pictures (1 s
+// here) around the cut from 1.5 s to 2.5 s, which removes nothing, so every cue keeps its place in
+// the source; in segment mode the second file begins with the group at 2 s, and shows the rest of
+// the cue that runs into it.
+TEST(SubtitleExport, CuesFollowWhatTheFilesHold) {
     const auto [dir, source] =
         scratch_with(vlr::test::ffmpeg_fixture("export_src_h264.mp4", h264_args()), "subtitle_keyframes", "clip.mp4");
     ASSERT_FALSE(source.empty());
     struct Case {
+        splicora::VideoExportMode mode;
+        double cut_end;
         bool segment_mode;
         std::string name;
         std::vector<std::pair<std::string, std::vector<double>>> files;
     };
+    using enum splicora::VideoExportMode;
     const std::vector<Case> cases = {
-        {false, "one.mkv", {{"one.mkv", {0.2, 1.4, 2.6}}}},
-        {true, "part_#.mkv", {{"part_1.mkv", {0.2, 1.4}}, {"part_2.mkv", {0.0, 0.6}}}},
+        {KEYFRAMES, 2.5, false, "one.mkv", {{"one.mkv", {0.2, 1.4, 2.6}}}},
+        {KEYFRAMES, 2.5, true, "part_#.mkv", {{"part_1.mkv", {0.2, 1.4}}, {"part_2.mkv", {0.0, 0.6}}}},
+        // A cut shorter than a picture: the two kept segments meet on a picture and are one file.
+        {SPLICORA, 1.52, true, "joined_#.mkv", {{"joined_1.mkv", {0.2, 1.4, 2.6}}}},
     };
     for (const auto& c : cases) {
         Rig rig;
-        auto media = rig.open(source, {{1.5, 2.5}});
+        auto media = rig.open(source, {{1.5, c.cut_end}});
         rig.form.set_output_path((dir / c.name).string());
-        rig.form.set_video_mode(splicora::VideoExportMode::KEYFRAMES);
+        rig.form.set_video_mode(c.mode);
         rig.form.toggle_segment_mode(c.segment_mode);
         SubtitleLimits limits;
         limits.max_lines = 1;

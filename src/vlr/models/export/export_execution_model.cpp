@@ -125,10 +125,24 @@ std::optional<splicora::VideoSettings> video_settings_for(const ExportConfig& co
 std::vector<KeptSegment> written_source_ranges(const splicora::MediaContainer& media_container,
                                                const ExportConfig& job) {
     const bool keyframes_only = job.video_mode == splicora::VideoExportMode::KEYFRAMES;
-    if (!keyframes_only || !media_container.video_stream || job.positive_segments.empty()) return job.positive_segments;
+    const std::vector<KeptSegment>& kept = job.positive_segments;
+    if (!media_container.video_stream || kept.empty() || (!keyframes_only && !job.segment_mode)) return kept;
     const splicora::Fraction start = media_container.start_time;
-    const auto adjusted = splicora::make_adjusted_segment_times(job.positive_segments, media_container);
+    const auto adjusted = splicora::make_adjusted_segment_times(kept, media_container);
     std::vector<KeptSegment> ranges;
+    if (!keyframes_only) {
+        // A file per range as the engine adjusts them to whole pictures: kept segments that come
+        // to touch share one (a later one starts before the end of the range it was joined to).
+        if (adjusted.size() == kept.size()) return kept;
+        std::size_t next = 0;
+        for (const auto& range : adjusted) {
+            if (next == kept.size()) break;
+            KeptSegment file = kept[next++];
+            while (next < kept.size() && kept[next].first + start < range.second) file.second = kept[next++].second;
+            ranges.push_back(file);
+        }
+        return ranges;
+    }
     if (job.segment_mode) {
         for (const auto& range : adjusted) {
             const auto pieces = splicora::make_cut_segments(media_container, {range}, true);

@@ -112,7 +112,8 @@ bool has_file_conflict(const std::string& output_path, bool segment_mode, std::s
 // other on its output timeline, which the transcript's subtitle entries are timed on: the kept
 // segments; at keyframes only the whole groups of pictures the engine copies for them (which begin
 // before a cut and end after one). In segment mode one stretch per output file, as the engine plans
-// each file from its own range alone.
+// each file from its own range alone (kept segments that come to touch on whole pictures are one
+// file).
 std::vector<KeptSegment> written_source_ranges(const splicora::MediaContainer& media_container,
                                                const ExportConfig& job);
 
