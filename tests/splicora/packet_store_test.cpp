@@ -66,7 +66,8 @@ void expect_same(const AVPacket& kept, const AVPacket& given, std::size_t i) {
     for (int k = 0; k < given.side_data_elems; ++k) {
         EXPECT_EQ(kept.side_data[k].type, given.side_data[k].type);
         ASSERT_EQ(kept.side_data[k].size, given.side_data[k].size);
-        EXPECT_EQ(std::memcmp(kept.side_data[k].data, given.side_data[k].data, given.side_data[k].size), 0);
+        if (given.side_data[k].size > 0)
+            EXPECT_EQ(std::memcmp(kept.side_data[k].data, given.side_data[k].data, given.side_data[k].size), 0);
     }
 }
 
