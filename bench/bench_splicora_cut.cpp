@@ -5,6 +5,8 @@
 // its ranges; then a 20-range export of the 2-hour 1080p30 recording (every range starting and
 // ending inside a group of pictures) with its peak memory, beside `ffmpeg -c copy` of the same
 // ranges and its peak memory, and a 60-range export of it (the peak must not grow with the ranges).
+// The 2-hour case runs in a process that holds nothing else (no other file's index, no memory the
+// other cases freed), so that its memory figures are those of an export of that file alone.
 // SPLICORA_BENCH_ONLY_OURS=1 (or =1080p) runs only our export of the 720p (or 1080p) case, for a
 // profiler; SPLICORA_BENCH_ONLY_2H=1 only the 2-hour case.
 #include "splicora/splicora_cut.h"
@@ -242,6 +244,36 @@ void two_hour_export(const fs::path& work) {
     vlr::bench::print_ratio("splicora_cut_2h", ours.seconds, "ffmpeg -c copy", copy.seconds);
 }
 
+// Runs the 2-hour case in a child process forked before this one holds anything; returns what it
+// printed, for the end of the report.
+std::string two_hour_export_alone(const fs::path& work) {
+    std::fflush(stdout);
+    int fds[2];
+    if (pipe(fds) != 0) std::exit(1);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        dup2(fds[1], STDOUT_FILENO);
+        close(fds[1]);
+        two_hour_export(work);
+        std::fflush(stdout);
+        _exit(0);
+    }
+    close(fds[1]);
+    std::string out;
+    char buffer[4096];
+    for (ssize_t got; (got = read(fds[0], buffer, sizeof buffer)) > 0;)
+        out.append(buffer, static_cast<std::size_t>(got));
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "the 2-hour export failed\n");
+        std::exit(1);
+    }
+    return out;
+}
+
 }  // namespace
 
 int main() {
@@ -295,6 +327,12 @@ int main() {
         fs::remove_all(work);
         return rc;
     }
+    if (std::getenv("SPLICORA_BENCH_ONLY_2H")) {
+        two_hour_export(work);
+        fs::remove_all(work);
+        return 0;
+    }
+    const std::string two_hour = only_ours ? std::string() : two_hour_export_alone(work);
 
     // Ten kept ranges of 23.3 s, each starting and ending inside a group of pictures.
     std::vector<splicora::TimeRange> ranges;
@@ -322,11 +360,6 @@ int main() {
         const auto [psnr, frames] = reencoded_psnr(ours_out, source, ranges_d, work / "psnr.log");
         std::printf("re-encoded pictures (two runs per range): %lld, mean PSNR %.2f dB\n", frames, psnr);
     };
-    if (std::getenv("SPLICORA_BENCH_ONLY_2H")) {
-        two_hour_export(work);
-        fs::remove_all(work);
-        return 0;
-    }
     if (only_ours) {
         std::printf("splicora_cut: %.2f s\n", run_ours());
         print_quality();
@@ -393,8 +426,7 @@ int main() {
                 recode, recode / ours);
     std::printf("splicora_cut: %.2f s vs ffmpeg -c copy: %.2f s = ratio %.2f (target <= 3)\n", ours, copy, ours / copy);
     const int rc = bench_1080p(work, false, rounds);
-    std::fflush(stdout);
-    two_hour_export(work);
+    std::fputs(two_hour.c_str(), stdout);
     fs::remove_all(work);
     return rc;
 }

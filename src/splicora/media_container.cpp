@@ -106,15 +106,23 @@ void sanitize_metadata(AVDictionary** dict) {
 }
 
 // One video packet as the index pass saw it, in file (decoding) order.
+// Kept for every picture until the pass ends, so it is small.
 struct VideoPacketInfo {
     std::int64_t pts = 0;
-    bool pts_stored = true;  // false: inferred from the decoding order
-    std::optional<std::int64_t> dts;
+    std::int64_t dts = 0;       // when has_dts
+    std::int8_t nal_type = -1;  // none: -1 (the types are 0 to 63)
+    bool pts_stored = true;     // false: inferred from the decoding order
+    bool has_dts = false;
     bool key = false;
-    std::optional<int> nal_type;
     bool h264_has_inband_params = false;
     bool h264_intra = false;  // the first slice is an I slice
 };
+
+std::int8_t small_nal_type(std::optional<int> type) {
+    return type && *type >= 0 && *type <= 127 ? static_cast<std::int8_t>(*type) : std::int8_t{-1};
+}
+
+std::optional<int> nal_type_of(std::int8_t type) { return type >= 0 ? std::optional<int>(type) : std::nullopt; }
 
 // Fills in the decoding timestamps a container did not store. Where the stored ones are the
 // pictures' presentation times shifted by a fixed reordering delay (what FFmpeg computes for
@@ -138,18 +146,18 @@ void infer_missing_dts(std::vector<VideoPacketInfo>& packets) {
     std::optional<std::int64_t> previous;
     std::size_t i = 0;
     while (i < n) {
-        if (packets[i].dts) {
+        if (packets[i].has_dts) {
             previous = packets[i].dts;
             ++i;
             continue;
         }
         std::size_t next = i;
-        while (next < n && !packets[next].dts) ++next;
+        while (next < n && !packets[next].has_dts) ++next;
         // The reordering delay that the next stored value shows, if it shows one.
         std::optional<std::ptrdiff_t> delay;
         if (next < n) {
-            const auto it = std::lower_bound(sorted_pts.begin(), sorted_pts.end(), *packets[next].dts);
-            if (it != sorted_pts.end() && *it == *packets[next].dts)
+            const auto it = std::lower_bound(sorted_pts.begin(), sorted_pts.end(), packets[next].dts);
+            if (it != sorted_pts.end() && *it == packets[next].dts)
                 delay = static_cast<std::ptrdiff_t>(next) - (it - sorted_pts.begin());
         }
         for (std::size_t k = i; k < next; ++k) {
@@ -159,7 +167,7 @@ void infer_missing_dts(std::vector<VideoPacketInfo>& packets) {
                 d = at >= 0 ? sorted_pts[static_cast<std::size_t>(at)]
                             : saturating_sub(sorted_pts[0], saturating_mul(step, -at));
             } else if (next < n) {
-                d = saturating_sub(*packets[next].dts, saturating_mul(step, static_cast<std::int64_t>(next - k)));
+                d = saturating_sub(packets[next].dts, saturating_mul(step, static_cast<std::int64_t>(next - k)));
             } else if (previous) {
                 d = saturating_add(*previous, step);
             } else {
@@ -168,6 +176,7 @@ void infer_missing_dts(std::vector<VideoPacketInfo>& packets) {
             d = std::min(d, packets[k].pts);
             if (previous && d <= *previous) d = saturating_add(*previous, 1);
             packets[k].dts = d;
+            packets[k].has_dts = true;
             previous = d;
         }
         i = next;
@@ -184,9 +193,9 @@ void infer_missing_pts(std::vector<VideoPacketInfo>& packets) {
     std::vector<std::int64_t> steps;
     std::optional<std::int64_t> max_dts;
     for (const auto& p : packets) {
-        if (!p.dts) continue;
-        if (max_dts && *p.dts > *max_dts) steps.push_back(saturating_sub(*p.dts, *max_dts));
-        max_dts = max_dts ? std::max(*max_dts, *p.dts) : *p.dts;
+        if (!p.has_dts) continue;
+        if (max_dts && p.dts > *max_dts) steps.push_back(saturating_sub(p.dts, *max_dts));
+        max_dts = max_dts ? std::max(*max_dts, p.dts) : p.dts;
     }
     std::int64_t step = 1;
     if (!steps.empty()) {
@@ -198,13 +207,13 @@ void infer_missing_pts(std::vector<VideoPacketInfo>& packets) {
         VideoPacketInfo& p = packets[i];
         if (p.pts_stored) continue;
         if (!any_stored) {
-            p.pts = *p.dts;
+            p.pts = p.dts;
             continue;
         }
-        if (waiting) packets[*waiting].pts = std::max(*p.dts, *packets[*waiting].dts);
+        if (waiting) packets[*waiting].pts = std::max(p.dts, packets[*waiting].dts);
         waiting = i;
     }
-    if (waiting) packets[*waiting].pts = saturating_add(std::max(*max_dts, *packets[*waiting].dts), step);
+    if (waiting) packets[*waiting].pts = saturating_add(std::max(*max_dts, packets[*waiting].dts), step);
 }
 
 // Whether an H.264 stream's extradata holds a sequence and a picture parameter set (avcC, or
@@ -365,7 +374,8 @@ struct MediaContainer::Index {
     Fraction duration;
     Fraction start_time;
     std::vector<std::int8_t> frame_nal_types;
-    std::vector<std::int64_t> video_frame_dts;
+    std::vector<std::int32_t> video_dts_offsets;
+    std::vector<std::pair<std::size_t, std::int64_t>> video_wide_dts;
     std::vector<std::pair<std::int64_t, std::int64_t>> video_inferred_pts;
 };
 
@@ -390,7 +400,8 @@ MediaContainer::MediaContainer(Index&& x)
       duration(std::move(x.duration)),
       start_time(std::move(x.start_time)),
       frame_nal_types_(std::move(x.frame_nal_types)),
-      video_frame_dts_(std::move(x.video_frame_dts)),
+      video_dts_offsets_(std::move(x.video_dts_offsets)),
+      video_wide_dts_(std::move(x.video_wide_dts)),
       video_inferred_pts_(std::move(x.video_inferred_pts)) {}
 
 MediaContainer::~MediaContainer() = default;
@@ -514,7 +525,7 @@ MediaContainer::Index MediaContainer::index_file(const std::string& path, MediaC
     std::vector<std::int64_t> max_end_pts_by_stream(ctx->nb_streams, std::numeric_limits<std::int64_t>::min());
     std::vector<bool> has_end(ctx->nb_streams, false);
     std::vector<std::int64_t> frame_pts;
-    std::vector<std::optional<int>> dts_order_nal_types;
+    std::vector<std::int8_t> dts_order_nal_types;  // -1: none
     std::vector<std::int64_t> keyframe_pts_values;
     std::optional<std::int64_t> last_seen_video_dts;
     LeadingPictureTracker leading_tracker;
@@ -580,15 +591,18 @@ MediaContainer::Index MediaContainer::index_file(const std::string& path, MediaC
                 VideoPacketInfo info;
                 info.pts = pts;
                 info.pts_stored = pts_stored;
-                if (has_dts) info.dts = pkt->dts;
+                if (has_dts) {
+                    info.dts = pkt->dts;
+                    info.has_dts = true;
+                }
                 info.key = (pkt->flags & AV_PKT_FLAG_KEY) != 0;
                 const Bytes payload =
                     pkt->data && pkt->size > 0 ? Bytes(pkt->data, static_cast<std::size_t>(pkt->size)) : Bytes();
                 if (rule == CodecRule::H265) {
-                    info.nal_type = get_h265_nal_unit_type(payload, framing);
+                    info.nal_type = small_nal_type(get_h265_nal_unit_type(payload, framing));
                 } else if (rule == CodecRule::H264) {
                     const auto k = get_h264_keyframe_info(payload, framing);
-                    info.nal_type = k.nal_type;
+                    info.nal_type = small_nal_type(k.nal_type);
                     info.h264_has_inband_params = k.has_inband_params;
                     if (info.key && k.nal_type == 1) info.h264_intra = h264_first_slice_is_intra(payload, framing);
                 }
@@ -621,8 +635,8 @@ MediaContainer::Index MediaContainer::index_file(const std::string& path, MediaC
     infer_missing_dts(video_packets);
     for (const VideoPacketInfo& info : video_packets) {
         const std::int64_t pts = info.pts;
-        const std::int64_t dts = *info.dts;
-        const std::optional<int> frame_nal_type = info.nal_type;
+        const std::int64_t dts = info.dts;
+        const std::optional<int> frame_nal_type = nal_type_of(info.nal_type);
         max_dts_offset = std::max(max_dts_offset, saturating_sub(pts, dts));
         if (info.key) {
             keyframe_pts_values.push_back(pts);
@@ -655,7 +669,7 @@ MediaContainer::Index MediaContainer::index_file(const std::string& path, MediaC
                 if (rule == CodecRule::H265 && frame_nal_type == 21) leading_tracker.start_cra_gop();
                 open_gop = OpenGopTracker{rule != CodecRule::H265, pts, false, std::nullopt};
                 if (!last_seen_video_dts || dts > *last_seen_video_dts) last_seen_video_dts = dts;
-                dts_order_nal_types.push_back(frame_nal_type);
+                dts_order_nal_types.push_back(info.nal_type);
                 frame_pts.push_back(pts);
                 continue;
             }
@@ -673,12 +687,12 @@ MediaContainer::Index MediaContainer::index_file(const std::string& path, MediaC
             }
         }
         if (!last_seen_video_dts || dts > *last_seen_video_dts) last_seen_video_dts = dts;
-        dts_order_nal_types.push_back(frame_nal_type);
+        dts_order_nal_types.push_back(info.nal_type);
         frame_pts.push_back(pts);
     }
     // Presentation times the file does not store, by decoding time (ascending; usually none).
     for (const VideoPacketInfo& info : video_packets)
-        if (!info.pts_stored) x.video_inferred_pts.emplace_back(*info.dts, info.pts);
+        if (!info.pts_stored) x.video_inferred_pts.emplace_back(info.dts, info.pts);
     std::sort(x.video_inferred_pts.begin(), x.video_inferred_pts.end());
 
     if (manual_duration_calc) {
@@ -715,14 +729,21 @@ MediaContainer::Index MediaContainer::index_file(const std::string& path, MediaC
         }
         if (rule != CodecRule::GENERIC) {
             x.frame_nal_types.resize(n);
-            for (std::size_t i = 0; i < n; ++i) {
-                const auto& t = dts_order_nal_types[sorted ? i : order[i]];
-                x.frame_nal_types[i] = t && *t >= 0 && *t <= 127 ? static_cast<std::int8_t>(*t) : std::int8_t{-1};
+            for (std::size_t i = 0; i < n; ++i) x.frame_nal_types[i] = dts_order_nal_types[sorted ? i : order[i]];
+        }
+        std::vector<std::int8_t>().swap(dts_order_nal_types);
+        x.video_dts_offsets.resize(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::int64_t dts = video_packets[sorted ? i : order[i]].dts;
+            const std::int64_t offset = saturating_sub(video_frame_times_pts[i], dts);
+            // (a saturated difference is out of range as well)
+            if (offset > WIDE_DTS_OFFSET && offset <= std::numeric_limits<std::int32_t>::max()) {
+                x.video_dts_offsets[i] = static_cast<std::int32_t>(offset);
+            } else {
+                x.video_dts_offsets[i] = WIDE_DTS_OFFSET;
+                x.video_wide_dts.emplace_back(i, dts);
             }
         }
-        std::vector<std::optional<int>>().swap(dts_order_nal_types);
-        x.video_frame_dts.resize(n);
-        for (std::size_t i = 0; i < n; ++i) x.video_frame_dts[i] = *video_packets[sorted ? i : order[i]].dts;
         std::vector<VideoPacketInfo>().swap(video_packets);
         std::vector<std::int64_t>().swap(frame_pts);
         std::vector<std::uint32_t>().swap(order);
@@ -751,11 +772,8 @@ MediaContainer::Index MediaContainer::index_file(const std::string& path, MediaC
         }
     }
 
-    // Exact times are made from the ticks when they are asked for; the doubles once, here.
-    for (auto& track : audio_tracks) {
-        track.frame_times_pts.reserve(track.packets.size());
-        for (std::size_t i = 0; i < track.packets.size(); ++i) track.frame_times_pts.push_back(track.packets.pts(i));
-    }
+    // Exact times are made from the ticks when they are asked for (an audio track's ticks are its
+    // packets' own PTS); the doubles once, here.
     if (video_stream && has_time_base(video_stream->time_base)) {
         const Fraction tb = fraction_of(video_stream->time_base);
         x.gop_start_times_pts_s.reserve(video_gop_indices.size());
@@ -785,7 +803,11 @@ std::optional<std::int64_t> MediaContainer::video_pts_to_dts(std::int64_t pts) c
     const auto& v = video_frame_times_pts;
     const std::size_t lb = lower_bound_index(v, pts);
     if (lb == v.size() || v[lb] != pts || (lb + 1 < v.size() && v[lb + 1] == pts)) return std::nullopt;
-    return video_frame_dts_[lb];
+    const std::int32_t offset = video_dts_offsets_[lb];
+    if (offset != WIDE_DTS_OFFSET) return v[lb] - offset;
+    return std::lower_bound(video_wide_dts_.begin(), video_wide_dts_.end(), lb,
+                            [](const auto& entry, std::size_t frame) { return entry.first < frame; })
+        ->second;
 }
 
 std::optional<std::int64_t> MediaContainer::video_dts_to_inferred_pts(std::int64_t dts) const {
@@ -829,8 +851,9 @@ Fraction MediaContainer::get_next_frame_time(const Fraction& t) const {
 
 namespace {
 
+// The frames snapping works on: their times (empty when there is nothing to snap to) and the time
+// base of their ticks.
 struct FrameChoice {
-    const std::vector<std::int64_t>* ticks = nullptr;
     TickTimes times;
     std::optional<Fraction> time_base;
 };
@@ -840,33 +863,58 @@ struct FrameChoice {
 static FrameChoice choose_frames(const MediaContainer& mc) {
     FrameChoice c;
     if (mc.video_stream) {
-        c.ticks = &mc.video_frame_times_pts;
         c.times = mc.video_frame_times();
         c.time_base = mc.video_time_base();
     } else if (!mc.audio_tracks.empty()) {
         const AudioTrack& a = mc.audio_tracks.front();
-        c.ticks = &a.frame_times_pts;
         c.times = a.frame_times();
         if (a.av_stream && has_time_base(a.av_stream->time_base)) c.time_base = fraction_of(a.av_stream->time_base);
     }
-    // Without a time base there is nothing to snap to.
-    if (c.ticks && !c.time_base) c.ticks = nullptr;
+    // Without a time base there is nothing to snap to (and the times are empty).
     return c;
+}
+
+// Number of the frames whose tick is less than (lower bound) or not greater than `tick`.
+static std::size_t tick_lower_bound(const TickTimes& times, std::int64_t tick) {
+    std::size_t lo = 0, n = times.size();
+    while (n > 0) {
+        const std::size_t half = n / 2;
+        if (times.tick(lo + half) < tick) {
+            lo += half + 1;
+            n -= half + 1;
+        } else {
+            n = half;
+        }
+    }
+    return lo;
+}
+static std::size_t tick_upper_bound(const TickTimes& times, std::int64_t tick) {
+    std::size_t lo = 0, n = times.size();
+    while (n > 0) {
+        const std::size_t half = n / 2;
+        if (!(tick < times.tick(lo + half))) {
+            lo += half + 1;
+            n -= half + 1;
+        } else {
+            n = half;
+        }
+    }
+    return lo;
 }
 
 Fraction MediaContainer::get_frame_time_at_or_before(const Fraction& t) const {
     const FrameChoice c = choose_frames(*this);
-    if (!c.ticks || c.ticks->empty()) return t;
-    const std::size_t ub = upper_bound_index(*c.ticks, tick_of(t + start_time, *c.time_base));
+    if (c.times.empty()) return t;
+    const std::size_t ub = tick_upper_bound(c.times, tick_of(t + start_time, *c.time_base));
     const std::size_t i = ub == 0 ? 0 : ub - 1;
     return c.times[i] - start_time;
 }
 
 Fraction MediaContainer::get_frame_time_at_or_after(const Fraction& t) const {
     const FrameChoice c = choose_frames(*this);
-    if (!c.ticks || c.ticks->empty()) return t;
-    const std::size_t i = lower_bound_index(*c.ticks, tick_of(t + start_time, *c.time_base));
-    if (i >= c.ticks->size()) return duration;
+    if (c.times.empty()) return t;
+    const std::size_t i = tick_lower_bound(c.times, tick_of(t + start_time, *c.time_base));
+    if (i >= c.times.size()) return duration;
     return c.times[i] - start_time;
 }
 

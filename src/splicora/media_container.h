@@ -16,6 +16,7 @@
 #include <compare>
 #include <cstdint>
 #include <iterator>
+#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -45,11 +46,18 @@ class TickTimes {
 public:
     TickTimes() = default;
     TickTimes(const std::vector<std::int64_t>& ticks, std::optional<Fraction> time_base)
-        : ticks_(time_base ? &ticks : nullptr), time_base_(std::move(time_base).value_or(Fraction(0))) {}
+        : ticks_(time_base ? ticks.data() : nullptr),
+          size_(time_base ? ticks.size() : 0),
+          time_base_(std::move(time_base).value_or(Fraction(0))) {}
+    TickTimes(const PtsList& ticks, std::optional<Fraction> time_base)
+        : store_(time_base ? &ticks.store() : nullptr),
+          size_(time_base ? ticks.size() : 0),
+          time_base_(std::move(time_base).value_or(Fraction(0))) {}
 
-    std::size_t size() const { return ticks_ ? ticks_->size() : 0; }
+    std::size_t size() const { return size_; }
     bool empty() const { return size() == 0; }
-    Fraction operator[](std::size_t i) const { return Fraction((*ticks_)[i]) * time_base_; }
+    std::int64_t tick(std::size_t i) const { return store_ ? store_->pts(i) : ticks_[i]; }
+    Fraction operator[](std::size_t i) const { return Fraction(tick(i)) * time_base_; }
     Fraction front() const { return (*this)[0]; }
     Fraction back() const { return (*this)[size() - 1]; }
     std::vector<Fraction> to_vector() const;
@@ -89,19 +97,40 @@ public:
     friend bool operator==(const TickTimes& a, const std::vector<Fraction>& b);
 
 private:
-    const std::vector<std::int64_t>* ticks_ = nullptr;
+    const std::int64_t* ticks_ = nullptr;  // the ticks, or
+    const PacketStore* store_ = nullptr;   // the store whose packets' PTS they are
+    std::size_t size_ = 0;
     Fraction time_base_;
 };
 
 // One audio stream of the indexed file. `packets` holds every packet of the stream with a PTS, in
 // file order, with its payload; they live as long as the container. Read-only once indexed.
 struct AudioTrack {
+    AudioTrack() = default;
+    AudioTrack(MediaContainer* container, AVStream* stream, std::string track_path, int track_index)
+        : media_container(container), av_stream(stream), path(std::move(track_path)), index(track_index) {}
+    // A moved track reads the PTS from its own packets.
+    AudioTrack(AudioTrack&& other) noexcept
+        : media_container(other.media_container),
+          av_stream(other.av_stream),
+          path(std::move(other.path)),
+          index(other.index),
+          packets(std::move(other.packets)) {}
+    AudioTrack& operator=(AudioTrack&& other) noexcept {
+        media_container = other.media_container;
+        av_stream = other.av_stream;
+        path = std::move(other.path);
+        index = other.index;
+        packets = std::move(other.packets);
+        return *this;
+    }
+
     MediaContainer* media_container = nullptr;  // the owning container (non-owning back reference)
     AVStream* av_stream = nullptr;              // stream of the container's input
     std::string path;
     int index = 0;  // position among all audio streams of the file (skipped streams keep a number)
     PacketStore packets{};
-    std::vector<std::int64_t> frame_times_pts{};  // PTS of each packet, file order
+    const PtsList frame_times_pts{packets};  // PTS of each packet, file order (read from `packets`)
     // Absolute seconds of frame_times_pts, same order.
     TickTimes frame_times() const;
 };
@@ -210,8 +239,11 @@ private:
 
     // Per presentation-order frame: its NAL unit type, -1 for none; empty for other codecs.
     const std::vector<std::int8_t> frame_nal_types_;
-    // Per presentation-order frame: its decoding time.
-    const std::vector<std::int64_t> video_frame_dts_;
+    // Per presentation-order frame: its presentation time less its decoding time, or WIDE_DTS_OFFSET
+    // where that does not fit (the decoding time is in video_wide_dts_ then).
+    static constexpr std::int32_t WIDE_DTS_OFFSET = std::numeric_limits<std::int32_t>::min();
+    const std::vector<std::int32_t> video_dts_offsets_;
+    const std::vector<std::pair<std::size_t, std::int64_t>> video_wide_dts_;  // (frame, decoding time), ascending
     // (decoding time, inferred presentation time) of the pictures stored without one, ascending.
     const std::vector<std::pair<std::int64_t, std::int64_t>> video_inferred_pts_;
     bool closed_ = false;

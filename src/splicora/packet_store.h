@@ -5,6 +5,7 @@
 
 #include "splicora/ffmpeg_raii.h"
 
+#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -26,6 +27,59 @@ public:
 private:
     friend class PacketStore;
     AVPacket packet_{};
+};
+
+class PacketStore;
+
+// The presentation times of a store's packets, in store order, read from the store's records
+// (nothing is kept beside them). Bound to one store for its whole life.
+class PtsList {
+public:
+    explicit PtsList(const PacketStore& store) : store_(&store) {}
+    PtsList(const PtsList&) = delete;
+    PtsList& operator=(const PtsList&) = delete;
+
+    std::size_t size() const;
+    bool empty() const { return size() == 0; }
+    std::int64_t operator[](std::size_t i) const;
+    std::int64_t front() const { return (*this)[0]; }
+    std::int64_t back() const { return (*this)[size() - 1]; }
+    const PacketStore& store() const { return *store_; }
+
+    class const_iterator {
+    public:
+        using iterator_category = std::random_access_iterator_tag;
+        using value_type = std::int64_t;
+        using difference_type = std::ptrdiff_t;
+        using reference = std::int64_t;
+        using pointer = void;
+        const_iterator() = default;
+        const_iterator(const PtsList* list, std::size_t i) : list_(list), i_(i) {}
+        std::int64_t operator*() const { return (*list_)[i_]; }
+        std::int64_t operator[](difference_type d) const { return (*list_)[i_ + static_cast<std::size_t>(d)]; }
+        const_iterator& operator++() { return ++i_, *this; }
+        const_iterator operator++(int) { return {list_, i_++}; }
+        const_iterator& operator--() { return --i_, *this; }
+        const_iterator operator--(int) { return {list_, i_--}; }
+        const_iterator& operator+=(difference_type d) { return i_ += static_cast<std::size_t>(d), *this; }
+        const_iterator& operator-=(difference_type d) { return i_ -= static_cast<std::size_t>(d), *this; }
+        friend const_iterator operator+(const_iterator a, difference_type d) { return a += d; }
+        friend const_iterator operator-(const_iterator a, difference_type d) { return a -= d; }
+        friend difference_type operator-(const const_iterator& a, const const_iterator& b) {
+            return static_cast<difference_type>(a.i_) - static_cast<difference_type>(b.i_);
+        }
+        friend bool operator==(const const_iterator& a, const const_iterator& b) { return a.i_ == b.i_; }
+        friend auto operator<=>(const const_iterator& a, const const_iterator& b) { return a.i_ <=> b.i_; }
+
+    private:
+        const PtsList* list_ = nullptr;
+        std::size_t i_ = 0;
+    };
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size()}; }
+
+private:
+    const PacketStore* store_;
 };
 
 class PacketStore {
@@ -77,8 +131,16 @@ public:
     std::size_t memory_bytes() const;
 
 private:
+    // The usual packet in 24 bytes: its PTS, where its payload lies, and its other properties
+    // packed in narrow fields. A packet whose properties do not fit them (a DTS other than its
+    // PTS, a negative or long duration, side data, ...) is marked WIDE and kept in full in wide_.
     struct Record {
         std::int64_t pts;
+        std::uint64_t payload;  // offset in the payload space << SIZE_BITS | size
+        std::uint64_t rest;     // (pos + 1) << POS_SHIFT | duration << DURATION_SHIFT | flags << 1 | WIDE
+    };
+    struct Wide {
+        std::size_t index;  // the packet's position in the store
         std::int64_t dts;
         std::int64_t duration;
         std::int64_t pos;
@@ -89,21 +151,41 @@ private:
         std::uint32_t side_data_count;
     };
     static constexpr std::size_t RECORDS_PER_BLOCK = 4096;
-    static constexpr std::size_t PAYLOAD_BLOCK_BYTES = std::size_t{1} << 20;
+    static constexpr unsigned BLOCK_SHIFT = 20;
+    static constexpr std::size_t PAYLOAD_BLOCK_BYTES = std::size_t{1} << BLOCK_SHIFT;
+    static constexpr unsigned SIZE_BITS = 24;
+    static constexpr unsigned OFFSET_BITS = 64 - SIZE_BITS;
+    static constexpr std::uint64_t WIDE = 1;
+    static constexpr unsigned FLAG_BITS = 7;
+    static constexpr unsigned DURATION_SHIFT = 1 + FLAG_BITS;
+    static constexpr unsigned DURATION_BITS = 16;
+    static constexpr unsigned POS_SHIFT = DURATION_SHIFT + DURATION_BITS;
+    static constexpr unsigned POS_BITS = 64 - POS_SHIFT;
 
     const Record& record(std::size_t i) const { return records_[i / RECORDS_PER_BLOCK][i % RECORDS_PER_BLOCK]; }
-    const std::uint8_t* keep_bytes(const std::uint8_t* data, std::size_t size);
+    const Wide& wide(std::size_t i) const;
+    // Copies the bytes into the payload space; their offset there (0 for no bytes).
+    std::uint64_t keep_bytes(const std::uint8_t* data, std::size_t size);
+    const std::uint8_t* payload_at(std::uint64_t offset) const {
+        return slots_[offset >> BLOCK_SHIFT].get() + (offset & (PAYLOAD_BLOCK_BYTES - 1));
+    }
 
     std::vector<std::unique_ptr<Record[]>> records_;
     std::size_t size_ = 0;
-    std::vector<std::unique_ptr<std::uint8_t[]>> payload_blocks_;  // shared by small payloads
-    std::vector<std::unique_ptr<std::uint8_t[]>> large_payloads_;  // one payload each
-    std::size_t payload_block_bytes_ = 0;                          // size of the last block
-    std::size_t payload_used_ = 0;                                 // bytes used of the last block
-    std::size_t payload_total_ = 0;                                // bytes of every block
+    // The payload space: slot k holds its bytes from k << BLOCK_SHIFT on. Small payloads share a
+    // block of PAYLOAD_BLOCK_BYTES; a large one has an allocation of its own in the first of as
+    // many slots as it spans (the others stay empty). Slot 0 is never used, so offset 0 is none.
+    std::vector<std::unique_ptr<std::uint8_t[]>> slots_;
+    std::size_t shared_slot_ = 0;    // the block small payloads are added to (0: none yet)
+    std::size_t shared_used_ = 0;    // bytes used of it
+    std::size_t payload_total_ = 0;  // bytes of every block and large payload
+    std::vector<Wide> wide_;         // ascending index
     std::vector<AVPacketSideData> side_data_;
     int stream_index_ = 0;
     AVRational time_base_{0, 1};
 };
+
+inline std::size_t PtsList::size() const { return store_->size(); }
+inline std::int64_t PtsList::operator[](std::size_t i) const { return store_->pts(i); }
 
 }  // namespace splicora

@@ -344,6 +344,39 @@ TEST(MediaContainer, FrameDurationsAndMedian) {
     EXPECT_EQ(one.gops.size(), 1u);
 }
 
+TEST(MediaContainer, DecodingTimesAreFoundByPresentationTime) {
+    // B-frames in MPEG-TS (90 kHz), once as encoded and once with every presentation time moved 8.3
+    // hours (2.7e9 ticks) past its decoding time: each picture's decoding time is the one it was
+    // demuxed with.
+    for (const std::string shift : {"", "+2700000000"}) {
+        SCOPED_TRACE(shift);
+        const fs::path path =
+            ffmpeg_fixture("bframes_pts" + shift + ".ts",
+                           with_source({"-t", "2", "-c:v", "libx264", "-bf", "2", "-x264-params", "keyint=10", "-bsf:v",
+                                        "setts=pts=PTS" + shift, "-f", "mpegts"}));
+        MediaContainer mc(path.string());
+        FormatContextPtr in;
+        {
+            AVFormatContext* raw = nullptr;
+            ASSERT_EQ(avformat_open_input(&raw, path.c_str(), nullptr, nullptr), 0);
+            in.reset(raw);
+        }
+        PacketPtr pkt = make_packet();
+        std::size_t pictures = 0;
+        std::int64_t largest_offset = 0;
+        while (av_read_frame(in.get(), pkt.get()) >= 0) {
+            ASSERT_NE(pkt->dts, AV_NOPTS_VALUE);
+            EXPECT_EQ(mc.video_pts_to_dts(pkt->pts), pkt->dts) << pkt->pts;
+            largest_offset = std::max(largest_offset, pkt->pts - pkt->dts);
+            ++pictures;
+            av_packet_unref(pkt.get());
+        }
+        EXPECT_EQ(pictures, mc.video_frame_times_pts.size());
+        EXPECT_EQ(mc.max_dts_offset, largest_offset);
+        EXPECT_EQ(largest_offset > std::numeric_limits<std::int32_t>::max(), !shift.empty());
+    }
+}
+
 TEST(MediaContainer, DurationFromPacketsWhenTheContainerHasNone) {
     // A live Matroska stream carries no duration; the packets end 2 s after a start offset of 2 s.
     MediaContainer mc(ffmpeg_fixture("live.mkv", {"-f", "lavfi", "-i", "testsrc2=size=64x48:rate=25", "-t", "2", "-c:v",

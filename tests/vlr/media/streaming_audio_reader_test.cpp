@@ -138,7 +138,7 @@ TEST(StreamingAudioReader, SkipCountsFromShortSideDataAndFramesWithoutStamps) {
     // The container's packets are read-only: the reader gets a track of altered copies.
     // Side data the decoder itself ignores (shorter than its 10 bytes): the reader still moves the
     // start of the frame by a 4-byte count (little-endian), and takes a 3-byte one as 0.
-    splicora::AudioTrack track{source.media_container, source.av_stream, source.path, source.index, {}, {}};
+    splicora::AudioTrack track(source.media_container, source.av_stream, source.path, source.index);
     for (std::size_t i = 0; i < source.packets.size(); ++i) {
         const splicora::PacketView view = source.packets[i];
         splicora::PacketPtr p = splicora::clone_packet(view.get());
@@ -147,7 +147,6 @@ TEST(StreamingAudioReader, SkipCountsFromShortSideDataAndFramesWithoutStamps) {
         if (i == 6) std::memset(av_packet_new_side_data(p.get(), AV_PKT_DATA_SKIP_SAMPLES, 3), 0x7f, 3);
         if (i == 3) p->pts = AV_NOPTS_VALUE;
         track.packets.append(*p);
-        track.frame_times_pts.push_back(source.frame_times_pts[i]);
     }
     const auto& packets = track.packets;
     const double pts5 = packets[5]->pts / 1000.0, pts6 = packets[6]->pts / 1000.0;
