@@ -114,6 +114,7 @@ ExportFormController::ExportFormController(models::ExportFormModel* form_model,
 
 void ExportFormController::retranslate() {
     rebuild_preset_options_from_dict(models::variant_to_json(settings_model_->export_presets()));
+    on_track_data_changed();
     emit option_labels_changed();
     emit validation_changed();
     emit form_state_changed();

@@ -159,7 +159,7 @@ private:
     void handle_preferences_changed(const QVariantMap& values);
     void rebuild_preset_options();
     void rebuild_preset_options_from_dict(const Json& presets);
-    // The labels, the validation message and the codec list in the new language.
+    // The labels, the track names, the validation message and the codec list in the new language.
     void retranslate();
 
     models::ExportFormModel* form_model_;

@@ -6,6 +6,7 @@
 
 #include <QPointer>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <QSet>
@@ -385,9 +386,18 @@ TEST_F(FirstUse, TheModelDownloadNoticeIsInTheInterfacesLanguage) {
 // German translation: every text of the window goes through the translation, the controllers' too.
 TEST_F(FirstUse, InGermanNoPageOrPopupShowsAnEnglishTextThatHasATranslation) {
     if (rerun_under_xvfb()) return;
+    // The English texts, and those with places (%1, ...) as patterns that any filling matches.
     QSet<QString> english;
-    for (const TranslationEntry& e : translation_entries("de"))
-        if (e.state.isEmpty() && !e.translation.isEmpty() && e.translation != e.source) english.insert(e.source);
+    std::vector<QRegularExpression> english_patterns;
+    static const QRegularExpression place(QStringLiteral("%\\d"));
+    for (const TranslationEntry& e : translation_entries("de")) {
+        if (!e.state.isEmpty() || e.translation.isEmpty() || e.translation == e.source) continue;
+        english.insert(e.source);
+        if (!e.source.contains(place)) continue;
+        QStringList parts;
+        for (const QString& part : e.source.split(place)) parts << QRegularExpression::escape(part);
+        english_patterns.emplace_back(QRegularExpression::anchoredPattern(parts.join(".+")));
+    }
     ASSERT_FALSE(english.isEmpty());
     ASSERT_NO_FATAL_FAILURE(start(1280, 800));
     ASSERT_NO_FATAL_FAILURE(open());
@@ -397,7 +407,10 @@ TEST_F(FirstUse, InGermanNoPageOrPopupShowsAnEnglishTextThatHasATranslation) {
     std::set<std::string> found;
     const auto look = [&](const std::string& where) {
         for (const QString& text : visible_texts(window))
-            if (english.contains(text)) found.insert(where + ": " + text.toStdString());
+            if (english.contains(text) ||
+                std::any_of(english_patterns.begin(), english_patterns.end(),
+                            [&](const QRegularExpression& p) { return p.match(text).hasMatch(); }))
+                found.insert(where + ": " + text.toStdString());
     };
     for (const char* page : {"start", "transcribe", "cut"}) {
         QMetaObject::invokeMethod(window, "showPage", Q_ARG(QVariant, page));
