@@ -259,10 +259,6 @@
         <translation>Vaše úpravy souboru %1 zatím nejsou uloženy.</translation>
     </message>
     <message>
-        <source>Close without saving</source>
-        <translation>Zavřít bez uložení</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Zrušit</translation>
     </message>
@@ -291,8 +287,56 @@
         <translation>Opravit nahrávku…</translation>
     </message>
     <message>
-        <source>Close media</source>
-        <translation>Zavřít soubor</translation>
+        <source>Could not open %1: %2</source>
+        <translation>%1 nelze otevřít: %2</translation>
+    </message>
+    <message>
+        <source>The file could not be opened</source>
+        <translation>Soubor nelze otevřít</translation>
+    </message>
+    <message>
+        <source>The media file is gone</source>
+        <translation>Mediální soubor zmizel</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Nápověda</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Kontrola aktualizací…</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>Zkontrolovat aktualizace</translation>
+    </message>
+    <message>
+        <source>Don&apos;t save</source>
+        <translation>Neukládat</translation>
+    </message>
+    <message>
+        <source>Welcome to Vellaro</source>
+        <translation>Vítá vás Vellaro</translation>
+    </message>
+    <message>
+        <source>Two choices before you start. You can change both later in the settings.</source>
+        <translation>Než začnete, zvolte dvě věci. Obě můžete později změnit v nastavení.</translation>
+    </message>
+    <message>
+        <source>Check for updates when the program starts</source>
+        <translation>Při spuštění programu kontrolovat aktualizace</translation>
+    </message>
+    <message>
+        <source>Send anonymous usage statistics</source>
+        <translation>Odesílat anonymní statistiky používání</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Pokračovat</translation>
     </message>
 </context>
 <context>
@@ -492,6 +536,29 @@
     </message>
 </context>
 <context>
+    <name>ExportConfigurationModel</name>
+    <message>
+        <source>Choose an export file path.</source>
+        <translation>Zvolte cestu k exportovanému souboru.</translation>
+    </message>
+    <message>
+        <source>Output path must have a file extension (e.g., .mp4, .mkv)</source>
+        <translation>Výstupní cesta musí mít příponu souboru (např. .mp4, .mkv)</translation>
+    </message>
+    <message>
+        <source>The output file is one of the source files. Choose another export file path.</source>
+        <translation>Výstupní soubor je jedním ze zdrojových souborů. Zvolte jinou cestu k exportovanému souboru.</translation>
+    </message>
+    <message>
+        <source>Mark at least one keep segment.</source>
+        <translation>Označte alespoň jednu ponechanou část.</translation>
+    </message>
+    <message>
+        <source>Segment mode requires &apos;#&apos; in the file path. It will be replaced with the segment number (e.g., output_#.mp4 → output_1.mp4, output_2.mp4).</source>
+        <translation>Režim samostatných souborů vyžaduje v cestě k souboru znak „#“. Nahradí se číslem části (např. output_#.mp4 → output_1.mp4, output_2.mp4).</translation>
+    </message>
+</context>
+<context>
     <name>ExportDialog</name>
     <message>
         <source>Export</source>
@@ -598,14 +665,6 @@
         <translation>Video</translation>
     </message>
     <message>
-        <source>Cuts at the exact frame and re-encodes only the few frames around each cut.</source>
-        <translation>Stříhá přesně na snímek a překóduje jen několik snímků kolem každého střihu.</translation>
-    </message>
-    <message>
-        <source>Fastest, without any re-encoding; each cut moves to the nearest keyframe.</source>
-        <translation>Nejrychlejší, bez překódování; každý střih se posune na nejbližší klíčový snímek.</translation>
-    </message>
-    <message>
         <source>Re-encodes the whole video.</source>
         <translation>Překóduje celé video.</translation>
     </message>
@@ -704,6 +763,54 @@
     <message>
         <source>Close</source>
         <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>The %1 joined files are exported as one file with the chosen tracks, so “One file per kept part”, the mix and embedded subtitles are not available for a join.</source>
+        <translation>Spojené soubory (%1) se exportují jako jeden soubor s vybranými stopami, proto „Samostatný soubor pro každou ponechanou část“, mix a vložené titulky nejsou u spojení k dispozici.</translation>
+    </message>
+    <message>
+        <source>Cuts at the exact frame and re-encodes only the few frames around each cut, with the source&apos;s codec.</source>
+        <translation>Stříhá přesně na snímek a překóduje jen několik snímků kolem každého střihu, kodekem zdroje.</translation>
+    </message>
+    <message>
+        <source>Fastest, without any re-encoding. Every kept frame stays: a cut removes only the whole groups of pictures inside it, so a cut shorter than a group of pictures stays in.</source>
+        <translation>Nejrychlejší, zcela bez překódování. Každý ponechaný snímek zůstává: střih odstraní jen celé skupiny snímků uvnitř něj, takže střih kratší než skupina snímků zůstane.</translation>
+    </message>
+    <message>
+        <source>This mode keeps the source&apos;s codec. Choose “Re-encode” to write another one.</source>
+        <translation>Tento režim zachovává kodek zdroje. Chcete-li zapsat jiný, zvolte „Překódovat“.</translation>
+    </message>
+    <message>
+        <source>Replace the existing file?</source>
+        <translation>Nahradit existující soubor?</translation>
+    </message>
+    <message>
+        <source>Replace existing files?</source>
+        <translation>Nahradit existující soubory?</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it with the export?</source>
+        <translation>%1 již existuje. Nahradit jej exportem?</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>a další (%1)</translation>
+    </message>
+    <message>
+        <source>These %1 files already exist:</source>
+        <translation>Tyto soubory již existují (%1):</translation>
+    </message>
+    <message>
+        <source>Replace them with the export?</source>
+        <translation>Nahradit je exportem?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ne</translation>
     </message>
 </context>
 <context>
@@ -960,47 +1067,70 @@ Stažené modely spravujete v panelu Nastavení</translation>
     <name>JoinFiles</name>
     <message>
         <source>Cannot join %1: it is a still image, and only video and audio recordings can be joined</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nelze připojit: jde o statický obrázek a spojovat lze jen video a zvukové nahrávky</translation>
     </message>
     <message>
         <source>Cannot join %1: it holds no video or audio that runs for a time</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nelze připojit: neobsahuje žádné video ani zvuk s délkou trvání</translation>
     </message>
     <message>
         <source>Cannot join %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nelze připojit: %1</translation>
     </message>
     <message>
         <source>Cannot join %1: video codec %2 differs from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nelze připojit: video kodek %2 se liší od %3</translation>
     </message>
     <message>
         <source>Cannot join %1: resolution %2 differs from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nelze připojit: rozlišení %2 se liší od %3</translation>
     </message>
     <message>
         <source>Cannot join %1: pixel format %2 differs from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nelze připojit: formát pixelů %2 se liší od %3</translation>
     </message>
     <message>
         <source>Cannot join %1: video codec configuration differs from the first file&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nelze připojit: konfigurace video kodeku se liší od konfigurace prvního souboru</translation>
     </message>
     <message>
         <source>Cannot join %1: time base %2 cannot hold its frame rate %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nelze připojit: časová základna %2 nedokáže vyjádřit snímkovou frekvenci %3</translation>
     </message>
     <message>
         <source>Cannot join %1: audio track %2 codec %3 differs from %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nelze připojit: kodek %3 zvukové stopy %2 se liší od %4</translation>
     </message>
     <message>
         <source>Cannot join %1: audio track %2 sample rate %3 Hz differs from %4 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nelze připojit: vzorkovací frekvence zvukové stopy %2 (%3 Hz) se liší od %4 Hz</translation>
     </message>
     <message>
         <source>Cannot join %1: audio track %2 channel count %3 differs from %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nelze připojit: počet kanálů zvukové stopy %2 (%3) se liší od %4</translation>
+    </message>
+</context>
+<context>
+    <name>MediaSessionController</name>
+    <message>
+        <source>Unable to locate media file</source>
+        <translation>Mediální soubor nelze najít</translation>
+    </message>
+    <message>
+        <source>Failed to open media</source>
+        <translation>Médium se nepodařilo otevřít</translation>
+    </message>
+    <message>
+        <source>%1 is empty: it holds no video or audio.</source>
+        <translation>%1 je prázdný: neobsahuje žádné video ani zvuk.</translation>
+    </message>
+    <message>
+        <source>%1 is not a video or audio file, or it is damaged.</source>
+        <translation>%1 není video ani zvukový soubor, nebo je poškozený.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there: it was moved or deleted. Put it back to go on playing and exporting it.</source>
+        <translation>%1 už tam není: byl přesunut nebo smazán. Vraťte ho zpět, abyste ho mohli dál přehrávat a exportovat.</translation>
     </message>
 </context>
 <context>
@@ -1899,7 +2029,33 @@ Stažené modely spravujete v panelu Nastavení</translation>
     <name>TranscriptionController</name>
     <message>
         <source>Model needs to be downloaded. Size: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Model je třeba stáhnout. Velikost: %1</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Chyba: %1</translation>
+    </message>
+    <message>
+        <source>Downloading transcription model...
+This only happens the first time a model is used.</source>
+        <translation>Stahuje se model pro přepis...
+To se děje jen při prvním použití modelu.</translation>
+    </message>
+    <message>
+        <source>Select an audio track to transcribe.</source>
+        <translation>Vyberte zvukovou stopu k přepisu.</translation>
+    </message>
+    <message>
+        <source>No audio available for transcription.</source>
+        <translation>Pro přepis není k dispozici žádný zvuk.</translation>
+    </message>
+    <message>
+        <source>No speech was recognised</source>
+        <translation>Nebyla rozpoznána žádná řeč</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>Stahování selhalo: %1</translation>
     </message>
 </context>
 <context>
@@ -2028,6 +2184,14 @@ Stažené modely spravujete v panelu Nastavení</translation>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Kontrola aktualizací…</translation>
+    </message>
+    <message>
+        <source>The check for updates got no answer. Try again later.</source>
+        <translation>Kontrola aktualizací nedostala odpověď. Zkuste to později znovu.</translation>
     </message>
 </context>
 </TS>

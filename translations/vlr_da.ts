@@ -259,10 +259,6 @@
         <translation>Dine redigeringer af %1 er ikke gemt endnu.</translation>
     </message>
     <message>
-        <source>Close without saving</source>
-        <translation>Luk uden at gemme</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Annullér</translation>
     </message>
@@ -291,8 +287,56 @@
         <translation>Reparer en optagelse…</translation>
     </message>
     <message>
-        <source>Close media</source>
-        <translation>Luk mediet</translation>
+        <source>Could not open %1: %2</source>
+        <translation>Kunne ikke åbne %1: %2</translation>
+    </message>
+    <message>
+        <source>The file could not be opened</source>
+        <translation>Filen kunne ikke åbnes</translation>
+    </message>
+    <message>
+        <source>The media file is gone</source>
+        <translation>Mediefilen er væk</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hjælp</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Søger efter opdateringer…</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>Søg efter opdateringer nu</translation>
+    </message>
+    <message>
+        <source>Don&apos;t save</source>
+        <translation>Gem ikke</translation>
+    </message>
+    <message>
+        <source>Welcome to Vellaro</source>
+        <translation>Velkommen til Vellaro</translation>
+    </message>
+    <message>
+        <source>Two choices before you start. You can change both later in the settings.</source>
+        <translation>To valg, før du begynder. Du kan ændre begge senere i indstillingerne.</translation>
+    </message>
+    <message>
+        <source>Check for updates when the program starts</source>
+        <translation>Søg efter opdateringer, når programmet starter</translation>
+    </message>
+    <message>
+        <source>Send anonymous usage statistics</source>
+        <translation>Send anonyme brugsstatistikker</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Fortsæt</translation>
     </message>
 </context>
 <context>
@@ -492,6 +536,29 @@
     </message>
 </context>
 <context>
+    <name>ExportConfigurationModel</name>
+    <message>
+        <source>Choose an export file path.</source>
+        <translation>Vælg en sti til eksportfilen.</translation>
+    </message>
+    <message>
+        <source>Output path must have a file extension (e.g., .mp4, .mkv)</source>
+        <translation>Outputstien skal have en filendelse (f.eks. .mp4, .mkv)</translation>
+    </message>
+    <message>
+        <source>The output file is one of the source files. Choose another export file path.</source>
+        <translation>Outputfilen er en af kildefilerne. Vælg en anden sti til eksportfilen.</translation>
+    </message>
+    <message>
+        <source>Mark at least one keep segment.</source>
+        <translation>Markér mindst én del, der skal bevares.</translation>
+    </message>
+    <message>
+        <source>Segment mode requires &apos;#&apos; in the file path. It will be replaced with the segment number (e.g., output_#.mp4 → output_1.mp4, output_2.mp4).</source>
+        <translation>Tilstanden med én fil pr. del kræver “#” i filstien. Det erstattes af delens nummer (f.eks. output_#.mp4 → output_1.mp4, output_2.mp4).</translation>
+    </message>
+</context>
+<context>
     <name>ExportDialog</name>
     <message>
         <source>Export</source>
@@ -598,14 +665,6 @@
         <translation>Video</translation>
     </message>
     <message>
-        <source>Cuts at the exact frame and re-encodes only the few frames around each cut.</source>
-        <translation>Klipper på det præcise billede og genkoder kun de få billeder omkring hvert klip.</translation>
-    </message>
-    <message>
-        <source>Fastest, without any re-encoding; each cut moves to the nearest keyframe.</source>
-        <translation>Hurtigst, helt uden genkodning; hvert klip flyttes til nærmeste nøglebillede.</translation>
-    </message>
-    <message>
         <source>Re-encodes the whole video.</source>
         <translation>Genkoder hele videoen.</translation>
     </message>
@@ -704,6 +763,54 @@
     <message>
         <source>Close</source>
         <translation>Luk</translation>
+    </message>
+    <message>
+        <source>The %1 joined files are exported as one file with the chosen tracks, so “One file per kept part”, the mix and embedded subtitles are not available for a join.</source>
+        <translation>De %1 sammenføjede filer eksporteres som én fil med de valgte spor, så “Én fil pr. bevaret del”, mixet og indlejrede undertekster er ikke tilgængelige for en sammenføjning.</translation>
+    </message>
+    <message>
+        <source>Cuts at the exact frame and re-encodes only the few frames around each cut, with the source&apos;s codec.</source>
+        <translation>Klipper på det præcise billede og genkoder kun de få billeder omkring hvert klip, med kildens codec.</translation>
+    </message>
+    <message>
+        <source>Fastest, without any re-encoding. Every kept frame stays: a cut removes only the whole groups of pictures inside it, so a cut shorter than a group of pictures stays in.</source>
+        <translation>Hurtigst, helt uden genkodning. Hvert bevaret billede bliver: et klip fjerner kun de hele billedgrupper inden i det, så et klip, der er kortere end en billedgruppe, bliver.</translation>
+    </message>
+    <message>
+        <source>This mode keeps the source&apos;s codec. Choose “Re-encode” to write another one.</source>
+        <translation>Denne tilstand beholder kildens codec. Vælg “Genkod” for at skrive et andet.</translation>
+    </message>
+    <message>
+        <source>Replace the existing file?</source>
+        <translation>Erstat den eksisterende fil?</translation>
+    </message>
+    <message>
+        <source>Replace existing files?</source>
+        <translation>Erstat eksisterende filer?</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it with the export?</source>
+        <translation>%1 findes allerede. Erstat den med eksporten?</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>og %1 mere</translation>
+    </message>
+    <message>
+        <source>These %1 files already exist:</source>
+        <translation>Disse %1 filer findes allerede:</translation>
+    </message>
+    <message>
+        <source>Replace them with the export?</source>
+        <translation>Erstat dem med eksporten?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nej</translation>
     </message>
 </context>
 <context>
@@ -960,47 +1067,70 @@ Administrér downloadede modeller i panelet Indstillinger</translation>
     <name>JoinFiles</name>
     <message>
         <source>Cannot join %1: it is a still image, and only video and audio recordings can be joined</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan ikke sammenføjes: det er et stillbillede, og kun video- og lydoptagelser kan sammenføjes</translation>
     </message>
     <message>
         <source>Cannot join %1: it holds no video or audio that runs for a time</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan ikke sammenføjes: den indeholder ingen video eller lyd med en varighed</translation>
     </message>
     <message>
         <source>Cannot join %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan ikke sammenføjes</translation>
     </message>
     <message>
         <source>Cannot join %1: video codec %2 differs from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan ikke sammenføjes: videocodec %2 afviger fra %3</translation>
     </message>
     <message>
         <source>Cannot join %1: resolution %2 differs from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan ikke sammenføjes: opløsningen %2 afviger fra %3</translation>
     </message>
     <message>
         <source>Cannot join %1: pixel format %2 differs from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan ikke sammenføjes: pixelformatet %2 afviger fra %3</translation>
     </message>
     <message>
         <source>Cannot join %1: video codec configuration differs from the first file&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan ikke sammenføjes: videocodecens konfiguration afviger fra den første fils</translation>
     </message>
     <message>
         <source>Cannot join %1: time base %2 cannot hold its frame rate %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan ikke sammenføjes: tidsbasen %2 kan ikke rumme billedfrekvensen %3</translation>
     </message>
     <message>
         <source>Cannot join %1: audio track %2 codec %3 differs from %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan ikke sammenføjes: codec %3 for lydspor %2 afviger fra %4</translation>
     </message>
     <message>
         <source>Cannot join %1: audio track %2 sample rate %3 Hz differs from %4 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan ikke sammenføjes: samplingfrekvensen for lydspor %2 (%3 Hz) afviger fra %4 Hz</translation>
     </message>
     <message>
         <source>Cannot join %1: audio track %2 channel count %3 differs from %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan ikke sammenføjes: antallet af kanaler for lydspor %2 (%3) afviger fra %4</translation>
+    </message>
+</context>
+<context>
+    <name>MediaSessionController</name>
+    <message>
+        <source>Unable to locate media file</source>
+        <translation>Mediefilen kunne ikke findes</translation>
+    </message>
+    <message>
+        <source>Failed to open media</source>
+        <translation>Mediet kunne ikke åbnes</translation>
+    </message>
+    <message>
+        <source>%1 is empty: it holds no video or audio.</source>
+        <translation>%1 er tom: den indeholder hverken video eller lyd.</translation>
+    </message>
+    <message>
+        <source>%1 is not a video or audio file, or it is damaged.</source>
+        <translation>%1 er ikke en video- eller lydfil, eller den er beskadiget.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there: it was moved or deleted. Put it back to go on playing and exporting it.</source>
+        <translation>%1 er der ikke længere: den er flyttet eller slettet. Læg den tilbage for at fortsætte med at afspille og eksportere den.</translation>
     </message>
 </context>
 <context>
@@ -1899,7 +2029,33 @@ Administrér downloadede modeller i panelet Indstillinger</translation>
     <name>TranscriptionController</name>
     <message>
         <source>Model needs to be downloaded. Size: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellen skal hentes. Størrelse: %1</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Fejl: %1</translation>
+    </message>
+    <message>
+        <source>Downloading transcription model...
+This only happens the first time a model is used.</source>
+        <translation>Henter transskriptionsmodel...
+Dette sker kun første gang, en model bruges.</translation>
+    </message>
+    <message>
+        <source>Select an audio track to transcribe.</source>
+        <translation>Vælg et lydspor at transskribere.</translation>
+    </message>
+    <message>
+        <source>No audio available for transcription.</source>
+        <translation>Der er ingen lyd at transskribere.</translation>
+    </message>
+    <message>
+        <source>No speech was recognised</source>
+        <translation>Der blev ikke genkendt nogen tale</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>Hentning mislykkedes: %1</translation>
     </message>
 </context>
 <context>
@@ -2028,6 +2184,14 @@ Administrér downloadede modeller i panelet Indstillinger</translation>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Søger efter opdateringer…</translation>
+    </message>
+    <message>
+        <source>The check for updates got no answer. Try again later.</source>
+        <translation>Søgningen efter opdateringer fik intet svar. Prøv igen senere.</translation>
     </message>
 </context>
 </TS>

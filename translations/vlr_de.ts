@@ -259,10 +259,6 @@
         <translation>Ihre Änderungen an %1 sind noch nicht gespeichert.</translation>
     </message>
     <message>
-        <source>Close without saving</source>
-        <translation>Ohne Speichern schließen</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -291,8 +287,56 @@
         <translation>Eine Aufnahme reparieren…</translation>
     </message>
     <message>
-        <source>Close media</source>
-        <translation>Medium schließen</translation>
+        <source>Could not open %1: %2</source>
+        <translation>%1 konnte nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>The file could not be opened</source>
+        <translation>Die Datei konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>The media file is gone</source>
+        <translation>Die Mediendatei ist nicht mehr da</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Suche nach Updates…</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>Jetzt nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>Don&apos;t save</source>
+        <translation>Nicht speichern</translation>
+    </message>
+    <message>
+        <source>Welcome to Vellaro</source>
+        <translation>Willkommen bei Vellaro</translation>
+    </message>
+    <message>
+        <source>Two choices before you start. You can change both later in the settings.</source>
+        <translation>Zwei Entscheidungen vor dem Start. Beide können Sie später in den Einstellungen ändern.</translation>
+    </message>
+    <message>
+        <source>Check for updates when the program starts</source>
+        <translation>Beim Programmstart nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>Send anonymous usage statistics</source>
+        <translation>Anonyme Nutzungsstatistiken senden</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
     </message>
 </context>
 <context>
@@ -489,6 +533,29 @@
     <message>
         <source>pixels</source>
         <translation>Pixel</translation>
+    </message>
+</context>
+<context>
+    <name>ExportConfigurationModel</name>
+    <message>
+        <source>Choose an export file path.</source>
+        <translation>Wählen Sie einen Pfad für die Exportdatei.</translation>
+    </message>
+    <message>
+        <source>Output path must have a file extension (e.g., .mp4, .mkv)</source>
+        <translation>Der Ausgabepfad braucht eine Dateiendung (z. B. .mp4, .mkv)</translation>
+    </message>
+    <message>
+        <source>The output file is one of the source files. Choose another export file path.</source>
+        <translation>Die Ausgabedatei ist eine der Quelldateien. Wählen Sie einen anderen Pfad für die Exportdatei.</translation>
+    </message>
+    <message>
+        <source>Mark at least one keep segment.</source>
+        <translation>Markieren Sie mindestens einen Teil, der behalten wird.</translation>
+    </message>
+    <message>
+        <source>Segment mode requires &apos;#&apos; in the file path. It will be replaced with the segment number (e.g., output_#.mp4 → output_1.mp4, output_2.mp4).</source>
+        <translation>Der Modus „Eine Datei pro behaltenem Teil“ braucht ein „#“ im Dateipfad. Es wird durch die Nummer des Teils ersetzt (z. B. output_#.mp4 → output_1.mp4, output_2.mp4).</translation>
     </message>
 </context>
 <context>
@@ -1041,6 +1108,29 @@ Heruntergeladene Modelle verwalten Sie in den Einstellungen</translation>
     <message>
         <source>Cannot join %1: audio track %2 channel count %3 differs from %4</source>
         <translation>%1 kann nicht angefügt werden: Die Kanalzahl der Audiospur %2 (%3) weicht von %4 ab</translation>
+    </message>
+</context>
+<context>
+    <name>MediaSessionController</name>
+    <message>
+        <source>Unable to locate media file</source>
+        <translation>Die Mediendatei wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Failed to open media</source>
+        <translation>Das Medium konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>%1 is empty: it holds no video or audio.</source>
+        <translation>%1 ist leer: Die Datei enthält weder Video noch Audio.</translation>
+    </message>
+    <message>
+        <source>%1 is not a video or audio file, or it is damaged.</source>
+        <translation>%1 ist keine Video- oder Audiodatei, oder sie ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there: it was moved or deleted. Put it back to go on playing and exporting it.</source>
+        <translation>%1 ist nicht mehr da: Die Datei wurde verschoben oder gelöscht. Legen Sie sie zurück, um sie weiter abzuspielen und zu exportieren.</translation>
     </message>
 </context>
 <context>
@@ -1941,6 +2031,32 @@ Heruntergeladene Modelle verwalten Sie in den Einstellungen</translation>
         <source>Model needs to be downloaded. Size: %1</source>
         <translation>Das Modell muss heruntergeladen werden. Größe: %1</translation>
     </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Fehler: %1</translation>
+    </message>
+    <message>
+        <source>Downloading transcription model...
+This only happens the first time a model is used.</source>
+        <translation>Das Transkriptionsmodell wird heruntergeladen...
+Das geschieht nur beim ersten Gebrauch eines Modells.</translation>
+    </message>
+    <message>
+        <source>Select an audio track to transcribe.</source>
+        <translation>Wählen Sie eine Tonspur zum Transkribieren.</translation>
+    </message>
+    <message>
+        <source>No audio available for transcription.</source>
+        <translation>Für die Transkription ist kein Audio vorhanden.</translation>
+    </message>
+    <message>
+        <source>No speech was recognised</source>
+        <translation>Es wurde keine Sprache erkannt</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>Download fehlgeschlagen: %1</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionSettingsPage</name>
@@ -2068,6 +2184,14 @@ Heruntergeladene Modelle verwalten Sie in den Einstellungen</translation>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Suche nach Updates…</translation>
+    </message>
+    <message>
+        <source>The check for updates got no answer. Try again later.</source>
+        <translation>Die Suche nach Updates bekam keine Antwort. Versuchen Sie es später noch einmal.</translation>
     </message>
 </context>
 </TS>

@@ -259,10 +259,6 @@
         <translation>Tus cambios en %1 aún no están guardados.</translation>
     </message>
     <message>
-        <source>Close without saving</source>
-        <translation>Cerrar sin guardar</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
@@ -291,8 +287,56 @@
         <translation>Reparar una grabación…</translation>
     </message>
     <message>
-        <source>Close media</source>
-        <translation>Cerrar el medio</translation>
+        <source>Could not open %1: %2</source>
+        <translation>No se pudo abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>The file could not be opened</source>
+        <translation>No se pudo abrir el archivo</translation>
+    </message>
+    <message>
+        <source>The media file is gone</source>
+        <translation>El archivo multimedia ya no está</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Buscando actualizaciones…</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>Buscar actualizaciones ahora</translation>
+    </message>
+    <message>
+        <source>Don&apos;t save</source>
+        <translation>No guardar</translation>
+    </message>
+    <message>
+        <source>Welcome to Vellaro</source>
+        <translation>Te damos la bienvenida a Vellaro</translation>
+    </message>
+    <message>
+        <source>Two choices before you start. You can change both later in the settings.</source>
+        <translation>Dos decisiones antes de empezar. Puedes cambiar ambas más tarde en los ajustes.</translation>
+    </message>
+    <message>
+        <source>Check for updates when the program starts</source>
+        <translation>Buscar actualizaciones al iniciar el programa</translation>
+    </message>
+    <message>
+        <source>Send anonymous usage statistics</source>
+        <translation>Enviar estadísticas de uso anónimas</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
     </message>
 </context>
 <context>
@@ -492,6 +536,29 @@
     </message>
 </context>
 <context>
+    <name>ExportConfigurationModel</name>
+    <message>
+        <source>Choose an export file path.</source>
+        <translation>Elige una ruta para el archivo exportado.</translation>
+    </message>
+    <message>
+        <source>Output path must have a file extension (e.g., .mp4, .mkv)</source>
+        <translation>La ruta de salida debe tener una extensión de archivo (p. ej., .mp4, .mkv)</translation>
+    </message>
+    <message>
+        <source>The output file is one of the source files. Choose another export file path.</source>
+        <translation>El archivo de salida es uno de los archivos de origen. Elige otra ruta para el archivo exportado.</translation>
+    </message>
+    <message>
+        <source>Mark at least one keep segment.</source>
+        <translation>Marca al menos una parte para conservar.</translation>
+    </message>
+    <message>
+        <source>Segment mode requires &apos;#&apos; in the file path. It will be replaced with the segment number (e.g., output_#.mp4 → output_1.mp4, output_2.mp4).</source>
+        <translation>El modo de un archivo por parte requiere “#” en la ruta del archivo. Se sustituye por el número de la parte (p. ej., output_#.mp4 → output_1.mp4, output_2.mp4).</translation>
+    </message>
+</context>
+<context>
     <name>ExportDialog</name>
     <message>
         <source>Export</source>
@@ -598,14 +665,6 @@
         <translation>Vídeo</translation>
     </message>
     <message>
-        <source>Cuts at the exact frame and re-encodes only the few frames around each cut.</source>
-        <translation>Corta en el fotograma exacto y solo recodifica los pocos fotogramas que rodean cada corte.</translation>
-    </message>
-    <message>
-        <source>Fastest, without any re-encoding; each cut moves to the nearest keyframe.</source>
-        <translation>Lo más rápido, sin recodificar nada; cada corte se desplaza al fotograma clave más cercano.</translation>
-    </message>
-    <message>
         <source>Re-encodes the whole video.</source>
         <translation>Recodifica todo el vídeo.</translation>
     </message>
@@ -704,6 +763,54 @@
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>The %1 joined files are exported as one file with the chosen tracks, so “One file per kept part”, the mix and embedded subtitles are not available for a join.</source>
+        <translation>Los %1 archivos unidos se exportan como un solo archivo con las pistas elegidas, por lo que “Un archivo por cada parte conservada”, la mezcla y los subtítulos incrustados no están disponibles en una unión.</translation>
+    </message>
+    <message>
+        <source>Cuts at the exact frame and re-encodes only the few frames around each cut, with the source&apos;s codec.</source>
+        <translation>Corta en el fotograma exacto y recodifica solo los pocos fotogramas alrededor de cada corte, con el códec de la fuente.</translation>
+    </message>
+    <message>
+        <source>Fastest, without any re-encoding. Every kept frame stays: a cut removes only the whole groups of pictures inside it, so a cut shorter than a group of pictures stays in.</source>
+        <translation>Lo más rápido, sin ninguna recodificación. Todos los fotogramas conservados se mantienen: un corte solo elimina los grupos de imágenes completos que contiene, así que un corte más corto que un grupo de imágenes se queda.</translation>
+    </message>
+    <message>
+        <source>This mode keeps the source&apos;s codec. Choose “Re-encode” to write another one.</source>
+        <translation>Este modo mantiene el códec de la fuente. Elige “Recodificar” para escribir otro.</translation>
+    </message>
+    <message>
+        <source>Replace the existing file?</source>
+        <translation>¿Reemplazar el archivo existente?</translation>
+    </message>
+    <message>
+        <source>Replace existing files?</source>
+        <translation>¿Reemplazar los archivos existentes?</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it with the export?</source>
+        <translation>%1 ya existe. ¿Reemplazarlo con la exportación?</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>y %1 más</translation>
+    </message>
+    <message>
+        <source>These %1 files already exist:</source>
+        <translation>Estos %1 archivos ya existen:</translation>
+    </message>
+    <message>
+        <source>Replace them with the export?</source>
+        <translation>¿Reemplazarlos con la exportación?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
     </message>
 </context>
 <context>
@@ -960,47 +1067,70 @@ Gestiona los modelos descargados desde el panel de Ajustes</translation>
     <name>JoinFiles</name>
     <message>
         <source>Cannot join %1: it is a still image, and only video and audio recordings can be joined</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede unir %1: es una imagen fija, y solo se pueden unir grabaciones de vídeo y audio</translation>
     </message>
     <message>
         <source>Cannot join %1: it holds no video or audio that runs for a time</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede unir %1: no contiene vídeo ni audio con duración</translation>
     </message>
     <message>
         <source>Cannot join %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede unir %1</translation>
     </message>
     <message>
         <source>Cannot join %1: video codec %2 differs from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede unir %1: el códec de vídeo %2 difiere de %3</translation>
     </message>
     <message>
         <source>Cannot join %1: resolution %2 differs from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede unir %1: la resolución %2 difiere de %3</translation>
     </message>
     <message>
         <source>Cannot join %1: pixel format %2 differs from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede unir %1: el formato de píxel %2 difiere de %3</translation>
     </message>
     <message>
         <source>Cannot join %1: video codec configuration differs from the first file&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede unir %1: la configuración del códec de vídeo difiere de la del primer archivo</translation>
     </message>
     <message>
         <source>Cannot join %1: time base %2 cannot hold its frame rate %3</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede unir %1: la base de tiempo %2 no puede representar su velocidad de fotogramas %3</translation>
     </message>
     <message>
         <source>Cannot join %1: audio track %2 codec %3 differs from %4</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede unir %1: el códec %3 de la pista de audio %2 difiere de %4</translation>
     </message>
     <message>
         <source>Cannot join %1: audio track %2 sample rate %3 Hz differs from %4 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede unir %1: la frecuencia de muestreo de la pista de audio %2 (%3 Hz) difiere de %4 Hz</translation>
     </message>
     <message>
         <source>Cannot join %1: audio track %2 channel count %3 differs from %4</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede unir %1: el número de canales de la pista de audio %2 (%3) difiere de %4</translation>
+    </message>
+</context>
+<context>
+    <name>MediaSessionController</name>
+    <message>
+        <source>Unable to locate media file</source>
+        <translation>No se encuentra el archivo multimedia</translation>
+    </message>
+    <message>
+        <source>Failed to open media</source>
+        <translation>No se pudo abrir el archivo multimedia</translation>
+    </message>
+    <message>
+        <source>%1 is empty: it holds no video or audio.</source>
+        <translation>%1 está vacío: no contiene vídeo ni audio.</translation>
+    </message>
+    <message>
+        <source>%1 is not a video or audio file, or it is damaged.</source>
+        <translation>%1 no es un archivo de vídeo o audio, o está dañado.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there: it was moved or deleted. Put it back to go on playing and exporting it.</source>
+        <translation>%1 ya no está: se movió o se eliminó. Vuelve a ponerlo en su sitio para seguir reproduciéndolo y exportándolo.</translation>
     </message>
 </context>
 <context>
@@ -1899,7 +2029,33 @@ Gestiona los modelos descargados desde el panel de Ajustes</translation>
     <name>TranscriptionController</name>
     <message>
         <source>Model needs to be downloaded. Size: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay que descargar el modelo. Tamaño: %1</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+    <message>
+        <source>Downloading transcription model...
+This only happens the first time a model is used.</source>
+        <translation>Descargando el modelo de transcripción...
+Esto solo ocurre la primera vez que se usa un modelo.</translation>
+    </message>
+    <message>
+        <source>Select an audio track to transcribe.</source>
+        <translation>Selecciona una pista de audio para transcribir.</translation>
+    </message>
+    <message>
+        <source>No audio available for transcription.</source>
+        <translation>No hay audio disponible para la transcripción.</translation>
+    </message>
+    <message>
+        <source>No speech was recognised</source>
+        <translation>No se reconoció ninguna voz</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>Error en la descarga: %1</translation>
     </message>
 </context>
 <context>
@@ -2028,6 +2184,14 @@ Gestiona los modelos descargados desde el panel de Ajustes</translation>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Buscando actualizaciones…</translation>
+    </message>
+    <message>
+        <source>The check for updates got no answer. Try again later.</source>
+        <translation>La búsqueda de actualizaciones no obtuvo respuesta. Inténtalo de nuevo más tarde.</translation>
     </message>
 </context>
 </TS>

@@ -259,10 +259,6 @@
         <translation>Tiedostoon %1 tekemiäsi muokkauksia ei ole vielä tallennettu.</translation>
     </message>
     <message>
-        <source>Close without saving</source>
-        <translation>Sulje tallentamatta</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Peruuta</translation>
     </message>
@@ -291,8 +287,56 @@
         <translation>Korjaa tallenne…</translation>
     </message>
     <message>
-        <source>Close media</source>
-        <translation>Sulje media</translation>
+        <source>Could not open %1: %2</source>
+        <translation>Tiedostoa %1 ei voitu avata: %2</translation>
+    </message>
+    <message>
+        <source>The file could not be opened</source>
+        <translation>Tiedostoa ei voitu avata</translation>
+    </message>
+    <message>
+        <source>The media file is gone</source>
+        <translation>Mediatiedosto on kadonnut</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sulje</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ohje</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Tarkistetaan päivityksiä…</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>Tarkista päivitykset nyt</translation>
+    </message>
+    <message>
+        <source>Don&apos;t save</source>
+        <translation>Älä tallenna</translation>
+    </message>
+    <message>
+        <source>Welcome to Vellaro</source>
+        <translation>Tervetuloa Vellaroon</translation>
+    </message>
+    <message>
+        <source>Two choices before you start. You can change both later in the settings.</source>
+        <translation>Kaksi valintaa ennen aloittamista. Voit muuttaa molempia myöhemmin asetuksissa.</translation>
+    </message>
+    <message>
+        <source>Check for updates when the program starts</source>
+        <translation>Tarkista päivitykset ohjelman käynnistyessä</translation>
+    </message>
+    <message>
+        <source>Send anonymous usage statistics</source>
+        <translation>Lähetä nimettömiä käyttötilastoja</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Jatka</translation>
     </message>
 </context>
 <context>
@@ -492,6 +536,29 @@
     </message>
 </context>
 <context>
+    <name>ExportConfigurationModel</name>
+    <message>
+        <source>Choose an export file path.</source>
+        <translation>Valitse vietävän tiedoston polku.</translation>
+    </message>
+    <message>
+        <source>Output path must have a file extension (e.g., .mp4, .mkv)</source>
+        <translation>Tulostepolussa on oltava tiedostopääte (esim. .mp4, .mkv)</translation>
+    </message>
+    <message>
+        <source>The output file is one of the source files. Choose another export file path.</source>
+        <translation>Tulostetiedosto on yksi lähdetiedostoista. Valitse vietävälle tiedostolle toinen polku.</translation>
+    </message>
+    <message>
+        <source>Mark at least one keep segment.</source>
+        <translation>Merkitse vähintään yksi säilytettävä osa.</translation>
+    </message>
+    <message>
+        <source>Segment mode requires &apos;#&apos; in the file path. It will be replaced with the segment number (e.g., output_#.mp4 → output_1.mp4, output_2.mp4).</source>
+        <translation>Osakohtaiset tiedostot vaativat tiedostopolkuun merkin ”#”. Se korvataan osan numerolla (esim. output_#.mp4 → output_1.mp4, output_2.mp4).</translation>
+    </message>
+</context>
+<context>
     <name>ExportDialog</name>
     <message>
         <source>Export</source>
@@ -598,14 +665,6 @@
         <translation>Video</translation>
     </message>
     <message>
-        <source>Cuts at the exact frame and re-encodes only the few frames around each cut.</source>
-        <translation>Leikkaa tarkalleen oikeasta kuvasta ja koodaa uudelleen vain kunkin leikkauksen ympärillä olevat muutamat kuvat.</translation>
-    </message>
-    <message>
-        <source>Fastest, without any re-encoding; each cut moves to the nearest keyframe.</source>
-        <translation>Nopein, ilman uudelleenkoodausta; kukin leikkaus siirtyy lähimpään avainkuvaan.</translation>
-    </message>
-    <message>
         <source>Re-encodes the whole video.</source>
         <translation>Koodaa koko videon uudelleen.</translation>
     </message>
@@ -704,6 +763,54 @@
     <message>
         <source>Close</source>
         <translation>Sulje</translation>
+    </message>
+    <message>
+        <source>The %1 joined files are exported as one file with the chosen tracks, so “One file per kept part”, the mix and embedded subtitles are not available for a join.</source>
+        <translation>Yhdistetyt tiedostot (%1) viedään yhtenä tiedostona valituin raidoin, joten ”Yksi tiedosto kutakin säilytettyä osaa kohden”, miksaus ja upotetut tekstitykset eivät ole käytettävissä yhdistämisessä.</translation>
+    </message>
+    <message>
+        <source>Cuts at the exact frame and re-encodes only the few frames around each cut, with the source&apos;s codec.</source>
+        <translation>Leikkaa täsmälleen oikeasta kuvasta ja koodaa uudelleen vain muutaman kuvan kunkin leikkauksen ympäriltä lähteen koodekilla.</translation>
+    </message>
+    <message>
+        <source>Fastest, without any re-encoding. Every kept frame stays: a cut removes only the whole groups of pictures inside it, so a cut shorter than a group of pictures stays in.</source>
+        <translation>Nopein, täysin ilman uudelleenkoodausta. Jokainen säilytetty kuva jää: leikkaus poistaa vain kokonaiset kuvaryhmät sen sisältä, joten kuvaryhmää lyhyempi leikkaus jää paikalleen.</translation>
+    </message>
+    <message>
+        <source>This mode keeps the source&apos;s codec. Choose “Re-encode” to write another one.</source>
+        <translation>Tämä tila säilyttää lähteen koodekin. Valitse ”Koodaa uudelleen”, jos haluat kirjoittaa toisen.</translation>
+    </message>
+    <message>
+        <source>Replace the existing file?</source>
+        <translation>Korvataanko olemassa oleva tiedosto?</translation>
+    </message>
+    <message>
+        <source>Replace existing files?</source>
+        <translation>Korvataanko olemassa olevat tiedostot?</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it with the export?</source>
+        <translation>%1 on jo olemassa. Korvataanko se viennillä?</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>ja %1 muuta</translation>
+    </message>
+    <message>
+        <source>These %1 files already exist:</source>
+        <translation>Nämä tiedostot ovat jo olemassa (%1):</translation>
+    </message>
+    <message>
+        <source>Replace them with the export?</source>
+        <translation>Korvataanko ne viennillä?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Kyllä</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ei</translation>
     </message>
 </context>
 <context>
@@ -960,47 +1067,70 @@ Hallitse ladattuja malleja Asetukset-paneelissa</translation>
     <name>JoinFiles</name>
     <message>
         <source>Cannot join %1: it is a still image, and only video and audio recordings can be joined</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostoa %1 ei voi yhdistää: se on still-kuva, ja vain video- ja äänitallenteita voi yhdistää</translation>
     </message>
     <message>
         <source>Cannot join %1: it holds no video or audio that runs for a time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostoa %1 ei voi yhdistää: siinä ei ole kestoltaan mitattavaa videota tai ääntä</translation>
     </message>
     <message>
         <source>Cannot join %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostoa %1 ei voi yhdistää</translation>
     </message>
     <message>
         <source>Cannot join %1: video codec %2 differs from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostoa %1 ei voi yhdistää: videokoodekki %2 poikkeaa koodekista %3</translation>
     </message>
     <message>
         <source>Cannot join %1: resolution %2 differs from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostoa %1 ei voi yhdistää: resoluutio %2 poikkeaa resoluutiosta %3</translation>
     </message>
     <message>
         <source>Cannot join %1: pixel format %2 differs from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostoa %1 ei voi yhdistää: pikselimuoto %2 poikkeaa muodosta %3</translation>
     </message>
     <message>
         <source>Cannot join %1: video codec configuration differs from the first file&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostoa %1 ei voi yhdistää: videokoodekin määritys poikkeaa ensimmäisen tiedoston määrityksestä</translation>
     </message>
     <message>
         <source>Cannot join %1: time base %2 cannot hold its frame rate %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostoa %1 ei voi yhdistää: aikakanta %2 ei pysty esittämään sen kuvataajuutta %3</translation>
     </message>
     <message>
         <source>Cannot join %1: audio track %2 codec %3 differs from %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostoa %1 ei voi yhdistää: ääniraidan %2 koodekki %3 poikkeaa koodekista %4</translation>
     </message>
     <message>
         <source>Cannot join %1: audio track %2 sample rate %3 Hz differs from %4 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostoa %1 ei voi yhdistää: ääniraidan %2 näytteenottotaajuus %3 Hz poikkeaa taajuudesta %4 Hz</translation>
     </message>
     <message>
         <source>Cannot join %1: audio track %2 channel count %3 differs from %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostoa %1 ei voi yhdistää: ääniraidan %2 kanavamäärä %3 poikkeaa määrästä %4</translation>
+    </message>
+</context>
+<context>
+    <name>MediaSessionController</name>
+    <message>
+        <source>Unable to locate media file</source>
+        <translation>Mediatiedostoa ei löydy</translation>
+    </message>
+    <message>
+        <source>Failed to open media</source>
+        <translation>Median avaaminen epäonnistui</translation>
+    </message>
+    <message>
+        <source>%1 is empty: it holds no video or audio.</source>
+        <translation>%1 on tyhjä: siinä ei ole videota eikä ääntä.</translation>
+    </message>
+    <message>
+        <source>%1 is not a video or audio file, or it is damaged.</source>
+        <translation>%1 ei ole video- tai äänitiedosto, tai se on vahingoittunut.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there: it was moved or deleted. Put it back to go on playing and exporting it.</source>
+        <translation>%1 ei ole enää paikallaan: se on siirretty tai poistettu. Palauta se, niin voit jatkaa sen toistamista ja vientiä.</translation>
     </message>
 </context>
 <context>
@@ -1899,7 +2029,33 @@ Hallitse ladattuja malleja Asetukset-paneelissa</translation>
     <name>TranscriptionController</name>
     <message>
         <source>Model needs to be downloaded. Size: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Malli on ladattava. Koko: %1</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Virhe: %1</translation>
+    </message>
+    <message>
+        <source>Downloading transcription model...
+This only happens the first time a model is used.</source>
+        <translation>Ladataan litterointimallia...
+Tämä tapahtuu vain, kun mallia käytetään ensimmäisen kerran.</translation>
+    </message>
+    <message>
+        <source>Select an audio track to transcribe.</source>
+        <translation>Valitse litteroitava ääniraita.</translation>
+    </message>
+    <message>
+        <source>No audio available for transcription.</source>
+        <translation>Litteroitavaa ääntä ei ole.</translation>
+    </message>
+    <message>
+        <source>No speech was recognised</source>
+        <translation>Puhetta ei tunnistettu</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>Lataus epäonnistui: %1</translation>
     </message>
 </context>
 <context>
@@ -2028,6 +2184,14 @@ Hallitse ladattuja malleja Asetukset-paneelissa</translation>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Tarkistetaan päivityksiä…</translation>
+    </message>
+    <message>
+        <source>The check for updates got no answer. Try again later.</source>
+        <translation>Päivitysten tarkistus ei saanut vastausta. Yritä myöhemmin uudelleen.</translation>
     </message>
 </context>
 </TS>

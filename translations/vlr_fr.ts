@@ -259,10 +259,6 @@
         <translation>Vos modifications de %1 ne sont pas encore enregistrées.</translation>
     </message>
     <message>
-        <source>Close without saving</source>
-        <translation>Fermer sans enregistrer</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
@@ -291,15 +287,63 @@
         <translation>Réparer un enregistrement…</translation>
     </message>
     <message>
-        <source>Close media</source>
-        <translation>Fermer le média</translation>
+        <source>Could not open %1: %2</source>
+        <translation>Impossible d’ouvrir %1 : %2</translation>
+    </message>
+    <message>
+        <source>The file could not be opened</source>
+        <translation>Le fichier n’a pas pu être ouvert</translation>
+    </message>
+    <message>
+        <source>The media file is gone</source>
+        <translation>Le fichier multimédia a disparu</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Recherche de mises à jour…</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>Rechercher les mises à jour maintenant</translation>
+    </message>
+    <message>
+        <source>Don&apos;t save</source>
+        <translation>Ne pas enregistrer</translation>
+    </message>
+    <message>
+        <source>Welcome to Vellaro</source>
+        <translation>Bienvenue dans Vellaro</translation>
+    </message>
+    <message>
+        <source>Two choices before you start. You can change both later in the settings.</source>
+        <translation>Deux choix avant de commencer. Vous pourrez modifier les deux plus tard dans les paramètres.</translation>
+    </message>
+    <message>
+        <source>Check for updates when the program starts</source>
+        <translation>Rechercher les mises à jour au démarrage du programme</translation>
+    </message>
+    <message>
+        <source>Send anonymous usage statistics</source>
+        <translation>Envoyer des statistiques d’utilisation anonymes</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
     </message>
 </context>
 <context>
     <name>BlackFrameArea</name>
     <message>
         <source>Leave out of the picture</source>
-        <translation>Ignorer dans l'image</translation>
+        <translation>Ignorer dans l&apos;image</translation>
     </message>
     <message>
         <source>Top</source>
@@ -323,7 +367,7 @@
     </message>
     <message>
         <source>Show on the preview</source>
-        <translation>Montrer dans l'aperçu</translation>
+        <translation>Montrer dans l&apos;aperçu</translation>
     </message>
     <message>
         <source>Whole picture</source>
@@ -331,7 +375,7 @@
     </message>
     <message>
         <source>Look at the whole picture again</source>
-        <translation>Examiner à nouveau toute l'image</translation>
+        <translation>Examiner à nouveau toute l&apos;image</translation>
     </message>
 </context>
 <context>
@@ -456,7 +500,7 @@
     </message>
     <message>
         <source>groups of pictures</source>
-        <translation>groupes d'images</translation>
+        <translation>groupes d&apos;images</translation>
     </message>
     <message>
         <source>keyframes</source>
@@ -489,6 +533,29 @@
     <message>
         <source>pixels</source>
         <translation>pixels</translation>
+    </message>
+</context>
+<context>
+    <name>ExportConfigurationModel</name>
+    <message>
+        <source>Choose an export file path.</source>
+        <translation>Choisissez un chemin pour le fichier exporté.</translation>
+    </message>
+    <message>
+        <source>Output path must have a file extension (e.g., .mp4, .mkv)</source>
+        <translation>Le chemin de sortie doit avoir une extension de fichier (par ex. .mp4, .mkv)</translation>
+    </message>
+    <message>
+        <source>The output file is one of the source files. Choose another export file path.</source>
+        <translation>Le fichier de sortie est l’un des fichiers sources. Choisissez un autre chemin pour le fichier exporté.</translation>
+    </message>
+    <message>
+        <source>Mark at least one keep segment.</source>
+        <translation>Marquez au moins une partie à conserver.</translation>
+    </message>
+    <message>
+        <source>Segment mode requires &apos;#&apos; in the file path. It will be replaced with the segment number (e.g., output_#.mp4 → output_1.mp4, output_2.mp4).</source>
+        <translation>Le mode un fichier par partie exige un « # » dans le chemin du fichier. Il est remplacé par le numéro de la partie (par ex. output_#.mp4 → output_1.mp4, output_2.mp4).</translation>
     </message>
 </context>
 <context>
@@ -598,14 +665,6 @@
         <translation>Vidéo</translation>
     </message>
     <message>
-        <source>Cuts at the exact frame and re-encodes only the few frames around each cut.</source>
-        <translation>Coupe à l’image près et ne réencode que les quelques images autour de chaque coupe.</translation>
-    </message>
-    <message>
-        <source>Fastest, without any re-encoding; each cut moves to the nearest keyframe.</source>
-        <translation>Le plus rapide, sans aucun réencodage ; chaque coupe se place sur l’image clé la plus proche.</translation>
-    </message>
-    <message>
         <source>Re-encodes the whole video.</source>
         <translation>Réencode toute la vidéo.</translation>
     </message>
@@ -704,6 +763,54 @@
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>The %1 joined files are exported as one file with the chosen tracks, so “One file per kept part”, the mix and embedded subtitles are not available for a join.</source>
+        <translation>Les %1 fichiers assemblés sont exportés en un seul fichier avec les pistes choisies ; « Un fichier par partie conservée », le mixage et les sous-titres intégrés ne sont donc pas disponibles pour un assemblage.</translation>
+    </message>
+    <message>
+        <source>Cuts at the exact frame and re-encodes only the few frames around each cut, with the source&apos;s codec.</source>
+        <translation>Coupe à l’image près et ne réencode que les quelques images autour de chaque coupe, avec le codec de la source.</translation>
+    </message>
+    <message>
+        <source>Fastest, without any re-encoding. Every kept frame stays: a cut removes only the whole groups of pictures inside it, so a cut shorter than a group of pictures stays in.</source>
+        <translation>Le plus rapide, sans aucun réencodage. Chaque image conservée reste : une coupe ne retire que les groupes d’images entiers qu’elle contient, donc une coupe plus courte qu’un groupe d’images reste.</translation>
+    </message>
+    <message>
+        <source>This mode keeps the source&apos;s codec. Choose “Re-encode” to write another one.</source>
+        <translation>Ce mode garde le codec de la source. Choisissez « Réencoder » pour en écrire un autre.</translation>
+    </message>
+    <message>
+        <source>Replace the existing file?</source>
+        <translation>Remplacer le fichier existant ?</translation>
+    </message>
+    <message>
+        <source>Replace existing files?</source>
+        <translation>Remplacer les fichiers existants ?</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it with the export?</source>
+        <translation>%1 existe déjà. Le remplacer par l’export ?</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>et %1 de plus</translation>
+    </message>
+    <message>
+        <source>These %1 files already exist:</source>
+        <translation>Ces %1 fichiers existent déjà :</translation>
+    </message>
+    <message>
+        <source>Replace them with the export?</source>
+        <translation>Les remplacer par l’export ?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
     </message>
 </context>
 <context>
@@ -960,47 +1067,70 @@ Gérez les modèles téléchargés dans le panneau Paramètres</translation>
     <name>JoinFiles</name>
     <message>
         <source>Cannot join %1: it is a still image, and only video and audio recordings can be joined</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’assembler %1 : c’est une image fixe, et seuls des enregistrements vidéo et audio peuvent être assemblés</translation>
     </message>
     <message>
         <source>Cannot join %1: it holds no video or audio that runs for a time</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’assembler %1 : il ne contient ni vidéo ni audio ayant une durée</translation>
     </message>
     <message>
         <source>Cannot join %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’assembler %1</translation>
     </message>
     <message>
         <source>Cannot join %1: video codec %2 differs from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’assembler %1 : le codec vidéo %2 diffère de %3</translation>
     </message>
     <message>
         <source>Cannot join %1: resolution %2 differs from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’assembler %1 : la résolution %2 diffère de %3</translation>
     </message>
     <message>
         <source>Cannot join %1: pixel format %2 differs from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’assembler %1 : le format de pixel %2 diffère de %3</translation>
     </message>
     <message>
         <source>Cannot join %1: video codec configuration differs from the first file&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’assembler %1 : la configuration du codec vidéo diffère de celle du premier fichier</translation>
     </message>
     <message>
         <source>Cannot join %1: time base %2 cannot hold its frame rate %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’assembler %1 : la base de temps %2 ne peut pas représenter sa fréquence d’images %3</translation>
     </message>
     <message>
         <source>Cannot join %1: audio track %2 codec %3 differs from %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’assembler %1 : le codec %3 de la piste audio %2 diffère de %4</translation>
     </message>
     <message>
         <source>Cannot join %1: audio track %2 sample rate %3 Hz differs from %4 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’assembler %1 : la fréquence d’échantillonnage de la piste audio %2 (%3 Hz) diffère de %4 Hz</translation>
     </message>
     <message>
         <source>Cannot join %1: audio track %2 channel count %3 differs from %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’assembler %1 : le nombre de canaux de la piste audio %2 (%3) diffère de %4</translation>
+    </message>
+</context>
+<context>
+    <name>MediaSessionController</name>
+    <message>
+        <source>Unable to locate media file</source>
+        <translation>Fichier multimédia introuvable</translation>
+    </message>
+    <message>
+        <source>Failed to open media</source>
+        <translation>Impossible d’ouvrir le média</translation>
+    </message>
+    <message>
+        <source>%1 is empty: it holds no video or audio.</source>
+        <translation>%1 est vide : il ne contient ni vidéo ni audio.</translation>
+    </message>
+    <message>
+        <source>%1 is not a video or audio file, or it is damaged.</source>
+        <translation>%1 n’est pas un fichier vidéo ou audio, ou il est endommagé.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there: it was moved or deleted. Put it back to go on playing and exporting it.</source>
+        <translation>%1 n’est plus là : il a été déplacé ou supprimé. Remettez-le en place pour continuer à le lire et à l’exporter.</translation>
     </message>
 </context>
 <context>
@@ -1023,7 +1153,7 @@ Gérez les modèles téléchargés dans le panneau Paramètres</translation>
     </message>
     <message>
         <source>Sample rate</source>
-        <translation>Fréquence d'échantillonnage</translation>
+        <translation>Fréquence d&apos;échantillonnage</translation>
     </message>
     <message>
         <source>Channels</source>
@@ -1892,14 +2022,40 @@ Gérez les modèles téléchargés dans le panneau Paramètres</translation>
     </message>
     <message>
         <source>Recognise the speech of this sentence once more; the new text is added to the transcript</source>
-        <translation>Reconnaître encore une fois la parole de cette phrase ; le nouveau texte s'ajoute à la transcription</translation>
+        <translation>Reconnaître encore une fois la parole de cette phrase ; le nouveau texte s&apos;ajoute à la transcription</translation>
     </message>
 </context>
 <context>
     <name>TranscriptionController</name>
     <message>
         <source>Model needs to be downloaded. Size: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle doit être téléchargé. Taille : %1</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Erreur : %1</translation>
+    </message>
+    <message>
+        <source>Downloading transcription model...
+This only happens the first time a model is used.</source>
+        <translation>Téléchargement du modèle de transcription...
+Cela n’arrive que la première fois qu’un modèle est utilisé.</translation>
+    </message>
+    <message>
+        <source>Select an audio track to transcribe.</source>
+        <translation>Sélectionnez une piste audio à transcrire.</translation>
+    </message>
+    <message>
+        <source>No audio available for transcription.</source>
+        <translation>Aucun audio disponible pour la transcription.</translation>
+    </message>
+    <message>
+        <source>No speech was recognised</source>
+        <translation>Aucune parole n’a été reconnue</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>Échec du téléchargement : %1</translation>
     </message>
 </context>
 <context>
@@ -1934,7 +2090,7 @@ Gérez les modèles téléchargés dans le panneau Paramètres</translation>
     </message>
     <message>
         <source>Longest time on screen</source>
-        <translation>Durée maximale à l'écran</translation>
+        <translation>Durée maximale à l&apos;écran</translation>
     </message>
     <message>
         <source>seconds</source>
@@ -2028,6 +2184,14 @@ Gérez les modèles téléchargés dans le panneau Paramètres</translation>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Recherche de mises à jour…</translation>
+    </message>
+    <message>
+        <source>The check for updates got no answer. Try again later.</source>
+        <translation>La recherche de mises à jour n’a reçu aucune réponse. Réessayez plus tard.</translation>
     </message>
 </context>
 </TS>

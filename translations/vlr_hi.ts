@@ -259,10 +259,6 @@
         <translation>%1 में किए गए आपके संपादन अभी सहेजे नहीं गए हैं।</translation>
     </message>
     <message>
-        <source>Close without saving</source>
-        <translation>बिना सहेजे बंद करें</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>रद्द करें</translation>
     </message>
@@ -291,8 +287,56 @@
         <translation>रिकॉर्डिंग ठीक करें…</translation>
     </message>
     <message>
-        <source>Close media</source>
-        <translation>मीडिया बंद करें</translation>
+        <source>Could not open %1: %2</source>
+        <translation>%1 नहीं खोली जा सकी: %2</translation>
+    </message>
+    <message>
+        <source>The file could not be opened</source>
+        <translation>फ़ाइल नहीं खोली जा सकी</translation>
+    </message>
+    <message>
+        <source>The media file is gone</source>
+        <translation>मीडिया फ़ाइल मौजूद नहीं है</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>बंद करें</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>सहायता</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>अपडेट जाँचे जा रहे हैं…</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>अभी अपडेट जाँचें</translation>
+    </message>
+    <message>
+        <source>Don&apos;t save</source>
+        <translation>न सहेजें</translation>
+    </message>
+    <message>
+        <source>Welcome to Vellaro</source>
+        <translation>Vellaro में आपका स्वागत है</translation>
+    </message>
+    <message>
+        <source>Two choices before you start. You can change both later in the settings.</source>
+        <translation>शुरू करने से पहले दो विकल्प। आप दोनों को बाद में सेटिंग्स में बदल सकते हैं।</translation>
+    </message>
+    <message>
+        <source>Check for updates when the program starts</source>
+        <translation>प्रोग्राम शुरू होने पर अपडेट जाँचें</translation>
+    </message>
+    <message>
+        <source>Send anonymous usage statistics</source>
+        <translation>अनाम उपयोग आँकड़े भेजें</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>जारी रखें</translation>
     </message>
 </context>
 <context>
@@ -492,6 +536,29 @@
     </message>
 </context>
 <context>
+    <name>ExportConfigurationModel</name>
+    <message>
+        <source>Choose an export file path.</source>
+        <translation>एक्सपोर्ट फ़ाइल का पथ चुनें।</translation>
+    </message>
+    <message>
+        <source>Output path must have a file extension (e.g., .mp4, .mkv)</source>
+        <translation>आउटपुट पथ में फ़ाइल एक्सटेंशन होना चाहिए (जैसे .mp4, .mkv)</translation>
+    </message>
+    <message>
+        <source>The output file is one of the source files. Choose another export file path.</source>
+        <translation>आउटपुट फ़ाइल स्रोत फ़ाइलों में से एक है। एक्सपोर्ट फ़ाइल के लिए कोई दूसरा पथ चुनें।</translation>
+    </message>
+    <message>
+        <source>Mark at least one keep segment.</source>
+        <translation>रखने के लिए कम से कम एक हिस्सा चिह्नित करें।</translation>
+    </message>
+    <message>
+        <source>Segment mode requires &apos;#&apos; in the file path. It will be replaced with the segment number (e.g., output_#.mp4 → output_1.mp4, output_2.mp4).</source>
+        <translation>हर हिस्से के लिए अलग फ़ाइल वाले मोड में फ़ाइल पथ में “#” होना ज़रूरी है। इसे हिस्से की संख्या से बदला जाएगा (जैसे output_#.mp4 → output_1.mp4, output_2.mp4)।</translation>
+    </message>
+</context>
+<context>
     <name>ExportDialog</name>
     <message>
         <source>Export</source>
@@ -598,14 +665,6 @@
         <translation>वीडियो</translation>
     </message>
     <message>
-        <source>Cuts at the exact frame and re-encodes only the few frames around each cut.</source>
-        <translation>ठीक उसी फ़्रेम पर काटता है और हर कट के आसपास के कुछ ही फ़्रेम फिर से एन्कोड करता है।</translation>
-    </message>
-    <message>
-        <source>Fastest, without any re-encoding; each cut moves to the nearest keyframe.</source>
-        <translation>सबसे तेज़, बिना किसी री-एन्कोडिंग के; हर कट सबसे नज़दीकी कीफ़्रेम पर खिसक जाता है।</translation>
-    </message>
-    <message>
         <source>Re-encodes the whole video.</source>
         <translation>पूरे वीडियो को फिर से एन्कोड करता है।</translation>
     </message>
@@ -704,6 +763,54 @@
     <message>
         <source>Close</source>
         <translation>बंद करें</translation>
+    </message>
+    <message>
+        <source>The %1 joined files are exported as one file with the chosen tracks, so “One file per kept part”, the mix and embedded subtitles are not available for a join.</source>
+        <translation>जोड़ी गई %1 फ़ाइलें चुने गए ट्रैक के साथ एक फ़ाइल के रूप में एक्सपोर्ट होती हैं, इसलिए जोड़ के लिए “रखे गए हर हिस्से के लिए एक फ़ाइल”, मिक्स और एम्बेड किए गए सबटाइटल उपलब्ध नहीं हैं।</translation>
+    </message>
+    <message>
+        <source>Cuts at the exact frame and re-encodes only the few frames around each cut, with the source&apos;s codec.</source>
+        <translation>ठीक उसी फ़्रेम पर काटता है और हर कट के आसपास के कुछ ही फ़्रेम को स्रोत के कोडेक से फिर से एन्कोड करता है।</translation>
+    </message>
+    <message>
+        <source>Fastest, without any re-encoding. Every kept frame stays: a cut removes only the whole groups of pictures inside it, so a cut shorter than a group of pictures stays in.</source>
+        <translation>सबसे तेज़, बिना किसी री-एन्कोडिंग के। रखा गया हर फ़्रेम बना रहता है: कट अपने अंदर के केवल पूरे चित्र समूह हटाता है, इसलिए चित्र समूह से छोटा कट बना रहता है।</translation>
+    </message>
+    <message>
+        <source>This mode keeps the source&apos;s codec. Choose “Re-encode” to write another one.</source>
+        <translation>यह मोड स्रोत का कोडेक रखता है। कोई दूसरा लिखने के लिए “फिर से एन्कोड करें” चुनें।</translation>
+    </message>
+    <message>
+        <source>Replace the existing file?</source>
+        <translation>मौजूदा फ़ाइल बदलें?</translation>
+    </message>
+    <message>
+        <source>Replace existing files?</source>
+        <translation>मौजूदा फ़ाइलें बदलें?</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it with the export?</source>
+        <translation>%1 पहले से मौजूद है। क्या इसे एक्सपोर्ट से बदलें?</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>और %1 अन्य</translation>
+    </message>
+    <message>
+        <source>These %1 files already exist:</source>
+        <translation>ये %1 फ़ाइलें पहले से मौजूद हैं:</translation>
+    </message>
+    <message>
+        <source>Replace them with the export?</source>
+        <translation>क्या इन्हें एक्सपोर्ट से बदलें?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>हाँ</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>नहीं</translation>
     </message>
 </context>
 <context>
@@ -960,47 +1067,70 @@ Manage downloaded models through the Settings Panel</source>
     <name>JoinFiles</name>
     <message>
         <source>Cannot join %1: it is a still image, and only video and audio recordings can be joined</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 को जोड़ा नहीं जा सकता: यह एक स्थिर चित्र है, और केवल वीडियो और ऑडियो रिकॉर्डिंग जोड़ी जा सकती हैं</translation>
     </message>
     <message>
         <source>Cannot join %1: it holds no video or audio that runs for a time</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 को जोड़ा नहीं जा सकता: इसमें कोई ऐसा वीडियो या ऑडियो नहीं है जिसकी कोई अवधि हो</translation>
     </message>
     <message>
         <source>Cannot join %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 को जोड़ा नहीं जा सकता</translation>
     </message>
     <message>
         <source>Cannot join %1: video codec %2 differs from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 को जोड़ा नहीं जा सकता: वीडियो कोडेक %2, %3 से अलग है</translation>
     </message>
     <message>
         <source>Cannot join %1: resolution %2 differs from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 को जोड़ा नहीं जा सकता: रिज़ॉल्यूशन %2, %3 से अलग है</translation>
     </message>
     <message>
         <source>Cannot join %1: pixel format %2 differs from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 को जोड़ा नहीं जा सकता: पिक्सेल फ़ॉर्मेट %2, %3 से अलग है</translation>
     </message>
     <message>
         <source>Cannot join %1: video codec configuration differs from the first file&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 को जोड़ा नहीं जा सकता: वीडियो कोडेक का कॉन्फ़िगरेशन पहली फ़ाइल के कॉन्फ़िगरेशन से अलग है</translation>
     </message>
     <message>
         <source>Cannot join %1: time base %2 cannot hold its frame rate %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 को जोड़ा नहीं जा सकता: टाइम बेस %2 इसकी फ़्रेम दर %3 को व्यक्त नहीं कर सकता</translation>
     </message>
     <message>
         <source>Cannot join %1: audio track %2 codec %3 differs from %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 को जोड़ा नहीं जा सकता: ऑडियो ट्रैक %2 का कोडेक %3, %4 से अलग है</translation>
     </message>
     <message>
         <source>Cannot join %1: audio track %2 sample rate %3 Hz differs from %4 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 को जोड़ा नहीं जा सकता: ऑडियो ट्रैक %2 की सैंपल दर %3 Hz, %4 Hz से अलग है</translation>
     </message>
     <message>
         <source>Cannot join %1: audio track %2 channel count %3 differs from %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 को जोड़ा नहीं जा सकता: ऑडियो ट्रैक %2 के चैनलों की संख्या %3, %4 से अलग है</translation>
+    </message>
+</context>
+<context>
+    <name>MediaSessionController</name>
+    <message>
+        <source>Unable to locate media file</source>
+        <translation>मीडिया फ़ाइल नहीं मिली</translation>
+    </message>
+    <message>
+        <source>Failed to open media</source>
+        <translation>मीडिया नहीं खोला जा सका</translation>
+    </message>
+    <message>
+        <source>%1 is empty: it holds no video or audio.</source>
+        <translation>%1 खाली है: इसमें न वीडियो है न ऑडियो।</translation>
+    </message>
+    <message>
+        <source>%1 is not a video or audio file, or it is damaged.</source>
+        <translation>%1 वीडियो या ऑडियो फ़ाइल नहीं है, या यह क्षतिग्रस्त है।</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there: it was moved or deleted. Put it back to go on playing and exporting it.</source>
+        <translation>%1 अब वहाँ नहीं है: इसे हटाया या मिटाया गया है। इसे चलाना और एक्सपोर्ट करना जारी रखने के लिए इसे वापस रखें।</translation>
     </message>
 </context>
 <context>
@@ -1899,7 +2029,33 @@ Manage downloaded models through the Settings Panel</source>
     <name>TranscriptionController</name>
     <message>
         <source>Model needs to be downloaded. Size: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>मॉडल डाउनलोड करना होगा। आकार: %1</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>त्रुटि: %1</translation>
+    </message>
+    <message>
+        <source>Downloading transcription model...
+This only happens the first time a model is used.</source>
+        <translation>ट्रांसक्रिप्शन मॉडल डाउनलोड हो रहा है...
+ऐसा केवल किसी मॉडल के पहली बार उपयोग पर होता है।</translation>
+    </message>
+    <message>
+        <source>Select an audio track to transcribe.</source>
+        <translation>ट्रांसक्राइब करने के लिए कोई ऑडियो ट्रैक चुनें।</translation>
+    </message>
+    <message>
+        <source>No audio available for transcription.</source>
+        <translation>ट्रांसक्रिप्शन के लिए कोई ऑडियो उपलब्ध नहीं है।</translation>
+    </message>
+    <message>
+        <source>No speech was recognised</source>
+        <translation>कोई बोली नहीं पहचानी गई</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>डाउनलोड विफल: %1</translation>
     </message>
 </context>
 <context>
@@ -2028,6 +2184,14 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>अपडेट जाँचे जा रहे हैं…</translation>
+    </message>
+    <message>
+        <source>The check for updates got no answer. Try again later.</source>
+        <translation>अपडेट की जाँच का कोई उत्तर नहीं मिला। बाद में फिर से कोशिश करें।</translation>
     </message>
 </context>
 </TS>

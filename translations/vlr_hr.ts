@@ -259,10 +259,6 @@
         <translation>Vaše izmjene datoteke %1 još nisu spremljene.</translation>
     </message>
     <message>
-        <source>Close without saving</source>
-        <translation>Zatvori bez spremanja</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Odustani</translation>
     </message>
@@ -291,8 +287,56 @@
         <translation>Popravi snimku…</translation>
     </message>
     <message>
-        <source>Close media</source>
-        <translation>Zatvori datoteku</translation>
+        <source>Could not open %1: %2</source>
+        <translation>Nije moguće otvoriti %1: %2</translation>
+    </message>
+    <message>
+        <source>The file could not be opened</source>
+        <translation>Datoteku nije moguće otvoriti</translation>
+    </message>
+    <message>
+        <source>The media file is gone</source>
+        <translation>Medijska datoteka je nestala</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zatvori</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoć</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Provjera ažuriranja…</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>Provjeri ažuriranja sada</translation>
+    </message>
+    <message>
+        <source>Don&apos;t save</source>
+        <translation>Nemoj spremiti</translation>
+    </message>
+    <message>
+        <source>Welcome to Vellaro</source>
+        <translation>Dobro došli u Vellaro</translation>
+    </message>
+    <message>
+        <source>Two choices before you start. You can change both later in the settings.</source>
+        <translation>Dva izbora prije početka. Oba možete kasnije promijeniti u postavkama.</translation>
+    </message>
+    <message>
+        <source>Check for updates when the program starts</source>
+        <translation>Provjeri ima li ažuriranja pri pokretanju programa</translation>
+    </message>
+    <message>
+        <source>Send anonymous usage statistics</source>
+        <translation>Šalji anonimnu statistiku korištenja</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Nastavi</translation>
     </message>
 </context>
 <context>
@@ -492,6 +536,29 @@
     </message>
 </context>
 <context>
+    <name>ExportConfigurationModel</name>
+    <message>
+        <source>Choose an export file path.</source>
+        <translation>Odaberite putanju datoteke za izvoz.</translation>
+    </message>
+    <message>
+        <source>Output path must have a file extension (e.g., .mp4, .mkv)</source>
+        <translation>Izlazna putanja mora imati nastavak datoteke (npr. .mp4, .mkv)</translation>
+    </message>
+    <message>
+        <source>The output file is one of the source files. Choose another export file path.</source>
+        <translation>Izlazna datoteka jedna je od izvornih datoteka. Odaberite drugu putanju datoteke za izvoz.</translation>
+    </message>
+    <message>
+        <source>Mark at least one keep segment.</source>
+        <translation>Označite barem jedan dio koji se zadržava.</translation>
+    </message>
+    <message>
+        <source>Segment mode requires &apos;#&apos; in the file path. It will be replaced with the segment number (e.g., output_#.mp4 → output_1.mp4, output_2.mp4).</source>
+        <translation>Način sa zasebnom datotekom za svaki dio zahtijeva „#” u putanji datoteke. Zamijenit će se brojem dijela (npr. output_#.mp4 → output_1.mp4, output_2.mp4).</translation>
+    </message>
+</context>
+<context>
     <name>ExportDialog</name>
     <message>
         <source>Export</source>
@@ -598,14 +665,6 @@
         <translation>Video</translation>
     </message>
     <message>
-        <source>Cuts at the exact frame and re-encodes only the few frames around each cut.</source>
-        <translation>Reže točno na kadru i ponovno kodira samo nekoliko kadrova oko svakog reza.</translation>
-    </message>
-    <message>
-        <source>Fastest, without any re-encoding; each cut moves to the nearest keyframe.</source>
-        <translation>Najbrže, bez ponovnog kodiranja; svaki se rez pomiče na najbliži ključni kadar.</translation>
-    </message>
-    <message>
         <source>Re-encodes the whole video.</source>
         <translation>Ponovno kodira cijeli video.</translation>
     </message>
@@ -704,6 +763,54 @@
     <message>
         <source>Close</source>
         <translation>Zatvori</translation>
+    </message>
+    <message>
+        <source>The %1 joined files are exported as one file with the chosen tracks, so “One file per kept part”, the mix and embedded subtitles are not available for a join.</source>
+        <translation>Spojene datoteke (%1) izvoze se kao jedna datoteka s odabranim zapisima, pa „Zasebna datoteka za svaki zadržani dio”, miks i ugrađeni titlovi nisu dostupni za spajanje.</translation>
+    </message>
+    <message>
+        <source>Cuts at the exact frame and re-encodes only the few frames around each cut, with the source&apos;s codec.</source>
+        <translation>Reže točno na kadru i ponovno kodira samo nekoliko kadrova oko svakog reza, kodekom izvora.</translation>
+    </message>
+    <message>
+        <source>Fastest, without any re-encoding. Every kept frame stays: a cut removes only the whole groups of pictures inside it, so a cut shorter than a group of pictures stays in.</source>
+        <translation>Najbrže, bez ikakvog ponovnog kodiranja. Svaki zadržani kadar ostaje: rez uklanja samo cijele grupe slika unutar sebe, pa rez kraći od grupe slika ostaje.</translation>
+    </message>
+    <message>
+        <source>This mode keeps the source&apos;s codec. Choose “Re-encode” to write another one.</source>
+        <translation>Ovaj način zadržava kodek izvora. Odaberite „Ponovno kodiraj” za zapisivanje drugog.</translation>
+    </message>
+    <message>
+        <source>Replace the existing file?</source>
+        <translation>Zamijeniti postojeću datoteku?</translation>
+    </message>
+    <message>
+        <source>Replace existing files?</source>
+        <translation>Zamijeniti postojeće datoteke?</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it with the export?</source>
+        <translation>%1 već postoji. Zamijeniti je izvozom?</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>i još %1</translation>
+    </message>
+    <message>
+        <source>These %1 files already exist:</source>
+        <translation>Ove datoteke već postoje (%1):</translation>
+    </message>
+    <message>
+        <source>Replace them with the export?</source>
+        <translation>Zamijeniti ih izvozom?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Da</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ne</translation>
     </message>
 </context>
 <context>
@@ -960,47 +1067,70 @@ Preuzetim modelima upravljajte na ploči Postavke</translation>
     <name>JoinFiles</name>
     <message>
         <source>Cannot join %1: it is a still image, and only video and audio recordings can be joined</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nije moguće spojiti: to je statična slika, a spajati se mogu samo video i audiosnimke</translation>
     </message>
     <message>
         <source>Cannot join %1: it holds no video or audio that runs for a time</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nije moguće spojiti: ne sadrži video ni zvuk koji traje</translation>
     </message>
     <message>
         <source>Cannot join %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nije moguće spojiti</translation>
     </message>
     <message>
         <source>Cannot join %1: video codec %2 differs from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nije moguće spojiti: video kodek %2 razlikuje se od %3</translation>
     </message>
     <message>
         <source>Cannot join %1: resolution %2 differs from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nije moguće spojiti: razlučivost %2 razlikuje se od %3</translation>
     </message>
     <message>
         <source>Cannot join %1: pixel format %2 differs from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nije moguće spojiti: format piksela %2 razlikuje se od %3</translation>
     </message>
     <message>
         <source>Cannot join %1: video codec configuration differs from the first file&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nije moguće spojiti: konfiguracija video kodeka razlikuje se od one prve datoteke</translation>
     </message>
     <message>
         <source>Cannot join %1: time base %2 cannot hold its frame rate %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nije moguće spojiti: vremenska baza %2 ne može prikazati njegovu brzinu kadrova %3</translation>
     </message>
     <message>
         <source>Cannot join %1: audio track %2 codec %3 differs from %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nije moguće spojiti: kodek %3 audiozapisa %2 razlikuje se od %4</translation>
     </message>
     <message>
         <source>Cannot join %1: audio track %2 sample rate %3 Hz differs from %4 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nije moguće spojiti: frekvencija uzorkovanja audiozapisa %2 (%3 Hz) razlikuje se od %4 Hz</translation>
     </message>
     <message>
         <source>Cannot join %1: audio track %2 channel count %3 differs from %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nije moguće spojiti: broj kanala audiozapisa %2 (%3) razlikuje se od %4</translation>
+    </message>
+</context>
+<context>
+    <name>MediaSessionController</name>
+    <message>
+        <source>Unable to locate media file</source>
+        <translation>Medijsku datoteku nije moguće pronaći</translation>
+    </message>
+    <message>
+        <source>Failed to open media</source>
+        <translation>Medij nije moguće otvoriti</translation>
+    </message>
+    <message>
+        <source>%1 is empty: it holds no video or audio.</source>
+        <translation>%1 je prazna: ne sadrži ni video ni zvuk.</translation>
+    </message>
+    <message>
+        <source>%1 is not a video or audio file, or it is damaged.</source>
+        <translation>%1 nije video ili audiodatoteka, ili je oštećena.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there: it was moved or deleted. Put it back to go on playing and exporting it.</source>
+        <translation>%1 više nije ondje: premještena je ili izbrisana. Vratite je da biste je nastavili reproducirati i izvoziti.</translation>
     </message>
 </context>
 <context>
@@ -1899,7 +2029,33 @@ Preuzetim modelima upravljajte na ploči Postavke</translation>
     <name>TranscriptionController</name>
     <message>
         <source>Model needs to be downloaded. Size: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Model je potrebno preuzeti. Veličina: %1</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Pogreška: %1</translation>
+    </message>
+    <message>
+        <source>Downloading transcription model...
+This only happens the first time a model is used.</source>
+        <translation>Preuzimanje modela za transkripciju...
+To se događa samo pri prvoj upotrebi modela.</translation>
+    </message>
+    <message>
+        <source>Select an audio track to transcribe.</source>
+        <translation>Odaberite audiozapis za transkripciju.</translation>
+    </message>
+    <message>
+        <source>No audio available for transcription.</source>
+        <translation>Nema zvuka za transkripciju.</translation>
+    </message>
+    <message>
+        <source>No speech was recognised</source>
+        <translation>Govor nije prepoznat</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>Preuzimanje nije uspjelo: %1</translation>
     </message>
 </context>
 <context>
@@ -2028,6 +2184,14 @@ Preuzetim modelima upravljajte na ploči Postavke</translation>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Provjera ažuriranja…</translation>
+    </message>
+    <message>
+        <source>The check for updates got no answer. Try again later.</source>
+        <translation>Provjera ažuriranja nije dobila odgovor. Pokušajte ponovno kasnije.</translation>
     </message>
 </context>
 </TS>

@@ -259,10 +259,6 @@
         <translation>A(z) %1 módosításai még nincsenek mentve.</translation>
     </message>
     <message>
-        <source>Close without saving</source>
-        <translation>Bezárás mentés nélkül</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Mégse</translation>
     </message>
@@ -291,8 +287,56 @@
         <translation>Felvétel javítása…</translation>
     </message>
     <message>
-        <source>Close media</source>
-        <translation>Fájl bezárása</translation>
+        <source>Could not open %1: %2</source>
+        <translation>A(z) %1 nem nyitható meg: %2</translation>
+    </message>
+    <message>
+        <source>The file could not be opened</source>
+        <translation>A fájlt nem sikerült megnyitni</translation>
+    </message>
+    <message>
+        <source>The media file is gone</source>
+        <translation>A médiafájl eltűnt</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Bezárás</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Súgó</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Frissítések keresése…</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>Frissítések keresése most</translation>
+    </message>
+    <message>
+        <source>Don&apos;t save</source>
+        <translation>Nincs mentés</translation>
+    </message>
+    <message>
+        <source>Welcome to Vellaro</source>
+        <translation>Üdvözli a Vellaro</translation>
+    </message>
+    <message>
+        <source>Two choices before you start. You can change both later in the settings.</source>
+        <translation>Két döntés a kezdés előtt. Mindkettőt később módosíthatja a beállításokban.</translation>
+    </message>
+    <message>
+        <source>Check for updates when the program starts</source>
+        <translation>Frissítések keresése a program indításakor</translation>
+    </message>
+    <message>
+        <source>Send anonymous usage statistics</source>
+        <translation>Névtelen használati statisztikák küldése</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Tovább</translation>
     </message>
 </context>
 <context>
@@ -492,6 +536,29 @@
     </message>
 </context>
 <context>
+    <name>ExportConfigurationModel</name>
+    <message>
+        <source>Choose an export file path.</source>
+        <translation>Válassza ki az exportált fájl elérési útját.</translation>
+    </message>
+    <message>
+        <source>Output path must have a file extension (e.g., .mp4, .mkv)</source>
+        <translation>A kimeneti útvonalnak fájlkiterjesztéssel kell rendelkeznie (pl. .mp4, .mkv)</translation>
+    </message>
+    <message>
+        <source>The output file is one of the source files. Choose another export file path.</source>
+        <translation>A kimeneti fájl az egyik forrásfájl. Válasszon másik elérési utat az exportált fájlnak.</translation>
+    </message>
+    <message>
+        <source>Mark at least one keep segment.</source>
+        <translation>Jelöljön meg legalább egy megtartandó részt.</translation>
+    </message>
+    <message>
+        <source>Segment mode requires &apos;#&apos; in the file path. It will be replaced with the segment number (e.g., output_#.mp4 → output_1.mp4, output_2.mp4).</source>
+        <translation>A részenként külön fájl mód „#” jelet igényel a fájl útvonalában. Ennek helyére a rész sorszáma kerül (pl. output_#.mp4 → output_1.mp4, output_2.mp4).</translation>
+    </message>
+</context>
+<context>
     <name>ExportDialog</name>
     <message>
         <source>Export</source>
@@ -598,14 +665,6 @@
         <translation>Videó</translation>
     </message>
     <message>
-        <source>Cuts at the exact frame and re-encodes only the few frames around each cut.</source>
-        <translation>Pontosan a képkockánál vág, és csak az egyes vágások körüli néhány képkockát kódolja újra.</translation>
-    </message>
-    <message>
-        <source>Fastest, without any re-encoding; each cut moves to the nearest keyframe.</source>
-        <translation>A leggyorsabb, újrakódolás nélkül; minden vágás a legközelebbi kulcsképkockára kerül.</translation>
-    </message>
-    <message>
         <source>Re-encodes the whole video.</source>
         <translation>A teljes videót újrakódolja.</translation>
     </message>
@@ -704,6 +763,54 @@
     <message>
         <source>Close</source>
         <translation>Bezárás</translation>
+    </message>
+    <message>
+        <source>The %1 joined files are exported as one file with the chosen tracks, so “One file per kept part”, the mix and embedded subtitles are not available for a join.</source>
+        <translation>A(z) %1 összefűzött fájl egyetlen fájlként, a kiválasztott sávokkal exportálódik, ezért a „Külön fájl minden megtartott részhez”, a keverék és a beágyazott feliratok összefűzésnél nem érhetők el.</translation>
+    </message>
+    <message>
+        <source>Cuts at the exact frame and re-encodes only the few frames around each cut, with the source&apos;s codec.</source>
+        <translation>Pontosan a képkockánál vág, és csak a vágások körüli néhány képkockát kódolja újra, a forrás kodekjével.</translation>
+    </message>
+    <message>
+        <source>Fastest, without any re-encoding. Every kept frame stays: a cut removes only the whole groups of pictures inside it, so a cut shorter than a group of pictures stays in.</source>
+        <translation>A leggyorsabb, újrakódolás nélkül. Minden megtartott képkocka megmarad: a vágás csak a benne lévő teljes képcsoportokat távolítja el, így a képcsoportnál rövidebb vágás megmarad.</translation>
+    </message>
+    <message>
+        <source>This mode keeps the source&apos;s codec. Choose “Re-encode” to write another one.</source>
+        <translation>Ez a mód megtartja a forrás kodekjét. Másik kodekhez válassza az „Újrakódolás” lehetőséget.</translation>
+    </message>
+    <message>
+        <source>Replace the existing file?</source>
+        <translation>Lecseréli a meglévő fájlt?</translation>
+    </message>
+    <message>
+        <source>Replace existing files?</source>
+        <translation>Lecseréli a meglévő fájlokat?</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it with the export?</source>
+        <translation>A(z) %1 már létezik. Lecseréli az exporttal?</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>és még %1</translation>
+    </message>
+    <message>
+        <source>These %1 files already exist:</source>
+        <translation>Ez a(z) %1 fájl már létezik:</translation>
+    </message>
+    <message>
+        <source>Replace them with the export?</source>
+        <translation>Lecseréli őket az exporttal?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Igen</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nem</translation>
     </message>
 </context>
 <context>
@@ -960,47 +1067,70 @@ A letöltött modelleket a Beállítások panelen kezelheti</translation>
     <name>JoinFiles</name>
     <message>
         <source>Cannot join %1: it is a still image, and only video and audio recordings can be joined</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 nem fűzhető hozzá: állókép, és csak video- és hangfelvételek fűzhetők össze</translation>
     </message>
     <message>
         <source>Cannot join %1: it holds no video or audio that runs for a time</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 nem fűzhető hozzá: nincs benne időtartammal rendelkező videó vagy hang</translation>
     </message>
     <message>
         <source>Cannot join %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 nem fűzhető hozzá</translation>
     </message>
     <message>
         <source>Cannot join %1: video codec %2 differs from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 nem fűzhető hozzá: a(z) %2 videokodek eltér ettől: %3</translation>
     </message>
     <message>
         <source>Cannot join %1: resolution %2 differs from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 nem fűzhető hozzá: a(z) %2 felbontás eltér ettől: %3</translation>
     </message>
     <message>
         <source>Cannot join %1: pixel format %2 differs from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 nem fűzhető hozzá: a(z) %2 képpontformátum eltér ettől: %3</translation>
     </message>
     <message>
         <source>Cannot join %1: video codec configuration differs from the first file&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 nem fűzhető hozzá: a videokodek beállításai eltérnek az első fájlétól</translation>
     </message>
     <message>
         <source>Cannot join %1: time base %2 cannot hold its frame rate %3</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 nem fűzhető hozzá: a(z) %2 időalap nem tudja kifejezni a(z) %3 képkockasebességét</translation>
     </message>
     <message>
         <source>Cannot join %1: audio track %2 codec %3 differs from %4</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 nem fűzhető hozzá: a(z) %2. hangsáv %3 kodekje eltér ettől: %4</translation>
     </message>
     <message>
         <source>Cannot join %1: audio track %2 sample rate %3 Hz differs from %4 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 nem fűzhető hozzá: a(z) %2. hangsáv mintavételi frekvenciája (%3 Hz) eltér ettől: %4 Hz</translation>
     </message>
     <message>
         <source>Cannot join %1: audio track %2 channel count %3 differs from %4</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 nem fűzhető hozzá: a(z) %2. hangsáv csatornaszáma (%3) eltér ettől: %4</translation>
+    </message>
+</context>
+<context>
+    <name>MediaSessionController</name>
+    <message>
+        <source>Unable to locate media file</source>
+        <translation>A médiafájl nem található</translation>
+    </message>
+    <message>
+        <source>Failed to open media</source>
+        <translation>A médiát nem sikerült megnyitni</translation>
+    </message>
+    <message>
+        <source>%1 is empty: it holds no video or audio.</source>
+        <translation>A(z) %1 üres: nincs benne sem videó, sem hang.</translation>
+    </message>
+    <message>
+        <source>%1 is not a video or audio file, or it is damaged.</source>
+        <translation>A(z) %1 nem video- vagy hangfájl, vagy sérült.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there: it was moved or deleted. Put it back to go on playing and exporting it.</source>
+        <translation>A(z) %1 már nincs ott: áthelyezték vagy törölték. Tegye vissza, hogy tovább lejátszhassa és exportálhassa.</translation>
     </message>
 </context>
 <context>
@@ -1899,7 +2029,33 @@ A letöltött modelleket a Beállítások panelen kezelheti</translation>
     <name>TranscriptionController</name>
     <message>
         <source>Model needs to be downloaded. Size: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A modellt le kell tölteni. Méret: %1</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Hiba: %1</translation>
+    </message>
+    <message>
+        <source>Downloading transcription model...
+This only happens the first time a model is used.</source>
+        <translation>Az átírási modell letöltése...
+Ez csak egy modell első használatakor történik meg.</translation>
+    </message>
+    <message>
+        <source>Select an audio track to transcribe.</source>
+        <translation>Válasszon ki egy hangsávot az átíráshoz.</translation>
+    </message>
+    <message>
+        <source>No audio available for transcription.</source>
+        <translation>Nincs hang az átíráshoz.</translation>
+    </message>
+    <message>
+        <source>No speech was recognised</source>
+        <translation>Nem sikerült beszédet felismerni</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>A letöltés sikertelen: %1</translation>
     </message>
 </context>
 <context>
@@ -2028,6 +2184,14 @@ A letöltött modelleket a Beállítások panelen kezelheti</translation>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Frissítések keresése…</translation>
+    </message>
+    <message>
+        <source>The check for updates got no answer. Try again later.</source>
+        <translation>A frissítések keresése nem kapott választ. Próbálja újra később.</translation>
     </message>
 </context>
 </TS>

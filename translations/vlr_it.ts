@@ -259,10 +259,6 @@
         <translation>Le modifiche a %1 non sono ancora state salvate.</translation>
     </message>
     <message>
-        <source>Close without saving</source>
-        <translation>Chiudi senza salvare</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
@@ -291,15 +287,63 @@
         <translation>Ripara una registrazione…</translation>
     </message>
     <message>
-        <source>Close media</source>
-        <translation>Chiudi il file multimediale</translation>
+        <source>Could not open %1: %2</source>
+        <translation>Impossibile aprire %1: %2</translation>
+    </message>
+    <message>
+        <source>The file could not be opened</source>
+        <translation>Impossibile aprire il file</translation>
+    </message>
+    <message>
+        <source>The media file is gone</source>
+        <translation>Il file multimediale non c’è più</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Ricerca di aggiornamenti…</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>Cerca aggiornamenti ora</translation>
+    </message>
+    <message>
+        <source>Don&apos;t save</source>
+        <translation>Non salvare</translation>
+    </message>
+    <message>
+        <source>Welcome to Vellaro</source>
+        <translation>Benvenuto in Vellaro</translation>
+    </message>
+    <message>
+        <source>Two choices before you start. You can change both later in the settings.</source>
+        <translation>Due scelte prima di iniziare. Potrai cambiarle entrambe più tardi nelle impostazioni.</translation>
+    </message>
+    <message>
+        <source>Check for updates when the program starts</source>
+        <translation>Cerca aggiornamenti all’avvio del programma</translation>
+    </message>
+    <message>
+        <source>Send anonymous usage statistics</source>
+        <translation>Invia statistiche di utilizzo anonime</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continua</translation>
     </message>
 </context>
 <context>
     <name>BlackFrameArea</name>
     <message>
         <source>Leave out of the picture</source>
-        <translation>Escludi dall'immagine</translation>
+        <translation>Escludi dall&apos;immagine</translation>
     </message>
     <message>
         <source>Top</source>
@@ -323,7 +367,7 @@
     </message>
     <message>
         <source>Show on the preview</source>
-        <translation>Mostra nell'anteprima</translation>
+        <translation>Mostra nell&apos;anteprima</translation>
     </message>
     <message>
         <source>Whole picture</source>
@@ -331,7 +375,7 @@
     </message>
     <message>
         <source>Look at the whole picture again</source>
-        <translation>Esamina di nuovo l'immagine intera</translation>
+        <translation>Esamina di nuovo l&apos;immagine intera</translation>
     </message>
 </context>
 <context>
@@ -346,7 +390,7 @@
     </message>
     <message>
         <source>The whole transcript is removed and cannot be brought back with Undo. Cuts made from it stay.</source>
-        <translation>L'intera trascrizione viene rimossa e non si può recuperare con Annulla. I tagli fatti da essa restano.</translation>
+        <translation>L&apos;intera trascrizione viene rimossa e non si può recuperare con Annulla. I tagli fatti da essa restano.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -492,6 +536,29 @@
     </message>
 </context>
 <context>
+    <name>ExportConfigurationModel</name>
+    <message>
+        <source>Choose an export file path.</source>
+        <translation>Scegli un percorso per il file esportato.</translation>
+    </message>
+    <message>
+        <source>Output path must have a file extension (e.g., .mp4, .mkv)</source>
+        <translation>Il percorso di uscita deve avere un’estensione di file (ad es. .mp4, .mkv)</translation>
+    </message>
+    <message>
+        <source>The output file is one of the source files. Choose another export file path.</source>
+        <translation>Il file di uscita è uno dei file sorgente. Scegli un altro percorso per il file esportato.</translation>
+    </message>
+    <message>
+        <source>Mark at least one keep segment.</source>
+        <translation>Segna almeno una parte da mantenere.</translation>
+    </message>
+    <message>
+        <source>Segment mode requires &apos;#&apos; in the file path. It will be replaced with the segment number (e.g., output_#.mp4 → output_1.mp4, output_2.mp4).</source>
+        <translation>La modalità un file per parte richiede “#” nel percorso del file. Verrà sostituito dal numero della parte (ad es. output_#.mp4 → output_1.mp4, output_2.mp4).</translation>
+    </message>
+</context>
+<context>
     <name>ExportDialog</name>
     <message>
         <source>Export</source>
@@ -598,14 +665,6 @@
         <translation>Video</translation>
     </message>
     <message>
-        <source>Cuts at the exact frame and re-encodes only the few frames around each cut.</source>
-        <translation>Taglia al fotogramma esatto e ricodifica solo i pochi fotogrammi attorno a ogni taglio.</translation>
-    </message>
-    <message>
-        <source>Fastest, without any re-encoding; each cut moves to the nearest keyframe.</source>
-        <translation>Il più veloce, senza alcuna ricodifica; ogni taglio si sposta sul fotogramma chiave più vicino.</translation>
-    </message>
-    <message>
         <source>Re-encodes the whole video.</source>
         <translation>Ricodifica l’intero video.</translation>
     </message>
@@ -704,6 +763,54 @@
     <message>
         <source>Close</source>
         <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>The %1 joined files are exported as one file with the chosen tracks, so “One file per kept part”, the mix and embedded subtitles are not available for a join.</source>
+        <translation>I %1 file uniti vengono esportati come un unico file con le tracce scelte, quindi “Un file per ogni parte mantenuta”, il mix e i sottotitoli incorporati non sono disponibili per un’unione.</translation>
+    </message>
+    <message>
+        <source>Cuts at the exact frame and re-encodes only the few frames around each cut, with the source&apos;s codec.</source>
+        <translation>Taglia al fotogramma esatto e ricodifica solo i pochi fotogrammi attorno a ogni taglio, con il codec della sorgente.</translation>
+    </message>
+    <message>
+        <source>Fastest, without any re-encoding. Every kept frame stays: a cut removes only the whole groups of pictures inside it, so a cut shorter than a group of pictures stays in.</source>
+        <translation>Il più veloce, senza alcuna ricodifica. Ogni fotogramma mantenuto resta: un taglio rimuove solo i gruppi di immagini interi al suo interno, quindi un taglio più corto di un gruppo di immagini resta.</translation>
+    </message>
+    <message>
+        <source>This mode keeps the source&apos;s codec. Choose “Re-encode” to write another one.</source>
+        <translation>Questa modalità mantiene il codec della sorgente. Scegli “Ricodifica” per scriverne un altro.</translation>
+    </message>
+    <message>
+        <source>Replace the existing file?</source>
+        <translation>Sostituire il file esistente?</translation>
+    </message>
+    <message>
+        <source>Replace existing files?</source>
+        <translation>Sostituire i file esistenti?</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it with the export?</source>
+        <translation>%1 esiste già. Sostituirlo con l’esportazione?</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>e altri %1</translation>
+    </message>
+    <message>
+        <source>These %1 files already exist:</source>
+        <translation>Questi %1 file esistono già:</translation>
+    </message>
+    <message>
+        <source>Replace them with the export?</source>
+        <translation>Sostituirli con l’esportazione?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
     </message>
 </context>
 <context>
@@ -960,47 +1067,70 @@ Gestisci i modelli scaricati dal pannello Impostazioni</translation>
     <name>JoinFiles</name>
     <message>
         <source>Cannot join %1: it is a still image, and only video and audio recordings can be joined</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile unire %1: è un’immagine fissa, e si possono unire solo registrazioni video e audio</translation>
     </message>
     <message>
         <source>Cannot join %1: it holds no video or audio that runs for a time</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile unire %1: non contiene video né audio con una durata</translation>
     </message>
     <message>
         <source>Cannot join %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile unire %1</translation>
     </message>
     <message>
         <source>Cannot join %1: video codec %2 differs from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile unire %1: il codec video %2 è diverso da %3</translation>
     </message>
     <message>
         <source>Cannot join %1: resolution %2 differs from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile unire %1: la risoluzione %2 è diversa da %3</translation>
     </message>
     <message>
         <source>Cannot join %1: pixel format %2 differs from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile unire %1: il formato pixel %2 è diverso da %3</translation>
     </message>
     <message>
         <source>Cannot join %1: video codec configuration differs from the first file&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile unire %1: la configurazione del codec video è diversa da quella del primo file</translation>
     </message>
     <message>
         <source>Cannot join %1: time base %2 cannot hold its frame rate %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile unire %1: la base dei tempi %2 non può rappresentare la sua frequenza dei fotogrammi %3</translation>
     </message>
     <message>
         <source>Cannot join %1: audio track %2 codec %3 differs from %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile unire %1: il codec %3 della traccia audio %2 è diverso da %4</translation>
     </message>
     <message>
         <source>Cannot join %1: audio track %2 sample rate %3 Hz differs from %4 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile unire %1: la frequenza di campionamento della traccia audio %2 (%3 Hz) è diversa da %4 Hz</translation>
     </message>
     <message>
         <source>Cannot join %1: audio track %2 channel count %3 differs from %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile unire %1: il numero di canali della traccia audio %2 (%3) è diverso da %4</translation>
+    </message>
+</context>
+<context>
+    <name>MediaSessionController</name>
+    <message>
+        <source>Unable to locate media file</source>
+        <translation>Impossibile trovare il file multimediale</translation>
+    </message>
+    <message>
+        <source>Failed to open media</source>
+        <translation>Impossibile aprire il file multimediale</translation>
+    </message>
+    <message>
+        <source>%1 is empty: it holds no video or audio.</source>
+        <translation>%1 è vuoto: non contiene né video né audio.</translation>
+    </message>
+    <message>
+        <source>%1 is not a video or audio file, or it is damaged.</source>
+        <translation>%1 non è un file video o audio, oppure è danneggiato.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there: it was moved or deleted. Put it back to go on playing and exporting it.</source>
+        <translation>%1 non c’è più: è stato spostato o eliminato. Rimettilo al suo posto per continuare a riprodurlo ed esportarlo.</translation>
     </message>
 </context>
 <context>
@@ -1080,7 +1210,7 @@ Gestisci i modelli scaricati dal pannello Impostazioni</translation>
     </message>
     <message>
         <source>Clear list</source>
-        <translation>Svuota l'elenco</translation>
+        <translation>Svuota l&apos;elenco</translation>
     </message>
     <message>
         <source>Forget all recent projects (the files stay)</source>
@@ -1088,7 +1218,7 @@ Gestisci i modelli scaricati dal pannello Impostazioni</translation>
     </message>
     <message>
         <source>Remove from the list</source>
-        <translation>Rimuovi dall'elenco</translation>
+        <translation>Rimuovi dall&apos;elenco</translation>
     </message>
 </context>
 <context>
@@ -1342,7 +1472,7 @@ Gestisci i modelli scaricati dal pannello Impostazioni</translation>
     </message>
     <message>
         <source>Start the tips from the beginning, also those already dismissed</source>
-        <translation>Ricomincia i suggerimenti dall'inizio, anche quelli già chiusi</translation>
+        <translation>Ricomincia i suggerimenti dall&apos;inizio, anche quelli già chiusi</translation>
     </message>
 </context>
 <context>
@@ -1899,7 +2029,33 @@ Gestisci i modelli scaricati dal pannello Impostazioni</translation>
     <name>TranscriptionController</name>
     <message>
         <source>Model needs to be downloaded. Size: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il modello deve essere scaricato. Dimensione: %1</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Errore: %1</translation>
+    </message>
+    <message>
+        <source>Downloading transcription model...
+This only happens the first time a model is used.</source>
+        <translation>Download del modello di trascrizione...
+Succede solo la prima volta che si usa un modello.</translation>
+    </message>
+    <message>
+        <source>Select an audio track to transcribe.</source>
+        <translation>Seleziona una traccia audio da trascrivere.</translation>
+    </message>
+    <message>
+        <source>No audio available for transcription.</source>
+        <translation>Nessun audio disponibile per la trascrizione.</translation>
+    </message>
+    <message>
+        <source>No speech was recognised</source>
+        <translation>Nessun parlato riconosciuto</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>Download non riuscito: %1</translation>
     </message>
 </context>
 <context>
@@ -1914,11 +2070,11 @@ Gestisci i modelli scaricati dal pannello Impostazioni</translation>
     </message>
     <message>
         <source>The public model repository, else the Vellaro server</source>
-        <translation>L'archivio pubblico dei modelli, altrimenti il server Vellaro</translation>
+        <translation>L&apos;archivio pubblico dei modelli, altrimenti il server Vellaro</translation>
     </message>
     <message>
         <source>The Vellaro server, else the public model repository</source>
-        <translation>Il server Vellaro, altrimenti l'archivio pubblico dei modelli</translation>
+        <translation>Il server Vellaro, altrimenti l&apos;archivio pubblico dei modelli</translation>
     </message>
     <message>
         <source>Subtitles</source>
@@ -2028,6 +2184,14 @@ Gestisci i modelli scaricati dal pannello Impostazioni</translation>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Ricerca di aggiornamenti…</translation>
+    </message>
+    <message>
+        <source>The check for updates got no answer. Try again later.</source>
+        <translation>La ricerca di aggiornamenti non ha ricevuto risposta. Riprova più tardi.</translation>
     </message>
 </context>
 </TS>

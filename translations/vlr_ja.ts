@@ -259,10 +259,6 @@
         <translation>%1 の編集内容はまだ保存されていません。</translation>
     </message>
     <message>
-        <source>Close without saving</source>
-        <translation>保存せずに閉じる</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
@@ -291,8 +287,56 @@
         <translation>録画を修復…</translation>
     </message>
     <message>
-        <source>Close media</source>
-        <translation>メディアを閉じる</translation>
+        <source>Could not open %1: %2</source>
+        <translation>%1 を開けませんでした：%2</translation>
+    </message>
+    <message>
+        <source>The file could not be opened</source>
+        <translation>ファイルを開けませんでした</translation>
+    </message>
+    <message>
+        <source>The media file is gone</source>
+        <translation>メディアファイルが見つかりません</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>アップデートを確認しています…</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>今すぐアップデートを確認</translation>
+    </message>
+    <message>
+        <source>Don&apos;t save</source>
+        <translation>保存しない</translation>
+    </message>
+    <message>
+        <source>Welcome to Vellaro</source>
+        <translation>Vellaro へようこそ</translation>
+    </message>
+    <message>
+        <source>Two choices before you start. You can change both later in the settings.</source>
+        <translation>始める前に 2 つ選んでください。どちらも後で設定から変更できます。</translation>
+    </message>
+    <message>
+        <source>Check for updates when the program starts</source>
+        <translation>起動時にアップデートを確認する</translation>
+    </message>
+    <message>
+        <source>Send anonymous usage statistics</source>
+        <translation>匿名の使用状況統計を送信する</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>続ける</translation>
     </message>
 </context>
 <context>
@@ -492,6 +536,29 @@
     </message>
 </context>
 <context>
+    <name>ExportConfigurationModel</name>
+    <message>
+        <source>Choose an export file path.</source>
+        <translation>書き出すファイルのパスを選んでください。</translation>
+    </message>
+    <message>
+        <source>Output path must have a file extension (e.g., .mp4, .mkv)</source>
+        <translation>出力パスにはファイル拡張子が必要です (例：.mp4、.mkv)</translation>
+    </message>
+    <message>
+        <source>The output file is one of the source files. Choose another export file path.</source>
+        <translation>出力ファイルがソースファイルの 1 つになっています。書き出すファイルに別のパスを選んでください。</translation>
+    </message>
+    <message>
+        <source>Mark at least one keep segment.</source>
+        <translation>残す部分を少なくとも 1 つ指定してください。</translation>
+    </message>
+    <message>
+        <source>Segment mode requires &apos;#&apos; in the file path. It will be replaced with the segment number (e.g., output_#.mp4 → output_1.mp4, output_2.mp4).</source>
+        <translation>部分ごとにファイルを書き出すモードでは、ファイルパスに「#」が必要です。これは部分の番号に置き換えられます (例：output_#.mp4 → output_1.mp4、output_2.mp4)。</translation>
+    </message>
+</context>
+<context>
     <name>ExportDialog</name>
     <message>
         <source>Export</source>
@@ -598,14 +665,6 @@
         <translation>ビデオ</translation>
     </message>
     <message>
-        <source>Cuts at the exact frame and re-encodes only the few frames around each cut.</source>
-        <translation>正確なフレームでカットし、各カットの前後の数フレームだけを再エンコードします。</translation>
-    </message>
-    <message>
-        <source>Fastest, without any re-encoding; each cut moves to the nearest keyframe.</source>
-        <translation>最も高速で、再エンコードは一切行いません。各カットは最も近いキーフレームに移動します。</translation>
-    </message>
-    <message>
         <source>Re-encodes the whole video.</source>
         <translation>ビデオ全体を再エンコードします。</translation>
     </message>
@@ -704,6 +763,54 @@
     <message>
         <source>Close</source>
         <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>The %1 joined files are exported as one file with the chosen tracks, so “One file per kept part”, the mix and embedded subtitles are not available for a join.</source>
+        <translation>結合した %1 個のファイルは、選択したトラックで 1 つのファイルとして書き出されます。そのため結合では「残した部分ごとに 1 ファイル」、ミックス、埋め込み字幕は使えません。</translation>
+    </message>
+    <message>
+        <source>Cuts at the exact frame and re-encodes only the few frames around each cut, with the source&apos;s codec.</source>
+        <translation>正確なフレームでカットし、各カットの周りの数フレームだけをソースのコーデックで再エンコードします。</translation>
+    </message>
+    <message>
+        <source>Fastest, without any re-encoding. Every kept frame stays: a cut removes only the whole groups of pictures inside it, so a cut shorter than a group of pictures stays in.</source>
+        <translation>最速で、再エンコードは一切しません。残したフレームはすべて残ります。カットで削除されるのはその内側にある GOP 全体だけなので、GOP より短いカットは残ります。</translation>
+    </message>
+    <message>
+        <source>This mode keeps the source&apos;s codec. Choose “Re-encode” to write another one.</source>
+        <translation>このモードはソースのコーデックを保ちます。別のコーデックで書き出すには「再エンコード」を選んでください。</translation>
+    </message>
+    <message>
+        <source>Replace the existing file?</source>
+        <translation>既存のファイルを置き換えますか？</translation>
+    </message>
+    <message>
+        <source>Replace existing files?</source>
+        <translation>既存のファイルを置き換えますか？</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it with the export?</source>
+        <translation>%1 はすでに存在します。書き出したファイルで置き換えますか？</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>ほか %1 件</translation>
+    </message>
+    <message>
+        <source>These %1 files already exist:</source>
+        <translation>次の %1 個のファイルはすでに存在します:</translation>
+    </message>
+    <message>
+        <source>Replace them with the export?</source>
+        <translation>書き出したファイルで置き換えますか？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
     </message>
 </context>
 <context>
@@ -960,47 +1067,70 @@ Manage downloaded models through the Settings Panel</source>
     <name>JoinFiles</name>
     <message>
         <source>Cannot join %1: it is a still image, and only video and audio recordings can be joined</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は結合できません：静止画です。結合できるのは動画と音声の録画・録音だけです</translation>
     </message>
     <message>
         <source>Cannot join %1: it holds no video or audio that runs for a time</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は結合できません：再生時間のある動画も音声も含まれていません</translation>
     </message>
     <message>
         <source>Cannot join %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は結合できません</translation>
     </message>
     <message>
         <source>Cannot join %1: video codec %2 differs from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は結合できません：映像コーデック %2 が %3 と異なります</translation>
     </message>
     <message>
         <source>Cannot join %1: resolution %2 differs from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は結合できません：解像度 %2 が %3 と異なります</translation>
     </message>
     <message>
         <source>Cannot join %1: pixel format %2 differs from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は結合できません：ピクセル形式 %2 が %3 と異なります</translation>
     </message>
     <message>
         <source>Cannot join %1: video codec configuration differs from the first file&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は結合できません：映像コーデックの構成が最初のファイルと異なります</translation>
     </message>
     <message>
         <source>Cannot join %1: time base %2 cannot hold its frame rate %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は結合できません：タイムベース %2 ではフレームレート %3 を表せません</translation>
     </message>
     <message>
         <source>Cannot join %1: audio track %2 codec %3 differs from %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は結合できません：オーディオトラック %2 のコーデック %3 が %4 と異なります</translation>
     </message>
     <message>
         <source>Cannot join %1: audio track %2 sample rate %3 Hz differs from %4 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は結合できません：オーディオトラック %2 のサンプルレート %3 Hz が %4 Hz と異なります</translation>
     </message>
     <message>
         <source>Cannot join %1: audio track %2 channel count %3 differs from %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は結合できません：オーディオトラック %2 のチャンネル数 %3 が %4 と異なります</translation>
+    </message>
+</context>
+<context>
+    <name>MediaSessionController</name>
+    <message>
+        <source>Unable to locate media file</source>
+        <translation>メディアファイルが見つかりません</translation>
+    </message>
+    <message>
+        <source>Failed to open media</source>
+        <translation>メディアを開けませんでした</translation>
+    </message>
+    <message>
+        <source>%1 is empty: it holds no video or audio.</source>
+        <translation>%1 は空です：動画も音声も含まれていません。</translation>
+    </message>
+    <message>
+        <source>%1 is not a video or audio file, or it is damaged.</source>
+        <translation>%1 は動画・音声ファイルではないか、破損しています。</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there: it was moved or deleted. Put it back to go on playing and exporting it.</source>
+        <translation>%1 がなくなりました：移動または削除されました。再生と書き出しを続けるには元の場所に戻してください。</translation>
     </message>
 </context>
 <context>
@@ -1899,7 +2029,33 @@ Manage downloaded models through the Settings Panel</source>
     <name>TranscriptionController</name>
     <message>
         <source>Model needs to be downloaded. Size: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルのダウンロードが必要です。サイズ：%1</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>エラー：%1</translation>
+    </message>
+    <message>
+        <source>Downloading transcription model...
+This only happens the first time a model is used.</source>
+        <translation>文字起こしモデルをダウンロードしています...
+これはモデルを初めて使うときだけ行われます。</translation>
+    </message>
+    <message>
+        <source>Select an audio track to transcribe.</source>
+        <translation>文字起こしするオーディオトラックを選択してください。</translation>
+    </message>
+    <message>
+        <source>No audio available for transcription.</source>
+        <translation>文字起こしに使える音声がありません。</translation>
+    </message>
+    <message>
+        <source>No speech was recognised</source>
+        <translation>音声を認識できませんでした</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>ダウンロードに失敗しました：%1</translation>
     </message>
 </context>
 <context>
@@ -2028,6 +2184,14 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>%1 (%2)</source>
         <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>アップデートを確認しています…</translation>
+    </message>
+    <message>
+        <source>The check for updates got no answer. Try again later.</source>
+        <translation>アップデートの確認に応答がありませんでした。後でもう一度お試しください。</translation>
     </message>
 </context>
 </TS>

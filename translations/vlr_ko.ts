@@ -259,10 +259,6 @@
         <translation>%1의 편집 내용이 아직 저장되지 않았습니다.</translation>
     </message>
     <message>
-        <source>Close without saving</source>
-        <translation>저장하지 않고 닫기</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
@@ -291,8 +287,56 @@
         <translation>녹화 복구…</translation>
     </message>
     <message>
-        <source>Close media</source>
-        <translation>미디어 닫기</translation>
+        <source>Could not open %1: %2</source>
+        <translation>%1을(를) 열 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>The file could not be opened</source>
+        <translation>파일을 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The media file is gone</source>
+        <translation>미디어 파일이 없어졌습니다</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>도움말</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>업데이트 확인 중…</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>지금 업데이트 확인</translation>
+    </message>
+    <message>
+        <source>Don&apos;t save</source>
+        <translation>저장 안 함</translation>
+    </message>
+    <message>
+        <source>Welcome to Vellaro</source>
+        <translation>Vellaro에 오신 것을 환영합니다</translation>
+    </message>
+    <message>
+        <source>Two choices before you start. You can change both later in the settings.</source>
+        <translation>시작하기 전에 두 가지를 선택하세요. 둘 다 나중에 설정에서 바꿀 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Check for updates when the program starts</source>
+        <translation>프로그램 시작 시 업데이트 확인</translation>
+    </message>
+    <message>
+        <source>Send anonymous usage statistics</source>
+        <translation>익명 사용 통계 보내기</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>계속</translation>
     </message>
 </context>
 <context>
@@ -492,6 +536,29 @@
     </message>
 </context>
 <context>
+    <name>ExportConfigurationModel</name>
+    <message>
+        <source>Choose an export file path.</source>
+        <translation>내보낼 파일 경로를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Output path must have a file extension (e.g., .mp4, .mkv)</source>
+        <translation>출력 경로에 파일 확장자가 있어야 합니다(예: .mp4, .mkv)</translation>
+    </message>
+    <message>
+        <source>The output file is one of the source files. Choose another export file path.</source>
+        <translation>출력 파일이 원본 파일 중 하나입니다. 내보낼 파일 경로를 다르게 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Mark at least one keep segment.</source>
+        <translation>유지할 부분을 하나 이상 표시하세요.</translation>
+    </message>
+    <message>
+        <source>Segment mode requires &apos;#&apos; in the file path. It will be replaced with the segment number (e.g., output_#.mp4 → output_1.mp4, output_2.mp4).</source>
+        <translation>부분마다 파일을 만드는 모드에서는 파일 경로에 “#”이 있어야 합니다. 이 문자는 부분 번호로 바뀝니다(예: output_#.mp4 → output_1.mp4, output_2.mp4).</translation>
+    </message>
+</context>
+<context>
     <name>ExportDialog</name>
     <message>
         <source>Export</source>
@@ -598,14 +665,6 @@
         <translation>비디오</translation>
     </message>
     <message>
-        <source>Cuts at the exact frame and re-encodes only the few frames around each cut.</source>
-        <translation>정확한 프레임에서 잘라내고 각 잘라낸 지점 주변의 몇 프레임만 다시 인코딩합니다.</translation>
-    </message>
-    <message>
-        <source>Fastest, without any re-encoding; each cut moves to the nearest keyframe.</source>
-        <translation>가장 빠르며 다시 인코딩하지 않습니다. 각 잘라낸 지점은 가장 가까운 키프레임으로 이동합니다.</translation>
-    </message>
-    <message>
         <source>Re-encodes the whole video.</source>
         <translation>동영상 전체를 다시 인코딩합니다.</translation>
     </message>
@@ -704,6 +763,54 @@
     <message>
         <source>Close</source>
         <translation>닫기</translation>
+    </message>
+    <message>
+        <source>The %1 joined files are exported as one file with the chosen tracks, so “One file per kept part”, the mix and embedded subtitles are not available for a join.</source>
+        <translation>합친 파일 %1개는 선택한 트랙과 함께 파일 하나로 내보내지므로, 합치기에서는 “유지한 부분마다 파일 1개”, 믹스, 삽입 자막을 사용할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Cuts at the exact frame and re-encodes only the few frames around each cut, with the source&apos;s codec.</source>
+        <translation>정확한 프레임에서 자르고 각 자르기 주변의 몇 프레임만 원본 코덱으로 다시 인코딩합니다.</translation>
+    </message>
+    <message>
+        <source>Fastest, without any re-encoding. Every kept frame stays: a cut removes only the whole groups of pictures inside it, so a cut shorter than a group of pictures stays in.</source>
+        <translation>가장 빠르며 다시 인코딩하지 않습니다. 유지한 프레임은 모두 남습니다. 자르기는 그 안에 있는 GOP 전체만 제거하므로 GOP보다 짧은 자르기는 남습니다.</translation>
+    </message>
+    <message>
+        <source>This mode keeps the source&apos;s codec. Choose “Re-encode” to write another one.</source>
+        <translation>이 모드는 원본 코덱을 유지합니다. 다른 코덱으로 쓰려면 “다시 인코딩”을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Replace the existing file?</source>
+        <translation>기존 파일을 바꿀까요?</translation>
+    </message>
+    <message>
+        <source>Replace existing files?</source>
+        <translation>기존 파일들을 바꿀까요?</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it with the export?</source>
+        <translation>%1이(가) 이미 있습니다. 내보내기로 바꿀까요?</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>외 %1개</translation>
+    </message>
+    <message>
+        <source>These %1 files already exist:</source>
+        <translation>다음 파일 %1개가 이미 있습니다:</translation>
+    </message>
+    <message>
+        <source>Replace them with the export?</source>
+        <translation>내보내기로 바꿀까요?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>아니요</translation>
     </message>
 </context>
 <context>
@@ -960,47 +1067,70 @@ Manage downloaded models through the Settings Panel</source>
     <name>JoinFiles</name>
     <message>
         <source>Cannot join %1: it is a still image, and only video and audio recordings can be joined</source>
-        <translation type="unfinished"></translation>
+        <translation>%1을(를) 합칠 수 없습니다: 정지 이미지이며, 동영상과 오디오 녹화·녹음만 합칠 수 있습니다</translation>
     </message>
     <message>
         <source>Cannot join %1: it holds no video or audio that runs for a time</source>
-        <translation type="unfinished"></translation>
+        <translation>%1을(를) 합칠 수 없습니다: 재생 시간이 있는 동영상이나 오디오가 없습니다</translation>
     </message>
     <message>
         <source>Cannot join %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1을(를) 합칠 수 없습니다</translation>
     </message>
     <message>
         <source>Cannot join %1: video codec %2 differs from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1을(를) 합칠 수 없습니다: 비디오 코덱 %2이(가) %3과(와) 다릅니다</translation>
     </message>
     <message>
         <source>Cannot join %1: resolution %2 differs from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1을(를) 합칠 수 없습니다: 해상도 %2이(가) %3과(와) 다릅니다</translation>
     </message>
     <message>
         <source>Cannot join %1: pixel format %2 differs from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1을(를) 합칠 수 없습니다: 픽셀 형식 %2이(가) %3과(와) 다릅니다</translation>
     </message>
     <message>
         <source>Cannot join %1: video codec configuration differs from the first file&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1을(를) 합칠 수 없습니다: 비디오 코덱 구성이 첫 번째 파일과 다릅니다</translation>
     </message>
     <message>
         <source>Cannot join %1: time base %2 cannot hold its frame rate %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1을(를) 합칠 수 없습니다: 타임 베이스 %2(으)로는 프레임 레이트 %3을(를) 나타낼 수 없습니다</translation>
     </message>
     <message>
         <source>Cannot join %1: audio track %2 codec %3 differs from %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1을(를) 합칠 수 없습니다: 오디오 트랙 %2의 코덱 %3이(가) %4과(와) 다릅니다</translation>
     </message>
     <message>
         <source>Cannot join %1: audio track %2 sample rate %3 Hz differs from %4 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1을(를) 합칠 수 없습니다: 오디오 트랙 %2의 샘플 레이트 %3 Hz가 %4 Hz와 다릅니다</translation>
     </message>
     <message>
         <source>Cannot join %1: audio track %2 channel count %3 differs from %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1을(를) 합칠 수 없습니다: 오디오 트랙 %2의 채널 수 %3이(가) %4과(와) 다릅니다</translation>
+    </message>
+</context>
+<context>
+    <name>MediaSessionController</name>
+    <message>
+        <source>Unable to locate media file</source>
+        <translation>미디어 파일을 찾을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Failed to open media</source>
+        <translation>미디어를 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>%1 is empty: it holds no video or audio.</source>
+        <translation>%1이(가) 비어 있습니다: 동영상도 오디오도 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 is not a video or audio file, or it is damaged.</source>
+        <translation>%1은(는) 동영상이나 오디오 파일이 아니거나 손상되었습니다.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there: it was moved or deleted. Put it back to go on playing and exporting it.</source>
+        <translation>%1이(가) 더 이상 그 자리에 없습니다: 이동되었거나 삭제되었습니다. 계속 재생하고 내보내려면 다시 가져다 놓으세요.</translation>
     </message>
 </context>
 <context>
@@ -1899,7 +2029,33 @@ Manage downloaded models through the Settings Panel</source>
     <name>TranscriptionController</name>
     <message>
         <source>Model needs to be downloaded. Size: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>모델을 다운로드해야 합니다. 크기: %1</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>오류: %1</translation>
+    </message>
+    <message>
+        <source>Downloading transcription model...
+This only happens the first time a model is used.</source>
+        <translation>받아쓰기 모델을 다운로드하는 중...
+이 작업은 모델을 처음 사용할 때만 수행됩니다.</translation>
+    </message>
+    <message>
+        <source>Select an audio track to transcribe.</source>
+        <translation>받아쓸 오디오 트랙을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>No audio available for transcription.</source>
+        <translation>받아쓰기에 사용할 오디오가 없습니다.</translation>
+    </message>
+    <message>
+        <source>No speech was recognised</source>
+        <translation>인식된 음성이 없습니다</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>다운로드 실패: %1</translation>
     </message>
 </context>
 <context>
@@ -2028,6 +2184,14 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>업데이트 확인 중…</translation>
+    </message>
+    <message>
+        <source>The check for updates got no answer. Try again later.</source>
+        <translation>업데이트 확인에 응답이 없습니다. 나중에 다시 시도하세요.</translation>
     </message>
 </context>
 </TS>

@@ -259,10 +259,6 @@
         <translation>Zmiany w %1 nie zostały jeszcze zapisane.</translation>
     </message>
     <message>
-        <source>Close without saving</source>
-        <translation>Zamknij bez zapisywania</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
@@ -291,8 +287,56 @@
         <translation>Napraw nagranie…</translation>
     </message>
     <message>
-        <source>Close media</source>
-        <translation>Zamknij plik</translation>
+        <source>Could not open %1: %2</source>
+        <translation>Nie można otworzyć %1: %2</translation>
+    </message>
+    <message>
+        <source>The file could not be opened</source>
+        <translation>Nie można otworzyć pliku</translation>
+    </message>
+    <message>
+        <source>The media file is gone</source>
+        <translation>Plik multimedialny zniknął</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Sprawdzanie aktualizacji…</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>Sprawdź aktualizacje teraz</translation>
+    </message>
+    <message>
+        <source>Don&apos;t save</source>
+        <translation>Nie zapisuj</translation>
+    </message>
+    <message>
+        <source>Welcome to Vellaro</source>
+        <translation>Witamy w Vellaro</translation>
+    </message>
+    <message>
+        <source>Two choices before you start. You can change both later in the settings.</source>
+        <translation>Dwie decyzje przed rozpoczęciem. Obie możesz później zmienić w ustawieniach.</translation>
+    </message>
+    <message>
+        <source>Check for updates when the program starts</source>
+        <translation>Sprawdzaj aktualizacje przy uruchamianiu programu</translation>
+    </message>
+    <message>
+        <source>Send anonymous usage statistics</source>
+        <translation>Wysyłaj anonimowe statystyki użycia</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Dalej</translation>
     </message>
 </context>
 <context>
@@ -492,6 +536,29 @@
     </message>
 </context>
 <context>
+    <name>ExportConfigurationModel</name>
+    <message>
+        <source>Choose an export file path.</source>
+        <translation>Wybierz ścieżkę pliku eksportu.</translation>
+    </message>
+    <message>
+        <source>Output path must have a file extension (e.g., .mp4, .mkv)</source>
+        <translation>Ścieżka wyjściowa musi mieć rozszerzenie pliku (np. .mp4, .mkv)</translation>
+    </message>
+    <message>
+        <source>The output file is one of the source files. Choose another export file path.</source>
+        <translation>Plik wyjściowy jest jednym z plików źródłowych. Wybierz inną ścieżkę pliku eksportu.</translation>
+    </message>
+    <message>
+        <source>Mark at least one keep segment.</source>
+        <translation>Zaznacz co najmniej jedną część do zachowania.</translation>
+    </message>
+    <message>
+        <source>Segment mode requires &apos;#&apos; in the file path. It will be replaced with the segment number (e.g., output_#.mp4 → output_1.mp4, output_2.mp4).</source>
+        <translation>Tryb osobnych plików dla części wymaga znaku „#” w ścieżce pliku. Zostanie on zastąpiony numerem części (np. output_#.mp4 → output_1.mp4, output_2.mp4).</translation>
+    </message>
+</context>
+<context>
     <name>ExportDialog</name>
     <message>
         <source>Export</source>
@@ -598,14 +665,6 @@
         <translation>Wideo</translation>
     </message>
     <message>
-        <source>Cuts at the exact frame and re-encodes only the few frames around each cut.</source>
-        <translation>Tnie dokładnie co do klatki i koduje ponownie tylko kilka klatek wokół każdego cięcia.</translation>
-    </message>
-    <message>
-        <source>Fastest, without any re-encoding; each cut moves to the nearest keyframe.</source>
-        <translation>Najszybciej, bez ponownego kodowania; każde cięcie przesuwa się do najbliższej klatki kluczowej.</translation>
-    </message>
-    <message>
         <source>Re-encodes the whole video.</source>
         <translation>Koduje ponownie cały film.</translation>
     </message>
@@ -704,6 +763,54 @@
     <message>
         <source>Close</source>
         <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>The %1 joined files are exported as one file with the chosen tracks, so “One file per kept part”, the mix and embedded subtitles are not available for a join.</source>
+        <translation>Połączone pliki (%1) są eksportowane jako jeden plik z wybranymi ścieżkami, dlatego „Osobny plik dla każdej zachowanej części”, miks i osadzone napisy nie są dostępne dla połączenia.</translation>
+    </message>
+    <message>
+        <source>Cuts at the exact frame and re-encodes only the few frames around each cut, with the source&apos;s codec.</source>
+        <translation>Tnie dokładnie na klatce i koduje ponownie tylko kilka klatek wokół każdego cięcia, kodekiem źródła.</translation>
+    </message>
+    <message>
+        <source>Fastest, without any re-encoding. Every kept frame stays: a cut removes only the whole groups of pictures inside it, so a cut shorter than a group of pictures stays in.</source>
+        <translation>Najszybciej, bez żadnego ponownego kodowania. Każda zachowana klatka zostaje: cięcie usuwa tylko całe grupy obrazów wewnątrz siebie, więc cięcie krótsze niż grupa obrazów zostaje.</translation>
+    </message>
+    <message>
+        <source>This mode keeps the source&apos;s codec. Choose “Re-encode” to write another one.</source>
+        <translation>Ten tryb zachowuje kodek źródła. Wybierz „Koduj ponownie”, aby zapisać inny.</translation>
+    </message>
+    <message>
+        <source>Replace the existing file?</source>
+        <translation>Zastąpić istniejący plik?</translation>
+    </message>
+    <message>
+        <source>Replace existing files?</source>
+        <translation>Zastąpić istniejące pliki?</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it with the export?</source>
+        <translation>%1 już istnieje. Zastąpić go eksportem?</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>i więcej (%1)</translation>
+    </message>
+    <message>
+        <source>These %1 files already exist:</source>
+        <translation>Te pliki już istnieją (%1):</translation>
+    </message>
+    <message>
+        <source>Replace them with the export?</source>
+        <translation>Zastąpić je eksportem?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Tak</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nie</translation>
     </message>
 </context>
 <context>
@@ -960,47 +1067,70 @@ Pobranymi modelami zarządzasz w panelu Ustawienia</translation>
     <name>JoinFiles</name>
     <message>
         <source>Cannot join %1: it is a still image, and only video and audio recordings can be joined</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można dołączyć %1: to nieruchomy obraz, a łączyć można tylko nagrania wideo i audio</translation>
     </message>
     <message>
         <source>Cannot join %1: it holds no video or audio that runs for a time</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można dołączyć %1: nie zawiera wideo ani dźwięku o jakimkolwiek czasie trwania</translation>
     </message>
     <message>
         <source>Cannot join %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można dołączyć %1</translation>
     </message>
     <message>
         <source>Cannot join %1: video codec %2 differs from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można dołączyć %1: kodek wideo %2 różni się od %3</translation>
     </message>
     <message>
         <source>Cannot join %1: resolution %2 differs from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można dołączyć %1: rozdzielczość %2 różni się od %3</translation>
     </message>
     <message>
         <source>Cannot join %1: pixel format %2 differs from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można dołączyć %1: format pikseli %2 różni się od %3</translation>
     </message>
     <message>
         <source>Cannot join %1: video codec configuration differs from the first file&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można dołączyć %1: konfiguracja kodeka wideo różni się od konfiguracji pierwszego pliku</translation>
     </message>
     <message>
         <source>Cannot join %1: time base %2 cannot hold its frame rate %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można dołączyć %1: podstawa czasu %2 nie może wyrazić jego liczby klatek na sekundę %3</translation>
     </message>
     <message>
         <source>Cannot join %1: audio track %2 codec %3 differs from %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można dołączyć %1: kodek %3 ścieżki dźwiękowej %2 różni się od %4</translation>
     </message>
     <message>
         <source>Cannot join %1: audio track %2 sample rate %3 Hz differs from %4 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można dołączyć %1: częstotliwość próbkowania ścieżki dźwiękowej %2 (%3 Hz) różni się od %4 Hz</translation>
     </message>
     <message>
         <source>Cannot join %1: audio track %2 channel count %3 differs from %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można dołączyć %1: liczba kanałów ścieżki dźwiękowej %2 (%3) różni się od %4</translation>
+    </message>
+</context>
+<context>
+    <name>MediaSessionController</name>
+    <message>
+        <source>Unable to locate media file</source>
+        <translation>Nie można znaleźć pliku multimedialnego</translation>
+    </message>
+    <message>
+        <source>Failed to open media</source>
+        <translation>Nie udało się otworzyć multimediów</translation>
+    </message>
+    <message>
+        <source>%1 is empty: it holds no video or audio.</source>
+        <translation>%1 jest pusty: nie zawiera wideo ani dźwięku.</translation>
+    </message>
+    <message>
+        <source>%1 is not a video or audio file, or it is damaged.</source>
+        <translation>%1 nie jest plikiem wideo ani audio lub jest uszkodzony.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there: it was moved or deleted. Put it back to go on playing and exporting it.</source>
+        <translation>%1 już tam nie ma: został przeniesiony lub usunięty. Przywróć go, aby dalej go odtwarzać i eksportować.</translation>
     </message>
 </context>
 <context>
@@ -1899,7 +2029,33 @@ Pobranymi modelami zarządzasz w panelu Ustawienia</translation>
     <name>TranscriptionController</name>
     <message>
         <source>Model needs to be downloaded. Size: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Model trzeba pobrać. Rozmiar: %1</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Błąd: %1</translation>
+    </message>
+    <message>
+        <source>Downloading transcription model...
+This only happens the first time a model is used.</source>
+        <translation>Pobieranie modelu transkrypcji...
+Dzieje się to tylko przy pierwszym użyciu modelu.</translation>
+    </message>
+    <message>
+        <source>Select an audio track to transcribe.</source>
+        <translation>Wybierz ścieżkę dźwiękową do transkrypcji.</translation>
+    </message>
+    <message>
+        <source>No audio available for transcription.</source>
+        <translation>Brak dźwięku do transkrypcji.</translation>
+    </message>
+    <message>
+        <source>No speech was recognised</source>
+        <translation>Nie rozpoznano mowy</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>Pobieranie nie powiodło się: %1</translation>
     </message>
 </context>
 <context>
@@ -2028,6 +2184,14 @@ Pobranymi modelami zarządzasz w panelu Ustawienia</translation>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Sprawdzanie aktualizacji…</translation>
+    </message>
+    <message>
+        <source>The check for updates got no answer. Try again later.</source>
+        <translation>Sprawdzanie aktualizacji nie otrzymało odpowiedzi. Spróbuj ponownie później.</translation>
     </message>
 </context>
 </TS>

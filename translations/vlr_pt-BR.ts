@@ -259,10 +259,6 @@
         <translation>Suas edições em %1 ainda não foram salvas.</translation>
     </message>
     <message>
-        <source>Close without saving</source>
-        <translation>Fechar sem salvar</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
@@ -291,8 +287,56 @@
         <translation>Reparar uma gravação…</translation>
     </message>
     <message>
-        <source>Close media</source>
-        <translation>Fechar a mídia</translation>
+        <source>Could not open %1: %2</source>
+        <translation>Não foi possível abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>The file could not be opened</source>
+        <translation>Não foi possível abrir o arquivo</translation>
+    </message>
+    <message>
+        <source>The media file is gone</source>
+        <translation>O arquivo de mídia sumiu</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Verificando atualizações…</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>Verificar atualizações agora</translation>
+    </message>
+    <message>
+        <source>Don&apos;t save</source>
+        <translation>Não salvar</translation>
+    </message>
+    <message>
+        <source>Welcome to Vellaro</source>
+        <translation>Boas-vindas ao Vellaro</translation>
+    </message>
+    <message>
+        <source>Two choices before you start. You can change both later in the settings.</source>
+        <translation>Duas escolhas antes de começar. Você pode mudar as duas depois nas configurações.</translation>
+    </message>
+    <message>
+        <source>Check for updates when the program starts</source>
+        <translation>Verificar se há atualizações ao iniciar o programa</translation>
+    </message>
+    <message>
+        <source>Send anonymous usage statistics</source>
+        <translation>Enviar estatísticas de uso anônimas</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
     </message>
 </context>
 <context>
@@ -492,6 +536,29 @@
     </message>
 </context>
 <context>
+    <name>ExportConfigurationModel</name>
+    <message>
+        <source>Choose an export file path.</source>
+        <translation>Escolha um caminho para o arquivo exportado.</translation>
+    </message>
+    <message>
+        <source>Output path must have a file extension (e.g., .mp4, .mkv)</source>
+        <translation>O caminho de saída precisa ter uma extensão de arquivo (por ex., .mp4, .mkv)</translation>
+    </message>
+    <message>
+        <source>The output file is one of the source files. Choose another export file path.</source>
+        <translation>O arquivo de saída é um dos arquivos de origem. Escolha outro caminho para o arquivo exportado.</translation>
+    </message>
+    <message>
+        <source>Mark at least one keep segment.</source>
+        <translation>Marque pelo menos uma parte a manter.</translation>
+    </message>
+    <message>
+        <source>Segment mode requires &apos;#&apos; in the file path. It will be replaced with the segment number (e.g., output_#.mp4 → output_1.mp4, output_2.mp4).</source>
+        <translation>O modo de um arquivo por parte exige “#” no caminho do arquivo. Ele será substituído pelo número da parte (por ex., output_#.mp4 → output_1.mp4, output_2.mp4).</translation>
+    </message>
+</context>
+<context>
     <name>ExportDialog</name>
     <message>
         <source>Export</source>
@@ -598,14 +665,6 @@
         <translation>Vídeo</translation>
     </message>
     <message>
-        <source>Cuts at the exact frame and re-encodes only the few frames around each cut.</source>
-        <translation>Corta no quadro exato e recodifica só os poucos quadros em volta de cada corte.</translation>
-    </message>
-    <message>
-        <source>Fastest, without any re-encoding; each cut moves to the nearest keyframe.</source>
-        <translation>O mais rápido, sem nenhuma recodificação; cada corte vai para o quadro-chave mais próximo.</translation>
-    </message>
-    <message>
         <source>Re-encodes the whole video.</source>
         <translation>Recodifica o vídeo inteiro.</translation>
     </message>
@@ -704,6 +763,54 @@
     <message>
         <source>Close</source>
         <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>The %1 joined files are exported as one file with the chosen tracks, so “One file per kept part”, the mix and embedded subtitles are not available for a join.</source>
+        <translation>Os %1 arquivos unidos são exportados como um só arquivo com as faixas escolhidas, então “Um arquivo por parte mantida”, a mixagem e as legendas embutidas não estão disponíveis para uma união.</translation>
+    </message>
+    <message>
+        <source>Cuts at the exact frame and re-encodes only the few frames around each cut, with the source&apos;s codec.</source>
+        <translation>Corta no quadro exato e recodifica apenas os poucos quadros ao redor de cada corte, com o codec da origem.</translation>
+    </message>
+    <message>
+        <source>Fastest, without any re-encoding. Every kept frame stays: a cut removes only the whole groups of pictures inside it, so a cut shorter than a group of pictures stays in.</source>
+        <translation>O mais rápido, sem nenhuma recodificação. Todo quadro mantido fica: um corte remove só os grupos de imagens inteiros dentro dele, então um corte mais curto que um grupo de imagens fica.</translation>
+    </message>
+    <message>
+        <source>This mode keeps the source&apos;s codec. Choose “Re-encode” to write another one.</source>
+        <translation>Este modo mantém o codec da origem. Escolha “Recodificar” para gravar outro.</translation>
+    </message>
+    <message>
+        <source>Replace the existing file?</source>
+        <translation>Substituir o arquivo existente?</translation>
+    </message>
+    <message>
+        <source>Replace existing files?</source>
+        <translation>Substituir os arquivos existentes?</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it with the export?</source>
+        <translation>%1 já existe. Substituí-lo pela exportação?</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>e mais %1</translation>
+    </message>
+    <message>
+        <source>These %1 files already exist:</source>
+        <translation>Estes %1 arquivos já existem:</translation>
+    </message>
+    <message>
+        <source>Replace them with the export?</source>
+        <translation>Substituí-los pela exportação?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
     </message>
 </context>
 <context>
@@ -960,47 +1067,70 @@ Gerencie os modelos baixados no painel Configurações</translation>
     <name>JoinFiles</name>
     <message>
         <source>Cannot join %1: it is a still image, and only video and audio recordings can be joined</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível unir %1: é uma imagem estática, e só gravações de vídeo e áudio podem ser unidas</translation>
     </message>
     <message>
         <source>Cannot join %1: it holds no video or audio that runs for a time</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível unir %1: não contém vídeo nem áudio com duração</translation>
     </message>
     <message>
         <source>Cannot join %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível unir %1</translation>
     </message>
     <message>
         <source>Cannot join %1: video codec %2 differs from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível unir %1: o codec de vídeo %2 é diferente de %3</translation>
     </message>
     <message>
         <source>Cannot join %1: resolution %2 differs from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível unir %1: a resolução %2 é diferente de %3</translation>
     </message>
     <message>
         <source>Cannot join %1: pixel format %2 differs from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível unir %1: o formato de pixel %2 é diferente de %3</translation>
     </message>
     <message>
         <source>Cannot join %1: video codec configuration differs from the first file&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível unir %1: a configuração do codec de vídeo é diferente da do primeiro arquivo</translation>
     </message>
     <message>
         <source>Cannot join %1: time base %2 cannot hold its frame rate %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível unir %1: a base de tempo %2 não consegue representar sua taxa de quadros %3</translation>
     </message>
     <message>
         <source>Cannot join %1: audio track %2 codec %3 differs from %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível unir %1: o codec %3 da faixa de áudio %2 é diferente de %4</translation>
     </message>
     <message>
         <source>Cannot join %1: audio track %2 sample rate %3 Hz differs from %4 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível unir %1: a taxa de amostragem da faixa de áudio %2 (%3 Hz) é diferente de %4 Hz</translation>
     </message>
     <message>
         <source>Cannot join %1: audio track %2 channel count %3 differs from %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível unir %1: o número de canais da faixa de áudio %2 (%3) é diferente de %4</translation>
+    </message>
+</context>
+<context>
+    <name>MediaSessionController</name>
+    <message>
+        <source>Unable to locate media file</source>
+        <translation>Não foi possível localizar o arquivo de mídia</translation>
+    </message>
+    <message>
+        <source>Failed to open media</source>
+        <translation>Falha ao abrir a mídia</translation>
+    </message>
+    <message>
+        <source>%1 is empty: it holds no video or audio.</source>
+        <translation>%1 está vazio: não contém vídeo nem áudio.</translation>
+    </message>
+    <message>
+        <source>%1 is not a video or audio file, or it is damaged.</source>
+        <translation>%1 não é um arquivo de vídeo ou áudio, ou está danificado.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there: it was moved or deleted. Put it back to go on playing and exporting it.</source>
+        <translation>%1 não está mais lá: foi movido ou excluído. Coloque-o de volta para continuar reproduzindo e exportando.</translation>
     </message>
 </context>
 <context>
@@ -1899,7 +2029,33 @@ Gerencie os modelos baixados no painel Configurações</translation>
     <name>TranscriptionController</name>
     <message>
         <source>Model needs to be downloaded. Size: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O modelo precisa ser baixado. Tamanho: %1</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Erro: %1</translation>
+    </message>
+    <message>
+        <source>Downloading transcription model...
+This only happens the first time a model is used.</source>
+        <translation>Baixando o modelo de transcrição...
+Isso só acontece na primeira vez que um modelo é usado.</translation>
+    </message>
+    <message>
+        <source>Select an audio track to transcribe.</source>
+        <translation>Selecione uma faixa de áudio para transcrever.</translation>
+    </message>
+    <message>
+        <source>No audio available for transcription.</source>
+        <translation>Nenhum áudio disponível para transcrição.</translation>
+    </message>
+    <message>
+        <source>No speech was recognised</source>
+        <translation>Nenhuma fala foi reconhecida</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>Falha no download: %1</translation>
     </message>
 </context>
 <context>
@@ -2028,6 +2184,14 @@ Gerencie os modelos baixados no painel Configurações</translation>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Verificando atualizações…</translation>
+    </message>
+    <message>
+        <source>The check for updates got no answer. Try again later.</source>
+        <translation>A verificação de atualizações não obteve resposta. Tente novamente mais tarde.</translation>
     </message>
 </context>
 </TS>

@@ -259,10 +259,6 @@
         <translation>Ваши правки в %1 ещё не сохранены.</translation>
     </message>
     <message>
-        <source>Close without saving</source>
-        <translation>Закрыть без сохранения</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
@@ -291,8 +287,56 @@
         <translation>Восстановить запись…</translation>
     </message>
     <message>
-        <source>Close media</source>
-        <translation>Закрыть файл</translation>
+        <source>Could not open %1: %2</source>
+        <translation>Не удалось открыть %1: %2</translation>
+    </message>
+    <message>
+        <source>The file could not be opened</source>
+        <translation>Не удалось открыть файл</translation>
+    </message>
+    <message>
+        <source>The media file is gone</source>
+        <translation>Медиафайл пропал</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Проверка обновлений…</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>Проверить обновления сейчас</translation>
+    </message>
+    <message>
+        <source>Don&apos;t save</source>
+        <translation>Не сохранять</translation>
+    </message>
+    <message>
+        <source>Welcome to Vellaro</source>
+        <translation>Добро пожаловать в Vellaro</translation>
+    </message>
+    <message>
+        <source>Two choices before you start. You can change both later in the settings.</source>
+        <translation>Два решения перед началом работы. Оба можно позже изменить в настройках.</translation>
+    </message>
+    <message>
+        <source>Check for updates when the program starts</source>
+        <translation>Проверять обновления при запуске программы</translation>
+    </message>
+    <message>
+        <source>Send anonymous usage statistics</source>
+        <translation>Отправлять анонимную статистику использования</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Продолжить</translation>
     </message>
 </context>
 <context>
@@ -492,6 +536,29 @@
     </message>
 </context>
 <context>
+    <name>ExportConfigurationModel</name>
+    <message>
+        <source>Choose an export file path.</source>
+        <translation>Выберите путь к файлу экспорта.</translation>
+    </message>
+    <message>
+        <source>Output path must have a file extension (e.g., .mp4, .mkv)</source>
+        <translation>У выходного пути должно быть расширение файла (например, .mp4, .mkv)</translation>
+    </message>
+    <message>
+        <source>The output file is one of the source files. Choose another export file path.</source>
+        <translation>Выходной файл — один из исходных файлов. Выберите другой путь к файлу экспорта.</translation>
+    </message>
+    <message>
+        <source>Mark at least one keep segment.</source>
+        <translation>Отметьте хотя бы одну оставляемую часть.</translation>
+    </message>
+    <message>
+        <source>Segment mode requires &apos;#&apos; in the file path. It will be replaced with the segment number (e.g., output_#.mp4 → output_1.mp4, output_2.mp4).</source>
+        <translation>Для режима с отдельными файлами по частям в пути к файлу нужен символ «#». Он заменяется номером части (например, output_#.mp4 → output_1.mp4, output_2.mp4).</translation>
+    </message>
+</context>
+<context>
     <name>ExportDialog</name>
     <message>
         <source>Export</source>
@@ -598,14 +665,6 @@
         <translation>Видео</translation>
     </message>
     <message>
-        <source>Cuts at the exact frame and re-encodes only the few frames around each cut.</source>
-        <translation>Режет точно по кадру и перекодирует лишь несколько кадров вокруг каждого разреза.</translation>
-    </message>
-    <message>
-        <source>Fastest, without any re-encoding; each cut moves to the nearest keyframe.</source>
-        <translation>Быстрее всего, без перекодирования; каждый разрез смещается к ближайшему ключевому кадру.</translation>
-    </message>
-    <message>
         <source>Re-encodes the whole video.</source>
         <translation>Перекодирует всё видео.</translation>
     </message>
@@ -704,6 +763,54 @@
     <message>
         <source>Close</source>
         <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>The %1 joined files are exported as one file with the chosen tracks, so “One file per kept part”, the mix and embedded subtitles are not available for a join.</source>
+        <translation>Объединённые файлы (%1) экспортируются одним файлом с выбранными дорожками, поэтому «Отдельный файл для каждой оставленной части», микс и встроенные субтитры для объединения недоступны.</translation>
+    </message>
+    <message>
+        <source>Cuts at the exact frame and re-encodes only the few frames around each cut, with the source&apos;s codec.</source>
+        <translation>Режет точно по кадру и перекодирует только несколько кадров вокруг каждого реза, кодеком источника.</translation>
+    </message>
+    <message>
+        <source>Fastest, without any re-encoding. Every kept frame stays: a cut removes only the whole groups of pictures inside it, so a cut shorter than a group of pictures stays in.</source>
+        <translation>Быстрее всего, совсем без перекодирования. Каждый оставленный кадр остаётся: вырезка удаляет только целые группы кадров внутри себя, поэтому вырезка короче группы кадров остаётся.</translation>
+    </message>
+    <message>
+        <source>This mode keeps the source&apos;s codec. Choose “Re-encode” to write another one.</source>
+        <translation>Этот режим сохраняет кодек источника. Чтобы записать другой, выберите «Перекодировать».</translation>
+    </message>
+    <message>
+        <source>Replace the existing file?</source>
+        <translation>Заменить существующий файл?</translation>
+    </message>
+    <message>
+        <source>Replace existing files?</source>
+        <translation>Заменить существующие файлы?</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it with the export?</source>
+        <translation>%1 уже существует. Заменить его экспортом?</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>и ещё %1</translation>
+    </message>
+    <message>
+        <source>These %1 files already exist:</source>
+        <translation>Эти файлы уже существуют (%1):</translation>
+    </message>
+    <message>
+        <source>Replace them with the export?</source>
+        <translation>Заменить их экспортом?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
     </message>
 </context>
 <context>
@@ -960,47 +1067,70 @@ Manage downloaded models through the Settings Panel</source>
     <name>JoinFiles</name>
     <message>
         <source>Cannot join %1: it is a still image, and only video and audio recordings can be joined</source>
-        <translation type="unfinished"></translation>
+        <translation>Нельзя присоединить %1: это неподвижное изображение, а объединять можно только видео- и аудиозаписи</translation>
     </message>
     <message>
         <source>Cannot join %1: it holds no video or audio that runs for a time</source>
-        <translation type="unfinished"></translation>
+        <translation>Нельзя присоединить %1: в нём нет видео или звука, имеющих длительность</translation>
     </message>
     <message>
         <source>Cannot join %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Нельзя присоединить %1</translation>
     </message>
     <message>
         <source>Cannot join %1: video codec %2 differs from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Нельзя присоединить %1: видеокодек %2 отличается от %3</translation>
     </message>
     <message>
         <source>Cannot join %1: resolution %2 differs from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Нельзя присоединить %1: разрешение %2 отличается от %3</translation>
     </message>
     <message>
         <source>Cannot join %1: pixel format %2 differs from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Нельзя присоединить %1: формат пикселей %2 отличается от %3</translation>
     </message>
     <message>
         <source>Cannot join %1: video codec configuration differs from the first file&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>Нельзя присоединить %1: настройки видеокодека отличаются от настроек первого файла</translation>
     </message>
     <message>
         <source>Cannot join %1: time base %2 cannot hold its frame rate %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Нельзя присоединить %1: временная база %2 не может выразить его частоту кадров %3</translation>
     </message>
     <message>
         <source>Cannot join %1: audio track %2 codec %3 differs from %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Нельзя присоединить %1: кодек %3 звуковой дорожки %2 отличается от %4</translation>
     </message>
     <message>
         <source>Cannot join %1: audio track %2 sample rate %3 Hz differs from %4 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Нельзя присоединить %1: частота дискретизации звуковой дорожки %2 (%3 Гц) отличается от %4 Гц</translation>
     </message>
     <message>
         <source>Cannot join %1: audio track %2 channel count %3 differs from %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Нельзя присоединить %1: число каналов звуковой дорожки %2 (%3) отличается от %4</translation>
+    </message>
+</context>
+<context>
+    <name>MediaSessionController</name>
+    <message>
+        <source>Unable to locate media file</source>
+        <translation>Не удаётся найти медиафайл</translation>
+    </message>
+    <message>
+        <source>Failed to open media</source>
+        <translation>Не удалось открыть медиафайл</translation>
+    </message>
+    <message>
+        <source>%1 is empty: it holds no video or audio.</source>
+        <translation>%1 пуст: в нём нет ни видео, ни звука.</translation>
+    </message>
+    <message>
+        <source>%1 is not a video or audio file, or it is damaged.</source>
+        <translation>%1 — не видео- и не аудиофайл, или он повреждён.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there: it was moved or deleted. Put it back to go on playing and exporting it.</source>
+        <translation>%1 больше нет на месте: файл перемещён или удалён. Верните его, чтобы продолжить воспроизведение и экспорт.</translation>
     </message>
 </context>
 <context>
@@ -1899,7 +2029,33 @@ Manage downloaded models through the Settings Panel</source>
     <name>TranscriptionController</name>
     <message>
         <source>Model needs to be downloaded. Size: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель нужно скачать. Размер: %1</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Ошибка: %1</translation>
+    </message>
+    <message>
+        <source>Downloading transcription model...
+This only happens the first time a model is used.</source>
+        <translation>Скачивание модели транскрипции...
+Это происходит только при первом использовании модели.</translation>
+    </message>
+    <message>
+        <source>Select an audio track to transcribe.</source>
+        <translation>Выберите звуковую дорожку для транскрипции.</translation>
+    </message>
+    <message>
+        <source>No audio available for transcription.</source>
+        <translation>Нет звука для транскрипции.</translation>
+    </message>
+    <message>
+        <source>No speech was recognised</source>
+        <translation>Речь не распознана</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>Не удалось скачать: %1</translation>
     </message>
 </context>
 <context>
@@ -2028,6 +2184,14 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Проверка обновлений…</translation>
+    </message>
+    <message>
+        <source>The check for updates got no answer. Try again later.</source>
+        <translation>Проверка обновлений не получила ответа. Попробуйте позже.</translation>
     </message>
 </context>
 </TS>

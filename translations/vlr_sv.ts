@@ -259,10 +259,6 @@
         <translation>Dina ändringar i %1 har inte sparats än.</translation>
     </message>
     <message>
-        <source>Close without saving</source>
-        <translation>Stäng utan att spara</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
     </message>
@@ -291,8 +287,56 @@
         <translation>Reparera en inspelning…</translation>
     </message>
     <message>
-        <source>Close media</source>
-        <translation>Stäng mediet</translation>
+        <source>Could not open %1: %2</source>
+        <translation>Kunde inte öppna %1: %2</translation>
+    </message>
+    <message>
+        <source>The file could not be opened</source>
+        <translation>Filen kunde inte öppnas</translation>
+    </message>
+    <message>
+        <source>The media file is gone</source>
+        <translation>Mediefilen är borta</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hjälp</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Söker efter uppdateringar…</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>Sök efter uppdateringar nu</translation>
+    </message>
+    <message>
+        <source>Don&apos;t save</source>
+        <translation>Spara inte</translation>
+    </message>
+    <message>
+        <source>Welcome to Vellaro</source>
+        <translation>Välkommen till Vellaro</translation>
+    </message>
+    <message>
+        <source>Two choices before you start. You can change both later in the settings.</source>
+        <translation>Två val innan du börjar. Du kan ändra båda senare i inställningarna.</translation>
+    </message>
+    <message>
+        <source>Check for updates when the program starts</source>
+        <translation>Sök efter uppdateringar när programmet startar</translation>
+    </message>
+    <message>
+        <source>Send anonymous usage statistics</source>
+        <translation>Skicka anonym användningsstatistik</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Fortsätt</translation>
     </message>
 </context>
 <context>
@@ -492,6 +536,29 @@
     </message>
 </context>
 <context>
+    <name>ExportConfigurationModel</name>
+    <message>
+        <source>Choose an export file path.</source>
+        <translation>Välj en sökväg för exportfilen.</translation>
+    </message>
+    <message>
+        <source>Output path must have a file extension (e.g., .mp4, .mkv)</source>
+        <translation>Utdatasökvägen måste ha ett filnamnstillägg (t.ex. .mp4, .mkv)</translation>
+    </message>
+    <message>
+        <source>The output file is one of the source files. Choose another export file path.</source>
+        <translation>Utdatafilen är en av källfilerna. Välj en annan sökväg för exportfilen.</translation>
+    </message>
+    <message>
+        <source>Mark at least one keep segment.</source>
+        <translation>Markera minst en del att behålla.</translation>
+    </message>
+    <message>
+        <source>Segment mode requires &apos;#&apos; in the file path. It will be replaced with the segment number (e.g., output_#.mp4 → output_1.mp4, output_2.mp4).</source>
+        <translation>Läget med en fil per del kräver ”#” i filsökvägen. Det ersätts med delens nummer (t.ex. output_#.mp4 → output_1.mp4, output_2.mp4).</translation>
+    </message>
+</context>
+<context>
     <name>ExportDialog</name>
     <message>
         <source>Export</source>
@@ -598,14 +665,6 @@
         <translation>Video</translation>
     </message>
     <message>
-        <source>Cuts at the exact frame and re-encodes only the few frames around each cut.</source>
-        <translation>Klipper på exakt bildruta och kodar bara om de få bildrutorna runt varje klipp.</translation>
-    </message>
-    <message>
-        <source>Fastest, without any re-encoding; each cut moves to the nearest keyframe.</source>
-        <translation>Snabbast, helt utan omkodning; varje klipp flyttas till närmaste nyckelbildruta.</translation>
-    </message>
-    <message>
         <source>Re-encodes the whole video.</source>
         <translation>Kodar om hela videon.</translation>
     </message>
@@ -704,6 +763,54 @@
     <message>
         <source>Close</source>
         <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>The %1 joined files are exported as one file with the chosen tracks, so “One file per kept part”, the mix and embedded subtitles are not available for a join.</source>
+        <translation>De %1 sammanfogade filerna exporteras som en fil med de valda spåren, så ”En fil per behållen del”, mixen och inbäddade undertexter är inte tillgängliga för en sammanfogning.</translation>
+    </message>
+    <message>
+        <source>Cuts at the exact frame and re-encodes only the few frames around each cut, with the source&apos;s codec.</source>
+        <translation>Klipper på exakt bildruta och kodar bara om de få bildrutorna kring varje klipp, med källans kodek.</translation>
+    </message>
+    <message>
+        <source>Fastest, without any re-encoding. Every kept frame stays: a cut removes only the whole groups of pictures inside it, so a cut shorter than a group of pictures stays in.</source>
+        <translation>Snabbast, helt utan omkodning. Varje behållen bildruta finns kvar: ett klipp tar bara bort de hela bildgrupperna inuti det, så ett klipp som är kortare än en bildgrupp blir kvar.</translation>
+    </message>
+    <message>
+        <source>This mode keeps the source&apos;s codec. Choose “Re-encode” to write another one.</source>
+        <translation>Det här läget behåller källans kodek. Välj ”Koda om” för att skriva en annan.</translation>
+    </message>
+    <message>
+        <source>Replace the existing file?</source>
+        <translation>Ersätta den befintliga filen?</translation>
+    </message>
+    <message>
+        <source>Replace existing files?</source>
+        <translation>Ersätta befintliga filer?</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it with the export?</source>
+        <translation>%1 finns redan. Ersätta den med exporten?</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>och %1 till</translation>
+    </message>
+    <message>
+        <source>These %1 files already exist:</source>
+        <translation>Dessa %1 filer finns redan:</translation>
+    </message>
+    <message>
+        <source>Replace them with the export?</source>
+        <translation>Ersätta dem med exporten?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nej</translation>
     </message>
 </context>
 <context>
@@ -960,47 +1067,70 @@ Hantera nedladdade modeller i panelen Inställningar</translation>
     <name>JoinFiles</name>
     <message>
         <source>Cannot join %1: it is a still image, and only video and audio recordings can be joined</source>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att sammanfoga %1: det är en stillbild, och bara video- och ljudinspelningar kan sammanfogas</translation>
     </message>
     <message>
         <source>Cannot join %1: it holds no video or audio that runs for a time</source>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att sammanfoga %1: den innehåller ingen video eller ljud med någon längd</translation>
     </message>
     <message>
         <source>Cannot join %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att sammanfoga %1</translation>
     </message>
     <message>
         <source>Cannot join %1: video codec %2 differs from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att sammanfoga %1: videokodeken %2 skiljer sig från %3</translation>
     </message>
     <message>
         <source>Cannot join %1: resolution %2 differs from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att sammanfoga %1: upplösningen %2 skiljer sig från %3</translation>
     </message>
     <message>
         <source>Cannot join %1: pixel format %2 differs from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att sammanfoga %1: pixelformatet %2 skiljer sig från %3</translation>
     </message>
     <message>
         <source>Cannot join %1: video codec configuration differs from the first file&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att sammanfoga %1: videokodekens konfiguration skiljer sig från den första filens</translation>
     </message>
     <message>
         <source>Cannot join %1: time base %2 cannot hold its frame rate %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att sammanfoga %1: tidsbasen %2 kan inte uttrycka dess bildfrekvens %3</translation>
     </message>
     <message>
         <source>Cannot join %1: audio track %2 codec %3 differs from %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att sammanfoga %1: kodeken %3 för ljudspår %2 skiljer sig från %4</translation>
     </message>
     <message>
         <source>Cannot join %1: audio track %2 sample rate %3 Hz differs from %4 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att sammanfoga %1: samplingsfrekvensen för ljudspår %2 (%3 Hz) skiljer sig från %4 Hz</translation>
     </message>
     <message>
         <source>Cannot join %1: audio track %2 channel count %3 differs from %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att sammanfoga %1: antalet kanaler för ljudspår %2 (%3) skiljer sig från %4</translation>
+    </message>
+</context>
+<context>
+    <name>MediaSessionController</name>
+    <message>
+        <source>Unable to locate media file</source>
+        <translation>Mediefilen hittades inte</translation>
+    </message>
+    <message>
+        <source>Failed to open media</source>
+        <translation>Mediet kunde inte öppnas</translation>
+    </message>
+    <message>
+        <source>%1 is empty: it holds no video or audio.</source>
+        <translation>%1 är tom: den innehåller varken video eller ljud.</translation>
+    </message>
+    <message>
+        <source>%1 is not a video or audio file, or it is damaged.</source>
+        <translation>%1 är inte en video- eller ljudfil, eller så är den skadad.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there: it was moved or deleted. Put it back to go on playing and exporting it.</source>
+        <translation>%1 finns inte längre där: den har flyttats eller tagits bort. Lägg tillbaka den för att fortsätta spela upp och exportera den.</translation>
     </message>
 </context>
 <context>
@@ -1899,7 +2029,33 @@ Hantera nedladdade modeller i panelen Inställningar</translation>
     <name>TranscriptionController</name>
     <message>
         <source>Model needs to be downloaded. Size: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellen måste laddas ned. Storlek: %1</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Fel: %1</translation>
+    </message>
+    <message>
+        <source>Downloading transcription model...
+This only happens the first time a model is used.</source>
+        <translation>Laddar ned transkriptionsmodell...
+Det här sker bara första gången en modell används.</translation>
+    </message>
+    <message>
+        <source>Select an audio track to transcribe.</source>
+        <translation>Välj ett ljudspår att transkribera.</translation>
+    </message>
+    <message>
+        <source>No audio available for transcription.</source>
+        <translation>Det finns inget ljud att transkribera.</translation>
+    </message>
+    <message>
+        <source>No speech was recognised</source>
+        <translation>Inget tal kändes igen</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>Nedladdningen misslyckades: %1</translation>
     </message>
 </context>
 <context>
@@ -2028,6 +2184,14 @@ Hantera nedladdade modeller i panelen Inställningar</translation>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Söker efter uppdateringar…</translation>
+    </message>
+    <message>
+        <source>The check for updates got no answer. Try again later.</source>
+        <translation>Sökningen efter uppdateringar fick inget svar. Försök igen senare.</translation>
     </message>
 </context>
 </TS>

@@ -259,10 +259,6 @@
         <translation>การแก้ไข %1 ของคุณยังไม่ได้บันทึก</translation>
     </message>
     <message>
-        <source>Close without saving</source>
-        <translation>ปิดโดยไม่บันทึก</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>ยกเลิก</translation>
     </message>
@@ -291,8 +287,56 @@
         <translation>ซ่อมแซมการบันทึก…</translation>
     </message>
     <message>
-        <source>Close media</source>
-        <translation>ปิดสื่อ</translation>
+        <source>Could not open %1: %2</source>
+        <translation>ไม่สามารถเปิด %1 ได้: %2</translation>
+    </message>
+    <message>
+        <source>The file could not be opened</source>
+        <translation>ไม่สามารถเปิดไฟล์ได้</translation>
+    </message>
+    <message>
+        <source>The media file is gone</source>
+        <translation>ไฟล์สื่อหายไป</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>ปิด</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>วิธีใช้</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>กำลังตรวจหาอัปเดต…</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>ตรวจหาอัปเดตเดี๋ยวนี้</translation>
+    </message>
+    <message>
+        <source>Don&apos;t save</source>
+        <translation>ไม่บันทึก</translation>
+    </message>
+    <message>
+        <source>Welcome to Vellaro</source>
+        <translation>ยินดีต้อนรับสู่ Vellaro</translation>
+    </message>
+    <message>
+        <source>Two choices before you start. You can change both later in the settings.</source>
+        <translation>มีสองตัวเลือกก่อนเริ่มใช้งาน คุณเปลี่ยนทั้งสองอย่างได้ภายหลังในการตั้งค่า</translation>
+    </message>
+    <message>
+        <source>Check for updates when the program starts</source>
+        <translation>ตรวจหาอัปเดตเมื่อโปรแกรมเริ่มทำงาน</translation>
+    </message>
+    <message>
+        <source>Send anonymous usage statistics</source>
+        <translation>ส่งสถิติการใช้งานแบบไม่ระบุตัวตน</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>ดำเนินการต่อ</translation>
     </message>
 </context>
 <context>
@@ -492,6 +536,29 @@
     </message>
 </context>
 <context>
+    <name>ExportConfigurationModel</name>
+    <message>
+        <source>Choose an export file path.</source>
+        <translation>เลือกเส้นทางของไฟล์ที่จะส่งออก</translation>
+    </message>
+    <message>
+        <source>Output path must have a file extension (e.g., .mp4, .mkv)</source>
+        <translation>เส้นทางเอาต์พุตต้องมีนามสกุลไฟล์ (เช่น .mp4, .mkv)</translation>
+    </message>
+    <message>
+        <source>The output file is one of the source files. Choose another export file path.</source>
+        <translation>ไฟล์เอาต์พุตเป็นหนึ่งในไฟล์ต้นฉบับ เลือกเส้นทางอื่นสำหรับไฟล์ที่จะส่งออก</translation>
+    </message>
+    <message>
+        <source>Mark at least one keep segment.</source>
+        <translation>ทำเครื่องหมายส่วนที่จะเก็บไว้อย่างน้อยหนึ่งส่วน</translation>
+    </message>
+    <message>
+        <source>Segment mode requires &apos;#&apos; in the file path. It will be replaced with the segment number (e.g., output_#.mp4 → output_1.mp4, output_2.mp4).</source>
+        <translation>โหมดหนึ่งไฟล์ต่อส่วนต้องมี “#” ในเส้นทางไฟล์ ซึ่งจะถูกแทนที่ด้วยหมายเลขส่วน (เช่น output_#.mp4 → output_1.mp4, output_2.mp4)</translation>
+    </message>
+</context>
+<context>
     <name>ExportDialog</name>
     <message>
         <source>Export</source>
@@ -598,14 +665,6 @@
         <translation>วิดีโอ</translation>
     </message>
     <message>
-        <source>Cuts at the exact frame and re-encodes only the few frames around each cut.</source>
-        <translation>ตัดตรงเฟรมที่แม่นยำ และเข้ารหัสใหม่เฉพาะไม่กี่เฟรมรอบจุดตัดแต่ละจุด</translation>
-    </message>
-    <message>
-        <source>Fastest, without any re-encoding; each cut moves to the nearest keyframe.</source>
-        <translation>เร็วที่สุด ไม่มีการเข้ารหัสใหม่เลย แต่ละจุดตัดจะย้ายไปยังคีย์เฟรมที่ใกล้ที่สุด</translation>
-    </message>
-    <message>
         <source>Re-encodes the whole video.</source>
         <translation>เข้ารหัสวิดีโอใหม่ทั้งหมด</translation>
     </message>
@@ -704,6 +763,54 @@
     <message>
         <source>Close</source>
         <translation>ปิด</translation>
+    </message>
+    <message>
+        <source>The %1 joined files are exported as one file with the chosen tracks, so “One file per kept part”, the mix and embedded subtitles are not available for a join.</source>
+        <translation>ไฟล์ที่รวมกัน %1 ไฟล์จะถูกส่งออกเป็นไฟล์เดียวพร้อมแทร็กที่เลือก ดังนั้น “หนึ่งไฟล์ต่อส่วนที่เก็บไว้” เสียงผสม และคำบรรยายแบบฝังจึงใช้กับการรวมไฟล์ไม่ได้</translation>
+    </message>
+    <message>
+        <source>Cuts at the exact frame and re-encodes only the few frames around each cut, with the source&apos;s codec.</source>
+        <translation>ตัดตรงเฟรมพอดีและเข้ารหัสใหม่เฉพาะไม่กี่เฟรมรอบแต่ละจุดตัด ด้วยตัวแปลงสัญญาณของต้นฉบับ</translation>
+    </message>
+    <message>
+        <source>Fastest, without any re-encoding. Every kept frame stays: a cut removes only the whole groups of pictures inside it, so a cut shorter than a group of pictures stays in.</source>
+        <translation>เร็วที่สุด ไม่มีการเข้ารหัสใหม่เลย ทุกเฟรมที่เก็บไว้ยังคงอยู่: การตัดจะลบเฉพาะกลุ่มภาพทั้งกลุ่มที่อยู่ภายใน ดังนั้นการตัดที่สั้นกว่ากลุ่มภาพจะยังคงอยู่</translation>
+    </message>
+    <message>
+        <source>This mode keeps the source&apos;s codec. Choose “Re-encode” to write another one.</source>
+        <translation>โหมดนี้คงตัวแปลงสัญญาณของต้นฉบับไว้ เลือก “เข้ารหัสใหม่” เพื่อเขียนด้วยตัวอื่น</translation>
+    </message>
+    <message>
+        <source>Replace the existing file?</source>
+        <translation>แทนที่ไฟล์ที่มีอยู่หรือไม่</translation>
+    </message>
+    <message>
+        <source>Replace existing files?</source>
+        <translation>แทนที่ไฟล์ที่มีอยู่หรือไม่</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it with the export?</source>
+        <translation>%1 มีอยู่แล้ว แทนที่ด้วยไฟล์ที่ส่งออกหรือไม่</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>และอีก %1 ไฟล์</translation>
+    </message>
+    <message>
+        <source>These %1 files already exist:</source>
+        <translation>ไฟล์ %1 ไฟล์เหล่านี้มีอยู่แล้ว:</translation>
+    </message>
+    <message>
+        <source>Replace them with the export?</source>
+        <translation>แทนที่ด้วยไฟล์ที่ส่งออกหรือไม่</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>ใช่</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>ไม่</translation>
     </message>
 </context>
 <context>
@@ -960,47 +1067,70 @@ Manage downloaded models through the Settings Panel</source>
     <name>JoinFiles</name>
     <message>
         <source>Cannot join %1: it is a still image, and only video and audio recordings can be joined</source>
-        <translation type="unfinished"></translation>
+        <translation>รวม %1 ไม่ได้: เป็นภาพนิ่ง และรวมได้เฉพาะการบันทึกวิดีโอและเสียงเท่านั้น</translation>
     </message>
     <message>
         <source>Cannot join %1: it holds no video or audio that runs for a time</source>
-        <translation type="unfinished"></translation>
+        <translation>รวม %1 ไม่ได้: ไม่มีวิดีโอหรือเสียงที่มีความยาว</translation>
     </message>
     <message>
         <source>Cannot join %1</source>
-        <translation type="unfinished"></translation>
+        <translation>รวม %1 ไม่ได้</translation>
     </message>
     <message>
         <source>Cannot join %1: video codec %2 differs from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>รวม %1 ไม่ได้: ตัวแปลงสัญญาณวิดีโอ %2 ต่างจาก %3</translation>
     </message>
     <message>
         <source>Cannot join %1: resolution %2 differs from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>รวม %1 ไม่ได้: ความละเอียด %2 ต่างจาก %3</translation>
     </message>
     <message>
         <source>Cannot join %1: pixel format %2 differs from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>รวม %1 ไม่ได้: รูปแบบพิกเซล %2 ต่างจาก %3</translation>
     </message>
     <message>
         <source>Cannot join %1: video codec configuration differs from the first file&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>รวม %1 ไม่ได้: การกำหนดค่าตัวแปลงสัญญาณวิดีโอต่างจากของไฟล์แรก</translation>
     </message>
     <message>
         <source>Cannot join %1: time base %2 cannot hold its frame rate %3</source>
-        <translation type="unfinished"></translation>
+        <translation>รวม %1 ไม่ได้: ฐานเวลา %2 แสดงอัตราเฟรม %3 ของไฟล์ไม่ได้</translation>
     </message>
     <message>
         <source>Cannot join %1: audio track %2 codec %3 differs from %4</source>
-        <translation type="unfinished"></translation>
+        <translation>รวม %1 ไม่ได้: ตัวแปลงสัญญาณ %3 ของแทร็กเสียง %2 ต่างจาก %4</translation>
     </message>
     <message>
         <source>Cannot join %1: audio track %2 sample rate %3 Hz differs from %4 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>รวม %1 ไม่ได้: อัตราสุ่มตัวอย่างของแทร็กเสียง %2 (%3 Hz) ต่างจาก %4 Hz</translation>
     </message>
     <message>
         <source>Cannot join %1: audio track %2 channel count %3 differs from %4</source>
-        <translation type="unfinished"></translation>
+        <translation>รวม %1 ไม่ได้: จำนวนช่องเสียงของแทร็กเสียง %2 (%3) ต่างจาก %4</translation>
+    </message>
+</context>
+<context>
+    <name>MediaSessionController</name>
+    <message>
+        <source>Unable to locate media file</source>
+        <translation>หาไฟล์สื่อไม่พบ</translation>
+    </message>
+    <message>
+        <source>Failed to open media</source>
+        <translation>เปิดสื่อไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>%1 is empty: it holds no video or audio.</source>
+        <translation>%1 ว่างเปล่า: ไม่มีทั้งวิดีโอและเสียง</translation>
+    </message>
+    <message>
+        <source>%1 is not a video or audio file, or it is damaged.</source>
+        <translation>%1 ไม่ใช่ไฟล์วิดีโอหรือเสียง หรือไฟล์เสียหาย</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there: it was moved or deleted. Put it back to go on playing and exporting it.</source>
+        <translation>%1 ไม่อยู่ที่เดิมแล้ว: ถูกย้ายหรือลบไป นำกลับมาไว้ที่เดิมเพื่อเล่นและส่งออกต่อ</translation>
     </message>
 </context>
 <context>
@@ -1899,7 +2029,33 @@ Manage downloaded models through the Settings Panel</source>
     <name>TranscriptionController</name>
     <message>
         <source>Model needs to be downloaded. Size: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องดาวน์โหลดโมเดล ขนาด: %1</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>ข้อผิดพลาด: %1</translation>
+    </message>
+    <message>
+        <source>Downloading transcription model...
+This only happens the first time a model is used.</source>
+        <translation>กำลังดาวน์โหลดโมเดลถอดเสียง...
+จะเกิดขึ้นเฉพาะครั้งแรกที่ใช้โมเดลเท่านั้น</translation>
+    </message>
+    <message>
+        <source>Select an audio track to transcribe.</source>
+        <translation>เลือกแทร็กเสียงที่จะถอดเสียง</translation>
+    </message>
+    <message>
+        <source>No audio available for transcription.</source>
+        <translation>ไม่มีเสียงให้ถอดเสียง</translation>
+    </message>
+    <message>
+        <source>No speech was recognised</source>
+        <translation>ไม่พบเสียงพูดที่จดจำได้</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>ดาวน์โหลดไม่สำเร็จ: %1</translation>
     </message>
 </context>
 <context>
@@ -2028,6 +2184,14 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>กำลังตรวจหาอัปเดต…</translation>
+    </message>
+    <message>
+        <source>The check for updates got no answer. Try again later.</source>
+        <translation>การตรวจหาอัปเดตไม่ได้รับการตอบกลับ โปรดลองอีกครั้งภายหลัง</translation>
     </message>
 </context>
 </TS>

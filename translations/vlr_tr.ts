@@ -259,10 +259,6 @@
         <translation>%1 üzerindeki düzenlemeleriniz henüz kaydedilmedi.</translation>
     </message>
     <message>
-        <source>Close without saving</source>
-        <translation>Kaydetmeden kapat</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>İptal</translation>
     </message>
@@ -291,8 +287,56 @@
         <translation>Bir kaydı onar…</translation>
     </message>
     <message>
-        <source>Close media</source>
-        <translation>Medyayı kapat</translation>
+        <source>Could not open %1: %2</source>
+        <translation>%1 açılamadı: %2</translation>
+    </message>
+    <message>
+        <source>The file could not be opened</source>
+        <translation>Dosya açılamadı</translation>
+    </message>
+    <message>
+        <source>The media file is gone</source>
+        <translation>Medya dosyası yok</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Yardım</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Güncellemeler denetleniyor…</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>Güncellemeleri şimdi denetle</translation>
+    </message>
+    <message>
+        <source>Don&apos;t save</source>
+        <translation>Kaydetme</translation>
+    </message>
+    <message>
+        <source>Welcome to Vellaro</source>
+        <translation>Vellaro’ya hoş geldiniz</translation>
+    </message>
+    <message>
+        <source>Two choices before you start. You can change both later in the settings.</source>
+        <translation>Başlamadan önce iki seçim. İkisini de daha sonra ayarlardan değiştirebilirsiniz.</translation>
+    </message>
+    <message>
+        <source>Check for updates when the program starts</source>
+        <translation>Program başlarken güncellemeleri denetle</translation>
+    </message>
+    <message>
+        <source>Send anonymous usage statistics</source>
+        <translation>Anonim kullanım istatistikleri gönder</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Devam</translation>
     </message>
 </context>
 <context>
@@ -492,6 +536,29 @@
     </message>
 </context>
 <context>
+    <name>ExportConfigurationModel</name>
+    <message>
+        <source>Choose an export file path.</source>
+        <translation>Dışa aktarılacak dosya için bir yol seçin.</translation>
+    </message>
+    <message>
+        <source>Output path must have a file extension (e.g., .mp4, .mkv)</source>
+        <translation>Çıktı yolunun bir dosya uzantısı olmalıdır (ör. .mp4, .mkv)</translation>
+    </message>
+    <message>
+        <source>The output file is one of the source files. Choose another export file path.</source>
+        <translation>Çıktı dosyası kaynak dosyalardan biri. Dışa aktarılacak dosya için başka bir yol seçin.</translation>
+    </message>
+    <message>
+        <source>Mark at least one keep segment.</source>
+        <translation>Korunacak en az bir kısım işaretleyin.</translation>
+    </message>
+    <message>
+        <source>Segment mode requires &apos;#&apos; in the file path. It will be replaced with the segment number (e.g., output_#.mp4 → output_1.mp4, output_2.mp4).</source>
+        <translation>Her kısım için ayrı dosya modu, dosya yolunda “#” gerektirir. Bu işaret kısmın numarasıyla değiştirilir (ör. output_#.mp4 → output_1.mp4, output_2.mp4).</translation>
+    </message>
+</context>
+<context>
     <name>ExportDialog</name>
     <message>
         <source>Export</source>
@@ -598,14 +665,6 @@
         <translation>Video</translation>
     </message>
     <message>
-        <source>Cuts at the exact frame and re-encodes only the few frames around each cut.</source>
-        <translation>Tam karede keser ve yalnızca her kesimin çevresindeki birkaç kareyi yeniden kodlar.</translation>
-    </message>
-    <message>
-        <source>Fastest, without any re-encoding; each cut moves to the nearest keyframe.</source>
-        <translation>En hızlısı, hiç yeniden kodlama yapmaz; her kesim en yakın anahtar kareye kayar.</translation>
-    </message>
-    <message>
         <source>Re-encodes the whole video.</source>
         <translation>Videonun tamamını yeniden kodlar.</translation>
     </message>
@@ -704,6 +763,54 @@
     <message>
         <source>Close</source>
         <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>The %1 joined files are exported as one file with the chosen tracks, so “One file per kept part”, the mix and embedded subtitles are not available for a join.</source>
+        <translation>Birleştirilen %1 dosya, seçilen parçalarla tek dosya olarak dışa aktarılır; bu yüzden birleştirmede “Korunan her kısım için bir dosya”, karışım ve gömülü altyazılar kullanılamaz.</translation>
+    </message>
+    <message>
+        <source>Cuts at the exact frame and re-encodes only the few frames around each cut, with the source&apos;s codec.</source>
+        <translation>Tam karede keser ve yalnızca her kesimin çevresindeki birkaç kareyi kaynağın kodekiyle yeniden kodlar.</translation>
+    </message>
+    <message>
+        <source>Fastest, without any re-encoding. Every kept frame stays: a cut removes only the whole groups of pictures inside it, so a cut shorter than a group of pictures stays in.</source>
+        <translation>En hızlısı, hiç yeniden kodlama yok. Korunan her kare kalır: bir kesim yalnızca içindeki tam resim gruplarını kaldırır, bu yüzden bir resim grubundan kısa bir kesim kalır.</translation>
+    </message>
+    <message>
+        <source>This mode keeps the source&apos;s codec. Choose “Re-encode” to write another one.</source>
+        <translation>Bu mod kaynağın kodekini korur. Başka bir kodekle yazmak için “Yeniden kodla”yı seçin.</translation>
+    </message>
+    <message>
+        <source>Replace the existing file?</source>
+        <translation>Var olan dosya değiştirilsin mi?</translation>
+    </message>
+    <message>
+        <source>Replace existing files?</source>
+        <translation>Var olan dosyalar değiştirilsin mi?</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it with the export?</source>
+        <translation>%1 zaten var. Dışa aktarılan dosyayla değiştirilsin mi?</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>ve %1 tane daha</translation>
+    </message>
+    <message>
+        <source>These %1 files already exist:</source>
+        <translation>Bu %1 dosya zaten var:</translation>
+    </message>
+    <message>
+        <source>Replace them with the export?</source>
+        <translation>Dışa aktarılan dosyalarla değiştirilsinler mi?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Evet</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Hayır</translation>
     </message>
 </context>
 <context>
@@ -960,47 +1067,70 @@ Manage downloaded models through the Settings Panel</source>
     <name>JoinFiles</name>
     <message>
         <source>Cannot join %1: it is a still image, and only video and audio recordings can be joined</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 birleştirilemiyor: bu bir durağan resim ve yalnızca video ve ses kayıtları birleştirilebilir</translation>
     </message>
     <message>
         <source>Cannot join %1: it holds no video or audio that runs for a time</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 birleştirilemiyor: süresi olan bir video ya da ses içermiyor</translation>
     </message>
     <message>
         <source>Cannot join %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 birleştirilemiyor</translation>
     </message>
     <message>
         <source>Cannot join %1: video codec %2 differs from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 birleştirilemiyor: video kodeki %2, %3 ile aynı değil</translation>
     </message>
     <message>
         <source>Cannot join %1: resolution %2 differs from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 birleştirilemiyor: çözünürlük %2, %3 ile aynı değil</translation>
     </message>
     <message>
         <source>Cannot join %1: pixel format %2 differs from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 birleştirilemiyor: piksel biçimi %2, %3 ile aynı değil</translation>
     </message>
     <message>
         <source>Cannot join %1: video codec configuration differs from the first file&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 birleştirilemiyor: video kodeki yapılandırması ilk dosyanınkiyle aynı değil</translation>
     </message>
     <message>
         <source>Cannot join %1: time base %2 cannot hold its frame rate %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 birleştirilemiyor: zaman tabanı %2, kare hızı %3 değerini ifade edemiyor</translation>
     </message>
     <message>
         <source>Cannot join %1: audio track %2 codec %3 differs from %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 birleştirilemiyor: %2 numaralı ses parçasının kodeki %3, %4 ile aynı değil</translation>
     </message>
     <message>
         <source>Cannot join %1: audio track %2 sample rate %3 Hz differs from %4 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 birleştirilemiyor: %2 numaralı ses parçasının örnekleme hızı %3 Hz, %4 Hz ile aynı değil</translation>
     </message>
     <message>
         <source>Cannot join %1: audio track %2 channel count %3 differs from %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 birleştirilemiyor: %2 numaralı ses parçasının kanal sayısı %3, %4 ile aynı değil</translation>
+    </message>
+</context>
+<context>
+    <name>MediaSessionController</name>
+    <message>
+        <source>Unable to locate media file</source>
+        <translation>Medya dosyası bulunamadı</translation>
+    </message>
+    <message>
+        <source>Failed to open media</source>
+        <translation>Medya açılamadı</translation>
+    </message>
+    <message>
+        <source>%1 is empty: it holds no video or audio.</source>
+        <translation>%1 boş: video ya da ses içermiyor.</translation>
+    </message>
+    <message>
+        <source>%1 is not a video or audio file, or it is damaged.</source>
+        <translation>%1 bir video ya da ses dosyası değil veya hasarlı.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there: it was moved or deleted. Put it back to go on playing and exporting it.</source>
+        <translation>%1 artık orada değil: taşındı ya da silindi. Oynatmaya ve dışa aktarmaya devam etmek için geri koyun.</translation>
     </message>
 </context>
 <context>
@@ -1899,7 +2029,33 @@ Manage downloaded models through the Settings Panel</source>
     <name>TranscriptionController</name>
     <message>
         <source>Model needs to be downloaded. Size: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelin indirilmesi gerekiyor. Boyut: %1</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Hata: %1</translation>
+    </message>
+    <message>
+        <source>Downloading transcription model...
+This only happens the first time a model is used.</source>
+        <translation>Yazıya dökme modeli indiriliyor...
+Bu yalnızca bir model ilk kez kullanıldığında olur.</translation>
+    </message>
+    <message>
+        <source>Select an audio track to transcribe.</source>
+        <translation>Yazıya dökülecek bir ses parçası seçin.</translation>
+    </message>
+    <message>
+        <source>No audio available for transcription.</source>
+        <translation>Yazıya dökmek için ses yok.</translation>
+    </message>
+    <message>
+        <source>No speech was recognised</source>
+        <translation>Konuşma tanınmadı</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>İndirme başarısız oldu: %1</translation>
     </message>
 </context>
 <context>
@@ -2028,6 +2184,14 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Güncellemeler denetleniyor…</translation>
+    </message>
+    <message>
+        <source>The check for updates got no answer. Try again later.</source>
+        <translation>Güncelleme denetimi yanıt alamadı. Daha sonra yeniden deneyin.</translation>
     </message>
 </context>
 </TS>

@@ -259,10 +259,6 @@
         <translation>Ваші правки в %1 ще не збережено.</translation>
     </message>
     <message>
-        <source>Close without saving</source>
-        <translation>Закрити без збереження</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Скасувати</translation>
     </message>
@@ -291,8 +287,56 @@
         <translation>Відновити запис…</translation>
     </message>
     <message>
-        <source>Close media</source>
-        <translation>Закрити файл</translation>
+        <source>Could not open %1: %2</source>
+        <translation>Не вдалося відкрити %1: %2</translation>
+    </message>
+    <message>
+        <source>The file could not be opened</source>
+        <translation>Не вдалося відкрити файл</translation>
+    </message>
+    <message>
+        <source>The media file is gone</source>
+        <translation>Медіафайл зник</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Довідка</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Перевірка оновлень…</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>Перевірити оновлення зараз</translation>
+    </message>
+    <message>
+        <source>Don&apos;t save</source>
+        <translation>Не зберігати</translation>
+    </message>
+    <message>
+        <source>Welcome to Vellaro</source>
+        <translation>Ласкаво просимо до Vellaro</translation>
+    </message>
+    <message>
+        <source>Two choices before you start. You can change both later in the settings.</source>
+        <translation>Два рішення перед початком роботи. Обидва можна пізніше змінити в налаштуваннях.</translation>
+    </message>
+    <message>
+        <source>Check for updates when the program starts</source>
+        <translation>Перевіряти оновлення під час запуску програми</translation>
+    </message>
+    <message>
+        <source>Send anonymous usage statistics</source>
+        <translation>Надсилати анонімну статистику використання</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Продовжити</translation>
     </message>
 </context>
 <context>
@@ -492,6 +536,29 @@
     </message>
 </context>
 <context>
+    <name>ExportConfigurationModel</name>
+    <message>
+        <source>Choose an export file path.</source>
+        <translation>Виберіть шлях до файлу експорту.</translation>
+    </message>
+    <message>
+        <source>Output path must have a file extension (e.g., .mp4, .mkv)</source>
+        <translation>Вихідний шлях повинен мати розширення файлу (наприклад, .mp4, .mkv)</translation>
+    </message>
+    <message>
+        <source>The output file is one of the source files. Choose another export file path.</source>
+        <translation>Вихідний файл — один із вихідних файлів джерела. Виберіть інший шлях до файлу експорту.</translation>
+    </message>
+    <message>
+        <source>Mark at least one keep segment.</source>
+        <translation>Позначте принаймні одну частину, яку слід зберегти.</translation>
+    </message>
+    <message>
+        <source>Segment mode requires &apos;#&apos; in the file path. It will be replaced with the segment number (e.g., output_#.mp4 → output_1.mp4, output_2.mp4).</source>
+        <translation>Для режиму з окремими файлами для частин у шляху до файлу потрібен символ «#». Його буде замінено номером частини (наприклад, output_#.mp4 → output_1.mp4, output_2.mp4).</translation>
+    </message>
+</context>
+<context>
     <name>ExportDialog</name>
     <message>
         <source>Export</source>
@@ -598,14 +665,6 @@
         <translation>Відео</translation>
     </message>
     <message>
-        <source>Cuts at the exact frame and re-encodes only the few frames around each cut.</source>
-        <translation>Ріже точно по кадру й перекодовує лише кілька кадрів навколо кожного розрізу.</translation>
-    </message>
-    <message>
-        <source>Fastest, without any re-encoding; each cut moves to the nearest keyframe.</source>
-        <translation>Найшвидше, без перекодування; кожен розріз зміщується до найближчого ключового кадру.</translation>
-    </message>
-    <message>
         <source>Re-encodes the whole video.</source>
         <translation>Перекодовує все відео.</translation>
     </message>
@@ -704,6 +763,54 @@
     <message>
         <source>Close</source>
         <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>The %1 joined files are exported as one file with the chosen tracks, so “One file per kept part”, the mix and embedded subtitles are not available for a join.</source>
+        <translation>Об’єднані файли (%1) експортуються одним файлом з вибраними доріжками, тому «Окремий файл для кожної збереженої частини», мікс і вбудовані субтитри для об’єднання недоступні.</translation>
+    </message>
+    <message>
+        <source>Cuts at the exact frame and re-encodes only the few frames around each cut, with the source&apos;s codec.</source>
+        <translation>Ріже точно по кадру й перекодовує лише кілька кадрів навколо кожного різу, кодеком джерела.</translation>
+    </message>
+    <message>
+        <source>Fastest, without any re-encoding. Every kept frame stays: a cut removes only the whole groups of pictures inside it, so a cut shorter than a group of pictures stays in.</source>
+        <translation>Найшвидше, зовсім без перекодування. Кожен збережений кадр лишається: вирізка видаляє лише цілі групи кадрів усередині себе, тому вирізка, коротша за групу кадрів, лишається.</translation>
+    </message>
+    <message>
+        <source>This mode keeps the source&apos;s codec. Choose “Re-encode” to write another one.</source>
+        <translation>Цей режим зберігає кодек джерела. Щоб записати інший, виберіть «Перекодувати».</translation>
+    </message>
+    <message>
+        <source>Replace the existing file?</source>
+        <translation>Замінити наявний файл?</translation>
+    </message>
+    <message>
+        <source>Replace existing files?</source>
+        <translation>Замінити наявні файли?</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it with the export?</source>
+        <translation>%1 уже існує. Замінити його експортом?</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>і ще %1</translation>
+    </message>
+    <message>
+        <source>These %1 files already exist:</source>
+        <translation>Ці файли вже існують (%1):</translation>
+    </message>
+    <message>
+        <source>Replace them with the export?</source>
+        <translation>Замінити їх експортом?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Так</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ні</translation>
     </message>
 </context>
 <context>
@@ -960,47 +1067,70 @@ Manage downloaded models through the Settings Panel</source>
     <name>JoinFiles</name>
     <message>
         <source>Cannot join %1: it is a still image, and only video and audio recordings can be joined</source>
-        <translation type="unfinished"></translation>
+        <translation>Не можна приєднати %1: це нерухоме зображення, а об’єднувати можна лише відео- та аудіозаписи</translation>
     </message>
     <message>
         <source>Cannot join %1: it holds no video or audio that runs for a time</source>
-        <translation type="unfinished"></translation>
+        <translation>Не можна приєднати %1: у ньому немає відео чи звуку, що мають тривалість</translation>
     </message>
     <message>
         <source>Cannot join %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не можна приєднати %1</translation>
     </message>
     <message>
         <source>Cannot join %1: video codec %2 differs from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Не можна приєднати %1: відеокодек %2 відрізняється від %3</translation>
     </message>
     <message>
         <source>Cannot join %1: resolution %2 differs from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Не можна приєднати %1: роздільна здатність %2 відрізняється від %3</translation>
     </message>
     <message>
         <source>Cannot join %1: pixel format %2 differs from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Не можна приєднати %1: формат пікселів %2 відрізняється від %3</translation>
     </message>
     <message>
         <source>Cannot join %1: video codec configuration differs from the first file&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>Не можна приєднати %1: налаштування відеокодека відрізняються від налаштувань першого файлу</translation>
     </message>
     <message>
         <source>Cannot join %1: time base %2 cannot hold its frame rate %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Не можна приєднати %1: часова база %2 не може виразити його частоту кадрів %3</translation>
     </message>
     <message>
         <source>Cannot join %1: audio track %2 codec %3 differs from %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Не можна приєднати %1: кодек %3 звукової доріжки %2 відрізняється від %4</translation>
     </message>
     <message>
         <source>Cannot join %1: audio track %2 sample rate %3 Hz differs from %4 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Не можна приєднати %1: частота дискретизації звукової доріжки %2 (%3 Гц) відрізняється від %4 Гц</translation>
     </message>
     <message>
         <source>Cannot join %1: audio track %2 channel count %3 differs from %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Не можна приєднати %1: кількість каналів звукової доріжки %2 (%3) відрізняється від %4</translation>
+    </message>
+</context>
+<context>
+    <name>MediaSessionController</name>
+    <message>
+        <source>Unable to locate media file</source>
+        <translation>Не вдається знайти медіафайл</translation>
+    </message>
+    <message>
+        <source>Failed to open media</source>
+        <translation>Не вдалося відкрити медіафайл</translation>
+    </message>
+    <message>
+        <source>%1 is empty: it holds no video or audio.</source>
+        <translation>%1 порожній: у ньому немає ні відео, ні звуку.</translation>
+    </message>
+    <message>
+        <source>%1 is not a video or audio file, or it is damaged.</source>
+        <translation>%1 — не відео- і не аудіофайл, або його пошкоджено.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there: it was moved or deleted. Put it back to go on playing and exporting it.</source>
+        <translation>%1 більше немає на місці: файл переміщено або видалено. Поверніть його, щоб далі відтворювати й експортувати.</translation>
     </message>
 </context>
 <context>
@@ -1587,7 +1717,7 @@ Manage downloaded models through the Settings Panel</source>
     </message>
     <message>
         <source>5.1 Surround</source>
-        <translation>Об'ємний 5.1</translation>
+        <translation>Об&apos;ємний 5.1</translation>
     </message>
 </context>
 <context>
@@ -1899,7 +2029,33 @@ Manage downloaded models through the Settings Panel</source>
     <name>TranscriptionController</name>
     <message>
         <source>Model needs to be downloaded. Size: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель потрібно завантажити. Розмір: %1</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Помилка: %1</translation>
+    </message>
+    <message>
+        <source>Downloading transcription model...
+This only happens the first time a model is used.</source>
+        <translation>Завантаження моделі транскрипції...
+Це відбувається лише під час першого використання моделі.</translation>
+    </message>
+    <message>
+        <source>Select an audio track to transcribe.</source>
+        <translation>Виберіть звукову доріжку для транскрипції.</translation>
+    </message>
+    <message>
+        <source>No audio available for transcription.</source>
+        <translation>Немає звуку для транскрипції.</translation>
+    </message>
+    <message>
+        <source>No speech was recognised</source>
+        <translation>Мовлення не розпізнано</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>Не вдалося завантажити: %1</translation>
     </message>
 </context>
 <context>
@@ -2028,6 +2184,14 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Перевірка оновлень…</translation>
+    </message>
+    <message>
+        <source>The check for updates got no answer. Try again later.</source>
+        <translation>Перевірка оновлень не отримала відповіді. Спробуйте пізніше.</translation>
     </message>
 </context>
 </TS>

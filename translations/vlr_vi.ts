@@ -259,10 +259,6 @@
         <translation>Các chỉnh sửa của bạn trên %1 chưa được lưu.</translation>
     </message>
     <message>
-        <source>Close without saving</source>
-        <translation>Đóng mà không lưu</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Hủy</translation>
     </message>
@@ -291,8 +287,56 @@
         <translation>Sửa một bản ghi…</translation>
     </message>
     <message>
-        <source>Close media</source>
-        <translation>Đóng tệp phương tiện</translation>
+        <source>Could not open %1: %2</source>
+        <translation>Không thể mở %1: %2</translation>
+    </message>
+    <message>
+        <source>The file could not be opened</source>
+        <translation>Không thể mở tệp</translation>
+    </message>
+    <message>
+        <source>The media file is gone</source>
+        <translation>Tệp phương tiện không còn nữa</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Đóng</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Trợ giúp</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Đang kiểm tra bản cập nhật…</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>Kiểm tra bản cập nhật ngay</translation>
+    </message>
+    <message>
+        <source>Don&apos;t save</source>
+        <translation>Không lưu</translation>
+    </message>
+    <message>
+        <source>Welcome to Vellaro</source>
+        <translation>Chào mừng bạn đến với Vellaro</translation>
+    </message>
+    <message>
+        <source>Two choices before you start. You can change both later in the settings.</source>
+        <translation>Hai lựa chọn trước khi bắt đầu. Bạn có thể thay đổi cả hai sau này trong phần cài đặt.</translation>
+    </message>
+    <message>
+        <source>Check for updates when the program starts</source>
+        <translation>Kiểm tra bản cập nhật khi chương trình khởi động</translation>
+    </message>
+    <message>
+        <source>Send anonymous usage statistics</source>
+        <translation>Gửi số liệu thống kê sử dụng ẩn danh</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Tiếp tục</translation>
     </message>
 </context>
 <context>
@@ -492,6 +536,29 @@
     </message>
 </context>
 <context>
+    <name>ExportConfigurationModel</name>
+    <message>
+        <source>Choose an export file path.</source>
+        <translation>Chọn đường dẫn cho tệp xuất.</translation>
+    </message>
+    <message>
+        <source>Output path must have a file extension (e.g., .mp4, .mkv)</source>
+        <translation>Đường dẫn đầu ra phải có phần mở rộng tệp (ví dụ: .mp4, .mkv)</translation>
+    </message>
+    <message>
+        <source>The output file is one of the source files. Choose another export file path.</source>
+        <translation>Tệp đầu ra là một trong các tệp nguồn. Hãy chọn đường dẫn khác cho tệp xuất.</translation>
+    </message>
+    <message>
+        <source>Mark at least one keep segment.</source>
+        <translation>Đánh dấu ít nhất một phần cần giữ.</translation>
+    </message>
+    <message>
+        <source>Segment mode requires &apos;#&apos; in the file path. It will be replaced with the segment number (e.g., output_#.mp4 → output_1.mp4, output_2.mp4).</source>
+        <translation>Chế độ mỗi phần một tệp cần có “#” trong đường dẫn tệp. Ký tự này sẽ được thay bằng số thứ tự của phần (ví dụ: output_#.mp4 → output_1.mp4, output_2.mp4).</translation>
+    </message>
+</context>
+<context>
     <name>ExportDialog</name>
     <message>
         <source>Export</source>
@@ -598,14 +665,6 @@
         <translation>Video</translation>
     </message>
     <message>
-        <source>Cuts at the exact frame and re-encodes only the few frames around each cut.</source>
-        <translation>Cắt đúng tại khung hình và chỉ mã hóa lại vài khung hình quanh mỗi điểm cắt.</translation>
-    </message>
-    <message>
-        <source>Fastest, without any re-encoding; each cut moves to the nearest keyframe.</source>
-        <translation>Nhanh nhất, không mã hóa lại; mỗi điểm cắt dời về khung hình chính gần nhất.</translation>
-    </message>
-    <message>
         <source>Re-encodes the whole video.</source>
         <translation>Mã hóa lại toàn bộ video.</translation>
     </message>
@@ -704,6 +763,54 @@
     <message>
         <source>Close</source>
         <translation>Đóng</translation>
+    </message>
+    <message>
+        <source>The %1 joined files are exported as one file with the chosen tracks, so “One file per kept part”, the mix and embedded subtitles are not available for a join.</source>
+        <translation>%1 tệp ghép nối được xuất thành một tệp với các bản âm thanh đã chọn, nên “Mỗi phần được giữ một tệp”, bản trộn và phụ đề nhúng không dùng được khi ghép nối.</translation>
+    </message>
+    <message>
+        <source>Cuts at the exact frame and re-encodes only the few frames around each cut, with the source&apos;s codec.</source>
+        <translation>Cắt đúng khung hình và chỉ mã hóa lại vài khung hình quanh mỗi vết cắt, bằng codec của nguồn.</translation>
+    </message>
+    <message>
+        <source>Fastest, without any re-encoding. Every kept frame stays: a cut removes only the whole groups of pictures inside it, so a cut shorter than a group of pictures stays in.</source>
+        <translation>Nhanh nhất, hoàn toàn không mã hóa lại. Mọi khung hình được giữ vẫn còn: một vết cắt chỉ bỏ các nhóm ảnh trọn vẹn nằm trong nó, nên vết cắt ngắn hơn một nhóm ảnh vẫn còn lại.</translation>
+    </message>
+    <message>
+        <source>This mode keeps the source&apos;s codec. Choose “Re-encode” to write another one.</source>
+        <translation>Chế độ này giữ codec của nguồn. Chọn “Mã hóa lại” để ghi bằng codec khác.</translation>
+    </message>
+    <message>
+        <source>Replace the existing file?</source>
+        <translation>Thay thế tệp hiện có?</translation>
+    </message>
+    <message>
+        <source>Replace existing files?</source>
+        <translation>Thay thế các tệp hiện có?</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it with the export?</source>
+        <translation>%1 đã tồn tại. Thay thế bằng bản xuất?</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>và %1 tệp khác</translation>
+    </message>
+    <message>
+        <source>These %1 files already exist:</source>
+        <translation>%1 tệp này đã tồn tại:</translation>
+    </message>
+    <message>
+        <source>Replace them with the export?</source>
+        <translation>Thay thế chúng bằng bản xuất?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Có</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Không</translation>
     </message>
 </context>
 <context>
@@ -960,47 +1067,70 @@ Quản lý các mô hình đã tải trong bảng Cài đặt</translation>
     <name>JoinFiles</name>
     <message>
         <source>Cannot join %1: it is a still image, and only video and audio recordings can be joined</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể ghép nối %1: đây là ảnh tĩnh, chỉ có thể ghép nối các bản ghi video và âm thanh</translation>
     </message>
     <message>
         <source>Cannot join %1: it holds no video or audio that runs for a time</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể ghép nối %1: tệp không có video hay âm thanh nào có thời lượng</translation>
     </message>
     <message>
         <source>Cannot join %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể ghép nối %1</translation>
     </message>
     <message>
         <source>Cannot join %1: video codec %2 differs from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể ghép nối %1: codec video %2 khác với %3</translation>
     </message>
     <message>
         <source>Cannot join %1: resolution %2 differs from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể ghép nối %1: độ phân giải %2 khác với %3</translation>
     </message>
     <message>
         <source>Cannot join %1: pixel format %2 differs from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể ghép nối %1: định dạng điểm ảnh %2 khác với %3</translation>
     </message>
     <message>
         <source>Cannot join %1: video codec configuration differs from the first file&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể ghép nối %1: cấu hình codec video khác với cấu hình của tệp đầu tiên</translation>
     </message>
     <message>
         <source>Cannot join %1: time base %2 cannot hold its frame rate %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể ghép nối %1: cơ sở thời gian %2 không biểu diễn được tốc độ khung hình %3</translation>
     </message>
     <message>
         <source>Cannot join %1: audio track %2 codec %3 differs from %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể ghép nối %1: codec %3 của bản âm thanh %2 khác với %4</translation>
     </message>
     <message>
         <source>Cannot join %1: audio track %2 sample rate %3 Hz differs from %4 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể ghép nối %1: tần số lấy mẫu của bản âm thanh %2 (%3 Hz) khác với %4 Hz</translation>
     </message>
     <message>
         <source>Cannot join %1: audio track %2 channel count %3 differs from %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể ghép nối %1: số kênh của bản âm thanh %2 (%3) khác với %4</translation>
+    </message>
+</context>
+<context>
+    <name>MediaSessionController</name>
+    <message>
+        <source>Unable to locate media file</source>
+        <translation>Không tìm thấy tệp phương tiện</translation>
+    </message>
+    <message>
+        <source>Failed to open media</source>
+        <translation>Không mở được phương tiện</translation>
+    </message>
+    <message>
+        <source>%1 is empty: it holds no video or audio.</source>
+        <translation>%1 trống: không có video hay âm thanh nào.</translation>
+    </message>
+    <message>
+        <source>%1 is not a video or audio file, or it is damaged.</source>
+        <translation>%1 không phải là tệp video hay âm thanh, hoặc đã bị hỏng.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there: it was moved or deleted. Put it back to go on playing and exporting it.</source>
+        <translation>%1 không còn ở đó: tệp đã bị di chuyển hoặc xoá. Đặt lại tệp về chỗ cũ để tiếp tục phát và xuất.</translation>
     </message>
 </context>
 <context>
@@ -1899,7 +2029,33 @@ Quản lý các mô hình đã tải trong bảng Cài đặt</translation>
     <name>TranscriptionController</name>
     <message>
         <source>Model needs to be downloaded. Size: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cần tải mô hình xuống. Kích thước: %1</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Lỗi: %1</translation>
+    </message>
+    <message>
+        <source>Downloading transcription model...
+This only happens the first time a model is used.</source>
+        <translation>Đang tải mô hình phiên âm xuống...
+Việc này chỉ xảy ra lần đầu một mô hình được dùng.</translation>
+    </message>
+    <message>
+        <source>Select an audio track to transcribe.</source>
+        <translation>Chọn một bản âm thanh để phiên âm.</translation>
+    </message>
+    <message>
+        <source>No audio available for transcription.</source>
+        <translation>Không có âm thanh để phiên âm.</translation>
+    </message>
+    <message>
+        <source>No speech was recognised</source>
+        <translation>Không nhận dạng được lời nói nào</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>Tải xuống thất bại: %1</translation>
     </message>
 </context>
 <context>
@@ -2028,6 +2184,14 @@ Quản lý các mô hình đã tải trong bảng Cài đặt</translation>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Đang kiểm tra bản cập nhật…</translation>
+    </message>
+    <message>
+        <source>The check for updates got no answer. Try again later.</source>
+        <translation>Việc kiểm tra bản cập nhật không nhận được phản hồi. Hãy thử lại sau.</translation>
     </message>
 </context>
 </TS>

@@ -259,10 +259,6 @@
         <translation>你对 %1 的编辑尚未保存。</translation>
     </message>
     <message>
-        <source>Close without saving</source>
-        <translation>不保存并关闭</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
@@ -291,8 +287,56 @@
         <translation>修复录像…</translation>
     </message>
     <message>
-        <source>Close media</source>
-        <translation>关闭媒体</translation>
+        <source>Could not open %1: %2</source>
+        <translation>无法打开 %1：%2</translation>
+    </message>
+    <message>
+        <source>The file could not be opened</source>
+        <translation>无法打开文件</translation>
+    </message>
+    <message>
+        <source>The media file is gone</source>
+        <translation>媒体文件不见了</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>正在检查更新…</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>立即检查更新</translation>
+    </message>
+    <message>
+        <source>Don&apos;t save</source>
+        <translation>不保存</translation>
+    </message>
+    <message>
+        <source>Welcome to Vellaro</source>
+        <translation>欢迎使用 Vellaro</translation>
+    </message>
+    <message>
+        <source>Two choices before you start. You can change both later in the settings.</source>
+        <translation>开始之前请做两个选择。两者以后都可以在设置中更改。</translation>
+    </message>
+    <message>
+        <source>Check for updates when the program starts</source>
+        <translation>程序启动时检查更新</translation>
+    </message>
+    <message>
+        <source>Send anonymous usage statistics</source>
+        <translation>发送匿名使用统计信息</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>继续</translation>
     </message>
 </context>
 <context>
@@ -492,6 +536,29 @@
     </message>
 </context>
 <context>
+    <name>ExportConfigurationModel</name>
+    <message>
+        <source>Choose an export file path.</source>
+        <translation>请选择导出文件的路径。</translation>
+    </message>
+    <message>
+        <source>Output path must have a file extension (e.g., .mp4, .mkv)</source>
+        <translation>输出路径必须带有文件扩展名（例如 .mp4、.mkv）</translation>
+    </message>
+    <message>
+        <source>The output file is one of the source files. Choose another export file path.</source>
+        <translation>输出文件是源文件之一。请为导出文件选择其他路径。</translation>
+    </message>
+    <message>
+        <source>Mark at least one keep segment.</source>
+        <translation>请至少标记一个要保留的部分。</translation>
+    </message>
+    <message>
+        <source>Segment mode requires &apos;#&apos; in the file path. It will be replaced with the segment number (e.g., output_#.mp4 → output_1.mp4, output_2.mp4).</source>
+        <translation>按部分分别导出时，文件路径中必须包含“#”。它会被替换为部分的编号（例如 output_#.mp4 → output_1.mp4、output_2.mp4）。</translation>
+    </message>
+</context>
+<context>
     <name>ExportDialog</name>
     <message>
         <source>Export</source>
@@ -598,14 +665,6 @@
         <translation>视频</translation>
     </message>
     <message>
-        <source>Cuts at the exact frame and re-encodes only the few frames around each cut.</source>
-        <translation>在精确的帧处剪切，仅重新编码每个剪切点附近的少数几帧。</translation>
-    </message>
-    <message>
-        <source>Fastest, without any re-encoding; each cut moves to the nearest keyframe.</source>
-        <translation>速度最快，完全不重新编码；每个剪切点会移到最近的关键帧。</translation>
-    </message>
-    <message>
         <source>Re-encodes the whole video.</source>
         <translation>重新编码整个视频。</translation>
     </message>
@@ -704,6 +763,54 @@
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+    <message>
+        <source>The %1 joined files are exported as one file with the chosen tracks, so “One file per kept part”, the mix and embedded subtitles are not available for a join.</source>
+        <translation>合并的 %1 个文件将以所选轨道导出为一个文件，因此合并时无法使用“每个保留部分各导出一个文件”、混音和内嵌字幕。</translation>
+    </message>
+    <message>
+        <source>Cuts at the exact frame and re-encodes only the few frames around each cut, with the source&apos;s codec.</source>
+        <translation>在精确的帧处剪切，只用源的编解码器重新编码每个剪切点附近的少数几帧。</translation>
+    </message>
+    <message>
+        <source>Fastest, without any re-encoding. Every kept frame stays: a cut removes only the whole groups of pictures inside it, so a cut shorter than a group of pictures stays in.</source>
+        <translation>最快，完全不重新编码。保留的每一帧都会留下：剪切只移除其内部完整的图像组，因此短于一个图像组的剪切会保留。</translation>
+    </message>
+    <message>
+        <source>This mode keeps the source&apos;s codec. Choose “Re-encode” to write another one.</source>
+        <translation>此模式保留源的编解码器。要写入其他编解码器，请选择“重新编码”。</translation>
+    </message>
+    <message>
+        <source>Replace the existing file?</source>
+        <translation>替换现有文件？</translation>
+    </message>
+    <message>
+        <source>Replace existing files?</source>
+        <translation>替换现有文件？</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it with the export?</source>
+        <translation>%1 已存在。要用导出的文件替换它吗？</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>以及另外 %1 个</translation>
+    </message>
+    <message>
+        <source>These %1 files already exist:</source>
+        <translation>以下 %1 个文件已存在：</translation>
+    </message>
+    <message>
+        <source>Replace them with the export?</source>
+        <translation>要用导出的文件替换它们吗？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
     </message>
 </context>
 <context>
@@ -960,47 +1067,70 @@ Manage downloaded models through the Settings Panel</source>
     <name>JoinFiles</name>
     <message>
         <source>Cannot join %1: it is a still image, and only video and audio recordings can be joined</source>
-        <translation type="unfinished"></translation>
+        <translation>无法合并 %1：它是静态图像，只有视频和音频录制才能合并</translation>
     </message>
     <message>
         <source>Cannot join %1: it holds no video or audio that runs for a time</source>
-        <translation type="unfinished"></translation>
+        <translation>无法合并 %1：其中没有具有时长的视频或音频</translation>
     </message>
     <message>
         <source>Cannot join %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法合并 %1</translation>
     </message>
     <message>
         <source>Cannot join %1: video codec %2 differs from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>无法合并 %1：视频编解码器 %2 与 %3 不同</translation>
     </message>
     <message>
         <source>Cannot join %1: resolution %2 differs from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>无法合并 %1：分辨率 %2 与 %3 不同</translation>
     </message>
     <message>
         <source>Cannot join %1: pixel format %2 differs from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>无法合并 %1：像素格式 %2 与 %3 不同</translation>
     </message>
     <message>
         <source>Cannot join %1: video codec configuration differs from the first file&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>无法合并 %1：视频编解码器配置与第一个文件的不同</translation>
     </message>
     <message>
         <source>Cannot join %1: time base %2 cannot hold its frame rate %3</source>
-        <translation type="unfinished"></translation>
+        <translation>无法合并 %1：时间基 %2 无法表示其帧率 %3</translation>
     </message>
     <message>
         <source>Cannot join %1: audio track %2 codec %3 differs from %4</source>
-        <translation type="unfinished"></translation>
+        <translation>无法合并 %1：音轨 %2 的编解码器 %3 与 %4 不同</translation>
     </message>
     <message>
         <source>Cannot join %1: audio track %2 sample rate %3 Hz differs from %4 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>无法合并 %1：音轨 %2 的采样率 %3 Hz 与 %4 Hz 不同</translation>
     </message>
     <message>
         <source>Cannot join %1: audio track %2 channel count %3 differs from %4</source>
-        <translation type="unfinished"></translation>
+        <translation>无法合并 %1：音轨 %2 的声道数 %3 与 %4 不同</translation>
+    </message>
+</context>
+<context>
+    <name>MediaSessionController</name>
+    <message>
+        <source>Unable to locate media file</source>
+        <translation>找不到媒体文件</translation>
+    </message>
+    <message>
+        <source>Failed to open media</source>
+        <translation>无法打开媒体</translation>
+    </message>
+    <message>
+        <source>%1 is empty: it holds no video or audio.</source>
+        <translation>%1 是空的：其中没有视频也没有音频。</translation>
+    </message>
+    <message>
+        <source>%1 is not a video or audio file, or it is damaged.</source>
+        <translation>%1 不是视频或音频文件，或者已损坏。</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there: it was moved or deleted. Put it back to go on playing and exporting it.</source>
+        <translation>%1 已不在原处：它被移动或删除了。请把它放回原处，以便继续播放和导出。</translation>
     </message>
 </context>
 <context>
@@ -1899,7 +2029,33 @@ Manage downloaded models through the Settings Panel</source>
     <name>TranscriptionController</name>
     <message>
         <source>Model needs to be downloaded. Size: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>需要下载模型。大小：%1</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>错误：%1</translation>
+    </message>
+    <message>
+        <source>Downloading transcription model...
+This only happens the first time a model is used.</source>
+        <translation>正在下载转录模型...
+只有首次使用某个模型时才会这样。</translation>
+    </message>
+    <message>
+        <source>Select an audio track to transcribe.</source>
+        <translation>请选择要转录的音轨。</translation>
+    </message>
+    <message>
+        <source>No audio available for transcription.</source>
+        <translation>没有可用于转录的音频。</translation>
+    </message>
+    <message>
+        <source>No speech was recognised</source>
+        <translation>未识别出语音</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>下载失败：%1</translation>
     </message>
 </context>
 <context>
@@ -2028,6 +2184,14 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>%1 (%2)</source>
         <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>正在检查更新…</translation>
+    </message>
+    <message>
+        <source>The check for updates got no answer. Try again later.</source>
+        <translation>检查更新没有得到回应。请稍后再试。</translation>
     </message>
 </context>
 </TS>

@@ -259,10 +259,6 @@
         <translation>你對 %1 的編輯尚未儲存。</translation>
     </message>
     <message>
-        <source>Close without saving</source>
-        <translation>不儲存並關閉</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
@@ -291,8 +287,56 @@
         <translation>修復錄影…</translation>
     </message>
     <message>
-        <source>Close media</source>
-        <translation>關閉媒體</translation>
+        <source>Could not open %1: %2</source>
+        <translation>無法開啟 %1：%2</translation>
+    </message>
+    <message>
+        <source>The file could not be opened</source>
+        <translation>無法開啟檔案</translation>
+    </message>
+    <message>
+        <source>The media file is gone</source>
+        <translation>媒體檔案不見了</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>說明</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>正在檢查更新…</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>立即檢查更新</translation>
+    </message>
+    <message>
+        <source>Don&apos;t save</source>
+        <translation>不儲存</translation>
+    </message>
+    <message>
+        <source>Welcome to Vellaro</source>
+        <translation>歡迎使用 Vellaro</translation>
+    </message>
+    <message>
+        <source>Two choices before you start. You can change both later in the settings.</source>
+        <translation>開始之前請做兩個選擇。兩者之後都可以在設定中變更。</translation>
+    </message>
+    <message>
+        <source>Check for updates when the program starts</source>
+        <translation>程式啟動時檢查更新</translation>
+    </message>
+    <message>
+        <source>Send anonymous usage statistics</source>
+        <translation>傳送匿名使用統計資料</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>繼續</translation>
     </message>
 </context>
 <context>
@@ -492,6 +536,29 @@
     </message>
 </context>
 <context>
+    <name>ExportConfigurationModel</name>
+    <message>
+        <source>Choose an export file path.</source>
+        <translation>請選擇匯出檔案的路徑。</translation>
+    </message>
+    <message>
+        <source>Output path must have a file extension (e.g., .mp4, .mkv)</source>
+        <translation>輸出路徑必須帶有副檔名（例如 .mp4、.mkv）</translation>
+    </message>
+    <message>
+        <source>The output file is one of the source files. Choose another export file path.</source>
+        <translation>輸出檔案是來源檔案之一。請為匯出檔案選擇其他路徑。</translation>
+    </message>
+    <message>
+        <source>Mark at least one keep segment.</source>
+        <translation>請至少標記一個要保留的部分。</translation>
+    </message>
+    <message>
+        <source>Segment mode requires &apos;#&apos; in the file path. It will be replaced with the segment number (e.g., output_#.mp4 → output_1.mp4, output_2.mp4).</source>
+        <translation>按部分分別匯出時，檔案路徑中必須包含「#」。它會被替換為部分的編號（例如 output_#.mp4 → output_1.mp4、output_2.mp4）。</translation>
+    </message>
+</context>
+<context>
     <name>ExportDialog</name>
     <message>
         <source>Export</source>
@@ -598,14 +665,6 @@
         <translation>視訊</translation>
     </message>
     <message>
-        <source>Cuts at the exact frame and re-encodes only the few frames around each cut.</source>
-        <translation>在精確的影格處剪下，只重新編碼每個剪輯點附近的少數幾個影格。</translation>
-    </message>
-    <message>
-        <source>Fastest, without any re-encoding; each cut moves to the nearest keyframe.</source>
-        <translation>速度最快，完全不重新編碼；每個剪輯點會移到最近的關鍵影格。</translation>
-    </message>
-    <message>
         <source>Re-encodes the whole video.</source>
         <translation>重新編碼整部影片。</translation>
     </message>
@@ -704,6 +763,54 @@
     <message>
         <source>Close</source>
         <translation>關閉</translation>
+    </message>
+    <message>
+        <source>The %1 joined files are exported as one file with the chosen tracks, so “One file per kept part”, the mix and embedded subtitles are not available for a join.</source>
+        <translation>合併的 %1 個檔案會以所選軌道匯出為一個檔案，因此合併時無法使用「每個保留的部分各匯出一個檔案」、混音和內嵌字幕。</translation>
+    </message>
+    <message>
+        <source>Cuts at the exact frame and re-encodes only the few frames around each cut, with the source&apos;s codec.</source>
+        <translation>在精確的影格處剪輯，只以來源的編解碼器重新編碼每個剪輯點附近的少數幾個影格。</translation>
+    </message>
+    <message>
+        <source>Fastest, without any re-encoding. Every kept frame stays: a cut removes only the whole groups of pictures inside it, so a cut shorter than a group of pictures stays in.</source>
+        <translation>最快，完全不重新編碼。保留的每個影格都會留下：剪輯只移除其內部完整的圖像群組，因此短於一個圖像群組的剪輯會保留。</translation>
+    </message>
+    <message>
+        <source>This mode keeps the source&apos;s codec. Choose “Re-encode” to write another one.</source>
+        <translation>此模式保留來源的編解碼器。若要寫入其他編解碼器，請選擇「重新編碼」。</translation>
+    </message>
+    <message>
+        <source>Replace the existing file?</source>
+        <translation>要取代現有檔案嗎？</translation>
+    </message>
+    <message>
+        <source>Replace existing files?</source>
+        <translation>要取代現有檔案嗎？</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it with the export?</source>
+        <translation>%1 已存在。要以匯出的檔案取代嗎？</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>以及其他 %1 個</translation>
+    </message>
+    <message>
+        <source>These %1 files already exist:</source>
+        <translation>以下 %1 個檔案已存在：</translation>
+    </message>
+    <message>
+        <source>Replace them with the export?</source>
+        <translation>要以匯出的檔案取代它們嗎？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
     </message>
 </context>
 <context>
@@ -960,47 +1067,70 @@ Manage downloaded models through the Settings Panel</source>
     <name>JoinFiles</name>
     <message>
         <source>Cannot join %1: it is a still image, and only video and audio recordings can be joined</source>
-        <translation type="unfinished"></translation>
+        <translation>無法合併 %1：它是靜態圖像，只有影片和音訊錄製才能合併</translation>
     </message>
     <message>
         <source>Cannot join %1: it holds no video or audio that runs for a time</source>
-        <translation type="unfinished"></translation>
+        <translation>無法合併 %1：其中沒有具有時長的影片或音訊</translation>
     </message>
     <message>
         <source>Cannot join %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法合併 %1</translation>
     </message>
     <message>
         <source>Cannot join %1: video codec %2 differs from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>無法合併 %1：視訊編解碼器 %2 與 %3 不同</translation>
     </message>
     <message>
         <source>Cannot join %1: resolution %2 differs from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>無法合併 %1：解析度 %2 與 %3 不同</translation>
     </message>
     <message>
         <source>Cannot join %1: pixel format %2 differs from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>無法合併 %1：像素格式 %2 與 %3 不同</translation>
     </message>
     <message>
         <source>Cannot join %1: video codec configuration differs from the first file&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>無法合併 %1：視訊編解碼器設定與第一個檔案的不同</translation>
     </message>
     <message>
         <source>Cannot join %1: time base %2 cannot hold its frame rate %3</source>
-        <translation type="unfinished"></translation>
+        <translation>無法合併 %1：時間基 %2 無法表示其影格速率 %3</translation>
     </message>
     <message>
         <source>Cannot join %1: audio track %2 codec %3 differs from %4</source>
-        <translation type="unfinished"></translation>
+        <translation>無法合併 %1：音軌 %2 的編解碼器 %3 與 %4 不同</translation>
     </message>
     <message>
         <source>Cannot join %1: audio track %2 sample rate %3 Hz differs from %4 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>無法合併 %1：音軌 %2 的取樣率 %3 Hz 與 %4 Hz 不同</translation>
     </message>
     <message>
         <source>Cannot join %1: audio track %2 channel count %3 differs from %4</source>
-        <translation type="unfinished"></translation>
+        <translation>無法合併 %1：音軌 %2 的聲道數 %3 與 %4 不同</translation>
+    </message>
+</context>
+<context>
+    <name>MediaSessionController</name>
+    <message>
+        <source>Unable to locate media file</source>
+        <translation>找不到媒體檔案</translation>
+    </message>
+    <message>
+        <source>Failed to open media</source>
+        <translation>無法開啟媒體</translation>
+    </message>
+    <message>
+        <source>%1 is empty: it holds no video or audio.</source>
+        <translation>%1 是空的：其中沒有影片也沒有音訊。</translation>
+    </message>
+    <message>
+        <source>%1 is not a video or audio file, or it is damaged.</source>
+        <translation>%1 不是影片或音訊檔案，或者已損毀。</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there: it was moved or deleted. Put it back to go on playing and exporting it.</source>
+        <translation>%1 已不在原處：它被移動或刪除了。請將它放回原處，以便繼續播放和匯出。</translation>
     </message>
 </context>
 <context>
@@ -1899,7 +2029,33 @@ Manage downloaded models through the Settings Panel</source>
     <name>TranscriptionController</name>
     <message>
         <source>Model needs to be downloaded. Size: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>需要下載模型。大小：%1</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>錯誤：%1</translation>
+    </message>
+    <message>
+        <source>Downloading transcription model...
+This only happens the first time a model is used.</source>
+        <translation>正在下載轉錄模型...
+只有第一次使用某個模型時才會這樣。</translation>
+    </message>
+    <message>
+        <source>Select an audio track to transcribe.</source>
+        <translation>請選擇要轉錄的音軌。</translation>
+    </message>
+    <message>
+        <source>No audio available for transcription.</source>
+        <translation>沒有可用於轉錄的音訊。</translation>
+    </message>
+    <message>
+        <source>No speech was recognised</source>
+        <translation>未辨識出語音</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>下載失敗：%1</translation>
     </message>
 </context>
 <context>
@@ -2028,6 +2184,14 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>%1 (%2)</source>
         <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>正在檢查更新…</translation>
+    </message>
+    <message>
+        <source>The check for updates got no answer. Try again later.</source>
+        <translation>檢查更新沒有得到回應。請稍後再試。</translation>
     </message>
 </context>
 </TS>

@@ -162,7 +162,9 @@ PanelDialog {
                 ComboBox {
                     id: presetCombo
                     objectName: "exportPresetCombo"
-                    Layout.preferredWidth: 220
+                    // Wide enough for its longest entry in every language.
+                    implicitContentWidthPolicy: ComboBox.WidestText
+                    Layout.preferredWidth: Math.max(220, implicitWidth)
                     model: dialog.form ? dialog.form.preset_options : []
                     textRole: "label"
                     valueRole: "value"

@@ -381,7 +381,8 @@ Item {
                 StatusText {
                     objectName: "transcribeDownloadMessage"
                     Layout.fillWidth: true
-                    kind: root.controller && (root.controller.status === "error" || root.controller.downloadMessage.startsWith("Error: ")) ? "error" : "info"
+                    // A failure's line starts with the text before the failure's own, in the interface's language.
+                    kind: root.controller && (root.controller.status === "error" || root.controller.downloadMessage.startsWith(qsTranslate("TranscriptionController", "Error: %1").arg(""))) ? "error" : "info"
                     text: root.controller ? root.controller.downloadMessage : ""
                 }
                 Button {

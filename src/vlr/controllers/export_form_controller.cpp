@@ -2,6 +2,7 @@
 
 #include <QtQml/qqml.h>
 #include <QCoreApplication>
+#include <QTimer>
 
 #include <mutex>
 
@@ -106,6 +107,17 @@ ExportFormController::ExportFormController(models::ExportFormModel* form_model,
             Qt::DirectConnection);
     load_preferences_from_settings();
     rebuild_preset_options();
+    // Once the new language's translator is in place (it is installed on the same signal).
+    connect(settings_model_, &models::SettingsModel::language_changed, this,
+            [this] { QTimer::singleShot(0, this, [this] { retranslate(); }); });
+}
+
+void ExportFormController::retranslate() {
+    rebuild_preset_options_from_dict(models::variant_to_json(settings_model_->export_presets()));
+    on_track_data_changed();
+    emit option_labels_changed();
+    emit validation_changed();
+    emit form_state_changed();
 }
 
 // ---- project and timeline -------------------------------------------------------------------------
@@ -242,6 +254,15 @@ void ExportFormController::handle_form_state_changed() {
 }
 
 // ---- getters --------------------------------------------------------------------------------------
+
+QString ExportFormController::_get_validation_error() const {
+    namespace msg = models::export_messages;
+    for (const char* whole : {msg::CHOOSE_PATH, msg::NEEDS_EXTENSION, msg::OVERWRITES_SOURCE, msg::NO_KEEP_SEGMENT,
+                              msg::SEGMENT_NEEDS_HASH})
+        if (validation_error_ == QString::fromUtf8(whole))
+            return QCoreApplication::translate(msg::TRANSLATION_CONTEXT, whole);
+    return validation_error_;
+}
 
 QString ExportFormController::_get_output_path() const { return q(form_model_->output_path()); }
 bool ExportFormController::_get_segment_mode() const { return form_model_->segment_mode(); }

@@ -65,9 +65,9 @@ class ExportFormController : public QObject, public models::ExportSettingsSectio
     Q_PROPERTY(double export_duration READ _get_export_duration NOTIFY export_duration_changed)
     Q_PROPERTY(QVariantList track_labels READ _get_track_labels NOTIFY track_labels_changed)
     Q_PROPERTY(QVariantList preset_options READ _get_preset_options NOTIFY preset_options_changed)
-    Q_PROPERTY(QVariantList video_mode_options READ _get_video_mode_options CONSTANT)
-    Q_PROPERTY(QVariantList video_quality_options READ _get_video_quality_options CONSTANT)
-    Q_PROPERTY(QVariantList xml_mode_options READ _get_xml_mode_options CONSTANT)
+    Q_PROPERTY(QVariantList video_mode_options READ _get_video_mode_options NOTIFY option_labels_changed)
+    Q_PROPERTY(QVariantList video_quality_options READ _get_video_quality_options NOTIFY option_labels_changed)
+    Q_PROPERTY(QVariantList xml_mode_options READ _get_xml_mode_options NOTIFY option_labels_changed)
     Q_PROPERTY(QVariantList valid_video_codecs READ _get_valid_video_codecs NOTIFY form_state_changed)
 
 public:
@@ -103,7 +103,8 @@ public:
     int _get_xml_mode() const;
     bool _get_xml_ripple_mode() const;
     bool _get_is_valid() const { return is_valid_; }
-    QString _get_validation_error() const { return validation_error_; }
+    // The check's message, in the interface's language when it is one of the messages that stand alone.
+    QString _get_validation_error() const;
     QString _get_validation_error_code() const { return validation_error_code_; }
     QVariantList _get_validation_warnings() const;
     double _get_export_duration() const { return export_duration_; }
@@ -138,6 +139,8 @@ signals:
     void track_labels_changed();
     void preset_options_changed();
     void export_duration_changed();
+    // The option lists' labels are read again: the interface's language changed.
+    void option_labels_changed();
 
 private:
     void handle_form_state_changed();
@@ -156,6 +159,8 @@ private:
     void handle_preferences_changed(const QVariantMap& values);
     void rebuild_preset_options();
     void rebuild_preset_options_from_dict(const Json& presets);
+    // The labels, the track names, the validation message and the codec list in the new language.
+    void retranslate();
 
     models::ExportFormModel* form_model_;
     models::ExportConfigurationModel* config_model_;

@@ -107,6 +107,9 @@ bool path_exists(const QString& path) {
     return !path.isEmpty() && std::filesystem::exists(std::filesystem::path(path.toStdString()), ec);
 }
 
+// One of the controller's own texts in the interface's language.
+QString translated(const char* source) { return QCoreApplication::translate(MEDIA_TRANSLATION_CONTEXT, source); }
+
 // The error text of a failed open, "Failed to open media" when it is empty. A file that is empty,
 // or that the demuxer finds no format in, is named as such instead of with the demuxer's own text.
 QString error_text_or_default(const QVariant& error, const QString& path = {}) {
@@ -114,11 +117,10 @@ QString error_text_or_default(const QVariant& error, const QString& path = {}) {
     if (!path.isEmpty()) {
         const QFileInfo file(path);
         const QString name = file.fileName();
-        if (file.isFile() && file.size() == 0) return QString::fromLatin1(MEDIA_FILE_EMPTY).arg(name);
-        if (text.contains(QLatin1String(NOT_MEDIA_DEMUXER_TEXT)))
-            return QString::fromLatin1(MEDIA_FILE_NOT_MEDIA).arg(name);
+        if (file.isFile() && file.size() == 0) return translated(MEDIA_FILE_EMPTY).arg(name);
+        if (text.contains(QLatin1String(NOT_MEDIA_DEMUXER_TEXT))) return translated(MEDIA_FILE_NOT_MEDIA).arg(name);
     }
-    return text.isEmpty() ? QString::fromLatin1(FAILED_TO_OPEN_MEDIA) : text;
+    return text.isEmpty() ? translated(FAILED_TO_OPEN_MEDIA) : text;
 }
 
 // A join refusal in the interface's language: the pattern translated, its places filled in one
@@ -528,7 +530,7 @@ void MediaSessionController::start_loading() {
 bool MediaSessionController::openMedia(const QVariant& source) {
     const std::optional<QString> path = resolve_local_path(source);
     if (!path || !path_exists(*path)) {
-        apply_media_error(QString::fromLatin1(UNABLE_TO_LOCATE_MEDIA));
+        apply_media_error(translated(UNABLE_TO_LOCATE_MEDIA));
         return false;
     }
     // A project whose media was still opening is given up with it.
@@ -871,8 +873,8 @@ void MediaSessionController::on_watched_file_changed(const QString& path) {
     // change of the list.
     file_watcher_->removePath(path);
     parts_.transport->pause();
-    const QString message = QString::fromLatin1(MEDIA_FILE_GONE).arg(path);
-    log.warning("%s", message.toStdString().c_str());
+    log.warning("%s", QString::fromLatin1(MEDIA_FILE_GONE).arg(path).toStdString().c_str());
+    const QString message = translated(MEDIA_FILE_GONE).arg(path);
     media_error_ = message;
     emit mediaErrorChanged();
     emit media_file_missing(path, message);

@@ -66,17 +66,24 @@ class RecoveryController;
 class TranscriptionController;
 class TransportController;
 
-inline constexpr char UNABLE_TO_LOCATE_MEDIA[] = "Unable to locate media file";
-inline constexpr char FAILED_TO_OPEN_MEDIA[] = "Failed to open media";
+// The controller's own texts of a failed or lost file are shown in the interface's language, in
+// this translation context.
+inline constexpr char MEDIA_TRANSLATION_CONTEXT[] = "MediaSessionController";
+inline constexpr char UNABLE_TO_LOCATE_MEDIA[] =
+    QT_TRANSLATE_NOOP("MediaSessionController", "Unable to locate media file");
+inline constexpr char FAILED_TO_OPEN_MEDIA[] = QT_TRANSLATE_NOOP("MediaSessionController", "Failed to open media");
 inline constexpr char MEDIA_NOT_FOUND[] = "Media file not found: ";
 // A failed open of a file with nothing in it, or with no format the demuxer knows (%1: its name).
-inline constexpr char MEDIA_FILE_EMPTY[] = "%1 is empty: it holds no video or audio.";
-inline constexpr char MEDIA_FILE_NOT_MEDIA[] = "%1 is not a video or audio file, or it is damaged.";
+inline constexpr char MEDIA_FILE_EMPTY[] =
+    QT_TRANSLATE_NOOP("MediaSessionController", "%1 is empty: it holds no video or audio.");
+inline constexpr char MEDIA_FILE_NOT_MEDIA[] =
+    QT_TRANSLATE_NOOP("MediaSessionController", "%1 is not a video or audio file, or it is damaged.");
 // The demuxer's text for a file it finds no format in.
 inline constexpr char NOT_MEDIA_DEMUXER_TEXT[] = "Invalid data found when processing input";
 // A file of the join list that was moved or deleted while open (%1: its path).
 inline constexpr char MEDIA_FILE_GONE[] =
-    "%1 is no longer there: it was moved or deleted. Put it back to go on playing and exporting it.";
+    QT_TRANSLATE_NOOP("MediaSessionController",
+                      "%1 is no longer there: it was moved or deleted. Put it back to go on playing and exporting it.");
 // Why a file cannot be added to the join list, translated in the context of the join refusals
 // (models::JOIN_TRANSLATION_CONTEXT): a file that no join can take (%1: its name), and a file whose
 // streams could not be compared (%1: why).

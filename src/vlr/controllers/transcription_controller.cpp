@@ -199,11 +199,10 @@ TranscriptionController::TranscriptionController(models::ProjectModel* project_m
     if (settings_model_) {
         connect(settings_model_, &models::SettingsModel::transcript_show_speaker_turns_changed, this,
                 [this](bool enabled) { on_transcript_show_speaker_turns_changed(enabled); });
-        // A notice on show is shown again in the new language once its translator is in place.
+        // A message on show is shown again in the new language once its translator is in place.
         connect(settings_model_, &models::SettingsModel::language_changed, this, [this] {
             QTimer::singleShot(0, this, [this] {
-                if (download_message_.rfind(needs_download_prefix(), 0) == 0)
-                    emit downloadMessageChanged(downloadMessage());
+                if (!download_message_.empty()) emit downloadMessageChanged(downloadMessage());
             });
         });
     }
@@ -372,12 +371,25 @@ void TranscriptionController::set_download_message(const std::string& message) {
 }
 
 QString TranscriptionController::downloadMessage() const {
-    // The notice is kept in English and shown in the interface's language.
-    const std::string_view prefix = needs_download_prefix();
-    if (download_message_.rfind(prefix, 0) == 0)
-        return QCoreApplication::translate("TranscriptionController", NEEDS_DOWNLOAD_MESSAGE)
-            .arg(qs(download_message_.substr(prefix.size())));
-    return qs(download_message_);
+    // The line is kept in English and shown in the interface's language: its own texts and the
+    // patterns of a failure are translated, a failure's text from elsewhere and the model's size
+    // are shown as they came.
+    const auto translated = [](const char* source) {
+        return QCoreApplication::translate(MESSAGE_TRANSLATION_CONTEXT, source);
+    };
+    const auto shown = [&](std::string_view text) {
+        for (const char* own : {DOWNLOADING_MESSAGE, SELECT_TRACK_MESSAGE, NO_AUDIO_MESSAGE, NO_WORDS_MESSAGE})
+            if (text == own) return translated(own);
+        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    };
+    const std::string_view message = download_message_;
+    const std::string_view size_prefix = needs_download_prefix();
+    if (message.starts_with(size_prefix))
+        return translated(NEEDS_DOWNLOAD_MESSAGE).arg(shown(message.substr(size_prefix.size())));
+    for (const auto& [prefix, pattern] : {std::pair{std::string_view(ERROR_PREFIX), ERROR_PATTERN},
+                                          std::pair{std::string_view(DOWNLOAD_FAILED_PREFIX), DOWNLOAD_FAILED_PATTERN}})
+        if (message.starts_with(prefix)) return translated(pattern).arg(shown(message.substr(prefix.size())));
+    return shown(message);
 }
 
 void TranscriptionController::set_no_speech_detected(bool value) {

@@ -88,16 +88,24 @@ inline constexpr char STATUS_ERROR[] = "error";
 inline constexpr char TRANSLATION_TRANSLATING[] = "translating";
 inline constexpr char BACKEND_LOCAL[] = "local";
 inline constexpr char BACKEND_CLOUD[] = "cloud";
-inline constexpr char DOWNLOADING_MESSAGE[] =
-    "Downloading transcription model...\nThis only happens the first time a model is used.";
-// Shown while local recognition lacks its model (%1: the model's size), in the interface's language.
+// The texts of the message line are kept in English and shown in the interface's language
+// (`downloadMessage`), in the translation context of the controller.
+inline constexpr char MESSAGE_TRANSLATION_CONTEXT[] = "TranscriptionController";
+inline constexpr char DOWNLOADING_MESSAGE[] = QT_TRANSLATE_NOOP(
+    "TranscriptionController", "Downloading transcription model...\nThis only happens the first time a model is used.");
+// Shown while local recognition lacks its model (%1: the model's size).
 inline constexpr char NEEDS_DOWNLOAD_MESSAGE[] =
     QT_TRANSLATE_NOOP("TranscriptionController", "Model needs to be downloaded. Size: %1");
-inline constexpr char SELECT_TRACK_MESSAGE[] = "Select an audio track to transcribe.";
-inline constexpr char NO_AUDIO_MESSAGE[] = "No audio available for transcription.";
-inline constexpr char NO_WORDS_MESSAGE[] = "No speech was recognised";
+inline constexpr char SELECT_TRACK_MESSAGE[] =
+    QT_TRANSLATE_NOOP("TranscriptionController", "Select an audio track to transcribe.");
+inline constexpr char NO_AUDIO_MESSAGE[] =
+    QT_TRANSLATE_NOOP("TranscriptionController", "No audio available for transcription.");
+inline constexpr char NO_WORDS_MESSAGE[] = QT_TRANSLATE_NOOP("TranscriptionController", "No speech was recognised");
+// A failure: the prefix followed by its text; shown as the translated pattern (%1: the text).
 inline constexpr char ERROR_PREFIX[] = "Error: ";
+inline constexpr char ERROR_PATTERN[] = QT_TRANSLATE_NOOP("TranscriptionController", "Error: %1");
 inline constexpr char DOWNLOAD_FAILED_PREFIX[] = "Download failed: ";
+inline constexpr char DOWNLOAD_FAILED_PATTERN[] = QT_TRANSLATE_NOOP("TranscriptionController", "Download failed: %1");
 inline constexpr char TRACK_LABEL_PREFIX[] = "Track ";
 inline constexpr char TRANSLATION_MODEL_MISSING[] = "Translation model not initialized";
 inline constexpr char DEFAULT_SUBTITLE_FILE[] = "subtitles.srt";

@@ -6,13 +6,17 @@
 #include "support/log_capture.h"
 #include "support/settings_files.h"
 #include "support/signal_recorder.h"
+#include "support/translation_files.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTranslator>
 
 #include <filesystem>
@@ -181,6 +185,58 @@ Text { text: qsTranslate("HintManager", "Click Export to save your edited video"
     EXPECT_EQ(text->property("text").toString().toStdString(), GERMAN);
     f.languages->setLanguage("fr");
     EXPECT_EQ(text->property("text").toString().toStdString(), FRENCH);
+}
+
+// The texts the sources and the scene mark for translation, found as scripts/translations finds
+// them (lupdate over src and qml).
+std::vector<test::TranslationEntry> texts_marked_in_the_sources() {
+    const fs::path probe = test::scratch_dir("language_sources") / "vlr_probe.ts";
+    fs::remove(probe);
+    QProcess lupdate;
+    lupdate.setWorkingDirectory(QString::fromStdString(test::source_dir().string()));
+    lupdate.start(VLR_LUPDATE,
+                  {"-silent", "-locations", "none", "-no-obsolete", "-source-language", "en", "-target-language", "de",
+                   "-extensions", "cpp,h,qml,js", "src", "qml", "-ts", QString::fromStdString(probe.string())});
+    EXPECT_TRUE(lupdate.waitForFinished(120000));
+    EXPECT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
+    std::string error;
+    std::vector<test::TranslationEntry> texts = test::read_translation_file(probe, &error);
+    EXPECT_FALSE(texts.empty()) << error;
+    return texts;
+}
+
+// Every language of the table has its file, and the file translates every text the interface
+// marks for translation: none is missing, left unfinished or empty, and each keeps the places
+// (%1, %2, ...) and the line breaks of its English text.
+TEST(LanguageController, EveryLanguageTranslatesEveryTextOfTheInterface) {
+    LanguageFixture f("language_files", "en");
+    const auto key = [](const test::TranslationEntry& e) { return e.context + u'\x1f' + e.source; };
+    const std::vector<test::TranslationEntry> marked = texts_marked_in_the_sources();
+    const QRegularExpression place(QStringLiteral("%\\d"));
+    std::string faults;
+    for (const QVariant& language : f.languages->property("availableLanguages").toList()) {
+        const std::string code = language.toMap().value("code").toString().toStdString();
+        if (code == "en") continue;
+        std::string error;
+        const std::vector<test::TranslationEntry> entries = test::translation_entries(code, &error);
+        if (entries.empty()) faults += code + ": no texts " + error + "\n";
+        QSet<QString> present;
+        for (const test::TranslationEntry& e : entries) present.insert(key(e));
+        for (const test::TranslationEntry& m : marked)
+            if (!present.contains(key(m)))
+                faults += code + " " + m.context.toStdString() + ": " + m.source.toStdString() + " (missing)\n";
+        for (const test::TranslationEntry& e : entries) {
+            bool places_kept = true;
+            for (auto it = place.globalMatch(e.source); it.hasNext();)
+                if (!e.translation.contains(it.next().captured())) places_kept = false;
+            if (!e.state.isEmpty() || e.translation.trimmed().isEmpty() || !places_kept ||
+                e.source.count('\n') != e.translation.count('\n'))
+                faults += code + " " + e.context.toStdString() + ": " + e.source.toStdString() + " -> " +
+                          (e.state.isEmpty() ? "" : "(" + e.state.toStdString() + ") ") + e.translation.toStdString() +
+                          "\n";
+        }
+    }
+    EXPECT_EQ(faults, "");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTextDocument>
 #include <QThreadPool>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -633,6 +634,33 @@ TEST_F(TranscriptionFlow, ModelFailureEndsTheRunInErrorForGood) {
     const auto logged = log.messages(LOGGER);
     EXPECT_NE(std::find(logged.begin(), logged.end(), "Transcription model error: " + text), logged.end());
     EXPECT_EQ(diag(), (std::vector<std::string>{"Transcription error: " + text}));
+}
+
+// The message line's own texts and the start of a failure's line are shown in the interface's
+// language, whichever language is installed when the line is read; the failure's own text is shown
+// as it came.
+TEST_F(TranscriptionFlow, TheMessageLineIsShownInTheInterfacesLanguage) {
+    engine->script->on_load = [] { throw std::runtime_error("broken weights"); };
+    make_controller();
+    QTranslator german;
+    ASSERT_TRUE(german.load(QString::fromStdString((vlr::test::binary_dir() / "translations" / "vlr_de.qm").string())));
+    QCoreApplication::installTranslator(&german);
+    controller->start_transcription();
+    EXPECT_EQ(controller->downloadMessage(), QString::fromUtf8("Wählen Sie eine Tonspur zum Transkribieren."));
+
+    open(tone_wav());
+    vlr::test::LogCapture log;
+    controller->start_transcription();
+    ASSERT_TRUE(wait_idle());
+    ASSERT_EQ(controller->status(), "error");
+    const QString shown_in_german = controller->downloadMessage();
+    QCoreApplication::removeTranslator(&german);
+    const QString line = controller->downloadMessage();
+    ASSERT_TRUE(line.startsWith("Error: ")) << line.toStdString();
+    EXPECT_EQ(shown_in_german, "Fehler: " + line.mid(7));
+    // The detection that ends later leaves nothing running behind the test.
+    ASSERT_TRUE(vlr::test::spin_until([&] { return vad_state->detections.load() == 1; }));
+    EXPECT_TRUE(tasks->pool("audio")->waitForDone(5000));
 }
 
 TEST_F(TranscriptionFlow, DetectionFailuresEndTheRunWithTheirLines) {

@@ -104,18 +104,24 @@ struct ExportProgress {
 
 inline constexpr char PASSTHROUGH_CODEC_INCOMPATIBLE[] = "passthrough_codec_incompatible";
 
-// Messages of the checks.
+// Messages of the checks. The ones that stand alone are shown in the interface's language, in the
+// translation context below (ExportFormController); those made with names and counts are shown as
+// they are.
 namespace export_messages {
-inline constexpr char CHOOSE_PATH[] = "Choose an export file path.";
-inline constexpr char NEEDS_EXTENSION[] = "Output path must have a file extension (e.g., .mp4, .mkv)";
+inline constexpr char TRANSLATION_CONTEXT[] = "ExportConfigurationModel";
+inline constexpr char CHOOSE_PATH[] = QT_TRANSLATE_NOOP("ExportConfigurationModel", "Choose an export file path.");
+inline constexpr char NEEDS_EXTENSION[] =
+    QT_TRANSLATE_NOOP("ExportConfigurationModel", "Output path must have a file extension (e.g., .mp4, .mkv)");
 inline constexpr char UNSUPPORTED_PREFIX[] = "Unsupported format '.";
 inline constexpr char SUPPORTED_INFIX[] = "'. Supported: ";
-inline constexpr char OVERWRITES_SOURCE[] =
-    "The output file is one of the source files. Choose another export file path.";
-inline constexpr char NO_KEEP_SEGMENT[] = "Mark at least one keep segment.";
+inline constexpr char OVERWRITES_SOURCE[] = QT_TRANSLATE_NOOP(
+    "ExportConfigurationModel", "The output file is one of the source files. Choose another export file path.");
+inline constexpr char NO_KEEP_SEGMENT[] =
+    QT_TRANSLATE_NOOP("ExportConfigurationModel", "Mark at least one keep segment.");
 inline constexpr char SEGMENT_NEEDS_HASH[] =
-    "Segment mode requires '#' in the file path. It will be replaced with the segment number "
-    "(e.g., output_#.mp4 \u2192 output_1.mp4, output_2.mp4).";
+    QT_TRANSLATE_NOOP("ExportConfigurationModel",
+                      "Segment mode requires '#' in the file path. It will be replaced with the segment number "
+                      "(e.g., output_#.mp4 → output_1.mp4, output_2.mp4).");
 inline constexpr char AUDIO_ONLY_NEEDS_ONE_TRACK[] = " is audio-only and requires exactly 1 audio track";
 inline constexpr char ONE_TRACK_ONLY[] = " format can only have 1 audio track, but ";
 inline constexpr char WERE_SELECTED[] = " were selected";

@@ -4,15 +4,21 @@
 // the tutorial hints stay clear of what they point at and of dialogs.
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QTest>
 
+#include <QSet>
+
 #include <algorithm>
+#include <set>
 
 #include "app_scene.h"
 #include "scene_harness.h"
 #include "support/fixtures.h"
 #include "support/qt_support.h"
+#include "support/translation_files.h"
 #include "vlr/controllers/language_controller.h"
 #include "vlr/models/settings/settings_model.h"
 
@@ -374,6 +380,67 @@ TEST_F(FirstUse, TheModelDownloadNoticeIsInTheInterfacesLanguage) {
             << (notice ? text_of(notice).toStdString() : "no notice shown");
     }
     grab(window, "first_use_download_notice_de");
+}
+
+// With the interface in German, no page, dialog, question or menu shows an English text that has a
+// German translation: every text of the window goes through the translation, the controllers' too.
+TEST_F(FirstUse, InGermanNoPageOrPopupShowsAnEnglishTextThatHasATranslation) {
+    if (rerun_under_xvfb()) return;
+    // The English texts, and those with places (%1, ...) as patterns that any filling matches.
+    QSet<QString> english;
+    std::vector<QRegularExpression> english_patterns;
+    static const QRegularExpression place(QStringLiteral("%\\d"));
+    for (const TranslationEntry& e : translation_entries("de")) {
+        if (!e.state.isEmpty() || e.translation.isEmpty() || e.translation == e.source) continue;
+        english.insert(e.source);
+        if (!e.source.contains(place)) continue;
+        QStringList parts;
+        for (const QString& part : e.source.split(place)) parts << QRegularExpression::escape(part);
+        english_patterns.emplace_back(QRegularExpression::anchoredPattern(parts.join(".+")));
+    }
+    ASSERT_FALSE(english.isEmpty());
+    ASSERT_NO_FATAL_FAILURE(start(1280, 800));
+    ASSERT_NO_FATAL_FAILURE(open());
+    select(1.25, 3.5);
+    app->shell->language_controller()->setLanguage("de");
+    settle(window, 100);
+    std::set<std::string> found;
+    const auto look = [&](const std::string& where) {
+        for (const QString& text : visible_texts(window))
+            if (english.contains(text) ||
+                std::any_of(english_patterns.begin(), english_patterns.end(),
+                            [&](const QRegularExpression& p) { return p.match(text).hasMatch(); }))
+                found.insert(where + ": " + text.toStdString());
+    };
+    for (const char* page : {"start", "transcribe", "cut"}) {
+        QMetaObject::invokeMethod(window, "showPage", Q_ARG(QVariant, page));
+        settle(window, 150);
+        look(page);
+    }
+    std::vector<std::string> checked;
+    // A popup can go with the delegate that holds it while others open and close.
+    std::vector<QPointer<QObject>> popups;
+    for (QObject* object : window->findChildren<QObject*>())
+        if (object->inherits("QQuickPopup") && !object->inherits("QQuickToolTip")) popups.emplace_back(object);
+    for (const QPointer<QObject>& popup : popups) {
+        if (!popup) continue;
+        const std::string name =
+            popup->objectName().isEmpty() ? popup->metaObject()->className() : popup->objectName().toStdString();
+        QMetaObject::invokeMethod(popup, "open");
+        if (!spin_until([&] { return popup && popup->property("visible").toBool(); }, 2000)) continue;
+        settle(window, 150);
+        checked.push_back(name);
+        look(name);
+        QMetaObject::invokeMethod(popup, "close");
+        EXPECT_TRUE(spin_until([&] { return !popup || !popup->property("visible").toBool(); }, 3000)) << name;
+        settle(window, 100);
+    }
+    EXPECT_EQ(as_lines(std::vector<std::string>(found.begin(), found.end())), "");
+    for (const char* name :
+         {"firstStartDialog", "unsavedChangesDialog", "noticeDialog", "exportDialog", "settingsDialog"})
+        EXPECT_NE(std::find(checked.begin(), checked.end(), name), checked.end())
+            << name << " in " << as_lines(checked);
+    app->shell->language_controller()->setLanguage("en");
 }
 
 // The cut page with a selection and its side panel, the export dialog and the settings, at both
