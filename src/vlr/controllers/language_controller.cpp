@@ -68,7 +68,8 @@ LanguageController::LanguageController(QGuiApplication* app, QQmlApplicationEngi
       engine_(engine),
       settings_(settings),
       translations_dir_(std::move(options.translations_dir)) {
-    if (settings_->is_first_boot())
+    detected_ = settings_->is_first_boot();
+    if (detected_)
         current_language_ =
             options.system_locale ? language_for_locale(*options.system_locale) : detect_system_language();
     else
@@ -76,6 +77,20 @@ LanguageController::LanguageController(QGuiApplication* app, QQmlApplicationEngi
     install_translator(current_language_);
     connect(settings_, &models::SettingsModel::language_changed, this,
             &LanguageController::on_settings_language_changed);
+    if (detected_) {
+        // Nothing is written at start-up; the first start ends when both its questions are answered.
+        connect(settings_, &models::SettingsModel::check_updates_on_startup_changed, this,
+                &LanguageController::store_detected_language);
+        connect(settings_, &models::SettingsModel::allow_telemetry_changed, this,
+                &LanguageController::store_detected_language);
+    }
+}
+
+void LanguageController::store_detected_language() {
+    if (!detected_ || settings_->is_first_boot()) return;
+    detected_ = false;
+    // The language in force, which the setting already holds after a switch during the first start.
+    if (settings_->language() != current_language_) settings_->set_language(current_language_);
 }
 
 LanguageController::~LanguageController() {

@@ -102,6 +102,9 @@ signals:
 
 private:
     void on_settings_language_changed(const QString& lang_code);
+    // Once the first start's questions are answered, a language that was detected (and is still
+    // in force) is stored, so that later starts keep it.
+    void store_detected_language();
     void install_translator(const QString& lang_code);
 
     QGuiApplication* app_;
@@ -110,6 +113,7 @@ private:
     std::optional<QString> translations_dir_;
     QTranslator* translator_ = nullptr;
     QString current_language_;
+    bool detected_ = false;  // current_language_ came from the system's locale
 };
 
 // "LanguageController" in "VLR.Controllers" 1.0, uncreatable (the shell passes the instance as the

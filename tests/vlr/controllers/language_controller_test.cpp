@@ -112,6 +112,32 @@ TEST(LanguageController, AFirstStartInstallsTheDetectedLanguage) {
     EXPECT_EQ(shown(), SOURCE);  // each controller takes its translator away with it
 }
 
+// The detected language is stored once the first start's two questions are answered, without a
+// switch, so that the next start shows it too.
+TEST(LanguageController, AnsweringTheFirstStartsQuestionsKeepsTheDetectedLanguage) {
+    {
+        LanguageFixture f("language_first_answers", std::nullopt, "de_AT");
+        f.settings->set_check_updates_on_startup(true);
+        EXPECT_EQ(f.settings->language(), "en");  // still a first start
+        f.settings->set_allow_telemetry(false);
+        EXPECT_EQ(f.settings->language(), "de");
+        EXPECT_EQ(f.journal.take(), (Strings{"saved", "saved", "saved"}));
+        EXPECT_EQ(shown(), GERMAN);
+
+        models::SettingsModel later(f.files.settings, f.files.keysets);
+        EXPECT_FALSE(later.is_first_boot());
+        EXPECT_EQ(later.language(), "de");
+    }
+
+    // A language chosen during the first start is the one kept.
+    LanguageFixture chosen("language_first_choice", std::nullopt, "de_AT");
+    chosen.languages->setLanguage("en");
+    chosen.settings->set_check_updates_on_startup(false);
+    chosen.settings->set_allow_telemetry(false);
+    EXPECT_EQ(chosen.settings->language(), "en");
+    EXPECT_EQ(shown(), SOURCE);
+}
+
 TEST(LanguageController, ALaterStartInstallsTheStoredLanguageSilently) {
     LanguageFixture f("language_stored", "fr", "de_DE");
     EXPECT_EQ(f.languages->_get_current_language(), "fr");
