@@ -260,6 +260,13 @@ OpusToc parse_opus_toc(std::uint8_t toc) {
     return result;
 }
 
+int opus_packet_samples(ByteView packet) {
+    if (packet.empty()) return 0;
+    const OpusToc toc = parse_opus_toc(packet[0]);
+    const int frames = toc.frame_count > 0 ? toc.frame_count : packet.size() > 1 ? std::max(packet[1] & 0x3F, 1) : 1;
+    return toc.samples_per_frame * frames;
+}
+
 // ---- BitReader -----------------------------------------------------------------------------------
 
 int BitReader::read_bit() {

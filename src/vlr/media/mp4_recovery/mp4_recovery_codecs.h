@@ -173,6 +173,9 @@ struct OpusToc {
     bool operator==(const OpusToc&) const = default;
 };
 OpusToc parse_opus_toc(std::uint8_t toc);
+// The samples (at 48 kHz) of one Opus packet: its frames times their length. A packet that counts
+// its frames in its second byte and has none counts as one frame; an empty packet has none.
+int opus_packet_samples(ByteView packet);
 
 // ---- RBSP bit reader and H.264 picture order fields ---------------------------------------------
 

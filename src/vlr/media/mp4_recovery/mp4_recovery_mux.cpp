@@ -303,7 +303,7 @@ MuxCounts mux_recovered_media(const std::vector<RecoveredVideoUnit>& video_nals,
             pkt->pts = pkt->dts = pick->dts;
             // Each packet carries its duration: without it the muxer gives the last sample none, and
             // the edit list it writes would leave that sample out.
-            pkt->duration = a.frame_duration != 0 ? a.frame_duration : parse_opus_toc(frame[0]).samples_per_frame;
+            pkt->duration = a.frame_duration != 0 ? a.frame_duration : opus_packet_samples(frame);
             pick->dts += pkt->duration;
             ++pick->next;
             ++counts.audio_frames;

@@ -301,12 +301,20 @@ RepairCase opus_constant_bitrate() {
     return c;
 }
 
+// Opus packets of 40 ms: libopus codes them as two 20 ms frames in one packet.
+RepairCase opus_two_frame_packets() {
+    RepairCase c{"h264_opus_40ms", "libx264", 0, "libopus"};
+    c.opus_frame_ms = "40";
+    return c;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Recordings, RepairEndToEnd,
     ::testing::Values(EndToEndCase{H264_AAC}, EndToEndCase{{"h264_bframes_aac", "libx264", 2, "aac"}},
                       EndToEndCase{{"h264_opus", "libx264", 0, "libopus"}},
                       EndToEndCase{{"h264_bframes_opus", "libx264", 2, "libopus"}},
-                      EndToEndCase{opus_constant_bitrate()}, EndToEndCase{H264_BFRAMES_OPUS_MONO},
+                      EndToEndCase{opus_constant_bitrate()}, EndToEndCase{opus_two_frame_packets()},
+                      EndToEndCase{H264_BFRAMES_OPUS_MONO},
                       EndToEndCase{H264_BFRAMES_OPUS_MONO, MdatHeader::CUT_INSIDE_VIDEO_FRAME,
                                    "h264_bframes_opus_mono_cut_inside_video_frame"},
                       EndToEndCase{{"h264_aac_5_1", "libx264", 0, "aac", "5.1"}},

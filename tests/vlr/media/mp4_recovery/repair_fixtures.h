@@ -27,6 +27,7 @@ struct RepairCase {
     std::string profile;            // of the H.264 encoder; empty: what the preset gives
     std::string audio_bitrate;      // empty: 128k for Opus, 64k for AAC
     bool constant_bitrate = false;  // Opus at a constant bitrate (its packets all of one size)
+    std::string opus_frame_ms;      // empty: libopus's 20 ms; "40" or "60": packets of several frames
 };
 
 struct RepairRecordings {
@@ -59,6 +60,7 @@ inline std::vector<std::string> recording_args(const RepairCase& c, int seconds,
                                                                  : "64k";
         args.insert(args.end(), {"-c:a", c.audio_codec, "-b:a", bitrate});
         if (c.constant_bitrate) args.insert(args.end(), {"-vbr", "off"});
+        if (!c.opus_frame_ms.empty()) args.insert(args.end(), {"-frame_duration", c.opus_frame_ms});
     }
     return args;
 }
