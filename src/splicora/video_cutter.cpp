@@ -144,10 +144,10 @@ constexpr std::size_t CODEC_MEMORY = std::size_t{192} << 20;
 
 // The cutter's decoder decodes each piece's group from its start: frame threads, as many as the
 // cores up to MAX_DECODER_THREADS (more gain nothing on a group's chain of references), in at
-// most a quarter of the budget. Its pictures: DECODER_PICTURES (the references, the picture being
-// shown, the few waiting in the cutter's reorder buffer) and DECODER_THREAD_PICTURES for each
-// frame thread (its picture in flight with its tables). At 1080p that is four threads: the
-// encoder is the slower codec there, and the memory a decoder thread takes gives it more.
+// most half the budget (at 1080p all eight: fewer make the decoding towards each cut markedly
+// slower); the rest is the piece encoder's. Its pictures: DECODER_PICTURES (the references, the
+// picture being shown, the few waiting in the cutter's reorder buffer) and
+// DECODER_THREAD_PICTURES for each frame thread (its picture in flight with its tables).
 constexpr int MAX_DECODER_THREADS = 8;
 constexpr std::size_t DECODER_PICTURES = 4;
 constexpr std::size_t DECODER_THREAD_PICTURES = 3;
@@ -156,7 +156,7 @@ std::size_t decoder_memory(int threads, std::size_t picture) {
 }
 int decoder_threads(const AVCodecParameters* par) {
     const std::size_t picture = picture_bytes(par->width, par->height, static_cast<AVPixelFormat>(par->format));
-    return threads_within(CODEC_MEMORY / 4, DECODER_PICTURES * picture, DECODER_THREAD_PICTURES * picture,
+    return threads_within(CODEC_MEMORY / 2, DECODER_PICTURES * picture, DECODER_THREAD_PICTURES * picture,
                           std::min(av_cpu_count(), MAX_DECODER_THREADS));
 }
 
