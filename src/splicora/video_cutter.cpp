@@ -127,51 +127,64 @@ std::size_t picture_bytes(int width, int height, AVPixelFormat format) {
     return std::max(fallback, bytes > 0 ? static_cast<std::size_t>(bytes) : 0);
 }
 
-// Threads sized to a memory budget: `per_thread` bytes each, at most `most`, at least one.
-int threads_within(std::size_t budget, std::size_t per_thread, int most) {
-    const std::size_t fit = budget / std::max<std::size_t>(per_thread, 1);
+// Threads sized to a memory budget: `fixed` bytes and `per_thread` bytes each, at most `most`,
+// at least one.
+int threads_within(std::size_t budget, std::size_t fixed, std::size_t per_thread, int most) {
+    const std::size_t fit = budget > fixed ? (budget - fixed) / std::max<std::size_t>(per_thread, 1) : 0;
     return static_cast<int>(std::clamp<std::size_t>(fit, 1, static_cast<std::size_t>(std::max(most, 1))));
 }
 
-// The cutter's codecs share one memory budget, CODEC_MEMORY, for the pictures they hold at a
-// time: the decoder's frame threads and the frame threads of the one piece encoder open at a time
-// (the next piece's encoder opens only once the previous one has given all its packets), so that
-// a long export's memory stays bounded whatever the picture size and the number of ranges.
-constexpr std::size_t CODEC_MEMORY = std::size_t{204} << 20;
+// The cutter's codecs share one memory budget, CODEC_MEMORY, for what they hold at a time: the
+// decoder's frame threads and the frame threads of the one piece encoder open at a time (the next
+// piece's encoder opens only once the previous one has given all its packets), so that a long
+// export's memory stays bounded whatever the picture size and the number of ranges. The figures
+// below are the codecs' resident memory measured at 720p and 1080p (8-bit 4:2:0), counted in
+// pictures of the stream's size, a little above the larger of the two.
+constexpr std::size_t CODEC_MEMORY = std::size_t{192} << 20;
 
 // The cutter's decoder decodes each piece's group from its start: frame threads, as many as the
-// cores up to MAX_DECODER_THREADS (more gain nothing on a group's chain of references), each
-// holding about DECODER_THREAD_PICTURES pictures (its own pool of decoded pictures), in at most
-// half the budget (at 1080p all eight: fewer make the decoding towards each cut markedly slower);
-// the rest is the piece encoder's.
+// cores up to MAX_DECODER_THREADS (more gain nothing on a group's chain of references), in at
+// most half the budget (at 1080p all eight: fewer make the decoding towards each cut markedly
+// slower); the rest is the piece encoder's. Its pictures: DECODER_PICTURES (the references, the
+// picture being shown, the few waiting in the cutter's reorder buffer) and
+// DECODER_THREAD_PICTURES for each frame thread (its picture in flight with its tables).
 constexpr int MAX_DECODER_THREADS = 8;
-constexpr std::size_t DECODER_THREAD_PICTURES = 4;
+constexpr std::size_t DECODER_PICTURES = 4;
+constexpr std::size_t DECODER_THREAD_PICTURES = 3;
+std::size_t decoder_memory(int threads, std::size_t picture) {
+    return (DECODER_PICTURES + DECODER_THREAD_PICTURES * static_cast<std::size_t>(std::max(threads, 1))) * picture;
+}
 int decoder_threads(const AVCodecParameters* par) {
-    return threads_within(
-        CODEC_MEMORY / 2,
-        DECODER_THREAD_PICTURES * picture_bytes(par->width, par->height, static_cast<AVPixelFormat>(par->format)),
-        std::min(av_cpu_count(), MAX_DECODER_THREADS));
+    const std::size_t picture = picture_bytes(par->width, par->height, static_cast<AVPixelFormat>(par->format));
+    return threads_within(CODEC_MEMORY / 2, DECODER_PICTURES * picture, DECODER_THREAD_PICTURES * picture,
+                          std::min(av_cpu_count(), MAX_DECODER_THREADS));
 }
 
 // A re-encoded piece is a few dozen pictures, coded with frame threads (sliced threads, which
-// split each picture, scale far worse in libx264). Each frame thread holds a picture in flight
-// with its reconstructed planes, bitstream buffer and tables, about PIECE_THREAD_PICTURES
-// pictures' worth of bytes (some 28 MB at 1080p): a piece's libx264 gets one thread per
+// split each picture, scale far worse in libx264). libx264 holds ENCODER_MEMORY of tables and
+// ENCODER_PICTURES pictures whatever its threads, and ENCODER_THREAD_PICTURES for each frame
+// thread (the picture in flight with its reconstructed and half-pel planes, its bitstream buffer
+// and tables: some 21 MiB at 1080p): a piece's libx264 gets one thread per
 // PICTURES_PER_PIECE_THREAD pictures, at most one per core and no more than the budget holds
 // beside the decoder's threads. The look-ahead is off: each of its pictures is one more full
 // picture with quarter-size planes, it holds back the first pictures of a short piece until it is
 // full, and a piece begins with a keyframe of its own anyway (no scene cut to find); so is the
-// look-ahead thread's queue, which only delays the pictures.
+// look-ahead thread's queue, which only delays the pictures. The frames are taken as of constant
+// rate: with variable-rate timing libx264 keeps back one picture more, uncoded until it is
+// drained (the next picture's time gives its duration), so that a piece's last picture would be
+// coded only when the cutter asks for its packets instead of on the frame threads meanwhile.
 constexpr std::size_t PICTURES_PER_PIECE_THREAD = 4;
-constexpr std::size_t PIECE_THREAD_PICTURES = 9;
-constexpr const char* PIECE_X264_PARAMS = "rc-lookahead=0:scenecut=0:sync-lookahead=0";
+constexpr std::size_t ENCODER_MEMORY = std::size_t{8} << 20;
+constexpr std::size_t ENCODER_PICTURES = 4;
+constexpr std::size_t ENCODER_THREAD_PICTURES = 8;
+constexpr const char* PIECE_X264_PARAMS = "rc-lookahead=0:scenecut=0:sync-lookahead=0:force-cfr=1";
 void use_piece_encoder_threads(AVCodecContext* ctx, std::size_t pictures, int decoder_thread_count) {
     const std::size_t picture = picture_bytes(ctx->width, ctx->height, ctx->pix_fmt);
-    const std::size_t decoder_memory =
-        static_cast<std::size_t>(std::max(decoder_thread_count, 1)) * DECODER_THREAD_PICTURES * picture;
-    const std::size_t budget = CODEC_MEMORY > decoder_memory ? CODEC_MEMORY - decoder_memory : 0;
+    const std::size_t decoding = decoder_memory(decoder_thread_count, picture);
+    const std::size_t budget = CODEC_MEMORY > decoding ? CODEC_MEMORY - decoding : 0;
     const std::size_t wanted = (pictures + PICTURES_PER_PIECE_THREAD - 1) / PICTURES_PER_PIECE_THREAD;
-    const int most = threads_within(budget, PIECE_THREAD_PICTURES * picture, av_cpu_count());
+    const int most = threads_within(budget, ENCODER_MEMORY + ENCODER_PICTURES * picture,
+                                    ENCODER_THREAD_PICTURES * picture, av_cpu_count());
     ctx->thread_count = static_cast<int>(std::clamp<std::size_t>(wanted, 1, static_cast<std::size_t>(most)));
     ctx->thread_type = FF_THREAD_FRAME;
 }
@@ -1043,6 +1056,30 @@ void VideoCutter::fetch_packet(std::int64_t target_dts, std::int64_t end_dts,
     }
 }
 
+void VideoCutter::flush_decoder() {
+    avcodec_flush_buffers(decoder_.get());
+    decoding_pts_.clear();
+}
+
+void VideoCutter::note_sent_to_decoder(const AVPacket* packet) {
+    ++packets_sent_;
+    // A packet that gives no picture of its own (the second field of a pair, a damaged one)
+    // stays in the decoder no longer than its frame threads and the longest reordering (16
+    // pictures) hold a picture back: older entries are forgotten.
+    const std::uint64_t longest_delay = static_cast<std::uint64_t>(std::max(decoder_->thread_count, 1)) + 17;
+    if (packets_sent_ > longest_delay) {
+        const std::uint64_t oldest = packets_sent_ - longest_delay;
+        for (auto it = decoding_pts_.begin(); it != decoding_pts_.end();)
+            it = it->second < oldest ? decoding_pts_.erase(it) : std::next(it);
+    }
+    if (packet && packet->pts != AV_NOPTS_VALUE) decoding_pts_.emplace(packet->pts, packets_sent_);
+}
+
+bool VideoCutter::is_next_picture_out(const FrameHeapItem& top) const {
+    if (static_cast<int>(frame_buffer_.size()) > BUFFERED_FRAMES_COUNT) return true;
+    return top.pts && (decoding_pts_.empty() || decoding_pts_.begin()->first > *top.pts);
+}
+
 void VideoCutter::push_decoded_frames() {
     while (true) {
         FramePtr frame(av_frame_alloc());
@@ -1052,12 +1089,16 @@ void VideoCutter::push_decoded_frames() {
             diagnostic("Skipping undecodable video frame: " + cut::av_error_text(r));
             return;
         }
+        if (frame->pts != AV_NOPTS_VALUE) {
+            if (const auto it = decoding_pts_.find(frame->pts); it != decoding_pts_.end()) decoding_pts_.erase(it);
+        }
         FrameHeapItem item{opt_ts(frame->pts), std::move(frame)};
         frame_buffer_.push(std::move(item));
     }
 }
 
 void VideoCutter::send_to_decoder(const AVPacket* packet) {
+    note_sent_to_decoder(packet);
     int r = avcodec_send_packet(decoder_.get(), packet);
     if (r == AVERROR(EAGAIN)) {
         push_decoded_frames();
@@ -1065,7 +1106,8 @@ void VideoCutter::send_to_decoder(const AVPacket* packet) {
     }
     if (r == AVERROR_EOF) {
         // The decoder was drained by an earlier request: start it again.
-        avcodec_flush_buffers(decoder_.get());
+        flush_decoder();
+        note_sent_to_decoder(packet);
         r = avcodec_send_packet(decoder_.get(), packet);
     }
     if (r < 0 && r != AVERROR(EAGAIN)) {
@@ -1086,10 +1128,10 @@ void VideoCutter::fetch_frame(std::int64_t gop_start_dts, std::int64_t gop_end_d
     if (!continuous && frame_buffer_gop_dts_ != gop_start_dts) {
         frame_buffer_ = {};
         frame_buffer_gop_dts_ = gop_start_dts;
-        avcodec_flush_buffers(decoder_.get());
+        flush_decoder();
     }
     if (!continuous && start_dts < gop_start_dts) {
-        avcodec_flush_buffers(decoder_.get());
+        flush_decoder();
         frame_buffer_ = {};
         try {
             seek_source(start_dts);
@@ -1129,7 +1171,9 @@ void VideoCutter::fetch_frame(std::int64_t gop_start_dts, std::int64_t gop_end_d
                                           source_framing_);
         const std::int64_t sent_dts = pkt->dts;
         if (!unneeded) send_to_decoder(pkt.get());
-        while (static_cast<int>(frame_buffer_.size()) > BUFFERED_FRAMES_COUNT) {
+        // A picture goes on once no picture still in the decoder (nor one sent later) comes
+        // before it on screen, or once the buffer is full.
+        while (!frame_buffer_.empty() && is_next_picture_out(frame_buffer_.top())) {
             const FrameHeapItem& top = frame_buffer_.top();
             const std::int64_t frame_pts = top.key();
             if (frame_pts > current_dts) break;
@@ -1160,6 +1204,7 @@ void VideoCutter::fetch_frame(std::int64_t gop_start_dts, std::int64_t gop_end_d
 
     // Drain; errors here (a decoder drained before) are ignored.
     if (avcodec_send_packet(decoder_.get(), nullptr) >= 0) push_decoded_frames();
+    decoding_pts_.clear();
 
     while (!frame_buffer_.empty()) {
         const FrameHeapItem& top = frame_buffer_.top();

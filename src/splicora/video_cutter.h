@@ -192,6 +192,10 @@ private:
     PacketPtr read_video_packet();  // next packet of the source video stream, nullptr at end
     void seek_source(std::int64_t dts);
     void push_decoded_frames();
+    void flush_decoder();
+    void note_sent_to_decoder(const AVPacket* packet);
+    // Whether the buffer's first picture on screen may go to the consumer (see fetch_frame).
+    bool is_next_picture_out(const FrameHeapItem& top) const;
     bool can_skip_unreferenced_pictures() const;
     void send_to_decoder(const AVPacket* packet);
 
@@ -215,6 +219,11 @@ private:
     CodecContextPtr decoder_;
     std::priority_queue<FrameHeapItem, std::vector<FrameHeapItem>, std::greater<>> frame_buffer_;
     std::int64_t frame_buffer_gop_dts_ = -1;
+    // The presentation times of the packets in the decoder that have given no picture yet, with
+    // the number of the packet: a decoded picture waits in frame_buffer_ only while one of them
+    // may still come before it on screen.
+    std::multimap<std::int64_t, std::uint64_t> decoding_pts_;
+    std::uint64_t packets_sent_ = 0;
     std::optional<std::int64_t> last_fetch_end_dts_;
     // While set, pictures shown before this pts (source ticks) that no picture refers to are read
     // but not decoded: a re-encode needs neither.
