@@ -4,6 +4,8 @@
 #include <QThread>
 #include <QThreadPool>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -468,6 +470,9 @@ TrackAudioResult MediaModel::load_track_audio(const AudioTrackRef& track, const 
         job->placed.clear();
         job->resampled.clear();
     }
+    // Those buffers were made on many threads, so they lie in as many of the allocator's arenas,
+    // which keep freed memory for later: it goes back to the system now.
+    malloc_trim(0);
     if (was_cancelled) return TrackAudioResult{track, std::string(CANCELLED_MESSAGE), nullptr, nullptr};
     if (error) std::rethrow_exception(error);
     SampleBuffer max_tree = tree->finish(*audio);
