@@ -312,6 +312,10 @@ std::string segment_output_path(const std::string& out_path, std::size_t index, 
     return dir + name;
 }
 
+std::size_t segment_file_count(const std::vector<TimeRange>& positive_segments, const MediaContainer& media_container) {
+    return make_adjusted_segment_times(positive_segments, media_container).size();
+}
+
 // ---- engine run ----------------------------------------------------------------------------
 
 CutOutcome splicora_cut(const MediaContainer& media_container, const std::vector<TimeRange>& positive_segments,

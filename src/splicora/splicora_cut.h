@@ -57,6 +57,9 @@ std::vector<CutSegment> make_cut_segments(const PlanningInput& input, const std:
 // The file names of segment mode: the index replaces the last "#" of the file name, or goes
 // before its last ".", or is appended; folders are never touched.
 std::string segment_output_path(const std::string& out_path, std::size_t index, std::size_t count);
+// How many files segment mode writes: one per range as make_adjusted_segment_times gives them
+// (ranges that come to touch on whole pictures are one file).
+std::size_t segment_file_count(const std::vector<TimeRange>& positive_segments, const MediaContainer& media_container);
 
 // The muxer a file of that name is written with (".ps" is an MPEG program stream); null when FFmpeg
 // knows none for it.

@@ -121,7 +121,10 @@ bool ExportController::start_export(std::shared_ptr<splicora::MediaContainer> me
     if (!accept_job(job, media_container.get())) return false;
     std::optional<std::vector<models::SubtitleSegment>> entries;
     if (transcription_segments && !transcription_segments->empty()) {
-        entries = subtitle_entries(transcription_segments, form_model->calculate_positive_segments(), limits);
+        // Timed on what the export writes: at keyframes only, whole groups around each kept segment.
+        entries = subtitle_entries(
+            transcription_segments,
+            media_container ? models::written_source_ranges(*media_container, job) : job.positive_segments, limits);
     }
     return export_model->start_export(std::move(media_container), job, debug_sync, std::move(entries));
 }
@@ -202,23 +205,15 @@ void ExportController::on_project_media_changed(const std::shared_ptr<splicora::
 }
 
 std::vector<std::string> ExportController::files_replaced_by(const std::string& output_path) const {
-    std::vector<std::string> files;
-    if (!packaged_ || output_path.empty()) return files;
-    std::vector<std::string> written;
+    if (!packaged_ || output_path.empty()) return {};
+    std::size_t count = 0;
     if (form_model->segment_mode()) {
         // The names the engine gives: one file per range as it adjusts them to whole pictures.
         const auto& media = form_model->media_container();
         const auto kept = form_model->calculate_positive_segments();
-        const std::size_t count = media ? splicora::make_adjusted_segment_times(kept, *media).size() : kept.size();
-        for (std::size_t i = 0; i < count; ++i) written.push_back(splicora::segment_output_path(output_path, i, count));
-    } else {
-        written.push_back(output_path);
+        count = media ? splicora::segment_file_count(kept, *media) : kept.size();
     }
-    for (auto& path : written) {
-        std::error_code ec;
-        if (std::filesystem::exists(path, ec)) files.push_back(std::move(path));
-    }
-    return files;
+    return models::existing_output_files(output_path, form_model->segment_mode(), count);
 }
 
 bool ExportController::check_file_conflicts(const std::string& output_path) const {

@@ -363,6 +363,50 @@ TEST(SubtitleExport, SegmentFilesEmbedTheirOwnCues) {
     EXPECT_NEAR(times[0], 0.1, 0.002);
 }
 
+// Cues are timed on what the files hold. At keyframes only that is whole groups of pictures (1 s
+// here) around the cut from 1.5 s to 2.5 s, which removes nothing, so every cue keeps its place in
+// the source; in segment mode the second file begins with the group at 2 s, and shows the rest of
+// the cue that runs into it.
+TEST(SubtitleExport, CuesFollowWhatTheFilesHold) {
+    const auto [dir, source] =
+        scratch_with(vlr::test::ffmpeg_fixture("export_src_h264.mp4", h264_args()), "subtitle_keyframes", "clip.mp4");
+    ASSERT_FALSE(source.empty());
+    struct Case {
+        splicora::VideoExportMode mode;
+        double cut_end;
+        bool segment_mode;
+        std::string name;
+        std::vector<std::pair<std::string, std::vector<double>>> files;
+    };
+    using enum splicora::VideoExportMode;
+    const std::vector<Case> cases = {
+        {KEYFRAMES, 2.5, false, "one.mkv", {{"one.mkv", {0.2, 1.4, 2.6}}}},
+        {KEYFRAMES, 2.5, true, "part_#.mkv", {{"part_1.mkv", {0.2, 1.4}}, {"part_2.mkv", {0.0, 0.6}}}},
+        // A cut shorter than a picture: the two kept segments meet on a picture and are one file.
+        {SPLICORA, 1.52, true, "joined_#.mkv", {{"joined_1.mkv", {0.2, 1.4, 2.6}}}},
+    };
+    for (const auto& c : cases) {
+        Rig rig;
+        auto media = rig.open(source, {{1.5, c.cut_end}});
+        rig.form.set_output_path((dir / c.name).string());
+        rig.form.set_video_mode(c.mode);
+        rig.form.toggle_segment_mode(c.segment_mode);
+        SubtitleLimits limits;
+        limits.max_lines = 1;
+        ASSERT_TRUE(rig.controller.start_export(media, nullptr, nullptr, false, transcript_records(), limits));
+        ASSERT_EQ(rig.wait(), ExportStatus::COMPLETED) << rig.execution.error_message();
+        for (const auto& [file, expected] : c.files) {
+            // From the first picture (the file starts with the audio's priming).
+            const auto pictures = packet_times(dir / file, "v:0", "pts_time");
+            const auto times = packet_times(dir / file, "s:0", "pts_time");
+            ASSERT_FALSE(pictures.empty());
+            ASSERT_EQ(times.size(), expected.size()) << file;
+            for (std::size_t i = 0; i < times.size(); ++i)
+                EXPECT_NEAR(times[i] - pictures.front(), expected[i], 0.002) << file << " " << i;
+        }
+    }
+}
+
 // A cut that lies between two pictures (1.01-1.03 s at 25 fps) removes none: the two kept parts
 // meet on the picture at 1.04 s and the engine writes them as one file, which the export accepts.
 TEST(SegmentExport, PartsThatMeetOnAPictureAreOneFile) {
@@ -490,11 +534,13 @@ TEST(ExportCancel, EveryPhaseLeavesTheOldFileAlone) {
                                       : rig.controller.start_export(media, nullptr, nullptr);
             ASSERT_TRUE(started);
             if (after_progress) {
-                ASSERT_TRUE(
-                    vlr::test::spin_until([&] { return rig.execution.progress_current() > 0 || rig.finished(); }));
+                ASSERT_TRUE(vlr::test::spin_until(
+                    [&] { return rig.execution.progress_current() > 0 || rig.finished(); }, 30000));
             }
             rig.controller.cancel_export();
-            ASSERT_TRUE(vlr::test::spin_until([&] { return rig.execution.status() == ExportStatus::CANCELLED; }));
+            // Waits, not limits: a machine busy with other work can take long to start or stop a job.
+            ASSERT_TRUE(
+                vlr::test::spin_until([&] { return rig.execution.status() == ExportStatus::CANCELLED; }, 30000));
             rig.tasks.wait_for_all(30000);
             EXPECT_EQ(vlr::test::read_text(out), "previous export") << "join " << join << " running " << after_progress;
             for (const auto& entry : fs::directory_iterator(dir))

@@ -122,15 +122,69 @@ std::optional<splicora::VideoSettings> video_settings_for(const ExportConfig& co
                                    codec_override};
 }
 
+std::vector<KeptSegment> written_source_ranges(const splicora::MediaContainer& media_container,
+                                               const ExportConfig& job) {
+    const bool keyframes_only = job.video_mode == splicora::VideoExportMode::KEYFRAMES;
+    const std::vector<KeptSegment>& kept = job.positive_segments;
+    if (!media_container.video_stream || kept.empty() || (!keyframes_only && !job.segment_mode)) return kept;
+    const splicora::Fraction start = media_container.start_time;
+    const auto adjusted = splicora::make_adjusted_segment_times(kept, media_container);
+    std::vector<KeptSegment> ranges;
+    if (!keyframes_only) {
+        // A file per range as the engine adjusts them to whole pictures: kept segments that come
+        // to touch share one (a later one starts before the end of the range it was joined to).
+        if (adjusted.size() == kept.size()) return kept;
+        std::size_t next = 0;
+        for (const auto& range : adjusted) {
+            if (next == kept.size()) break;
+            KeptSegment file = kept[next++];
+            while (next < kept.size() && kept[next].first + start < range.second) file.second = kept[next++].second;
+            ranges.push_back(file);
+        }
+        return ranges;
+    }
+    if (job.segment_mode) {
+        for (const auto& range : adjusted) {
+            const auto pieces = splicora::make_cut_segments(media_container, {range}, true);
+            if (!pieces.empty()) ranges.emplace_back(pieces.front().start_time - start, pieces.back().end_time - start);
+        }
+        return ranges;
+    }
+    // One file: the groups one after another, those that follow on in the source as one stretch.
+    for (const auto& piece : splicora::make_cut_segments(media_container, adjusted, true)) {
+        const splicora::Fraction from = piece.start_time - start;
+        const splicora::Fraction to = piece.end_time - start;
+        if (!ranges.empty() && ranges.back().second == from) {
+            ranges.back().second = to;
+        } else {
+            ranges.emplace_back(from, to);
+        }
+    }
+    return ranges;
+}
+
+std::vector<std::string> existing_output_files(const std::string& output_path, bool segment_mode,
+                                               std::size_t segment_count) {
+    std::vector<std::string> written;
+    if (segment_mode) {
+        for (std::size_t i = 0; i < segment_count; ++i)
+            written.push_back(splicora::segment_output_path(output_path, i, segment_count));
+    } else {
+        written.push_back(output_path);
+    }
+    std::vector<std::string> existing;
+    for (auto& path : written) {
+        std::error_code ec;
+        if (std::filesystem::exists(path, ec)) existing.push_back(std::move(path));
+    }
+    return existing;
+}
+
 bool has_file_conflict(const std::string& output_path, bool segment_mode, std::size_t segment_count, bool packaged) {
     if (!packaged || output_path.empty()) return false;
     std::error_code ec;
     if (std::filesystem::exists(output_path, ec)) return true;
-    if (!segment_mode) return false;
-    for (std::size_t i = 0; i < segment_count; ++i) {
-        if (std::filesystem::exists(splicora::segment_output_path(output_path, i, segment_count), ec)) return true;
-    }
-    return false;
+    return segment_mode && !existing_output_files(output_path, true, segment_count).empty();
 }
 
 ExportExecutionModel::ExportExecutionModel(QObject* parent, TaskManager* task_manager)
@@ -245,8 +299,8 @@ bool ExportExecutionModel::start_export(std::shared_ptr<splicora::MediaContainer
     }
 
     if (subtitle_segments && !subtitle_segments->empty()) {
-        factories->push_back(
-            SubtitleFactory(std::move(*subtitle_segments), config->positive_segments, config->segment_mode));
+        factories->push_back(SubtitleFactory(std::move(*subtitle_segments),
+                                             written_source_ranges(*media_container, *config), config->segment_mode));
     }
 
     const ExportConfig job = *config;
@@ -275,8 +329,7 @@ bool ExportExecutionModel::start_export(std::shared_ptr<splicora::MediaContainer
             // The engine writes a file per range as it adjusts them (ranges that come to touch on
             // whole pictures are one), not per range asked for.
             const std::size_t files =
-                job.segment_mode ? splicora::make_adjusted_segment_times(job.positive_segments, *media_container).size()
-                                 : 1;
+                job.segment_mode ? splicora::segment_file_count(job.positive_segments, *media_container) : 1;
             for (std::size_t i = 0; i < files; ++i) {
                 verify_written_streams(
                     job.segment_mode ? splicora::segment_output_path(job.output_path, i, files) : job.output_path,

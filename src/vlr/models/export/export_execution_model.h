@@ -108,6 +108,19 @@ const char* support_email();
 // `segment_count` kept segments, any of the per-segment names the engine derives. Only the packaged
 // build reports conflicts (a development build never does).
 bool has_file_conflict(const std::string& output_path, bool segment_mode, std::size_t segment_count, bool packaged);
+// The stretches of the source (file-local seconds) that an export of `job` writes, one after the
+// other on its output timeline, which the transcript's subtitle entries are timed on: the kept
+// segments; at keyframes only the whole groups of pictures the engine copies for them (which begin
+// before a cut and end after one). In segment mode one stretch per output file, as the engine plans
+// each file from its own range alone (kept segments that come to touch on whole pictures are one
+// file).
+std::vector<KeptSegment> written_source_ranges(const splicora::MediaContainer& media_container,
+                                               const ExportConfig& job);
+
+// The files an export to `output_path` writes that exist already: `output_path` itself or, in
+// segment mode with `segment_count` files, the per-segment names the engine derives.
+std::vector<std::string> existing_output_files(const std::string& output_path, bool segment_mode,
+                                               std::size_t segment_count);
 
 class ExportExecutionModel : public QObject {
     Q_OBJECT
