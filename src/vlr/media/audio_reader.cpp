@@ -38,7 +38,6 @@ AudioReader::AudioReader(const splicora::AudioTrack& t)
       time_base_seconds_(time_base.to_double()),
       expected_channels_(t.av_stream->codecpar->ch_layout.nb_channels),
       codec_(open_track_decoder(t, SkippedSampleTimestamps::MOVE_PTS)) {
-    pts_to_samples_.reserve(t.packets.size());
     // Matroska takes a codec delay (Opus pre-skip) off the time stamps and says so only in the stream
     // parameters, not in skip-samples side data: the first packet starts before zero by the delay and
     // the file's start offset takes it in. The ffmpeg tool starts such audio at time stamp zero, the
@@ -158,7 +157,11 @@ AudioReader::FrameIn AudioReader::frame_in(const AVFrame* frame) {
 // Where a read stands while it places the frames it is given, in decoding order.
 template <typename Sink>
 struct AudioReader::Placement {
-    Placement(AudioReader& r, const RangeSetup& g, Sink& s) : reader(r), range(g), sink(s) {}
+    Placement(AudioReader& r, const RangeSetup& g, Sink& s) : reader(r), range(g), sink(s) {
+        // Room for every packet's time stamp, made by the first read that places frames (a reader
+        // that only decodes ranges ahead for another never needs it).
+        if (reader.pts_to_samples_.empty()) reader.pts_to_samples_.reserve(reader.track.packets.size());
+    }
     AudioReader& reader;
     const RangeSetup& range;
     Sink& sink;
@@ -369,8 +372,11 @@ bool DecodedMonoRange::decode_next() {
     return true;
 }
 
-DecodedMonoRange AudioReader::decode_mono_range(std::unique_ptr<AudioReader> reader, double start, double end) {
+DecodedMonoRange AudioReader::decode_mono_range(std::unique_ptr<AudioReader> reader, double start, double end,
+                                                std::vector<float> storage) {
     DecodedMonoRange d;
+    d.mono_ = std::move(storage);
+    d.mono_.clear();
     d.start_ = start;
     d.end_ = end;
     const RangeSetup range = reader->setup_range(start, end);

@@ -65,10 +65,13 @@ public:
     // decoder (any thread; a reader of its own for each range, the reader then belongs to the
     // range) and places nothing; place_mono_into then writes into `out` exactly what
     // read_mono_into(out, start, end) would write at that point of this reader's reads, decoding
-    // on with the range's decoder should the placement need more than was decoded ahead.
+    // on with the range's decoder should the placement need more than was decoded ahead. The
+    // decoded samples go into `storage` (its content dropped, its room reused: a buffer an earlier
+    // range gave back with DecodedMonoRange::take_storage).
     // The number of samples a read of [start, end) gives.
     std::size_t range_length(double start, double end) const { return setup_range(start, end).n; }
-    static DecodedMonoRange decode_mono_range(std::unique_ptr<AudioReader> reader, double start, double end);
+    static DecodedMonoRange decode_mono_range(std::unique_ptr<AudioReader> reader, double start, double end,
+                                              std::vector<float> storage = {});
     void place_mono_into(std::vector<float>& out, DecodedMonoRange& range);
 
     const splicora::AudioTrack& track;
@@ -137,6 +140,17 @@ public:
     DecodedMonoRange() = default;
     DecodedMonoRange(DecodedMonoRange&&) noexcept = default;
     DecodedMonoRange& operator=(DecodedMonoRange&&) noexcept = default;
+
+    // The buffer that held the decoded samples, for a later range to decode into; the range is
+    // spent then (placed already, or given up).
+    std::size_t storage_capacity() const { return mono_.capacity(); }
+    std::vector<float> take_storage() {
+        std::vector<float> storage = std::move(mono_);
+        mono_ = {};
+        frames_ = {};
+        packets_ = {};
+        return storage;
+    }
 
 private:
     friend class AudioReader;

@@ -4,6 +4,8 @@
 #include <QThread>
 #include <QThreadPool>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -17,6 +19,7 @@
 #include "vlr/media/audio_reader.h"
 #include "vlr/media/audio_utils.h"
 #include "vlr/media/resample.h"
+#include "vlr/models/media/partial_max_tree.h"
 
 namespace vlr::models {
 
@@ -87,7 +90,8 @@ std::shared_ptr<TaskHandle> MediaModel::take_pending(int track_index) {
 }
 
 std::shared_ptr<TaskHandle> MediaModel::request_track_audio(int track_index, TaskPriority priority,
-                                                            CancelCheck is_cancelled, PartialAudioReport partial) {
+                                                            CancelCheck is_cancelled, PartialAudioReport partial,
+                                                            std::shared_ptr<PartialMaxTree> tree) {
     AudioTrackRef track = get_track(track_index);
     if (!track || !task_manager_) return nullptr;
     if (auto older = take_pending(track_index)) older->cancel();
@@ -116,10 +120,10 @@ std::shared_ptr<TaskHandle> MediaModel::request_track_audio(int track_index, Tas
         if (self) self->handle_audio_progress(track_index, v);
     };
     Task task(
-        [track, helpers, partial = std::move(partial)](const TaskContext& context) {
+        [track, helpers, partial = std::move(partial), tree = std::move(tree)](const TaskContext& context) {
             const CancelCheck cancelled = [&context] { return context.cancelled(); };
             const ProgressReport report = [&context](double value) { context.report_progress(value); };
-            return load_track_audio(track, cancelled, report, helpers, partial);
+            return load_track_audio(track, cancelled, report, helpers, partial, tree);
         },
         TaskSignature{{PROGRESS_ARG, IS_CANCELLED_ARG}});
     std::shared_ptr<TaskHandle> handle = task_manager_->submit(std::move(task), std::move(options));
@@ -151,17 +155,22 @@ void MediaModel::handle_audio_progress(int track_index, const QVariant& progress
 
 namespace {
 
+// The most bytes of decoded chunks waiting for their placement (or being decoded) at once.
+constexpr double DECODED_AHEAD_BYTES = 192.0 * 1024 * 1024;
+
 // The chunks of one track's analysis audio, made by the preparing thread and any number of helper
 // threads (none: the preparing thread alone, chunk after chunk): any thread decodes the next chunk
 // ahead (each with a decoder of its own, from a packet a second before the chunk), one at a time
 // places the decoded chunks in order on the sample grid (where each read continues where the one
 // before placed its frames), any thread resamples a placed chunk to 16 kHz (its samples are final
-// then and told to `partial`) and takes the maxima of the tree's leaves that lie within it, and
-// one at a time appends the resampled chunks in order to the result and their leaves to the tree.
-// The result grows into room reserved once and each page of it is written once, when it is
-// filled: nothing waits for the whole of it to be cleared first. It is the sequential reader's,
-// sample for sample. Shared with the helper tasks, which may start late or outlive the call (they
-// then find nothing to do).
+// then, told to `partial` and added to the tree), and one at a time appends the resampled chunks
+// in order to the result. The result grows into room reserved once and each page of it is written
+// once, when it is filled: nothing waits for the whole of it to be cleared first. It is the
+// sequential reader's, sample for sample. The sample buffers of a chunk go back to a shelf once
+// the chunk is through with them and the next chunks take them from there, so the buffers in use
+// are never more than the chunks under way, and none is made and freed again for each chunk.
+// Shared with the helper tasks, which may start late or outlive the call (they then find nothing
+// to do).
 struct ChunkedAnalysis {
     ChunkedAnalysis(AudioTrackRef t, std::size_t helpers) : track(std::move(t)), placer(*track), ahead(helpers + 2) {}
 
@@ -174,13 +183,13 @@ struct ChunkedAnalysis {
 
     const AudioTrackRef track;
     media::AudioReader placer;  // used by the one placing thread
-    const std::size_t ahead;    // chunks decoded ahead of the placement at most
+    std::size_t ahead;          // chunks decoded ahead of the placement at most
     int source_rate = 0;
     std::vector<double> starts, ends;
     std::vector<std::size_t> offsets;        // of each chunk's 16 kHz samples in `audio`
     std::size_t total = 0;                   // 16 kHz samples in all
     std::vector<float>* audio = nullptr;     // used by the one appending thread
-    std::vector<float>* tree = nullptr;      // made and its leaves written by the appending thread
+    PartialMaxTree* tree = nullptr;          // told of each chunk's final samples, from any thread
     MediaModel::PartialAudioReport partial;  // told of each chunk's final samples, from any thread
 
     std::mutex mutex;
@@ -193,13 +202,10 @@ struct ChunkedAnalysis {
     std::vector<std::optional<media::DecodedMonoRange>> decoded;
     std::vector<std::vector<float>> placed;
     std::vector<std::size_t> to_resample;
-    // A resampled chunk waiting to be appended: its samples, and the tree's leaves that lie within it.
-    struct Resampled {
-        std::vector<float> samples;
-        std::size_t first_leaf = 0;
-        std::vector<float> leaves;
-    };
-    std::vector<std::optional<Resampled>> resampled;
+    // A resampled chunk waiting to be appended.
+    std::vector<std::optional<std::vector<float>>> resampled;
+    // Buffers no chunk uses any more: of samples at the source rate, and at 16 kHz.
+    std::vector<std::vector<float>> spare_source, spare_analysis;
     std::size_t told = 0;  // chunks resampled and told
     bool stop = false;
     std::size_t busy = 0;  // work items running outside the lock
@@ -207,6 +213,16 @@ struct ChunkedAnalysis {
     std::size_t error_chunk = 0;
 
     std::size_t count() const { return starts.size(); }
+
+    static std::vector<float> take(std::vector<std::vector<float>>& shelf) {
+        if (shelf.empty()) return {};
+        std::vector<float> buffer = std::move(shelf.back());
+        shelf.pop_back();
+        return buffer;
+    }
+    static void give_back(std::vector<std::vector<float>>& shelf, std::vector<float>&& buffer) {
+        if (buffer.capacity() > 0) shelf.push_back(std::move(buffer));
+    }
 
     // The work a thread would take now (with the lock held).
     Work next_work() const {
@@ -275,13 +291,18 @@ struct ChunkedAnalysis {
                     ++busy;
                     media::DecodedMonoRange range = std::move(*decoded[k]);
                     decoded[k].reset();
-                    std::vector<float> mono;
+                    std::vector<float> mono = take(spare_source);
+                    std::vector<float> used;
                     if (!unlocked(lock, k, [&] {
+                            // Room for any chunk's decoding, so that the buffer serves that later on.
+                            mono.reserve(range.storage_capacity());
                             placer.place_mono_into(mono, range);
+                            used = range.take_storage();
                             media::DecodedMonoRange gone = std::move(range);  // its decoder and frames go now
                         }))
                         return Step::FINISHED;
                     --busy;
+                    give_back(spare_source, std::move(used));
                     placed[k] = std::move(mono);
                     to_resample.push_back(k);
                     placing = false;
@@ -293,18 +314,12 @@ struct ChunkedAnalysis {
                     const std::size_t k = next_append;
                     appending = true;
                     ++busy;
-                    const Resampled chunk = std::move(*resampled[k]);
+                    std::vector<float> chunk = std::move(*resampled[k]);
                     resampled[k].reset();
-                    if (!unlocked(lock, k, [&] {
-                            if (tree->empty()) *tree = empty_max_tree(total);
-                            audio->insert(audio->end(), chunk.samples.begin(), chunk.samples.end());
-                            const std::size_t n = tree->size() / 2;
-                            if (chunk.first_leaf < n)
-                                std::copy_n(chunk.leaves.begin(), std::min(chunk.leaves.size(), n - chunk.first_leaf),
-                                            tree->begin() + static_cast<std::ptrdiff_t>(n + chunk.first_leaf));
-                        }))
+                    if (!unlocked(lock, k, [&] { audio->insert(audio->end(), chunk.begin(), chunk.end()); }))
                         return Step::FINISHED;
                     --busy;
+                    give_back(spare_analysis, std::move(chunk));
                     appending = false;
                     ++next_append;
                     changed.notify_all();
@@ -315,29 +330,19 @@ struct ChunkedAnalysis {
                     to_resample.pop_back();
                     std::vector<float> mono = std::move(placed[k]);
                     ++busy;
-                    Resampled chunk;
+                    std::vector<float> out = take(spare_analysis);
                     if (!unlocked(lock, k, [&] {
-                            std::vector<float>& out = chunk.samples;
+                            out.clear();
+                            out.reserve(media::resampled_length(mono.size(), source_rate, ANALYSIS_SAMPLE_RATE));
                             media::MonoResampler(source_rate, ANALYSIS_SAMPLE_RATE)
                                 .append(mono.data(), mono.size(), out);
                             if (partial && !out.empty()) partial(offsets[k], std::span<const float>(out));
-                            // The leaves of the tree that lie within the chunk; those across a join come last.
-                            const auto m = static_cast<std::size_t>(MAX_TREE_DOWNSAMPLE_FACTOR);
-                            const std::size_t from = offsets[k];
-                            const std::size_t to = from + out.size();
-                            chunk.first_leaf = (from + m - 1) / m;
-                            const std::size_t last_leaf = to == total ? (to + m - 1) / m : to / m;
-                            if (last_leaf > chunk.first_leaf) {
-                                const std::size_t begin = chunk.first_leaf * m - from;
-                                const std::size_t end = std::min(last_leaf * m, to) - from;
-                                chunk.leaves =
-                                    downsample_with_max(std::span<const float>(out).subspan(begin, end - begin),
-                                                        MAX_TREE_DOWNSAMPLE_FACTOR);
-                            }
+                            tree->add(offsets[k], out);
                         }))
                         return Step::FINISHED;
                     --busy;
-                    resampled[k].emplace(std::move(chunk));
+                    give_back(spare_source, std::move(mono));
+                    resampled[k].emplace(std::move(out));
                     ++told;
                     changed.notify_all();
                     return Step::WORKED;
@@ -346,9 +351,10 @@ struct ChunkedAnalysis {
                     const std::size_t k = next_decode++;
                     ++busy;
                     std::optional<media::DecodedMonoRange> range;
+                    std::vector<float> storage = take(spare_source);
                     if (!unlocked(lock, k, [&] {
                             range.emplace(media::AudioReader::decode_mono_range(
-                                std::make_unique<media::AudioReader>(*track), starts[k], ends[k]));
+                                std::make_unique<media::AudioReader>(*track), starts[k], ends[k], std::move(storage)));
                         }))
                         return Step::FINISHED;
                     decoded[k] = std::move(range);
@@ -367,7 +373,7 @@ struct ChunkedAnalysis {
 
 TrackAudioResult MediaModel::load_track_audio(const AudioTrackRef& track, const CancelCheck& is_cancelled,
                                               const ProgressReport& progress, QThreadPool* helpers,
-                                              const PartialAudioReport& partial) {
+                                              const PartialAudioReport& partial, std::shared_ptr<PartialMaxTree> tree) {
     if (!track) throw std::invalid_argument("No audio track to prepare");
     auto cancelled = [&] { return is_cancelled && is_cancelled(); };
     if (layout_name(track->av_stream) == UNSUPPORTED_LAYOUT)
@@ -394,6 +400,11 @@ TrackAudioResult MediaModel::load_track_audio(const AudioTrackRef& track, const 
     if (cancelled()) return TrackAudioResult{track, std::string(CANCELLED_MESSAGE), nullptr, nullptr};
     std::size_t polled = 1;
     job->source_rate = source_rate;
+    // A chunk decoded ahead holds its samples at the source rate with a second before and after it.
+    const double chunk_bytes =
+        (ANALYSIS_CHUNK_DURATION + 2.25) * static_cast<double>(std::max(source_rate, 1)) * sizeof(float);
+    job->ahead =
+        std::min(job->ahead, std::max<std::size_t>(2, static_cast<std::size_t>(DECODED_AHEAD_BYTES / chunk_bytes)));
     job->starts = starts;
     job->ends = ends;
     job->partial = partial;
@@ -405,7 +416,8 @@ TrackAudioResult MediaModel::load_track_audio(const AudioTrackRef& track, const 
     }
     auto audio = std::make_shared<std::vector<float>>();
     audio->reserve(job->total);
-    auto tree = std::make_shared<std::vector<float>>();
+    if (!tree) tree = std::make_shared<PartialMaxTree>();
+    tree->start(job->total);
     job->audio = audio.get();
     job->tree = tree.get();
     job->decoded.resize(starts.size());
@@ -449,16 +461,23 @@ TrackAudioResult MediaModel::load_track_audio(const AudioTrackRef& track, const 
     }
     // A helper may still be working on the chunks: the call waits for it.
     job->wait_until_idle();
+    {
+        // The buffers of the chunks go now, not with the last helper to let go of the job.
+        std::lock_guard<std::mutex> lock(job->mutex);
+        job->spare_source.clear();
+        job->spare_analysis.clear();
+        job->decoded.clear();
+        job->placed.clear();
+        job->resampled.clear();
+    }
+    // Those buffers were made on many threads, so they lie in as many of the allocator's arenas,
+    // which keep freed memory for later: it goes back to the system now.
+    malloc_trim(0);
     if (was_cancelled) return TrackAudioResult{track, std::string(CANCELLED_MESSAGE), nullptr, nullptr};
     if (error) std::rethrow_exception(error);
-    const auto m = static_cast<std::size_t>(MAX_TREE_DOWNSAMPLE_FACTOR);
-    for (std::size_t k = 1; k < job->offsets.size(); ++k) {
-        const std::size_t at = job->offsets[k];
-        if (at % m != 0) write_max_tree_leaves(*audio, at / m, at / m + 1, *tree);
-    }
-    finish_max_tree(*tree);
+    SampleBuffer max_tree = tree->finish(*audio);
     if (progress && total_duration > 0 && reported < starts.size()) progress(1.0);
-    return TrackAudioResult{track, std::nullopt, std::move(audio), std::move(tree)};
+    return TrackAudioResult{track, std::nullopt, std::move(audio), std::move(max_tree)};
 }
 
 }  // namespace vlr::models

@@ -28,6 +28,8 @@
 
 namespace vlr::models {
 
+class PartialMaxTree;
+
 inline constexpr double ANALYSIS_CHUNK_DURATION = 60.0;  // seconds read, folded and resampled at once
 inline constexpr int ANALYSIS_SAMPLE_RATE = 16000;
 inline constexpr const char* ANALYSIS_LAYOUT = "mono";
@@ -81,10 +83,12 @@ public:
     // With `is_cancelled` given, that check alone is polled (cancelling the handle then stops only
     // the delivery). Null, with nothing submitted or cancelled, when there is no such track or no
     // task manager: the caller then calls load_track_audio itself.
-    // `partial`, when given, hears the audio as it is made (on the preparing thread).
+    // `partial`, when given, hears the audio as it is made (on the preparing thread); `tree`, when
+    // given, is the tree the preparation makes (see load_track_audio).
     std::shared_ptr<TaskHandle> request_track_audio(int track_index, TaskPriority priority = TaskPriority::NORMAL,
                                                     CancelCheck is_cancelled = nullptr,
-                                                    PartialAudioReport partial = nullptr);
+                                                    PartialAudioReport partial = nullptr,
+                                                    std::shared_ptr<PartialMaxTree> tree = nullptr);
     void cancel_pending_tasks();
     // The handles still waiting for their outcome, by track index in request order.
     const std::vector<std::pair<int, std::shared_ptr<TaskHandle>>>& pending() const { return pending_; }
@@ -94,7 +98,10 @@ public:
     // each chunk starts (and whenever that thread has waited for its helpers with nothing to do),
     // reports the fraction done after each chunk, and each chunk's final samples to `partial`
     // (from whichever thread made them, in any order, before the call returns). Throws on failures
-    // (no chunk to join, undecodable layout, ...).
+    // (no chunk to join, undecodable layout, ...). The maximum tree is made in `tree` when one is
+    // given (started once the length is known, each chunk added as it is made, and finished into
+    // the result's tree, which is that tree's array: someone drawing it sees the waveform fill in),
+    // else in one of its own.
     // Without `helpers` the calling thread makes the chunks one after the other. With them, the
     // chunks are decoded and resampled side by side on the calling thread and up to the pool's
     // thread count less one helper tasks on that pool (placed on the sample grid in order, so the
@@ -102,7 +109,8 @@ public:
     // helpers that start late find nothing left.
     static TrackAudioResult load_track_audio(const AudioTrackRef& track, const CancelCheck& is_cancelled = nullptr,
                                              const ProgressReport& progress = nullptr, QThreadPool* helpers = nullptr,
-                                             const PartialAudioReport& partial = nullptr);
+                                             const PartialAudioReport& partial = nullptr,
+                                             std::shared_ptr<PartialMaxTree> tree = nullptr);
 
 signals:
     void media_changed(const std::shared_ptr<splicora::MediaContainer>& container);

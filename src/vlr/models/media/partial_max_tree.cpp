@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <new>
-#include <vector>
 
 #include "vlr/core/utils.h"
 
@@ -13,65 +11,106 @@ namespace {
 
 constexpr auto SAMPLES_PER_LEAF = static_cast<std::size_t>(MAX_TREE_DOWNSAMPLE_FACTOR);
 
-std::size_t leaves_for(std::size_t samples) {
-    const std::size_t leaves = (samples + SAMPLES_PER_LEAF - 1) / SAMPLES_PER_LEAF;
-    return static_cast<std::size_t>(next_power_of_2(static_cast<std::int64_t>(leaves)));
-}
-
 }  // namespace
 
-PartialMaxTree::Zeroed PartialMaxTree::zeroed(std::size_t count) {
-    // calloc hands out fresh pages of a large size without writing them.
-    Zeroed storage(static_cast<float*>(std::calloc(count, sizeof(float))));
-    if (!storage) throw std::bad_alloc();
-    return storage;
+void PartialMaxTree::start(std::size_t samples) {
+    std::vector<float> tree = empty_max_tree(samples);  // made outside the lock: a long track's is large
+    std::lock_guard lock(mutex_);
+    tree_ = std::make_shared<std::vector<float>>(std::move(tree));
+    n_ = tree_->size() / 2;
+    samples_ = samples;
+    finished_ = false;
+    dirty_begin_ = n_;
+    dirty_end_ = 0;
+    shared_leaves_.clear();
 }
-
-PartialMaxTree::PartialMaxTree(std::size_t expected_samples)
-    : n_(leaves_for(expected_samples)), leaves_(zeroed(n_)), dirty_begin_(n_), tree_(zeroed(2 * n_)) {}
 
 void PartialMaxTree::add(std::size_t first, std::span<const float> samples) {
     if (samples.empty()) return;
-    const std::size_t first_leaf = first / SAMPLES_PER_LEAF;
-    if (first_leaf >= n_) return;
-    const std::size_t end_leaf = std::min(n_, (first + samples.size() + SAMPLES_PER_LEAF - 1) / SAMPLES_PER_LEAF);
-    // The maxima of this range's part of each leaf, worked out before the lock is taken.
-    std::vector<float> maxima(end_leaf - first_leaf, 0.0f);
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        const std::size_t leaf = (first + i) / SAMPLES_PER_LEAF - first_leaf;
-        if (leaf >= maxima.size()) break;
-        maxima[leaf] = std::max(maxima[leaf], std::fabs(samples[i]));
+    std::size_t n = 0;
+    {
+        std::lock_guard lock(mutex_);
+        if (!tree_ || finished_) return;
+        n = n_;
     }
+    const std::size_t end = first + samples.size();
+    const std::size_t first_leaf = first / SAMPLES_PER_LEAF;
+    if (first_leaf >= n) return;
+    const std::size_t end_leaf = std::min(n, (end + SAMPLES_PER_LEAF - 1) / SAMPLES_PER_LEAF);
+    // The leaves whose eight samples all lie in this range, worked out before the lock is taken as
+    // build_max_tree works them out; the one or two leaves it shares with its neighbours hold the
+    // largest value of its part of them.
+    const std::size_t whole_begin = std::min(end_leaf, (first + SAMPLES_PER_LEAF - 1) / SAMPLES_PER_LEAF);
+    const std::size_t whole_end = std::max(whole_begin, std::min(end_leaf, end / SAMPLES_PER_LEAF));
+    std::vector<float> whole;
+    if (whole_end > whole_begin)
+        whole = downsample_with_max(
+            samples.subspan(whole_begin * SAMPLES_PER_LEAF - first, (whole_end - whole_begin) * SAMPLES_PER_LEAF),
+            MAX_TREE_DOWNSAMPLE_FACTOR);
+    auto part_of = [&](std::size_t leaf) {
+        const std::size_t from = std::max(first, leaf * SAMPLES_PER_LEAF);
+        const std::size_t to = std::min(end, (leaf + 1) * SAMPLES_PER_LEAF);
+        float peak = 0.0f;
+        for (std::size_t i = from; i < to; ++i) peak = std::max(peak, std::abs(samples[i - first]));
+        return peak;
+    };
+    const bool head_shared = first_leaf < whole_begin;
+    const bool tail_shared = whole_end < end_leaf;
+    const float head = head_shared ? part_of(first_leaf) : 0.0f;
+    const float tail = tail_shared ? part_of(end_leaf - 1) : 0.0f;
+
     std::lock_guard lock(mutex_);
-    for (std::size_t k = 0; k < maxima.size(); ++k)
-        leaves_[first_leaf + k] = std::max(leaves_[first_leaf + k], maxima[k]);
+    if (!tree_ || finished_ || n_ != n) return;
+    float* leaves = tree_->data() + n_;
+    std::copy(whole.begin(), whole.end(), leaves + whole_begin);
+    if (head_shared) {
+        leaves[first_leaf] = std::max(leaves[first_leaf], head);
+        shared_leaves_.push_back(first_leaf);
+    }
+    if (tail_shared) {
+        leaves[end_leaf - 1] = std::max(leaves[end_leaf - 1], tail);
+        shared_leaves_.push_back(end_leaf - 1);
+    }
     dirty_begin_ = std::min(dirty_begin_, first_leaf);
     dirty_end_ = std::max(dirty_end_, end_leaf);
 }
 
-std::span<const float> PartialMaxTree::tree() {
-    const std::span<const float> tree(tree_.get(), 2 * n_);
-    std::size_t begin = 0;
-    std::size_t end = 0;
-    {
-        std::lock_guard lock(mutex_);
-        begin = dirty_begin_;
-        end = dirty_end_;
-        if (begin < end) std::copy(leaves_.get() + begin, leaves_.get() + end, tree_.get() + n_ + begin);
-        dirty_begin_ = n_;
-        dirty_end_ = 0;
-    }
-    if (begin >= end) return tree;
+void PartialMaxTree::update_nodes_locked() {
+    if (!tree_ || dirty_begin_ >= dirty_end_) return;
+    std::vector<float>& tree = *tree_;
     // The ancestors of the changed leaves, level by level up to the root.
-    std::size_t low = (n_ + begin) / 2;
-    std::size_t high = (n_ + end - 1) / 2;
+    std::size_t low = (n_ + dirty_begin_) / 2;
+    std::size_t high = (n_ + dirty_end_ - 1) / 2;
     while (high >= 1) {
-        for (std::size_t i = low; i <= high; ++i) tree_[i] = std::max(tree_[2 * i], tree_[2 * i + 1]);
-        low /= 2;
+        for (std::size_t i = low; i <= high; ++i) tree[i] = std::max(tree[2 * i], tree[2 * i + 1]);
+        low = std::max<std::size_t>(low / 2, 1);
         high /= 2;
-        low = std::max<std::size_t>(low, 1);
     }
-    return tree;
+    dirty_begin_ = n_;
+    dirty_end_ = 0;
+}
+
+SampleBuffer PartialMaxTree::finish(std::span<const float> audio) {
+    std::lock_guard lock(mutex_);
+    if (finished_) return tree_;
+    if (!tree_ || audio.size() != samples_) {
+        // Audio of another length than started: its own tree.
+        tree_ = std::make_shared<std::vector<float>>(build_max_tree(audio));
+        n_ = tree_->size() / 2;
+    } else {
+        for (const std::size_t leaf : shared_leaves_) write_max_tree_leaves(audio, leaf, leaf + 1, *tree_);
+        finish_max_tree(*tree_);
+    }
+    finished_ = true;
+    dirty_begin_ = n_;
+    dirty_end_ = 0;
+    shared_leaves_ = {};
+    return tree_;
+}
+
+std::size_t PartialMaxTree::leaf_capacity() const {
+    std::lock_guard lock(mutex_);
+    return n_;
 }
 
 }  // namespace vlr::models

@@ -205,8 +205,6 @@ void TimelineBackend::set_media_container(const std::shared_ptr<splicora::MediaC
     pending_tracks_.clear();
     track_tokens_.clear();
     partial_trees_.clear();
-    const double expected_seconds = std::isfinite(d) && d > 0.0 && d < 1e7 ? d : 0.0;
-    const auto expected_samples = static_cast<std::size_t>(std::ceil(expected_seconds * ANALYSIS_SAMPLE_RATE));
 
     const bool has_tracks = !container->audio_tracks.empty();
     if (has_tracks && project_model_) tasks();  // an "audio" pool for the requests below
@@ -219,11 +217,10 @@ void TimelineBackend::set_media_container(const std::shared_ptr<splicora::MediaC
         std::shared_ptr<AnalyzedAudioTrack> analyzed = project_model_->get_analyzed_track(index);
         if (!analyzed) continue;
         analyzed->set_timeline_state(state);
-        // The waveform fills in as the audio is made.
-        auto partial = std::make_shared<PartialMaxTree>(expected_samples);
-        std::shared_ptr<TaskHandle> handle = media_model_->request_track_audio(
-            index, TaskPriority::NORMAL, nullptr,
-            [partial](std::size_t first, std::span<const float> samples) { partial->add(first, samples); });
+        // The waveform fills in as the audio is made: the tree being made is the one drawn.
+        auto partial = std::make_shared<PartialMaxTree>();
+        std::shared_ptr<TaskHandle> handle =
+            media_model_->request_track_audio(index, TaskPriority::NORMAL, nullptr, nullptr, partial);
         if (!handle) continue;
         partial_trees_[index] = std::move(partial);
         AsyncToken token = make_async_token();
@@ -398,7 +395,8 @@ void TimelineBackend::rebuild_track_data() {
                     }
                 } else if (const auto partial = partial_trees_.find(track.index); partial != partial_trees_.end()) {
                     // Still being prepared: what has arrived, silence after it.
-                    waveform = waveform_to_variant_list(single_file_waveform(partial->second->tree(), view, level));
+                    waveform = waveform_to_variant_list(partial->second->draw(
+                        [&](std::span<const float> tree) { return single_file_waveform(tree, view, level); }));
                 }
             }
         }

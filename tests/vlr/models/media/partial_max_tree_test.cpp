@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <random>
 #include <span>
 #include <thread>
@@ -23,8 +24,7 @@ std::vector<float> noise(std::size_t count, unsigned seed) {
 }
 
 std::vector<float> tree_of(PartialMaxTree& partial) {
-    const std::span<const float> tree = partial.tree();
-    return std::vector<float>(tree.begin(), tree.end());
+    return partial.draw([](std::span<const float> tree) { return std::vector<float>(tree.begin(), tree.end()); });
 }
 
 // Ranges [start, end) of the audio, in the order they are added.
@@ -52,16 +52,30 @@ TEST(PartialMaxTree, EveryOrderOfRangesEndsInTheTreeOfTheWholeAudio) {
                                      {"backwards", reversed},
                                      {"shuffled", shuffled}};
     for (const Case& c : cases) {
-        PartialMaxTree partial(audio.size());
+        PartialMaxTree partial;
+        partial.start(audio.size());
         for (const auto& [start, end] : c.ranges)
             partial.add(start, std::span<const float>(audio.data() + start, end - start));
         EXPECT_EQ(tree_of(partial), whole) << c.name;
+        // Finished, it hands over that very array, and later adds leave it alone.
+        const SampleBuffer finished = partial.finish(audio);
+        ASSERT_TRUE(finished);
+        EXPECT_EQ(*finished, whole) << c.name;
+        partial.add(0, std::vector<float>(64, 2.0f));
+        EXPECT_EQ(*finished, whole) << c.name;
+        EXPECT_EQ(partial.draw([](std::span<const float> tree) { return tree.data(); }), finished->data()) << c.name;
     }
 }
 
 TEST(PartialMaxTree, WhatHasNotArrivedIsSilenceAndLaterRangesJoinIt) {
     const std::vector<float> audio = noise(64000, 11);
-    PartialMaxTree partial(audio.size());
+    PartialMaxTree partial;
+    EXPECT_TRUE(tree_of(partial).empty());  // nothing to draw before the length is known
+    partial.add(0, std::span<const float>(audio.data(), 16000));
+    partial.start(audio.size());
+    const std::vector<float> silent = tree_of(partial);
+    EXPECT_EQ(silent.size(), build_max_tree(audio).size());
+    EXPECT_TRUE(std::all_of(silent.begin(), silent.end(), [](float v) { return v == 0.0f; }));
     partial.add(0, std::span<const float>(audio.data(), 16000));
     const std::vector<float> first = tree_of(partial);
     const std::size_t n = partial.leaf_capacity();
@@ -82,6 +96,30 @@ TEST(PartialMaxTree, WhatHasNotArrivedIsSilenceAndLaterRangesJoinIt) {
     const std::vector<float> loud(64, 2.0f);
     partial.add(2 * n * 8, loud);
     EXPECT_EQ(tree_of(partial), build_max_tree(audio));
+}
+
+// Whatever the samples, the finished tree is build_max_tree's bit for bit: a leaf that two ranges
+// share is made again from the whole audio (a value that is not a number in it included), as is
+// the short last leaf.
+TEST(PartialMaxTree, TheFinishedTreeIsTheTreeOfTheWholeAudioBitForBit) {
+    std::vector<float> audio = noise(40001, 5);
+    audio[4100] = std::nanf("");
+    audio[4097] = -1.5f;
+    audio[40000] = -0.75f;
+    PartialMaxTree partial;
+    partial.start(audio.size());
+    for (const auto& [start, end] : cut_into(audio.size(), 4099))
+        partial.add(start, std::span<const float>(audio.data() + start, end - start));
+    const std::vector<float> whole = build_max_tree(audio);
+    const auto same_bits = [&](const SampleBuffer& tree) {
+        return tree && tree->size() == whole.size() &&
+               std::memcmp(tree->data(), whole.data(), whole.size() * sizeof(float)) == 0;
+    };
+    EXPECT_TRUE(same_bits(partial.finish(audio)));
+    // Audio of another length than started gets a tree of its own.
+    PartialMaxTree other;
+    other.start(100);
+    EXPECT_TRUE(same_bits(other.finish(audio)));
 }
 
 }  // namespace
