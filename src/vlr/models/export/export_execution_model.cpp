@@ -7,6 +7,7 @@
 #include "vlr/export/audio_mix_generator.h"
 #include "vlr/export/subtitle_generator.h"
 #include "vlr/media/audio_reader.h"
+#include "vlr/models/export/export_form_model.h"
 #include "vlr/models/export/export_stream_plan.h"
 #include "vlr/models/settings/settings_model.h"
 #include "vlr/models/tasks/app_model.h"
@@ -127,6 +128,8 @@ std::vector<KeptSegment> written_source_ranges(const splicora::MediaContainer& m
     const bool keyframes_only = job.video_mode == splicora::VideoExportMode::KEYFRAMES;
     const std::vector<KeptSegment>& kept = job.positive_segments;
     if (!media_container.video_stream || kept.empty() || (!keyframes_only && !job.segment_mode)) return kept;
+    // One file: the groups one after another, those that follow on in the source as one stretch.
+    if (!job.segment_mode) return whole_groups_written(media_container, kept);
     const splicora::Fraction start = media_container.start_time;
     const auto adjusted = splicora::make_adjusted_segment_times(kept, media_container);
     std::vector<KeptSegment> ranges;
@@ -143,22 +146,9 @@ std::vector<KeptSegment> written_source_ranges(const splicora::MediaContainer& m
         }
         return ranges;
     }
-    if (job.segment_mode) {
-        for (const auto& range : adjusted) {
-            const auto pieces = splicora::make_cut_segments(media_container, {range}, true);
-            if (!pieces.empty()) ranges.emplace_back(pieces.front().start_time - start, pieces.back().end_time - start);
-        }
-        return ranges;
-    }
-    // One file: the groups one after another, those that follow on in the source as one stretch.
-    for (const auto& piece : splicora::make_cut_segments(media_container, adjusted, true)) {
-        const splicora::Fraction from = piece.start_time - start;
-        const splicora::Fraction to = piece.end_time - start;
-        if (!ranges.empty() && ranges.back().second == from) {
-            ranges.back().second = to;
-        } else {
-            ranges.emplace_back(from, to);
-        }
+    for (const auto& range : adjusted) {
+        const auto pieces = splicora::make_cut_segments(media_container, {range}, true);
+        if (!pieces.empty()) ranges.emplace_back(pieces.front().start_time - start, pieces.back().end_time - start);
     }
     return ranges;
 }

@@ -196,27 +196,41 @@ std::string seconds_text(const Fraction& seconds) {
 
 }  // namespace
 
+std::vector<KeptSegment> whole_groups_written(const splicora::MediaContainer& container,
+                                              const std::vector<KeptSegment>& kept) {
+    std::vector<KeptSegment> ranges;
+    if (!container.video_stream || kept.empty()) return ranges;
+    const Fraction start = container.start_time;
+    const auto adjusted = splicora::make_adjusted_segment_times(kept, container);
+    for (const auto& piece : splicora::make_cut_segments(container, adjusted, true)) {
+        const Fraction from = piece.start_time - start;
+        const Fraction to = piece.end_time - start;
+        if (!ranges.empty() && ranges.back().second == from) {
+            ranges.back().second = to;
+        } else {
+            ranges.emplace_back(from, to);
+        }
+    }
+    return ranges;
+}
+
 KeyframeCutsKept cuts_kept_whole_by_keyframes(const splicora::MediaContainer& container,
                                               const std::vector<KeptSegment>& kept) {
     KeyframeCutsKept out;
     if (!container.video_stream || kept.empty()) return out;
-    const Fraction start = container.start_time;
-    // The groups the engine copies whole for these kept segments, in stream time.
-    const auto ranges = splicora::make_adjusted_segment_times(kept, container);
-    const auto pieces = splicora::make_cut_segments(container, ranges, true);
+    // What the engine copies whole for these kept segments.
+    const auto written = whole_groups_written(container, kept);
     // The cuts: the gaps before, between and after the kept segments.
     std::vector<KeptSegment> cuts;
     if (kept.front().first > Fraction(0)) cuts.emplace_back(Fraction(0), kept.front().first);
     for (std::size_t i = 1; i < kept.size(); ++i)
         if (kept[i - 1].second < kept[i].first) cuts.emplace_back(kept[i - 1].second, kept[i].first);
     if (kept.back().second < container.duration) cuts.emplace_back(kept.back().second, container.duration);
-    for (const auto& [cut_start, cut_end] : cuts) {
-        const Fraction a = cut_start + start;
-        const Fraction b = cut_end + start;
+    for (const auto& [a, b] : cuts) {
         Fraction covered(0);
-        for (const auto& piece : pieces) {
-            const Fraction lo = splicora::max(a, piece.start_time);
-            const Fraction hi = splicora::min(b, piece.end_time);
+        for (const auto& [from, to] : written) {
+            const Fraction lo = splicora::max(a, from);
+            const Fraction hi = splicora::min(b, to);
             if (lo < hi) covered += hi - lo;
         }
         out.added += covered;

@@ -57,6 +57,11 @@ struct KeyframeCutsKept {
     // The seconds of all cuts that stay in, the parts of cuts beside keyframes included.
     splicora::Fraction added{};
 };
+// The stretches (file-local seconds) that the keyframe mode's plan of the engine writes for these
+// kept segments in one file: the whole groups of pictures that hold a kept frame, those that follow
+// on in the source joined. Empty without video or kept segments.
+std::vector<KeptSegment> whole_groups_written(const splicora::MediaContainer& container,
+                                              const std::vector<KeptSegment>& kept);
 // The cuts (the gaps between the kept segments, in file-local seconds) that the keyframe mode's
 // plan of the engine keeps whole for this container; none without video.
 KeyframeCutsKept cuts_kept_whole_by_keyframes(const splicora::MediaContainer& container,
