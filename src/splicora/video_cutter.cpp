@@ -664,7 +664,19 @@ void VideoCutter::ensure_enc_codec(const CutSegment& piece) {
     if (enc_codec_) return;
     if (video_settings_.mode == VideoExportMode::RECODE)
         throw std::logic_error("segment encoder requested in full re-encode mode");
+    if (parked_encoder_ && !parked_draining_) {
+        segment_encoder_ = std::move(parked_encoder_);
+        enc_codec_ = segment_encoder_.get();
+        next_picture_starts_piece_ = true;
+        return;
+    }
     finish_encoders_in_flight();
+    if (parked_encoder_) {
+        parked_encoder_.reset();
+        release_freed_memory();
+    }
+    parked_draining_ = false;
+    parked_told_end_ = false;
     const AVCodecParameters* muxing = out_stream_->codecpar;
     const AVCodec* codec = find_encoder(codec_name_);
     CodecContextPtr ctx(avcodec_alloc_context3(codec));
@@ -691,6 +703,9 @@ void VideoCutter::ensure_enc_codec(const CutSegment& piece) {
                                            is_interlaced(in_stream_->codecpar->field_order) &&
                                            in_stream_->codecpar->video_delay > 0;
     ctx->max_b_frames = delayed_mpeg4 || reordered_interlaced_h264 ? 1 : 0;
+    piece_encoder_kept_ = codec && std::strcmp(codec->name, "libx264") == 0 && ctx->max_b_frames == 0;
+    // A picture asked to be a keyframe becomes an IDR picture, which refers to nothing before it.
+    if (piece_encoder_kept_) av_dict_set(&dict, "forced-idr", "1", 0);
     ctx->width = muxing->width;
     ctx->height = muxing->height;
     ctx->pix_fmt = static_cast<AVPixelFormat>(muxing->format);
@@ -717,6 +732,10 @@ void VideoCutter::ensure_enc_codec(const CutSegment& piece) {
     av_dict_free(&dict);
     cut::check_av(err, "Cannot open encoder '" + codec_name_ + "'");
     enc_last_pts_ = -1;
+    enc_last_received_pts_ = -1;
+    next_picture_starts_piece_ = false;
+    ++piece_encoders_opened;
+    encoded_frame_durations_.clear();
     segment_encoder_ = std::move(ctx);
     enc_codec_ = segment_encoder_.get();
 }
@@ -816,7 +835,11 @@ void VideoCutter::receive_encoded(AVCodecContext* encoder, std::unordered_map<st
 PacketList VideoCutter::encode_frame(AVFrame* frame) {
     throw_if_cancelled(cancel_);
     PacketList out;
-    auto receive_all = [&]() { receive_encoded(enc_codec_, encoded_frame_durations_, out, false); };
+    auto receive_all = [&]() {
+        PacketList received;
+        receive_encoded(enc_codec_, encoded_frame_durations_, received, false);
+        route_piece_packets(std::move(received), out);
+    };
     int r = avcodec_send_frame(enc_codec_, frame);
     if (r == AVERROR(EAGAIN)) {
         receive_all();
@@ -831,6 +854,8 @@ PacketList VideoCutter::encode_frame(AVFrame* frame) {
 PacketList VideoCutter::flush_encoder() {
     if (!enc_codec_) return {};
     PacketList packets = encode_frame(nullptr);
+    // Every kept piece's packets are out now.
+    while (!finishing_.empty() && !finishing_.front().encoder) release_front_finishing();
     to_output_time_base(packets);
     fix_encoded_packet_durations(packets);
     enc_codec_ = nullptr;
@@ -848,6 +873,16 @@ void VideoCutter::retire_encoder() {
         queue_output(flush_encoder());
         return;
     }
+    if (piece_encoder_kept_) {
+        if (enc_last_received_pts_ < enc_last_pts_) {
+            FinishingEncoder kept;
+            kept.last_pts = enc_last_pts_;
+            finishing_.push_back(std::move(kept));
+        }
+        parked_encoder_ = std::move(segment_encoder_);
+        enc_codec_ = nullptr;
+        return;
+    }
     FinishingEncoder finishing;
     finishing.encoder = std::move(segment_encoder_);
     finishing.frame_durations = std::move(encoded_frame_durations_);
@@ -860,6 +895,42 @@ void VideoCutter::step_finishing_encoder() {
     if (finishing_.empty()) return;
     throw_if_cancelled(cancel_);
     FinishingEncoder& front = finishing_.front();
+    if (!front.encoder) {
+        // A piece of the kept encoder: its packets come as the next piece is fed, unless the
+        // encoder is being drained.
+        if (!parked_encoder_) {
+            if (!segment_encoder_) release_front_finishing();  // no encoder is left to give them
+            return;
+        }
+        if (!parked_draining_) return;
+        AVCodecContext* kept = parked_encoder_.get();
+        PacketList received;
+        bool ended = false;
+        if (!parked_told_end_) {
+            const int r = avcodec_send_frame(kept, nullptr);
+            if (r == AVERROR(EAGAIN)) {
+                receive_encoded(kept, encoded_frame_durations_, received, true);
+            } else {
+                if (r < 0 && r != AVERROR_EOF) cut::check_av(r, "Encoding failed");
+                parked_told_end_ = true;
+            }
+        } else {
+            receive_encoded(kept, encoded_frame_durations_, received, true, &ended);
+        }
+        PacketList later;  // none: every picture it was given belongs to a kept piece
+        route_piece_packets(std::move(received), later);
+        for (auto& p : later) released_.push_back(std::move(p));
+        const bool owed = !finishing_.empty() && !finishing_.front().encoder;
+        if (ended || !owed) {
+            while (!finishing_.empty() && !finishing_.front().encoder) release_front_finishing();
+            parked_encoder_.reset();
+            parked_draining_ = false;
+            parked_told_end_ = false;
+            encoded_frame_durations_.clear();
+            release_freed_memory();
+        }
+        return;
+    }
     AVCodecContext* encoder = front.encoder.get();
     bool ended = false;
     if (!front.draining) {
@@ -884,10 +955,52 @@ void VideoCutter::step_finishing_encoder() {
 }
 
 void VideoCutter::finish_encoders_in_flight() {
+    if (parked_encoder_) parked_draining_ = true;
     while (!finishing_.empty()) step_finishing_encoder();
 }
 
+void VideoCutter::route_piece_packets(PacketList received, PacketList& current) {
+    for (auto& p : received) {
+        if (p->pts != AV_NOPTS_VALUE) enc_last_received_pts_ = std::max(enc_last_received_pts_, p->pts);
+        // Packets come in the order of their pictures: one after a kept piece's last picture
+        // means that piece has all of its own.
+        while (!finishing_.empty() && !finishing_.front().encoder && p->pts != AV_NOPTS_VALUE &&
+               p->pts > finishing_.front().last_pts)
+            release_front_finishing();
+        if (!finishing_.empty() && !finishing_.front().encoder) {
+            FinishingEncoder& front = finishing_.front();
+            const bool last = p->pts == front.last_pts;
+            front.output.push_back(std::move(p));
+            if (last) release_front_finishing();
+        } else {
+            current.push_back(std::move(p));
+        }
+    }
+}
+
+void VideoCutter::release_front_finishing() {
+    FinishingEncoder& front = finishing_.front();
+    to_output_time_base(front.output);
+    fix_encoded_packet_durations(front.output);
+    for (auto& p : front.output) released_.push_back(std::move(p));
+    for (auto& p : front.after) released_.push_back(std::move(p));
+    if (!front.encoder) parked_held_bytes_ -= std::min(parked_held_bytes_, front.after_bytes);
+    finishing_.pop_front();
+}
+
+AVPictureType VideoCutter::next_picture_type() {
+    const bool starts = next_picture_starts_piece_;
+    next_picture_starts_piece_ = false;
+    return starts ? AV_PICTURE_TYPE_I : AV_PICTURE_TYPE_NONE;
+}
+
 void VideoCutter::queue_output(PacketList packets) {
+    if (!finishing_.empty() && !finishing_.back().encoder) {
+        FinishingEncoder& back = finishing_.back();
+        for (const auto& p : packets) back.after_bytes += static_cast<std::size_t>(std::max(p->size, 0));
+        for (const auto& p : packets) parked_held_bytes_ += static_cast<std::size_t>(std::max(p->size, 0));
+        if (parked_encoder_ && parked_held_bytes_ > parked_output_limit_) parked_draining_ = true;
+    }
     PacketList& tail = finishing_.empty() ? released_ : finishing_.back().after;
     if (tail.empty()) {
         tail = std::move(packets);
@@ -1451,7 +1564,7 @@ PacketList VideoCutter::recode_segment(const CutSegment& s, PacketList* collect)
         enc_last_pts_ = pts;
         note_encoded_frame_duration(frame->pts, pts);
         frame->pts = pts;
-        frame->pict_type = AV_PICTURE_TYPE_NONE;
+        frame->pict_type = next_picture_type();
         frame = scale_frame_if_needed(std::move(frame));
         ++recoded_frames;
         for (auto& p : encode_frame(frame.get())) result.push_back(std::move(p));
@@ -1537,7 +1650,7 @@ PacketList VideoCutter::hybrid_recode_segment(const CutSegment& s) {
         enc_last_pts_ = pts;
         note_encoded_frame_duration(f->pts, pts);
         f->pts = pts;
-        f->pict_type = AV_PICTURE_TYPE_NONE;
+        f->pict_type = next_picture_type();
         ++hybrid_recode_leading_frames;
         for (auto& p : encode_frame(f.get())) result.push_back(std::move(p));
     }
@@ -1699,6 +1812,10 @@ PacketList VideoCutter::finish() {
         retire_encoder();
     }
     finish_encoders_in_flight();
+    if (parked_encoder_) {
+        parked_encoder_.reset();
+        release_freed_memory();
+    }
     PacketList packets = std::move(released_);
     released_.clear();
     PacketList released = finalize_packets(std::move(packets), true);

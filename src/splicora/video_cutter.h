@@ -91,6 +91,7 @@ public:
     long long remuxed_packets = 0;
     long long hybrid_recode_leading_frames = 0;
     long long hybrid_recode_remuxed_packets = 0;
+    long long piece_encoders_opened = 0;
 
     // Read by the joined export to continue the output stream in the next file's cutter.
     Fraction segment_start_in_output;
@@ -116,6 +117,9 @@ public:
     // drained, so every cutter but the last one's leaves the output stream's encoder open at
     // finish(); its delayed packets come out of the next cutter.
     void set_keep_encoder_open_at_finish(bool keep) { keep_encoder_open_at_finish_ = keep; }
+
+    // The most bytes of output that may wait behind a kept piece encoder (see parked_encoder_).
+    void set_kept_encoder_output_limit(std::size_t bytes) { parked_output_limit_ = bytes; }
 
     // Encoder set-up; public so that the joined export and tests can drive them.
     void init_encoder();
@@ -152,6 +156,12 @@ private:
     // it has given all, its packets and what was held behind them are released in order.
     void step_finishing_encoder();
     void finish_encoders_in_flight();
+    // Hands the piece encoder's packets to the kept pieces they belong to (in order); the rest
+    // are the open piece's, appended to `current`.
+    void route_piece_packets(PacketList received, PacketList& current);
+    void release_front_finishing();
+    // The frame's picture type: a keyframe for the first picture of a piece in a kept encoder.
+    AVPictureType next_picture_type();
     // Output of the pieces in order: behind the finishing encoders while there are any.
     void queue_output(PacketList packets);
     // Takes the encoder's packets that are ready (all of them when draining), with durations.
@@ -243,14 +253,32 @@ private:
     // drained a packet per packet read, and completely before another encoder opens (so that no
     // more than one piece encoder holds memory at a time). What the cutter produces meanwhile
     // waits behind it, so that the packets keep their order.
+    // A piece coded by a kept libx264 encoder (see parked_encoder_) has no encoder of its own
+    // here: its packets are those of times up to last_pts that the kept encoder gives next.
     struct FinishingEncoder {
         CodecContextPtr encoder;
         std::unordered_map<std::int64_t, std::int64_t> frame_durations;
-        bool draining = false;  // told that no picture follows
-        PacketList output;      // its packets taken so far
-        PacketList after;       // the cutter's output after its own, in order
+        bool draining = false;        // told that no picture follows
+        PacketList output;            // its packets taken so far
+        PacketList after;             // the cutter's output after its own, in order
+        std::int64_t last_pts = 0;    // without an encoder: the time of its last picture
+        std::size_t after_bytes = 0;  // without an encoder: the payload held in `after`
     };
     std::deque<FinishingEncoder> finishing_;
+    // libx264 cannot be reopened cheaply: each new encoder allocates (and the kernel clears) all
+    // its pictures' memory again, and its frame threads fill and empty with every piece. A piece
+    // encoder without B-frames is therefore kept for the next re-encoded piece, which begins with
+    // a keyframe of its own in the same stream of packets; the pictures the encoder still holds
+    // come out as the next piece is fed, and the copied groups in between wait behind them. Once
+    // more than parked_output_limit_ bytes wait, the kept encoder is drained as any other.
+    CodecContextPtr parked_encoder_;
+    bool piece_encoder_kept_ = false;         // the open piece encoder is of that kind
+    bool parked_draining_ = false;            // the kept encoder is being drained
+    bool parked_told_end_ = false;            // ... and was told that no picture follows
+    bool next_picture_starts_piece_ = false;  // the kept encoder's next picture is a keyframe
+    std::int64_t enc_last_received_pts_ = -1;
+    std::size_t parked_held_bytes_ = 0;
+    std::size_t parked_output_limit_ = std::size_t{16} << 20;
     PacketList released_;  // output no longer held back, for the release step
     BsfContextPtr remux_bitstream_filter_;
     SwsContextPtr scaler_;

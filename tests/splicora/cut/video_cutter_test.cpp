@@ -301,6 +301,63 @@ TEST(VideoCutterEncoder, PiecesCopiedWhileAnEncoderFinishesComeOutAfterIt) {
     EXPECT_EQ(std::adjacent_find(pts.begin(), pts.end()), pts.end());
 }
 
+TEST(VideoCutterEncoder, OneKeptEncoderCodesEveryPieceAndEachPictureKeepsItsPlace) {
+    // Two ranges, each starting and ending inside a group: four re-encoded pieces, two of them
+    // shorter than what the encoder's frame threads hold, with copied groups between. One
+    // encoder codes them all, each piece from a keyframe of its own, and every picture of the
+    // output is the source's picture of that place.
+    const fs::path src = cut_test::h264_aac_mp4();
+    MediaContainer mc(src.string());
+    const std::vector<TimeRange> ranges = {{Fraction(3, 10), Fraction(5, 2)}, {Fraction(27, 10), Fraction(26, 5)}};
+    long long kept = 0;
+    for (const Fraction& t : mc.video_frame_times())
+        for (const auto& [s, e] : ranges) kept += (t - mc.start_time) >= s && (t - mc.start_time) < e;
+    for (const std::string ext : {"mp4", "mkv", "ts"}) {
+        SCOPED_TRACE(ext);
+        const fs::path out = vlr::test::scratch_dir("kept_encoder") / ("out." + ext);
+        std::map<std::string, long long> stats;
+        ASSERT_EQ(splicora_cut(mc, ranges, out.string(), {.log_level = "error", .stats_out = &stats}),
+                  CutOutcome::COMPLETED);
+        EXPECT_EQ(stats["piece_encoders_opened"], 1);
+        EXPECT_EQ(cut_test::decode_errors(out), "");
+        EXPECT_EQ(cut_test::decoded_frame_count(out, "v"), kept);
+        EXPECT_EQ(cut_test::video_timestamp_faults(out), "");
+        const auto matches = cut_test::compare_frames(out, src, {{0.3, 2.5}, {2.7, 5.2}});
+        ASSERT_TRUE(matches.has_value()) << "pictures do not line up with the source's";
+        for (const auto& m : *matches) EXPECT_GE(m.psnr, 35.0) << "picture at " << m.source_time;
+    }
+}
+
+TEST(VideoCutterEncoder, AKeptEncoderIsDrainedOnceTooMuchWaitsBehindIt) {
+    // With no room for output behind a kept encoder, every piece before a copied group is drained
+    // there (an encoder per piece), and the packets come out as with one kept encoder.
+    const fs::path src = cut_test::h264_aac_mp4();
+    auto run = [&](std::optional<std::size_t> limit, long long& encoders) {
+        CutterRig rig(src, VideoSettings{VideoExportMode::SPLICORA, VideoExportQuality::NORMAL});
+        const auto plan =
+            make_cut_segments(rig.mc,
+                              make_adjusted_segment_times(
+                                  {{Fraction(3, 10), Fraction(5, 2)}, {Fraction(27, 10), Fraction(26, 5)}}, rig.mc),
+                              false);
+        rig.cutter.set_cut_segments(plan);
+        if (limit) rig.cutter.set_kept_encoder_output_limit(*limit);
+        std::vector<std::pair<std::int64_t, bool>> out;
+        auto take = [&](PacketList packets) {
+            for (auto& p : packets) out.emplace_back(p->pts, (p->flags & AV_PKT_FLAG_KEY) != 0);
+        };
+        for (const auto& piece : plan) take(rig.cutter.segment(piece));
+        take(rig.cutter.finish());
+        encoders = rig.cutter.piece_encoders_opened;
+        return out;
+    };
+    long long kept_encoders = 0, drained_encoders = 0;
+    const auto kept = run(std::nullopt, kept_encoders);
+    const auto drained = run(0, drained_encoders);
+    EXPECT_EQ(kept_encoders, 1);
+    EXPECT_EQ(drained_encoders, 3);  // the pieces next to the second range's cut-in follow each other
+    EXPECT_EQ(kept, drained);
+}
+
 TEST(StreamHelpers, AnnexBAndTags) {
     struct Case {
         std::vector<std::uint8_t> bytes;
