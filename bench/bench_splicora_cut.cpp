@@ -20,6 +20,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -361,7 +362,14 @@ int main() {
         std::printf("re-encoded pictures (two runs per range): %lld, mean PSNR %.2f dB\n", frames, psnr);
     };
     if (only_ours) {
-        std::printf("splicora_cut: %.2f s\n", run_ours());
+        timespec cpu0{}, cpu1{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu0);
+        const double wall = run_ours();
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu1);
+        const double engine_cpu =
+            static_cast<double>(cpu1.tv_sec - cpu0.tv_sec) + 1e-9 * static_cast<double>(cpu1.tv_nsec - cpu0.tv_nsec);
+        std::printf("splicora_cut: %.2f s (engine thread on a core %.2f s; %lld piece encoders)\n", wall, engine_cpu,
+                    stats["piece_encoders_opened"]);
         print_quality();
         return 0;
     }

@@ -31,7 +31,7 @@ namespace {
 
 constexpr std::int64_t NO_DTS_VALUE = -100000000;
 constexpr int BUFFERED_FRAMES_COUNT = 15;
-constexpr const char* SEGMENT_X264_PRESET = "veryfast";
+constexpr const char* SEGMENT_X264_PRESET = "superfast";
 // The last copied pictures were the start of a group, not all of it: every group copied later
 // follows other pictures.
 constexpr int PART_OF_GROUP_COPIED = -2;
@@ -168,8 +168,10 @@ int decoder_threads(const AVCodecParameters* par) {
 // PICTURES_PER_PIECE_THREAD pictures, at most one per core and no more than the budget holds
 // beside the decoder's threads. The look-ahead is off: each of its pictures is one more full
 // picture with quarter-size planes, it holds back the first pictures of a short piece until it is
-// full, and a piece begins with a keyframe of its own anyway (no scene cut to find); so is the
-// look-ahead thread's queue, which only delays the pictures. The frames are taken as of constant
+// full, and a piece begins with a keyframe of its own anyway (no scene cut to find). The
+// look-ahead thread stays: it does each picture's analysis (its quarter-size planes, the adaptive
+// quantisers) that libx264 would otherwise do on the cutter's thread, and the one picture its
+// queue holds back comes out with the next piece of the kept encoder. The frames are taken as of constant
 // rate: with variable-rate timing libx264 keeps back one picture more, uncoded until it is
 // drained (the next picture's time gives its duration), so that a piece's last picture would be
 // coded only when the cutter asks for its packets instead of on the frame threads meanwhile.
@@ -177,7 +179,7 @@ constexpr std::size_t PICTURES_PER_PIECE_THREAD = 4;
 constexpr std::size_t ENCODER_MEMORY = std::size_t{8} << 20;
 constexpr std::size_t ENCODER_PICTURES = 4;
 constexpr std::size_t ENCODER_THREAD_PICTURES = 8;
-constexpr const char* PIECE_X264_PARAMS = "rc-lookahead=0:scenecut=0:sync-lookahead=0:force-cfr=1";
+constexpr const char* PIECE_X264_PARAMS = "rc-lookahead=0:scenecut=0:force-cfr=1";
 void use_piece_encoder_threads(AVCodecContext* ctx, std::size_t pictures, int decoder_thread_count) {
     const std::size_t picture = picture_bytes(ctx->width, ctx->height, ctx->pix_fmt);
     const std::size_t decoding = decoder_memory(decoder_thread_count, picture);
@@ -687,7 +689,9 @@ void VideoCutter::ensure_enc_codec(const CutSegment& piece) {
     set_options(&dict, encoding_options_);
     // A piece is a second or two next to a cut, coded at the quality's rate factor: x264's slower
     // presets spend several times the time on it for a fraction of a decibel (and their longer
-    // look-ahead holds back every picture of a short piece until it is flushed).
+    // look-ahead holds back every picture of a short piece until it is flushed). The rate factor
+    // keeps the quality: the fast preset spends a few more bits on these pictures instead (its
+    // pictures come out no further from the source's than those of the slower ones).
     if (codec && std::strcmp(codec->name, "libx264") == 0) av_dict_set(&dict, "preset", SEGMENT_X264_PRESET, 0);
     // Pieces are coded without B-frames, except for MPEG-4 part 2 sources that have them: the
     // decoder of such a stream delays every picture by one (the stream header says so), and a piece
