@@ -723,7 +723,16 @@ void VideoCutter::ensure_enc_codec(const CutSegment& piece) {
     describe_pictures_like(ctx.get(), in_stream_->codecpar);
     apply_quality_without_crf(ctx.get());
     if (codec && std::strcmp(codec->name, "libx264") == 0) {
-        use_piece_encoder_threads(ctx.get(), pictures_until_drained(piece), decoder_->thread_count);
+        // A kept encoder codes the later pieces too: it is sized to the longest run of them.
+        std::size_t pictures = pictures_until_drained(piece);
+        if (piece_encoder_kept_) {
+            std::size_t run = 0;
+            for (auto it = plan_piece_of(piece); it != plan_.end(); ++it) {
+                run = it->require_recode ? run + pictures_between(it->start_time, it->end_time) : 0;
+                pictures = std::max(pictures, run);
+            }
+        }
+        use_piece_encoder_threads(ctx.get(), pictures, decoder_->thread_count);
         const auto params = encoding_options_.find("x264-params");
         const std::string x264_params =
             (params != encoding_options_.end() && !params->second.empty() ? params->second + ":" : std::string()) +
