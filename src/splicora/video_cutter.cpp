@@ -169,12 +169,12 @@ int decoder_threads(const AVCodecParameters* par) {
 // beside the decoder's threads. The look-ahead is off: each of its pictures is one more full
 // picture with quarter-size planes, it holds back the first pictures of a short piece until it is
 // full, and a piece begins with a keyframe of its own anyway (no scene cut to find). The
-// look-ahead thread stays: it does each picture's analysis (its quarter-size planes, the adaptive
-// quantisers) that libx264 would otherwise do on the cutter's thread, and the one picture its
-// queue holds back comes out with the next piece of the kept encoder. The frames are taken as of constant
-// rate: with variable-rate timing libx264 keeps back one picture more, uncoded until it is
-// drained (the next picture's time gives its duration), so that a piece's last picture would be
-// coded only when the cutter asks for its packets instead of on the frame threads meanwhile.
+// look-ahead thread stays: it takes part of each picture's analysis off the cutter's thread, and
+// the one picture its queue holds back comes out with the next piece of a kept encoder (see
+// parked_encoder_). The frames are taken as of constant rate: with variable-rate timing libx264
+// keeps back one picture more, uncoded until it is drained (the next picture's time gives its
+// duration), so that a piece's last picture would be coded only when the cutter asks for its
+// packets instead of on the frame threads meanwhile.
 constexpr std::size_t PICTURES_PER_PIECE_THREAD = 4;
 constexpr std::size_t ENCODER_MEMORY = std::size_t{8} << 20;
 constexpr std::size_t ENCODER_PICTURES = 4;
