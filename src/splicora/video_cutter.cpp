@@ -143,12 +143,14 @@ int threads_within(std::size_t budget, std::size_t fixed, std::size_t per_thread
 constexpr std::size_t CODEC_MEMORY = std::size_t{192} << 20;
 
 // The cutter's decoder decodes each piece's group from its start: frame threads, as many as the
-// cores up to MAX_DECODER_THREADS (more gain nothing on a group's chain of references), in at
-// most half the budget (at 1080p all eight: fewer make the decoding towards each cut markedly
-// slower); the rest is the piece encoder's. Its pictures: DECODER_PICTURES (the references, the
-// picture being shown, the few waiting in the cutter's reorder buffer) and
+// cores up to MAX_DECODER_THREADS, in at most half the budget; the rest is the piece encoder's.
+// More decoder threads gain nothing on a group's chain of references: each one more delays the
+// first picture after every restart of the decoder by a picture, and at 1080p they take the
+// memory of the encoder's threads, which the kept piece encoder keeps busy (four and four there
+// export some 25 % faster than eight and three). Its pictures: DECODER_PICTURES (the
+// references, the picture being shown, the few waiting in the cutter's reorder buffer) and
 // DECODER_THREAD_PICTURES for each frame thread (its picture in flight with its tables).
-constexpr int MAX_DECODER_THREADS = 8;
+constexpr int MAX_DECODER_THREADS = 4;
 constexpr std::size_t DECODER_PICTURES = 4;
 constexpr std::size_t DECODER_THREAD_PICTURES = 3;
 std::size_t decoder_memory(int threads, std::size_t picture) {
