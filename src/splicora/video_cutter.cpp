@@ -675,12 +675,7 @@ void VideoCutter::ensure_enc_codec(const CutSegment& piece) {
         return;
     }
     finish_encoders_in_flight();
-    if (parked_encoder_) {
-        parked_encoder_.reset();
-        release_freed_memory();
-    }
-    parked_draining_ = false;
-    parked_told_end_ = false;
+    close_parked_encoder();
     const AVCodecParameters* muxing = out_stream_->codecpar;
     const AVCodec* codec = find_encoder(codec_name_);
     CodecContextPtr ctx(avcodec_alloc_context3(codec));
@@ -869,8 +864,7 @@ PacketList VideoCutter::encode_frame(AVFrame* frame) {
 PacketList VideoCutter::flush_encoder() {
     if (!enc_codec_) return {};
     PacketList packets = encode_frame(nullptr);
-    // Every kept piece's packets are out now.
-    while (!finishing_.empty() && !finishing_.front().encoder) release_front_finishing();
+    release_kept_pieces();  // every kept piece's packets are out now
     to_output_time_base(packets);
     fix_encoded_packet_durations(packets);
     enc_codec_ = nullptr;
@@ -937,12 +931,9 @@ void VideoCutter::step_finishing_encoder() {
         for (auto& p : later) released_.push_back(std::move(p));
         const bool owed = !finishing_.empty() && !finishing_.front().encoder;
         if (ended || !owed) {
-            while (!finishing_.empty() && !finishing_.front().encoder) release_front_finishing();
-            parked_encoder_.reset();
-            parked_draining_ = false;
-            parked_told_end_ = false;
+            release_kept_pieces();
+            close_parked_encoder();
             encoded_frame_durations_.clear();
-            release_freed_memory();
         }
         return;
     }
@@ -999,8 +990,19 @@ void VideoCutter::release_front_finishing() {
     fix_encoded_packet_durations(front.output);
     for (auto& p : front.output) released_.push_back(std::move(p));
     for (auto& p : front.after) released_.push_back(std::move(p));
-    if (!front.encoder) parked_held_bytes_ -= std::min(parked_held_bytes_, front.after_bytes);
     finishing_.pop_front();
+}
+
+void VideoCutter::release_kept_pieces() {
+    while (!finishing_.empty() && !finishing_.front().encoder) release_front_finishing();
+}
+
+void VideoCutter::close_parked_encoder() {
+    parked_draining_ = false;
+    parked_told_end_ = false;
+    if (!parked_encoder_) return;
+    parked_encoder_.reset();
+    release_freed_memory();
 }
 
 AVPictureType VideoCutter::next_picture_type() {
@@ -1011,10 +1013,10 @@ AVPictureType VideoCutter::next_picture_type() {
 
 void VideoCutter::queue_output(PacketList packets) {
     if (!finishing_.empty() && !finishing_.back().encoder) {
-        FinishingEncoder& back = finishing_.back();
-        for (const auto& p : packets) back.after_bytes += static_cast<std::size_t>(std::max(p->size, 0));
-        for (const auto& p : packets) parked_held_bytes_ += static_cast<std::size_t>(std::max(p->size, 0));
-        if (parked_encoder_ && parked_held_bytes_ > parked_output_limit_) parked_draining_ = true;
+        for (const auto& p : packets) finishing_.back().after_bytes += static_cast<std::size_t>(std::max(p->size, 0));
+        std::size_t held = 0;
+        for (const auto& f : finishing_) held += f.after_bytes;
+        if (parked_encoder_ && held > parked_output_limit_) parked_draining_ = true;
     }
     PacketList& tail = finishing_.empty() ? released_ : finishing_.back().after;
     if (tail.empty()) {
@@ -1827,10 +1829,7 @@ PacketList VideoCutter::finish() {
         retire_encoder();
     }
     finish_encoders_in_flight();
-    if (parked_encoder_) {
-        parked_encoder_.reset();
-        release_freed_memory();
-    }
+    close_parked_encoder();
     PacketList packets = std::move(released_);
     released_.clear();
     PacketList released = finalize_packets(std::move(packets), true);

@@ -160,6 +160,8 @@ private:
     // are the open piece's, appended to `current`.
     void route_piece_packets(PacketList received, PacketList& current);
     void release_front_finishing();
+    void release_kept_pieces();  // the kept encoder's pieces at the front, with what waits behind them
+    void close_parked_encoder();
     // The frame's picture type: a keyframe for the first picture of a piece in a kept encoder.
     AVPictureType next_picture_type();
     // Output of the pieces in order: behind the finishing encoders while there are any.
@@ -277,7 +279,6 @@ private:
     bool parked_told_end_ = false;            // ... and was told that no picture follows
     bool next_picture_starts_piece_ = false;  // the kept encoder's next picture is a keyframe
     std::int64_t enc_last_received_pts_ = -1;
-    std::size_t parked_held_bytes_ = 0;
     std::size_t parked_output_limit_ = std::size_t{16} << 20;
     PacketList released_;  // output no longer held back, for the release step
     BsfContextPtr remux_bitstream_filter_;
