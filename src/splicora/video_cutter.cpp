@@ -19,8 +19,10 @@ extern "C" {
 #include <malloc.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <limits>
 #include <set>
 #include <stdexcept>
@@ -182,15 +184,40 @@ constexpr std::size_t ENCODER_MEMORY = std::size_t{8} << 20;
 constexpr std::size_t ENCODER_PICTURES = 4;
 constexpr std::size_t ENCODER_THREAD_PICTURES = 8;
 constexpr const char* PIECE_X264_PARAMS = "rc-lookahead=0:scenecut=0:force-cfr=1";
-void use_piece_encoder_threads(AVCodecContext* ctx, std::size_t pictures, int decoder_thread_count) {
+// Sizes the piece encoder's frame threads within the budget the decoder leaves, at most `most`;
+// returns the bytes of the budget they leave unused.
+std::size_t use_piece_encoder_threads(AVCodecContext* ctx, std::size_t pictures, int decoder_thread_count, int most) {
     const std::size_t picture = picture_bytes(ctx->width, ctx->height, ctx->pix_fmt);
     const std::size_t decoding = decoder_memory(decoder_thread_count, picture);
     const std::size_t budget = CODEC_MEMORY > decoding ? CODEC_MEMORY - decoding : 0;
     const std::size_t wanted = (pictures + PICTURES_PER_PIECE_THREAD - 1) / PICTURES_PER_PIECE_THREAD;
-    const int most = threads_within(budget, ENCODER_MEMORY + ENCODER_PICTURES * picture,
-                                    ENCODER_THREAD_PICTURES * picture, av_cpu_count());
-    ctx->thread_count = static_cast<int>(std::clamp<std::size_t>(wanted, 1, static_cast<std::size_t>(most)));
+    const int fit = threads_within(budget, ENCODER_MEMORY + ENCODER_PICTURES * picture,
+                                   ENCODER_THREAD_PICTURES * picture, std::min(av_cpu_count(), most));
+    const int threads = static_cast<int>(std::clamp<std::size_t>(wanted, 1, static_cast<std::size_t>(fit)));
+    ctx->thread_count = threads;
     ctx->thread_type = FF_THREAD_FRAME;
+    const std::size_t encoding =
+        ENCODER_MEMORY + (ENCODER_PICTURES + ENCODER_THREAD_PICTURES * static_cast<std::size_t>(threads)) * picture;
+    return budget > encoding ? budget - encoding : 0;
+}
+
+// A kept libx264 encoder (see parked_encoder_) codes at most one picture at a time more than its
+// threads' pictures in flight, whatever their number beyond some six (it takes 1.5 ms a 720p
+// picture at best on many cores): it gets at most MAX_KEPT_ENCODER_THREADS, and the memory they
+// leave in the budget holds decoded pictures waiting for it (pending_frames_), at most
+// MAX_PENDING_PICTURES. A waiting picture costs one picture, a frame thread eight.
+constexpr int MAX_KEPT_ENCODER_THREADS = 8;
+constexpr std::size_t MAX_PENDING_PICTURES = 48;
+// A paced picture that finds the encoder busy for longer than this means it came too early.
+constexpr std::chrono::microseconds FEED_WAIT_THRESHOLD{200};
+constexpr std::chrono::milliseconds MAX_FEED_INTERVAL{50};
+// Output held behind a kept encoder's pieces in all, in parked_output_limit_.
+constexpr std::size_t HELD_OUTPUT_FACTOR = 4;
+
+std::chrono::nanoseconds thread_cpu_time() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return std::chrono::seconds(ts.tv_sec) + std::chrono::nanoseconds(ts.tv_nsec);
 }
 
 // The frame rate muxers record for the stream (Matroska's default duration of a block, which
@@ -488,6 +515,9 @@ VideoCutter::VideoCutter(const MediaContainer& media_container, VideoStreamSetup
     if (in_stream_->index >= static_cast<int>(input_av_container_->nb_streams) ||
         input_av_container_->streams[in_stream_->index]->codecpar->codec_type != AVMEDIA_TYPE_VIDEO)
         throw std::runtime_error("Video stream not found in '" + media_container_.path + "'");
+    // The cutter reads only the video: the demuxer need not read the other streams' packets.
+    for (unsigned i = 0; i < input_av_container_->nb_streams; ++i)
+        if (static_cast<int>(i) != in_stream_->index) input_av_container_->streams[i]->discard = AVDISCARD_ALL;
 
     // A decoder configured like the media container's (frame threading), its threads bounded
     // (decoder_threads).
@@ -672,6 +702,7 @@ void VideoCutter::ensure_enc_codec(const CutSegment& piece) {
         segment_encoder_ = std::move(parked_encoder_);
         enc_codec_ = segment_encoder_.get();
         next_picture_starts_piece_ = true;
+        bytes_behind_kept_ = 0;
         return;
     }
     finish_encoders_in_flight();
@@ -704,6 +735,7 @@ void VideoCutter::ensure_enc_codec(const CutSegment& piece) {
                                            is_interlaced(in_stream_->codecpar->field_order) &&
                                            in_stream_->codecpar->video_delay > 0;
     ctx->max_b_frames = delayed_mpeg4 || reordered_interlaced_h264 ? 1 : 0;
+    pending_frames_limit_ = 0;
     piece_encoder_kept_ = codec && std::strcmp(codec->name, "libx264") == 0 && ctx->max_b_frames == 0;
     // A picture asked to be a keyframe becomes an IDR picture, which refers to nothing before it.
     if (piece_encoder_kept_) av_dict_set(&dict, "forced-idr", "1", 0);
@@ -729,7 +761,12 @@ void VideoCutter::ensure_enc_codec(const CutSegment& piece) {
                 pictures = std::max(pictures, run);
             }
         }
-        use_piece_encoder_threads(ctx.get(), pictures, decoder_->thread_count);
+        const std::size_t left = use_piece_encoder_threads(ctx.get(), pictures, decoder_->thread_count,
+                                                           piece_encoder_kept_ ? MAX_KEPT_ENCODER_THREADS : INT_MAX);
+        const std::size_t picture = picture_bytes(ctx->width, ctx->height, ctx->pix_fmt);
+        pending_frames_limit_ =
+            piece_encoder_kept_ ? std::min(left / std::max<std::size_t>(picture, 1), MAX_PENDING_PICTURES) : 0;
+        if (piece_encoder_kept_ && pending_limit_override_) pending_frames_limit_ = *pending_limit_override_;
         const auto params = encoding_options_.find("x264-params");
         const std::string x264_params =
             (params != encoding_options_.end() && !params->second.empty() ? params->second + ":" : std::string()) +
@@ -842,9 +879,34 @@ void VideoCutter::receive_encoded(AVCodecContext* encoder, std::unordered_map<st
     }
 }
 
+bool VideoCutter::queues_frames() const {
+    return piece_encoder_kept_ && enc_codec_ && enc_codec_ == segment_encoder_.get();
+}
+
+AVCodecContext* VideoCutter::kept_encoder() const {
+    if (queues_frames()) return enc_codec_;
+    return parked_encoder_.get();
+}
+
 PacketList VideoCutter::encode_frame(AVFrame* frame) {
     throw_if_cancelled(cancel_);
     PacketList out;
+    if (queues_frames()) {
+        if (frame) {
+            FramePtr waiting(av_frame_clone(frame));
+            if (!waiting) throw std::bad_alloc();
+            pending_frames_.push_back(std::move(waiting));
+            while (pending_frames_.size() > pending_frames_limit_) send_pending_frame(false);
+            most_pictures_waiting = std::max(most_pictures_waiting, static_cast<long long>(pending_frames_.size()));
+            feed_kept_encoder();
+            out = std::move(open_piece_output_);
+            open_piece_output_.clear();
+            return out;
+        }
+        while (!pending_frames_.empty()) send_pending_frame(false);
+        out = std::move(open_piece_output_);
+        open_piece_output_.clear();
+    }
     auto receive_all = [&]() {
         PacketList received;
         receive_encoded(enc_codec_, encoded_frame_durations_, received, false);
@@ -859,6 +921,47 @@ PacketList VideoCutter::encode_frame(AVFrame* frame) {
     cut::check_av(r, "Encoding failed");
     receive_all();
     return out;
+}
+
+void VideoCutter::send_pending_frame(bool paced) {
+    AVCodecContext* encoder = kept_encoder();
+    if (!encoder || pending_frames_.empty()) throw std::logic_error("no picture waits for the kept encoder");
+    throw_if_cancelled(cancel_);
+    const FramePtr frame = std::move(pending_frames_.front());
+    pending_frames_.pop_front();
+    PacketList received;
+    const auto start = std::chrono::steady_clock::now();
+    const auto cpu_start = thread_cpu_time();
+    int r = avcodec_send_frame(encoder, frame.get());
+    if (r == AVERROR(EAGAIN)) {
+        receive_encoded(encoder, encoded_frame_durations_, received, false);
+        r = avcodec_send_frame(encoder, frame.get());
+    }
+    cut::check_av(r, "Encoding failed");
+    const auto end = std::chrono::steady_clock::now();
+    if (paced) {
+        // The time the call waited for the encoder's threads (beyond its own work on this thread):
+        // the picture came too early by about that much; one that did not wait may have come late.
+        const auto waited = (end - start) - (thread_cpu_time() - cpu_start);
+        if (waited > FEED_WAIT_THRESHOLD)
+            feed_interval_ =
+                std::min<std::chrono::steady_clock::duration>(feed_interval_ + waited / 2, MAX_FEED_INTERVAL);
+        else
+            feed_interval_ = feed_interval_ * 7 / 8;
+    }
+    next_feed_at_ = end + feed_interval_;
+    receive_encoded(encoder, encoded_frame_durations_, received, false);
+    route_piece_packets(std::move(received), open_piece_output_);
+    if (!queues_frames()) {
+        // A parked encoder's pictures all belong to kept pieces.
+        for (auto& p : open_piece_output_) released_.push_back(std::move(p));
+        open_piece_output_.clear();
+    }
+}
+
+void VideoCutter::feed_kept_encoder() {
+    if (pending_frames_.empty() || std::chrono::steady_clock::now() < next_feed_at_) return;
+    send_pending_frame(true);
 }
 
 PacketList VideoCutter::flush_encoder() {
@@ -883,6 +986,14 @@ void VideoCutter::retire_encoder() {
         return;
     }
     if (piece_encoder_kept_) {
+        // Its packets that came while the cutter was reading for it go first.
+        if (!open_piece_output_.empty()) {
+            PacketList open = std::move(open_piece_output_);
+            open_piece_output_.clear();
+            to_output_time_base(open);
+            fix_encoded_packet_durations(open);
+            queue_output(std::move(open));
+        }
         if (enc_last_received_pts_ < enc_last_pts_) {
             FinishingEncoder kept;
             kept.last_pts = enc_last_pts_;
@@ -912,6 +1023,10 @@ void VideoCutter::step_finishing_encoder() {
             return;
         }
         if (!parked_draining_) return;
+        if (!pending_frames_.empty()) {
+            send_pending_frame(false);
+            return;
+        }
         AVCodecContext* kept = parked_encoder_.get();
         PacketList received;
         bool ended = false;
@@ -1000,6 +1115,9 @@ void VideoCutter::release_kept_pieces() {
 void VideoCutter::close_parked_encoder() {
     parked_draining_ = false;
     parked_told_end_ = false;
+    bytes_behind_kept_ = 0;
+    // Its waiting pictures were all sent before it was drained.
+    if (!queues_frames() && !pending_frames_.empty()) throw std::logic_error("pictures left for a closed encoder");
     if (!parked_encoder_) return;
     parked_encoder_.reset();
     release_freed_memory();
@@ -1012,11 +1130,18 @@ AVPictureType VideoCutter::next_picture_type() {
 }
 
 void VideoCutter::queue_output(PacketList packets) {
-    if (!finishing_.empty() && !finishing_.back().encoder) {
-        for (const auto& p : packets) finishing_.back().after_bytes += static_cast<std::size_t>(std::max(p->size, 0));
+    std::size_t bytes = 0;
+    for (const auto& p : packets) bytes += static_cast<std::size_t>(std::max(p->size, 0));
+    if (!finishing_.empty() && !finishing_.back().encoder) finishing_.back().after_bytes += bytes;
+    if (parked_encoder_) {
+        // Counted from the kept encoder's last piece on, whether or not its pictures are all out
+        // yet (which depends on how fast its threads ran): where an export drains it does not
+        // depend on the machine. What is held in all stays bounded too.
+        bytes_behind_kept_ += bytes;
         std::size_t held = 0;
         for (const auto& f : finishing_) held += f.after_bytes;
-        if (parked_encoder_ && held > parked_output_limit_) parked_draining_ = true;
+        if (bytes_behind_kept_ > parked_output_limit_ || held > HELD_OUTPUT_FACTOR * parked_output_limit_)
+            parked_draining_ = true;
     }
     PacketList& tail = finishing_.empty() ? released_ : finishing_.back().after;
     if (tail.empty()) {
@@ -1083,6 +1208,7 @@ PacketPtr VideoCutter::read_video_packet() {
     while (true) {
         throw_if_cancelled(cancel_);
         step_finishing_encoder();
+        feed_kept_encoder();
         PacketPtr pkt(av_packet_alloc());
         const int r = av_read_frame(input_av_container_.get(), pkt.get());
         if (r == AVERROR_EOF) {
@@ -1228,6 +1354,7 @@ void VideoCutter::push_decoded_frames() {
 }
 
 void VideoCutter::send_to_decoder(const AVPacket* packet) {
+    feed_kept_encoder();
     note_sent_to_decoder(packet);
     int r = avcodec_send_packet(decoder_.get(), packet);
     if (r == AVERROR(EAGAIN)) {
@@ -1589,6 +1716,9 @@ PacketList VideoCutter::recode_segment(const CutSegment& s, PacketList* collect)
             piece_progress_(std::min(1.0, static_cast<double>(++piece_done) / static_cast<double>(piece_pictures)));
         return true;
     });
+    // The piece encoder's packets that came as the cutter read on.
+    for (auto& p : open_piece_output_) result.push_back(std::move(p));
+    open_piece_output_.clear();
     to_output_time_base(result);
     fix_encoded_packet_durations(result);
     return result;

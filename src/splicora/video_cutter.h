@@ -11,6 +11,7 @@
 #include "splicora/misc_data.h"
 #include "splicora/stream_generator.h"
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -92,6 +93,7 @@ public:
     long long hybrid_recode_leading_frames = 0;
     long long hybrid_recode_remuxed_packets = 0;
     long long piece_encoders_opened = 0;
+    long long most_pictures_waiting = 0;  // for the kept piece encoder (see pending_frames_)
 
     // Read by the joined export to continue the output stream in the next file's cutter.
     Fraction segment_start_in_output;
@@ -120,6 +122,10 @@ public:
 
     // The most bytes of output that may wait behind a kept piece encoder (see parked_encoder_).
     void set_kept_encoder_output_limit(std::size_t bytes) { parked_output_limit_ = bytes; }
+
+    // The most decoded pictures that may wait for a kept piece encoder (see pending_frames_); by
+    // default as many as the codecs' memory budget leaves room for.
+    void set_pending_picture_limit(std::size_t pictures) { pending_limit_override_ = pictures; }
 
     // Encoder set-up; public so that the joined export and tests can drive them.
     void init_encoder();
@@ -170,7 +176,14 @@ private:
     void receive_encoded(AVCodecContext* encoder, std::unordered_map<std::int64_t, std::int64_t>& durations,
                          PacketList& out, bool only_one, bool* ended = nullptr);
     FramePtr scale_frame_if_needed(FramePtr frame);
+    // Encodes with the open piece encoder; a kept encoder's pictures wait in pending_frames_.
     PacketList encode_frame(AVFrame* frame);
+    bool queues_frames() const;            // the open piece encoder is a kept one
+    AVCodecContext* kept_encoder() const;  // open or parked
+    // Sends the oldest waiting picture to the kept encoder; `paced` sends adjust feed_interval_.
+    void send_pending_frame(bool paced);
+    // Sends the oldest waiting picture if its time has come (see pending_frames_).
+    void feed_kept_encoder();
     // Remembers the duration of the picture sent to the encoder at encoder_pts (from the source
     // picture at source_pts), for the packet the encoder makes of it.
     void note_encoded_frame_duration(std::int64_t source_pts, std::int64_t encoder_pts);
@@ -280,7 +293,23 @@ private:
     bool next_picture_starts_piece_ = false;  // the kept encoder's next picture is a keyframe
     std::int64_t enc_last_received_pts_ = -1;
     std::size_t parked_output_limit_ = std::size_t{16} << 20;
-    PacketList released_;  // output no longer held back, for the release step
+    std::size_t bytes_behind_kept_ = 0;  // output queued since the kept encoder was parked
+    // libx264 takes a picture only once the oldest of its frame threads is free, and then codes
+    // the picture's first steps on the calling thread: given every picture as it is decoded, the
+    // cutter would wait for it, at its pace, through each re-encoded piece, and then decode the
+    // pictures before the next cut and copy the groups in between while it has nothing to do.
+    // The decoded pictures of a kept encoder wait here instead (at most pending_frames_limit_,
+    // within the codecs' memory budget) and are sent one at a time, feed_interval_ apart, while
+    // the cutter reads and decodes on: the interval grows while a picture finds the encoder's
+    // threads busy and shrinks while none does. Whatever their timing, the encoder gets the same
+    // pictures in the same order, and the packets keep theirs.
+    std::deque<FramePtr> pending_frames_;
+    std::size_t pending_frames_limit_ = 0;
+    std::optional<std::size_t> pending_limit_override_;
+    std::chrono::steady_clock::duration feed_interval_{};
+    std::chrono::steady_clock::time_point next_feed_at_{};
+    PacketList open_piece_output_;  // the open piece's packets taken while feeding it
+    PacketList released_;           // output no longer held back, for the release step
     BsfContextPtr remux_bitstream_filter_;
     SwsContextPtr scaler_;
 

@@ -9,6 +9,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
 
 namespace splicora {
 namespace {
@@ -356,6 +360,47 @@ TEST(VideoCutterEncoder, AKeptEncoderIsDrainedOnceTooMuchWaitsBehindIt) {
     EXPECT_EQ(kept_encoders, 1);
     EXPECT_EQ(drained_encoders, 3);  // the pieces next to the second range's cut-in follow each other
     EXPECT_EQ(kept, drained);
+}
+
+TEST(VideoCutterEncoder, PicturesWaitingForTheKeptEncoderChangeNoPacket) {
+    // Decoded pictures wait for the kept encoder and go to it as the cutter reads on, at a pace
+    // that depends on the machine: the encoder gets the same pictures in the same order whatever
+    // the room for them, so that every packet comes out the same and in the same place, also
+    // where the kept encoder is drained because too much waits behind it.
+    const fs::path src = cut_test::h264_aac_mp4();
+    using Packet = std::tuple<std::int64_t, std::int64_t, int, std::string>;
+    auto run = [&](std::optional<std::size_t> waiting, std::optional<std::size_t> output_limit, long long& most) {
+        CutterRig rig(src, VideoSettings{VideoExportMode::SPLICORA, VideoExportQuality::NORMAL});
+        const auto plan =
+            make_cut_segments(rig.mc,
+                              make_adjusted_segment_times(
+                                  {{Fraction(3, 10), Fraction(5, 2)}, {Fraction(27, 10), Fraction(26, 5)}}, rig.mc),
+                              false);
+        rig.cutter.set_cut_segments(plan);
+        if (waiting) rig.cutter.set_pending_picture_limit(*waiting);
+        if (output_limit) rig.cutter.set_kept_encoder_output_limit(*output_limit);
+        std::vector<Packet> out;
+        auto take = [&](PacketList packets) {
+            for (auto& p : packets)
+                out.emplace_back(p->pts, p->dts, p->flags,
+                                 std::string(reinterpret_cast<const char*>(p->data), p->size));
+        };
+        for (const auto& piece : plan) take(rig.cutter.segment(piece));
+        take(rig.cutter.finish());
+        most = rig.cutter.most_pictures_waiting;
+        return out;
+    };
+    for (const std::optional<std::size_t> output_limit :
+         {std::optional<std::size_t>(), std::optional<std::size_t>(0)}) {
+        SCOPED_TRACE(output_limit ? "drained" : "kept");
+        long long none = 0, one = 0, room = 0;
+        const auto sent_at_once = run(0, output_limit, none);
+        EXPECT_EQ(none, 0);
+        EXPECT_EQ(run(1, output_limit, one), sent_at_once);
+        EXPECT_EQ(one, 1);
+        EXPECT_EQ(run(std::nullopt, output_limit, room), sent_at_once);
+        EXPECT_GT(room, 1);
+    }
 }
 
 TEST(StreamHelpers, AnnexBAndTags) {
