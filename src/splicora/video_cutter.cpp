@@ -26,6 +26,7 @@ extern "C" {
 #include <limits>
 #include <set>
 #include <stdexcept>
+#include <utility>
 
 namespace splicora {
 
@@ -899,13 +900,10 @@ PacketList VideoCutter::encode_frame(AVFrame* frame) {
             while (pending_frames_.size() > pending_frames_limit_) send_pending_frame(false);
             most_pictures_waiting = std::max(most_pictures_waiting, static_cast<long long>(pending_frames_.size()));
             feed_kept_encoder();
-            out = std::move(open_piece_output_);
-            open_piece_output_.clear();
-            return out;
+            return std::exchange(open_piece_output_, {});
         }
         while (!pending_frames_.empty()) send_pending_frame(false);
-        out = std::move(open_piece_output_);
-        open_piece_output_.clear();
+        out = std::exchange(open_piece_output_, {});
     }
     auto receive_all = [&]() {
         PacketList received;
@@ -988,8 +986,7 @@ void VideoCutter::retire_encoder() {
     if (piece_encoder_kept_) {
         // Its packets that came while the cutter was reading for it go first.
         if (!open_piece_output_.empty()) {
-            PacketList open = std::move(open_piece_output_);
-            open_piece_output_.clear();
+            PacketList open = std::exchange(open_piece_output_, {});
             to_output_time_base(open);
             fix_encoded_packet_durations(open);
             queue_output(std::move(open));
@@ -1717,8 +1714,7 @@ PacketList VideoCutter::recode_segment(const CutSegment& s, PacketList* collect)
         return true;
     });
     // The piece encoder's packets that came as the cutter read on.
-    for (auto& p : open_piece_output_) result.push_back(std::move(p));
-    open_piece_output_.clear();
+    for (auto& p : std::exchange(open_piece_output_, {})) result.push_back(std::move(p));
     to_output_time_base(result);
     fix_encoded_packet_durations(result);
     return result;
