@@ -186,7 +186,7 @@ constexpr std::size_t ENCODER_PICTURES = 4;
 constexpr std::size_t ENCODER_THREAD_PICTURES = 8;
 constexpr const char* PIECE_X264_PARAMS = "rc-lookahead=0:scenecut=0:force-cfr=1";
 // Sizes the piece encoder's frame threads within the budget the decoder leaves, at most `most`;
-// returns the bytes of the budget they leave unused.
+// returns how many pictures the budget they leave unused holds.
 std::size_t use_piece_encoder_threads(AVCodecContext* ctx, std::size_t pictures, int decoder_thread_count, int most) {
     const std::size_t picture = picture_bytes(ctx->width, ctx->height, ctx->pix_fmt);
     const std::size_t decoding = decoder_memory(decoder_thread_count, picture);
@@ -199,7 +199,7 @@ std::size_t use_piece_encoder_threads(AVCodecContext* ctx, std::size_t pictures,
     ctx->thread_type = FF_THREAD_FRAME;
     const std::size_t encoding =
         ENCODER_MEMORY + (ENCODER_PICTURES + ENCODER_THREAD_PICTURES * static_cast<std::size_t>(threads)) * picture;
-    return budget > encoding ? budget - encoding : 0;
+    return budget > encoding ? (budget - encoding) / std::max<std::size_t>(picture, 1) : 0;
 }
 
 // A kept libx264 encoder (see parked_encoder_) codes at most one picture at a time more than its
@@ -762,12 +762,10 @@ void VideoCutter::ensure_enc_codec(const CutSegment& piece) {
                 pictures = std::max(pictures, run);
             }
         }
-        const std::size_t left = use_piece_encoder_threads(ctx.get(), pictures, decoder_->thread_count,
+        const std::size_t room = use_piece_encoder_threads(ctx.get(), pictures, decoder_->thread_count,
                                                            piece_encoder_kept_ ? MAX_KEPT_ENCODER_THREADS : INT_MAX);
-        const std::size_t picture = picture_bytes(ctx->width, ctx->height, ctx->pix_fmt);
-        pending_frames_limit_ =
-            piece_encoder_kept_ ? std::min(left / std::max<std::size_t>(picture, 1), MAX_PENDING_PICTURES) : 0;
-        if (piece_encoder_kept_ && pending_limit_override_) pending_frames_limit_ = *pending_limit_override_;
+        if (piece_encoder_kept_)
+            pending_frames_limit_ = pending_limit_override_.value_or(std::min(room, MAX_PENDING_PICTURES));
         const auto params = encoding_options_.find("x264-params");
         const std::string x264_params =
             (params != encoding_options_.end() && !params->second.empty() ? params->second + ":" : std::string()) +

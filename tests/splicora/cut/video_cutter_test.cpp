@@ -332,18 +332,24 @@ TEST(VideoCutterEncoder, OneKeptEncoderCodesEveryPieceAndEachPictureKeepsItsPlac
     }
 }
 
+// The pieces of two ranges of the H.264 clip, each starting and ending inside a group (four
+// re-encoded pieces with copied groups between), given to the rig's cutter as its plan.
+std::vector<CutSegment> plan_two_ranges(CutterRig& rig) {
+    auto plan = make_cut_segments(
+        rig.mc,
+        make_adjusted_segment_times({{Fraction(3, 10), Fraction(5, 2)}, {Fraction(27, 10), Fraction(26, 5)}}, rig.mc),
+        false);
+    rig.cutter.set_cut_segments(plan);
+    return plan;
+}
+
 TEST(VideoCutterEncoder, AKeptEncoderIsDrainedOnceTooMuchWaitsBehindIt) {
     // With no room for output behind a kept encoder, every piece before a copied group is drained
     // there (an encoder per piece), and the packets come out as with one kept encoder.
     const fs::path src = cut_test::h264_aac_mp4();
     auto run = [&](std::optional<std::size_t> limit, long long& encoders) {
         CutterRig rig(src, VideoSettings{VideoExportMode::SPLICORA, VideoExportQuality::NORMAL});
-        const auto plan =
-            make_cut_segments(rig.mc,
-                              make_adjusted_segment_times(
-                                  {{Fraction(3, 10), Fraction(5, 2)}, {Fraction(27, 10), Fraction(26, 5)}}, rig.mc),
-                              false);
-        rig.cutter.set_cut_segments(plan);
+        const auto plan = plan_two_ranges(rig);
         if (limit) rig.cutter.set_kept_encoder_output_limit(*limit);
         std::vector<std::pair<std::int64_t, bool>> out;
         auto take = [&](PacketList packets) {
@@ -371,12 +377,7 @@ TEST(VideoCutterEncoder, PicturesWaitingForTheKeptEncoderChangeNoPacket) {
     using Packet = std::tuple<std::int64_t, std::int64_t, int, std::string>;
     auto run = [&](std::optional<std::size_t> waiting, std::optional<std::size_t> output_limit, long long& most) {
         CutterRig rig(src, VideoSettings{VideoExportMode::SPLICORA, VideoExportQuality::NORMAL});
-        const auto plan =
-            make_cut_segments(rig.mc,
-                              make_adjusted_segment_times(
-                                  {{Fraction(3, 10), Fraction(5, 2)}, {Fraction(27, 10), Fraction(26, 5)}}, rig.mc),
-                              false);
-        rig.cutter.set_cut_segments(plan);
+        const auto plan = plan_two_ranges(rig);
         if (waiting) rig.cutter.set_pending_picture_limit(*waiting);
         if (output_limit) rig.cutter.set_kept_encoder_output_limit(*output_limit);
         std::vector<Packet> out;
