@@ -179,12 +179,15 @@ int decoder_threads(const AVCodecParameters* par) {
 // parked_encoder_). The frames are taken as of constant rate: with variable-rate timing libx264
 // keeps back one picture more, uncoded until it is drained (the next picture's time gives its
 // duration), so that a piece's last picture would be coded only when the cutter asks for its
-// packets instead of on the frame threads meanwhile.
+// packets instead of on the frame threads meanwhile. Pieces are entropy-coded with CAVLC: at the
+// rate factors of the qualities CABAC takes a quarter of libx264's time, for some 10 % fewer
+// bytes on a few pictures next to each cut; the pictures themselves are the same (the fast
+// preset's decisions do not weigh coded bits), and a piece's parameter sets (sps-id) are its own.
 constexpr std::size_t PICTURES_PER_PIECE_THREAD = 4;
 constexpr std::size_t ENCODER_MEMORY = std::size_t{8} << 20;
 constexpr std::size_t ENCODER_PICTURES = 4;
 constexpr std::size_t ENCODER_THREAD_PICTURES = 8;
-constexpr const char* PIECE_X264_PARAMS = "rc-lookahead=0:scenecut=0:force-cfr=1";
+constexpr const char* PIECE_X264_PARAMS = "rc-lookahead=0:scenecut=0:force-cfr=1:cabac=0";
 // Sizes the piece encoder's frame threads within the budget the decoder leaves, at most `most`;
 // returns how many pictures the budget they leave unused holds.
 std::size_t use_piece_encoder_threads(AVCodecContext* ctx, std::size_t pictures, int decoder_thread_count, int most) {
