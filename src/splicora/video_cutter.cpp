@@ -138,7 +138,8 @@ int threads_within(std::size_t budget, std::size_t fixed, std::size_t per_thread
 }
 
 // The cutter's codecs share one memory budget, CODEC_MEMORY, for what they hold at a time: the
-// decoder's frame threads and the frame threads of the one piece encoder open at a time (the next
+// decoder's frame threads (and, where the budget holds them, those of the decoder that decodes
+// ahead, see ahead_) and the frame threads of the one piece encoder open at a time (the next
 // piece's encoder opens only once the previous one has given all its packets), so that a long
 // export's memory stays bounded whatever the picture size and the number of ranges. The figures
 // below are the codecs' resident memory measured at 720p and 1080p (8-bit 4:2:0), counted in
@@ -188,11 +189,14 @@ constexpr std::size_t ENCODER_MEMORY = std::size_t{8} << 20;
 constexpr std::size_t ENCODER_PICTURES = 4;
 constexpr std::size_t ENCODER_THREAD_PICTURES = 8;
 constexpr const char* PIECE_X264_PARAMS = "rc-lookahead=0:scenecut=0:force-cfr=1:cabac=0";
-// Sizes the piece encoder's frame threads within the budget the decoder leaves, at most `most`;
-// returns how many pictures the budget they leave unused holds.
-std::size_t use_piece_encoder_threads(AVCodecContext* ctx, std::size_t pictures, int decoder_thread_count, int most) {
+// Sizes the piece encoder's frame threads within the budget the decoders leave (the cutter's and,
+// with threads, the one that decodes ahead), at most `most`; returns how many pictures the budget
+// they leave unused holds.
+std::size_t use_piece_encoder_threads(AVCodecContext* ctx, std::size_t pictures, int decoder_thread_count,
+                                      int ahead_thread_count, int most) {
     const std::size_t picture = picture_bytes(ctx->width, ctx->height, ctx->pix_fmt);
-    const std::size_t decoding = decoder_memory(decoder_thread_count, picture);
+    const std::size_t decoding = decoder_memory(decoder_thread_count, picture) +
+                                 (ahead_thread_count > 0 ? decoder_memory(ahead_thread_count, picture) : 0);
     const std::size_t budget = CODEC_MEMORY > decoding ? CODEC_MEMORY - decoding : 0;
     const std::size_t wanted = (pictures + PICTURES_PER_PIECE_THREAD - 1) / PICTURES_PER_PIECE_THREAD;
     const int fit = threads_within(budget, ENCODER_MEMORY + ENCODER_PICTURES * picture,
@@ -223,6 +227,13 @@ std::chrono::nanoseconds thread_cpu_time() {
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return std::chrono::seconds(ts.tv_sec) + std::chrono::nanoseconds(ts.tv_nsec);
 }
+
+// A second decoder decodes the group of a range's last piece ahead (see ahead_), on a few frame
+// threads: its chain of references is short, and its pictures take the cutter no time while the
+// cutter's own decoder works through the range's first piece. It is used only for pieces that
+// re-encode at most AHEAD_MOST_PICTURES, which it holds until the piece takes them.
+constexpr int AHEAD_DECODER_THREADS = 4;
+constexpr std::size_t AHEAD_MOST_PICTURES = 16;
 
 // The frame rate muxers record for the stream (Matroska's default duration of a block, which
 // gives durations to the packets that carry none of their own).
@@ -493,6 +504,28 @@ VideoStreamSetup create_video_output_stream(const MediaContainer& media_containe
     return setup;
 }
 
+template <class Call>
+auto VideoCutter::CallPacer::run(bool adjust, Call&& call) {
+    const auto start = std::chrono::steady_clock::now();
+    const auto cpu_start = thread_cpu_time();
+    auto result = call();
+    after(start, cpu_start, adjust);
+    return result;
+}
+
+void VideoCutter::CallPacer::after(std::chrono::steady_clock::time_point start, std::chrono::nanoseconds cpu_start,
+                                   bool adjust) {
+    const auto end = std::chrono::steady_clock::now();
+    if (adjust) {
+        const auto waited = (end - start) - (thread_cpu_time() - cpu_start);
+        if (waited > FEED_WAIT_THRESHOLD)
+            interval_ = std::min<std::chrono::steady_clock::duration>(interval_ + waited / 2, MAX_FEED_INTERVAL);
+        else
+            interval_ = interval_ * 7 / 8;
+    }
+    next_at_ = end + interval_;
+}
+
 // ---- construction --------------------------------------------------------------------------
 
 VideoCutter::VideoCutter(const MediaContainer& media_container, VideoStreamSetup stream_setup, OutputContainer& output,
@@ -509,37 +542,26 @@ VideoCutter::VideoCutter(const MediaContainer& media_container, VideoStreamSetup
     in_time_base_ = cut::to_fraction(in_stream_->time_base);
     source_framing_ = nal_framing_of(in_stream_->codecpar->extradata, in_stream_->codecpar->extradata_size);
 
-    // The cutter's own demuxer, independent of the media container's read position.
-    // FLV and MPEG program streams make their streams while the first packets are read: read the
-    // stream information as the media container did, so that stream numbers agree.
-    input_av_container_ =
-        open_input(media_container_.path.c_str(),
-                   {.open = {.what = "Cannot open '" + media_container_.path + "'"},
-                    .stream_info = {.what = "Cannot read the streams of '" + media_container_.path + "'"}});
-    if (in_stream_->index >= static_cast<int>(input_av_container_->nb_streams) ||
-        input_av_container_->streams[in_stream_->index]->codecpar->codec_type != AVMEDIA_TYPE_VIDEO)
-        throw std::runtime_error("Video stream not found in '" + media_container_.path + "'");
-    // The cutter reads only the video: the demuxer need not read the other streams' packets.
-    for (unsigned i = 0; i < input_av_container_->nb_streams; ++i)
-        if (static_cast<int>(i) != in_stream_->index) input_av_container_->streams[i]->discard = AVDISCARD_ALL;
-
+    input_av_container_ = open_reader();
     // A decoder configured like the media container's (frame threading), its threads bounded
     // (decoder_threads).
-    decoder_ =
-        open_decoder(in_stream_->codecpar,
-                     {.not_found = {.message = "No decoder for the video stream of '" + media_container_.path + "'"},
-                      .configure = {.what = "Cannot configure decoder"},
-                      .open = {.what = "Cannot open decoder"}},
-                     [&](AVCodecContext* dec, const AVCodec* codec) {
-                         in_codec_name_ = codec->name;
-                         dec->pkt_timebase = in_stream_->time_base;
-                         dec->thread_type = FF_THREAD_FRAME;
-                         dec->thread_count = decoder_threads(in_stream_->codecpar);
-                     });
+    decoder_ = open_video_decoder(decoder_threads(in_stream_->codecpar));
 
     out_stream_ = stream_setup.out_stream;
     codec_name_ = stream_setup.codec_name;
     is_full_recode_ = stream_setup.is_full_recode;
+    if (!is_full_recode_ && video_settings_.mode == VideoExportMode::SPLICORA &&
+        (in_codec_name_ == "h264" || in_codec_name_ == "hevc")) {
+        const AVCodecParameters* par = in_stream_->codecpar;
+        const std::size_t picture = picture_bytes(par->width, par->height, static_cast<AVPixelFormat>(par->format));
+        const std::size_t kept_encoder =
+            ENCODER_MEMORY +
+            (ENCODER_PICTURES + ENCODER_THREAD_PICTURES * static_cast<std::size_t>(MAX_KEPT_ENCODER_THREADS)) * picture;
+        const int threads = std::min(av_cpu_count(), AHEAD_DECODER_THREADS);
+        if (decoder_memory(decoder_->thread_count, picture) + decoder_memory(threads, picture) + kept_encoder <=
+            CODEC_MEMORY)
+            ahead_decoder_threads_ = threads;
+    }
 
     if (is_full_recode_) {
         init_encoder();
@@ -593,6 +615,36 @@ VideoCutter::VideoCutter(const MediaContainer& media_container, VideoStreamSetup
 }
 
 VideoCutter::~VideoCutter() = default;
+
+// The cutter's own demuxer, independent of the media container's read position. FLV and MPEG
+// program streams make their streams while the first packets are read: the stream information is
+// read as the media container did, so that stream numbers agree.
+FormatContextPtr VideoCutter::open_reader() const {
+    FormatContextPtr reader =
+        open_input(media_container_.path.c_str(),
+                   {.open = {.what = "Cannot open '" + media_container_.path + "'"},
+                    .stream_info = {.what = "Cannot read the streams of '" + media_container_.path + "'"}});
+    if (in_stream_->index >= static_cast<int>(reader->nb_streams) ||
+        reader->streams[in_stream_->index]->codecpar->codec_type != AVMEDIA_TYPE_VIDEO)
+        throw std::runtime_error("Video stream not found in '" + media_container_.path + "'");
+    // The cutter reads only the video: the demuxer need not read the other streams' packets.
+    for (unsigned i = 0; i < reader->nb_streams; ++i)
+        if (static_cast<int>(i) != in_stream_->index) reader->streams[i]->discard = AVDISCARD_ALL;
+    return reader;
+}
+
+CodecContextPtr VideoCutter::open_video_decoder(int threads) {
+    return open_decoder(in_stream_->codecpar,
+                        {.not_found = {.message = "No decoder for the video stream of '" + media_container_.path + "'"},
+                         .configure = {.what = "Cannot configure decoder"},
+                         .open = {.what = "Cannot open decoder"}},
+                        [&](AVCodecContext* dec, const AVCodec* codec) {
+                            in_codec_name_ = codec->name;
+                            dec->pkt_timebase = in_stream_->time_base;
+                            dec->thread_type = FF_THREAD_FRAME;
+                            dec->thread_count = threads;
+                        });
+}
 
 // ---- encoder -------------------------------------------------------------------------------
 
@@ -765,8 +817,9 @@ void VideoCutter::ensure_enc_codec(const CutSegment& piece) {
                 pictures = std::max(pictures, run);
             }
         }
-        const std::size_t room = use_piece_encoder_threads(ctx.get(), pictures, decoder_->thread_count,
-                                                           piece_encoder_kept_ ? MAX_KEPT_ENCODER_THREADS : INT_MAX);
+        const std::size_t room =
+            use_piece_encoder_threads(ctx.get(), pictures, decoder_->thread_count, ahead_decoder_threads_,
+                                      piece_encoder_kept_ ? MAX_KEPT_ENCODER_THREADS : INT_MAX);
         if (piece_encoder_kept_)
             pending_frames_limit_ = pending_limit_override_.value_or(std::min(room, MAX_PENDING_PICTURES));
         const auto params = encoding_options_.find("x264-params");
@@ -929,26 +982,17 @@ void VideoCutter::send_pending_frame(bool paced) {
     const FramePtr frame = std::move(pending_frames_.front());
     pending_frames_.pop_front();
     PacketList received;
-    const auto start = std::chrono::steady_clock::now();
-    const auto cpu_start = thread_cpu_time();
-    int r = avcodec_send_frame(encoder, frame.get());
-    if (r == AVERROR(EAGAIN)) {
-        receive_encoded(encoder, encoded_frame_durations_, received, false);
-        r = avcodec_send_frame(encoder, frame.get());
-    }
+    // A picture that waited for the encoder's threads came too early by about that much; one that
+    // did not wait may have come late.
+    const int r = feed_pacer_.run(paced, [&] {
+        int sent = avcodec_send_frame(encoder, frame.get());
+        if (sent == AVERROR(EAGAIN)) {
+            receive_encoded(encoder, encoded_frame_durations_, received, false);
+            sent = avcodec_send_frame(encoder, frame.get());
+        }
+        return sent;
+    });
     cut::check_av(r, "Encoding failed");
-    const auto end = std::chrono::steady_clock::now();
-    if (paced) {
-        // The time the call waited for the encoder's threads (beyond its own work on this thread):
-        // the picture came too early by about that much; one that did not wait may have come late.
-        const auto waited = (end - start) - (thread_cpu_time() - cpu_start);
-        if (waited > FEED_WAIT_THRESHOLD)
-            feed_interval_ =
-                std::min<std::chrono::steady_clock::duration>(feed_interval_ + waited / 2, MAX_FEED_INTERVAL);
-        else
-            feed_interval_ = feed_interval_ * 7 / 8;
-    }
-    next_feed_at_ = end + feed_interval_;
     receive_encoded(encoder, encoded_frame_durations_, received, false);
     route_piece_packets(std::move(received), open_piece_output_);
     if (!queues_frames()) {
@@ -959,7 +1003,7 @@ void VideoCutter::send_pending_frame(bool paced) {
 }
 
 void VideoCutter::feed_kept_encoder() {
-    if (pending_frames_.empty() || std::chrono::steady_clock::now() < next_feed_at_) return;
+    if (pending_frames_.empty() || !feed_pacer_.due()) return;
     send_pending_frame(true);
 }
 
@@ -1207,6 +1251,7 @@ PacketPtr VideoCutter::read_video_packet() {
         throw_if_cancelled(cancel_);
         step_finishing_encoder();
         feed_kept_encoder();
+        step_decode_ahead(true);
         PacketPtr pkt(av_packet_alloc());
         const int r = av_read_frame(input_av_container_.get(), pkt.get());
         if (r == AVERROR_EOF) {
@@ -1224,30 +1269,40 @@ PacketPtr VideoCutter::read_video_packet() {
             continue;
         }
         if (pkt->stream_index != in_stream_->index) continue;
-        pkt->time_base = in_stream_->time_base;
-        if (pkt->pts == AV_NOPTS_VALUE && pkt->dts != AV_NOPTS_VALUE) {
-            if (const auto pts = media_container_.video_dts_to_inferred_pts(pkt->dts)) pkt->pts = *pts;
-        }
-        if (pkt->dts == AV_NOPTS_VALUE && pkt->pts != AV_NOPTS_VALUE) {
-            // Matroska stores no decoding times: after a seek the first pictures come without
-            // one. The index inferred them in decoding order.
-            if (const auto dts = media_container_.video_pts_to_dts(pkt->pts)) pkt->dts = *dts;
-        }
+        complete_packet_times(pkt.get());
         return pkt;
     }
 }
 
+void VideoCutter::complete_packet_times(AVPacket* pkt) const {
+    pkt->time_base = in_stream_->time_base;
+    if (pkt->pts == AV_NOPTS_VALUE && pkt->dts != AV_NOPTS_VALUE) {
+        if (const auto pts = media_container_.video_dts_to_inferred_pts(pkt->dts)) pkt->pts = *pts;
+    }
+    if (pkt->dts == AV_NOPTS_VALUE && pkt->pts != AV_NOPTS_VALUE) {
+        // Matroska stores no decoding times: after a seek the first pictures come without one.
+        // The index inferred them in decoding order.
+        if (const auto dts = media_container_.video_pts_to_dts(pkt->pts)) pkt->dts = *dts;
+    }
+    if (pkt->duration <= 0 && pkt->pts != AV_NOPTS_VALUE) {
+        if (const auto known = media_container_.video_pts_to_duration(pkt->pts)) pkt->duration = *known;
+    }
+}
+
 void VideoCutter::seek_source(std::int64_t dts) {
+    seek_reader(input_av_container_.get(), dts);
+    demux_exhausted_ = false;
+}
+
+void VideoCutter::seek_reader(AVFormatContext* ctx, std::int64_t dts) const {
     // Demuxers that seek by searching the file (MPEG program streams) can land just past the
     // picture asked for: start a second early; the reader skips what comes before the target.
     // Demuxers that find no index entry before the earlier time (AVI, near the start) are asked
     // for the picture itself.
     const std::int64_t margin = (Fraction(1) / in_time_base_).ceil();
-    AVFormatContext* ctx = input_av_container_.get();
     int r = av_seek_frame(ctx, in_stream_->index, saturating_sub(dts, margin), AVSEEK_FLAG_BACKWARD);
     if (r < 0) r = av_seek_frame(ctx, in_stream_->index, dts, AVSEEK_FLAG_BACKWARD);
     cut::check_av(r, "Seek failed");
-    demux_exhausted_ = false;
 }
 
 void VideoCutter::fetch_packet(std::int64_t target_dts, std::int64_t end_dts,
@@ -1287,9 +1342,6 @@ void VideoCutter::fetch_packet(std::int64_t target_dts, std::int64_t end_dts,
         }
         std::int64_t in_dts =
             pkt->dts != AV_NOPTS_VALUE ? pkt->dts : (pkt->pts != AV_NOPTS_VALUE ? pkt->pts : NO_DTS_VALUE);
-        if (pkt->duration <= 0 && pkt->pts != AV_NOPTS_VALUE) {
-            if (const auto known = media_container_.video_pts_to_duration(pkt->pts)) pkt->duration = *known;
-        }
         if (pkt->pts == AV_NOPTS_VALUE || in_dts < target_dts) {
             if (in_dts > 0 && !catch_up_seek_done_ &&
                 Fraction(saturating_sub(target_dts, in_dts)) * in_time_base_ > Fraction(120)) {
@@ -1406,18 +1458,8 @@ void VideoCutter::fetch_frame(std::int64_t gop_start_dts, std::int64_t gop_end_d
     bool all_needed_sent = false;  // the packet at stop_after_dts_ went to the decoder
     fetch_packet(start_dts, gop_end_dts, [&](PacketPtr pkt) {
         if (pkt->dts != AV_NOPTS_VALUE) current_dts = pkt->dts;
-        if (collect_packets && pkt->dts != AV_NOPTS_VALUE && pkt->dts >= gop_start_dts) {
-            // The group's leading pictures are not collected: H.265 names them, in other codecs
-            // they come before the keyframe on screen.
-            bool collect = true;
-            if (codec_name_ == "hevc") {
-                collect = !is_leading_picture_nal_type(get_h265_nal_unit_type(pkt->data, pkt->size, source_framing_));
-            } else if (!collect_packets->empty() && pkt->pts != AV_NOPTS_VALUE &&
-                       collect_packets->front()->pts != AV_NOPTS_VALUE) {
-                collect = pkt->pts >= collect_packets->front()->pts;
-            }
-            if (collect) collect_packets->push_back(copy_packet(pkt.get()));
-        }
+        if (collect_packets && collects_packet(pkt.get(), *collect_packets, gop_start_dts))
+            collect_packets->push_back(copy_packet(pkt.get()));
         // A picture that is shown before the pictures asked for and that no other picture refers
         // to need not be decoded.
         const bool unneeded =
@@ -1472,6 +1514,156 @@ void VideoCutter::fetch_frame(std::int64_t gop_start_dts, std::int64_t gop_end_d
             return;
         }
     }
+}
+
+bool VideoCutter::collects_packet(const AVPacket* pkt, const PacketList& collected, std::int64_t gop_start_dts) const {
+    if (pkt->dts == AV_NOPTS_VALUE || pkt->dts < gop_start_dts) return false;
+    // The group's leading pictures are not collected: H.265 names them, in other codecs they come
+    // before the keyframe on screen.
+    if (codec_name_ == "hevc")
+        return !is_leading_picture_nal_type(get_h265_nal_unit_type(pkt->data, pkt->size, source_framing_));
+    if (!collected.empty() && pkt->pts != AV_NOPTS_VALUE && collected.front()->pts != AV_NOPTS_VALUE)
+        return pkt->pts >= collected.front()->pts;
+    return true;
+}
+
+// ---- decoding ahead ------------------------------------------------------------------------
+
+void VideoCutter::start_decode_ahead(const CutSegment& current) {
+    if (!decode_ahead_allowed_ || ahead_decoder_threads_ == 0) return;
+    const auto at = plan_piece_of(current);
+    if (at == plan_.end()) return;
+    const auto next = std::find_if(at + 1, plan_.cend(), [](const CutSegment& c) { return c.require_recode; });
+    if (next == plan_.cend() || next->gop_index == current.gop_index) return;
+    // Each copied group of a range asks again for the same piece.
+    const auto index = static_cast<std::size_t>(next - plan_.cbegin());
+    if (ahead_considered_ == index) return;
+    ahead_considered_ = index;
+    ahead_.reset();
+    if (should_hybrid_recode(*next)) return;
+    const auto prefix = copyable_prefix(*next);
+    if (!prefix || !prefix->rest_re_encoded) return;
+    CutSegment rest = *next;
+    rest.start_time = Fraction(prefix->end_pts) * in_time_base_;
+    const auto stop = last_needed_dts(rest);
+    if (!stop || pictures_between(rest.start_time, rest.end_time) > AHEAD_MOST_PICTURES) return;
+    try {
+        if (!ahead_reader_) {
+            ahead_reader_ = open_reader();
+            ahead_decoder_ = open_video_decoder(ahead_decoder_threads_);
+        }
+        avcodec_flush_buffers(ahead_decoder_.get());
+        seek_reader(ahead_reader_.get(), rest.gop_start_dts);
+    } catch (const std::exception&) {
+        // The piece is decoded as before.
+        ahead_decoder_.reset();
+        ahead_reader_.reset();
+        ahead_decoder_threads_ = 0;
+        return;
+    }
+    DecodeAhead a;
+    a.piece = *next;
+    a.rest = rest;
+    a.stop_after_dts = *stop;
+    if (can_skip_unreferenced_pictures()) a.skip_unreferenced_before_pts = (rest.start_time / in_time_base_).ceil();
+    ahead_ = std::move(a);
+}
+
+void VideoCutter::step_decode_ahead(bool paced) {
+    if (!ahead_ || ahead_->all_sent || ahead_->failed || (paced && !ahead_pacer_.due())) return;
+    DecodeAhead& a = *ahead_;
+    // Any trouble ahead (a damaged packet, an undecodable picture) leaves the piece to the
+    // cutter's own decoder, which reports it.
+    while (true) {
+        PacketPtr pkt(av_packet_alloc());
+        if (!pkt) throw std::bad_alloc();
+        if (av_read_frame(ahead_reader_.get(), pkt.get()) < 0) {
+            a.failed = true;
+            return;
+        }
+        if (pkt->stream_index != in_stream_->index) continue;
+        complete_packet_times(pkt.get());
+        const std::int64_t in_dts =
+            pkt->dts != AV_NOPTS_VALUE ? pkt->dts : (pkt->pts != AV_NOPTS_VALUE ? pkt->pts : NO_DTS_VALUE);
+        if (pkt->pts == AV_NOPTS_VALUE || in_dts < a.rest.gop_start_dts) continue;
+        if (in_dts > a.rest.gop_end_dts) {
+            a.failed = true;
+            return;
+        }
+        if (collects_packet(pkt.get(), a.source, a.rest.gop_start_dts)) a.source.push_back(copy_packet(pkt.get()));
+        const bool unneeded =
+            a.skip_unreferenced_before_pts && pkt->pts < *a.skip_unreferenced_before_pts &&
+            is_h264_non_reference_picture(Bytes(pkt->data, pkt->data ? static_cast<std::size_t>(pkt->size) : 0),
+                                          source_framing_);
+        if (pkt->dts != AV_NOPTS_VALUE && pkt->dts >= a.stop_after_dts) a.all_sent = true;
+        if (unneeded) {
+            if (a.all_sent) return;
+            continue;
+        }
+        const int r = ahead_pacer_.run(paced, [&] {
+            int sent = avcodec_send_packet(ahead_decoder_.get(), pkt.get());
+            if (sent == AVERROR(EAGAIN)) {
+                receive_ahead_pictures();
+                sent = avcodec_send_packet(ahead_decoder_.get(), pkt.get());
+            }
+            return sent;
+        });
+        if (r < 0) {
+            a.failed = true;
+            return;
+        }
+        receive_ahead_pictures();
+        return;
+    }
+}
+
+void VideoCutter::receive_ahead_pictures() {
+    DecodeAhead& a = *ahead_;
+    while (!a.failed) {
+        FramePtr frame(av_frame_alloc());
+        if (!frame) throw std::bad_alloc();
+        const int r = avcodec_receive_frame(ahead_decoder_.get(), frame.get());
+        if (r == AVERROR(EAGAIN) || r == AVERROR_EOF) return;
+        if (r < 0 || frame->pts == AV_NOPTS_VALUE) {
+            a.failed = true;
+            return;
+        }
+        const Fraction tb = cut::has_time_base(frame->time_base) ? cut::to_fraction(frame->time_base) : in_time_base_;
+        const Fraction t = Fraction(frame->pts) * tb;
+        if (t >= a.rest.start_time && t < a.rest.end_time) a.pictures.push_back(std::move(frame));
+    }
+}
+
+bool VideoCutter::take_decode_ahead(const CutSegment& s, PacketList& source, PacketList& encoded) {
+    if (!ahead_) return false;
+    if (!(ahead_->piece == s)) {
+        ahead_.reset();
+        return false;
+    }
+    while (!ahead_->failed && !ahead_->all_sent) {
+        throw_if_cancelled(cancel_);
+        step_decode_ahead(false);
+    }
+    if (!ahead_->failed && avcodec_send_packet(ahead_decoder_.get(), nullptr) >= 0) receive_ahead_pictures();
+    DecodeAhead a = std::move(*ahead_);
+    ahead_.reset();
+    if (a.failed) return false;
+    std::sort(a.pictures.begin(), a.pictures.end(),
+              [](const FramePtr& x, const FramePtr& y) { return x->pts < y->pts; });
+    if (!encoder_inited_) init_encoder();
+    PieceProgress progress{piece_progress_ ? pictures_between(a.rest.start_time, a.rest.end_time) : 0};
+    const Fraction position = segment_start_in_output;
+    segment_start_in_output += a.rest.start_time - s.start_time;
+    for (auto& picture : a.pictures)
+        if (!encode_piece_picture(a.rest, std::move(picture), progress, encoded)) break;
+    segment_start_in_output = position;
+    complete_piece_output(encoded);
+    source = std::move(a.source);
+    // The cutter's decoder did not decode this group: its next piece starts it afresh.
+    last_fetch_end_dts_.reset();
+    frame_buffer_gop_dts_ = -1;
+    ++groups_decoded_ahead;
+    return true;
 }
 
 // ---- segments ------------------------------------------------------------------------------
@@ -1667,8 +1859,7 @@ PacketList VideoCutter::recode_segment(const CutSegment& s, PacketList* collect)
     if (s.gop_index > 0 && s.gop_index < static_cast<long long>(gops.size()) && gops[s.gop_index].needs_priming)
         priming = gops[s.gop_index - 1].start_dts;
     // The source pictures the piece keeps, for the progress inside it.
-    const std::size_t piece_pictures = piece_progress_ ? pictures_between(s.start_time, s.end_time) : 0;
-    std::size_t piece_done = 0;
+    PieceProgress progress{piece_progress_ ? pictures_between(s.start_time, s.end_time) : 0};
     if (can_skip_unreferenced_pictures()) skip_unreferenced_before_pts_ = (s.start_time / in_time_base_).ceil();
     stop_after_dts_ = last_needed_dts(s);
     struct SkipReset {
@@ -1678,47 +1869,53 @@ PacketList VideoCutter::recode_segment(const CutSegment& s, PacketList* collect)
             cutter.stop_after_dts_.reset();
         }
     } skip_reset{*this};
-    fetch_frame(s.gop_start_dts, s.gop_end_dts, s.end_time, priming, collect, [&](FramePtr frame) {
-        if (frame->pts == AV_NOPTS_VALUE) throw std::runtime_error(FRAME_PTS_NONE);
-        const Fraction in_tb =
-            cut::has_time_base(frame->time_base) ? cut::to_fraction(frame->time_base) : in_time_base_;
-        const Fraction t = Fraction(frame->pts) * in_tb;
-        if (t < s.start_time) return true;
-        if (t >= s.end_time) return false;
-        // The encoder opens at the piece's first picture: the pictures decoded before it (from
-        // the group's start) give the encoder of the pieces before time to finish.
-        ensure_enc_codec(s);
-        if (!enc_codec_) throw std::logic_error("no encoder");
-        // Frames are numbered in the encoder's time base; its packets come back to the stream's.
-        const Fraction out_tb = cut::to_fraction(enc_codec_->time_base);
-        std::int64_t pts = 0;
-        if (out_tb == out_time_base_) {
-            pts = trunc_of(Fraction(frame->pts) - s.start_time / in_tb);
-            pts = trunc_of(Fraction(pts) * in_tb / out_tb);
-            pts = trunc_of(Fraction(pts) + segment_start_in_output / out_tb);
-        } else {
-            // A coarse encoder time base (one frame): the nearest tick, as copied pictures land
-            // on exact output times.
-            pts = ((t - s.start_time + segment_start_in_output) / out_tb).round();
-        }
-        frame->time_base = cut::to_av_rational(out_tb);
-        if (pts <= enc_last_pts_) pts = saturating_add(enc_last_pts_, 1);
-        enc_last_pts_ = pts;
-        note_encoded_frame_duration(frame->pts, pts);
-        frame->pts = pts;
-        frame->pict_type = next_picture_type();
-        frame = scale_frame_if_needed(std::move(frame));
-        ++recoded_frames;
-        for (auto& p : encode_frame(frame.get())) result.push_back(std::move(p));
-        if (piece_progress_ && piece_pictures > 0)
-            piece_progress_(std::min(1.0, static_cast<double>(++piece_done) / static_cast<double>(piece_pictures)));
-        return true;
-    });
-    // The piece encoder's packets that came as the cutter read on.
+    fetch_frame(s.gop_start_dts, s.gop_end_dts, s.end_time, priming, collect,
+                [&](FramePtr frame) { return encode_piece_picture(s, std::move(frame), progress, result); });
+    complete_piece_output(result);
+    return result;
+}
+
+bool VideoCutter::encode_piece_picture(const CutSegment& s, FramePtr frame, PieceProgress& progress,
+                                       PacketList& result) {
+    if (frame->pts == AV_NOPTS_VALUE) throw std::runtime_error(FRAME_PTS_NONE);
+    const Fraction in_tb = cut::has_time_base(frame->time_base) ? cut::to_fraction(frame->time_base) : in_time_base_;
+    const Fraction t = Fraction(frame->pts) * in_tb;
+    if (t < s.start_time) return true;
+    if (t >= s.end_time) return false;
+    // The encoder opens at the piece's first picture: the pictures decoded before it (from the
+    // group's start) give the encoder of the pieces before time to finish.
+    ensure_enc_codec(s);
+    if (!enc_codec_) throw std::logic_error("no encoder");
+    // Frames are numbered in the encoder's time base; its packets come back to the stream's.
+    const Fraction out_tb = cut::to_fraction(enc_codec_->time_base);
+    std::int64_t pts = 0;
+    if (out_tb == out_time_base_) {
+        pts = trunc_of(Fraction(frame->pts) - s.start_time / in_tb);
+        pts = trunc_of(Fraction(pts) * in_tb / out_tb);
+        pts = trunc_of(Fraction(pts) + segment_start_in_output / out_tb);
+    } else {
+        // A coarse encoder time base (one frame): the nearest tick, as copied pictures land on
+        // exact output times.
+        pts = ((t - s.start_time + segment_start_in_output) / out_tb).round();
+    }
+    frame->time_base = cut::to_av_rational(out_tb);
+    if (pts <= enc_last_pts_) pts = saturating_add(enc_last_pts_, 1);
+    enc_last_pts_ = pts;
+    note_encoded_frame_duration(frame->pts, pts);
+    frame->pts = pts;
+    frame->pict_type = next_picture_type();
+    frame = scale_frame_if_needed(std::move(frame));
+    ++recoded_frames;
+    for (auto& p : encode_frame(frame.get())) result.push_back(std::move(p));
+    if (piece_progress_ && progress.pictures > 0)
+        piece_progress_(std::min(1.0, static_cast<double>(++progress.done) / static_cast<double>(progress.pictures)));
+    return true;
+}
+
+void VideoCutter::complete_piece_output(PacketList& result) {
     for (auto& p : std::exchange(open_piece_output_, {})) result.push_back(std::move(p));
     to_output_time_base(result);
     fix_encoded_packet_durations(result);
-    return result;
 }
 
 // H.264 marks the pictures no other picture refers to (nal_ref_idc 0) in every slice. Length
@@ -1875,7 +2072,9 @@ PacketList VideoCutter::copy_prefix_segment(const CutSegment& s, const CopyableP
     const bool restart = follows_other_pictures(s);
     PacketList source;
     PacketList encoded;
-    if (!prefix.rest_re_encoded && may_stop_inside_group(s)) {
+    if (take_decode_ahead(s, source, encoded)) {
+        // The group was decoded ahead.
+    } else if (!prefix.rest_re_encoded && may_stop_inside_group(s)) {
         // Nothing of the piece is re-encoded and no later piece decodes the group: its first
         // packets are read, not decoded.
         fetch_packet(s.gop_start_dts, s.gop_end_dts, [&](PacketPtr pkt) {
@@ -1934,10 +2133,12 @@ PacketList VideoCutter::segment(const CutSegment& cut_segment) {
             packets = copy_prefix_segment(cut_segment, *prefix);
         } else {
             h264_restart_.reset();  // the run of copied groups ends here
+            start_decode_ahead(cut_segment);
             packets = recode_segment(cut_segment);
         }
     } else {
         retire_encoder();
+        start_decode_ahead(cut_segment);
         packets = remux_segment(cut_segment);
         last_remuxed_segment_gop_index_ = static_cast<int>(cut_segment.gop_index);
         is_first_remuxed_segment_ = false;
@@ -1961,6 +2162,9 @@ PacketList VideoCutter::finish() {
     released_.clear();
     PacketList released = finalize_packets(std::move(packets), true);
     input_av_container_.reset();
+    ahead_.reset();
+    ahead_decoder_.reset();
+    ahead_reader_.reset();
     return released;
 }
 

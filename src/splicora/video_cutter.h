@@ -94,6 +94,7 @@ public:
     long long hybrid_recode_remuxed_packets = 0;
     long long piece_encoders_opened = 0;
     long long most_pictures_waiting = 0;  // for the kept piece encoder (see pending_frames_)
+    long long groups_decoded_ahead = 0;   // see ahead_
 
     // Read by the joined export to continue the output stream in the next file's cutter.
     Fraction segment_start_in_output;
@@ -126,6 +127,10 @@ public:
     // The most decoded pictures that may wait for a kept piece encoder (see pending_frames_); by
     // default as many as the codecs' memory budget leaves room for.
     void set_pending_picture_limit(std::size_t pictures) { pending_limit_override_ = pictures; }
+
+    // Whether the group of a range's last piece may be decoded ahead (see ahead_); on by default
+    // where the codecs' memory budget holds the second decoder.
+    void set_decode_ahead(bool allowed) { decode_ahead_allowed_ = allowed; }
 
     // Encoder set-up; public so that the joined export and tests can drive them.
     void init_encoder();
@@ -184,6 +189,23 @@ private:
     void send_pending_frame(bool paced);
     // Sends the oldest waiting picture if its time has come (see pending_frames_).
     void feed_kept_encoder();
+    // Codes one decoded picture of piece `s` with the piece encoder (pictures shown before the
+    // piece are passed over); false once the picture lies past the piece's end.
+    struct PieceProgress {
+        std::size_t pictures = 0;  // the source pictures the piece keeps (0: no progress reports)
+        std::size_t done = 0;
+    };
+    bool encode_piece_picture(const CutSegment& s, FramePtr frame, PieceProgress& progress, PacketList& result);
+    // The piece encoder's packets that came as the cutter read on, then all of them in the
+    // output's time base.
+    void complete_piece_output(PacketList& result);
+    // Decoding ahead (see ahead_): starts it for the plan's next re-encoded piece after `current`
+    // when that one can take it, steps it by one packet when its time has come, and hands its
+    // packets and pictures to `s` (false when it holds nothing for `s`).
+    void start_decode_ahead(const CutSegment& current);
+    void step_decode_ahead(bool paced);
+    bool take_decode_ahead(const CutSegment& s, PacketList& source, PacketList& encoded);
+    void receive_ahead_pictures();
     // Remembers the duration of the picture sent to the encoder at encoder_pts (from the source
     // picture at source_pts), for the packet the encoder makes of it.
     void note_encoded_frame_duration(std::int64_t source_pts, std::int64_t encoder_pts);
@@ -216,9 +238,17 @@ private:
     void assign_monotonic_dts(std::size_t release_count);
     PacketPtr read_video_packet();  // next packet of the source video stream, nullptr at end
     void seek_source(std::int64_t dts);
+    void seek_reader(AVFormatContext* ctx, std::int64_t dts) const;
+    FormatContextPtr open_reader() const;
+    CodecContextPtr open_video_decoder(int threads);
+    // Whether a packet read for a piece of the group that starts at gop_start_dts belongs to the
+    // group's packets collected so far (see fetch_frame).
+    bool collects_packet(const AVPacket* pkt, const PacketList& collected, std::int64_t gop_start_dts) const;
     void push_decoded_frames();
     void flush_decoder();
     void note_sent_to_decoder(const AVPacket* packet);
+    // Completes a demuxed packet's time base and missing times from the index.
+    void complete_packet_times(AVPacket* pkt) const;
     // Whether the buffer's first picture on screen may go to the consumer (see fetch_frame).
     bool is_next_picture_out(const FrameHeapItem& top) const;
     bool can_skip_unreferenced_pictures() const;
@@ -306,10 +336,50 @@ private:
     std::deque<FramePtr> pending_frames_;
     std::size_t pending_frames_limit_ = 0;
     std::optional<std::size_t> pending_limit_override_;
-    std::chrono::steady_clock::duration feed_interval_{};
-    std::chrono::steady_clock::time_point next_feed_at_{};
+    // Calls into codec threads that may have to wait for them, spaced so that they seldom do: the
+    // interval grows by half of the time a call waited beyond its own work on this thread, and
+    // shrinks by an eighth after a call that did not wait.
+    class CallPacer {
+    public:
+        bool due() const { return std::chrono::steady_clock::now() >= next_at_; }
+        // Runs `call`; `adjust` lets its waiting change the interval.
+        template <class Call>
+        auto run(bool adjust, Call&& call);
+
+    private:
+        std::chrono::steady_clock::duration interval_{};
+        std::chrono::steady_clock::time_point next_at_{};
+        void after(std::chrono::steady_clock::time_point start, std::chrono::nanoseconds cpu_start, bool adjust);
+    };
+    CallPacer feed_pacer_;
     PacketList open_piece_output_;  // the open piece's packets taken while feeding it
-    PacketList released_;           // output no longer held back, for the release step
+    // The last piece of a kept range opens its group and ends inside it (copyable_prefix): the
+    // few pictures re-encoded after its copied ones need the group's references decoded from its
+    // start, a chain that the decoder's frame threads work through one picture after the other
+    // while the cutter waits. That group is decoded ahead instead, by a second decoder with a
+    // reader of its own, a packet at a time while the cutter decodes and copies the range's
+    // earlier pieces; the piece then takes the group's packets and its pictures from here. The
+    // pictures and packets are those the cutter's own decoder would give (decoding is exact);
+    // where anything goes wrong ahead, the piece is decoded as before. Only where the codecs'
+    // memory budget holds the second decoder beside a kept encoder with all its threads.
+    struct DecodeAhead {
+        CutSegment piece;  // the plan's piece it decodes for
+        CutSegment rest;   // the piece's re-encoded part
+        std::int64_t stop_after_dts = 0;
+        std::optional<std::int64_t> skip_unreferenced_before_pts;
+        PacketList source;               // the group's packets read so far, in decoding order
+        std::vector<FramePtr> pictures;  // decoded pictures shown within `rest`
+        bool all_sent = false;
+        bool failed = false;
+    };
+    std::optional<DecodeAhead> ahead_;
+    FormatContextPtr ahead_reader_;
+    CodecContextPtr ahead_decoder_;
+    int ahead_decoder_threads_ = 0;                // 0: the budget holds no second decoder
+    std::optional<std::size_t> ahead_considered_;  // the plan's piece last considered for it
+    bool decode_ahead_allowed_ = true;
+    CallPacer ahead_pacer_;
+    PacketList released_;  // output no longer held back, for the release step
     BsfContextPtr remux_bitstream_filter_;
     SwsContextPtr scaler_;
 
