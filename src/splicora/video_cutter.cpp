@@ -216,9 +216,9 @@ std::size_t use_piece_encoder_threads(AVCodecContext* ctx, std::size_t pictures,
 // MAX_PENDING_PICTURES. A waiting picture costs one picture, a frame thread eight.
 constexpr int MAX_KEPT_ENCODER_THREADS = 8;
 constexpr std::size_t MAX_PENDING_PICTURES = 48;
-// A paced picture that finds the encoder busy for longer than this means it came too early.
-constexpr std::chrono::microseconds FEED_WAIT_THRESHOLD{200};
-constexpr std::chrono::milliseconds MAX_FEED_INTERVAL{50};
+// A paced call (see CallPacer) that waits for its codec's threads longer than this came too early.
+constexpr std::chrono::microseconds PACED_WAIT_THRESHOLD{200};
+constexpr std::chrono::milliseconds MAX_PACING_INTERVAL{50};
 // Output held behind a kept encoder's pieces in all, in parked_output_limit_.
 constexpr std::size_t HELD_OUTPUT_FACTOR = 4;
 
@@ -518,8 +518,8 @@ void VideoCutter::CallPacer::after(std::chrono::steady_clock::time_point start, 
     const auto end = std::chrono::steady_clock::now();
     if (adjust) {
         const auto waited = (end - start) - (thread_cpu_time() - cpu_start);
-        if (waited > FEED_WAIT_THRESHOLD)
-            interval_ = std::min<std::chrono::steady_clock::duration>(interval_ + waited / 2, MAX_FEED_INTERVAL);
+        if (waited > PACED_WAIT_THRESHOLD)
+            interval_ = std::min<std::chrono::steady_clock::duration>(interval_ + waited / 2, MAX_PACING_INTERVAL);
         else
             interval_ = interval_ * 7 / 8;
     }
