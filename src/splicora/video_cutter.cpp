@@ -166,6 +166,17 @@ int decoder_threads(const AVCodecParameters* par) {
                           std::min(av_cpu_count(), MAX_DECODER_THREADS));
 }
 
+// A second decoder decodes the group of a range's last piece ahead (see ahead_), on a few frame
+// threads: its chain of references is short, and its pictures take the cutter no time while the
+// cutter's own decoder works through the range's first piece. It is used only for pieces that
+// re-encode at most AHEAD_MOST_PICTURES (a run of B-pictures and its reference), which it holds
+// until the piece takes them: its memory is that of a decoder and of those pictures.
+constexpr int AHEAD_DECODER_THREADS = 4;
+constexpr std::size_t AHEAD_MOST_PICTURES = 8;
+std::size_t ahead_memory(int threads, std::size_t picture) {
+    return threads > 0 ? decoder_memory(threads, picture) + AHEAD_MOST_PICTURES * picture : 0;
+}
+
 // A re-encoded piece is a few dozen pictures, coded with frame threads (sliced threads, which
 // split each picture, scale far worse in libx264). libx264 holds ENCODER_MEMORY of tables and
 // ENCODER_PICTURES pictures whatever its threads, and ENCODER_THREAD_PICTURES for each frame
@@ -195,8 +206,8 @@ constexpr const char* PIECE_X264_PARAMS = "rc-lookahead=0:scenecut=0:force-cfr=1
 std::size_t use_piece_encoder_threads(AVCodecContext* ctx, std::size_t pictures, int decoder_thread_count,
                                       int ahead_thread_count, int most) {
     const std::size_t picture = picture_bytes(ctx->width, ctx->height, ctx->pix_fmt);
-    const std::size_t decoding = decoder_memory(decoder_thread_count, picture) +
-                                 (ahead_thread_count > 0 ? decoder_memory(ahead_thread_count, picture) : 0);
+    const std::size_t decoding =
+        decoder_memory(decoder_thread_count, picture) + ahead_memory(ahead_thread_count, picture);
     const std::size_t budget = CODEC_MEMORY > decoding ? CODEC_MEMORY - decoding : 0;
     const std::size_t wanted = (pictures + PICTURES_PER_PIECE_THREAD - 1) / PICTURES_PER_PIECE_THREAD;
     const int fit = threads_within(budget, ENCODER_MEMORY + ENCODER_PICTURES * picture,
@@ -227,13 +238,6 @@ std::chrono::nanoseconds thread_cpu_time() {
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return std::chrono::seconds(ts.tv_sec) + std::chrono::nanoseconds(ts.tv_nsec);
 }
-
-// A second decoder decodes the group of a range's last piece ahead (see ahead_), on a few frame
-// threads: its chain of references is short, and its pictures take the cutter no time while the
-// cutter's own decoder works through the range's first piece. It is used only for pieces that
-// re-encode at most AHEAD_MOST_PICTURES, which it holds until the piece takes them.
-constexpr int AHEAD_DECODER_THREADS = 4;
-constexpr std::size_t AHEAD_MOST_PICTURES = 16;
 
 // The frame rate muxers record for the stream (Matroska's default duration of a block, which
 // gives durations to the packets that carry none of their own).
@@ -558,7 +562,7 @@ VideoCutter::VideoCutter(const MediaContainer& media_container, VideoStreamSetup
             ENCODER_MEMORY +
             (ENCODER_PICTURES + ENCODER_THREAD_PICTURES * static_cast<std::size_t>(MAX_KEPT_ENCODER_THREADS)) * picture;
         const int threads = std::min(av_cpu_count(), AHEAD_DECODER_THREADS);
-        if (decoder_memory(decoder_->thread_count, picture) + decoder_memory(threads, picture) + kept_encoder <=
+        if (decoder_memory(decoder_->thread_count, picture) + ahead_memory(threads, picture) + kept_encoder <=
             CODEC_MEMORY)
             ahead_decoder_threads_ = threads;
     }
