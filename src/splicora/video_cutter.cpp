@@ -220,12 +220,12 @@ std::size_t use_piece_encoder_threads(AVCodecContext* ctx, std::size_t pictures,
     return budget > encoding ? (budget - encoding) / std::max<std::size_t>(picture, 1) : 0;
 }
 
-// A kept libx264 encoder (see parked_encoder_) codes at most one picture at a time more than its
-// threads' pictures in flight, whatever their number beyond some six (it takes 1.5 ms a 720p
-// picture at best on many cores): it gets at most MAX_KEPT_ENCODER_THREADS, and the memory they
-// leave in the budget holds decoded pictures waiting for it (pending_frames_), at most
-// MAX_PENDING_PICTURES. A waiting picture costs one picture, a frame thread eight.
-constexpr int MAX_KEPT_ENCODER_THREADS = 8;
+// A kept libx264 encoder (see parked_encoder_) takes a picture about every millisecond at 720p
+// from four frame threads up, and more threads make the export slower: they take cores from the
+// decoders, and each holds the memory of eight waiting pictures (four threads export some 10 %
+// faster than eight). It gets at most MAX_KEPT_ENCODER_THREADS, and the memory they leave in the
+// budget holds decoded pictures waiting for it (pending_frames_), at most MAX_PENDING_PICTURES.
+constexpr int MAX_KEPT_ENCODER_THREADS = 4;
 constexpr std::size_t MAX_PENDING_PICTURES = 48;
 // A paced call (see CallPacer) that waits for its codec's threads longer than this came too early.
 constexpr std::chrono::microseconds PACED_WAIT_THRESHOLD{200};
