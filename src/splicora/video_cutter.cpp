@@ -1034,12 +1034,9 @@ void VideoCutter::retire_encoder() {
     }
     if (piece_encoder_kept_) {
         // Its packets that came while the cutter was reading for it go first.
-        if (!open_piece_output_.empty()) {
-            PacketList open = std::exchange(open_piece_output_, {});
-            to_output_time_base(open);
-            fix_encoded_packet_durations(open);
-            queue_output(std::move(open));
-        }
+        PacketList open;
+        complete_piece_output(open);
+        if (!open.empty()) queue_output(std::move(open));
         if (enc_last_received_pts_ < enc_last_pts_) {
             FinishingEncoder kept;
             kept.last_pts = enc_last_pts_;
@@ -1278,6 +1275,16 @@ PacketPtr VideoCutter::read_video_packet() {
     }
 }
 
+std::int64_t VideoCutter::decoding_order_time(const AVPacket* pkt) {
+    return pkt->dts != AV_NOPTS_VALUE ? pkt->dts : (pkt->pts != AV_NOPTS_VALUE ? pkt->pts : NO_DTS_VALUE);
+}
+
+bool VideoCutter::is_unneeded_picture(const AVPacket* pkt, const std::optional<std::int64_t>& skip_before_pts) const {
+    return skip_before_pts && pkt->pts != AV_NOPTS_VALUE && pkt->pts < *skip_before_pts &&
+           is_h264_non_reference_picture(Bytes(pkt->data, pkt->data ? static_cast<std::size_t>(pkt->size) : 0),
+                                         source_framing_);
+}
+
 void VideoCutter::complete_packet_times(AVPacket* pkt) const {
     pkt->time_base = in_stream_->time_base;
     if (pkt->pts == AV_NOPTS_VALUE && pkt->dts != AV_NOPTS_VALUE) {
@@ -1344,8 +1351,7 @@ void VideoCutter::fetch_packet(std::int64_t target_dts, std::int64_t end_dts,
             }
             return;
         }
-        std::int64_t in_dts =
-            pkt->dts != AV_NOPTS_VALUE ? pkt->dts : (pkt->pts != AV_NOPTS_VALUE ? pkt->pts : NO_DTS_VALUE);
+        const std::int64_t in_dts = decoding_order_time(pkt.get());
         if (pkt->pts == AV_NOPTS_VALUE || in_dts < target_dts) {
             if (in_dts > 0 && !catch_up_seek_done_ &&
                 Fraction(saturating_sub(target_dts, in_dts)) * in_time_base_ > Fraction(120)) {
@@ -1466,10 +1472,7 @@ void VideoCutter::fetch_frame(std::int64_t gop_start_dts, std::int64_t gop_end_d
             collect_packets->push_back(copy_packet(pkt.get()));
         // A picture that is shown before the pictures asked for and that no other picture refers
         // to need not be decoded.
-        const bool unneeded =
-            skip_unreferenced_before_pts_ && pkt->pts != AV_NOPTS_VALUE && pkt->pts < *skip_unreferenced_before_pts_ &&
-            is_h264_non_reference_picture(Bytes(pkt->data, pkt->data ? static_cast<std::size_t>(pkt->size) : 0),
-                                          source_framing_);
+        const bool unneeded = is_unneeded_picture(pkt.get(), skip_unreferenced_before_pts_);
         const std::int64_t sent_dts = pkt->dts;
         if (!unneeded) send_to_decoder(pkt.get());
         // A picture goes on once no picture still in the decoder (nor one sent later) comes
@@ -1547,8 +1550,7 @@ void VideoCutter::start_decode_ahead(const CutSegment& current) {
     if (should_hybrid_recode(*next)) return;
     const auto prefix = copyable_prefix(*next);
     if (!prefix || !prefix->rest_re_encoded) return;
-    CutSegment rest = *next;
-    rest.start_time = Fraction(prefix->end_pts) * in_time_base_;
+    const CutSegment rest = re_encoded_rest(*next, *prefix);
     const auto stop = last_needed_dts(rest);
     if (!stop || pictures_between(rest.start_time, rest.end_time) > AHEAD_MOST_PICTURES) return;
     try {
@@ -1587,18 +1589,14 @@ void VideoCutter::step_decode_ahead(bool paced) {
         }
         if (pkt->stream_index != in_stream_->index) continue;
         complete_packet_times(pkt.get());
-        const std::int64_t in_dts =
-            pkt->dts != AV_NOPTS_VALUE ? pkt->dts : (pkt->pts != AV_NOPTS_VALUE ? pkt->pts : NO_DTS_VALUE);
+        const std::int64_t in_dts = decoding_order_time(pkt.get());
         if (pkt->pts == AV_NOPTS_VALUE || in_dts < a.rest.gop_start_dts) continue;
         if (in_dts > a.rest.gop_end_dts) {
             a.failed = true;
             return;
         }
         if (collects_packet(pkt.get(), a.source, a.rest.gop_start_dts)) a.source.push_back(copy_packet(pkt.get()));
-        const bool unneeded =
-            a.skip_unreferenced_before_pts && pkt->pts < *a.skip_unreferenced_before_pts &&
-            is_h264_non_reference_picture(Bytes(pkt->data, pkt->data ? static_cast<std::size_t>(pkt->size) : 0),
-                                          source_framing_);
+        const bool unneeded = is_unneeded_picture(pkt.get(), a.skip_unreferenced_before_pts);
         if (pkt->dts != AV_NOPTS_VALUE && pkt->dts >= a.stop_after_dts) a.all_sent = true;
         if (unneeded) {
             if (a.all_sent) return;
@@ -1638,7 +1636,7 @@ void VideoCutter::receive_ahead_pictures() {
     }
 }
 
-bool VideoCutter::take_decode_ahead(const CutSegment& s, PacketList& source, PacketList& encoded) {
+bool VideoCutter::take_decode_ahead(const CutSegment& s, PacketList& source, std::vector<FramePtr>& pictures) {
     if (!ahead_) return false;
     if (!(ahead_->piece == s)) {
         ahead_.reset();
@@ -1654,14 +1652,7 @@ bool VideoCutter::take_decode_ahead(const CutSegment& s, PacketList& source, Pac
     if (a.failed) return false;
     std::sort(a.pictures.begin(), a.pictures.end(),
               [](const FramePtr& x, const FramePtr& y) { return x->pts < y->pts; });
-    if (!encoder_inited_) init_encoder();
-    PieceProgress progress{piece_progress_ ? pictures_between(a.rest.start_time, a.rest.end_time) : 0};
-    const Fraction position = segment_start_in_output;
-    segment_start_in_output += a.rest.start_time - s.start_time;
-    for (auto& picture : a.pictures)
-        if (!encode_piece_picture(a.rest, std::move(picture), progress, encoded)) break;
-    segment_start_in_output = position;
-    complete_piece_output(encoded);
+    pictures = std::move(a.pictures);
     source = std::move(a.source);
     // The cutter's decoder did not decode this group: its next piece starts it afresh.
     last_fetch_end_dts_.reset();
@@ -1916,6 +1907,22 @@ bool VideoCutter::encode_piece_picture(const CutSegment& s, FramePtr frame, Piec
     return true;
 }
 
+PacketList VideoCutter::encode_piece_pictures(const CutSegment& s, std::vector<FramePtr> pictures) {
+    if (!encoder_inited_) init_encoder();
+    PacketList result;
+    PieceProgress progress{piece_progress_ ? pictures_between(s.start_time, s.end_time) : 0};
+    for (auto& picture : pictures)
+        if (!encode_piece_picture(s, std::move(picture), progress, result)) break;
+    complete_piece_output(result);
+    return result;
+}
+
+CutSegment VideoCutter::re_encoded_rest(const CutSegment& s, const CopyablePrefix& prefix) const {
+    CutSegment rest = s;
+    rest.start_time = Fraction(prefix.end_pts) * in_time_base_;
+    return rest;
+}
+
 void VideoCutter::complete_piece_output(PacketList& result) {
     for (auto& p : std::exchange(open_piece_output_, {})) result.push_back(std::move(p));
     to_output_time_base(result);
@@ -2076,9 +2083,9 @@ PacketList VideoCutter::copy_prefix_segment(const CutSegment& s, const CopyableP
     const bool restart = follows_other_pictures(s);
     PacketList source;
     PacketList encoded;
-    if (take_decode_ahead(s, source, encoded)) {
-        // The group was decoded ahead.
-    } else if (!prefix.rest_re_encoded && may_stop_inside_group(s)) {
+    std::vector<FramePtr> decoded_ahead;
+    const bool ahead = take_decode_ahead(s, source, decoded_ahead);
+    if (!ahead && !prefix.rest_re_encoded && may_stop_inside_group(s)) {
         // Nothing of the piece is re-encoded and no later piece decodes the group: its first
         // packets are read, not decoded.
         fetch_packet(s.gop_start_dts, s.gop_end_dts, [&](PacketPtr pkt) {
@@ -2088,13 +2095,13 @@ PacketList VideoCutter::copy_prefix_segment(const CutSegment& s, const CopyableP
         last_fetch_end_dts_.reset();
         frame_buffer_gop_dts_ = -1;
     } else {
-        // The copied pictures are decoded too: the re-encoded ones after them refer to them, and
-        // a later piece of the same group goes on decoding where this one stopped.
-        CutSegment rest = s;
-        rest.start_time = Fraction(prefix.end_pts) * in_time_base_;
+        // The copied pictures are decoded too (here or ahead): the re-encoded ones after them
+        // refer to them, and a later piece of the same group goes on decoding where this one
+        // stopped.
+        const CutSegment rest = re_encoded_rest(s, prefix);
         const Fraction position = segment_start_in_output;
         segment_start_in_output += rest.start_time - s.start_time;
-        encoded = recode_segment(rest, &source);
+        encoded = ahead ? encode_piece_pictures(rest, std::move(decoded_ahead)) : recode_segment(rest, &source);
         segment_start_in_output = position;
     }
     if (source.size() < prefix.packets) throw std::runtime_error("Cannot read the pictures of a copied group");

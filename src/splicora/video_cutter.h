@@ -196,15 +196,19 @@ private:
         std::size_t done = 0;
     };
     bool encode_piece_picture(const CutSegment& s, FramePtr frame, PieceProgress& progress, PacketList& result);
+    // Codes decoded pictures of piece `s` (in display order), as recode_segment codes those it
+    // decodes.
+    PacketList encode_piece_pictures(const CutSegment& s, std::vector<FramePtr> pictures);
     // The piece encoder's packets that came as the cutter read on, then all of them in the
     // output's time base.
     void complete_piece_output(PacketList& result);
     // Decoding ahead (see ahead_): starts it for the plan's next re-encoded piece after `current`
-    // when that one can take it, steps it by one packet when its time has come, and hands its
-    // packets and pictures to `s` (false when it holds nothing for `s`).
+    // when that one can take it, steps it by one packet when its time has come, and hands the
+    // group's packets and the pictures to re-encode (in display order) to `s` (false when it
+    // holds nothing for `s`).
     void start_decode_ahead(const CutSegment& current);
     void step_decode_ahead(bool paced);
-    bool take_decode_ahead(const CutSegment& s, PacketList& source, PacketList& encoded);
+    bool take_decode_ahead(const CutSegment& s, PacketList& source, std::vector<FramePtr>& pictures);
     void receive_ahead_pictures();
     // Remembers the duration of the picture sent to the encoder at encoder_pts (from the source
     // picture at source_pts), for the packet the encoder makes of it.
@@ -222,6 +226,8 @@ private:
         bool rest_re_encoded;  // pictures of the piece from end_pts on are re-encoded
     };
     std::optional<CopyablePrefix> copyable_prefix(const CutSegment& s) const;
+    // The part of `s` re-encoded after its copyable prefix.
+    CutSegment re_encoded_rest(const CutSegment& s, const CopyablePrefix& prefix) const;
     PacketList copy_prefix_segment(const CutSegment& s, const CopyablePrefix& prefix);
     bool should_hybrid_recode(const CutSegment& s) const;
     // True when the group's previous group is not what the output holds right before it.
@@ -249,6 +255,10 @@ private:
     void note_sent_to_decoder(const AVPacket* packet);
     // Completes a demuxed packet's time base and missing times from the index.
     void complete_packet_times(AVPacket* pkt) const;
+    // The packet's place in decoding order: its decoding time, else its presentation time.
+    static std::int64_t decoding_order_time(const AVPacket* pkt);
+    // A picture shown before skip_before_pts that no picture refers to: a re-encode needs it not.
+    bool is_unneeded_picture(const AVPacket* pkt, const std::optional<std::int64_t>& skip_before_pts) const;
     // Whether the buffer's first picture on screen may go to the consumer (see fetch_frame).
     bool is_next_picture_out(const FrameHeapItem& top) const;
     bool can_skip_unreferenced_pictures() const;
