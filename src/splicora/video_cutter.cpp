@@ -138,7 +138,7 @@ int threads_within(std::size_t budget, std::size_t fixed, std::size_t per_thread
 }
 
 // The cutter's codecs share one memory budget, CODEC_MEMORY, for what they hold at a time: the
-// decoder's frame threads (and, where the budget holds them, those of the decoder that decodes
+// decoder's frame threads (and, where the budget holds them, those of the decoders that decode
 // ahead, see ahead_) and the frame threads of the one piece encoder open at a time (the next
 // piece's encoder opens only once the previous one has given all its packets), so that a long
 // export's memory stays bounded whatever the picture size and the number of ranges. The figures
@@ -166,13 +166,15 @@ int decoder_threads(const AVCodecParameters* par) {
                           std::min(av_cpu_count(), MAX_DECODER_THREADS));
 }
 
-// A second decoder decodes the group of a range's last piece ahead (see ahead_), on a few frame
-// threads: its chain of references is short, and its pictures take the cutter no time while the
-// cutter's own decoder works through the range's first piece. It is used only for pieces that
-// re-encode at most AHEAD_MOST_PICTURES (a run of B-pictures and its reference), which it holds
-// until the piece takes them: its memory is that of a decoder and of those pictures.
+// Two more decoders decode ahead (see ahead_), on a few frame threads each. One decodes the group
+// of a range's last piece, for pieces that re-encode at most AHEAD_MOST_PICTURES (a run of
+// B-pictures and its reference), which it holds until the piece takes them: its memory is that of
+// a decoder and of those pictures. The other decodes the group of the next range's first piece;
+// its pictures beyond those wait in the room of the pictures waiting for the kept encoder.
 constexpr int AHEAD_DECODER_THREADS = 4;
 constexpr std::size_t AHEAD_MOST_PICTURES = 8;
+// The cutter's reader reads through a gap in the source shorter than this instead of seeking.
+const Fraction MIN_SEEK_GAP{5};
 std::size_t ahead_memory(int threads, std::size_t picture) {
     return threads > 0 ? decoder_memory(threads, picture) + AHEAD_MOST_PICTURES * picture : 0;
 }
@@ -204,10 +206,10 @@ constexpr const char* PIECE_X264_PARAMS = "rc-lookahead=0:scenecut=0:force-cfr=1
 // with threads, the one that decodes ahead), at most `most`; returns how many pictures the budget
 // they leave unused holds.
 std::size_t use_piece_encoder_threads(AVCodecContext* ctx, std::size_t pictures, int decoder_thread_count,
-                                      int ahead_thread_count, int most) {
+                                      int ahead_thread_count, int ahead_decoders, int most) {
     const std::size_t picture = picture_bytes(ctx->width, ctx->height, ctx->pix_fmt);
-    const std::size_t decoding =
-        decoder_memory(decoder_thread_count, picture) + ahead_memory(ahead_thread_count, picture);
+    const std::size_t decoding = decoder_memory(decoder_thread_count, picture) +
+                                 static_cast<std::size_t>(ahead_decoders) * ahead_memory(ahead_thread_count, picture);
     const std::size_t budget = CODEC_MEMORY > decoding ? CODEC_MEMORY - decoding : 0;
     const std::size_t wanted = (pictures + PICTURES_PER_PIECE_THREAD - 1) / PICTURES_PER_PIECE_THREAD;
     const int fit = threads_within(budget, ENCODER_MEMORY + ENCODER_PICTURES * picture,
@@ -562,9 +564,9 @@ VideoCutter::VideoCutter(const MediaContainer& media_container, VideoStreamSetup
             ENCODER_MEMORY +
             (ENCODER_PICTURES + ENCODER_THREAD_PICTURES * static_cast<std::size_t>(MAX_KEPT_ENCODER_THREADS)) * picture;
         const int threads = std::min(av_cpu_count(), AHEAD_DECODER_THREADS);
-        if (decoder_memory(decoder_->thread_count, picture) + ahead_memory(threads, picture) + kept_encoder <=
-            CODEC_MEMORY)
-            ahead_decoder_threads_ = threads;
+        const std::size_t decoding = decoder_memory(decoder_->thread_count, picture) + kept_encoder;
+        if (decoding + ahead_memory(threads, picture) <= CODEC_MEMORY) ahead_decoder_threads_ = threads;
+        if (decoding + 2 * ahead_memory(threads, picture) <= CODEC_MEMORY) first_pieces_ahead_ = true;
     }
 
     if (is_full_recode_) {
@@ -823,6 +825,9 @@ void VideoCutter::ensure_enc_codec(const CutSegment& piece) {
         }
         const std::size_t room =
             use_piece_encoder_threads(ctx.get(), pictures, decoder_->thread_count, ahead_decoder_threads_,
+                                      ahead_decoder_threads_ == 0 ? 0
+                                      : first_pieces_ahead_       ? 2
+                                                                  : 1,
                                       piece_encoder_kept_ ? MAX_KEPT_ENCODER_THREADS : INT_MAX);
         if (piece_encoder_kept_)
             pending_frames_limit_ = pending_limit_override_.value_or(std::min(room, MAX_PENDING_PICTURES));
@@ -955,7 +960,10 @@ PacketList VideoCutter::encode_frame(AVFrame* frame) {
             FramePtr waiting(av_frame_clone(frame));
             if (!waiting) throw std::bad_alloc();
             pending_frames_.push_back(std::move(waiting));
-            while (pending_frames_.size() > pending_frames_limit_) send_pending_frame(false);
+            while (pending_frames_.size() > pending_frames_limit_) {
+                step_decode_ahead(true);
+                send_pending_frame(false);
+            }
             most_pictures_waiting = std::max(most_pictures_waiting, static_cast<long long>(pending_frames_.size()));
             feed_kept_encoder();
             return std::exchange(open_piece_output_, {});
@@ -1271,6 +1279,7 @@ PacketPtr VideoCutter::read_video_packet() {
         }
         if (pkt->stream_index != in_stream_->index) continue;
         complete_packet_times(pkt.get());
+        if (const std::int64_t dts = decoding_order_time(pkt.get()); dts != NO_DTS_VALUE) last_read_dts_ = dts;
         return pkt;
     }
 }
@@ -1301,6 +1310,7 @@ void VideoCutter::complete_packet_times(AVPacket* pkt) const {
 }
 
 void VideoCutter::seek_source(std::int64_t dts) {
+    last_read_dts_.reset();
     seek_reader(input_av_container_.get(), dts);
     demux_exhausted_ = false;
 }
@@ -1540,50 +1550,100 @@ void VideoCutter::start_decode_ahead(const CutSegment& current) {
     if (!decode_ahead_allowed_ || ahead_decoder_threads_ == 0) return;
     const auto at = plan_piece_of(current);
     if (at == plan_.end()) return;
+    // The range's last piece: the plan's next re-encoded piece.
     const auto next = std::find_if(at + 1, plan_.cend(), [](const CutSegment& c) { return c.require_recode; });
-    if (next == plan_.cend() || next->gop_index == current.gop_index) return;
-    // Each copied group of a range asks again for the same piece.
-    const auto index = static_cast<std::size_t>(next - plan_.cbegin());
-    if (ahead_considered_ == index) return;
-    ahead_considered_ = index;
-    ahead_.reset();
-    if (should_hybrid_recode(*next)) return;
-    const auto prefix = copyable_prefix(*next);
-    if (!prefix || !prefix->rest_re_encoded) return;
-    const CutSegment rest = re_encoded_rest(*next, *prefix);
-    const auto stop = last_needed_dts(rest);
-    if (!stop || pictures_between(rest.start_time, rest.end_time) > AHEAD_MOST_PICTURES) return;
-    try {
-        if (!ahead_reader_) {
-            ahead_reader_ = open_reader();
-            ahead_decoder_ = open_video_decoder(ahead_decoder_threads_);
+    if (next != plan_.cend() && next->gop_index != current.gop_index) {
+        AheadDecoder& ahead = ahead_[LAST_PIECE];
+        // Each copied group of a range asks again for the same piece.
+        const auto index = static_cast<std::size_t>(next - plan_.cbegin());
+        if (ahead.considered != index) {
+            ahead.considered = index;
+            ahead.job.reset();
+            const auto prefix = should_hybrid_recode(*next) ? std::nullopt : copyable_prefix(*next);
+            if (prefix && prefix->rest_re_encoded) {
+                const CutSegment rest = re_encoded_rest(*next, *prefix);
+                const auto stop = last_needed_dts(rest);
+                if (stop && pictures_between(rest.start_time, rest.end_time) <= AHEAD_MOST_PICTURES) {
+                    DecodeAhead job;
+                    job.piece = *next;
+                    job.rest = rest;
+                    job.stop_after_dts = *stop;
+                    begin_decode_ahead(ahead, std::move(job));
+                }
+            }
         }
-        avcodec_flush_buffers(ahead_decoder_.get());
-        seek_reader(ahead_reader_.get(), rest.gop_start_dts);
+    }
+    // The next range's first piece: the plan's next re-encoded piece that copies nothing (not while
+    // this decoder still decodes for the current one).
+    AheadDecoder& ahead = ahead_[FIRST_PIECE];
+    if (!first_pieces_ahead_ || (ahead.job && ahead.job->piece == current)) return;
+    const auto first = std::find_if(at + 1, plan_.cend(),
+                                    [&](const CutSegment& c) { return c.require_recode && !copyable_prefix(c); });
+    if (first != plan_.cend() && first->gop_index != current.gop_index) {
+        const auto index = static_cast<std::size_t>(first - plan_.cbegin());
+        if (ahead.considered != index) {
+            ahead.considered = index;
+            ahead.job.reset();
+            const auto& gops = media_container_.gops;
+            const auto k = static_cast<std::size_t>(first->gop_index);
+            if (video_settings_.mode == VideoExportMode::SPLICORA && remux_bitstream_filter_ &&
+                (in_codec_name_ == "h264" || in_codec_name_ == "hevc") && first->gop_index >= 0 && k < gops.size() &&
+                !gops[k].needs_priming && !gops[k].has_leading && !should_hybrid_recode(*first)) {
+                DecodeAhead job;
+                job.piece = *first;
+                job.rest = *first;
+                job.stop_after_dts = last_needed_dts(*first).value_or(first->gop_end_dts);
+                job.first_piece = true;
+                begin_decode_ahead(ahead, std::move(job));
+            }
+        }
+    }
+}
+
+void VideoCutter::begin_decode_ahead(AheadDecoder& ahead, DecodeAhead job) {
+    try {
+        if (!ahead.reader) {
+            ahead.reader = open_reader();
+            ahead.decoder = open_video_decoder(ahead_decoder_threads_);
+        }
+        avcodec_flush_buffers(ahead.decoder.get());
+        seek_reader(ahead.reader.get(), job.rest.gop_start_dts);
     } catch (const std::exception&) {
-        // The piece is decoded as before.
-        ahead_decoder_.reset();
-        ahead_reader_.reset();
-        ahead_decoder_threads_ = 0;
+        // The piece is decoded as before, and so are the later ones.
+        ahead.decoder.reset();
+        ahead.reader.reset();
+        if (&ahead == &ahead_[FIRST_PIECE])
+            first_pieces_ahead_ = false;
+        else
+            ahead_decoder_threads_ = 0;
         return;
     }
-    DecodeAhead a;
-    a.piece = *next;
-    a.rest = rest;
-    a.stop_after_dts = *stop;
-    if (can_skip_unreferenced_pictures()) a.skip_unreferenced_before_pts = (rest.start_time / in_time_base_).ceil();
-    ahead_ = std::move(a);
+    if (can_skip_unreferenced_pictures())
+        job.skip_unreferenced_before_pts = (job.rest.start_time / in_time_base_).ceil();
+    ahead.job = std::move(job);
 }
 
 void VideoCutter::step_decode_ahead(bool paced) {
-    if (!ahead_ || ahead_->all_sent || ahead_->failed || (paced && !ahead_pacer_.due())) return;
-    DecodeAhead& a = *ahead_;
+    for (auto& ahead : ahead_) step_ahead(ahead, paced);
+}
+
+void VideoCutter::step_ahead(AheadDecoder& ahead, bool paced) {
+    if (!ahead.job || ahead.job->all_sent || ahead.job->failed || (paced && !ahead.pacer.due())) return;
+    DecodeAhead& a = *ahead.job;
+    // A first piece's pictures wait as the kept encoder's do: ahead, it holds no more than the
+    // room those leave (and the few pictures of its own budget).
+    if (paced && a.first_piece) {
+        const std::size_t room =
+            AHEAD_MOST_PICTURES +
+            (pending_frames_limit_ > pending_frames_.size() ? pending_frames_limit_ - pending_frames_.size() : 0);
+        if (a.pictures.size() >= room) return;
+    }
     // Any trouble ahead (a damaged packet, an undecodable picture) leaves the piece to the
     // cutter's own decoder, which reports it.
     while (true) {
         PacketPtr pkt(av_packet_alloc());
         if (!pkt) throw std::bad_alloc();
-        if (av_read_frame(ahead_reader_.get(), pkt.get()) < 0) {
+        if (av_read_frame(ahead.reader.get(), pkt.get()) < 0) {
             a.failed = true;
             return;
         }
@@ -1595,18 +1655,19 @@ void VideoCutter::step_decode_ahead(bool paced) {
             a.failed = true;
             return;
         }
-        if (collects_packet(pkt.get(), a.source, a.rest.gop_start_dts)) a.source.push_back(copy_packet(pkt.get()));
+        if (!a.first_piece && collects_packet(pkt.get(), a.source, a.rest.gop_start_dts))
+            a.source.push_back(copy_packet(pkt.get()));
         const bool unneeded = is_unneeded_picture(pkt.get(), a.skip_unreferenced_before_pts);
         if (pkt->dts != AV_NOPTS_VALUE && pkt->dts >= a.stop_after_dts) a.all_sent = true;
         if (unneeded) {
             if (a.all_sent) return;
             continue;
         }
-        const int r = ahead_pacer_.run(paced, [&] {
-            int sent = avcodec_send_packet(ahead_decoder_.get(), pkt.get());
+        const int r = ahead.pacer.run(paced, [&] {
+            int sent = avcodec_send_packet(ahead.decoder.get(), pkt.get());
             if (sent == AVERROR(EAGAIN)) {
-                receive_ahead_pictures();
-                sent = avcodec_send_packet(ahead_decoder_.get(), pkt.get());
+                receive_ahead_pictures(ahead);
+                sent = avcodec_send_packet(ahead.decoder.get(), pkt.get());
             }
             return sent;
         });
@@ -1614,17 +1675,17 @@ void VideoCutter::step_decode_ahead(bool paced) {
             a.failed = true;
             return;
         }
-        receive_ahead_pictures();
+        receive_ahead_pictures(ahead);
         return;
     }
 }
 
-void VideoCutter::receive_ahead_pictures() {
-    DecodeAhead& a = *ahead_;
+void VideoCutter::receive_ahead_pictures(AheadDecoder& ahead) {
+    DecodeAhead& a = *ahead.job;
     while (!a.failed) {
         FramePtr frame(av_frame_alloc());
         if (!frame) throw std::bad_alloc();
-        const int r = avcodec_receive_frame(ahead_decoder_.get(), frame.get());
+        const int r = avcodec_receive_frame(ahead.decoder.get(), frame.get());
         if (r == AVERROR(EAGAIN) || r == AVERROR_EOF) return;
         if (r < 0 || frame->pts == AV_NOPTS_VALUE) {
             a.failed = true;
@@ -1632,33 +1693,112 @@ void VideoCutter::receive_ahead_pictures() {
         }
         const Fraction tb = cut::has_time_base(frame->time_base) ? cut::to_fraction(frame->time_base) : in_time_base_;
         const Fraction t = Fraction(frame->pts) * tb;
-        if (t >= a.rest.start_time && t < a.rest.end_time) a.pictures.push_back(std::move(frame));
+        if (t < a.rest.start_time || t >= a.rest.end_time) continue;
+        const std::int64_t pts = frame->pts;
+        if (!a.pictures.emplace(pts, std::move(frame)).second) a.failed = true;  // one time twice
     }
 }
 
-bool VideoCutter::take_decode_ahead(const CutSegment& s, PacketList& source, std::vector<FramePtr>& pictures) {
-    if (!ahead_) return false;
-    if (!(ahead_->piece == s)) {
-        ahead_.reset();
+bool VideoCutter::take_decode_ahead(AheadDecoder& ahead, const CutSegment& s, PacketList& source,
+                                    std::vector<FramePtr>& pictures) {
+    if (!ahead.job) return false;
+    if (!(ahead.job->piece == s)) {
+        ahead.job.reset();
         return false;
     }
-    while (!ahead_->failed && !ahead_->all_sent) {
+    while (!ahead.job->failed && !ahead.job->all_sent) {
         throw_if_cancelled(cancel_);
-        step_decode_ahead(false);
+        feed_kept_encoder();
+        step_ahead(ahead, false);
     }
-    if (!ahead_->failed && avcodec_send_packet(ahead_decoder_.get(), nullptr) >= 0) receive_ahead_pictures();
-    DecodeAhead a = std::move(*ahead_);
-    ahead_.reset();
+    if (!ahead.job->failed && avcodec_send_packet(ahead.decoder.get(), nullptr) >= 0) receive_ahead_pictures(ahead);
+    DecodeAhead a = std::move(*ahead.job);
+    ahead.job.reset();
     if (a.failed) return false;
-    std::sort(a.pictures.begin(), a.pictures.end(),
-              [](const FramePtr& x, const FramePtr& y) { return x->pts < y->pts; });
-    pictures = std::move(a.pictures);
+    pictures.clear();
+    for (auto& [pts, picture] : a.pictures) pictures.push_back(std::move(picture));
     source = std::move(a.source);
     // The cutter's decoder did not decode this group: its next piece starts it afresh.
     last_fetch_end_dts_.reset();
     frame_buffer_gop_dts_ = -1;
     ++groups_decoded_ahead;
     return true;
+}
+
+std::optional<PacketList> VideoCutter::encode_first_piece_ahead(const CutSegment& s) {
+    AheadDecoder& ahead = ahead_[FIRST_PIECE];
+    if (!ahead.job || !(ahead.job->piece == s)) return std::nullopt;  // it may decode for a later one
+    if (ahead.job->failed) {
+        ahead.job.reset();
+        return std::nullopt;
+    }
+    if (!encoder_inited_) init_encoder();
+    // The piece's pictures in display order, from the index: each is coded once it is decoded, the
+    // ones after it wait for it. The decoder goes on meanwhile, without waiting for the room.
+    const auto& ticks = media_container_.video_frame_times_pts;
+    const auto first = std::lower_bound(ticks.begin(), ticks.end(), (s.start_time / in_time_base_).ceil());
+    const auto last = std::lower_bound(first, ticks.end(), (s.end_time / in_time_base_).ceil());
+    auto next = first;
+    PacketList result;
+    PieceProgress progress{piece_progress_ ? pictures_between(s.start_time, s.end_time) : 0};
+    std::optional<std::int64_t> last_coded;
+    bool past_end = false;
+    auto code_ready = [&](bool all) {
+        auto& pictures = ahead.job->pictures;
+        while (!pictures.empty() && !past_end) {
+            const auto it = pictures.begin();
+            if (!all && (next == last || it->first > *next)) return;
+            if (next != last && it->first >= *next) next = std::upper_bound(next, last, it->first);
+            FramePtr picture = std::move(it->second);
+            const std::int64_t pts = it->first;
+            pictures.erase(it);
+            if (!encode_piece_picture(s, std::move(picture), progress, result)) past_end = true;
+            last_coded = pts;
+        }
+    };
+    while (true) {
+        code_ready(false);
+        DecodeAhead& a = *ahead.job;
+        if (a.failed || past_end) break;
+        if (a.all_sent) {
+            if (avcodec_send_packet(ahead.decoder.get(), nullptr) >= 0) receive_ahead_pictures(ahead);
+            if (!a.failed) code_ready(true);
+            break;
+        }
+        throw_if_cancelled(cancel_);
+        feed_kept_encoder();
+        step_ahead(ahead_[LAST_PIECE], true);
+        step_ahead(ahead, false);
+    }
+    const bool failed = ahead.job->failed;
+    ahead.job.reset();
+    if (failed && !last_coded) return std::nullopt;  // the piece is decoded as before
+    complete_piece_output(result);
+    last_fetch_end_dts_.reset();
+    frame_buffer_gop_dts_ = -1;
+    if (failed) {
+        // Trouble ahead after some pictures: the cutter's decoder codes the ones after them.
+        CutSegment rest = s;
+        rest.start_time = Fraction(*last_coded + 1) * in_time_base_;
+        if (rest.start_time < rest.end_time) {
+            const Fraction position = segment_start_in_output;
+            segment_start_in_output += rest.start_time - s.start_time;
+            for (auto& p : recode_segment(rest)) result.push_back(std::move(p));
+            segment_start_in_output = position;
+        }
+        return result;
+    }
+    ++groups_decoded_ahead;
+    // The cutter's reader read nothing of this group: far behind it, it is moved on.
+    if (!last_read_dts_ || Fraction(saturating_sub(s.gop_start_dts, *last_read_dts_)) * in_time_base_ > MIN_SEEK_GAP) {
+        try {
+            seek_source(s.gop_start_dts);
+            demux_saved_packet_.reset();
+        } catch (const std::exception&) {
+            // Reading goes on from wherever the reader is.
+        }
+    }
+    return result;
 }
 
 // ---- segments ------------------------------------------------------------------------------
@@ -2084,7 +2224,7 @@ PacketList VideoCutter::copy_prefix_segment(const CutSegment& s, const CopyableP
     PacketList source;
     PacketList encoded;
     std::vector<FramePtr> decoded_ahead;
-    const bool ahead = take_decode_ahead(s, source, decoded_ahead);
+    const bool ahead = take_decode_ahead(ahead_[LAST_PIECE], s, source, decoded_ahead);
     if (!ahead && !prefix.rest_re_encoded && may_stop_inside_group(s)) {
         // Nothing of the piece is re-encoded and no later piece decodes the group: its first
         // packets are read, not decoded.
@@ -2145,7 +2285,12 @@ PacketList VideoCutter::segment(const CutSegment& cut_segment) {
         } else {
             h264_restart_.reset();  // the run of copied groups ends here
             start_decode_ahead(cut_segment);
-            packets = recode_segment(cut_segment);
+            if (auto ahead = encode_first_piece_ahead(cut_segment)) {
+                packets = std::move(*ahead);
+                start_decode_ahead(cut_segment);  // the next range's first piece, now
+            } else {
+                packets = recode_segment(cut_segment);
+            }
         }
     } else {
         retire_encoder();
@@ -2173,9 +2318,7 @@ PacketList VideoCutter::finish() {
     released_.clear();
     PacketList released = finalize_packets(std::move(packets), true);
     input_av_container_.reset();
-    ahead_.reset();
-    ahead_decoder_.reset();
-    ahead_reader_.reset();
+    for (auto& ahead : ahead_) ahead = {};
     return released;
 }
 

@@ -11,6 +11,7 @@
 #include "splicora/misc_data.h"
 #include "splicora/stream_generator.h"
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <deque>
@@ -146,6 +147,8 @@ public:
                      const std::function<bool(FramePtr)>& consumer);
 
 private:
+    struct DecodeAhead;
+    struct AheadDecoder;
     // Opens the encoder of re-encoded pieces when none is open, sized to `piece` and the pieces
     // the plan has it code next.
     void ensure_enc_codec(const CutSegment& piece);
@@ -207,9 +210,14 @@ private:
     // group's packets and the pictures to re-encode (in display order) to `s` (false when it
     // holds nothing for `s`).
     void start_decode_ahead(const CutSegment& current);
+    void begin_decode_ahead(AheadDecoder& ahead, DecodeAhead job);
     void step_decode_ahead(bool paced);
-    bool take_decode_ahead(const CutSegment& s, PacketList& source, std::vector<FramePtr>& pictures);
-    void receive_ahead_pictures();
+    void step_ahead(AheadDecoder& ahead, bool paced);
+    bool take_decode_ahead(AheadDecoder& ahead, const CutSegment& s, PacketList& source,
+                           std::vector<FramePtr>& pictures);
+    // Codes a range's first piece from the pictures decoded ahead for it (nothing when none are).
+    std::optional<PacketList> encode_first_piece_ahead(const CutSegment& s);
+    void receive_ahead_pictures(AheadDecoder& ahead);
     // Remembers the duration of the picture sent to the encoder at encoder_pts (from the source
     // picture at source_pts), for the packet the encoder makes of it.
     void note_encoded_frame_duration(std::int64_t source_pts, std::int64_t encoder_pts);
@@ -279,6 +287,7 @@ private:
 
     FormatContextPtr input_av_container_;
     bool demux_exhausted_ = false;
+    std::optional<std::int64_t> last_read_dts_;  // of the reader's last video packet
     bool catch_up_seek_done_ = false;
     PacketPtr demux_saved_packet_;
     CodecContextPtr decoder_;
@@ -372,23 +381,38 @@ private:
     // pictures and packets are those the cutter's own decoder would give (decoding is exact);
     // where anything goes wrong ahead, the piece is decoded as before. Only where the codecs'
     // memory budget holds the second decoder beside a kept encoder with all its threads.
+    // The first piece of the next range (from a cut inside its group to the group's end) is
+    // decoded ahead too, by a third decoder while the cutter codes and copies this range: it
+    // decodes the group's pictures before the cut and holds those of the piece, as many as the
+    // room of the pictures waiting for the kept encoder leaves (a range's first piece is most of
+    // a group). The piece codes the held pictures and those the decoder goes on to give, in
+    // display order; where trouble comes ahead after some of them, the cutter's own decoder codes
+    // the rest. Only where the budget holds this decoder as well.
     struct DecodeAhead {
         CutSegment piece;  // the plan's piece it decodes for
         CutSegment rest;   // the piece's re-encoded part
         std::int64_t stop_after_dts = 0;
         std::optional<std::int64_t> skip_unreferenced_before_pts;
-        PacketList source;               // the group's packets read so far, in decoding order
-        std::vector<FramePtr> pictures;  // decoded pictures shown within `rest`
+        bool first_piece = false;                   // a range's first piece (it copies none of the group's packets)
+        PacketList source;                          // the group's packets read so far, in decoding order
+        std::map<std::int64_t, FramePtr> pictures;  // decoded pictures shown within `rest`, by time
         bool all_sent = false;
         bool failed = false;
     };
-    std::optional<DecodeAhead> ahead_;
-    FormatContextPtr ahead_reader_;
-    CodecContextPtr ahead_decoder_;
-    int ahead_decoder_threads_ = 0;                // 0: the budget holds no second decoder
-    std::optional<std::size_t> ahead_considered_;  // the plan's piece last considered for it
+    // A decoder that decodes ahead, with its reader and the piece it decodes for.
+    struct AheadDecoder {
+        FormatContextPtr reader;
+        CodecContextPtr decoder;
+        std::optional<DecodeAhead> job;
+        std::optional<std::size_t> considered;  // the plan's piece last considered for it
+        CallPacer pacer;
+    };
+    static constexpr std::size_t LAST_PIECE = 0;   // decodes for the range's last piece
+    static constexpr std::size_t FIRST_PIECE = 1;  // decodes for the next range's first piece
+    std::array<AheadDecoder, 2> ahead_;
+    int ahead_decoder_threads_ = 0;    // 0: the budget holds no second decoder
+    bool first_pieces_ahead_ = false;  // the budget holds the one for first pieces too
     bool decode_ahead_allowed_ = true;
-    CallPacer ahead_pacer_;
     PacketList released_;  // output no longer held back, for the release step
     BsfContextPtr remux_bitstream_filter_;
     SwsContextPtr scaler_;

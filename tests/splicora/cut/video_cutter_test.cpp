@@ -11,6 +11,7 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -419,10 +420,11 @@ TEST(VideoCutterEncoder, PicturesWaitingForTheKeptEncoderChangeNoPacket) {
 
 TEST(VideoCutterEncoder, AGroupDecodedAheadChangesNoPacket) {
     // The group of a range's last piece is decoded ahead, by a second decoder while the cutter
-    // decodes the range's first piece: the piece's copied packets and re-encoded pictures are
-    // those of the cutter's own decoding, in MP4, in Matroska (no decoding times stored) and in
-    // MPEG-TS (Annex B packets). The second range ends after three pictures of its last group,
-    // two of them B-pictures that refer to the group's next P-picture: they are re-encoded.
+    // decodes the range's first piece, and the group of the next range's first piece by a third:
+    // the pieces' copied packets and re-encoded pictures are those of the cutter's own decoding,
+    // in MP4, in Matroska (no decoding times stored) and in MPEG-TS (Annex B packets). The second
+    // range ends after three pictures of its last group, two of them B-pictures that refer to the
+    // group's next P-picture: they are re-encoded.
     const fs::path mp4 = cut_test::h264_aac_mp4();
     for (const std::string ext : {"mp4", "mkv", "ts"}) {
         SCOPED_TRACE(ext);
@@ -438,8 +440,60 @@ TEST(VideoCutterEncoder, AGroupDecodedAheadChangesNoPacket) {
         const auto decoded_by_the_cutter = run(false, own);
         EXPECT_EQ(own, 0);
         EXPECT_EQ(run(true, ahead), decoded_by_the_cutter);
-        EXPECT_EQ(ahead, 1);  // the second range's last piece; the first one's group goes on
+        EXPECT_EQ(ahead, 2);  // the second range's first and last pieces; the first range's last goes on
     }
+}
+
+TEST(VideoCutterEncoder, AFileThatEndsInsideAGroupDecodedAheadFailsAsWithoutDecodingAhead) {
+    // The source is cut short after it was indexed, inside the group of the second range's first
+    // piece (24 pictures from 2.2 s, of which decoding ahead holds 8 with no room for waiting
+    // pictures): decoding ahead runs out of packets after some of the piece's pictures, the
+    // cutter's own decoder takes over for the rest, and the export fails as it does without.
+    const fs::path ts =
+        vlr::test::ffmpeg_fixture("cut_h264_aac_truncated.ts", {"-i", cut_test::h264_aac_mp4().string(), "-c", "copy"});
+    const auto probe = vlr::test::run_process({"ffprobe", "-v", "error", "-select_streams", "v", "-show_entries",
+                                               "packet=pts_time,pos", "-of", "csv=p=0", ts.string()});
+    ASSERT_EQ(probe.exit_code, 0) << probe.err;
+    std::vector<std::pair<double, std::uintmax_t>> packets;  // time and place of each video packet
+    std::istringstream lines(probe.out);
+    for (std::string line; std::getline(lines, line);) {
+        const auto comma = line.find(',');
+        if (comma != std::string::npos)
+            packets.emplace_back(std::stod(line.substr(0, comma)), std::stoull(line.substr(comma + 1)));
+    }
+    ASSERT_FALSE(packets.empty());
+    const double start = std::min_element(packets.begin(), packets.end())->first;
+    std::optional<std::uintmax_t> cut_at;  // the first video packet shown from 2.9 s on
+    for (const auto& [time, pos] : packets)
+        if (!cut_at && time - start >= 2.9) cut_at = pos;
+    ASSERT_TRUE(cut_at.has_value());
+    auto run = [&](bool allowed) {
+        const fs::path src = vlr::test::scratch_dir("truncated_ahead") / (allowed ? "ahead.ts" : "own.ts");
+        vlr::test::copy_file_to(ts, src);
+        CutterRig rig(src, VideoSettings{VideoExportMode::SPLICORA, VideoExportQuality::NORMAL});
+        const auto plan =
+            make_cut_segments(rig.mc,
+                              make_adjusted_segment_times(
+                                  {{Fraction(3, 10), Fraction(3, 2)}, {Fraction(11, 5), Fraction(41, 10)}}, rig.mc),
+                              false);
+        rig.cutter.set_cut_segments(plan);
+        rig.cutter.set_decode_ahead(allowed);
+        rig.cutter.set_pending_picture_limit(0);
+        fs::resize_file(src, *cut_at);
+        try {
+            for (const auto& piece : plan) rig.cutter.segment(piece);
+            rig.cutter.finish();
+        } catch (const std::runtime_error& e) {
+            std::string message = e.what();
+            if (const auto at = message.find(src.filename().string()); at != std::string::npos)
+                message.erase(at, src.filename().string().size());
+            return message;
+        }
+        return std::string("no failure");
+    };
+    const std::string own = run(false);
+    EXPECT_NE(own.find("ends early"), std::string::npos) << own;
+    EXPECT_EQ(run(true), own);
 }
 
 TEST(StreamHelpers, AnnexBAndTags) {
