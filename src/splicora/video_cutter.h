@@ -6,6 +6,7 @@
 #include "splicora/cut_ffmpeg.h"
 #include "splicora/fraction.h"
 #include "splicora/h264_restart.h"
+#include "splicora/huge_pages.h"
 #include "splicora/media_container.h"
 #include "splicora/media_utils.h"
 #include "splicora/misc_data.h"
@@ -272,6 +273,7 @@ private:
     bool can_skip_unreferenced_pictures() const;
     void send_to_decoder(const AVPacket* packet);
 
+    NoHugePages no_huge_pages_;  // for the encoders' pictures, see NoHugePages
     const MediaContainer& media_container_;
     VideoSettings video_settings_;
     std::optional<std::string> log_level_;

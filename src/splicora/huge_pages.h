@@ -1,0 +1,20 @@
+// Transparent huge pages turned off for the process while a cutter may open encoders.
+#pragma once
+
+namespace splicora {
+
+// libx264 asks the kernel for transparent huge pages for its pictures. Where the kernel must
+// assemble and clear each 2 MiB page at first touch (virtual machines in particular) that takes
+// several times as long as ordinary pages, and a new encoder touches tens of MiB before its first
+// packet; the pages gain it almost nothing on a few hundred pictures. While any instance of this
+// guard lives, the process takes no huge pages (Linux); the setting it found is restored after
+// the last one. Memory already in huge pages stays as it is.
+class NoHugePages {
+public:
+    NoHugePages();
+    ~NoHugePages();
+    NoHugePages(const NoHugePages&) = delete;
+    NoHugePages& operator=(const NoHugePages&) = delete;
+};
+
+}  // namespace splicora
