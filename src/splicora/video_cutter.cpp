@@ -222,12 +222,13 @@ std::size_t use_piece_encoder_threads(AVCodecContext* ctx, std::size_t pictures,
     return budget > encoding ? (budget - encoding) / std::max<std::size_t>(picture, 1) : 0;
 }
 
-// A kept libx264 encoder (see parked_encoder_) takes a picture about every millisecond at 720p
-// from four frame threads up, and more threads make the export slower: they take cores from the
-// decoders, and each holds the memory of eight waiting pictures (four threads export some 10 %
-// faster than eight). It gets at most MAX_KEPT_ENCODER_THREADS, and the memory they leave in the
-// budget holds decoded pictures waiting for it (pending_frames_), at most MAX_PENDING_PICTURES.
-constexpr int MAX_KEPT_ENCODER_THREADS = 4;
+// A kept libx264 encoder (see parked_encoder_) codes a 720p picture in about 1.3 ms on four frame
+// threads. Once the decoders that decode ahead have the pictures ready, the export waits for it:
+// six threads export some 7 % faster than four, and eight no faster than six (they take cores
+// from the decoders, and each holds the memory of eight waiting pictures). It gets at most
+// MAX_KEPT_ENCODER_THREADS, and the memory they leave in the budget holds decoded pictures waiting
+// for it (pending_frames_), at most MAX_PENDING_PICTURES.
+constexpr int MAX_KEPT_ENCODER_THREADS = 6;
 constexpr std::size_t MAX_PENDING_PICTURES = 48;
 // A paced call (see CallPacer) that waits for its codec's threads longer than this came too early.
 constexpr std::chrono::microseconds PACED_WAIT_THRESHOLD{200};
