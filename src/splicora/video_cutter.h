@@ -130,8 +130,8 @@ public:
     // default as many as the codecs' memory budget leaves room for.
     void set_pending_picture_limit(std::size_t pictures) { pending_limit_override_ = pictures; }
 
-    // Whether the group of a range's last piece may be decoded ahead (see ahead_); on by default
-    // where the codecs' memory budget holds the second decoder.
+    // Whether the groups of a range's first and last pieces may be decoded ahead (see ahead_); on
+    // by default where the codecs' memory budget holds the decoders.
     void set_decode_ahead(bool allowed) { decode_ahead_allowed_ = allowed; }
 
     // Encoder set-up; public so that the joined export and tests can drive them.
@@ -206,10 +206,10 @@ private:
     // The piece encoder's packets that came as the cutter read on, then all of them in the
     // output's time base.
     void complete_piece_output(PacketList& result);
-    // Decoding ahead (see ahead_): starts it for the plan's next re-encoded piece after `current`
-    // when that one can take it, steps it by one packet when its time has come, and hands the
-    // group's packets and the pictures to re-encode (in display order) to `s` (false when it
-    // holds nothing for `s`).
+    // Decoding ahead (see ahead_): starts it for the plan's next re-encoded pieces after `current`
+    // (a range's last piece and the next range's first piece) when they can take it, steps each
+    // decoder by one packet when its time has come, and hands a last piece the group's packets
+    // and the pictures to re-encode (in display order; false when it holds nothing for `s`).
     void start_decode_ahead(const CutSegment& current);
     void begin_decode_ahead(AheadDecoder& ahead, DecodeAhead job);
     void step_decode_ahead(bool paced);
