@@ -173,8 +173,6 @@ int decoder_threads(const AVCodecParameters* par) {
 // its pictures beyond those wait in the room of the pictures waiting for the kept encoder.
 constexpr int AHEAD_DECODER_THREADS = 4;
 constexpr std::size_t AHEAD_MOST_PICTURES = 8;
-// The cutter's reader reads through a gap in the source shorter than this instead of seeking.
-const Fraction MIN_SEEK_GAP{5};
 std::size_t ahead_memory(int threads, std::size_t picture) {
     return threads > 0 ? decoder_memory(threads, picture) + AHEAD_MOST_PICTURES * picture : 0;
 }
@@ -1280,7 +1278,6 @@ PacketPtr VideoCutter::read_video_packet() {
         }
         if (pkt->stream_index != in_stream_->index) continue;
         complete_packet_times(pkt.get());
-        if (const std::int64_t dts = decoding_order_time(pkt.get()); dts != NO_DTS_VALUE) last_read_dts_ = dts;
         return pkt;
     }
 }
@@ -1311,7 +1308,6 @@ void VideoCutter::complete_packet_times(AVPacket* pkt) const {
 }
 
 void VideoCutter::seek_source(std::int64_t dts) {
-    last_read_dts_.reset();
     seek_reader(input_av_container_.get(), dts);
     demux_exhausted_ = false;
 }
@@ -1381,6 +1377,11 @@ void VideoCutter::fetch_packet(std::int64_t target_dts, std::int64_t end_dts,
         reached = in_dts;
         if (!consumer(std::move(pkt))) return;
     }
+}
+
+void VideoCutter::forget_decoded_group() {
+    last_fetch_end_dts_.reset();
+    frame_buffer_gop_dts_ = -1;
 }
 
 void VideoCutter::flush_decoder() {
@@ -1513,8 +1514,7 @@ void VideoCutter::fetch_frame(std::int64_t gop_start_dts, std::int64_t gop_end_d
     if (stopped) return;
     if (all_needed_sent) {
         // The decoder is drained below: a later request starts it again at its group.
-        last_fetch_end_dts_.reset();
-        frame_buffer_gop_dts_ = -1;
+        forget_decoded_group();
     }
 
     // Drain; errors here (a decoder drained before) are ignored.
@@ -1587,9 +1587,9 @@ void VideoCutter::start_decode_ahead(const CutSegment& current) {
             ahead.job.reset();
             const auto& gops = media_container_.gops;
             const auto k = static_cast<std::size_t>(first->gop_index);
-            if (video_settings_.mode == VideoExportMode::SPLICORA && remux_bitstream_filter_ &&
-                (in_codec_name_ == "h264" || in_codec_name_ == "hevc") && first->gop_index >= 0 && k < gops.size() &&
-                !gops[k].needs_priming && !gops[k].has_leading && !should_hybrid_recode(*first)) {
+            // (first_pieces_ahead_: H.264 or H.265 copied in keyframe-aware mode)
+            if (first->gop_index >= 0 && k < gops.size() && !gops[k].needs_priming && !gops[k].has_leading &&
+                !should_hybrid_recode(*first)) {
                 DecodeAhead job;
                 job.piece = *first;
                 job.rest = *first;
@@ -1681,6 +1681,18 @@ void VideoCutter::step_ahead(AheadDecoder& ahead, bool paced) {
     }
 }
 
+void VideoCutter::step_ahead_now(AheadDecoder& ahead) {
+    throw_if_cancelled(cancel_);
+    feed_kept_encoder();
+    for (auto& other : ahead_)
+        if (&other != &ahead) step_ahead(other, true);
+    step_ahead(ahead, false);
+}
+
+void VideoCutter::drain_ahead(AheadDecoder& ahead) {
+    if (!ahead.job->failed && avcodec_send_packet(ahead.decoder.get(), nullptr) >= 0) receive_ahead_pictures(ahead);
+}
+
 void VideoCutter::receive_ahead_pictures(AheadDecoder& ahead) {
     DecodeAhead& a = *ahead.job;
     while (!a.failed) {
@@ -1707,21 +1719,15 @@ bool VideoCutter::take_decode_ahead(AheadDecoder& ahead, const CutSegment& s, Pa
         ahead.job.reset();
         return false;
     }
-    while (!ahead.job->failed && !ahead.job->all_sent) {
-        throw_if_cancelled(cancel_);
-        feed_kept_encoder();
-        step_ahead(ahead, false);
-    }
-    if (!ahead.job->failed && avcodec_send_packet(ahead.decoder.get(), nullptr) >= 0) receive_ahead_pictures(ahead);
+    while (!ahead.job->failed && !ahead.job->all_sent) step_ahead_now(ahead);
+    drain_ahead(ahead);
     DecodeAhead a = std::move(*ahead.job);
     ahead.job.reset();
     if (a.failed) return false;
     pictures.clear();
     for (auto& [pts, picture] : a.pictures) pictures.push_back(std::move(picture));
     source = std::move(a.source);
-    // The cutter's decoder did not decode this group: its next piece starts it afresh.
-    last_fetch_end_dts_.reset();
-    frame_buffer_gop_dts_ = -1;
+    forget_decoded_group();  // the cutter's decoder did not decode this group
     ++groups_decoded_ahead;
     return true;
 }
@@ -1762,21 +1768,17 @@ std::optional<PacketList> VideoCutter::encode_first_piece_ahead(const CutSegment
         DecodeAhead& a = *ahead.job;
         if (a.failed || past_end) break;
         if (a.all_sent) {
-            if (avcodec_send_packet(ahead.decoder.get(), nullptr) >= 0) receive_ahead_pictures(ahead);
+            drain_ahead(ahead);
             if (!a.failed) code_ready(true);
             break;
         }
-        throw_if_cancelled(cancel_);
-        feed_kept_encoder();
-        step_ahead(ahead_[LAST_PIECE], true);
-        step_ahead(ahead, false);
+        step_ahead_now(ahead);
     }
     const bool failed = ahead.job->failed;
     ahead.job.reset();
     if (failed && !last_coded) return std::nullopt;  // the piece is decoded as before
     complete_piece_output(result);
-    last_fetch_end_dts_.reset();
-    frame_buffer_gop_dts_ = -1;
+    forget_decoded_group();  // the cutter's decoder did not decode this group
     if (failed) {
         // Trouble ahead after some pictures: the cutter's decoder codes the ones after them.
         CutSegment rest = s;
@@ -1790,15 +1792,6 @@ std::optional<PacketList> VideoCutter::encode_first_piece_ahead(const CutSegment
         return result;
     }
     ++groups_decoded_ahead;
-    // The cutter's reader read nothing of this group: far behind it, it is moved on.
-    if (!last_read_dts_ || Fraction(saturating_sub(s.gop_start_dts, *last_read_dts_)) * in_time_base_ > MIN_SEEK_GAP) {
-        try {
-            seek_source(s.gop_start_dts);
-            demux_saved_packet_.reset();
-        } catch (const std::exception&) {
-            // Reading goes on from wherever the reader is.
-        }
-    }
     return result;
 }
 
@@ -2233,8 +2226,7 @@ PacketList VideoCutter::copy_prefix_segment(const CutSegment& s, const CopyableP
             if (pkt->dts != AV_NOPTS_VALUE && pkt->dts >= s.gop_start_dts) source.push_back(copy_packet(pkt.get()));
             return source.size() < prefix.packets;
         });
-        last_fetch_end_dts_.reset();
-        frame_buffer_gop_dts_ = -1;
+        forget_decoded_group();
     } else {
         // The copied pictures are decoded too (here or ahead): the re-encoded ones after them
         // refer to them, and a later piece of the same group goes on decoding where this one

@@ -218,6 +218,9 @@ private:
                            std::vector<FramePtr>& pictures);
     // Codes a range's first piece from the pictures decoded ahead for it (nothing when none are).
     std::optional<PacketList> encode_first_piece_ahead(const CutSegment& s);
+    // Steps `ahead` while the cutter waits for it (the others at their pace, the kept encoder fed).
+    void step_ahead_now(AheadDecoder& ahead);
+    void drain_ahead(AheadDecoder& ahead);  // told that no packet follows, its last pictures taken
     void receive_ahead_pictures(AheadDecoder& ahead);
     // Remembers the duration of the picture sent to the encoder at encoder_pts (from the source
     // picture at source_pts), for the packet the encoder makes of it.
@@ -260,6 +263,8 @@ private:
     // group's packets collected so far (see fetch_frame).
     bool collects_packet(const AVPacket* pkt, const PacketList& collected, std::int64_t gop_start_dts) const;
     void push_decoded_frames();
+    // The decoder's state is not that of the last group read: the next piece starts it afresh.
+    void forget_decoded_group();
     void flush_decoder();
     void note_sent_to_decoder(const AVPacket* packet);
     // Completes a demuxed packet's time base and missing times from the index.
@@ -289,7 +294,6 @@ private:
 
     FormatContextPtr input_av_container_;
     bool demux_exhausted_ = false;
-    std::optional<std::int64_t> last_read_dts_;  // of the reader's last video packet
     bool catch_up_seek_done_ = false;
     PacketPtr demux_saved_packet_;
     CodecContextPtr decoder_;
