@@ -186,20 +186,23 @@ std::size_t ahead_memory(int threads, std::size_t picture) {
 // beside the decoder's threads. The look-ahead is off: each of its pictures is one more full
 // picture with quarter-size planes, it holds back the first pictures of a short piece until it is
 // full, and a piece begins with a keyframe of its own anyway (no scene cut to find). The
-// look-ahead thread stays: it takes part of each picture's analysis off the cutter's thread, and
-// the one picture its queue holds back comes out with the next piece of a kept encoder (see
-// parked_encoder_). The frames are taken as of constant rate: with variable-rate timing libx264
-// keeps back one picture more, uncoded until it is drained (the next picture's time gives its
-// duration), so that a piece's last picture would be coded only when the cutter asks for its
-// packets instead of on the frame threads meanwhile. Pieces are entropy-coded with CAVLC: at the
-// rate factors of the qualities CABAC takes a quarter of libx264's time, for some 10 % fewer
-// bytes on a few pictures next to each cut; the pictures themselves are the same (the fast
-// preset's decisions do not weigh coded bits), and a piece's parameter sets (sps-id) are its own.
+// look-ahead thread stays: it takes part of each picture's analysis off the cutter's thread. Its
+// queue holds two pictures (as libx264 chooses itself for one B-frame): with one, the cutter's
+// thread waits at almost every picture it gives for the analysis of that same picture; with two,
+// the analysis runs a picture ahead. The pictures the queue holds back come out with the next
+// piece of a kept encoder (see parked_encoder_). The frames are taken as of constant rate: with
+// variable-rate timing libx264 keeps back one picture more, uncoded until it is drained (the next
+// picture's time gives its duration), so that a piece's last picture would be coded only when the
+// cutter asks for its packets instead of on the frame threads meanwhile. Pieces are entropy-coded
+// with CAVLC: at the rate factors of the qualities CABAC takes a quarter of libx264's time, for
+// some 10 % fewer bytes on a few pictures next to each cut; the pictures themselves are the same
+// (the fast preset's decisions do not weigh coded bits), and a piece's parameter sets (sps-id) are
+// its own.
 constexpr std::size_t PICTURES_PER_PIECE_THREAD = 4;
 constexpr std::size_t ENCODER_MEMORY = std::size_t{8} << 20;
 constexpr std::size_t ENCODER_PICTURES = 4;
 constexpr std::size_t ENCODER_THREAD_PICTURES = 8;
-constexpr const char* PIECE_X264_PARAMS = "rc-lookahead=0:scenecut=0:force-cfr=1:cabac=0";
+constexpr const char* PIECE_X264_PARAMS = "rc-lookahead=0:sync-lookahead=2:scenecut=0:force-cfr=1:cabac=0";
 // Sizes the piece encoder's frame threads within the budget the decoders leave (the cutter's and,
 // with threads, the one that decodes ahead), at most `most`; returns how many pictures the budget
 // they leave unused holds.
