@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
+#include <tuple>
 
 #include "splicora/logging.h"
 #include "splicora/media_container.h"
@@ -119,9 +120,10 @@ void TrackReader::seek(double time_value) {
 
 std::pair<double, double> TrackReader::calculate_drift_correction(double frame_time, double output_fill_seconds,
                                                                   double playback_speed, double stream_latency,
-                                                                  double max_audio_change) {
+                                                                  double max_audio_change,
+                                                                  std::optional<double> clock_reading) {
     if (!playback_model) return {0.0, 0.0};
-    const double now = clock_();
+    const double now = clock_reading ? *clock_reading : clock_();
     const double track_fill_seconds = static_cast<double>(available) / device_sample_rate / playback_speed;
     const double heard_at = now + track_fill_seconds + output_fill_seconds + stream_latency;
     // Both sides in file-local seconds, so joined files and containers that start late compare right.
@@ -468,10 +470,11 @@ void AudioPreviewEngine::fill_track_buffer(TrackReader& reader, double output_fi
         }
         // The output's fill read now, with the clock: the device keeps draining while the pass
         // decodes, so the pass's first reading would place this frame late.
-        output_fill_seconds = static_cast<double>(stream_->buffer().available()) / stream_->samplerate();
+        double now = 0.0;
+        std::tie(output_fill_seconds, now) = output_fill_and_clock();
         const double speed = speed_.load();
         const auto [error, raw_correction] = reader.calculate_drift_correction(
-            frame->start_time, output_fill_seconds, speed, stream_->latency(), max_audio_change_);
+            frame->start_time, output_fill_seconds, speed, stream_->latency(), max_audio_change_, now);
         const double time_since_seek = options_.clock() - reader.last_seek_time;
         if (time_since_seek > DRIFT_HARD_SEEK_GRACE_PERIOD && std::abs(error) > DRIFT_HARD_SEEK_THRESHOLD) {
             const double seek_target = std::max(0.0, reader.to_local(frame->start_time) + error);
@@ -494,6 +497,23 @@ void AudioPreviewEngine::fill_track_buffer(TrackReader& reader, double output_fi
             for (std::size_t c = 0; c < ch; ++c) fill_scratch_[i * ch + c] = adapted.row(static_cast<int>(c))[i];
         reader.write(fill_scratch_.data(), adapted.samples);
     }
+}
+
+std::pair<double, double> AudioPreviewEngine::output_fill_and_clock() const {
+    // Only the device takes from the ring while the producer reads it, so an unchanged fill means
+    // the clock was read while the ring held just that. A producer descheduled between the two
+    // readings would otherwise pair an old fill with a later clock and see a drift that is not there.
+    constexpr int MAX_READINGS = 8;
+    const audio::NativeRingBuffer& ring = stream_->buffer();
+    std::size_t fill = ring.available();
+    double now = options_.clock();
+    for (int reading = 1; reading < MAX_READINGS; ++reading) {
+        const std::size_t again = ring.available();
+        if (again == fill) break;
+        fill = again;
+        now = options_.clock();
+    }
+    return {static_cast<double>(fill) / stream_->samplerate(), now};
 }
 
 bool AudioPreviewEngine::mix_is_due() const {

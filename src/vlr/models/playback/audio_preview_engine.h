@@ -31,6 +31,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -108,9 +109,12 @@ public:
     void seek(double time_value);
     // (error in seconds, correction clamped to +-max_audio_change) for a decoded frame that starts
     // at `frame_time` (media time) and is about to be written; (0, 0) without a playback clock.
+    // `now` is the clock's reading that goes with `output_fill_seconds`; without it the clock is
+    // read here.
     std::pair<double, double> calculate_drift_correction(double frame_time, double output_fill_seconds,
                                                          double playback_speed, double stream_latency,
-                                                         double max_audio_change);
+                                                         double max_audio_change,
+                                                         std::optional<double> now = std::nullopt);
     double update_drift_correction(double raw_correction, double alpha = DRIFT_SMOOTHING_ALPHA);
     // File-local seconds of a media time, and the other way.
     double to_local(double media_time) const { return media_time - media_start; }
@@ -230,6 +234,9 @@ private:
 
     void producer_loop();
     void fill_track_buffer(TrackReader& reader, double output_fill_seconds);
+    // The output ring's fill in seconds and the clock, read as one pair: the fill is read again
+    // after the clock until it did not change in between.
+    std::pair<double, double> output_fill_and_clock() const;
     bool mix_is_due() const;
     void mix_to_output();
     void write_pending();

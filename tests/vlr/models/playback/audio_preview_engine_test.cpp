@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -414,6 +415,64 @@ TEST_F(AudioPreviewEngineTest, DriftAfterASeekAcrossAJoinConvergesWithoutAHardSe
     EXPECT_GT(measured, 10);
     EXPECT_LE(std::abs(dominant_frequency(played).first - 660.0), dominant_frequency(played).second);
     engine.reset();  // its producer asks the playback clock until it is joined
+}
+
+// A device that also plays while the producer reads the clock, as one can when the producer is
+// descheduled between reading the output's fill and reading the time: the drift it measures must
+// still be that of the audio, not of the moment it was interrupted.
+TEST(AudioPreviewEngineDriftTest, AFillThatChangesWhileTheClockIsReadIsReadAgain) {
+    playback_test::reset_null_device();
+    struct Device {
+        FakeClock time;
+        std::mutex playing;
+        std::atomic<int> producer_readings{0};
+        std::thread::id test_thread = std::this_thread::get_id();
+        std::size_t played = 0;  // read on the test thread once the engine is gone
+
+        void play(std::size_t frames) {
+            std::lock_guard lock(playing);
+            audio::NativeRingBuffer* ring = null_device().ring.load();
+            std::vector<float> chunk(frames * 2);
+            const std::size_t got = ring ? ring->read(chunk.data(), frames) : 0;
+            played += got;
+            time.advance(static_cast<double>(got) / RATE);
+        }
+    } device;
+    struct FollowsTheDevice : PlaybackClock {
+        double start = 0.0;
+        double get_playhead_at(double t) const override { return t - start; }
+    } playhead;
+    playhead.start = device.time.now.load();
+    const MonotonicClock clock = [&device] {
+        // Every other reading on the producer's thread plays a tenth of a second first.
+        if (std::this_thread::get_id() != device.test_thread && device.producer_readings.fetch_add(1) % 2 == 0)
+            device.play(RATE / 10);
+        return device.time.now.load();
+    };
+
+    vlr::test::LogCapture log;
+    auto engine =
+        std::make_unique<AudioPreviewEngine>(nullptr, AudioPreviewOptions{&playback_test::null_portaudio(), clock});
+    engine->set_playback_model(&playhead);
+    engine->on_media_changed(open_container(playback_test::audio_clip("4", 660)));
+    engine->seek(0.0);
+    engine->on_play_state_changed(true);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (device.time.now.load() - playhead.start < 3.0 && std::chrono::steady_clock::now() < deadline) {
+        device.play(480);
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    engine.reset();
+    ASSERT_GE(device.played, std::size_t(RATE) * 3);
+    EXPECT_GT(device.producer_readings.load(), 20);
+    EXPECT_FALSE(log.has_message(ENGINE_LOGGER, "HARD_SEEK"));
+    int measured = 0;
+    for (const std::string& m : log.messages(ENGINE_LOGGER)) {
+        if (m.rfind("DRIFT", 0) != 0) continue;
+        EXPECT_LT(std::abs(std::atof(m.substr(m.find("err=") + 4).c_str())), 0.05) << m;
+        ++measured;
+    }
+    EXPECT_GT(measured, 10);
 }
 
 }  // namespace
