@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
-#include <tuple>
 
 #include "splicora/logging.h"
 #include "splicora/media_container.h"
@@ -470,8 +469,8 @@ void AudioPreviewEngine::fill_track_buffer(TrackReader& reader, double output_fi
         }
         // The output's fill read now, with the clock: the device keeps draining while the pass
         // decodes, so the pass's first reading would place this frame late.
-        double now = 0.0;
-        std::tie(output_fill_seconds, now) = output_fill_and_clock();
+        const auto [fill_seconds, now] = output_fill_and_clock();
+        output_fill_seconds = fill_seconds;
         const double speed = speed_.load();
         const auto [error, raw_correction] = reader.calculate_drift_correction(
             frame->start_time, output_fill_seconds, speed, stream_->latency(), max_audio_change_, now);

@@ -109,12 +109,12 @@ public:
     void seek(double time_value);
     // (error in seconds, correction clamped to +-max_audio_change) for a decoded frame that starts
     // at `frame_time` (media time) and is about to be written; (0, 0) without a playback clock.
-    // `now` is the clock's reading that goes with `output_fill_seconds`; without it the clock is
-    // read here.
+    // `clock_reading` is the clock's reading that goes with `output_fill_seconds`; without it the
+    // clock is read here.
     std::pair<double, double> calculate_drift_correction(double frame_time, double output_fill_seconds,
                                                          double playback_speed, double stream_latency,
                                                          double max_audio_change,
-                                                         std::optional<double> now = std::nullopt);
+                                                         std::optional<double> clock_reading = std::nullopt);
     double update_drift_correction(double raw_correction, double alpha = DRIFT_SMOOTHING_ALPHA);
     // File-local seconds of a media time, and the other way.
     double to_local(double media_time) const { return media_time - media_start; }
