@@ -83,8 +83,12 @@ FormatContextPtr open_input(const char* url, const InputErrorTexts& texts, bool 
     AVFormatContext* raw = custom;
     check(avformat_open_input(&raw, url, nullptr, nullptr), texts.open);  // frees `custom` on failure
     FormatContextPtr format(raw);
-    if (read_stream_info) check(avformat_find_stream_info(format.get(), nullptr), texts.stream_info);
+    if (read_stream_info) splicora::read_stream_info(format.get(), texts.stream_info);
     return format;
+}
+
+void read_stream_info(AVFormatContext* format, const OpenErrorText& text) {
+    check(avformat_find_stream_info(format, nullptr), text);
 }
 
 AVStream* first_stream(const AVFormatContext* format, AVMediaType type, bool skip_attached_pictures) {

@@ -127,6 +127,9 @@ struct InputErrorTexts {
 FormatContextPtr open_input(const char* url, const InputErrorTexts& texts, bool read_stream_info = true,
                             AVFormatContext* custom = nullptr);
 
+// Reads the stream information of an open demuxer (see open_input).
+void read_stream_info(AVFormatContext* format, const OpenErrorText& text);
+
 // The first stream of `type` (attached pictures skipped unless `skip_attached_pictures` is false), or
 // null.
 AVStream* first_stream(const AVFormatContext* format, AVMediaType type, bool skip_attached_pictures = true);

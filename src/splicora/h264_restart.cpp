@@ -1,11 +1,11 @@
 #include "splicora/h264_restart.h"
 
+#include "splicora/nal_tools.h"
+
 #include <stdexcept>
 
 namespace splicora {
 namespace {
-
-using Bytes = std::span<const std::uint8_t>;
 
 // Thrown inside this file only: the unit cannot be parsed or rewritten.
 struct Unsupported {};
@@ -103,30 +103,6 @@ void copy_bits(const BitReader& r, std::size_t from, std::size_t to, BitWriter& 
     for (std::size_t p = from; p < to; ++p) w.bit(r.bit_at(p));
 }
 
-struct NalUnit {
-    std::size_t begin;  // first byte after the start code
-    std::size_t end;
-};
-
-std::vector<NalUnit> annexb_units(Bytes data) {
-    std::vector<std::size_t> starts;  // first byte after each start code
-    std::vector<std::size_t> code_at;
-    for (std::size_t i = 0; i + 2 < data.size(); ++i) {
-        if (data[i] == 0 && data[i + 1] == 0 && data[i + 2] == 1) {
-            code_at.push_back(i > 0 && data[i - 1] == 0 ? i - 1 : i);
-            starts.push_back(i + 3);
-            i += 2;
-        }
-    }
-    std::vector<NalUnit> units;
-    for (std::size_t k = 0; k < starts.size(); ++k) {
-        std::size_t end = k + 1 < starts.size() ? code_at[k + 1] : data.size();
-        while (end > starts[k] && data[end - 1] == 0) --end;  // trailing zero bytes
-        if (end > starts[k]) units.push_back({starts[k], end});
-    }
-    return units;
-}
-
 constexpr bool has_chroma_format_syntax(std::uint32_t profile) {
     return profile == 100 || profile == 110 || profile == 122 || profile == 244 || profile == 44 || profile == 83 ||
            profile == 86 || profile == 118 || profile == 128 || profile == 138 || profile == 139 || profile == 134 ||
@@ -136,23 +112,7 @@ constexpr bool has_chroma_format_syntax(std::uint32_t profile) {
 }  // namespace
 
 H264GroupRestart::H264GroupRestart(std::span<const std::uint8_t> extradata) {
-    if (extradata.size() >= 7 && extradata[0] == 1) {
-        // avcC: version, profile, compatibility, level, length size, SPS count, SPS..., PPS count, PPS...
-        std::size_t pos = 5;
-        for (int kind = 0; kind < 2 && pos < extradata.size(); ++kind) {
-            const int count = kind == 0 ? (extradata[pos] & 0x1F) : extradata[pos];
-            ++pos;
-            for (int i = 0; i < count && pos + 2 <= extradata.size(); ++i) {
-                const std::size_t len = (static_cast<std::size_t>(extradata[pos]) << 8) | extradata[pos + 1];
-                pos += 2;
-                if (pos + len > extradata.size()) return;
-                read_parameter_set(extradata.subspan(pos, len));
-                pos += len;
-            }
-        }
-        return;
-    }
-    for (const auto& u : annexb_units(extradata)) read_parameter_set(extradata.subspan(u.begin, u.end - u.begin));
+    for (const auto& unit : extradata_parameter_sets(extradata, false)) read_parameter_set(unit);
 }
 
 void H264GroupRestart::read_parameter_set(std::span<const std::uint8_t> nal) {
@@ -394,7 +354,7 @@ bool H264GroupRestart::rewrite(std::vector<std::uint8_t>& access_unit) {
     out.reserve(access_unit.size() + 16);
     bool saw_slice = false;
     try {
-        for (const auto& u : annexb_units(access_unit)) {
+        for (const auto& u : annexb_unit_spans(access_unit)) {
             const Bytes nal(access_unit.data() + u.begin, u.end - u.begin);
             const int type = nal[0] & 0x1F;
             out.insert(out.end(), {0, 0, 0, 1});

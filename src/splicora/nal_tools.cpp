@@ -176,6 +176,135 @@ const std::map<int, std::string_view>& h265_nal_names() {
     return names;
 }
 
+std::vector<NalUnitSpan> annexb_unit_spans(Bytes data) {
+    std::vector<std::size_t> starts;  // first byte after each start code
+    std::vector<std::size_t> code_at;
+    for (std::int64_t at = find_start_code_3(data, 0); at >= 0;
+         at = find_start_code_3(data, static_cast<std::size_t>(at) + 3)) {
+        const auto i = static_cast<std::size_t>(at);
+        code_at.push_back(i > 0 && data[i - 1] == 0 ? i - 1 : i);
+        starts.push_back(i + 3);
+    }
+    std::vector<NalUnitSpan> units;
+    for (std::size_t k = 0; k < starts.size(); ++k) {
+        std::size_t end = k + 1 < starts.size() ? code_at[k + 1] : data.size();
+        while (end > starts[k] && data[end - 1] == 0) --end;  // trailing zero bytes
+        if (end > starts[k]) units.push_back({starts[k], end});
+    }
+    return units;
+}
+
+std::optional<std::vector<NalUnitSpan>> length_prefixed_unit_spans(Bytes data) {
+    std::vector<NalUnitSpan> units;
+    std::size_t at = 0;
+    while (at < data.size()) {
+        if (data.size() - at < 4) return std::nullopt;
+        const std::size_t length = read_be32(data, at);
+        at += 4;
+        if (length > data.size() - at) return std::nullopt;
+        if (length > 0) units.push_back({at, at + length});
+        at += length;
+    }
+    return units;
+}
+
+std::vector<NalUnitSpan> nal_unit_spans(Bytes data, NalFraming framing) {
+    if (framing == NalFraming::ANNEX_B) return annexb_unit_spans(data);
+    return length_prefixed_unit_spans(data).value_or(std::vector<NalUnitSpan>{});
+}
+
+namespace {
+
+void append_framed(std::vector<std::uint8_t>& out, Bytes unit, NalFraming framing) {
+    const auto n = static_cast<std::uint32_t>(unit.size());
+    if (framing == NalFraming::LENGTH_PREFIXED) {
+        out.insert(out.end(), {static_cast<std::uint8_t>(n >> 24), static_cast<std::uint8_t>(n >> 16),
+                               static_cast<std::uint8_t>(n >> 8), static_cast<std::uint8_t>(n)});
+    } else {
+        out.insert(out.end(), {0, 0, 0, 1});
+    }
+    out.insert(out.end(), unit.begin(), unit.end());
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> to_length_prefixed(Bytes annexb) {
+    std::vector<std::uint8_t> out;
+    out.reserve(annexb.size() + 16);
+    for (const NalUnitSpan& u : annexb_unit_spans(annexb))
+        append_framed(out, annexb.subspan(u.begin, u.end - u.begin), NalFraming::LENGTH_PREFIXED);
+    return out;
+}
+
+std::optional<std::vector<std::uint8_t>> to_annexb(Bytes length_prefixed) {
+    const auto units = length_prefixed_unit_spans(length_prefixed);
+    if (!units) return std::nullopt;
+    std::vector<std::uint8_t> out;
+    out.reserve(length_prefixed.size());
+    for (const NalUnitSpan& u : *units)
+        append_framed(out, length_prefixed.subspan(u.begin, u.end - u.begin), NalFraming::ANNEX_B);
+    return out;
+}
+
+std::vector<std::uint8_t> framed_units(const std::vector<std::vector<std::uint8_t>>& units, NalFraming framing) {
+    std::vector<std::uint8_t> out;
+    for (const auto& u : units) append_framed(out, u, framing);
+    return out;
+}
+
+std::vector<std::vector<std::uint8_t>> extradata_parameter_sets(Bytes extradata, bool hevc) {
+    std::vector<std::vector<std::uint8_t>> units;
+    if (extradata.empty() || extradata[0] != 1) {
+        for (const NalUnitSpan& u : annexb_unit_spans(extradata))
+            units.emplace_back(extradata.begin() + static_cast<std::ptrdiff_t>(u.begin),
+                               extradata.begin() + static_cast<std::ptrdiff_t>(u.end));
+        return units;
+    }
+    std::size_t at = 0;
+    // A unit behind its 2-byte length; false when the record ends first.
+    const auto read_unit = [&] {
+        if (extradata.size() - at < 2) return false;
+        const std::size_t length = (static_cast<std::size_t>(extradata[at]) << 8) | extradata[at + 1];
+        at += 2;
+        if (length > extradata.size() - at) return false;
+        if (length > 0)
+            units.emplace_back(extradata.begin() + static_cast<std::ptrdiff_t>(at),
+                               extradata.begin() + static_cast<std::ptrdiff_t>(at + length));
+        at += length;
+        return true;
+    };
+    if (hevc) {
+        // hvcC: 22 bytes of profile and format, the number of arrays, then per array its type
+        // byte, its unit count and the units.
+        at = 22;
+        if (extradata.size() <= at) return units;
+        const int arrays = extradata[at++];
+        for (int a = 0; a < arrays; ++a) {
+            if (extradata.size() - at < 3) return units;
+            const int count = (extradata[at + 1] << 8) | extradata[at + 2];
+            at += 3;
+            for (int i = 0; i < count; ++i)
+                if (!read_unit()) return units;
+        }
+        return units;
+    }
+    // avcC: version, profile, compatibility, level, length size, SPS count, SPS..., PPS count, PPS...
+    at = 5;
+    for (int kind = 0; kind < 2; ++kind) {
+        if (extradata.size() <= at) return units;
+        const int count = kind == 0 ? (extradata[at] & 0x1F) : extradata[at];
+        ++at;
+        for (int i = 0; i < count; ++i)
+            if (!read_unit()) return units;
+    }
+    return units;
+}
+
+bool declares_four_byte_lengths(Bytes extradata, bool hevc) {
+    const std::size_t at = hevc ? 21 : 4;
+    return extradata.size() > at && extradata[0] == 1 && (extradata[at] & 3) == 3;
+}
+
 std::optional<std::string_view> nal_type_name(std::string_view codec_name, int nal_type) {
     const std::map<int, std::string_view>* names = codec_name == "h264"   ? &h264_nal_names()
                                                    : codec_name == "hevc" ? &h265_nal_names()

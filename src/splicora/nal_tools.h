@@ -77,6 +77,40 @@ bool is_leading_picture_nal_type(NalType nal_type);  // 6..9
 const std::map<int, std::string_view>& h264_nal_names();
 // Short names of H.265 NAL unit types (20 entries; types 10 to 15 and 22 to 31 have no name).
 const std::map<int, std::string_view>& h265_nal_names();
+// ---- framing -------------------------------------------------------------------------------
+
+// One unit of a payload: its bytes [begin, end), header included, framing excluded.
+struct NalUnitSpan {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    bool operator==(const NalUnitSpan&) const = default;
+};
+
+// The units between Annex B start codes (3 or 4 bytes), without their trailing zero bytes; empty
+// units are left out.
+std::vector<NalUnitSpan> annexb_unit_spans(Bytes data);
+// The units of a payload of 4-byte big-endian lengths; absent when the lengths do not tile the
+// payload exactly (a damaged packet).
+std::optional<std::vector<NalUnitSpan>> length_prefixed_unit_spans(Bytes data);
+
+// The units of a payload in `framing` (not DETECT); none for a damaged length-prefixed payload.
+std::vector<NalUnitSpan> nal_unit_spans(Bytes data, NalFraming framing);
+
+// Each unit of `annexb` behind a 4-byte length, as MP4 and Matroska store them.
+std::vector<std::uint8_t> to_length_prefixed(Bytes annexb);
+// Each unit of a 4-byte length-prefixed payload behind a 4-byte start code; absent when the
+// lengths do not tile the payload.
+std::optional<std::vector<std::uint8_t>> to_annexb(Bytes length_prefixed);
+// `units` one after the other in `framing` (not DETECT): 4-byte start codes or 4-byte lengths.
+std::vector<std::uint8_t> framed_units(const std::vector<std::vector<std::uint8_t>>& units, NalFraming framing);
+
+// The parameter sets of a stream's extradata, in record order: an avcC record's SPS and PPS
+// units (`hevc` false), an hvcC record's units of all its arrays (`hevc` true), or the units of
+// Annex B extradata. A damaged record gives the units read before the damage.
+std::vector<std::vector<std::uint8_t>> extradata_parameter_sets(Bytes extradata, bool hevc);
+// Whether an avcC or hvcC record declares 4-byte unit lengths.
+bool declares_four_byte_lengths(Bytes extradata, bool hevc);
+
 // The name of `nal_type` for the video codec `codec_name` ("h264" or "hevc"); absent for any other
 // codec and for a type without a name.
 std::optional<std::string_view> nal_type_name(std::string_view codec_name, int nal_type);

@@ -26,6 +26,7 @@ extern "C" {
 #include <limits>
 #include <set>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 namespace splicora {
@@ -35,6 +36,7 @@ namespace {
 constexpr std::int64_t NO_DTS_VALUE = -100000000;
 constexpr int BUFFERED_FRAMES_COUNT = 15;
 constexpr const char* SEGMENT_X264_PRESET = "superfast";
+constexpr const char* MP4_DEMUXER = "mov,mp4,m4a,3gp,3g2,mj2";
 // The last copied pictures were the start of a group, not all of it: every group copied later
 // follows other pictures.
 constexpr int PART_OF_GROUP_COPIED = -2;
@@ -285,6 +287,29 @@ void describe_pictures_like(AVCodecContext* enc, const AVCodecParameters* par) {
 
 void set_options(AVDictionary** dict, const std::map<std::string, std::string>& options) {
     for (const auto& [k, v] : options) av_dict_set(dict, k.c_str(), v.c_str(), 0);
+}
+
+// Puts new bytes into a packet (its old payload is released).
+void replace_payload(AVPacket* p, const std::vector<std::uint8_t>& bytes) {
+    AVBufferRef* buf = av_buffer_alloc(bytes.size() + AV_INPUT_BUFFER_PADDING_SIZE);
+    if (!buf) throw std::bad_alloc();
+    std::memcpy(buf->data, bytes.data(), bytes.size());
+    std::memset(buf->data + bytes.size(), 0, AV_INPUT_BUFFER_PADDING_SIZE);
+    av_buffer_unref(&p->buf);
+    p->buf = buf;
+    p->data = buf->data;
+    p->size = static_cast<int>(bytes.size());
+}
+
+// Muxers that store H.264 and H.265 as length-prefixed units behind an avcC or hvcC record and
+// take packets in that framing as they come (MP4's family and Matroska).
+bool stores_length_prefixed_units(const AVOutputFormat* format) {
+    static const std::set<std::string_view> names = {"mov", "mp4", "3gp", "3g2", "psp", "ismv", "f4v", "matroska"};
+    return format && format->name && names.count(format->name) > 0;
+}
+
+Bytes packet_bytes(const AVPacket* p) {
+    return Bytes(p->data, p->data && p->size > 0 ? static_cast<std::size_t>(p->size) : 0);
 }
 
 // A closed piece encoder leaves its pictures' memory free in the allocator's pools of the threads
@@ -587,10 +612,22 @@ VideoCutter::VideoCutter(const MediaContainer& media_container, VideoStreamSetup
     } else {
         const AVCodecParameters* par = in_stream_->codecpar;
         const bool annexb = source_framing_ == NalFraming::ANNEX_B;
+        const bool nal_units = in_codec_name_ == "h264" || in_codec_name_ == "hevc";
+        const bool hevc = in_codec_name_ == "hevc";
+        const Bytes extradata(par->extradata, par->extradata && par->extradata_size > 0
+                                                  ? static_cast<std::size_t>(par->extradata_size)
+                                                  : 0);
+        // Copied packets keep their framing where the output stores the same: converting them to
+        // Annex B would only have the muxer convert them back.
+        if (nal_units && !annexb && stores_length_prefixed_units(output_.format()) &&
+            declares_four_byte_lengths(extradata, hevc))
+            output_framing_ = NalFraming::LENGTH_PREFIXED;
+        if (nal_units)
+            source_parameter_sets_ = framed_units(extradata_parameter_sets(extradata, hevc), output_framing_);
         std::string filter = "null";
-        if (in_codec_name_ == "h264" && !annexb)
+        if (in_codec_name_ == "h264" && !annexb && output_framing_ == NalFraming::ANNEX_B)
             filter = "h264_mp4toannexb";
-        else if (in_codec_name_ == "hevc" && !annexb)
+        else if (in_codec_name_ == "hevc" && !annexb && output_framing_ == NalFraming::ANNEX_B)
             filter = "hevc_mp4toannexb";
         else if (in_codec_name_ == "mpeg4" || in_codec_name_ == "msmpeg4v1" || in_codec_name_ == "msmpeg4v2" ||
                  in_codec_name_ == "msmpeg4v3")
@@ -628,10 +665,12 @@ VideoCutter::~VideoCutter() = default;
 // program streams make their streams while the first packets are read: the stream information is
 // read as the media container did, so that stream numbers agree.
 FormatContextPtr VideoCutter::open_reader() const {
-    FormatContextPtr reader =
-        open_input(media_container_.path.c_str(),
-                   {.open = {.what = "Cannot open '" + media_container_.path + "'"},
-                    .stream_info = {.what = "Cannot read the streams of '" + media_container_.path + "'"}});
+    FormatContextPtr reader = open_input(media_container_.path.c_str(),
+                                         {.open = {.what = "Cannot open '" + media_container_.path + "'"}}, false);
+    // MP4's family declares every stream, and every packet's times, in its index: the stream
+    // information (which decodes the first pictures) would change nothing this reader gives.
+    if (!reader->iformat || !reader->iformat->name || std::strcmp(reader->iformat->name, MP4_DEMUXER) != 0)
+        read_stream_info(reader.get(), {.what = "Cannot read the streams of '" + media_container_.path + "'"});
     if (in_stream_->index >= static_cast<int>(reader->nb_streams) ||
         reader->streams[in_stream_->index]->codecpar->codec_type != AVMEDIA_TYPE_VIDEO)
         throw std::runtime_error("Video stream not found in '" + media_container_.path + "'");
@@ -934,6 +973,9 @@ void VideoCutter::receive_encoded(AVCodecContext* encoder, std::unordered_map<st
             return;
         }
         cut::check_av(r, "Encoding failed");
+        // Encoders write Annex B.
+        if (output_framing_ == NalFraming::LENGTH_PREFIXED)
+            replace_payload(pkt.get(), to_length_prefixed(packet_bytes(pkt.get())));
         pkt->time_base = encoder->time_base;
         // Encoders with a delay give their packets no duration: the picture's own.
         if (const auto it = durations.find(pkt->pts); it != durations.end()) {
@@ -1801,6 +1843,13 @@ std::optional<PacketList> VideoCutter::encode_first_piece_ahead(const CutSegment
 // ---- segments ------------------------------------------------------------------------------
 
 void VideoCutter::remux_through_filter(PacketPtr packet, PacketList& out) {
+    if (output_framing_ == NalFraming::LENGTH_PREFIXED) {
+        if (add_source_parameter_sets(packet.get()))
+            out.push_back(std::move(packet));
+        else
+            diagnostic("Skipping corrupt video packet in remux: " + cut::av_error_text(AVERROR_INVALIDDATA));
+        return;
+    }
     const int r = av_bsf_send_packet(remux_bitstream_filter_.get(), packet.get());
     if (r < 0) {
         diagnostic("Skipping corrupt video packet in remux: " + cut::av_error_text(r));
@@ -1837,36 +1886,48 @@ bool VideoCutter::follows_other_pictures(const CutSegment& s) const {
 
 namespace {
 
-// Puts new bytes into a packet (its old payload is released).
-void replace_payload(AVPacket* p, const std::vector<std::uint8_t>& bytes) {
-    AVBufferRef* buf = av_buffer_alloc(bytes.size() + AV_INPUT_BUFFER_PADDING_SIZE);
-    if (!buf) throw std::bad_alloc();
-    std::memcpy(buf->data, bytes.data(), bytes.size());
-    std::memset(buf->data + bytes.size(), 0, AV_INPUT_BUFFER_PADDING_SIZE);
-    av_buffer_unref(&p->buf);
-    p->buf = buf;
-    p->data = buf->data;
-    p->size = static_cast<int>(bytes.size());
-}
-
-// Offsets of the NAL unit headers of an Annex B payload (the byte after each start code).
-std::vector<std::size_t> annexb_unit_headers(const std::uint8_t* data, std::size_t size) {
-    std::vector<std::size_t> out;
-    for (std::size_t i = 0; i + 3 < size; ++i) {
-        if (data[i] == 0 && data[i + 1] == 0 && data[i + 2] == 1) {
-            out.push_back(i + 3);
-            i += 2;
-        }
-    }
-    return out;
-}
-
 constexpr int HEVC_BLA_W_LP = 16;
 constexpr int HEVC_BLA_W_RADL = 17;
 constexpr int HEVC_BLA_N_LP = 18;
 constexpr int HEVC_CRA = 21;
+constexpr int HEVC_LAST_IRAP = 23;
+constexpr int H264_IDR = 5;
+constexpr int H264_SPS = 7;
+constexpr int H264_PPS = 8;
 
 }  // namespace
+
+// A copied packet in the source's length-prefixed framing gets the source's parameter sets in
+// front of its IDR picture (H.264, unless it brings parameter sets of its own before it) or its
+// random-access picture (H.265), where FFmpeg's conversion to Annex B puts them. False for a
+// packet whose unit lengths do not fit it.
+bool VideoCutter::add_source_parameter_sets(AVPacket* p) const {
+    const Bytes data = packet_bytes(p);
+    const auto units = length_prefixed_unit_spans(data);
+    if (!units) return false;
+    if (source_parameter_sets_.empty()) return true;
+    const bool hevc = in_codec_name_ == "hevc";
+    std::optional<std::size_t> at;
+    for (const NalUnitSpan& u : *units) {
+        if (hevc) {
+            const int type = extract_h265_nal_type(data, u.begin);
+            if (type >= HEVC_BLA_W_LP && type <= HEVC_LAST_IRAP) at = u.begin - 4;
+        } else {
+            const int type = extract_h264_nal_type(data, u.begin);
+            if (type == H264_SPS || type == H264_PPS) return true;
+            if (type == H264_IDR) at = u.begin - 4;
+        }
+        if (at) break;
+    }
+    if (!at) return true;
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(data.size() + source_parameter_sets_.size());
+    bytes.insert(bytes.end(), data.begin(), data.begin() + static_cast<std::ptrdiff_t>(*at));
+    bytes.insert(bytes.end(), source_parameter_sets_.begin(), source_parameter_sets_.end());
+    bytes.insert(bytes.end(), data.begin() + static_cast<std::ptrdiff_t>(*at), data.end());
+    replace_payload(p, bytes);
+    return true;
+}
 
 // A copied H.264 group that opens with a non-IDR I picture and follows pictures that are not the
 // source's previous group is made to start a coded video sequence of its own (see
@@ -1878,8 +1939,9 @@ void VideoCutter::restart_copied_h264_group(PacketList& packets, std::size_t fro
     if (!continuing) {
         h264_restart_.reset();
         const AVPacket* first = packets[from].get();
-        if (!is_annexb(first->data, first->data ? static_cast<std::size_t>(first->size) : 0)) return;
-        if (get_h264_keyframe_info(first->data, first->size, NalFraming::ANNEX_B).nal_type != 1) return;
+        const Bytes head = packet_bytes(first);
+        if (output_framing_ == NalFraming::ANNEX_B && !is_annexb(head.data(), head.size())) return;
+        if (get_h264_keyframe_info(head, output_framing_).nal_type != 1) return;
         const AVCodecParameters* par = in_stream_->codecpar;
         h264_restart_ = std::make_unique<H264GroupRestart>(std::span<const std::uint8_t>(
             par->extradata, par->extradata ? static_cast<std::size_t>(par->extradata_size) : 0));
@@ -1887,7 +1949,15 @@ void VideoCutter::restart_copied_h264_group(PacketList& packets, std::size_t fro
     if (!h264_restart_) return;
     for (std::size_t i = from; i < packets.size(); ++i) {
         AVPacket* p = packets[i].get();
-        std::vector<std::uint8_t> bytes(p->data, p->data + p->size);
+        // The rewrite reads and writes Annex B.
+        std::vector<std::uint8_t> bytes;
+        if (output_framing_ == NalFraming::LENGTH_PREFIXED) {
+            auto annexb = to_annexb(packet_bytes(p));
+            if (!annexb) continue;
+            bytes = std::move(*annexb);
+        } else {
+            bytes.assign(p->data, p->data + p->size);
+        }
         const bool first_of_run = !continuing && i == from;
         const bool needs_parameter_sets = first_of_run && !h264_restart_->saw_parameter_sets();
         if (!h264_restart_->rewrite(bytes)) {
@@ -1897,13 +1967,13 @@ void VideoCutter::restart_copied_h264_group(PacketList& packets, std::size_t fro
             }
             continue;
         }
+        if (output_framing_ == NalFraming::LENGTH_PREFIXED) bytes = to_length_prefixed(bytes);
         if (needs_parameter_sets && !h264_restart_->saw_parameter_sets()) {
-            // The source keeps its parameter sets in the extradata only (MP4's avcC), and the
-            // filter puts them in front of IDR pictures only: the new IDR picture gets them too,
-            // for the containers that carry no extradata.
-            const AVCodecParameters* par = remux_bitstream_filter_ ? remux_bitstream_filter_->par_out : nullptr;
-            if (par && par->extradata && is_annexb(par->extradata, static_cast<std::size_t>(par->extradata_size)))
-                bytes.insert(bytes.begin(), par->extradata, par->extradata + par->extradata_size);
+            // The source keeps its parameter sets in the extradata only (MP4's avcC), and they are
+            // put in front of IDR pictures only: the new IDR picture gets them too, for the
+            // containers that carry no extradata and after re-encoded pictures, whose parameter
+            // sets have the same numbers.
+            bytes.insert(bytes.begin(), source_parameter_sets_.begin(), source_parameter_sets_.end());
         }
         replace_payload(p, bytes);
     }
@@ -1918,19 +1988,19 @@ void VideoCutter::restart_copied_h264_group(PacketList& packets, std::size_t fro
 void VideoCutter::restart_copied_h265_group(PacketList& packets, std::size_t from) const {
     if (in_codec_name_ != "hevc" || from >= packets.size()) return;
     AVPacket* first = packets[from].get();
-    if (get_h265_nal_unit_type(first->data, first->size, NalFraming::ANNEX_B) != HEVC_CRA) return;
+    if (get_h265_nal_unit_type(packet_bytes(first), output_framing_) != HEVC_CRA) return;
     bool radl = false;
     bool rasl = false;
     for (std::size_t i = from + 1; i < packets.size(); ++i) {
-        const NalType t = get_h265_nal_unit_type(packets[i]->data, packets[i]->size, NalFraming::ANNEX_B);
+        const NalType t = get_h265_nal_unit_type(packet_bytes(packets[i].get()), output_framing_);
         if (!is_leading_picture_nal_type(t)) break;
         radl = radl || is_radl_nal_type(t);
         rasl = rasl || is_rasl_nal_type(t);
     }
     const int bla = rasl ? HEVC_BLA_W_LP : radl ? HEVC_BLA_W_RADL : HEVC_BLA_N_LP;
     cut::check_av(av_packet_make_writable(first), "Cannot copy packet");
-    for (std::size_t h : annexb_unit_headers(first->data, static_cast<std::size_t>(first->size))) {
-        std::uint8_t& header = first->data[h];
+    for (const NalUnitSpan& u : nal_unit_spans(packet_bytes(first), output_framing_)) {
+        std::uint8_t& header = first->data[u.begin];
         if (((header >> 1) & 0x3F) == HEVC_CRA) header = static_cast<std::uint8_t>((header & 0x81) | (bla << 1));
     }
 }

@@ -252,6 +252,7 @@ private:
     void restart_copied_mpeg2_group(PacketList& packets, std::size_t from) const;
     PacketList hybrid_recode_segment(const CutSegment& s);
     void remux_through_filter(PacketPtr packet, PacketList& out);
+    bool add_source_parameter_sets(AVPacket* p) const;
     void drain_filter(PacketList& out);
     void assign_monotonic_dts(std::size_t release_count);
     PacketPtr read_video_packet();  // next packet of the source video stream, nullptr at end
@@ -284,7 +285,14 @@ private:
     std::optional<std::string> log_level_;
     const AVStream* in_stream_ = nullptr;
     Fraction in_time_base_;
-    NalFraming source_framing_ = NalFraming::ANNEX_B;  // of the demuxed packets (the filtered ones are Annex B)
+    NalFraming source_framing_ = NalFraming::ANNEX_B;  // of the demuxed packets
+    // Of the packets written: copied H.264 and H.265 packets stay length-prefixed where the source
+    // and the output both store them so (MP4, Matroska), else they are made Annex B.
+    NalFraming output_framing_ = NalFraming::ANNEX_B;
+    // The source's parameter sets in the output's framing: a copied IDR or random-access picture
+    // gets them in front (re-encoded pieces bring parameter sets of their own, under the same
+    // numbers), and so does a restarted group.
+    std::vector<std::uint8_t> source_parameter_sets_;
     AVStream* out_stream_ = nullptr;
     OutputContainer& output_;
     Fraction out_time_base_;

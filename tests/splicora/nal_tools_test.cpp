@@ -202,6 +202,83 @@ TEST(NalTools, TypeNamesByCodec) {
     EXPECT_EQ(h265_nal_names().size(), 20u);
 }
 
+// Annex B payloads as encoders write them, in MP4's framing and back.
+TEST(NalTools, FramingConversions) {
+    struct Case {
+        const char* what;
+        ByteVec annexb;
+        ByteVec length_prefixed;
+    };
+    const Case cases[] = {
+        {"empty", {}, {}},
+        {"4-byte and 3-byte start codes",
+         {0x00, 0x00, 0x00, 0x01, 0x67, 0x42, 0x00, 0x00, 0x01, 0x68, 0xCE},
+         {0x00, 0x00, 0x00, 0x02, 0x67, 0x42, 0x00, 0x00, 0x00, 0x02, 0x68, 0xCE}},
+        {"trailing zero bytes and an empty unit are left out",
+         {0x00, 0x00, 0x01, 0x09, 0xF0, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x01, 0x65, 0x88, 0x00},
+         {0x00, 0x00, 0x00, 0x02, 0x09, 0xF0, 0x00, 0x00, 0x00, 0x02, 0x65, 0x88}},
+        {"emulation prevention stays",
+         {0x00, 0x00, 0x01, 0x65, 0x00, 0x00, 0x03, 0x01},
+         {0x00, 0x00, 0x00, 0x05, 0x65, 0x00, 0x00, 0x03, 0x01}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(to_length_prefixed(Bytes(c.annexb)), c.length_prefixed) << c.what;
+        const auto back = to_annexb(Bytes(c.length_prefixed));
+        ASSERT_TRUE(back) << c.what;
+        EXPECT_EQ(to_length_prefixed(Bytes(*back)), c.length_prefixed) << c.what;
+    }
+    EXPECT_EQ(to_annexb(Bytes(ByteVec{0x00, 0x00, 0x00, 0x02, 0x65, 0x88})),
+              (ByteVec{0x00, 0x00, 0x00, 0x01, 0x65, 0x88}));
+    EXPECT_EQ(length_prefixed_unit_spans(Bytes(ByteVec{0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x65})),
+              (std::vector<NalUnitSpan>{{8, 9}}));
+    // Damaged: a length past the end, bytes too few for a length.
+    const ByteVec damaged[] = {{0x00, 0x00, 0x00, 0x03, 0x65, 0x88}, {0x00, 0x00, 0x00, 0x01, 0x65, 0x00, 0x00}};
+    for (const auto& d : damaged) {
+        EXPECT_FALSE(to_annexb(Bytes(d)));
+        EXPECT_FALSE(length_prefixed_unit_spans(Bytes(d)));
+        EXPECT_TRUE(nal_unit_spans(Bytes(d), NalFraming::LENGTH_PREFIXED).empty());
+    }
+    EXPECT_EQ(framed_units({{0x67, 0x42}, {0x68}}, NalFraming::ANNEX_B),
+              (ByteVec{0x00, 0x00, 0x00, 0x01, 0x67, 0x42, 0x00, 0x00, 0x00, 0x01, 0x68}));
+    EXPECT_EQ(framed_units({{0x67, 0x42}, {0x68}}, NalFraming::LENGTH_PREFIXED),
+              (ByteVec{0x00, 0x00, 0x00, 0x02, 0x67, 0x42, 0x00, 0x00, 0x00, 0x01, 0x68}));
+}
+
+TEST(NalTools, ExtradataParameterSets) {
+    // avcC: version 1, profile, compatibility, level, 0xFF (4-byte lengths), one SPS, one PPS.
+    const ByteVec avcc = {0x01, 0x64, 0x00, 0x1F, 0xFF, 0xE1, 0x00, 0x04, 0x67, 0x64, 0x00,
+                          0x1F, 0x01, 0x00, 0x02, 0x68, 0xEB, 0xFD, 0xF8, 0xF8, 0x00};
+    const std::vector<ByteVec> avcc_units = {{0x67, 0x64, 0x00, 0x1F}, {0x68, 0xEB}};
+    EXPECT_EQ(extradata_parameter_sets(Bytes(avcc), false), avcc_units);
+    // hvcC: 22 bytes of profile and format (lengths size 4 in byte 21), then VPS, SPS and PPS arrays.
+    ByteVec hvcc(22, 0);
+    hvcc[0] = 0x01;
+    hvcc[21] = 0x0F;
+    const ByteVec arrays = {0x03, 0xA0, 0x00, 0x01, 0x00, 0x02, 0x40, 0x01, 0xA1, 0x00, 0x01, 0x00, 0x03, 0x42,
+                            0x01, 0x01, 0xA2, 0x00, 0x02, 0x00, 0x02, 0x44, 0x01, 0x00, 0x02, 0x44, 0x02};
+    hvcc.insert(hvcc.end(), arrays.begin(), arrays.end());
+    const std::vector<ByteVec> hvcc_units = {{0x40, 0x01}, {0x42, 0x01, 0x01}, {0x44, 0x01}, {0x44, 0x02}};
+    EXPECT_EQ(extradata_parameter_sets(Bytes(hvcc), true), hvcc_units);
+    // A damaged record gives what came before the damage.
+    const ByteVec cut_avcc(avcc.begin(), avcc.begin() + 13);
+    EXPECT_EQ(extradata_parameter_sets(Bytes(cut_avcc), false), std::vector<ByteVec>{avcc_units[0]});
+    const ByteVec cut_hvcc(hvcc.begin(), hvcc.end() - 3);
+    EXPECT_EQ(extradata_parameter_sets(Bytes(cut_hvcc), true),
+              (std::vector<ByteVec>{hvcc_units[0], hvcc_units[1], hvcc_units[2]}));
+    // Annex B extradata, and none.
+    const ByteVec annexb = {0x00, 0x00, 0x00, 0x01, 0x67, 0x64, 0x00, 0x1F, 0x00, 0x00, 0x00, 0x01, 0x68, 0xEB};
+    EXPECT_EQ(extradata_parameter_sets(Bytes(annexb), false), avcc_units);
+    EXPECT_TRUE(extradata_parameter_sets({}, true).empty());
+
+    EXPECT_TRUE(declares_four_byte_lengths(Bytes(avcc), false));
+    EXPECT_TRUE(declares_four_byte_lengths(Bytes(hvcc), true));
+    ByteVec short_lengths = avcc;
+    short_lengths[4] = 0xFD;  // 2-byte lengths
+    EXPECT_FALSE(declares_four_byte_lengths(Bytes(short_lengths), false));
+    EXPECT_FALSE(declares_four_byte_lengths(Bytes(annexb), false));
+    EXPECT_FALSE(declares_four_byte_lengths(Bytes(ByteVec{0x01, 0x64}), true));
+}
+
 // Random payloads, mostly made of zeros, ones and start-code-like runs, scanned through exactly
 // sized heap copies so that AddressSanitizer catches any read past the end.
 TEST(NalTools, RandomPayloadsStayInBounds) {
@@ -221,6 +298,13 @@ TEST(NalTools, RandomPayloadsStayInBounds) {
         (void)get_h265_nal_unit_type(data);
         (void)is_h264_non_reference_picture(data, NalFraming::ANNEX_B);
         (void)is_h264_non_reference_picture(data, NalFraming::LENGTH_PREFIXED);
+        for (const NalUnitSpan& u : annexb_unit_spans(data)) EXPECT_LE(u.end, len);
+        if (const auto units = length_prefixed_unit_spans(data))
+            for (const NalUnitSpan& u : *units) EXPECT_LE(u.end, len);
+        (void)to_length_prefixed(data);
+        (void)to_annexb(data);
+        (void)extradata_parameter_sets(data, false);
+        (void)extradata_parameter_sets(data, true);
     }
 }
 

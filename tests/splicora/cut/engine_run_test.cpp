@@ -527,29 +527,34 @@ TEST(EngineRun, FailuresLeaveNoFileAndTheSourceIsNeverOverwritten) {
     EXPECT_EQ(files_in(dir), 1u);
 }
 
+// Scrambled bytes inside the group at 2-3 s: in a transport stream, in the payload of a stretch of
+// its packets; in MP4 (whose copied packets keep their unit lengths), across a stretch of samples.
 TEST(EngineRun, DamagedPacketsAreSkipped) {
-    const fs::path ts = vlr::test::ffmpeg_fixture(
-        "cut_damage_source.ts", {"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=30:duration=6", "-c:v", "libx264",
-                                 "-pix_fmt", "yuv420p", "-x264-params", "keyint=30:min-keyint=30:scenecut=0"});
-    ASSERT_FALSE(ts.empty());
-    const fs::path dir = vlr::test::scratch_dir("cut_damaged");
-    const fs::path damaged = dir / "damaged.ts";
-    fs::copy_file(ts, damaged);
-    {
-        // Scramble the payload of a stretch of transport packets inside the group at 2-3 s.
-        std::fstream f(damaged, std::ios::in | std::ios::out | std::ios::binary);
-        const auto size = static_cast<std::streamoff>(fs::file_size(damaged));
-        const std::streamoff start = (size * 5 / 12) / 188 * 188;
-        for (std::streamoff pkt = start; pkt < start + 188 * 40; pkt += 188) {
-            f.seekp(pkt + 8);
-            for (int i = 0; i < 150; ++i) f.put(static_cast<char>((i * 37 + pkt) & 0xff));
+    const std::vector<std::string> h264 = {
+        "-f",       "lavfi",   "-i",           "testsrc2=size=320x240:rate=30:duration=6", "-c:v", "libx264",
+        "-pix_fmt", "yuv420p", "-x264-params", "keyint=30:min-keyint=30:scenecut=0"};
+    for (const std::string ext : {".ts", ".mp4"}) {
+        SCOPED_TRACE(ext);
+        const fs::path source = vlr::test::ffmpeg_fixture("cut_damage_source" + ext, h264);
+        ASSERT_FALSE(source.empty());
+        const fs::path dir = vlr::test::scratch_dir("cut_damaged" + ext);
+        const fs::path damaged = dir / ("damaged" + ext);
+        fs::copy_file(source, damaged);
+        {
+            std::fstream f(damaged, std::ios::in | std::ios::out | std::ios::binary);
+            const auto size = static_cast<std::streamoff>(fs::file_size(damaged));
+            const std::streamoff start = (size * 5 / 12) / 188 * 188;
+            for (std::streamoff pkt = start; pkt < start + 188 * 40; pkt += 188) {
+                f.seekp(pkt + 8);
+                for (int i = 0; i < 150; ++i) f.put(static_cast<char>((i * 37 + pkt) & 0xff));
+            }
         }
+        MediaContainer mc(damaged.string());
+        const fs::path out = dir / "out.mp4";
+        EXPECT_NO_THROW(splicora_cut(mc, {{F(1, 2), F(27, 10)}, {F(4), mc.duration}}, out.string()));
+        ASSERT_TRUE(fs::exists(out));
+        EXPECT_GT(decoded_frame_count(out, "v"), 90);
     }
-    MediaContainer mc(damaged.string());
-    const fs::path out = dir / "out.mp4";
-    EXPECT_NO_THROW(splicora_cut(mc, {{F(1, 2), F(27, 10)}, {F(4), mc.duration}}, out.string()));
-    ASSERT_TRUE(fs::exists(out));
-    EXPECT_GT(decoded_frame_count(out, "v"), 90);
 }
 
 }  // namespace
