@@ -624,11 +624,10 @@ VideoCutter::VideoCutter(const MediaContainer& media_container, VideoStreamSetup
             output_framing_ = NalFraming::LENGTH_PREFIXED;
         if (nal_units)
             source_parameter_sets_ = framed_units(extradata_parameter_sets(extradata, hevc), output_framing_);
+        const bool made_annexb = nal_units && !annexb && output_framing_ == NalFraming::ANNEX_B;
         std::string filter = "null";
-        if (in_codec_name_ == "h264" && !annexb && output_framing_ == NalFraming::ANNEX_B)
-            filter = "h264_mp4toannexb";
-        else if (in_codec_name_ == "hevc" && !annexb && output_framing_ == NalFraming::ANNEX_B)
-            filter = "hevc_mp4toannexb";
+        if (made_annexb)
+            filter = hevc ? "hevc_mp4toannexb" : "h264_mp4toannexb";
         else if (in_codec_name_ == "mpeg4" || in_codec_name_ == "msmpeg4v1" || in_codec_name_ == "msmpeg4v2" ||
                  in_codec_name_ == "msmpeg4v3")
             filter = "dump_extra";
