@@ -621,7 +621,7 @@ void MediaSessionController::handle_project_media_load_requested(const QString& 
         if (!path_exists(file)) {
             // Nothing of the project is loaded: the media shown before stays, and so does its
             // project path.
-            apply_media_error(QString::fromLatin1(MEDIA_NOT_FOUND) + file);
+            apply_media_error(translated(MEDIA_NOT_FOUND).arg(file));
             pending_timeline_state_.reset();
             parts_.project_io->media_load_failed();
             return;
@@ -764,7 +764,14 @@ void MediaSessionController::append_to_join_list(const std::shared_ptr<splicora:
         if (join_model->add_container(container, path.toStdString())) parts_.project_io->mark_dirty();
         return;
     }
-    edit_join_list([&] { return join_model->add_container(container, path.toStdString()); });
+    // The new file comes after the others, whose times stay as they were: the playhead and the
+    // selection stay where the user left them.
+    models::ProjectModel* project = parts_.project_model;
+    const double position = project->get_playback_position();
+    const auto selection = project->get_selection();
+    if (!edit_join_list([&] { return join_model->add_container(container, path.toStdString()); })) return;
+    parts_.playback_model->set_playback_position(position);
+    if (selection) project->set_selection(selection->first, selection->second);
 }
 
 bool MediaSessionController::addMedia(const QVariant& source) {

@@ -72,7 +72,8 @@ inline constexpr char MEDIA_TRANSLATION_CONTEXT[] = "MediaSessionController";
 inline constexpr char UNABLE_TO_LOCATE_MEDIA[] =
     QT_TRANSLATE_NOOP("MediaSessionController", "Unable to locate media file");
 inline constexpr char FAILED_TO_OPEN_MEDIA[] = QT_TRANSLATE_NOOP("MediaSessionController", "Failed to open media");
-inline constexpr char MEDIA_NOT_FOUND[] = "Media file not found: ";
+// A file of a project that is not there (%1: its path).
+inline constexpr char MEDIA_NOT_FOUND[] = QT_TRANSLATE_NOOP("MediaSessionController", "Media file not found: %1");
 // A failed open of a file with nothing in it, or with no format the demuxer knows (%1: its name).
 inline constexpr char MEDIA_FILE_EMPTY[] =
     QT_TRANSLATE_NOOP("MediaSessionController", "%1 is empty: it holds no video or audio.");

@@ -1,6 +1,8 @@
 #include "vlr/controllers/project_io_controller.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QQmlEngine>
 #include <QUrl>
 
@@ -12,6 +14,7 @@
 #include <exception>
 #include <limits>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -483,6 +486,57 @@ void ProjectIOController::add_to_recent_projects(const QString& path) {
     }
 }
 
+namespace {
+
+QString translated(const char* source) { return QCoreApplication::translate("ProjectIOController", source); }
+
+// The major number of a version text ("2.1" -> 2), absent when it has none.
+std::optional<long> major_of(const QString& version) {
+    bool ok = false;
+    const long major = version.section(QLatin1Char('.'), 0, 0).trimmed().toLong(&ok);
+    return ok ? std::optional<long>(major) : std::nullopt;
+}
+
+// Why a project could not be loaded, in the user's words: the file is missing, a folder, unreadable
+// (for lack of permission or otherwise), no JSON, no project, or of another version (newer or not).
+// `failure` is the loader's own message, which names the version or, for other failures, what it met.
+QString load_failure_text(const QString& shown_path, const fs::path& path, models::ProjectSerializer::LoadFailure kind,
+                          const QString& failure) {
+    using Kind = models::ProjectSerializer::LoadFailure;
+    QString reason;
+    switch (kind) {
+        case Kind::NOT_FOUND: reason = translated(LOAD_REASON_NOT_FOUND); break;
+        case Kind::FOLDER: reason = translated(LOAD_REASON_FOLDER); break;
+        case Kind::UNREADABLE: {
+            const QFileInfo info(QString::fromStdString(path.string()));
+            reason =
+                translated(info.exists() && !info.isReadable() ? LOAD_REASON_NO_PERMISSION : LOAD_REASON_UNREADABLE);
+            break;
+        }
+        case Kind::NOT_JSON: reason = translated(LOAD_REASON_NOT_JSON); break;
+        case Kind::NOT_A_PROJECT: reason = translated(LOAD_REASON_NOT_A_PROJECT); break;
+        case Kind::VERSION: {
+            const int at = failure.indexOf(QLatin1String(models::INCOMPATIBLE_VERSION_PREFIX));
+            const QString version =
+                at < 0 ? QString() : failure.mid(at + static_cast<int>(qstrlen(models::INCOMPATIBLE_VERSION_PREFIX)));
+            const auto theirs = major_of(version);
+            const auto ours = major_of(QString::fromLatin1(models::ProjectSerializer::VERSION));
+            reason = translated(theirs && ours && *theirs > *ours ? LOAD_REASON_NEWER : LOAD_REASON_OTHER_VERSION)
+                         .arg(version);
+            break;
+        }
+        case Kind::NONE:
+        case Kind::OTHER:
+            reason = failure.startsWith(QLatin1String(models::PROJECT_LOAD_FAILED_PREFIX))
+                         ? failure.mid(static_cast<int>(qstrlen(models::PROJECT_LOAD_FAILED_PREFIX)))
+                         : failure;
+            break;
+    }
+    return translated(LOAD_FAILED_MESSAGE).arg(shown_path, reason);
+}
+
+}  // namespace
+
 bool ProjectIOController::load_from(const QVariant& source) {
     const auto path = resolve_path(source);
     if (!path) {
@@ -492,9 +546,13 @@ bool ProjectIOController::load_from(const QVariant& source) {
     // A save asked for before is on disk first: the file may be the one it writes.
     finish_saves();
     const QString text = QString::fromStdString(path_text(*path));
+    QString failure;
+    const auto watch = connect(&project_serializer_, &models::ProjectSerializer::load_failed, this,
+                               [&failure](const QString& message) { failure = message; });
     const auto data = project_serializer_.load_project(path->string());
+    disconnect(watch);
     if (!data || data->empty()) {
-        set_project_save_error(QString::fromLatin1(LOAD_FAILED_PREFIX) + text);
+        set_project_save_error(load_failure_text(text, *path, project_serializer_.last_load_failure(), failure));
         return false;
     }
     std::vector<std::string> invalid_keys;

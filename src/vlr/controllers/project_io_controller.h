@@ -67,6 +67,24 @@ inline constexpr const char* NO_MEDIA_LOADED_MESSAGE = "No media loaded";
 inline constexpr const char* INVALID_DESTINATION_MESSAGE = "Invalid destination path";
 inline constexpr const char* INVALID_SOURCE_MESSAGE = "Invalid source path";
 inline constexpr const char* LOAD_FAILED_PREFIX = "Failed to load project: ";
+// A project that could not be loaded (%1: its path, %2: why, one of the reasons below), in the
+// context "ProjectIOController".
+inline constexpr const char* LOAD_FAILED_MESSAGE =
+    QT_TRANSLATE_NOOP("ProjectIOController", "Failed to load project: %1 (%2)");
+inline constexpr const char* LOAD_REASON_NOT_FOUND =
+    QT_TRANSLATE_NOOP("ProjectIOController", "the file does not exist");
+inline constexpr const char* LOAD_REASON_FOLDER = QT_TRANSLATE_NOOP("ProjectIOController", "it is a folder");
+inline constexpr const char* LOAD_REASON_NO_PERMISSION =
+    QT_TRANSLATE_NOOP("ProjectIOController", "you have no permission to read it");
+inline constexpr const char* LOAD_REASON_UNREADABLE = QT_TRANSLATE_NOOP("ProjectIOController", "it cannot be read");
+inline constexpr const char* LOAD_REASON_NOT_JSON =
+    QT_TRANSLATE_NOOP("ProjectIOController", "it is not a project file: its content is not JSON");
+inline constexpr const char* LOAD_REASON_NOT_A_PROJECT =
+    QT_TRANSLATE_NOOP("ProjectIOController", "it is not a project file of this program");
+inline constexpr const char* LOAD_REASON_NEWER =
+    QT_TRANSLATE_NOOP("ProjectIOController", "it was saved by a newer version of the program (project version %1)");
+inline constexpr const char* LOAD_REASON_OTHER_VERSION =
+    QT_TRANSLATE_NOOP("ProjectIOController", "its project version %1 is not one this version reads");
 inline constexpr const char* APPLY_FAILED_PREFIX = "Failed to apply project data: ";
 // Before the list of the keys whose values were of the wrong form, after a load.
 inline constexpr const char* INVALID_VALUES_PREFIX = "Invalid project values ignored: ";

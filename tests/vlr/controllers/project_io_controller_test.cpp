@@ -127,7 +127,37 @@ TEST(ProjectIOController, SaveToAddsTheExtensionOnlyWhenThereIsNone) {
     EXPECT_FALSE(w.io.load_from(QVariant()));
     EXPECT_EQ(w.io.project_save_error(), INVALID_SOURCE_MESSAGE);
     EXPECT_FALSE(w.io.load_from(QString("file:///no/such.vlrproj")));
-    EXPECT_EQ(w.io.project_save_error(), "Failed to load project: file:///no/such.vlrproj");
+    EXPECT_EQ(w.io.project_save_error(), "Failed to load project: file:///no/such.vlrproj (the file does not exist)");
+}
+
+// A project that cannot be loaded says why in the user's words.
+TEST(ProjectIOController, AFailedLoadSaysWhy) {
+    Workspace w("io_load_reasons");
+    struct Case {
+        const char* name;
+        std::string content;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"text.vlrproj", "Shopping list", "it is not a project file: its content is not JSON"},
+        {"cut_short.vlrproj", R"({"version": "1.0", "cuts": [[1.0, )",
+         "it is not a project file: its content is not JSON"},
+        {"list.vlrproj", R"([1, 2])", "it is not a project file of this program"},
+        {"newer.vlrproj", R"({"version": "3.1"})",
+         "it was saved by a newer version of the program (project version 3.1)"},
+        {"older.vlrproj", R"({"version": "0.4"})", "its project version 0.4 is not one this version reads"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = w.dir / c.name;
+        std::ofstream(file) << c.content;
+        EXPECT_FALSE(w.io.load_from(QString::fromStdString(file.string())));
+        EXPECT_EQ(w.io.project_save_error().toStdString(),
+                  "Failed to load project: " + file.string() + " (" + c.reason + ")");
+    }
+    fs::create_directories(w.dir / "folder.vlrproj");
+    EXPECT_FALSE(w.io.load_from(QString::fromStdString((w.dir / "folder.vlrproj").string())));
+    EXPECT_TRUE(w.io.project_save_error().endsWith(" (it is a folder)")) << w.io.project_save_error().toStdString();
 }
 
 TEST(ProjectIOController, FailedWritesReportEveryTimeButChangeTheTextOnce) {

@@ -1113,7 +1113,7 @@ std::string detection(const std::string& label, std::size_t count) {
 }
 
 std::string cut_pauses(const std::string& kind, std::size_t count) {
-    return "Cut " + kind + " pauses (" + std::to_string(count) + " cuts)";
+    return "Cut " + kind + " pauses (" + count_of_cuts(count) + ")";
 }
 
 }  // namespace undo_labels

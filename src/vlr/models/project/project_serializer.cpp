@@ -214,6 +214,7 @@ ProjectSerializer::WriteOutcome ProjectSerializer::write_project(const std::stri
 
 std::optional<Json> ProjectSerializer::load_project(const std::string& file_path) {
     emit load_started();
+    last_load_failure_ = LoadFailure::OTHER;
     auto fail = [this](const std::string& reason) -> std::optional<Json> {
         const std::string message = std::string(PROJECT_LOAD_FAILED_PREFIX) + reason;
         log.warning("%s", message.c_str());
@@ -224,13 +225,16 @@ std::optional<Json> ProjectSerializer::load_project(const std::string& file_path
         const fs::path path(file_path);
         std::error_code ec;
         if (file_path.empty() || !fs::exists(path, ec)) {
+            last_load_failure_ = LoadFailure::NOT_FOUND;
             return fail(PROJECT_NOT_FOUND_PREFIX + file_path);
         }
         if (fs::is_directory(path, ec)) {
+            last_load_failure_ = LoadFailure::FOLDER;
             return fail(file_path + ": Is a directory");
         }
         const auto size = fs::file_size(path, ec);
         if (ec) {
+            last_load_failure_ = LoadFailure::UNREADABLE;
             return fail(file_path + ": " + ec.message());
         }
         if (size > MAX_PROJECT_FILE_BYTES) {
@@ -239,27 +243,39 @@ std::optional<Json> ProjectSerializer::load_project(const std::string& file_path
         }
         const auto text = read_file(path);
         if (!text) {
+            last_load_failure_ = LoadFailure::UNREADABLE;
             return fail(file_path + ": cannot be read");
         }
         check_token_limits(*text);
-        Json parsed = json_loads(*text);
+        Json parsed;
+        try {
+            parsed = json_loads(*text);
+        } catch (const JsonDecodeError&) {
+            last_load_failure_ = LoadFailure::NOT_JSON;
+            throw;
+        }
         if (!parsed.is_object()) {
+            last_load_failure_ = LoadFailure::NOT_A_PROJECT;
             return fail("Project file does not hold a JSON object");
         }
         std::string version = PROJECT_MISSING_VERSION;
         if (const auto it = parsed.find(PROJECT_KEY_VERSION); it != parsed.end()) {
             if (!it->is_string()) {
+                last_load_failure_ = LoadFailure::NOT_A_PROJECT;
                 return fail("Project version is not text");
             }
             version = it->get<std::string>();
         }
         if (!is_version_compatible(version)) {
+            last_load_failure_ = LoadFailure::VERSION;
             return fail(INCOMPATIBLE_VERSION_PREFIX + version);
         }
         Json data = restore_from_json(std::move(parsed));
         if (is_tagged_fraction(data)) {
+            last_load_failure_ = LoadFailure::NOT_A_PROJECT;
             return fail(SCHEMA_ERROR_MESSAGE);
         }
+        last_load_failure_ = LoadFailure::NONE;
         emit load_completed(native_path(file_path));
         return data;
     } catch (const std::exception& e) {

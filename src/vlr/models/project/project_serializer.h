@@ -75,6 +75,10 @@ public:
     // reason: "Project file not found: " + the path as given, "Incompatible project version: " +
     // the version text, the schema error, or a description). The extension is not looked at.
     std::optional<Json> load_project(const std::string& file_path);
+    // What kind of failure the last load_project ended in (NONE after a load that succeeded), for a
+    // message that says why in the user's words.
+    enum class LoadFailure { NONE, NOT_FOUND, FOLDER, UNREADABLE, NOT_JSON, NOT_A_PROJECT, VERSION, OTHER };
+    LoadFailure last_load_failure() const { return last_load_failure_; }
 
     // The media file's name without its extension, followed by ".vlrproj" (no folder).
     static std::string get_default_project_name(const std::string& media_path);
@@ -94,6 +98,9 @@ public:
     // Whether the major number of `version` (the text before the first ".", read as a whole number
     // with optional sign and white space) equals that of VERSION.
     static bool is_version_compatible(const std::string& version);
+
+private:
+    LoadFailure last_load_failure_ = LoadFailure::NONE;
 
 signals:
     void save_started();

@@ -21,8 +21,10 @@ namespace {
 
 const QString NBSP = QStringLiteral("&nbsp;");
 const QString BR = QStringLiteral("<br/>");
-const QString PAUSE_GLYPH = QStringLiteral("\u23F8 ");
-const QString DASH = QStringLiteral("-");
+// The glyph and the dash are held to what follows them by a no-break space: a pause's length and a
+// speaker's first word never start a line of their own.
+const QString PAUSE_GLYPH = QStringLiteral("\u23F8\u00A0");
+const QString DASH = QStringLiteral("-\u00A0");
 const QString PAUSES_ALL = QStringLiteral("all");
 const QString PAUSES_LONG = QStringLiteral("long");
 const QString PAUSES_SHORT = QStringLiteral("short");

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QQuickItem>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -171,8 +172,9 @@ TEST_F(LeavingAnEdit, AFailedOpenKeepsTheMediaAndItsEditAndSaysWhy) {
     const std::vector<Case> cases = {
         {empty, "empty.mp4 is empty: it holds no video or audio."},
         {text, "notes.mp4 is not a video or audio file, or it is damaged."},
-        {project,
-         QString("Could not open broken.vlrproj: Failed to load project: ") + QString::fromStdString(project.string())},
+        {project, QString("Could not open broken.vlrproj: Failed to load project: ") +
+                      QString::fromStdString(project.string()) +
+                      " (it is not a project file: its content is not JSON)"},
         {app->dir / "gone.mp4", "Could not open gone.mp4: the file does not exist or cannot be read."},
     };
     ASSERT_NO_FATAL_FAILURE(open_and_wait(a));
@@ -215,6 +217,16 @@ TEST_F(LeavingAnEdit, AJoinChangeIsAnUnsavedChangeAndAudioThatCannotJoinIsRefuse
     ASSERT_NO_FATAL_FAILURE(save_to(app->dir / "join.vlrproj"));
     ASSERT_FALSE(dirty());
 
+    // The playhead and the selection where the user left them.
+    QObject* timeline = ws->property("timelineBackend").value<QObject*>();
+    QMetaObject::invokeMethod(ws, "seekToTime", Q_ARG(double, 0.7));
+    QMetaObject::invokeMethod(timeline, "setSelection", Q_ARG(double, 0.2), Q_ARG(double, 0.5));
+    const auto position = [&] { return ws->property("playbackPosition").toDouble(); };
+    const auto selection = [&] { return timeline->property("selectionRange").toList(); };
+    ASSERT_TRUE(spin_until([&] { return std::abs(position() - 0.7) < 0.05 && selection().size() == 2; }));
+    const double kept_position = position();
+    const QVariantList kept_selection = selection();
+
     bool started = false;
     QMetaObject::invokeMethod(ws, "addMedia", Q_RETURN_ARG(bool, started),
                               Q_ARG(QVariant, QString::fromStdString(b.string())));
@@ -227,6 +239,13 @@ TEST_F(LeavingAnEdit, AJoinChangeIsAnUnsavedChangeAndAudioThatCannotJoinIsRefuse
         },
         20000));
     EXPECT_TRUE(dirty()) << "the added file is an unsaved change";
+    // Once the joined timeline is in, the playhead and the selection are still where they were.
+    EXPECT_TRUE(spin_until([&] { return ws->property("mediaStatus").toString() == "ready"; }, 20000));
+    settle(window, 300);
+    EXPECT_DOUBLE_EQ(position(), kept_position);
+    ASSERT_EQ(selection().size(), 2);
+    EXPECT_NEAR(selection()[0].toDouble(), kept_selection[0].toDouble(), 1e-9);
+    EXPECT_NEAR(selection()[1].toDouble(), kept_selection[1].toDouble(), 1e-9);
 
     QMetaObject::invokeMethod(ws, "addMedia", Q_RETURN_ARG(bool, started),
                               Q_ARG(QVariant, QString::fromStdString(mono.string())));

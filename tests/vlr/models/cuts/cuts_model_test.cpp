@@ -772,7 +772,8 @@ TEST(CutsModel, UndoLabels) {
     EXPECT_EQ(detection("Cut speechless sections", 3), "Cut speechless sections (3 cuts)");
     EXPECT_EQ(detection("Cut black frames", 1), "Cut black frames (1 cut)");
     EXPECT_EQ(detection("", 2), "Analysis cuts (2 cuts)");
-    EXPECT_EQ(cut_pauses("long", 1), "Cut long pauses (1 cuts)");
+    EXPECT_EQ(cut_pauses("long", 1), "Cut long pauses (1 cut)");
+    EXPECT_EQ(cut_pauses("all", 3), "Cut all pauses (3 cuts)");
     EXPECT_STREQ(INVERT_CUTS, "Invert cuts");
 }
 

@@ -25,7 +25,7 @@ const QString PDI = QStringLiteral("\u2069");
 // A line break of the transcript is a paragraph break of the document.
 const QString BREAK = QStringLiteral("\u2029");
 const QString NB = QStringLiteral("\u00A0");
-QString label(const char* seconds) { return QStringLiteral("\u23F8 ") + ISO + seconds + PDI; }
+QString label(const char* seconds) { return QStringLiteral("\u23F8") + NB + ISO + seconds + PDI; }
 
 Json word(const std::string& w, double s, double e) { return Json{{"word", w}, {"start", s}, {"end", e}}; }
 
@@ -70,9 +70,9 @@ std::vector<WordRange> worked_example_ranges() {
     return {{0, 5, 0.2, 0.6, 1, false},
             {6, 11, 0.7, 1.1, 1, false},
             {12, 20, 1.1, 2.0, std::nullopt, true},
-            {22, 26, 2.0, 2.3, 2, false},
-            {27, 35, 2.3, 8.0, std::nullopt, true},
-            {36, 44, 8.0, 9.0, 3, false}};
+            {22, 27, 2.0, 2.3, 2, false},
+            {28, 36, 2.3, 8.0, std::nullopt, true},
+            {37, 45, 8.0, 9.0, 3, false}};
 }
 
 std::vector<SegmentRecord> worked_example() {
@@ -94,21 +94,21 @@ TEST(TranscriptDocumentManager, BatchRendersMarkersDashesAndPositions) {
     const auto segments = worked_example();
     m.render_segments_batch(segments);
 
-    EXPECT_EQ(view.raw(), QStringLiteral("Hello") + NB + "world" + NB + label("0.9s") + BREAK + BREAK + "-Yes" + BREAK +
-                              label("5.7s") + BREAK + "Go & see");
+    EXPECT_EQ(view.raw(), QStringLiteral("Hello") + NB + "world" + NB + label("0.9s") + BREAK + BREAK + "-" + NB +
+                              "Yes" + BREAK + label("5.7s") + BREAK + "Go & see");
     EXPECT_EQ(m.word_ranges(), worked_example_ranges());
     ASSERT_EQ(rec.rendered.size(), 3u);
     EXPECT_EQ(rec.rendered[0].id, 1);
     EXPECT_EQ(rec.rendered[0].position, 0);
     EXPECT_EQ(rec.rendered[1].position, 11);
-    EXPECT_EQ(rec.rendered[2].position, 26);
+    EXPECT_EQ(rec.rendered[2].position, 27);
     EXPECT_EQ(rec.rendered[1].ranges.size(), 2);
     const QVariantMap pause = rec.rendered[1].ranges[0].toMap();
     EXPECT_EQ(pause["start"].toInt(), 12);
     EXPECT_TRUE(pause["segId"].isNull());
     EXPECT_TRUE(pause["isPause"].toBool());
     EXPECT_EQ(rec.rendered[1].ranges[1].toMap()["segId"].toInt(), 2);
-    EXPECT_EQ(rec.stamps, (std::vector<std::pair<double, int>>{{0.2, 0}, {8.0, 36}}));
+    EXPECT_EQ(rec.stamps, (std::vector<std::pair<double, int>>{{0.2, 0}, {8.0, 37}}));
     EXPECT_EQ(rec.order, (std::vector<std::string>{"segment", "segment", "segment", "stamp", "stamp"}));
     EXPECT_EQ(m.prev_word_end_time(), 9.0);
 
@@ -238,7 +238,7 @@ TEST(TranscriptDocumentManager, CountedPositionsEqualDocumentPositions) {
     expect_ranges_hold(view, m,
                        {"tab here", "two spaces", "line break", QStringLiteral("\u4f60\u597d\u4e16\u754c"),
                         QStringLiteral("\U0001F600ok"), "a&<b>\"", " lead", "trail ", "text only here",
-                        QStringLiteral("-\U0001F389")});
+                        QStringLiteral("-\u00A0\U0001F389")});
     EXPECT_EQ(view.doc()->characterCount() - 1, m.word_ranges().back().end);
 }
 
