@@ -206,6 +206,12 @@ ThemedWindow {
             if (tabModel[i].key === key)
                 currentPageIndex = i;
     }
+    function runDetection(name) {
+        if (!hasMedia)
+            return;
+        showPage("cut");
+        cutPage.analysisPanel[name]();
+    }
     function stepSpeed(direction) {
         if (!ws || !settingsModel)
             return;
@@ -288,6 +294,9 @@ ThemedWindow {
         function onDecode_warning(message) {
             toast.show(message);
         }
+        function onSoundUnavailable() {
+            toast.show(qsTr("No sound device was found: playback is silent."), 6000);
+        }
     }
 
     // ---- updates and the first start -------------------------------------------------------------
@@ -339,25 +348,25 @@ ThemedWindow {
                     y: parent.height
                     MenuItem {
                         objectName: "openMediaMenuItem"
-                        text: qsTr("Media file…")
+                        text: keyLabels.tip(qsTr("Media file…"), "open_file")
                         onTriggered: openMediaDialog.open()
                     }
                     MenuItem {
                         objectName: "openProjectMenuItem"
-                        text: qsTr("Project…")
+                        text: keyLabels.tip(qsTr("Project…"), "open_project")
                         onTriggered: openProjectDialog.open()
                     }
                     MenuSeparator {
                     }
                     MenuItem {
                         objectName: "repairMenuItem"
-                        text: qsTr("Repair a recording…")
+                        text: keyLabels.tip(qsTr("Repair a recording…"), "repair_recording")
                         enabled: repairLoader.status === Loader.Ready
                         onTriggered: root.openRepair("")
                     }
                     MenuItem {
                         objectName: "closeMediaMenuItem"
-                        text: qsTr("Close")
+                        text: keyLabels.tip(qsTr("Close"), "close_media")
                         enabled: root.hasMedia
                         onTriggered: root.closeMedia()
                     }
@@ -368,12 +377,16 @@ ThemedWindow {
                 text: qsTr("Save")
                 enabled: root.hasMedia
                 onClicked: root.saveProject()
+                ToolTip.visible: hovered
+                ToolTip.text: keyLabels.tip(qsTr("Save the project"), "save_project")
             }
             ToolButton {
                 objectName: "saveAsButton"
                 text: qsTr("Save as…")
                 enabled: root.hasMedia
                 onClicked: root.saveAs()
+                ToolTip.visible: hovered
+                ToolTip.text: keyLabels.tip(qsTr("Save the project under another name"), "save_project_as")
             }
             ToolSeparator {
             }
@@ -388,12 +401,16 @@ ThemedWindow {
                     text: root.tabModel[1].title
                     width: implicitWidth
                     onClicked: root.showPage("cut")
+                    ToolTip.visible: hovered
+                    ToolTip.text: keyLabels.tip(text, "show_cut_page")
                 }
                 TabButton {
                     objectName: "transcribeTab"
                     text: root.tabModel[2].title
                     width: implicitWidth
                     onClicked: root.showPage("transcribe")
+                    ToolTip.visible: hovered
+                    ToolTip.text: keyLabels.tip(text, "show_transcribe_page")
                 }
             }
             Item {
@@ -418,7 +435,7 @@ ThemedWindow {
                 enabled: !!root.ws && root.ws.canUndo
                 onClicked: root.ws.undo()
                 ToolTip.visible: hovered && enabled
-                ToolTip.text: qsTr("Undo %1").arg(root.ws ? root.ws.undoLabel : "")
+                ToolTip.text: keyLabels.tip(qsTr("Undo %1").arg(root.ws ? root.ws.undoLabel : ""), "undo")
             }
             ToolButton {
                 objectName: "redoButton"
@@ -426,7 +443,7 @@ ThemedWindow {
                 enabled: !!root.ws && root.ws.canRedo
                 onClicked: root.ws.redo()
                 ToolTip.visible: hovered && enabled
-                ToolTip.text: qsTr("Redo %1").arg(root.ws ? root.ws.redoLabel : "")
+                ToolTip.text: keyLabels.tip(qsTr("Redo %1").arg(root.ws ? root.ws.redoLabel : ""), "redo")
             }
             ToolButton {
                 id: historyButton
@@ -434,6 +451,8 @@ ThemedWindow {
                 text: qsTr("History")
                 enabled: !!root.ws && (root.ws.canUndo || root.ws.canRedo)
                 onClicked: historyPopup.open()
+                ToolTip.visible: hovered
+                ToolTip.text: keyLabels.tip(qsTr("The edit history"), "show_history")
                 UndoHistoryPopup {
                     id: historyPopup
                     y: historyButton.height
@@ -446,19 +465,21 @@ ThemedWindow {
                 objectName: "viewOptionsButton"
                 text: qsTr("View")
                 onClicked: viewMenu.open()
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Choose the panels shown")
                 Menu {
                     id: viewMenu
                     y: viewButton.height
                     MenuItem {
                         objectName: "viewSidePanelItem"
-                        text: qsTr("Detections and source files")
+                        text: keyLabels.tip(qsTr("Detections and source files"), "toggle_side_panel")
                         checkable: true
                         checked: root.cutView.showSidePanel !== false
                         onToggled: root.setCutViewFlag("showSidePanel", checked)
                     }
                     MenuItem {
                         objectName: "viewFrameStripItem"
-                        text: qsTr("Frame strip")
+                        text: keyLabels.tip(qsTr("Frame strip"), "toggle_frame_strip")
                         checkable: true
                         checked: root.cutView.showFrameStrip === true
                         onToggled: root.setCutViewFlag("showFrameStrip", checked)
@@ -473,31 +494,39 @@ ThemedWindow {
                 highlighted: true
                 enabled: root.hasMedia && exportLoader.status === Loader.Ready
                 onClicked: root.openExport()
+                ToolTip.visible: hovered
+                ToolTip.text: keyLabels.tip(qsTr("Export the edit"), "open_export")
             }
             ToolButton {
                 objectName: "settingsButton"
                 text: qsTr("Settings")
                 enabled: settingsLoader.status === Loader.Ready
                 onClicked: root.openSettings()
+                ToolTip.visible: hovered
+                ToolTip.text: keyLabels.tip(text, "open_settings")
             }
             ToolButton {
                 objectName: "feedbackButton"
                 text: qsTr("Feedback")
                 visible: feedbackLoader.status === Loader.Ready
                 onClicked: feedbackLoader.item.open()
+                ToolTip.visible: hovered
+                ToolTip.text: keyLabels.tip(qsTr("Send feedback"), "open_feedback")
             }
             ToolButton {
                 id: helpButton
                 objectName: "helpButton"
                 text: qsTr("Help")
                 onClicked: helpMenu.open()
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Help and updates")
                 Menu {
                     id: helpMenu
                     y: helpButton.height
                     x: helpButton.width - width
                     MenuItem {
                         objectName: "checkUpdatesNowItem"
-                        text: root.updateController && root.updateController.isChecking ? qsTr("Checking for updates…") : qsTr("Check for updates now")
+                        text: root.updateController && root.updateController.isChecking ? qsTr("Checking for updates…") : keyLabels.tip(qsTr("Check for updates now"), "check_updates")
                         enabled: !!root.updateController && !root.updateController.isChecking
                         onTriggered: root.checkForUpdatesNow()
                     }
@@ -979,26 +1008,104 @@ ThemedWindow {
                 },
                 "zoom_out": function () {
                     cutPage.timeline.zoomAroundPlayhead(false);
+                },
+                "zoom_fit": function () {
+                    if (root.hasMedia)
+                        cutPage.timeline.fitToView();
+                },
+                "go_to_start": function () {
+                    if (root.hasMedia)
+                        root.ws.seekToTime(0);
+                },
+                "go_to_end": function () {
+                    if (!root.hasMedia)
+                        return;
+                    var frames = Frames.count(root.ws);
+                    root.ws.seekToTime(frames > 0 ? root.ws.frameTimeForIndex(frames - 1) : root.ws.mediaDuration);
+                },
+                "cut_before_playhead": function () {
+                    if (root.hasMedia)
+                        root.ws.cutBeforePlayhead();
+                },
+                "cut_after_playhead": function () {
+                    if (root.hasMedia)
+                        root.ws.cutAfterPlayhead();
+                },
+                "clear_cuts": function () {
+                    if (root.ws.hasCuts)
+                        root.ws.cutWorkspaceController.clearCuts();
+                },
+                "invert_cuts": function () {
+                    if (root.hasMedia)
+                        root.ws.analysisController.runInvertCuts();
+                },
+                "toggle_skip_cuts": function () {
+                    if (root.hasMedia)
+                        root.ws.setSkipCutsEnabled(!root.ws.skipCutsEnabled);
+                },
+                "toggle_loop": function () {
+                    if (root.hasMedia)
+                        root.ws.setLoopEnabled(!root.ws.loopEnabled);
+                },
+                "detect_silence": function () {
+                    root.runDetection("detectSilence");
+                },
+                "detect_speechless": function () {
+                    root.runDetection("detectSpeechless");
+                },
+                "show_black_sections": function () {
+                    root.runDetection("showBlackSections");
+                },
+                "detect_black": function () {
+                    root.runDetection("detectBlack");
+                },
+                "open_project": function () {
+                    openProjectDialog.open();
+                },
+                "repair_recording": function () {
+                    root.openRepair("");
+                },
+                "close_media": function () {
+                    root.closeMedia();
+                },
+                "show_cut_page": function () {
+                    if (root.hasMedia)
+                        root.showPage("cut");
+                },
+                "show_transcribe_page": function () {
+                    if (root.hasMedia)
+                        root.showPage("transcribe");
+                },
+                "show_history": function () {
+                    if (root.ws.canUndo || root.ws.canRedo)
+                        historyPopup.open();
+                },
+                "toggle_side_panel": function () {
+                    root.setCutViewFlag("showSidePanel", root.cutView.showSidePanel === false);
+                },
+                "toggle_frame_strip": function () {
+                    root.setCutViewFlag("showFrameStrip", root.cutView.showFrameStrip !== true);
+                },
+                "open_export": function () {
+                    root.openExport();
+                },
+                "open_feedback": function () {
+                    if (feedbackLoader.item)
+                        feedbackLoader.item.open();
+                },
+                "check_updates": function () {
+                    if (root.updateController && !root.updateController.isChecking)
+                        root.checkForUpdatesNow();
+                },
+                "quit": function () {
+                    root.close();
                 }
             })
     }
-    // Home and End go to the start and to the last frame (their Shift forms select, above).
-    Shortcut {
-        objectName: "shortcut_go_to_start"
-        sequence: "Home"
-        context: Qt.WindowShortcut
-        enabled: root.hasMedia && !root.popupOpen
-        onActivated: root.ws.seekToTime(0)
-    }
-    Shortcut {
-        objectName: "shortcut_go_to_end"
-        sequence: "End"
-        context: Qt.WindowShortcut
-        enabled: root.hasMedia && !root.popupOpen
-        onActivated: {
-            var frames = Frames.count(root.ws);
-            root.ws.seekToTime(frames > 0 ? root.ws.frameTimeForIndex(frames - 1) : root.ws.mediaDuration);
-        }
+    // The keys' texts for the tooltips and menus.
+    ShortcutLabels {
+        id: keyLabels
+        settingsModel: root.settingsModel
     }
 
     Toast {
@@ -1017,5 +1124,6 @@ ThemedWindow {
         z: 999
         hintManager: root.ws ? root.ws.hintManager : null
         searchRoot: root.contentItem.parent
+        externalDialogOpen: openMediaDialog.visible || openProjectDialog.visible || saveDialog.visible
     }
 }

@@ -15,7 +15,18 @@ Pane {
     readonly property bool hasMedia: !!workspace && workspace.mediaDuration > 0
     readonly property bool busy: !!analysis && analysis.busy
     property string lastError: ""
-    property string lastResult: ""
+    // The number of sections the last run cut (-1: no result to show); its text is made where it
+    // shows, so that it follows a switch of the language.
+    property int lastResultCount: -1
+    // Whether the result is of black sections shown without cutting.
+    property bool lastResultShown: false
+    readonly property string lastResult: {
+        if (lastResultCount < 0)
+            return "";
+        if (lastResultShown)
+            return lastResultCount === 0 ? qsTr("No black sections found") : lastResultCount === 1 ? qsTr("1 black section shown on the timeline") : qsTr("%1 black sections shown on the timeline").arg(lastResultCount);
+        return lastResultCount === 0 ? qsTr("Nothing found to cut") : lastResultCount === 1 ? qsTr("1 section cut") : qsTr("%1 sections cut").arg(lastResultCount);
+    }
     // The detection tab the message belongs to: it shows on that tab only.
     property int messageTab: -1
     // The tab of the run in flight (-1: none); a refusal without a run belongs to the tab shown.
@@ -27,6 +38,40 @@ Pane {
 
     // Which audio tracks the detections listen to.
     property var selectedTracks: [0]
+
+    // The detections with the settings the panel shows, from its buttons and from their keys (which
+    // bring the detection's tab forward). Nothing runs without media or while a run is in flight.
+    readonly property bool canDetect: hasMedia && !busy
+    readonly property bool canDetectBlack: canDetect && !!workspace && workspace.hasVideo
+    function detectSilence() {
+        if (!canDetect)
+            return;
+        tabs.currentIndex = 0;
+        analysis.runSilenceDetection(silenceThreshold.value, silencePadBefore.value, silencePadAfter.value, silenceMinCut.value, silenceMinKept.value, selectedTracks[0], silenceClear.checked);
+    }
+    function detectSpeechless() {
+        if (!canDetect)
+            return;
+        tabs.currentIndex = 1;
+        analysis.runSpeechlessDetection(vadThreshold.value, vadMinSpeech.value, vadMinSilence.value, vadPadBefore.value, vadPadAfter.value, vadClear.checked, selectedTracks);
+    }
+    function showBlackSections() {
+        if (!canDetectBlack)
+            return;
+        tabs.currentIndex = 2;
+        analysis.showBlackWhiteSections(Math.round(blackAvg.value), Math.round(blackMax.value), Math.round(blackMinFrames.value));
+    }
+    function detectBlack() {
+        if (!canDetectBlack)
+            return;
+        tabs.currentIndex = 2;
+        analysis.runBlackDetectionAndCut(Math.round(blackAvg.value), Math.round(blackMax.value), Math.round(blackMinFrames.value), blackClear.checked);
+    }
+
+    ShortcutLabels {
+        id: keys
+        settingsModel: panel.workspace ? panel.workspace.settingsModel : null
+    }
 
     padding: Theme.margin
     background: Rectangle {
@@ -51,17 +96,24 @@ Pane {
         function onErrorOccurred(message) {
             panel.settleMessageTab();
             panel.lastError = message;
-            panel.lastResult = "";
+            panel.lastResultCount = -1;
         }
         function onAnalysis_completed(segments) {
             panel.settleMessageTab();
             panel.lastError = "";
-            panel.lastResult = segments.length === 0 ? qsTr("Nothing found to cut") : segments.length === 1 ? qsTr("1 section cut") : qsTr("%1 sections cut").arg(segments.length);
+            panel.lastResultShown = false;
+            panel.lastResultCount = segments.length;
+        }
+        function onBlackSectionsShown(count) {
+            panel.settleMessageTab();
+            panel.lastError = "";
+            panel.lastResultShown = true;
+            panel.lastResultCount = count;
         }
         function onBusyChanged() {
             if (panel.analysis.busy) {
                 panel.lastError = "";
-                panel.lastResult = "";
+                panel.lastResultCount = -1;
                 panel.runTab = tabs.currentIndex;
             }
         }
@@ -72,10 +124,10 @@ Pane {
         target: panel.workspace
         ignoreUnknownSignals: true
         function onCutsChanged() {
-            panel.lastResult = "";
+            panel.lastResultCount = -1;
         }
         function onMediaMetadataChanged() {
-            panel.lastResult = "";
+            panel.lastResultCount = -1;
             panel.lastError = "";
         }
     }
@@ -205,9 +257,11 @@ Pane {
                     objectName: "silenceApplyButton"
                     text: qsTr("Detect and cut silence")
                     highlighted: true
-                    enabled: panel.hasMedia && !panel.busy
+                    enabled: panel.canDetect
                     Layout.fillWidth: true
-                    onClicked: panel.analysis.runSilenceDetection(silenceThreshold.value, silencePadBefore.value, silencePadAfter.value, silenceMinCut.value, silenceMinKept.value, panel.selectedTracks[0], silenceClear.checked)
+                    onClicked: panel.detectSilence()
+                    ToolTip.visible: hovered
+                    ToolTip.text: keys.tip(text, "detect_silence")
                 }
             }
 
@@ -268,9 +322,11 @@ Pane {
                     objectName: "speechlessApplyButton"
                     text: qsTr("Detect and cut speechless parts")
                     highlighted: true
-                    enabled: panel.hasMedia && !panel.busy
+                    enabled: panel.canDetect
                     Layout.fillWidth: true
-                    onClicked: panel.analysis.runSpeechlessDetection(vadThreshold.value, vadMinSpeech.value, vadMinSilence.value, vadPadBefore.value, vadPadAfter.value, vadClear.checked, panel.selectedTracks)
+                    onClicked: panel.detectSpeechless()
+                    ToolTip.visible: hovered
+                    ToolTip.text: keys.tip(text, "detect_speechless")
                 }
             }
 
@@ -329,19 +385,21 @@ Pane {
                 Button {
                     objectName: "blackShowButton"
                     text: qsTr("Show black sections")
-                    enabled: panel.hasMedia && !panel.busy && !!panel.workspace && panel.workspace.hasVideo
+                    enabled: panel.canDetectBlack
                     Layout.fillWidth: true
-                    onClicked: panel.analysis.showBlackWhiteSections(Math.round(blackAvg.value), Math.round(blackMax.value), Math.round(blackMinFrames.value))
+                    onClicked: panel.showBlackSections()
                     ToolTip.visible: hovered
-                    ToolTip.text: qsTr("Find the black sections and show them on the timeline without cutting")
+                    ToolTip.text: keys.tip(qsTr("Find the black sections and show them on the timeline without cutting"), "show_black_sections")
                 }
                 Button {
                     objectName: "blackApplyButton"
                     text: qsTr("Detect and cut black frames")
                     highlighted: true
-                    enabled: panel.hasMedia && !panel.busy && !!panel.workspace && panel.workspace.hasVideo
+                    enabled: panel.canDetectBlack
                     Layout.fillWidth: true
-                    onClicked: panel.analysis.runBlackDetectionAndCut(Math.round(blackAvg.value), Math.round(blackMax.value), Math.round(blackMinFrames.value), blackClear.checked)
+                    onClicked: panel.detectBlack()
+                    ToolTip.visible: hovered
+                    ToolTip.text: keys.tip(text, "detect_black")
                 }
             }
         }
@@ -367,6 +425,8 @@ Pane {
         Label {
             objectName: "analysisMessage"
             Layout.fillWidth: true
+            // Wrapped to the panel's width: a long message does not widen the panel.
+            Layout.preferredWidth: 0
             visible: text.length > 0 && panel.messageTab === tabs.currentIndex
             wrapMode: Text.Wrap
             color: panel.lastError.length > 0 ? Theme.danger : Theme.success

@@ -3,9 +3,12 @@ import QtQuick.Controls
 
 // The current tutorial hint of the hint manager, shown beside the item whose objectName its table
 // names. The target is looked up in the window's item tree; a hint whose target is not on screen
-// waits until the target shows up. The bubble never covers its target, another popup or any control,
-// stays inside the window and is hidden while a modal dialog is open. "Got it" dismisses the hint
-// for good.
+// waits until the target shows up. The bubble never covers its target, any control, any text (labels,
+// readouts, messages, the transcript) or an area the user works in (an item that declares
+// `hintKeepsClear: true`, such as the timeline's tracks), stays inside the window and is hidden while
+// any popup is open (dialogs, the file dialogs and menus) but the passive ones (an item on the
+// popups' layer that declares `hintPassive: true`, such as the toast, which the bubble keeps clear of
+// instead). "Got it" dismisses the hint for good.
 Item {
     id: overlay
     objectName: "hintOverlay"
@@ -20,6 +23,10 @@ Item {
     // Whether the bubble found a free place beside its target, and whether a modal dialog is open.
     property bool placed: false
     property bool dialogOpen: false
+    // A dialog of the window that is not on the popups' layer (a file dialog of the desktop's own)
+    // is open: the window binds it.
+    property bool externalDialogOpen: false
+    onExternalDialogOpenChanged: followSoon()
 
     function findItem(item, name) {
         if (!item || !item.visible)
@@ -164,10 +171,10 @@ Item {
         }
     }
 
-    // What else the popups' layer shows: whether a modal dialog is open (its dimmer covers the whole
-    // layer) and the rectangles of the other popups (dialogs, menus), in this item's coordinates.
-    // The tooltip is left out: it comes and goes under the pointer, and a bubble that made way for it
-    // would move away from under the pointer that is on its way to "Got it".
+    // What else the popups' layer shows: whether a popup is open (a dialog, its dimmer, a menu: any
+    // item there but the passive ones) and the rectangles of the passive ones, in this item's
+    // coordinates. The tooltip is left out: it comes and goes under the pointer, and a bubble that
+    // made way for it would move away from under the pointer that is on its way to "Got it".
     function othersOnTheLayer() {
         var result = {
             "modal": false,
@@ -184,10 +191,10 @@ Item {
             if (c === overlay || c === tipItem || !c.visible || c.opacity <= 0 || c.width <= 0 || c.height <= 0)
                 continue;
             var p = c.mapToItem(overlay, 0, 0);
-            if (p.x <= 0 && p.y <= 0 && p.x + c.width >= overlay.width && p.y + c.height >= overlay.height)
-                result.modal = true;
-            else
+            if (c.hintPassive === true)
                 result.rects.push(Qt.rect(p.x, p.y, c.width, c.height));
+            else
+                result.modal = true;
         }
         return result;
     }
@@ -209,13 +216,14 @@ Item {
         return r > x && btm > y ? Qt.rect(x, y, r - x, btm - y) : null;
     }
 
-    // The rectangles of the controls and of the texts on screen below `item` (this overlay's own
-    // left out), in this item's coordinates, each cut to the views that clip it: what is scrolled
-    // out of its view is not on screen. A text's rectangle is the part its letters take.
+    // The rectangles of the controls, of the areas kept clear and of the texts on screen below
+    // `item` (this overlay's own left out), in this item's coordinates, each cut to the views that
+    // clip it: what is scrolled out of its view is not on screen. A text's rectangle is the part its
+    // letters take.
     function collectBlockers(item, clipRect, found) {
         if (!item || item === overlay || !item.visible || item.opacity <= 0)
             return;
-        var control = isControl(item);
+        var control = isControl(item) || item.hintKeepsClear === true;
         var text = !control && isText(item);
         var rect = null;
         if (control || text || item.clip) {
@@ -272,7 +280,7 @@ Item {
         if (!target)
             return;
         var others = othersOnTheLayer();
-        dialogOpen = others.modal;
+        dialogOpen = others.modal || externalDialogOpen;
         var p = target.mapToItem(overlay, 0, 0);
         var t = Qt.rect(p.x, p.y, target.width, target.height);
         highlight.x = p.x - 3;
@@ -286,14 +294,16 @@ Item {
             "texts": []
         };
         collectBlockers(searchRoot, null, found);
-        var hard = others.rects.concat(found.controls);
+        // Texts are kept clear of as controls are: a bubble over a readout or a message hides what
+        // the user reads.
+        var hard = others.rects.concat(found.controls, found.texts);
         var w = bubble.width, h = bubble.height;
-        var key = [t.x, t.y, t.width, t.height, w, h, overlay.width, overlay.height, hint.id].join(",") + "|" + hard.concat(found.texts).map(function (r) {
+        var key = [t.x, t.y, t.width, t.height, w, h, overlay.width, overlay.height, hint.id].join(",") + "|" + hard.map(function (r) {
                 return [r.x, r.y, r.width, r.height].join(",");
             }).join(";");
         if (key !== lastSearch) {
             lastSearch = key;
-            lastPlace = findPlace(t, hard, found.texts, w, h, !isControl(target));
+            lastPlace = findPlace(t, hard, [], w, h, !isControl(target));
         }
         if (lastPlace) {
             bubble.x = lastPlace.x;

@@ -1,7 +1,7 @@
 import QtQuick
 
-// The keys of the active shortcut set as texts for tooltips ("Cut the selection (X)"), read again
-// whenever a shortcut or the keyset changes.
+// The keys of the active shortcut set as texts for tooltips ("Cut the selection (X)"), in the
+// interface's language ("Strg+Q"), read again whenever a shortcut or the keyset changes.
 QtObject {
     id: labels
 
@@ -15,7 +15,7 @@ QtObject {
         var keys = list ? list.filter(function (s) {
                 return s && s.length > 0;
             }) : [];
-        return keys.length > 0 ? text + " (" + keys[0] + ")" : text;
+        return keys.length > 0 ? text + " (" + settingsModel.shortcut_display_text(keys[0]) + ")" : text;
     }
 
     property Connections watcher: Connections {

@@ -8,10 +8,14 @@ Rectangle {
 
     property alias text: label.text
     property int duration: 2500
+    // A tutorial hint keeps clear of the toast instead of hiding as it does for popups.
+    readonly property bool hintPassive: true
 
-    function show(message) {
+    // Shows the message for `duration` ms, or for `ms` when given.
+    function show(message, ms) {
         label.text = message;
         toast.opacity = 1;
+        hideTimer.interval = ms > 0 ? ms : toast.duration;
         hideTimer.restart();
     }
 

@@ -128,7 +128,7 @@ Rectangle {
             enabled: bar.hasMedia
             onClicked: bar.workspace.cutBeforePlayhead()
             ToolTip.visible: hovered
-            ToolTip.text: qsTr("Cut everything before the playhead")
+            ToolTip.text: keys.tip(qsTr("Cut everything before the playhead"), "cut_before_playhead")
         }
         Button {
             objectName: "cutAfterButton"
@@ -137,7 +137,7 @@ Rectangle {
             enabled: bar.hasMedia
             onClicked: bar.workspace.cutAfterPlayhead()
             ToolTip.visible: hovered
-            ToolTip.text: qsTr("Cut everything after the playhead")
+            ToolTip.text: keys.tip(qsTr("Cut everything after the playhead"), "cut_after_playhead")
         }
         Button {
             objectName: "clearCutsButton"
@@ -146,7 +146,7 @@ Rectangle {
             enabled: !!bar.workspace && bar.workspace.hasCuts
             onClicked: bar.cuts.clearCuts()
             ToolTip.visible: hovered
-            ToolTip.text: qsTr("Remove every cut")
+            ToolTip.text: keys.tip(qsTr("Remove every cut"), "clear_cuts")
         }
         Button {
             objectName: "invertCutsButton"
@@ -155,7 +155,7 @@ Rectangle {
             enabled: bar.hasMedia
             onClicked: bar.workspace.analysisController.runInvertCuts()
             ToolTip.visible: hovered
-            ToolTip.text: qsTr("Keep what is cut and cut what is kept")
+            ToolTip.text: keys.tip(qsTr("Keep what is cut and cut what is kept"), "invert_cuts")
         }
         ToolSeparator {
         }
@@ -181,7 +181,7 @@ Rectangle {
             enabled: bar.hasMedia
             onClicked: bar.timeline.fitToView()
             ToolTip.visible: hovered
-            ToolTip.text: qsTr("Show the whole timeline")
+            ToolTip.text: keys.tip(qsTr("Show the whole timeline"), "zoom_fit")
         }
         Item {
             Layout.fillWidth: true
@@ -206,25 +206,25 @@ Rectangle {
                 }
                 MenuItem {
                     objectName: "cutBeforeMenuItem"
-                    text: qsTr("Cut before playhead")
+                    text: keys.tip(qsTr("Cut before playhead"), "cut_before_playhead")
                     enabled: bar.hasMedia
                     onTriggered: bar.workspace.cutBeforePlayhead()
                 }
                 MenuItem {
                     objectName: "cutAfterMenuItem"
-                    text: qsTr("Cut after playhead")
+                    text: keys.tip(qsTr("Cut after playhead"), "cut_after_playhead")
                     enabled: bar.hasMedia
                     onTriggered: bar.workspace.cutAfterPlayhead()
                 }
                 MenuItem {
                     objectName: "invertCutsMenuItem"
-                    text: qsTr("Invert cuts")
+                    text: keys.tip(qsTr("Invert cuts"), "invert_cuts")
                     enabled: bar.hasMedia
                     onTriggered: bar.workspace.analysisController.runInvertCuts()
                 }
                 MenuItem {
                     objectName: "clearCutsMenuItem"
-                    text: qsTr("Clear cuts")
+                    text: keys.tip(qsTr("Clear cuts"), "clear_cuts")
                     enabled: !!bar.workspace && bar.workspace.hasCuts
                     onTriggered: bar.cuts.clearCuts()
                 }

@@ -14,6 +14,7 @@ Item {
     property var workspace: null
     property var settingsModel: null
     property alias timeline: timeline
+    property alias analysisPanel: analysisPanel
     property bool sidePanelVisible: true
     property bool frameStripVisible: false
     // The stored height of a track's row, followed as the settings change.

@@ -54,7 +54,7 @@ Rectangle {
             enabled: bar.hasMedia
             onClicked: bar.workspace.restart()
             ToolTip.visible: hovered
-            ToolTip.text: qsTr("Back to the start") + " (Home)"
+            ToolTip.text: keys.tip(qsTr("Back to the start"), "go_to_start")
             Accessible.name: qsTr("Back to the start")
         }
         Button {
@@ -113,12 +113,16 @@ Rectangle {
             text: qsTr("Skip cuts")
             checked: bar.workspace ? bar.workspace.skipCutsEnabled : false
             onToggled: bar.workspace.setSkipCutsEnabled(checked)
+            ToolTip.visible: hovered
+            ToolTip.text: keys.tip(qsTr("Leave out the cut parts while playing"), "toggle_skip_cuts")
         }
         Switch {
             objectName: "loopToggle"
             text: qsTr("Loop")
             checked: bar.workspace ? bar.workspace.loopEnabled : false
             onToggled: bar.workspace.setLoopEnabled(checked)
+            ToolTip.visible: hovered
+            ToolTip.text: keys.tip(qsTr("Play the loop range over and over"), "toggle_loop")
         }
         ToolButton {
             objectName: "muteButton"

@@ -35,7 +35,7 @@ PanelDialog {
         if (!settingsModel)
             return "";
         const sequences = settingsModel.shortcuts(action);
-        return sequences.length > 0 ? sequences.join(", ") : qsTr("None");
+        return sequences.length > 0 ? sequences.map(s => settingsModel.shortcut_display_text(s)).join(", ") : qsTr("None");
     }
     function keysetIndex(sets) {
         const active = setting("active_keyset");
@@ -312,7 +312,12 @@ PanelDialog {
                     textRole: "name"
                     displayText: {
                         dialog.revision;
-                        return dialog.settingsModel ? dialog.settingsModel.active_keyset_display_name() || qsTr("Custom") : "";
+                        if (!dialog.settingsModel)
+                            return "";
+                        const name = dialog.settingsModel.active_keyset();
+                        if (!name)
+                            return qsTr("Custom");
+                        return dialog.settingsModel.is_keyset_modified() ? qsTr("%1 (modified)").arg(name) : name;
                     }
                     currentIndex: dialog.keysetIndex(model)
                     delegate: ItemDelegate {

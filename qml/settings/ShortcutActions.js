@@ -1,6 +1,7 @@
 .pragma library
 
-// The commands a keyboard shortcut set assigns, in the order the settings list them. The labels are
+// Every command of the window's menus and toolbars, in the order the settings list them; a shortcut
+// set gives each its keys (some have none until the user gives them one). The labels are
 // marked for translation in the context "ShortcutActions" and translated where they are shown.
 const ACTIONS = [
     { id: "toggle_playback", label: QT_TRANSLATE_NOOP("ShortcutActions", "Play / pause") },
@@ -33,5 +34,30 @@ const ACTIONS = [
     { id: "save_project_as", label: QT_TRANSLATE_NOOP("ShortcutActions", "Save project as") },
     { id: "open_settings", label: QT_TRANSLATE_NOOP("ShortcutActions", "Open settings") },
     { id: "zoom_in", label: QT_TRANSLATE_NOOP("ShortcutActions", "Zoom in") },
-    { id: "zoom_out", label: QT_TRANSLATE_NOOP("ShortcutActions", "Zoom out") }
+    { id: "zoom_out", label: QT_TRANSLATE_NOOP("ShortcutActions", "Zoom out") },
+    { id: "zoom_fit", label: QT_TRANSLATE_NOOP("ShortcutActions", "Show the whole timeline") },
+    { id: "go_to_start", label: QT_TRANSLATE_NOOP("ShortcutActions", "Go to the start") },
+    { id: "go_to_end", label: QT_TRANSLATE_NOOP("ShortcutActions", "Go to the last frame") },
+    { id: "cut_before_playhead", label: QT_TRANSLATE_NOOP("ShortcutActions", "Cut before the playhead") },
+    { id: "cut_after_playhead", label: QT_TRANSLATE_NOOP("ShortcutActions", "Cut after the playhead") },
+    { id: "clear_cuts", label: QT_TRANSLATE_NOOP("ShortcutActions", "Clear cuts") },
+    { id: "invert_cuts", label: QT_TRANSLATE_NOOP("ShortcutActions", "Invert cuts") },
+    { id: "toggle_skip_cuts", label: QT_TRANSLATE_NOOP("ShortcutActions", "Skip cuts on / off") },
+    { id: "toggle_loop", label: QT_TRANSLATE_NOOP("ShortcutActions", "Loop on / off") },
+    { id: "detect_silence", label: QT_TRANSLATE_NOOP("ShortcutActions", "Detect and cut silence") },
+    { id: "detect_speechless", label: QT_TRANSLATE_NOOP("ShortcutActions", "Detect and cut speechless parts") },
+    { id: "show_black_sections", label: QT_TRANSLATE_NOOP("ShortcutActions", "Show black sections") },
+    { id: "detect_black", label: QT_TRANSLATE_NOOP("ShortcutActions", "Detect and cut black frames") },
+    { id: "open_project", label: QT_TRANSLATE_NOOP("ShortcutActions", "Open project") },
+    { id: "repair_recording", label: QT_TRANSLATE_NOOP("ShortcutActions", "Repair a recording") },
+    { id: "close_media", label: QT_TRANSLATE_NOOP("ShortcutActions", "Close the media") },
+    { id: "show_cut_page", label: QT_TRANSLATE_NOOP("ShortcutActions", "Show the Cut page") },
+    { id: "show_transcribe_page", label: QT_TRANSLATE_NOOP("ShortcutActions", "Show the Transcribe page") },
+    { id: "show_history", label: QT_TRANSLATE_NOOP("ShortcutActions", "Show the edit history") },
+    { id: "toggle_side_panel", label: QT_TRANSLATE_NOOP("ShortcutActions", "Show / hide detections and source files") },
+    { id: "toggle_frame_strip", label: QT_TRANSLATE_NOOP("ShortcutActions", "Show / hide the frame strip") },
+    { id: "open_export", label: QT_TRANSLATE_NOOP("ShortcutActions", "Export") },
+    { id: "open_feedback", label: QT_TRANSLATE_NOOP("ShortcutActions", "Send feedback") },
+    { id: "check_updates", label: QT_TRANSLATE_NOOP("ShortcutActions", "Check for updates now") },
+    { id: "quit", label: QT_TRANSLATE_NOOP("ShortcutActions", "Quit") }
 ]

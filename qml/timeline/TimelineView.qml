@@ -11,6 +11,8 @@ import "../common/Format.js" as Format
 Item {
     id: view
     objectName: "timelineView"
+    // The tracks are where the user works: a tutorial hint keeps clear of them.
+    readonly property bool hintKeepsClear: true
 
     property var workspace: null
     readonly property var backend: workspace ? workspace.timelineBackend : null

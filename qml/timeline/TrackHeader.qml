@@ -14,7 +14,9 @@ Rectangle {
     readonly property int trackIndex: row && row.index !== undefined ? row.index : 0
     // The name changes only when the label does: the row is updated with every new piece of its
     // waveform, and a name being typed stays.
-    readonly property string label: row && row.label ? row.label : ""
+    // The name the program gives a track ("Track 2") is shown in the interface's language; a name
+    // the user gave stays as written.
+    readonly property string label: !row || !row.label ? "" : row.label === "Track " + (trackIndex + 1) ? qsTr("Track %1").arg(trackIndex + 1) : row.label
     readonly property color trackColor: trackState ? trackState.color : (row && row.color ? row.color : Theme.accent)
 
     color: Theme.panelAlt
@@ -85,7 +87,7 @@ Rectangle {
                     text: header.label
                     selectByMouse: true
                     font.pixelSize: 12
-                    onEditingFinished: if (header.backend && text !== header.row.label)
+                    onEditingFinished: if (header.backend && text !== header.label)
                         header.backend.setTrackName(header.trackIndex, text)
                     ToolTip.visible: hovered && !activeFocus
                     ToolTip.text: qsTr("Track name")

@@ -36,6 +36,12 @@ Item {
     // The sentence under the text cursor: its record, or null.
     property var cursorSegment: null
     property string subtitleMessage: ""
+    // Why the last cost estimate could not be made ("" when it could).
+    property string estimateError: ""
+    // The kind of pauses the last "Cut pauses" found none of ("" when it found some).
+    property string noPausesOf: ""
+    // Whether "Open models folder" found no file manager.
+    property bool noFileManager: false
     // The stored choice of buttons at the selection, followed as the settings change.
     property bool showSelectionButtons: settingsModel ? settingsModel.transcript_show_popup() : true
     // The time span of the selected words, or null without a selection.
@@ -173,6 +179,14 @@ Item {
         target: root.controller
         function onTranscriptSegmentsChanged() {
             root.updateCursorSegment();
+            root.noPausesOf = "";
+        }
+        function onEstimateFailed(message) {
+            root.estimateError = message;
+        }
+        function onIsCalculatingEstimateChanged() {
+            if (root.controller.isCalculatingEstimate)
+                root.estimateError = "";
         }
         function onExportSubtitlesRequested(suggested) {
             subtitleDialog.selectedFile = Paths.toUrl(suggested);
@@ -311,13 +325,24 @@ Item {
                         objectName: "transcribeEstimate"
                         text: qsTr("Estimate cost")
                         enabled: root.controller ? !root.controller.isCalculatingEstimate : false
-                        onClicked: root.controller.calculate_cost_estimate()
+                        onClicked: {
+                            root.estimateError = "";
+                            root.controller.calculate_cost_estimate();
+                        }
                     }
                     Label {
                         objectName: "transcribeEstimateText"
                         Layout.fillWidth: true
                         wrapMode: Text.Wrap
                         text: !root.controller ? "" : root.controller.isCalculatingEstimate ? qsTr("Measuring the speech…") : root.controller.hasVadSegments ? qsTr("%1 credits for %2 of speech").arg(root.controller.estimatedCredits.toFixed(0)).arg(root.formatTime(root.controller.speechDuration)) : ""
+                    }
+                    StatusText {
+                        objectName: "transcribeEstimateError"
+                        Layout.columnSpan: 2
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 0
+                        kind: "error"
+                        text: root.estimateError.length > 0 ? qsTr("The speech could not be measured: %1").arg(root.estimateError) : ""
                     }
                 }
                 GridLayout {
@@ -371,7 +396,8 @@ Item {
                         required property var modelData
                         objectName: "transcribeTrack" + modelData.index
                         enabled: !root.running
-                        text: modelData.label
+                        // The name the program gives a track in the interface's language; the user's own as written.
+                        text: modelData.label === "Track " + (modelData.index + 1) ? qsTr("Track %1").arg(modelData.index + 1) : modelData.label
                         checked: modelData.selected
                         onToggled: root.controller.set_track_selected(modelData.index, checked)
                     }
@@ -413,17 +439,29 @@ Item {
                         opacity: 0.8
                         text: !root.controller ? "" : qsTr("This model needs the file %1, speech detection the file %2, in the models folder:").arg(root.controller.modelFileName).arg(root.controller.vadModelFileName)
                     }
-                    Label {
+                    // Selectable, so that the path can be copied where no file manager opens it.
+                    TextEdit {
                         objectName: "transcribeModelsFolder"
                         Layout.fillWidth: true
                         wrapMode: Text.WrapAnywhere
                         font.family: "monospace"
+                        readOnly: true
+                        selectByMouse: true
+                        color: palette.windowText
+                        selectionColor: palette.highlight
+                        selectedTextColor: palette.highlightedText
                         text: root.controller ? root.controller.modelsDirectory : ""
                     }
                     Button {
                         objectName: "openModelsFolderButton"
                         text: qsTr("Open models folder")
-                        onClicked: root.controller.reveal_models_directory()
+                        onClicked: root.noFileManager = !root.controller.reveal_models_directory()
+                    }
+                    StatusText {
+                        objectName: "transcribeNoFileManager"
+                        Layout.fillWidth: true
+                        kind: "warning"
+                        text: root.noFileManager ? qsTr("No file manager could be opened here. The folder's path is above: select it to copy it.") : ""
                     }
                 }
 
@@ -469,18 +507,24 @@ Item {
                     Button {
                         objectName: "cutPausesAll"
                         text: qsTr("All")
-                        onClicked: root.controller.cut_pauses("all")
+                        onClicked: root.noPausesOf = root.controller.cut_pauses("all") > 0 ? "" : "all"
                     }
                     Button {
                         objectName: "cutPausesLong"
                         text: qsTr("Long (4 s and more)")
-                        onClicked: root.controller.cut_pauses("long")
+                        onClicked: root.noPausesOf = root.controller.cut_pauses("long") > 0 ? "" : "long"
                     }
                     Button {
                         objectName: "cutPausesShort"
                         text: qsTr("Short")
-                        onClicked: root.controller.cut_pauses("short")
+                        onClicked: root.noPausesOf = root.controller.cut_pauses("short") > 0 ? "" : "short"
                     }
+                }
+                StatusText {
+                    objectName: "cutPausesNone"
+                    Layout.fillWidth: true
+                    kind: "info"
+                    text: root.noPausesOf === "long" ? qsTr("The transcript has no pause of 4 s or more.") : root.noPausesOf === "short" ? qsTr("The transcript has no short pause.") : root.noPausesOf === "all" ? qsTr("The transcript has no pause.") : ""
                 }
 
                 // ---- translation ----
@@ -647,6 +691,7 @@ Item {
                     id: transcriptFlick
                     anchors.fill: parent
                     anchors.margins: 1
+                    anchors.bottomMargin: selectionButtons.visible ? selectionButtons.height + 6 : 1
                     clip: true
                     contentWidth: width
                     contentHeight: transcript.contentHeight + 24
@@ -702,42 +747,39 @@ Item {
                             }
                         }
                     }
-
-                    // Cut or restore the selected words where they are.
-                    Pane {
-                        id: selectionButtons
-                        objectName: "transcriptSelectionButtons"
-                        // Under the selection's last line, so that the text before it stays readable;
-                        // above its first line when there is no room below.
-                        readonly property rect endRect: transcript.selectionStart === transcript.selectionEnd ? Qt.rect(0, 0, 0, 0) : transcript.positionToRectangle(transcript.selectionEnd)
-                        readonly property rect startRect: transcript.selectionStart === transcript.selectionEnd ? Qt.rect(0, 0, 0, 0) : transcript.positionToRectangle(transcript.selectionStart)
-                        visible: root.showSelectionButtons && root.selectedSpan !== null
-                        padding: 4
-                        x: Math.max(0, Math.min(transcript.x + endRect.x, transcriptFlick.width - width - 4))
-                        y: endRect.y + transcript.y + endRect.height + 4 + height <= transcriptFlick.contentY + transcriptFlick.height ? endRect.y + transcript.y + endRect.height + 4 : Math.max(transcriptFlick.contentY, startRect.y + transcript.y - height - 4)
-                        z: 2
-                        background: Rectangle {
-                            color: palette.window
-                            border.color: palette.mid
-                            radius: 4
+                }
+                // Cut or restore the selected words: in a strip below the text, under the
+                // selection's end where it fits, so that they hide no line of the transcript.
+                Pane {
+                    id: selectionButtons
+                    objectName: "transcriptSelectionButtons"
+                    readonly property rect endRect: transcript.selectionStart === transcript.selectionEnd ? Qt.rect(0, 0, 0, 0) : transcript.positionToRectangle(transcript.selectionEnd)
+                    visible: root.showSelectionButtons && root.selectedSpan !== null
+                    padding: 4
+                    x: Math.max(4, Math.min(transcript.x + endRect.x, parent.width - width - 4))
+                    y: parent.height - height - 3
+                    z: 2
+                    background: Rectangle {
+                        color: palette.window
+                        border.color: palette.mid
+                        radius: 4
+                    }
+                    RowLayout {
+                        spacing: 4
+                        Button {
+                            objectName: "transcriptSelectionCut"
+                            text: qsTr("Cut")
+                            focusPolicy: Qt.NoFocus
+                            onClicked: root.cutSelectedWords()
                         }
-                        RowLayout {
-                            spacing: 4
-                            Button {
-                                objectName: "transcriptSelectionCut"
-                                text: qsTr("Cut")
-                                focusPolicy: Qt.NoFocus
-                                onClicked: root.cutSelectedWords()
-                            }
-                            Button {
-                                objectName: "transcriptSelectionRestore"
-                                text: qsTr("Restore")
-                                focusPolicy: Qt.NoFocus
-                                onClicked: {
-                                    const span = root.selectedSpan;
-                                    root.workspace.removeCutRange(span.t0, span.t1);
-                                    transcript.deselect();
-                                }
+                        Button {
+                            objectName: "transcriptSelectionRestore"
+                            text: qsTr("Restore")
+                            focusPolicy: Qt.NoFocus
+                            onClicked: {
+                                const span = root.selectedSpan;
+                                root.workspace.removeCutRange(span.t0, span.t1);
+                                transcript.deselect();
                             }
                         }
                     }

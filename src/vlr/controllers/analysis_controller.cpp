@@ -1,4 +1,6 @@
 #include "vlr/controllers/analysis_controller.h"
+
+#include <QCoreApplication>
 #include "vlr/media/stream_names.h"
 
 extern "C" {
@@ -595,9 +597,14 @@ void AnalysisController::black_result(Run& run, const BlackDetectionParams& para
         prepare_cut_application(run.label, run.clear_existing);
         apply_cuts(run.ranges);
     }
-    // Failures of single files are told once, with the result.
+    // Failures of single files are told once, with the result; else the result is told as the
+    // other detections tell theirs.
     const auto errors = run.take_errors();
-    if (!errors.empty()) report(QString::fromStdString(join_messages(errors)));
+    if (!errors.empty()) return report(QString::fromStdString(join_messages(errors)));
+    if (kind == BlackResult::SHOW)
+        emit blackSectionsShown(static_cast<int>(run.ranges.size()));
+    else
+        emit analysis_completed(pairs_to_variant(run.ranges));
 }
 
 void AnalysisController::detect_black_frames(std::optional<BlackDetectionParams> params, bool clear_existing) {
@@ -620,7 +627,11 @@ void AnalysisController::showBlackWhiteSections(int avg_brightness, int max_brig
 
 void AnalysisController::showBlackWhiteSections(int avg_brightness, int max_brightness, int min_frames,
                                                 double range_start, double range_end) {
-    if (project_model_->get_black_detection_cache()) return set_black_visualization_visible(true);
+    if (const auto cache = project_model_->get_black_detection_cache()) {
+        set_black_visualization_visible(true);
+        emit blackSectionsShown(static_cast<int>(cache->segments.size()));
+        return;
+    }
     if (run_in_flight()) return;
     if (!media_container()) return report(texts::NO_MEDIA);
     start_black_run(BlackDetectionParams{avg_brightness, max_brightness, min_frames}, detection_area_,
@@ -632,6 +643,7 @@ void AnalysisController::applyBlackDetectionCuts(bool clear_existing) {
     if (!cache || cache->segments.empty()) return report(texts::NO_BLACK_RESULTS);
     prepare_cut_application(texts::LABEL_BLACK, clear_existing);
     apply_cuts(cache->segments);
+    emit analysis_completed(pairs_to_variant(cache->segments));
 }
 
 void AnalysisController::runBlackDetectionAndCut(int avg_brightness, int max_brightness, int min_frames,
@@ -701,16 +713,21 @@ QVariantList AnalysisController::tracks() const {
     const auto container = media_container();
     if (!container) return out;
     for (const auto& track : container->audio_tracks) {
-        const QString default_label = QStringLiteral("Track %1").arg(track.index + 1);
-        QString label = default_label;
+        // A track without a name of its own is named in the interface's language.
+        QString label =
+            QCoreApplication::translate("AnalysisController", QT_TRANSLATE_NOOP("AnalysisController", "Track %1"))
+                .arg(track.index + 1);
+        bool named = false;
         const AVStream* stream = track.av_stream;
-        if (const char* name = media::stream_name(stream, {"title", "name", "handler_name"}))
+        if (const char* name = media::stream_name(stream, {"title", "name", "handler_name"})) {
             label = QString::fromUtf8(name);
+            named = true;
+        }
         QString codec;
         if (stream && stream->codecpar && stream->codecpar->codec_id != AV_CODEC_ID_NONE) {
             codec = QString::fromUtf8(avcodec_get_name(stream->codecpar->codec_id));
         }
-        if (!codec.isEmpty() && label == default_label) label += QStringLiteral(" (%1)").arg(codec);
+        if (!codec.isEmpty() && !named) label += QStringLiteral(" (%1)").arg(codec);
         QString color = models::timeline::DEFAULT_TRACK_COLOR;
         if (const auto analyzed = project_model_->get_analyzed_track(track.index)) {
             if (const auto state = analyzed->timeline_state()) {

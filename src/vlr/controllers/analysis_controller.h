@@ -208,6 +208,8 @@ public:
 
 signals:
     void analysis_completed(const QVariantList& segments);
+    // The black sections found are shown on the timeline without cutting (their number).
+    void blackSectionsShown(int count);
     void cuts_applied();
     void errorOccurred(const QString& message);
     void busyChanged();

@@ -126,6 +126,8 @@ void AppWorkspaceController::relay_signals() {
             &Self::hwaccel_status_changed);
     connect(preview_decode_engine_, &models::PreviewDecodeEngine::decode_warning, this, &Self::decode_warning);
     if (audio_engine_) connect(audio_engine_, &models::AudioPreviewEngine::decode_warning, this, &Self::decode_warning);
+    if (audio_engine_)
+        connect(audio_engine_, &models::AudioPreviewEngine::sound_unavailable, this, &Self::soundUnavailable);
     connect(settings_model_, &models::SettingsModel::frame_strip_show_frame_types_changed, this,
             [this] { emit frameStripShowFrameTypesChanged(); });
     connect(settings_model_, &models::SettingsModel::timecode_show_frame_types_changed, this,

@@ -344,6 +344,8 @@ signals:
     void mediaFileMissing(const QString& path, const QString& message);
     void hwaccel_status_changed();
     void decode_warning(const QString& message);
+    // No sound device: the preview plays without sound.
+    void soundUnavailable();
     void frameStripShowFrameTypesChanged();
     void timecodeShowFrameTypesChanged();
     void frameStripContextFramesChanged();

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QTranslator>
@@ -94,6 +95,10 @@ void LanguageController::store_detected_language() {
 }
 
 LanguageController::~LanguageController() {
+    for (QTranslator* qt : qt_translators_) {
+        QCoreApplication::removeTranslator(qt);
+        delete qt;
+    }
     if (!translator_) return;
     QCoreApplication::removeTranslator(translator_);
     delete translator_;
@@ -137,13 +142,43 @@ void LanguageController::on_settings_language_changed(const QString& lang_code) 
     emit languageChanged(lang_code);
 }
 
+namespace {
+
+// The labels of Qt's own file dialog (drawn by Qt Quick where the desktop offers none), which Qt
+// ships no translations of: they are translated with the interface, in the dialog's context.
+[[maybe_unused]] constexpr const char* QT_FILE_DIALOG_TEXTS[] = {
+    QT_TRANSLATE_NOOP("FileDialog", "File name"),
+    QT_TRANSLATE_NOOP("FileDialog", "Filter"),
+};
+
+}  // namespace
+
 void LanguageController::install_translator(const QString& lang_code) {
     if (translator_) {
         QCoreApplication::removeTranslator(translator_);
         translator_->deleteLater();
         translator_ = nullptr;
     }
+    for (QTranslator* qt : qt_translators_) {
+        QCoreApplication::removeTranslator(qt);
+        qt->deleteLater();
+    }
+    qt_translators_.clear();
     if (lang_code == QLatin1String(DEFAULT_LANGUAGE)) return;
+    // Qt's own texts first, so that the interface's translation wins where both have a text. Qt
+    // names its files with an underscore (qtbase_pt_BR.qm).
+    const QString qt_code = QString(lang_code).replace(QLatin1Char('-'), QLatin1Char('_'));
+    const QString qt_folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    for (const char* catalogue : {"qtbase_", "qtdeclarative_"}) {
+        auto* qt = new QTranslator(app_);
+        if (qt->load(QLatin1String(catalogue) + qt_code, qt_folder)) {
+            QCoreApplication::installTranslator(qt);
+            qt_translators_.push_back(qt);
+        } else {
+            log.info("No Qt translation %s%s in %s", catalogue, qUtf8Printable(qt_code), qUtf8Printable(qt_folder));
+            qt->deleteLater();
+        }
+    }
     const QString folder = translations_dir();
     auto* translator = new QTranslator(app_);
     if (!translator->load(QLatin1String(TRANSLATION_FILE_PREFIX) + lang_code, folder)) {

@@ -22,6 +22,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 class QGuiApplication;
 class QQmlApplicationEngine;
@@ -112,6 +113,9 @@ private:
     models::SettingsModel* settings_;
     std::optional<QString> translations_dir_;
     QTranslator* translator_ = nullptr;
+    // Qt's own translations (its dialogs' buttons and labels, the names of keys), installed beside
+    // the interface's.
+    std::vector<QTranslator*> qt_translators_;
     QString current_language_;
     bool detected_ = false;  // current_language_ came from the system's locale
 };

@@ -1010,6 +1010,8 @@ void TranscriptionController::stop_transcription() {
     if (!state_model_->get_segments().empty()) {
         set_progress(100);
         update_status(STATUS_READY);
+        // A transcript is there: an earlier run's "nothing recognised" no longer holds.
+        if (download_message_ == NO_WORDS_MESSAGE) set_download_message("");
     } else {
         set_progress(0);
         update_status(STATUS_IDLE);
@@ -1223,16 +1225,19 @@ models::UndoApplier TranscriptionController::decision_undo_applier() {
 // --- recognition settings --------------------------------------------------------------------------------------
 
 void TranscriptionController::set_model_size(const QString& size) {
+    const std::string before = transcription_model_->current_model_size();
     transcription_model_->set_model_size(size.toStdString());
     emit modelSizeChanged(qs(transcription_model_->current_model_size()));
     const bool missing = transcription_model_->needs_download();
     emit needsDownloadChanged(missing);
-    refresh_download_notice();
+    refresh_download_notice(transcription_model_->current_model_size() != before);
 }
 
-void TranscriptionController::refresh_download_notice() {
+void TranscriptionController::refresh_download_notice(bool new_choice) {
     const bool notice_shown = download_message_.rfind(needs_download_prefix(), 0) == 0;
-    if (!notice_shown && !download_message_.empty()) return;  // an error or a download in progress stays
+    const bool error_of_another_choice = new_choice && !downloading_model_ && !is_transcribing_;
+    // an error or a download in progress stays
+    if (!notice_shown && !download_message_.empty() && !error_of_another_choice) return;
     // Online recognition needs no model on this computer.
     const bool missing = !use_cloud() && transcription_model_->needs_download();
     set_download_message(missing ? std::string(needs_download_prefix()) + transcription_model_->get_model_size_text()
@@ -1274,7 +1279,7 @@ void TranscriptionController::set_transcription_backend(const QString& backend_t
         connect_cloud_model_signals();
     }
     emit transcriptionBackendChanged(backend_text);
-    refresh_download_notice();
+    refresh_download_notice(true);
 }
 
 void TranscriptionController::set_cloud_provider(const QString& provider_text) {
@@ -1336,6 +1341,7 @@ void TranscriptionController::on_estimate_vad_error(const std::string& error) {
     LOG.error("Cost estimate VAD error: %s", error.c_str());
     is_calculating_estimate_ = false;
     emit isCalculatingEstimateChanged(false);
+    emit estimateFailed(QString::fromStdString(error));
 }
 
 void TranscriptionController::compute_and_emit_estimate(const std::vector<models::SpeechSegment>& segments) {
@@ -1452,8 +1458,8 @@ void TranscriptionController::set_translation_view(const QString& lang_code) {
 
 // --- models folder and download ----------------------------------------------------------------------------------------
 
-void TranscriptionController::reveal_models_directory() {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(modelsDirectory()));
+bool TranscriptionController::reveal_models_directory() {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(modelsDirectory()));
 }
 
 void TranscriptionController::delete_legacy_models_folder() {
@@ -1572,15 +1578,16 @@ bool TranscriptionController::export_subtitles_to_path(const QString& file_path)
 
 // --- pause cutting -----------------------------------------------------------------------------------------------------
 
-void TranscriptionController::cut_pauses(const QString& pause_type) {
+int TranscriptionController::cut_pauses(const QString& pause_type) {
     const auto pauses = document_manager_->get_pauses(pause_type);
-    if (pauses.empty()) return;
+    if (pauses.empty()) return 0;
     const std::string kind = pause_type.toStdString();
     const std::string word = kind == "all" || kind == "long" || kind == "short" ? kind : std::string();
     const std::string label = models::undo_labels::cut_pauses(word, pauses.size());
     project_model_->cuts_model()->undoable(label, undo_manager_, [this, &pauses] {
         project_model_->cut_ranges(models::TimeRanges(pauses.begin(), pauses.end()));
     });
+    return static_cast<int>(pauses.size());
 }
 
 // --- the project file's section ---------------------------------------------------------------------------------------
@@ -1724,6 +1731,8 @@ void TranscriptionController::load_state(const Json& data) {
     if (!state_model_->get_segments().empty()) {
         set_progress(100);
         update_status(STATUS_READY);
+        // A transcript is there: an earlier run's "nothing recognised" no longer holds.
+        if (download_message_ == NO_WORDS_MESSAGE) set_download_message("");
         if (!languages.empty()) {
             translation_status_ = STATUS_READY;
             emit translationStatusChanged(qs(translation_status_));

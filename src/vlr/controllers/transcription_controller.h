@@ -292,13 +292,15 @@ public slots:
     void reset_cost_estimate() { reset_estimate_state(); }
     void start_translation(const QString& target_language);
     void set_translation_view(const QString& lang_code);
-    void reveal_models_directory();
+    // Whether a file manager was found to show the folder in.
+    bool reveal_models_directory();
     void delete_legacy_models_folder();
     void export_subtitles();
     // True once the file is written; false for an empty path, no transcript or a failure (the
     // failure also on the message line), so the scene never reports a file that was not saved.
     bool export_subtitles_to_path(const QString& file_path);
-    void cut_pauses(const QString& pause_type);
+    // The number of pauses cut (0: the transcript has none of that kind).
+    int cut_pauses(const QString& pause_type);
     void download_model();
     void start_transcription();
     void retranscribe_transcript_segment(const QVariant& segment_data);
@@ -327,6 +329,8 @@ signals:
     void disfluenciesChanged(bool enabled);
     void hasVadSegmentsChanged(bool has_segments);
     void estimatedCreditsChanged(double credits);
+    // The speech could not be measured for the estimate (the message says why).
+    void estimateFailed(const QString& message);
     void isCalculatingEstimateChanged(bool calculating);
     void speechDurationChanged(double seconds);
     void translationStatusChanged(const QString& status);
@@ -440,7 +444,9 @@ private:
 
     // Download.
     // The "needs to be downloaded" notice, shown while local recognition lacks its model.
-    void refresh_download_notice();
+    // The notice of a model to download for the current choice. An error stays, unless `new_choice`:
+    // once another model or backend is chosen, the error of the one before no longer holds.
+    void refresh_download_notice(bool new_choice = false);
     void on_download_model_complete();
     void on_download_model_error(const std::string& error);
     void finish_download_announcement();

@@ -230,6 +230,7 @@ TEST_F(TranscriptionFlow, QmlSurfaceOffersTheSignalsPropertiesAndSlotsOfTheContr
                                                   "disfluenciesChanged(bool)",
                                                   "hasVadSegmentsChanged(bool)",
                                                   "estimatedCreditsChanged(double)",
+                                                  "estimateFailed(QString)",
                                                   "isCalculatingEstimateChanged(bool)",
                                                   "speechDurationChanged(double)",
                                                   "translationStatusChanged(QString)",

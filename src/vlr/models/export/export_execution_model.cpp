@@ -475,8 +475,8 @@ std::string export_obstacle(const std::vector<std::string>& sources, const std::
         fs::remove(probe, ec);
         return {};
     }
-    if (errno == EACCES || errno == EPERM || errno == EROFS)
-        return CANNOT_WRITE_PREFIX + folder.string() + PERMISSION_DENIED_SUFFIX;
+    if (errno == EROFS) return CANNOT_WRITE_PREFIX + folder.string() + READ_ONLY_SUFFIX;
+    if (errno == EACCES || errno == EPERM) return CANNOT_WRITE_PREFIX + folder.string() + PERMISSION_DENIED_SUFFIX;
     return {};
 }
 

@@ -55,11 +55,13 @@ inline constexpr char SOURCE_FILE_GONE_PREFIX[] = "The source file ";
 inline constexpr char SOURCE_FILE_GONE_SUFFIX[] = " is no longer there";
 inline constexpr char CANNOT_WRITE_PREFIX[] = "Cannot write to ";
 inline constexpr char PERMISSION_DENIED_SUFFIX[] = ": permission denied";
+inline constexpr char READ_ONLY_SUFFIX[] = ": the file system is read-only";
 
 // Why an export of `sources` into `output_path` cannot run, in words the user can act on: "The
 // source file <path> is no longer there" for the first missing source, "Cannot write to <folder>:
 // permission denied" when no file can be made in the output's folder (tried with a probe file that
-// is removed at once); empty when neither holds. Other failures are left to the export itself.
+// is removed at once; ": the file system is read-only" instead where that is why); empty when
+// neither holds. Other failures are left to the export itself.
 std::string export_obstacle(const std::vector<std::string>& sources, const std::string& output_path);
 
 // The statistics of the last completed export.

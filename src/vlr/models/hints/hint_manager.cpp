@@ -139,8 +139,8 @@ void HintManager::register_hints() {
          .condition = [this] { return cut_workspace() && tabs_visited_.size() == 1; }});
     add({.hint_id = "transcription_engine",
          .message = tr_hint(QT_TRANSLATE_NOOP("HintManager",
-                                              "Choose a transcription engine based on your content language.\n"
-                                              "English and Multilingual are fully local; transcription happens "
+                                              "Choose where the speech is recognised.\n"
+                                              "\"On this computer\" is fully local; transcription happens "
                                               "entirely on your own computer.")),
          .target_object_name = "englishEngineButton",
          .condition = [this] { return transcribe_workspace(); }});

@@ -284,6 +284,10 @@ bool AudioPreviewEngine::initialize() {
         logger().error("Failed to initialize audio preview: %s", e.what());
         readers_.clear();
         stream_.reset();
+        if (!told_sound_unavailable_) {
+            told_sound_unavailable_ = true;
+            emit sound_unavailable();
+        }
         return false;
     }
     stream_->set_volume(master_volume_);

@@ -222,6 +222,9 @@ public:
 
 signals:
     void decode_warning(const QString& message);
+    // No sound output could be opened (no sound device): playback goes on without sound. Told
+    // once, at the first failure.
+    void sound_unavailable();
 
 private:
     bool initialize();
@@ -254,6 +257,8 @@ private:
     JoinModel* join_model_ = nullptr;
     int current_file_index_ = 0;
     std::unique_ptr<audio::NativeOutputStream> stream_;
+    // Whether sound_unavailable was told.
+    bool told_sound_unavailable_ = false;
     std::atomic<double> speed_{1.0};
     TrackReaderList readers_;
     PreviewMixer mixer_;

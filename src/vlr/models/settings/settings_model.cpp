@@ -495,11 +495,18 @@ void SettingsModel::set_window_geometry(const QString& state, int width, int hei
 
 // ---- shortcuts and keysets ------------------------------------------------------------------------
 
+// Stored in the portable form ("Ctrl+Space"), whatever the interface's language: the native form is
+// translated ("Strg+Leertaste" in German) and would not be read back in another language.
 std::string SettingsModel::normalize_shortcut(const std::string& sequence) {
     if (sequence.empty()) return {};
-    const QKeySequence parsed(QString::fromStdString(sequence), QKeySequence::NativeText);
+    const QKeySequence parsed(QString::fromStdString(sequence), QKeySequence::PortableText);
     if (parsed.isEmpty()) return {};
-    return parsed.toString(QKeySequence::NativeText).toStdString();
+    return parsed.toString(QKeySequence::PortableText).toStdString();
+}
+
+QString SettingsModel::shortcut_display_text(const QString& sequence) const {
+    const QKeySequence parsed(sequence, QKeySequence::PortableText);
+    return parsed.isEmpty() ? sequence : parsed.toString(QKeySequence::NativeText);
 }
 
 Keyset SettingsModel::coerce_shortcuts(const Json& value) { return keyset_from_json(value); }

@@ -229,6 +229,8 @@ public slots:
 
     // ---- keyboard encoding --------------------------------------------------------------------
     QString encode_shortcut(int key, int modifiers) const;
+    // A stored key sequence as the user reads it, in the interface's language ("Strg+Leertaste").
+    QString shortcut_display_text(const QString& sequence) const;
 
     // ---- seek steps ---------------------------------------------------------------------------
     QVariantMap seek_settings() const;

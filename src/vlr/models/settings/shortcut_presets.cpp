@@ -66,6 +66,19 @@ const std::vector<ActionRow>& builtin_table() {
         {"open_settings", {Seqs{"Ctrl+,"}, Seqs{"Ctrl+,"}, Seqs{"Ctrl+,"}, Seqs{"Ctrl+,"}}},
         {"zoom_in", {Seqs{"=", "+"}, Seqs{"=", "+"}, Seqs{"=", "+"}, Seqs{"=", "+"}}},
         {"zoom_out", {Seqs{"-"}, Seqs{"-"}, Seqs{"-"}, Seqs{"-"}}},
+        // The window's other commands that editors commonly give a key; the rest have none until
+        // the user gives them one.
+        {"zoom_fit", {Seqs{"\\"}, Seqs{"\\"}, Seqs{"\\"}, Seqs{"\\"}}},
+        {"go_to_start", {Seqs{"Home"}, Seqs{"Home"}, Seqs{"Home"}, Seqs{"Home"}}},
+        {"go_to_end", {Seqs{"End"}, Seqs{"End"}, Seqs{"End"}, Seqs{"End"}}},
+        {"cut_before_playhead", {Seqs{"Q"}, Seqs{"Q"}, Seqs{"Q"}, Seqs{"Q"}}},
+        {"cut_after_playhead", {Seqs{"W"}, Seqs{"W"}, Seqs{"W"}, Seqs{"W"}}},
+        {"open_project", {Seqs{"Ctrl+Shift+O"}, Seqs{"Ctrl+Shift+O"}, Seqs{"Ctrl+Shift+O"}, Seqs{"Ctrl+Shift+O"}}},
+        {"close_media", {Seqs{"Ctrl+W"}, Seqs{"Ctrl+W"}, Seqs{"Ctrl+W"}, Seqs{"Ctrl+W"}}},
+        {"open_export", {Seqs{"Ctrl+E"}, Seqs{"Ctrl+M"}, Seqs{"Ctrl+E"}, Seqs{"Ctrl+E"}}},
+        {"show_cut_page", {Seqs{"Ctrl+1"}, Seqs{"Ctrl+1"}, Seqs{"Ctrl+1"}, Seqs{"Ctrl+1"}}},
+        {"show_transcribe_page", {Seqs{"Ctrl+2"}, Seqs{"Ctrl+2"}, Seqs{"Ctrl+2"}, Seqs{"Ctrl+2"}}},
+        {"quit", {Seqs{"Ctrl+Q"}, Seqs{"Ctrl+Q"}, Seqs{"Ctrl+Q"}, Seqs{"Ctrl+Q"}}},
     };
     return table;
 }

@@ -25,7 +25,8 @@ inline constexpr char KEYSET_NAME_KEY[] = "name";
 inline constexpr char KEYSET_SHORTCUTS_KEY[] = "shortcuts";
 inline constexpr char KEYSET_FILE_EXTENSION[] = ".json";
 
-// The 31 action ids every built-in keyset defines, in table order.
+// The action ids every built-in keyset defines, in table order (the commands that have a key in
+// every set; the window's other commands have none until the user gives them one).
 const std::vector<std::string>& builtin_action_ids();
 
 // The built-in keyset names in display order.

@@ -71,6 +71,22 @@ TEST_F(AnalysisPanelScene, TheResultLineGoesOnceTheCutsChangeAndShowsOnItsOwnTab
     EXPECT_EQ(find(window, "analysisMessage"), nullptr);
 }
 
+// A long message wraps inside the panel instead of widening it (and with it the side panel).
+TEST_F(AnalysisPanelScene, ALongMessageWrapsInsideThePanel) {
+    if (rerun_under_xvfb()) return;
+    open_with_panel();
+    QQuickItem* panel = item("analysisPanel");
+    const double width = panel->implicitWidth();
+    panel->setProperty("messageTab", 0);
+    panel->setProperty("lastError", QString("The speech detection model is missing: ").repeated(8));
+    settle(window);
+    QQuickItem* message = find(window, "analysisMessage");
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(panel->implicitWidth(), width) << "the message widens the panel";
+    EXPECT_GT(message->property("lineCount").toInt(), 1) << "it wraps";
+    EXPECT_EQ(as_lines(text_layout_problems(window, panel)), "");
+}
+
 TEST_F(AnalysisPanelScene, TheThresholdPickerSetsTheSilenceThreshold) {
     if (rerun_under_xvfb()) return;
     open_with_panel();

@@ -81,6 +81,16 @@ TEST_F(ShortcutScene, TheDefaultSetRunsEachCommandByItsKeys) {
         {Qt::Key_S, Qt::ControlModifier, "save_project"},
         {Qt::Key_Equal, Qt::NoModifier, "zoom_in"},
         {Qt::Key_Minus, Qt::NoModifier, "zoom_out"},
+        {Qt::Key_Backslash, Qt::NoModifier, "zoom_fit"},
+        {Qt::Key_Home, Qt::NoModifier, "go_to_start"},
+        {Qt::Key_End, Qt::NoModifier, "go_to_end"},
+        {Qt::Key_Q, Qt::NoModifier, "cut_before_playhead"},
+        {Qt::Key_W, Qt::NoModifier, "cut_after_playhead"},
+        {Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier, "open_project"},
+        {Qt::Key_W, Qt::ControlModifier, "close_media"},
+        {Qt::Key_E, Qt::ControlModifier, "open_export"},
+        {Qt::Key_2, Qt::ControlModifier, "show_transcribe_page"},
+        {Qt::Key_Q, Qt::ControlModifier, "quit"},
     };
     for (const Case& c : cases) {
         clear();
@@ -97,8 +107,8 @@ TEST_F(ShortcutScene, AnotherKeysetOrAnEditedShortcutTakesEffectAtOnce) {
     EXPECT_EQ(ran(), (QStringList{"toggle_playback", "seek_large_forward"}));
 
     clear();
-    settings.set_shortcut("mark_in", "Q");
-    key(window, Qt::Key_Q);
+    settings.set_shortcut("mark_in", "U");
+    key(window, Qt::Key_U);
     key(window, Qt::Key_I);
     EXPECT_EQ(ran(), QStringList{"mark_in"}) << "I no longer marks in";
 }

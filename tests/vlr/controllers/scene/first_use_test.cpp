@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QPointer>
+#include <QQmlContext>
+#include <QQmlExpression>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QTest>
@@ -12,6 +14,9 @@
 #include <QSet>
 
 #include <algorithm>
+#include <fstream>
+#include <functional>
+#include <map>
 #include <set>
 
 #include "app_scene.h"
@@ -276,6 +281,148 @@ TEST_F(FirstUse, TheButtonsTooltipsNameTheirKeys) {
     }
 }
 
+// Every command of the window's menus and toolbars is in the shortcut editor, and its tooltip (a menu
+// entry: its text) names its key: the default one, or the one the user gave a command that has none.
+// A button of the toolbars that is not in the table below is a command that cannot be given a key.
+TEST_F(FirstUse, EveryCommandOfTheMenusAndToolbarsIsInTheShortcutEditorAndNamesItsKey) {
+    if (rerun_under_xvfb()) return;
+    ASSERT_NO_FATAL_FAILURE(start(1920, 1080));
+    ASSERT_NO_FATAL_FAILURE(open());
+    struct Command {
+        const char* item;
+        const char* action;
+    };
+    const Command commands[] = {
+        {"openMediaMenuItem", "open_file"},
+        {"openProjectMenuItem", "open_project"},
+        {"repairMenuItem", "repair_recording"},
+        {"closeMediaMenuItem", "close_media"},
+        {"saveButton", "save_project"},
+        {"saveAsButton", "save_project_as"},
+        {"cutTab", "show_cut_page"},
+        {"transcribeTab", "show_transcribe_page"},
+        {"undoButton", "undo"},
+        {"redoButton", "redo"},
+        {"undoHistoryButton", "show_history"},
+        {"viewSidePanelItem", "toggle_side_panel"},
+        {"viewFrameStripItem", "toggle_frame_strip"},
+        {"exportButton", "open_export"},
+        {"settingsButton", "open_settings"},
+        {"feedbackButton", "open_feedback"},
+        {"checkUpdatesNowItem", "check_updates"},
+        {"restartButton", "go_to_start"},
+        {"playButton", "toggle_playback"},
+        {"skipCutsToggle", "toggle_skip_cuts"},
+        {"loopToggle", "toggle_loop"},
+        {"muteButton", "toggle_mute"},
+        {"markInButton", "mark_in"},
+        {"markOutButton", "mark_out"},
+        {"cutActionButton", "cut_selection"},
+        {"keepOnlyButton", "cut_unselected"},
+        {"uncutActionButton", "uncut_selection"},
+        {"loopSelectionButton", "loop_selection"},
+        {"cutBeforeButton", "cut_before_playhead"},
+        {"cutAfterButton", "cut_after_playhead"},
+        {"clearCutsButton", "clear_cuts"},
+        {"invertCutsButton", "invert_cuts"},
+        {"zoomOutButton", "zoom_out"},
+        {"zoomInButton", "zoom_in"},
+        {"fitButton", "zoom_fit"},
+        {"loopSelectionMenuItem", "loop_selection"},
+        {"cutBeforeMenuItem", "cut_before_playhead"},
+        {"cutAfterMenuItem", "cut_after_playhead"},
+        {"invertCutsMenuItem", "invert_cuts"},
+        {"clearCutsMenuItem", "clear_cuts"},
+        {"silenceApplyButton", "detect_silence"},
+        {"speechlessApplyButton", "detect_speechless"},
+        {"blackShowButton", "show_black_sections"},
+        {"blackApplyButton", "detect_black"},
+    };
+    // Buttons of the toolbars that open a menu of commands, or that are no command.
+    const std::set<QString> menus = {"openButton", "viewOptionsButton", "helpButton", "cutToolbarMoreButton"};
+    std::map<QString, QString> action_of;
+    for (const Command& c : commands) action_of[c.item] = c.action;
+
+    // The editor's list.
+    QMetaObject::invokeMethod(window, "openSettings");
+    ASSERT_TRUE(spin_until([&] { return dialog_open("settingsDialog"); }, 3000));
+    std::set<QString> listed;
+    for (const QVariant& entry : named(window, "settingsShortcutList")->property("model").toList())
+        listed.insert(entry.toMap()["id"].toString());
+    key(window, Qt::Key_Escape);
+    ASSERT_TRUE(spin_until([&] { return !dialog_open("settingsDialog"); }, 3000));
+
+    // A command without a key of its own gets one, as the user would give it in the editor.
+    int spare = 0;
+    for (const Command& c : commands)
+        if (app->settings.shortcuts(c.action).isEmpty())
+            app->settings.set_shortcut(c.action, QStringLiteral("Ctrl+Alt+F%1").arg(++spare));
+    ASSERT_GT(spare, 0) << "some commands have no default key";
+    settle(window, 100);
+
+    std::vector<std::string> problems;
+    for (const Command& c : commands) {
+        const std::string name = c.item;
+        if (!listed.count(c.action)) problems.push_back(name + ": " + c.action + " is not in the shortcut editor");
+        QObject* item = named_object(window, c.item);
+        if (!item) {
+            problems.push_back(name + " not found");
+            continue;
+        }
+        const QString keys = app->settings.shortcuts(c.action).value(0).toString();
+        QString shown = item->property("text").toString();
+        if (!item->inherits("QQuickMenuItem")) {
+            QQmlExpression tip(qmlContext(item), item, QStringLiteral("ToolTip.text"));
+            shown = tip.evaluate().toString();
+        }
+        if (!shown.contains("(" + keys + ")"))
+            problems.push_back(name + " shows \"" + shown.toStdString() + "\", not its key " + keys.toStdString());
+    }
+    // Every button of the toolbars is a command of the table or opens a menu.
+    for (const char* bar : {"mainToolBar", "cutToolbar", "transportBar"}) {
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            const QString name = item->objectName();
+            if (item->inherits("QQuickAbstractButton") && !action_of.count(name) && !menus.count(name))
+                problems.push_back(std::string(bar) + ": the button " + name.toStdString() + " \"" +
+                                   item->property("text").toString().toStdString() + "\" has no shortcut entry");
+            for (QQuickItem* child : item->childItems()) walk(child);
+        };
+        walk(named(window, bar));
+    }
+    EXPECT_EQ(as_lines(problems), "");
+
+    // The new keys run their commands: Q and W cut before and after the playhead, and Ctrl+Q quits,
+    // asking first about the unsaved cuts.
+    ASSERT_NO_FATAL_FAILURE(seek(4.0));
+    key(window, Qt::Key_Q);
+    EXPECT_TRUE(spin_until([&] { return cut_count() == 1; }));
+    ASSERT_NO_FATAL_FAILURE(seek(6.0));
+    key(window, Qt::Key_W);
+    EXPECT_TRUE(spin_until([&] { return cut_count() == 2; }));
+    key(window, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_TRUE(spin_until([&] { return dialog_open("unsavedChangesDialog"); }, 3000));
+    ASSERT_TRUE(click(window, find(window, "unsavedCancelButton")));
+    EXPECT_TRUE(spin_until([&] { return !dialog_open("unsavedChangesDialog"); }, 3000));
+    EXPECT_TRUE(window->isVisible());
+}
+
+// The black detection tells its result as the other detections do: the sections shown without
+// cutting, and those cut (the test picture has none).
+TEST_F(FirstUse, TheBlackDetectionTellsItsResult) {
+    if (rerun_under_xvfb()) return;
+    ASSERT_NO_FATAL_FAILURE(start(1280, 800));
+    ASSERT_NO_FATAL_FAILURE(open());
+    const auto message_is = [&](const char* text) {
+        return spin_until(
+            [&] { return find(window, "analysisMessage") && text_of(find(window, "analysisMessage")) == text; }, 20000);
+    };
+    QMetaObject::invokeMethod(window, "runDetection", Q_ARG(QVariant, "showBlackSections"));
+    EXPECT_TRUE(message_is("No black sections found"));
+    QMetaObject::invokeMethod(window, "runDetection", Q_ARG(QVariant, "detectBlack"));
+    EXPECT_TRUE(message_is("Nothing found to cut"));
+    grab(window, "first_use_black_result");
+}
+
 TEST_F(FirstUse, ZoomKeepsThePlayheadInPlaceAndHomeAndEndGoToTheEnds) {
     if (rerun_under_xvfb()) return;
     ASSERT_NO_FATAL_FAILURE(start(1280, 800));
@@ -399,11 +546,27 @@ TEST_F(FirstUse, InGermanNoPageOrPopupShowsAnEnglishTextThatHasATranslation) {
         english_patterns.emplace_back(QRegularExpression::anchoredPattern(parts.join(".+")));
     }
     ASSERT_FALSE(english.isEmpty());
+    // Qt's own texts of its dialogs, which the interface's translation file does not hold.
+    for (const char* qt : {"Cancel", "Open", "Save", "File name"}) english.insert(qt);
     ASSERT_NO_FATAL_FAILURE(start(1280, 800));
     ASSERT_NO_FATAL_FAILURE(open());
     select(1.25, 3.5);
+    // A result line made before the switch of the language.
+    QMetaObject::invokeMethod(window, "runDetection", Q_ARG(QVariant, "detectSilence"));
+    ASSERT_TRUE(spin_until([&] { return find(window, "analysisMessage") != nullptr; }, 10000));
     app->shell->language_controller()->setLanguage("de");
     settle(window, 100);
+    // The keys are named in German: in the tooltips and in the shortcut editor.
+    QQmlExpression tip(qmlContext(named(window, "playButton")), named(window, "playButton"), "ToolTip.text");
+    EXPECT_EQ(tip.evaluate().toString(), "Wiedergabe (Leertaste)");
+    QMetaObject::invokeMethod(window, "openSettings");
+    ASSERT_TRUE(spin_until([&] { return dialog_open("settingsDialog"); }, 3000));
+    ASSERT_TRUE(click(window, find(window, "settingsTabShortcuts")));
+    QQuickItem* large_back = wait_for(window, "shortcutKeys_seek_large_back", 3000);
+    ASSERT_NE(large_back, nullptr);
+    EXPECT_EQ(text_of(large_back), "Bild abwärts");
+    key(window, Qt::Key_Escape);
+    ASSERT_TRUE(spin_until([&] { return !dialog_open("settingsDialog"); }, 3000));
     std::set<std::string> found;
     const auto look = [&](const std::string& where) {
         for (const QString& text : visible_texts(window))
@@ -421,7 +584,9 @@ TEST_F(FirstUse, InGermanNoPageOrPopupShowsAnEnglishTextThatHasATranslation) {
     // A popup can go with the delegate that holds it while others open and close.
     std::vector<QPointer<QObject>> popups;
     for (QObject* object : window->findChildren<QObject*>())
-        if (object->inherits("QQuickPopup") && !object->inherits("QQuickToolTip")) popups.emplace_back(object);
+        if ((object->inherits("QQuickPopup") && !object->inherits("QQuickToolTip")) ||
+            object->inherits("QQuickAbstractDialog"))
+            popups.emplace_back(object);
     for (const QPointer<QObject>& popup : popups) {
         if (!popup) continue;
         const std::string name =
@@ -435,7 +600,18 @@ TEST_F(FirstUse, InGermanNoPageOrPopupShowsAnEnglishTextThatHasATranslation) {
         EXPECT_TRUE(spin_until([&] { return !popup || !popup->property("visible").toBool(); }, 3000)) << name;
         settle(window, 100);
     }
+    // A project that cannot be opened says why in German.
+    const auto broken = app->dir / "broken.vlrproj";
+    std::ofstream(broken) << "no project";
+    QMetaObject::invokeMethod(window, "openNow", Q_ARG(QVariant, QString::fromStdString(broken.string())));
+    ASSERT_TRUE(spin_until([&] { return dialog_open("noticeDialog"); }, 5000));
+    settle(window, 100);
+    look("a project that cannot be opened");
+    EXPECT_TRUE(text_of(named(window, "noticeText")).contains("keine Projektdatei"))
+        << text_of(named(window, "noticeText")).toStdString();
+    QMetaObject::invokeMethod(named_object(window, "noticeDialog"), "close");
     EXPECT_EQ(as_lines(std::vector<std::string>(found.begin(), found.end())), "");
+    EXPECT_NE(std::find(checked.begin(), checked.end(), "saveProjectDialog"), checked.end()) << as_lines(checked);
     for (const char* name :
          {"firstStartDialog", "unsavedChangesDialog", "noticeDialog", "exportDialog", "settingsDialog"})
         EXPECT_NE(std::find(checked.begin(), checked.end(), name), checked.end())

@@ -3,9 +3,11 @@
 // retires it for good, stored at once.
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <set>
@@ -17,6 +19,7 @@
 #include "scene_harness.h"
 #include "support/fixtures.h"
 #include "support/qt_support.h"
+#include "vlr/controllers/language_controller.h"
 #include "vlr/models/hints/hint_manager.h"
 #include "vlr/models/settings/settings_model.h"
 
@@ -90,8 +93,26 @@ std::string describe(const QQuickItem* item) {
            (text.isEmpty() ? "" : " \"" + text.toStdString() + "\"");
 }
 
-// The visible, enabled controls of the window with the part of each that the views clipping it
-// leave on screen, in window coordinates; those below `except` left out.
+// The part of a text item that its letters take, in window coordinates.
+QRectF letters_of(QQuickItem* item) {
+    const QRectF rect = scene_rect(item);
+    const double w = std::min(rect.width(), item->property("contentWidth").toDouble());
+    const double h = std::min(rect.height(), item->property("contentHeight").toDouble());
+    const int h_align = item->property("horizontalAlignment").toInt();
+    const int v_align = item->property("verticalAlignment").toInt();
+    const double dx = h_align == Qt::AlignRight     ? rect.width() - w
+                      : h_align == Qt::AlignHCenter ? (rect.width() - w) / 2
+                                                    : 0;
+    const double dy = v_align == Qt::AlignBottom    ? rect.height() - h
+                      : v_align == Qt::AlignVCenter ? (rect.height() - h) / 2
+                                                    : 0;
+    return QRectF(rect.x() + dx, rect.y() + dy, w, h);
+}
+
+// What a hint keeps clear of, on screen, with the part of each that the views clipping it leave,
+// in window coordinates (those below `except` left out): the visible, enabled controls; the texts
+// (labels, readouts, messages and the transcript's text); and the areas the user works in (the
+// timeline's tracks).
 std::vector<std::pair<std::string, QRectF>> controls_on_screen(QQuickWindow* window, const QQuickItem* except) {
     std::vector<std::pair<std::string, QRectF>> out;
     std::function<void(QQuickItem*, QRectF)> walk = [&](QQuickItem* item, QRectF clip) {
@@ -102,6 +123,15 @@ std::vector<std::pair<std::string, QRectF>> controls_on_screen(QQuickWindow* win
                 out.emplace_back(describe(item), part);
             return;
         }
+        if (item->property("hintKeepsClear").toBool()) {
+            if (const QRectF part = rect.intersected(clip); !part.isEmpty())
+                out.emplace_back("the work area " + describe(item), part);
+            return;
+        }
+        const bool text = item->inherits("QQuickText") || item->inherits("QQuickTextEdit");
+        if (text && !item->property("text").toString().trimmed().isEmpty())
+            if (const QRectF part = letters_of(item).intersected(clip); !part.isEmpty())
+                out.emplace_back("the text " + describe(item), part);
         if (item->clip()) clip = clip.intersected(rect);
         if (clip.isEmpty()) return;
         for (QQuickItem* child : item->childItems()) walk(child, clip);
@@ -111,7 +141,7 @@ std::vector<std::pair<std::string, QRectF>> controls_on_screen(QQuickWindow* win
 }
 
 // What is wrong with the place of the hint's bubble: outside the window, over its target, over
-// another popup or over a control that is not the hint's own. One line per problem.
+// another popup, over a control, a text or a work area. One line per problem.
 std::vector<std::string> placement_problems(QQuickWindow* window, QQuickItem* bubble, QQuickItem* target) {
     std::vector<std::string> problems;
     const QRectF at = scene_rect(bubble);
@@ -329,13 +359,32 @@ struct HintWalk : ::testing::Test {
     }
 };
 
+// Each size in a theme and a language of its own and then in the others, so that every size, theme
+// and language is walked: a hint sits over no control, text or work area in any of them.
+struct Look {
+    int width;
+    int height;
+    const char* theme;
+    const char* language;
+};
+constexpr Look LOOKS[] = {
+    {1280, 800, "light", "en"},
+    {1280, 800, "dark", "de"},
+    {1920, 1080, "dark", "en"},
+    {1920, 1080, "light", "de"},
+};
+
 TEST_F(HintWalk, EveryHintOfTheFirstStepsSitsOverNoControl) {
     if (rerun_under_xvfb()) return;
-    for (const auto& [w, h] : {std::pair{1280, 800}, std::pair{1920, 1080}}) {
-        const std::string size = std::to_string(w) + "x" + std::to_string(h);
+    for (const Look& look : LOOKS) {
+        const int w = look.width, h = look.height;
+        const std::string size = std::to_string(w) + "x" + std::to_string(h) + "_" + look.theme + "_" + look.language;
         SCOPED_TRACE(size);
         seen.clear();
         ASSERT_NO_FATAL_FAILURE(start(w, h));
+        app->shell->set_theme_mode(look.theme);
+        app->shell->language_controller()->setLanguage(look.language);
+        settle(window, 200);
         const std::vector<std::pair<std::string, std::function<void()>>> steps = {
             {"opened", [] {}},
             {"selected",
@@ -370,6 +419,52 @@ TEST_F(HintWalk, EveryHintOfTheFirstStepsSitsOverNoControl) {
               "undo_history", "zoom_controls", "export_button", "speechless_clear_checkbox", "speechless_apply",
               "frame_strip", "transcription_engine", "view_customization"})
             EXPECT_TRUE(shown_ids.count(id)) << id << " was not shown; shown: " << as_lines(seen);
+        app.reset();
+    }
+}
+
+// While any dialog is open (the window's own, the panels' and the file dialogs), or a menu, no hint
+// shows; it comes back once the dialog is closed.
+TEST_F(HintWalk, NoHintShowsWhileAnyDialogIsOpen) {
+    if (rerun_under_xvfb()) return;
+    for (const Look& look : {LOOKS[1], LOOKS[2]}) {
+        const std::string size = std::to_string(look.width) + "_" + look.theme + "_" + look.language;
+        SCOPED_TRACE(size);
+        ASSERT_NO_FATAL_FAILURE(start(look.width, look.height));
+        app->shell->set_theme_mode(look.theme);
+        app->shell->language_controller()->setLanguage(look.language);
+        QTest::mouseMove(window, QPoint(window->width() / 3, window->height() / 3));
+        ASSERT_NE(wait_for(window, "hintBubble", 3000), nullptr);
+        std::vector<QPointer<QObject>> dialogs;
+        for (QObject* object : window->findChildren<QObject*>())
+            if ((object->inherits("QQuickPopup") && !object->inherits("QQuickToolTip")) ||
+                object->inherits("QQuickAbstractDialog"))
+                dialogs.emplace_back(object);
+        std::vector<std::string> checked, shown_over;
+        for (const QPointer<QObject>& dialog : dialogs) {
+            if (!dialog) continue;
+            const std::string name =
+                dialog->objectName().isEmpty() ? dialog->metaObject()->className() : dialog->objectName().toStdString();
+            QMetaObject::invokeMethod(dialog, "open");
+            if (!spin_until([&] { return dialog && dialog->property("visible").toBool(); }, 3000)) continue;
+            settle(window, 300);
+            checked.push_back(name);
+            if (find(window, "hintBubble")) {
+                shown_over.push_back(name);
+                grab(window, "hint_over_" + name);
+            }
+            QMetaObject::invokeMethod(dialog, "close");
+            EXPECT_TRUE(spin_until([&] { return !dialog || !dialog->property("visible").toBool(); }, 3000)) << name;
+            EXPECT_NE(wait_for(window, "hintBubble", 3000), nullptr) << "back after " << name;
+        }
+        EXPECT_EQ(as_lines(shown_over), "");
+        const auto file_dialogs = std::count_if(checked.begin(), checked.end(), [](const std::string& n) {
+            return n.find("FileDialog") != std::string::npos;
+        });
+        EXPECT_GE(file_dialogs, 3) << as_lines(checked);
+        for (const char* name : {"settingsDialog", "exportDialog", "unsavedChangesDialog", "saveProjectDialog"})
+            EXPECT_NE(std::find(checked.begin(), checked.end(), name), checked.end())
+                << name << " in " << as_lines(checked);
         app.reset();
     }
 }

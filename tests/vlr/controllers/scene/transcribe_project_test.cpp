@@ -171,6 +171,10 @@ TEST_F(SceneTranscribeProject, TheTranscriptIsOnThePageAfterEveryLoadAndItsContr
                               Q_ARG(int, position_of("five")));
     const QRectF selected = transcript->mapRectToScene(line);
     EXPECT_GE(buttons->mapRectToScene(QRectF(0, 0, buttons->width(), buttons->height())).top(), selected.bottom());
+    // Nor do they hide any other line: they lie below the part of the page the text shows in.
+    QQuickItem* page = transcript->parentItem()->parentItem();
+    EXPECT_FALSE(
+        buttons->mapRectToScene(QRectF(0, 0, buttons->width(), buttons->height())).intersects(scene_rect(page)));
     const auto& five = sentences[1]["words"][1];
     ASSERT_TRUE(click(window, "transcriptSelectionCut"));
     ASSERT_EQ(cuts().size(), 2u);

@@ -33,7 +33,7 @@ TEST(BuiltinKeysets, TableNamesAndCopies) {
     for (const auto& name : vlr::models::list_builtin_keysets()) {
         SCOPED_TRACE(name);
         const Keyset k = *vlr::models::get_builtin_keyset(name);
-        ASSERT_EQ(k.size(), 31u);
+        ASSERT_EQ(k.size(), vlr::models::builtin_action_ids().size());
         std::size_t i = 0;
         for (const auto& [action, seqs] : k) {
             EXPECT_EQ(action, vlr::models::builtin_action_ids()[i++]);
@@ -51,6 +51,8 @@ TEST(BuiltinKeysets, TableNamesAndCopies) {
     Keyset def = *vlr::models::get_builtin_keyset("VLR Default");
     EXPECT_EQ(*def.get("seek_large_back"), (SequenceList{"PgDown"}));
     EXPECT_EQ(*def.get("cut_selection"), (SequenceList{"X", "Backspace", "Del"}));
+    EXPECT_EQ(*def.get("quit"), (SequenceList{"Ctrl+Q"}));
+    EXPECT_EQ(*def.get("zoom_fit"), (SequenceList{"\\"}));
     def.get("undo")->push_back("F1");
     EXPECT_EQ(*vlr::models::get_builtin_keyset("VLR Default")->get("undo"), (SequenceList{"Ctrl+Z"}));
 }
@@ -239,7 +241,7 @@ TEST(SettingsShortcuts, OlderFileFormsAndDamagedValues) {
 
     write_text(p.settings, R"({"shortcuts": 12})");
     SettingsModel numeric(p.settings, p.keysets);
-    EXPECT_EQ(numeric.state().shortcuts.size(), 31u);
+    EXPECT_EQ(numeric.state().shortcuts.size(), vlr::models::builtin_action_ids().size());
     EXPECT_FALSE(numeric.is_keyset_modified());
 }
 

@@ -1,6 +1,7 @@
 // The settings store and its file: construction, the file format (golden round trip), damaged
 // files, the change protocol's signal/save order, failed saves and the default theme.
 #include "vlr/models/settings/settings_model.h"
+#include "vlr/models/settings/shortcut_presets.h"
 #include "vlr/models/settings/system_theme.h"
 
 #include "splicora/logging.h"
@@ -90,7 +91,7 @@ TEST(SettingsStore, NoFileGivesDefaultsAndWritesNothingUntilAChange) {
     EXPECT_EQ(written.size(), vlr::models::SETTINGS_KEY_COUNT + 1);
     EXPECT_EQ(written["app_version"], vlr::APP_VERSION);
     EXPECT_EQ(written["language"], "de");
-    EXPECT_EQ(written["shortcuts"].size(), 31u);
+    EXPECT_EQ(written["shortcuts"].size(), vlr::models::builtin_action_ids().size());
     EXPECT_TRUE(written["allow_telemetry"].is_null());
 }
 
@@ -161,7 +162,7 @@ TEST(SettingsStore, DamagedFilesAreKeptAsideAndReplacedByDefaults) {
         // Rewritten at once with the defaults and the filled-in shortcuts.
         const Json written = read_json(s.settings);
         EXPECT_EQ(written["language"], "en");
-        EXPECT_EQ(written["shortcuts"].size(), 31u);
+        EXPECT_EQ(written["shortcuts"].size(), vlr::models::builtin_action_ids().size());
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_NE(lines[0].find("settings.conf.bad"), std::string::npos);
     }
