@@ -135,6 +135,18 @@
         <source>Find the black sections and show them on the timeline without cutting</source>
         <translation>Die schwarzen Abschnitte suchen und auf der Zeitleiste zeigen, ohne zu schneiden</translation>
     </message>
+    <message>
+        <source>No black sections found</source>
+        <translation>Keine schwarzen Abschnitte gefunden</translation>
+    </message>
+    <message>
+        <source>1 black section shown on the timeline</source>
+        <translation>1 schwarzer Abschnitt auf der Zeitleiste gezeigt</translation>
+    </message>
+    <message>
+        <source>%1 black sections shown on the timeline</source>
+        <translation>%1 schwarze Abschnitte auf der Zeitleiste gezeigt</translation>
+    </message>
 </context>
 <context>
     <name>AppRoot</name>
@@ -337,6 +349,34 @@
     <message>
         <source>Continue</source>
         <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>No sound device was found: playback is silent.</source>
+        <translation>Kein Audiogerät gefunden: Die Wiedergabe bleibt stumm.</translation>
+    </message>
+    <message>
+        <source>Save the project under another name</source>
+        <translation>Das Projekt unter einem anderen Namen speichern</translation>
+    </message>
+    <message>
+        <source>The edit history</source>
+        <translation>Der Bearbeitungsverlauf</translation>
+    </message>
+    <message>
+        <source>Choose the panels shown</source>
+        <translation>Die angezeigten Bereiche wählen</translation>
+    </message>
+    <message>
+        <source>Export the edit</source>
+        <translation>Den Schnitt exportieren</translation>
+    </message>
+    <message>
+        <source>Send feedback</source>
+        <translation>Feedback senden</translation>
+    </message>
+    <message>
+        <source>Help and updates</source>
+        <translation>Hilfe und Updates</translation>
     </message>
 </context>
 <context>
@@ -935,6 +975,17 @@
     </message>
 </context>
 <context>
+    <name>FileDialog</name>
+    <message>
+        <source>File name</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+</context>
+<context>
     <name>FrameStrip</name>
     <message>
         <source>Frame %1</source>
@@ -1020,12 +1071,6 @@
         <translation>Wechseln Sie zum Tab „Transkribieren“, um Sprache in Text umzuwandeln</translation>
     </message>
     <message>
-        <source>Choose a transcription engine based on your content language.
-English and Multilingual are fully local; transcription happens entirely on your own computer.</source>
-        <translation>Wählen Sie eine Transkriptions-Engine passend zur Sprache Ihres Inhalts.
-Englisch und Mehrsprachig laufen vollständig lokal; die Transkription geschieht ganz auf Ihrem eigenen Computer.</translation>
-    </message>
-    <message>
         <source>Select the language spoken in your video</source>
         <translation>Wählen Sie die Sprache, die in Ihrem Video gesprochen wird</translation>
     </message>
@@ -1054,6 +1099,12 @@ Heruntergeladene Modelle verwalten Sie in den Einstellungen</translation>
     <message>
         <source>Click on frames to accurately seek to specific frames</source>
         <translation>Klicken Sie auf Einzelbilder, um genau zu bestimmten Bildern zu springen</translation>
+    </message>
+    <message>
+        <source>Choose where the speech is recognised.
+&quot;On this computer&quot; is fully local; transcription happens entirely on your own computer.</source>
+        <translation>Wählen Sie, wo die Sprache erkannt wird.
+„Auf diesem Computer“ arbeitet ganz lokal; die Transkription geschieht vollständig auf Ihrem eigenen Computer.</translation>
     </message>
 </context>
 <context>
@@ -1132,6 +1183,10 @@ Heruntergeladene Modelle verwalten Sie in den Einstellungen</translation>
         <source>%1 is no longer there: it was moved or deleted. Put it back to go on playing and exporting it.</source>
         <translation>%1 ist nicht mehr da: Die Datei wurde verschoben oder gelöscht. Legen Sie sie zurück, um sie weiter abzuspielen und zu exportieren.</translation>
     </message>
+    <message>
+        <source>Media file not found: %1</source>
+        <translation>Mediendatei nicht gefunden: %1</translation>
+    </message>
 </context>
 <context>
     <name>MixFormatBox</name>
@@ -1200,6 +1255,45 @@ Heruntergeladene Modelle verwalten Sie in den Einstellungen</translation>
     <message>
         <source>(key)</source>
         <translation>(Keyframe)</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectIOController</name>
+    <message>
+        <source>Failed to load project: %1 (%2)</source>
+        <translation>Projekt konnte nicht geladen werden: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>you have no permission to read it</source>
+        <translation>Sie haben keine Berechtigung, sie zu lesen</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>sie kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>it is not a project file: its content is not JSON</source>
+        <translation>es ist keine Projektdatei: Ihr Inhalt ist kein JSON</translation>
+    </message>
+    <message>
+        <source>it is not a project file of this program</source>
+        <translation>es ist keine Projektdatei dieses Programms</translation>
+    </message>
+    <message>
+        <source>it was saved by a newer version of the program (project version %1)</source>
+        <translation>sie wurde mit einer neueren Version des Programms gespeichert (Projektversion %1)</translation>
+    </message>
+    <message>
+        <source>its project version %1 is not one this version reads</source>
+        <translation>ihre Projektversion %1 kann diese Version nicht lesen</translation>
     </message>
 </context>
 <context>
@@ -1474,6 +1568,10 @@ Heruntergeladene Modelle verwalten Sie in den Einstellungen</translation>
         <source>Start the tips from the beginning, also those already dismissed</source>
         <translation>Die Tipps von vorn beginnen, auch die schon geschlossenen</translation>
     </message>
+    <message>
+        <source>%1 (modified)</source>
+        <translation>%1 (geändert)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsModel</name>
@@ -1611,6 +1709,106 @@ Heruntergeladene Modelle verwalten Sie in den Einstellungen</translation>
     <message>
         <source>Zoom out</source>
         <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Show the whole timeline</source>
+        <translation>Die ganze Zeitleiste zeigen</translation>
+    </message>
+    <message>
+        <source>Go to the start</source>
+        <translation>Zum Anfang gehen</translation>
+    </message>
+    <message>
+        <source>Go to the last frame</source>
+        <translation>Zum letzten Bild gehen</translation>
+    </message>
+    <message>
+        <source>Cut before the playhead</source>
+        <translation>Vor dem Abspielkopf schneiden</translation>
+    </message>
+    <message>
+        <source>Cut after the playhead</source>
+        <translation>Nach dem Abspielkopf schneiden</translation>
+    </message>
+    <message>
+        <source>Clear cuts</source>
+        <translation>Schnitte entfernen</translation>
+    </message>
+    <message>
+        <source>Invert cuts</source>
+        <translation>Schnitte umkehren</translation>
+    </message>
+    <message>
+        <source>Skip cuts on / off</source>
+        <translation>Schnitte überspringen ein / aus</translation>
+    </message>
+    <message>
+        <source>Loop on / off</source>
+        <translation>Schleife ein / aus</translation>
+    </message>
+    <message>
+        <source>Detect and cut silence</source>
+        <translation>Stille erkennen und schneiden</translation>
+    </message>
+    <message>
+        <source>Detect and cut speechless parts</source>
+        <translation>Stellen ohne Sprache erkennen und schneiden</translation>
+    </message>
+    <message>
+        <source>Show black sections</source>
+        <translation>Schwarze Abschnitte zeigen</translation>
+    </message>
+    <message>
+        <source>Open project</source>
+        <translation>Projekt öffnen</translation>
+    </message>
+    <message>
+        <source>Repair a recording</source>
+        <translation>Aufnahme reparieren</translation>
+    </message>
+    <message>
+        <source>Close the media</source>
+        <translation>Die Medien schließen</translation>
+    </message>
+    <message>
+        <source>Show the Cut page</source>
+        <translation>Die Seite „Schneiden“ zeigen</translation>
+    </message>
+    <message>
+        <source>Show the Transcribe page</source>
+        <translation>Die Seite „Transkribieren“ zeigen</translation>
+    </message>
+    <message>
+        <source>Show the edit history</source>
+        <translation>Den Bearbeitungsverlauf zeigen</translation>
+    </message>
+    <message>
+        <source>Show / hide detections and source files</source>
+        <translation>Erkennungen und Quelldateien zeigen / ausblenden</translation>
+    </message>
+    <message>
+        <source>Show / hide the frame strip</source>
+        <translation>Bildstreifen zeigen / ausblenden</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Send feedback</source>
+        <translation>Feedback senden</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>Jetzt nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Detect and cut black frames</source>
+        <translation>Schwarzbilder erkennen und schneiden</translation>
     </message>
 </context>
 <context>
@@ -1772,6 +1970,10 @@ Heruntergeladene Modelle verwalten Sie in den Einstellungen</translation>
     <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Track %1</source>
+        <translation>Spur %1</translation>
     </message>
 </context>
 <context>
@@ -2024,6 +2226,30 @@ Heruntergeladene Modelle verwalten Sie in den Einstellungen</translation>
         <source>Recognise the speech of this sentence once more; the new text is added to the transcript</source>
         <translation>Die Sprache dieses Satzes noch einmal erkennen; der neue Text kommt zum Transkript hinzu</translation>
     </message>
+    <message>
+        <source>The speech could not be measured: %1</source>
+        <translation>Der Sprachanteil konnte nicht gemessen werden: %1</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened here. The folder&apos;s path is above: select it to copy it.</source>
+        <translation>Hier ließ sich kein Dateimanager öffnen. Der Pfad des Ordners steht oben: Markieren Sie ihn, um ihn zu kopieren.</translation>
+    </message>
+    <message>
+        <source>The transcript has no pause of 4 s or more.</source>
+        <translation>Das Transkript hat keine Pause von 4 s oder mehr.</translation>
+    </message>
+    <message>
+        <source>The transcript has no short pause.</source>
+        <translation>Das Transkript hat keine kurze Pause.</translation>
+    </message>
+    <message>
+        <source>The transcript has no pause.</source>
+        <translation>Das Transkript hat keine Pause.</translation>
+    </message>
+    <message>
+        <source>Track %1</source>
+        <translation>Spur %1</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionController</name>
@@ -2138,6 +2364,14 @@ Das geschieht nur beim ersten Gebrauch eines Modells.</translation>
     <message>
         <source>Preview volume %1 %</source>
         <translation>Vorschau-Lautstärke %1 %</translation>
+    </message>
+    <message>
+        <source>Leave out the cut parts while playing</source>
+        <translation>Bei der Wiedergabe die geschnittenen Stellen auslassen</translation>
+    </message>
+    <message>
+        <source>Play the loop range over and over</source>
+        <translation>Den Schleifenbereich immer wieder abspielen</translation>
     </message>
 </context>
 <context>
