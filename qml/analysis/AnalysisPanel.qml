@@ -180,8 +180,12 @@ Pane {
         }
 
         StackLayout {
+            id: tabPages
             Layout.fillWidth: true
             Layout.fillHeight: false
+            // As tall as the tab shown: what lies below (the source files) is not pushed down by
+            // the room a taller tab would need.
+            Layout.preferredHeight: tabPages.children[tabPages.currentIndex] ? tabPages.children[tabPages.currentIndex].implicitHeight : 0
             currentIndex: tabs.currentIndex
 
             // Silence.

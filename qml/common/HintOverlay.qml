@@ -23,6 +23,10 @@ Item {
     // Whether the bubble found a free place beside its target, and whether a modal dialog is open.
     property bool placed: false
     property bool dialogOpen: false
+    // The overlay is on the popups' layer above the dialogs, as large as the window: hidden while
+    // it shows nothing, so that it takes no event from a dialog (the layer keeps a modal dialog's
+    // wheel events from any item outside it, such as this one).
+    visible: target !== null && hint !== null && !dialogOpen
     // A dialog of the window that is not on the popups' layer (a file dialog of the desktop's own)
     // is open: the window binds it.
     property bool externalDialogOpen: false

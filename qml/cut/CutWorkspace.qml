@@ -51,6 +51,9 @@ Item {
                 Layout.fillHeight: true
                 contentWidth: availableWidth
                 clip: true
+                // Where the panel is taller than its place the scroll bar stays in sight, so that
+                // what lies below (the source files) is seen to be reachable.
+                ScrollBar.vertical.policy: contentHeight > height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
                 ColumnLayout {
                     width: side.availableWidth
                     spacing: 0

@@ -398,6 +398,7 @@ PanelDialog {
                 model: ShortcutActions.ACTIONS
                 boundsBehavior: Flickable.StopAtBounds
                 ScrollBar.vertical: ScrollBar {
+                    policy: shortcutList.contentHeight > shortcutList.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
                 }
                 delegate: Rectangle {
                     id: row

@@ -301,6 +301,7 @@ TEST(WorkspaceQmlSurface, SignalsPropertiesAndSlotsAsTheSceneNamesThem) {
                                      "mediaFileMissing(QString,QString)",
                                      "hwaccel_status_changed()",
                                      "decode_warning(QString)",
+                                     "soundUnavailable()",
                                      "frameStripShowFrameTypesChanged()",
                                      "timecodeShowFrameTypesChanged()",
                                      "frameStripContextFramesChanged()"};

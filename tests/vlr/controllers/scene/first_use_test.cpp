@@ -10,6 +10,7 @@
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <QSet>
 
@@ -471,6 +472,17 @@ TEST_F(FirstUse, AHintStaysBesideItsTargetAndAwayFromDialogsAndGotItIsStoredAtOn
         ASSERT_TRUE(spin_until([&] { return dialog_open("settingsDialog"); }, 3000));
         EXPECT_TRUE(spin_until([&] { return find(window, "hintBubble") == nullptr; }, 2000));
         EXPECT_EQ(find(window, "hintHighlight"), nullptr);
+        // The hint's layer lets the dialog have its events: the wheel scrolls the shortcut list.
+        ASSERT_TRUE(click(window, find(window, "settingsTabShortcuts")));
+        QQuickItem* list = wait_for(window, "settingsShortcutList", 3000);
+        ASSERT_NE(list, nullptr);
+        settle(window, 100);
+        const QPointF at = list->mapToScene(QPointF(list->width() / 2, list->height() / 2));
+        QWheelEvent wheel(at, QPointF(window->mapToGlobal(at.toPoint())), QPoint(), QPoint(0, -240), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QGuiApplication::sendEvent(window, &wheel);
+        EXPECT_TRUE(spin_until([&] { return list->property("contentY").toDouble() > 50.0; }, 2000))
+            << list->property("contentY").toDouble();
         key(window, Qt::Key_Escape);
         ASSERT_TRUE(spin_until([&] { return !dialog_open("settingsDialog"); }, 2000));
         EXPECT_NE(wait_for(window, "hintBubble", 2000), nullptr);

@@ -7,6 +7,7 @@
 
 #include <QGuiApplication>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <cstdlib>
 
@@ -100,6 +101,20 @@ TEST_F(SceneSettings, EditsAShortcutAndKeepsItAsAUserSet) {
     ASSERT_FALSE(builtin.isEmpty());
     EXPECT_EQ(as_lines(text_layout_problems_at_common_sizes(window)), "");
     grab(window, "settings_shortcuts_light");
+    // The wheel scrolls the list, and back.
+    QQuickItem* list = named(window, "settingsShortcutList");
+    ASSERT_NE(list, nullptr);
+    const auto roll = [&](int notches) {
+        const QPointF at = list->mapToScene(QPointF(list->width() / 2, list->height() / 2));
+        QWheelEvent wheel(at, QPointF(window->mapToGlobal(at.toPoint())), QPoint(), QPoint(0, 120 * notches),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QGuiApplication::sendEvent(window, &wheel);
+        settle(window);
+    };
+    roll(-2);
+    EXPECT_GT(list->property("contentY").toDouble(), 100.0);
+    roll(4);
+    EXPECT_EQ(list->property("contentY").toDouble(), 0.0);
     ASSERT_TRUE(named(window, "shortcutKeys_toggle_mute"));
     EXPECT_EQ(named(window, "shortcutKeys_toggle_mute")->property("text").toString().toStdString(), "M");
 
