@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import "../panels/common"
 
 // An application window whose controls take the scene's colours: the Fusion style draws from the
 // window's palette, which follows Theme.
@@ -44,9 +43,9 @@ ApplicationWindow {
     palette.window: Theme.window
     palette.active.windowText: Theme.text
     palette.inactive.windowText: Theme.text
-    // In the dark theme the fields and the check and radio boxes are a step lighter than the panels
+    // In the dark theme the fields and the check and radio boxes are clearly lighter than the panels
     // they lie on, so that an empty box still shows.
-    palette.base: Theme.dark ? Theme.border : Theme.panel
+    palette.base: Theme.dark ? "#4a4d53" : Theme.panel
     palette.alternateBase: Theme.panelAlt
     palette.active.text: Theme.text
     palette.inactive.text: Theme.text
@@ -68,32 +67,4 @@ ApplicationWindow {
     palette.disabled.windowText: Theme.textDisabled
     palette.disabled.text: Theme.textDisabled
     palette.disabled.button: Theme.dark ? "#26282b" : "#ececef"
-
-    // The popups shown on the window's layer take its palette when they show and when the theme
-    // changes while they show: a popup keeps the palette it was made with, and those that Qt makes
-    // itself (the file dialogs it draws where the desktop offers none) are bound nowhere else.
-    property var shownPopups: []
-    function findShownPopups() {
-        const layer = Overlay.overlay;
-        const found = [];
-        if (layer)
-            for (let i = 0; i < layer.children.length; ++i)
-                if (layer.children[i].palette !== undefined)
-                    found.push(layer.children[i]);
-        shownPopups = found;
-    }
-    Connections {
-        target: themedWindow.Overlay.overlay
-        function onChildrenChanged() {
-            themedWindow.findShownPopups();
-        }
-    }
-    Instantiator {
-        model: themedWindow.shownPopups
-        delegate: PaletteBinder {
-            required property var modelData
-            target: modelData
-            source: themedWindow.palette
-        }
-    }
 }
