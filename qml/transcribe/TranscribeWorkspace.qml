@@ -408,7 +408,8 @@ Item {
                     objectName: "transcribeDownloadMessage"
                     Layout.fillWidth: true
                     // A failure's line starts with the text before the failure's own, in the interface's language.
-                    kind: root.controller && (root.controller.status === "error" || root.controller.downloadMessage.startsWith(qsTranslate("TranscriptionController", "Error: %1").arg(""))) ? "error" : "info"
+                    // The notice of a model to download is no failure, also after a failure of another choice.
+                    kind: root.controller && ((root.controller.status === "error" && !root.controller.downloadMessage.startsWith(qsTranslate("TranscriptionController", "Model needs to be downloaded. Size: %1").arg(""))) || root.controller.downloadMessage.startsWith(qsTranslate("TranscriptionController", "Error: %1").arg(""))) ? "error" : "info"
                     text: root.controller ? root.controller.downloadMessage : ""
                 }
                 Button {

@@ -856,6 +856,19 @@ TEST_F(TranscriptionFlow, FailedStandAloneDownloadKeepsItsMessage) {
     EXPECT_EQ(controller->status(), "error");
     EXPECT_EQ(controller->downloadMessage().toStdString().rfind("Error: ", 0), 0u);
     EXPECT_GT(controller->downloadMessage().size(), 7);
+    // The same model chosen again keeps the failure; another model, or online recognition, ends it.
+    const QString failure = controller->downloadMessage();
+    controller->set_model_size("tiny");
+    EXPECT_EQ(controller->downloadMessage(), failure);
+    controller->set_model_size("large-v3");
+    ASSERT_TRUE(controller->needsDownload());
+    EXPECT_TRUE(controller->downloadMessage().startsWith("Model needs to be downloaded. Size: "))
+        << controller->downloadMessage().toStdString();
+    controller->download_model();
+    ASSERT_TRUE(vlr::test::spin_until([&] { return !controller->downloadingModel(); }, 20000));
+    ASSERT_EQ(controller->downloadMessage().toStdString().rfind("Error: ", 0), 0u);
+    controller->set_transcription_backend("cloud");
+    EXPECT_EQ(controller->downloadMessage(), "") << "online recognition needs no model here";
     server.stop();
 }
 
