@@ -770,7 +770,9 @@ void MediaSessionController::append_to_join_list(const std::shared_ptr<splicora:
     const double position = project->get_playback_position();
     const auto selection = project->get_selection();
     if (!edit_join_list([&] { return join_model->add_container(container, path.toStdString()); })) return;
-    parts_.playback_model->set_playback_position(position);
+    // A seek, so that the timeline, the preview and the project follow (the media change put
+    // the playhead at the start).
+    parts_.playback_model->seek_to_time(position);
     if (selection) project->set_selection(selection->first, selection->second);
 }
 

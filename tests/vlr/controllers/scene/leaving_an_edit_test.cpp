@@ -243,6 +243,7 @@ TEST_F(LeavingAnEdit, AJoinChangeIsAnUnsavedChangeAndAudioThatCannotJoinIsRefuse
     EXPECT_TRUE(spin_until([&] { return ws->property("mediaStatus").toString() == "ready"; }, 20000));
     settle(window, 300);
     EXPECT_DOUBLE_EQ(position(), kept_position);
+    EXPECT_NEAR(timeline->property("playheadTime").toDouble(), kept_position, 1e-9) << "the playhead drawn";
     ASSERT_EQ(selection().size(), 2);
     EXPECT_NEAR(selection()[0].toDouble(), kept_selection[0].toDouble(), 1e-9);
     EXPECT_NEAR(selection()[1].toDouble(), kept_selection[1].toDouble(), 1e-9);
