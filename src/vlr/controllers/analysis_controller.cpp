@@ -510,9 +510,13 @@ void AnalysisController::restore_black_detection(const Json& section) {
     auto cache = black_detection_from_json(section);
     if (!cache) return;
     restore_detection_area(cache->detection_area);
+    const bool any = !cache->segments.empty();
     project_model_->set_black_detection_cache(std::move(*cache));
     cache_uses_area_ = true;
     emit blackDetectionCacheChanged();
+    // The black sections found before the project was saved are shown on the timeline again (the
+    // file does not keep whether they were shown).
+    if (any) set_black_visualization_visible(true);
 }
 
 void AnalysisController::store_black_cache(TimeRanges segments, const BlackDetectionParams& params,

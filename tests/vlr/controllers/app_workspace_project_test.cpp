@@ -236,6 +236,7 @@ TEST(AppWorkspaceProject, EachSavedSectionIsRestoredOnItsOwn) {
     EXPECT_EQ(cache->detection_area, (models::BlackDetectionArea{0.0, 12.5, 3.0, 0.0}));
     EXPECT_EQ(cache->params, (models::BlackDetectionParams{90, 40, 7}));
     EXPECT_EQ(cache->segments, (models::TimeRanges{{1.0, 1.5}, {0.5, 0.75}}));
+    EXPECT_TRUE(w.workspace.analysis_controller()->blackVisualizationVisible()) << "shown on the timeline again";
     EXPECT_EQ(w.workspace._get_projectSaveError(), QString(INVALID_VALUES_PREFIX) + "undo, black_detection");
     EXPECT_TRUE(log.has_message("vlr.controllers.project_io_controller", "The saved undo could not be restored"));
     EXPECT_FALSE(w.workspace._get_projectDirty());
