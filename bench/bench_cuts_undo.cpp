@@ -6,7 +6,7 @@
 #include "splicora/media_container.h"
 #include "vlr/models/cuts/cuts_model.h"
 #include "vlr/models/cuts/join_model.h"
-#include "vlr/models/cuts/undo_model.h"
+#include "vlr/models/cuts/undo_manager.h"
 
 #include <sys/wait.h>
 #include <unistd.h>

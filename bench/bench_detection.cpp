@@ -4,7 +4,7 @@
 // maximum tree and the indexed file exist before a detection runs in the program.
 #include "bench_support.h"
 #include "splicora/ffmpeg_raii.h"
-#include "vlr/core/utils.h"
+#include "vlr/fast_math/waveform.h"
 #include "vlr/models/analysis/analysis_model.h"
 
 #include <QCoreApplication>

@@ -17,7 +17,7 @@
 #include "vlr/models/export/export_configuration_model.h"
 #include "vlr/models/export/export_execution_model.h"
 #include "vlr/models/export/export_form_model.h"
-#include "vlr/models/tasks/app_model.h"
+#include "vlr/models/tasks/task_manager.h"
 
 extern "C" {
 #include <libavutil/log.h>

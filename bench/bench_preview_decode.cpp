@@ -24,7 +24,7 @@
 #include "splicora/media_container.h"
 #include "vlr/models/preview/decode_session.h"
 #include "vlr/models/preview/preview_decode_engine.h"
-#include "vlr/models/tasks/app_model.h"
+#include "vlr/models/tasks/task_manager.h"
 
 using namespace vlr::bench;
 using namespace vlr::models;

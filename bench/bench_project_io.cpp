@@ -9,9 +9,9 @@
 #include "splicora/media_container.h"
 #include "vlr/controllers/project_io_controller.h"
 #include "vlr/core/json_io.h"
-#include "vlr/models/cuts/undo_model.h"
+#include "vlr/models/cuts/undo_manager.h"
 #include "vlr/models/project/project_model.h"
-#include "vlr/models/tasks/app_model.h"
+#include "vlr/models/tasks/task_manager.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

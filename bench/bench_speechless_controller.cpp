@@ -6,10 +6,10 @@
 #include "vlr/controllers/analysis_controller.h"
 #include "vlr/media/audio_utils.h"
 #include "vlr/models/analysis/vad_model.h"
-#include "vlr/models/cuts/undo_model.h"
+#include "vlr/models/cuts/undo_manager.h"
 #include "vlr/models/media/media_model.h"
 #include "vlr/models/project/project_model.h"
-#include "vlr/models/tasks/app_model.h"
+#include "vlr/models/tasks/task_manager.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

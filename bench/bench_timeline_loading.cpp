@@ -19,7 +19,7 @@
 #include "splicora/media_container.h"
 #include "vlr/models/media/media_model.h"
 #include "vlr/models/project/project_model.h"
-#include "vlr/models/tasks/app_model.h"
+#include "vlr/models/tasks/task_manager.h"
 #include "vlr/models/timeline/timeline_backend.h"
 
 namespace fs = std::filesystem;

@@ -10,7 +10,7 @@
 #include "vlr/controllers/export_form_controller.h"
 #include "vlr/models/cuts/cuts_model.h"
 #include "vlr/models/cuts/join_model.h"
-#include "vlr/models/cuts/undo_model.h"
+#include "vlr/models/cuts/undo_manager.h"
 #include "vlr/models/export/export_execution_model.h"
 #include "vlr/models/project/project_model.h"
 #include "vlr/models/settings/settings_model.h"

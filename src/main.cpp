@@ -2,8 +2,8 @@
 // the start-up file and runs the main controller's event loop.
 #include "splicora/logging.h"
 #include "vlr/controllers/main_controller.h"
+#include "vlr/core/command_line.h"
 #include "vlr/core/curl_transfer.h"
-#include "vlr/core/entry.h"
 
 #include <QFile>
 #include <QGuiApplication>

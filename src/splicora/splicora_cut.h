@@ -10,9 +10,9 @@
 // make_cut_segments shows the plan the run follows (which pieces are copied, which re-encoded).
 #pragma once
 
+#include "splicora/export_plan.h"
 #include "splicora/fraction.h"
 #include "splicora/media_container.h"
-#include "splicora/misc_data.h"
 #include "splicora/stream_generator.h"
 #include "splicora/video_cutter.h"
 

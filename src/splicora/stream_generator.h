@@ -2,8 +2,8 @@
 // progress consumer and the party that may stop a run; and the output container they all write to.
 #pragma once
 
+#include "splicora/export_plan.h"
 #include "splicora/ffmpeg_raii.h"
-#include "splicora/misc_data.h"
 
 #include <atomic>
 #include <cstdint>

@@ -3,9 +3,9 @@
 // output timeline; and the one that carries a text subtitle track over into another text format.
 #pragma once
 
+#include "splicora/export_plan.h"
 #include "splicora/fraction.h"
 #include "splicora/media_container.h"
-#include "splicora/misc_data.h"
 #include "splicora/stream_generator.h"
 
 #include <cstdint>

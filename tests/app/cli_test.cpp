@@ -1,4 +1,4 @@
-#include "vlr/core/entry.h"
+#include "vlr/core/command_line.h"
 
 #include "support/fixtures.h"
 

@@ -24,12 +24,12 @@ extern "C" {
 #include "splicora/logging.h"
 #include "splicora/media_container.h"
 #include "vlr/core/qml_modules.h"
-#include "vlr/core/utils.h"
+#include "vlr/fast_math/waveform.h"
 #include "vlr/media/audio_utils.h"
 #include "vlr/models/analysis/vad_model.h"
-#include "vlr/models/cuts/undo_model.h"
+#include "vlr/models/cuts/undo_manager.h"
 #include "vlr/models/project/project_model.h"
-#include "vlr/models/tasks/app_model.h"
+#include "vlr/models/tasks/task_manager.h"
 #include "vlr/models/timeline/timeline_backend.h"
 
 namespace vlr::controllers {

@@ -7,8 +7,8 @@
 #include <mutex>
 
 #include "splicora/logging.h"
-#include "vlr/controllers/qml_types.h"
 #include "vlr/controllers/workspace_hints.h"
+#include "vlr/core/qml_modules.h"
 #include "vlr/models/cuts/cuts_model.h"
 #include "vlr/models/media/audio_tracks_model.h"
 #include "vlr/models/playback/audio_preview_engine.h"

@@ -43,7 +43,7 @@
 #include "vlr/core/runtime.h"
 #include "vlr/core/version.h"
 #include "vlr/models/cuts/join_model.h"
-#include "vlr/models/cuts/undo_model.h"
+#include "vlr/models/cuts/undo_manager.h"
 #include "vlr/models/export/export_configuration_model.h"
 #include "vlr/models/export/export_execution_model.h"
 #include "vlr/models/export/export_form_model.h"
@@ -54,7 +54,7 @@
 #include "vlr/models/preview/preview_status_model.h"
 #include "vlr/models/project/project_model.h"
 #include "vlr/models/settings/settings_model.h"
-#include "vlr/models/tasks/app_model.h"
+#include "vlr/models/tasks/task_manager.h"
 #include "vlr/models/timeline/timeline_backend.h"
 
 class QQmlApplicationEngine;

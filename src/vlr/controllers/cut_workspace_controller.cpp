@@ -8,8 +8,8 @@
 #include <stdexcept>
 
 #include "splicora/logging.h"
-#include "vlr/controllers/qml_types.h"
 #include "vlr/core/formatting.h"
+#include "vlr/core/qml_modules.h"
 #include "vlr/models/cuts/cuts_model.h"
 #include "vlr/models/cuts/join_model.h"
 #include "vlr/models/project/project_model.h"

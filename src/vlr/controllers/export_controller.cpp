@@ -13,7 +13,7 @@ extern "C" {
 #include "splicora/media_utils.h"
 #include "splicora/splicora_cut.h"
 #include "vlr/controllers/export_form_controller.h"
-#include "vlr/controllers/qml_types.h"
+#include "vlr/core/qml_modules.h"
 #include "vlr/core/runtime.h"
 #include "vlr/export/audio_mix_generator.h"
 #include "vlr/models/cuts/cuts_model.h"

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "splicora/misc_data.h"
+#include "splicora/export_plan.h"
 #include "vlr/core/json_io.h"
 #include "vlr/export/subtitles.h"
 #include "vlr/models/export/join_files.h"

@@ -1,8 +1,8 @@
 #include "vlr/controllers/language_controller.h"
 
 #include "splicora/logging.h"
-#include "vlr/controllers/qml_types.h"
 #include "vlr/core/paths.h"
+#include "vlr/core/qml_modules.h"
 #include "vlr/models/settings/settings_model.h"
 
 #include <QDir>

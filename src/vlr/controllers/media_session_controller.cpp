@@ -33,7 +33,7 @@ extern "C" {
 #include "vlr/core/workers.h"
 #include "vlr/media/mp4_recovery/mp4_recovery.h"
 #include "vlr/models/cuts/join_model.h"
-#include "vlr/models/cuts/undo_model.h"
+#include "vlr/models/cuts/undo_manager.h"
 #include "vlr/models/export/join_files.h"
 #include "vlr/models/hints/hint_manager.h"
 #include "vlr/models/media/audio_tracks_model.h"

@@ -38,7 +38,7 @@
 #include <optional>
 
 #include "vlr/core/json_io.h"
-#include "vlr/models/tasks/app_model.h"
+#include "vlr/models/tasks/task_manager.h"
 
 namespace splicora {
 class MediaContainer;

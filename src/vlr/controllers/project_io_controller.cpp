@@ -21,16 +21,16 @@
 #include <utility>
 
 #include "splicora/logging.h"
-#include "vlr/controllers/qml_types.h"
+#include "vlr/core/qml_modules.h"
 #include "vlr/models/analysis/analysis_model.h"
 #include "vlr/models/cuts/cuts_model.h"
-#include "vlr/models/cuts/undo_model.h"
+#include "vlr/models/cuts/undo_manager.h"
 #include "vlr/models/media/audio_tracks_model.h"
 #include "vlr/models/project/project_model.h"
 #include "vlr/models/project/project_sections.h"
 #include "vlr/models/project/project_values.h"
 #include "vlr/models/settings/settings_model.h"
-#include "vlr/models/tasks/app_model.h"
+#include "vlr/models/tasks/task_manager.h"
 
 namespace vlr::controllers {
 

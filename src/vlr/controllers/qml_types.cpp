@@ -18,7 +18,7 @@
 #include "vlr/models/preview/preview_status_model.h"
 #include "vlr/models/project/project_model.h"
 #include "vlr/models/settings/settings_model.h"
-#include "vlr/models/tasks/app_model.h"
+#include "vlr/models/tasks/task_manager.h"
 #include "vlr/models/timeline/timeline_backend.h"
 #include "vlr/qt/video_texture_item.h"
 

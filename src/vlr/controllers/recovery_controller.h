@@ -24,7 +24,7 @@
 
 #include "vlr/media/mp4_recovery/mp4_recovery_records.h"
 #include "vlr/models/mp4_recovery/recovery_model.h"
-#include "vlr/models/tasks/app_model.h"
+#include "vlr/models/tasks/task_manager.h"
 
 namespace vlr::controllers {
 

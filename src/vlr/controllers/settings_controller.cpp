@@ -1,7 +1,7 @@
 #include "vlr/controllers/settings_controller.h"
 
-#include "vlr/controllers/qml_types.h"
 #include "vlr/controllers/transcription_controller.h"
+#include "vlr/core/qml_modules.h"
 #include "vlr/models/settings/settings_model.h"
 #include "vlr/models/transcription/transcription_model.h"
 

@@ -1,6 +1,6 @@
 #include "vlr/controllers/theme_controller.h"
 
-#include "vlr/controllers/qml_types.h"
+#include "vlr/core/qml_modules.h"
 #include "vlr/models/settings/settings_model.h"
 
 #include <QGuiApplication>

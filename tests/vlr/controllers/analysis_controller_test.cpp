@@ -14,10 +14,10 @@
 #include "support/fixtures.h"
 #include "support/qt_support.h"
 #include "vlr/models/analysis/vad_model.h"
-#include "vlr/models/cuts/undo_model.h"
+#include "vlr/models/cuts/undo_manager.h"
 #include "vlr/models/media/media_model.h"
 #include "vlr/models/project/project_model.h"
-#include "vlr/models/tasks/app_model.h"
+#include "vlr/models/tasks/task_manager.h"
 #include "vlr/models/timeline/timeline_backend.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "vlr/models/export/export_execution_model.h"
 #include "vlr/models/project/project_model.h"
 #include "vlr/models/settings/settings_model.h"
-#include "vlr/models/tasks/app_model.h"
+#include "vlr/models/tasks/task_manager.h"
 #include "vlr/models/transcription/transcription_state_model.h"
 
 #include "support/fixtures.h"

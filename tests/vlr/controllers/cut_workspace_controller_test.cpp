@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/fixtures.h"
-#include "vlr/models/cuts/undo_model.h"
+#include "vlr/models/cuts/undo_manager.h"
 #include "vlr/models/project/project_model.h"
 #include "vlr/models/settings/settings_model.h"
 #include "vlr/models/timeline/timeline_backend.h"

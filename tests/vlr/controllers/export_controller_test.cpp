@@ -22,7 +22,7 @@
 #include "vlr/models/export/export_form_model.h"
 #include "vlr/models/media/audio_tracks_model.h"
 #include "vlr/models/project/project_model.h"
-#include "vlr/models/tasks/app_model.h"
+#include "vlr/models/tasks/task_manager.h"
 
 namespace vlr::controllers {
 namespace {

@@ -16,7 +16,7 @@
 #include "support/signal_recorder.h"
 #include "vlr/controllers/project_io_controller.h"
 #include "vlr/models/cuts/media_fixtures.h"
-#include "vlr/models/cuts/undo_model.h"
+#include "vlr/models/cuts/undo_manager.h"
 #include "vlr/models/export/export_configuration_model.h"
 #include "vlr/models/export/export_form_model.h"
 #include "vlr/models/exporters/otio_export.h"

@@ -1,7 +1,7 @@
 #include "vlr/controllers/main_controller.h"
 
 #include "vlr/models/settings/settings_model.h"
-#include "vlr/models/tasks/app_model.h"
+#include "vlr/models/tasks/task_manager.h"
 
 #include "vlr/controllers/language_controller.h"
 #include "vlr/controllers/theme_controller.h"

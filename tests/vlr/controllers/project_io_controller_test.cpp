@@ -16,11 +16,11 @@
 #include "support/fixtures.h"
 #include "support/qt_support.h"
 #include "vlr/models/cuts/media_fixtures.h"
-#include "vlr/models/cuts/undo_model.h"
+#include "vlr/models/cuts/undo_manager.h"
 #include "vlr/models/project/project_model.h"
 #include "vlr/models/project/project_sections.h"
 #include "vlr/models/settings/settings_model.h"
-#include "vlr/models/tasks/app_model.h"
+#include "vlr/models/tasks/task_manager.h"
 
 namespace vlr::controllers {
 namespace {

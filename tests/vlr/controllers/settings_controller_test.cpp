@@ -1,10 +1,10 @@
 #include "vlr/controllers/settings_controller.h"
 
 #include "vlr/controllers/transcription_controller.h"
-#include "vlr/models/cuts/undo_model.h"
+#include "vlr/models/cuts/undo_manager.h"
 #include "vlr/models/project/project_model.h"
 #include "vlr/models/settings/settings_model.h"
-#include "vlr/models/tasks/app_model.h"
+#include "vlr/models/tasks/task_manager.h"
 #include "vlr/models/timeline/timeline_backend.h"
 #include "vlr/models/transcription/scripted_whisper.h"
 #include "vlr/models/transcription/transcription_model.h"

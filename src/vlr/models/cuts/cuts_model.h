@@ -31,7 +31,7 @@
 #include "splicora/fraction.h"
 #include "vlr/core/json_io.h"
 #include "vlr/models/cuts/join_model.h"
-#include "vlr/models/cuts/undo_model.h"
+#include "vlr/models/cuts/undo_manager.h"
 
 namespace splicora {
 class MediaContainer;

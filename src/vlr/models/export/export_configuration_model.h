@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "splicora/export_plan.h"
 #include "splicora/media_utils.h"
-#include "splicora/misc_data.h"
 #include "vlr/models/cuts/cuts_model.h"
 #include "vlr/models/exporters/otio_export.h"
 #include "vlr/models/media/audio_tracks_model.h"

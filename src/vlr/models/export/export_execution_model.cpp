@@ -10,7 +10,7 @@
 #include "vlr/models/export/export_form_model.h"
 #include "vlr/models/export/export_stream_plan.h"
 #include "vlr/models/settings/settings_model.h"
-#include "vlr/models/tasks/app_model.h"
+#include "vlr/models/tasks/task_manager.h"
 
 #include <QtQml/qqml.h>
 #include <QTimer>

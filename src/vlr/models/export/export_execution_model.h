@@ -27,7 +27,7 @@
 #include <string>
 #include <vector>
 
-#include "splicora/misc_data.h"
+#include "splicora/export_plan.h"
 #include "splicora/stream_generator.h"
 #include "splicora/video_cutter.h"
 #include "vlr/export/subtitles.h"

@@ -15,7 +15,7 @@
 // Reads the source container only; any thread.
 #pragma once
 
-#include "splicora/misc_data.h"
+#include "splicora/export_plan.h"
 #include "splicora/splicora_cut.h"
 #include "vlr/models/export/export_configuration_model.h"
 

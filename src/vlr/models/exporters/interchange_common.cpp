@@ -1,7 +1,7 @@
 #include "vlr/models/exporters/interchange_common.h"
 
 #include "splicora/media_container.h"
-#include "vlr/core/entry.h"
+#include "vlr/core/command_line.h"
 #include "vlr/core/json_io.h"
 
 extern "C" {

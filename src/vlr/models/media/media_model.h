@@ -24,7 +24,7 @@
 
 #include "splicora/media_container.h"
 #include "vlr/models/media/analyzed_audio_track.h"
-#include "vlr/models/tasks/app_model.h"
+#include "vlr/models/tasks/task_manager.h"
 
 namespace vlr::models {
 

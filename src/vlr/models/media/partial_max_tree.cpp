@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "vlr/core/utils.h"
+#include "vlr/fast_math/waveform.h"
 
 namespace vlr::models {
 

@@ -7,7 +7,7 @@
 //     partial.draw([&](std::span<const float> tree) {...}); // any thread: arrived audio, else silence
 //     SampleBuffer tree = partial.finish(audio);            // every sample arrived: the final tree
 //
-// The tree has the layout of build_max_tree (core/utils.h) for `samples` samples: 2n values, n the
+// The tree has the layout of build_max_tree (fast_math/waveform.h) for `samples` samples: 2n values, n the
 // next power of two of the leaf count, leaf k the largest absolute value of samples 8k to 8k + 7. A
 // leaf holds the largest value of the samples of it that have arrived (0 before any has), so once
 // every sample has arrived the tree equals build_max_tree of the whole audio. Samples beyond the

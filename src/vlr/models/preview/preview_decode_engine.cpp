@@ -6,7 +6,7 @@
 #include "splicora/logging.h"
 #include "splicora/media_container.h"
 #include "vlr/models/cuts/join_model.h"
-#include "vlr/models/tasks/app_model.h"
+#include "vlr/models/tasks/task_manager.h"
 
 namespace vlr::models {
 

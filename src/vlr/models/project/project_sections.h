@@ -5,7 +5,7 @@
 #pragma once
 
 #include "vlr/core/json_io.h"
-#include "vlr/models/cuts/undo_model.h"
+#include "vlr/models/cuts/undo_manager.h"
 
 namespace vlr::models {
 

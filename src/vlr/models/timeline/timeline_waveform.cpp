@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "vlr/fast_math/hot_code.h"
+#include "vlr/fast_math/waveform.h"
 
 namespace vlr::models {
 

@@ -14,7 +14,7 @@
 #include "support/qt_support.h"
 #include "vlr/controllers/analysis_controller.h"
 #include "vlr/controllers/app_workspace_controller.h"
-#include "vlr/models/cuts/undo_model.h"
+#include "vlr/models/cuts/undo_manager.h"
 #include "vlr/models/project/project_model.h"
 #include "vlr/models/settings/settings_model.h"
 #include "vlr/models/timeline/timeline_backend.h"

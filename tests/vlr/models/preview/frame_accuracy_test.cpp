@@ -6,7 +6,7 @@
 #include "preview_fixtures.h"
 #include "vlr/models/cuts/join_model.h"
 #include "vlr/models/preview/preview_decode_engine.h"
-#include "vlr/models/tasks/app_model.h"
+#include "vlr/models/tasks/task_manager.h"
 
 namespace vlr::models {
 namespace {

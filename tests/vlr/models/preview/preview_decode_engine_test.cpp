@@ -4,7 +4,7 @@
 #include "support/signal_recorder.h"
 #include "vlr/models/cuts/join_model.h"
 #include "vlr/models/preview/preview_decode_engine.h"
-#include "vlr/models/tasks/app_model.h"
+#include "vlr/models/tasks/task_manager.h"
 
 namespace vlr::models {
 namespace {

@@ -5,7 +5,7 @@
 #include "timeline_fixtures.h"
 #include "vlr/models/cuts/join_model.h"
 #include "vlr/models/project/project_model.h"
-#include "vlr/models/tasks/app_model.h"
+#include "vlr/models/tasks/task_manager.h"
 
 namespace vlr::models {
 namespace {

@@ -3,11 +3,11 @@
 
 #include "support/qt_support.h"
 #include "timeline_fixtures.h"
-#include "vlr/fast_math/hot_code.h"
+#include "vlr/fast_math/waveform.h"
 #include "vlr/models/cuts/join_model.h"
 #include "vlr/models/project/project_model.h"
 #include "vlr/models/settings/settings_model.h"
-#include "vlr/models/tasks/app_model.h"
+#include "vlr/models/tasks/task_manager.h"
 
 namespace vlr::models {
 namespace {

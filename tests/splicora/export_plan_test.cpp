@@ -1,4 +1,4 @@
-#include "splicora/misc_data.h"
+#include "splicora/export_plan.h"
 
 #include <gtest/gtest.h>
 

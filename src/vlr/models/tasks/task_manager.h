@@ -1,4 +1,4 @@
-// app_model: the background task service (TaskManager, its TaskHandles and pools) and the
+// task_manager: the background task service (TaskManager, its TaskHandles and pools) and the
 // application model (AppModel).
 //
 // One TaskManager runs the workspace's background tasks on named Qt thread pools ("default" 4

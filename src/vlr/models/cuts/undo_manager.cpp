@@ -1,4 +1,4 @@
-#include "vlr/models/cuts/undo_model.h"
+#include "vlr/models/cuts/undo_manager.h"
 
 #include "vlr/core/validation.h"
 

@@ -1,4 +1,4 @@
-// undo_model: the undo manager (UndoManager), the one undo/redo history of the workspace: an
+// undo_manager: the undo manager (UndoManager), the one undo/redo history of the workspace: an
 // unbounded stack of labelled commands with a position, the history list the scene shows, and the
 // undo section of the project file.
 //

@@ -1,4 +1,4 @@
-#include "vlr/models/tasks/app_model.h"
+#include "vlr/models/tasks/task_manager.h"
 
 #include "splicora/logging.h"
 
