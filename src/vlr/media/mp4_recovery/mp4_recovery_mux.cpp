@@ -108,13 +108,39 @@ struct PacketSource {
     std::int64_t dts = 0;  // of packet `next`
 };
 
+const AVOutputFormat* output_format(const fs::path& output_path) {
+    const AVOutputFormat* format = av_guess_format(nullptr, output_path.filename().c_str(), nullptr);
+    if (!format) throw std::runtime_error("No container for the output name: '" + output_path.string() + "'");
+    return format;
+}
+
 }  // namespace
+
+void check_output_writable(const fs::path& output_path) {
+    output_format(output_path);
+    const TemporaryOutput probe(output_path);
+}
 
 VideoTiming video_timing(const ReferenceInfo& reference, std::optional<double> fps) {
     VideoTiming timing;
     timing.timescale = reference.video_timescale > 0 ? reference.video_timescale : FALLBACK_VIDEO_TIMESCALE;
     const double rate = fps ? *fps : reference.frame_rate;
     if (fps) {
+        // A clock on which the given rate's frames last whole ticks: a rounded duration would let
+        // the video drift against the audio by the rounding at every frame.
+        static constexpr std::int64_t EXACT_CLOCKS[] = {90000, 24000, 30000, 60000, 48000, 120000};
+        const auto exact = [&](std::int64_t timescale) {
+            const double ticks = static_cast<double>(timescale) / *fps;
+            return std::abs(ticks - std::round(ticks)) <= 1e-6 * ticks && std::round(ticks) >= 1;
+        };
+        if (!exact(timing.timescale)) {
+            for (const std::int64_t clock : EXACT_CLOCKS) {
+                if (exact(clock)) {
+                    timing.timescale = clock;
+                    break;
+                }
+            }
+        }
         timing.frame_duration = ticks_per_frame(timing.timescale, *fps);
     } else if (reference.video_timescale > 0 && reference.video_frame_duration > 0) {
         timing.frame_duration = reference.video_frame_duration;
@@ -198,8 +224,7 @@ MuxCounts mux_recovered_media(const std::vector<RecoveredVideoUnit>& video_nals,
     }
 
     // The output, written under a temporary name in the target folder.
-    const AVOutputFormat* format = av_guess_format(nullptr, output_path.filename().c_str(), nullptr);
-    if (!format) throw std::runtime_error("No container for the output name: '" + output_path.string() + "'");
+    const AVOutputFormat* format = output_format(output_path);
     TemporaryOutput temp(output_path);
     const std::string out_name = temp.path().string();
     AVFormatContext* raw_out = nullptr;

@@ -46,7 +46,9 @@ struct VideoTiming {
 // The clock of the repaired video. Without `fps` one frame lasts the reference's average frame
 // duration (its total duration over its samples, rounded), so the video keeps the reference's exact
 // rate and no drift against the audio builds up; with `fps` (which must be positive) it lasts
-// timescale / fps rounded to the nearest tick. A duration that would be 0 (a timescale coarser than
+// timescale / fps ticks, on the first clock of the reference's, 90000, 24000, 30000, 60000, 48000
+// and 120000 ticks per second where that is a whole number (else the reference's, rounded to the
+// nearest tick). A duration that would be 0 (a timescale coarser than
 // the frame rate) moves the clock to 90000 ticks per second.
 VideoTiming video_timing(const ReferenceInfo& reference, std::optional<double> fps);
 
@@ -63,6 +65,11 @@ struct MuxCounts {
 // file is touched), RecoveryCancelled when cancelled, SourceChanged when `source_intact` (asked once the
 // file is written, before it replaces the output) says the damaged file's bytes were not all read, and
 // std::runtime_error for any FFmpeg or file failure.
+// Throws std::runtime_error, saying why, when `output_path` cannot be written: its name gives no
+// container, or its folder does not take a new file (a temporary is made there and removed, as the
+// muxer makes its own).
+void check_output_writable(const std::filesystem::path& output_path);
+
 MuxCounts mux_recovered_media(const std::vector<RecoveredVideoUnit>& video_nals,
                               const std::vector<RecoveredAudioTrack>& audio_track_frames,
                               const ReferenceInfo& reference, const AudioPatternInfo* pattern_info,

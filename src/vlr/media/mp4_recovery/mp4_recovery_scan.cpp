@@ -41,9 +41,34 @@ constexpr double RELAXED_SIZING_PROBABILITY = 0.2;
 constexpr std::uint64_t CANCEL_POLL_INTERVAL = 256;
 // The AAC sizing decodes nothing with fewer bytes left than this; the samples of one AAC frame.
 constexpr std::int64_t AAC_MIN_WINDOW = 50;
+// Video units recovered before data that cannot be explained is taken as damage in the middle of
+// the recording and skipped to the next keyframe: a recording that cannot be read from its first
+// frames on was made with other settings than the reference.
+constexpr std::size_t MIN_UNITS_BEFORE_SKIP = 30;
 constexpr int AAC_FRAME_SAMPLES = 1024;
+// The most frames the end of the data is read as when it is shorter than the sizing's window.
+constexpr int MAX_TAIL_FRAMES = 8;
 
 bool is_slice(int nal_type) { return nal_type == 1 || nal_type == 5; }
+
+// Where the first video unit with a keyframe after `pos` starts: the run of adjacent likely units
+// (parameter sets, SEI) that ends in its IDR slice. Absent when none follows.
+std::optional<std::int64_t> next_keyframe_unit(ByteView data, const std::vector<NalPosition>& likely, std::int64_t pos,
+                                               int nal_length_size) {
+    const auto after = std::upper_bound(likely.begin(), likely.end(), static_cast<std::uint64_t>(pos),
+                                        [](std::uint64_t p, const NalPosition& n) { return p < n.pos; });
+    for (auto it = after; it != likely.end(); ++it) {
+        if ((data[static_cast<std::size_t>(it->pos) + static_cast<std::size_t>(nal_length_size)] & 0x1F) != 5) continue;
+        auto first = it;
+        while (first != after) {
+            const auto before = std::prev(first);
+            if (before->pos + static_cast<std::uint64_t>(nal_length_size + before->nal_len) != first->pos) break;
+            first = before;
+        }
+        return static_cast<std::int64_t>(first->pos);
+    }
+    return std::nullopt;
+}
 
 // The reference opened for the Opus trial decoder: its first audio stream serves every Opus track.
 struct OpusReference {
@@ -450,6 +475,18 @@ public:
 
     bool has_opus() const { return !opus_.empty(); }
 
+    // Takes back the AAC frame that ends at `pos`; where it started, or absent when none does.
+    std::optional<std::int64_t> drop_frame_ending_at(std::int64_t pos) {
+        for (const AacTrack& track : aac_) {
+            std::vector<ByteView>& frames = frames_[frame_index_.at(track.track_id)].frames;
+            if (frames.empty() || frames.back().data() + frames.back().size() != data_.data() + pos) continue;
+            const auto start = static_cast<std::int64_t>(frames.back().data() - data_.data());
+            frames.pop_back();
+            return start;
+        }
+        return std::nullopt;
+    }
+
     void on_video_frame() {
         if (tracker_) tracker_->on_video_frame();
     }
@@ -609,13 +646,48 @@ private:
         return decode_aac_frame_size(data_, at, *track.decoder, *track.stats);
     }
 
-    // The last frame of a recording may be shorter than the sizing's minimum window (an encoder's
-    // flush gives frames of a few bytes): the rest of the data is taken as one frame of a track
-    // when it decodes to exactly one whole frame of that track, predicted tracks first.
+    // The last frames of a recording may be shorter than the sizing's minimum window (an encoder's
+    // flush gives frames of a few bytes, one per track): the rest of the data is taken as frames
+    // when it decodes to whole frames to its last byte, predicted tracks first.
     bool attempt_aac_tail(std::int64_t& pos) {
         const auto remaining = static_cast<std::int64_t>(data_.size()) - pos;
         if (remaining >= AAC_MIN_WINDOW || remaining <= 0) return false;
-        const ByteView rest = data_.subspan(static_cast<std::size_t>(pos));
+        for (AacTrack* track : tail_order()) {
+            const std::int64_t size = whole_frame_size(data_.subspan(static_cast<std::size_t>(pos)), *track);
+            if (size > 0 && (size == remaining || tail_is_frames(pos + size, MAX_TAIL_FRAMES - 1))) {
+                return accept_aac(pos, track->track_id, size);
+            }
+        }
+        return false;
+    }
+
+    // The bytes one whole frame of `track` takes at the start of `rest`; 0 when it decodes none.
+    static std::int64_t whole_frame_size(ByteView rest, AacTrack& track) {
+        AacDecodeResult r;
+        try {
+            r = track.decoder->decode_raw(rest);
+        } catch (const std::exception&) {
+            return 0;
+        }
+        const bool whole =
+            r.got_frame && r.nb_samples == AAC_FRAME_SAMPLES && r.nb_channels == track.decoder->channels();
+        return whole && r.consumed > 0 && r.consumed <= static_cast<std::int64_t>(rest.size()) ? r.consumed : 0;
+    }
+
+    // Whether the data from `pos` to its end is up to `frames` whole frames of any tracks.
+    bool tail_is_frames(std::int64_t pos, int frames) {
+        const auto remaining = static_cast<std::int64_t>(data_.size()) - pos;
+        if (remaining == 0) return true;
+        if (frames <= 0 || remaining < 0) return false;
+        for (AacTrack& track : aac_) {
+            const std::int64_t size = whole_frame_size(data_.subspan(static_cast<std::size_t>(pos)), track);
+            if (size > 0 && tail_is_frames(pos + size, frames - 1)) return true;
+        }
+        return false;
+    }
+
+    // The AAC tracks, those the gap tracker predicts first.
+    std::vector<AacTrack*> tail_order() {
         std::vector<AacTrack*> order;
         for (const ExpectedTrack& expected : tracker_->get_expected_tracks()) {
             if (const auto it = aac_index_.find(expected.track_id); it != aac_index_.end())
@@ -624,19 +696,7 @@ private:
         for (AacTrack& track : aac_) {
             if (std::find(order.begin(), order.end(), &track) == order.end()) order.push_back(&track);
         }
-        for (AacTrack* track : order) {
-            AacDecodeResult r;
-            try {
-                r = track->decoder->decode_raw(rest);
-            } catch (const std::exception&) {
-                continue;
-            }
-            if (r.got_frame && r.nb_samples == AAC_FRAME_SAMPLES && r.nb_channels == track->decoder->channels() &&
-                r.consumed == remaining) {
-                return accept_aac(pos, track->track_id, remaining);
-            }
-        }
-        return false;
+        return order;
     }
 
     bool accept_aac(std::int64_t& pos, TrackId track_id, std::int64_t size) {
@@ -746,6 +806,7 @@ ScanResult scan_interleaved(ByteView mdat_data, const ReferenceInfo& reference,
         nal_info = analyze_reference_nals(*options.reference_path);
     }
     if (!nal_info) nal_info = fallback_nal_info();
+    allow_in_band_units(*nal_info);
     throw_if_cancelled(options.is_cancelled);
 
     const std::vector<NalPosition> likely =
@@ -808,6 +869,20 @@ ScanResult scan_interleaved(ByteView mdat_data, const ReferenceInfo& reference,
     AudioScanner audio(mdat_data, std::move(pattern_info), options.reference_path, verifier, result, stretches,
                        options);
 
+    // Damage that begins inside a sample leaves its length readable and its bytes not all its own:
+    // the video unit or AAC frame that ends where unexplained data starts is taken back. Where it
+    // started, or absent when none ends there.
+    const auto drop_sample_ending_at = [&](std::int64_t at) -> std::optional<std::int64_t> {
+        if (!result.video_nals.empty()) {
+            const ByteView slice = result.video_nals.back().slice();
+            if (slice.data() + slice.size() == mdat_data.data() + at) {
+                const std::int64_t unit_start = result.video_nals.back().position;
+                result.video_nals.pop_back();
+                return unit_start;
+            }
+        }
+        return audio.drop_frame_ending_at(at);
+    };
     std::int64_t pos = start;
     std::int64_t last_progress = 0;
     std::vector<ByteView> pending;
@@ -846,8 +921,21 @@ ScanResult scan_interleaved(ByteView mdat_data, const ReferenceInfo& reference,
 
         const std::int64_t remaining = scan_len - pos;
         if (remaining < QUIET_END_BYTES) break;
+        if (!(audio.has_opus() && remaining < QUIET_END_BYTES_OPUS) && !verifier.active() &&
+            result.video_nals.size() >= MIN_UNITS_BEFORE_SKIP) {
+            if (const auto next = next_keyframe_unit(mdat_data, likely, pos, nal_length_size)) {
+                const std::int64_t lost_from = drop_sample_ending_at(pos).value_or(pos);
+                splicora::logging::print_diagnostic("[WARN] Unidentified data from position " + std::to_string(pos) +
+                                                    " to " + std::to_string(*next) + ": skipped to the next keyframe");
+                result.skipped.push_back({lost_from, *next});
+                pending.clear();
+                pos = *next;
+                continue;
+            }
+        }
         result.stopped_at = pos;
         if (audio.has_opus() && remaining < QUIET_END_BYTES_OPUS) break;
+        if (!verifier.active()) drop_sample_ending_at(pos);
         if (verifier.active()) {
             verifier.on_nothing_recognised(pos, mdat_len);
             break;

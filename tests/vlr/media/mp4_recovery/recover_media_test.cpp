@@ -39,9 +39,14 @@ struct DecodedStream {
     double end_time = 0;
 };
 
-DecodedStream decode_stream(const fs::path& file, const std::string& stream) {
-    const auto r = vlr::test::run_process({"ffmpeg", "-v", "error", "-nostdin", "-i", file.string(), "-map",
-                                           "0:" + stream + ":0", "-fps_mode", "passthrough", "-f", "framemd5", "-"});
+// Uncompressed audio is regrouped into frames of 1024 samples: its packets are as long as the chunks
+// a muxer happened to write.
+DecodedStream decode_stream(const fs::path& file, const std::string& stream, int index = 0, bool regroup = false) {
+    std::vector<std::string> argv = {"ffmpeg", "-v",          "error", "-nostdin",
+                                     "-i",     file.string(), "-map",  "0:" + stream + ":" + std::to_string(index)};
+    if (regroup) argv.insert(argv.end(), {"-af", "asetnsamples=n=1024:p=0"});
+    argv.insert(argv.end(), {"-fps_mode", "passthrough", "-f", "framemd5", "-"});
+    const auto r = vlr::test::run_process(argv);
     EXPECT_EQ(r.exit_code, 0) << r.err;
     DecodedStream out;
     std::istringstream lines(r.out);
@@ -106,7 +111,15 @@ struct EndToEndCase {
     RepairCase recording;
     MdatHeader header = MdatHeader::AS_WRITTEN;
     std::string name = recording.name;
+    std::optional<RepairCase> reference = {};  // made with other settings than the recording; absent: its own
 };
+
+// The recordings of a case, with its reference made as the case says.
+test::RepairRecordings case_recordings(const EndToEndCase& c) {
+    test::RepairRecordings rec = repair_recordings(c.recording);
+    if (c.reference) rec.reference = repair_recordings(*c.reference, 4).reference;
+    return rec;
+}
 
 // Where each video sample of the recording lies, in file order.
 std::vector<SampleLocation> video_samples(const fs::path& file) {
@@ -184,7 +197,7 @@ class RepairEndToEnd : public ::testing::TestWithParam<EndToEndCase> {};
 TEST_P(RepairEndToEnd, RecoversEveryFrameInSyncAndDecodesCleanly) {
     const RepairCase& c = GetParam().recording;
     const MdatHeader header = GetParam().header;
-    const auto rec = repair_recordings(c);
+    const auto rec = case_recordings(GetParam());
     ASSERT_FALSE(rec.damaged.empty());
     ASSERT_TRUE(is_mp4_missing_moov(rec.damaged));
     ASSERT_FALSE(is_mp4_missing_moov(rec.intact));
@@ -220,8 +233,9 @@ TEST_P(RepairEndToEnd, RecoversEveryFrameInSyncAndDecodesCleanly) {
     EXPECT_EQ(decode_errors(out), "");
     const DecodedStream video_in = decode_stream(rec.intact, "v");
     const DecodedStream video_out = decode_stream(out, "v");
-    const DecodedStream audio_in = decode_stream(rec.intact, "a");
-    const DecodedStream audio_out = decode_stream(out, "a");
+    const bool pcm = test::is_pcm(c);
+    const DecodedStream audio_in = decode_stream(rec.intact, "a", 0, pcm);
+    const DecodedStream audio_out = decode_stream(out, "a", 0, pcm);
     if (complete) {
         // Cut short: every sample that lies wholly before the cut. The video as the original's
         // first packets in decode order decode (with B-frames not always the first pictures), the
@@ -251,17 +265,24 @@ TEST_P(RepairEndToEnd, RecoversEveryFrameInSyncAndDecodesCleanly) {
     EXPECT_NEAR(video_out.first_time, video_in.first_time, 1e-6);
     EXPECT_NEAR(video_out.end_time, video_in.end_time, 1e-6);
 
-    // Every decoded audio frame of the original, in order; the repaired file may also show the
-    // encoder's priming frame that the original's edit list hides.
-    const std::vector<std::string>& expected_audio = audio_in.hashes;
-    const std::ptrdiff_t at = find_run(audio_out.hashes, expected_audio);
-    EXPECT_GE(at, 0);
-    EXPECT_LE(at, 1);
-    EXPECT_EQ(audio_out.hashes.size(), expected_audio.size() + static_cast<std::size_t>(at));
-    const double audio_frame = c.audio_codec == "aac" ? 1024.0 / c.sample_rate : 960.0 / 48000.0;
-    EXPECT_NEAR(audio_out.first_time - video_out.first_time, audio_in.first_time - video_in.first_time,
-                audio_frame + 1e-6);
-    EXPECT_NEAR(audio_out.end_time - video_out.end_time, audio_in.end_time - video_in.end_time, audio_frame + 1e-6);
+    // Every decoded audio frame of each of the original's tracks, in order; the repaired file may
+    // also show the encoder's priming frame that the original's edit list hides.
+    const double audio_frame = c.audio_codec == "libopus" ? 960.0 / 48000.0 : 1024.0 / c.sample_rate;
+    for (int track = 0; track < c.audio_tracks; ++track) {
+        const DecodedStream track_in = track == 0 ? audio_in : decode_stream(rec.intact, "a", track, pcm);
+        const DecodedStream track_out = track == 0 ? audio_out : decode_stream(out, "a", track, pcm);
+        const std::ptrdiff_t at = find_run(track_out.hashes, track_in.hashes);
+        EXPECT_GE(at, 0) << "track " << track;
+        EXPECT_LE(at, 1) << "track " << track;
+        EXPECT_EQ(track_out.hashes.size(),
+                  track_in.hashes.size() + static_cast<std::size_t>(std::max<std::ptrdiff_t>(at, 0)))
+            << "track " << track;
+        EXPECT_NEAR(track_out.first_time - video_out.first_time, track_in.first_time - video_in.first_time,
+                    audio_frame + 1e-6)
+            << "track " << track;
+        EXPECT_NEAR(track_out.end_time - video_out.end_time, track_in.end_time - video_in.end_time, audio_frame + 1e-6)
+            << "track " << track;
+    }
 
     // Verified against the intact original, the same repair passes.
     RecoveryOptions verified;
@@ -308,6 +329,20 @@ RepairCase opus_two_frame_packets() {
     return c;
 }
 
+// Parameter sets before every keyframe, as cameras write them.
+RepairCase in_band_parameter_sets(const std::string& name) {
+    RepairCase c{name, "libx264", 0, "aac"};
+    c.x264_params = "repeat-headers=1";
+    return c;
+}
+
+// Two audio tracks (a camera's two microphones).
+RepairCase two_aac_tracks() {
+    RepairCase c{"h264_two_aac", "libx264", 0, "aac"};
+    c.audio_tracks = 2;
+    return c;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Recordings, RepairEndToEnd,
     ::testing::Values(EndToEndCase{H264_AAC}, EndToEndCase{{"h264_bframes_aac", "libx264", 2, "aac"}},
@@ -323,7 +358,10 @@ INSTANTIATE_TEST_SUITE_P(
                       EndToEndCase{H264_AAC, MdatHeader::SIZE_8, "mdat_size_8"},
                       EndToEndCase{H264_AAC, MdatHeader::LARGE_SIZE_0, "mdat_large_size_0"},
                       EndToEndCase{H264_AAC, MdatHeader::LARGE_SIZE_16, "mdat_large_size_16"},
-                      EndToEndCase{H264_AAC, MdatHeader::SIZE_0_CUT_AT_80, "mdat_size_0_cut_at_80"}),
+                      EndToEndCase{H264_AAC, MdatHeader::SIZE_0_CUT_AT_80, "mdat_size_0_cut_at_80"},
+                      EndToEndCase{in_band_parameter_sets("h264_in_band_sets_plain_reference"), MdatHeader::AS_WRITTEN,
+                                   "h264_in_band_sets_plain_reference", H264_AAC},
+                      EndToEndCase{in_band_parameter_sets("h264_in_band_sets")}, EndToEndCase{two_aac_tracks()}),
     [](const auto& info) { return info.param.name; });
 
 // A reference made with other settings than the recording: refused, naming what differs, and
@@ -371,50 +409,175 @@ INSTANTIATE_TEST_SUITE_P(
         MismatchCase{"audio_rate", with(H264_AAC, [](RepairCase& c) { c.sample_rate = 44100; }),
                      "The audio does not match the reference: 48000 Hz in the damaged file, 44100 Hz in the reference"},
         MismatchCase{"audio_channels", with(H264_AAC, [](RepairCase& c) { c.channel_layout = "mono"; }),
-                     "The audio does not match the reference: 2 channels in the damaged file, 1 in the reference"}),
+                     "The audio does not match the reference: 2 channels in the damaged file, 1 in the reference"},
+        // The audio runs at the reference's rate against more pictures a second: the frame rate
+        // differs, not the audio.
+        MismatchCase{"frame_rate", with(H264_AAC, [](RepairCase& c) { c.rate = "25"; }),
+                     "The frame rate does not match the reference: 30 frames per second in the damaged file, 25 in "
+                     "the reference"}),
     [](const auto& info) { return info.param.name; });
 
-// Data that cannot be read halfway through the recording: what lies before it is written, and the
-// result says how much that is and that the rest could not be read.
-TEST(RecoverMedia, AStopAtUnreadableDataIsASuccessThatSaysWhatIsMissing) {
-    const auto rec = repair_recordings(H264_AAC);
-    std::string bytes = vlr::test::read_text(rec.damaged);
-    // From the start of the video frame nearest the middle of the file.
-    std::uint64_t middle = 0;
-    {
-        const std::string intact = vlr::test::read_text(rec.intact);
-        const ByteView view(reinterpret_cast<const std::uint8_t*>(intact.data()), intact.size());
-        for (const TrackInfo& track : parse_moov(view)) {
-            if (track.track_type != TRACK_TYPE_VIDEO) continue;
-            for (const SampleLocation& s : expand_chunk_samples(track)) {
-                if (s.sample_offset <= bytes.size() / 2) middle = s.sample_offset;
-            }
-        }
+// A recording made at another frame rate than the reference (a phone whose rate fell): refused
+// naming the frame rates, and repaired whole, in time, once its own frame rate is given.
+TEST(RecoverMedia, AnotherFrameRateIsNamedAndTheGivenRateRepairsIt) {
+    const auto rec = repair_recordings(with(H264_AAC, [](RepairCase& c) { c.rate = "25"; }), 8);
+    const auto reference = repair_recordings(H264_AAC, 4).reference;
+    const fs::path dir = vlr::test::scratch_dir("repair_frame_rate");
+    const RecoveryResult refused = recover_media(rec.damaged, reference, dir / "out.mp4");
+    EXPECT_FALSE(refused.success);
+    EXPECT_EQ(refused.error.value_or(""),
+              "The frame rate does not match the reference: 25 frames per second in the damaged file, 30 in the "
+              "reference");
+    EXPECT_TRUE(fs::is_empty(dir));
+
+    RecoveryOptions options;
+    options.fps = 25.0;
+    const RecoveryResult r = recover_media(rec.damaged, reference, dir / "out.mp4", options);
+    ASSERT_TRUE(r.success) << r.error.value_or("");
+    EXPECT_FALSE(r.warning) << *r.warning;
+    EXPECT_EQ(decode_errors(dir / "out.mp4"), "");
+    const DecodedStream video_in = decode_stream(rec.intact, "v");
+    const DecodedStream video_out = decode_stream(dir / "out.mp4", "v");
+    EXPECT_EQ(video_out.hashes, video_in.hashes);
+    EXPECT_NEAR(video_out.end_time, video_in.end_time, 1e-6);
+    const DecodedStream audio_in = decode_stream(rec.intact, "a");
+    const DecodedStream audio_out = decode_stream(dir / "out.mp4", "a");
+    const std::ptrdiff_t at = find_run(audio_out.hashes, audio_in.hashes);
+    EXPECT_GE(at, 0);
+    EXPECT_LE(at, 1);
+    EXPECT_NEAR(audio_out.end_time - video_out.end_time, audio_in.end_time - video_in.end_time, 1024.0 / 48000 + 1e-6);
+}
+
+// Where the intact recording's samples lie, per track, in file order; video first.
+std::vector<std::vector<SampleLocation>> samples_by_track(const fs::path& intact) {
+    const std::string bytes = vlr::test::read_text(intact);
+    const ByteView view(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    std::vector<std::vector<SampleLocation>> tracks;
+    for (const TrackInfo& track : parse_moov(view)) {
+        auto samples = expand_chunk_samples(track);
+        std::sort(samples.begin(), samples.end(),
+                  [](const SampleLocation& a, const SampleLocation& b) { return a.sample_offset < b.sample_offset; });
+        tracks.insert(track.track_type == TRACK_TYPE_VIDEO ? tracks.begin() : tracks.end(), std::move(samples));
     }
-    ASSERT_GT(middle, 0u);
+    return tracks;
+}
+
+// Damage inside the sample data, as SD cards and killed writers leave it: bytes overwritten with
+// zeros or garbage from `at` (a fraction of the file) on, `length` of them (0: to the end).
+struct HoleCase {
+    std::string name;
+    double at = 0.5;
+    std::size_t length = 0;
+    bool zeros = true;
+    int seconds = 30;
+};
+
+class RepairHole : public ::testing::TestWithParam<HoleCase> {};
+
+// With readable data after the damage, the repair goes on at the next keyframe: every frame before
+// the damage and from that keyframe on is written, and the result says how much was lost and where.
+// Without any, it stops there: what lies before is written, and the result says how much that is
+// and that the rest could not be read.
+TEST_P(RepairHole, KeepsWhatCanBeReadAroundTheDamageAndSaysWhatIsLost) {
+    const HoleCase& c = GetParam();
+    const auto rec = repair_recordings(H264_AAC, c.seconds);
+    std::string bytes = vlr::test::read_text(rec.damaged);
+    const auto start = static_cast<std::size_t>(static_cast<double>(bytes.size()) * c.at);
+    const std::size_t end = c.length == 0 ? bytes.size() : start + c.length;
+    ASSERT_LT(end, bytes.size() + 1);
     std::mt19937 rng(3);
-    for (std::size_t i = middle; i < middle + 20000; ++i) bytes[i] = static_cast<char>(rng() | 0x80);
-    const fs::path dir = vlr::test::scratch_dir("repair_partial");
+    for (std::size_t i = start; i < end; ++i) bytes[i] = c.zeros ? '\0' : static_cast<char>(rng() | 0x80);
+    const fs::path dir = vlr::test::scratch_dir("repair_hole_" + c.name);
     vlr::test::write_text(dir / "damaged.mp4", bytes);
     const RecoveryResult r = recover_media(dir / "damaged.mp4", rec.reference, dir / "out.mp4");
     ASSERT_TRUE(r.success) << r.error.value_or("");
-    EXPECT_TRUE(fs::exists(dir / "out.mp4"));
-    const auto total = static_cast<std::int64_t>(decode_stream(rec.intact, "v").hashes.size());
-    EXPECT_GT(r.video_frames, total / 3);
-    EXPECT_LT(r.video_frames, total / 2 + 1);
     EXPECT_EQ(decode_errors(dir / "out.mp4"), "");
+
+    // The original's frames before the damage, and from the first keyframe after it on.
+    const auto tracks = samples_by_track(rec.intact);
+    ASSERT_EQ(tracks.size(), 2u);
+    const std::vector<SampleLocation>& video = tracks[0];
+    const DecodedStream video_in = decode_stream(rec.intact, "v");
+    ASSERT_EQ(video_in.hashes.size(), video.size());
+    std::vector<std::string> expected;
+    std::size_t before = 0;
+    while (before < video.size() && video[before].sample_offset + video[before].sample_size <= start) {
+        expected.push_back(video_in.hashes[before++]);
+    }
+    std::uint64_t resumed = bytes.size();
+    if (c.length != 0) {
+        const std::string intact = vlr::test::read_text(rec.intact);
+        std::size_t key = before;
+        while (key < video.size() &&
+               (video[key].sample_offset < end || (intact[video[key].sample_offset + 4] & 0x1F) != 5)) {
+            ++key;
+        }
+        ASSERT_LT(key, video.size());
+        resumed = video[key].sample_offset;
+        expected.insert(expected.end(), video_in.hashes.begin() + static_cast<std::ptrdiff_t>(key),
+                        video_in.hashes.end());
+    }
+    EXPECT_EQ(decode_stream(dir / "out.mp4", "v").hashes, expected);
+    EXPECT_EQ(r.video_frames, static_cast<std::int64_t>(expected.size()));
+    // The audio packets that lie wholly before the damage or after the keyframe.
+    const auto audio_kept = std::count_if(tracks[1].begin(), tracks[1].end(), [&](const SampleLocation& s) {
+        return s.sample_offset + s.sample_size <= start || s.sample_offset >= resumed;
+    });
+    EXPECT_EQ(r.audio_frames, audio_kept);
+
     ASSERT_TRUE(r.warning);
-    const std::string head = "Only part of the recording could be repaired: the repaired file holds the " +
-                             std::to_string(r.video_frames) + " video frames and " + std::to_string(r.audio_frames) +
-                             " audio frames found in the first ";
-    const std::string tail = " % of its data; the rest could not be read.";
+    if (c.length == 0) {
+        const std::string head = "Only part of the recording could be repaired: the repaired file holds the " +
+                                 std::to_string(r.video_frames) + " video frames and " +
+                                 std::to_string(r.audio_frames) + " audio frames found in the first ";
+        const std::string tail = " % of its data; the rest could not be read.";
+        ASSERT_EQ(r.warning->rfind(head, 0), 0u) << *r.warning;
+        ASSERT_GT(r.warning->size(), head.size() + tail.size());
+        EXPECT_EQ(r.warning->substr(r.warning->size() - tail.size()), tail);
+        const int percent = std::stoi(r.warning->substr(head.size()));
+        EXPECT_GE(percent, static_cast<int>(c.at * 100) - 2);
+        EXPECT_LE(percent, static_cast<int>(c.at * 100));
+        return;
+    }
+    // The lost stretch runs from the sample the damage begins in to the keyframe; it played as long
+    // as its share of the data.
+    std::uint64_t lost_from = start;
+    for (const auto& track : tracks) {
+        for (const SampleLocation& s : track) {
+            if (s.sample_offset < lost_from && s.sample_offset + s.sample_size > start) lost_from = s.sample_offset;
+        }
+    }
+    const std::uint64_t mdat = vlr::test::read_text(rec.damaged).find("mdat") + 4;
+    const std::uint64_t lost = resumed - lost_from;
+    const std::string head = "Part of the recording could not be read: ";
     ASSERT_EQ(r.warning->rfind(head, 0), 0u) << *r.warning;
-    ASSERT_GT(r.warning->size(), head.size() + tail.size());
-    EXPECT_EQ(r.warning->substr(r.warning->size() - tail.size()), tail);
-    const int percent = std::stoi(r.warning->substr(head.size()));
-    EXPECT_GE(percent, 40);
-    EXPECT_LE(percent, 50);
+    const std::string rest = r.warning->substr(head.size());
+    const double amount = std::stod(rest);
+    const double unit = rest.find(" MiB of its data (") != std::string::npos   ? 1024.0 * 1024.0
+                        : rest.find(" KiB of its data (") != std::string::npos ? 1024.0
+                                                                               : 0.0;
+    ASSERT_GT(unit, 0) << *r.warning;
+    EXPECT_NEAR(amount * unit, static_cast<double>(lost), unit / 20 + 1) << *r.warning;
+    const double lost_seconds = c.seconds * static_cast<double>(lost) / static_cast<double>(bytes.size() - mdat);
+    if (r.warning->find("(less than 1 s of the recording, ") != std::string::npos) {
+        EXPECT_LT(lost_seconds, 1.5) << *r.warning;
+    } else {
+        const auto about = r.warning->find("(about ");
+        ASSERT_NE(about, std::string::npos) << *r.warning;
+        EXPECT_NEAR(std::stod(r.warning->substr(about + 7)), lost_seconds, 1.0) << *r.warning;
+    }
+    const std::string where =
+        " of the recording, at " + std::to_string((lost_from - mdat) * 100 / (bytes.size() - mdat)) +
+        " % of its data) is left out; the repaired file holds the " + std::to_string(r.video_frames) +
+        " video frames and " + std::to_string(r.audio_frames) + " audio frames found before and after it.";
+    EXPECT_NE(r.warning->find(where), std::string::npos) << *r.warning;
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, RepairHole,
+                         ::testing::Values(HoleCase{"zeros_1_mib_at_half", 0.5, 1 << 20, true, 120},
+                                           HoleCase{"garbage_20_kb_at_half", 0.5, 20000, false},
+                                           HoleCase{"garbage_from_half_to_the_end", 0.5, 0, false}),
+                         [](const auto& info) { return info.param.name; });
 
 // A stretch an Opus recorder never wrote (zeros between two packets of one stretch of audio): the
 // packets around it that cannot be told apart give way to as many packets of silence, the result
@@ -556,7 +719,7 @@ TEST_P(RecoverMediaFailures, ReturnsItsFixedTextAndStopsItsReports) {
     EXPECT_FALSE(r.audio_recovered);
     EXPECT_EQ(r.video_codec, c.expected_codec);
     EXPECT_EQ(phases, c.expected_phases);
-    if (c.name == "unwritable_output") EXPECT_GT(r.video_frames, 0);
+    if (c.name == "unwritable_output") EXPECT_EQ(r.video_frames, 0);
     if (c.name == "output_is_input") EXPECT_EQ(vlr::test::read_text(damaged), damaged_bytes);
     // No stray temporary file is left in the folder.
     for (const auto& e : fs::directory_iterator(dir)) EXPECT_NE(e.path().filename().string()[0], '.') << e.path();
@@ -575,10 +738,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"fifo_damaged", "Failed to read corrupt file: ", VideoCodec::H264, ANALYZING},
         FailureCase{"no_mdat", "No mdat atom found in corrupt file", VideoCodec::H264, ANALYZING},
         FailureCase{"empty_mdat", "No video frames recovered", VideoCodec::H264, SCANNED},
-        FailureCase{"unwritable_output",
-                    "Muxing failed: ",
-                    VideoCodec::H264,
-                    {"Analyzing reference file...", "Scanning...", "Scanning complete", "Muxing output file..."}},
+        // Found before anything is read, not after the scan.
+        FailureCase{"unwritable_output", "The repaired file cannot be written: ", VideoCodec::UNKNOWN, {}},
         FailureCase{"output_is_input",
                     "The output file must not be the damaged file or the reference",
                     VideoCodec::UNKNOWN,
