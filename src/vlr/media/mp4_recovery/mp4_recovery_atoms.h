@@ -166,6 +166,7 @@ std::optional<MediaHeader> parse_mdhd(ByteView data, std::uint64_t offset = 0);
 
 inline constexpr const char* TRACK_TYPE_VIDEO = "video";
 inline constexpr const char* TRACK_TYPE_AUDIO = "audio";
+inline constexpr const char* TRACK_TYPE_TEXT = "text";  // handler "text", "sbtl" or "subt"
 inline constexpr const char* UNKNOWN_CODEC_ID = "unknown";
 
 // Information about a single track from moov.
@@ -179,6 +180,7 @@ struct TrackInfo {
     std::optional<HVCCConfig> hvcc_config;
     std::optional<AACConfig> aac_config;
     std::optional<OpusConfig> opus_config;
+    std::optional<PcmConfig> pcm_config;
     SampleSizes sample_sizes;                           // "stsz"
     std::vector<std::uint64_t> chunk_offsets;           // "stco", or "co64" when there is no "stco"
     std::vector<SampleToChunkEntry> samples_per_chunk;  // "stsc" as stored
@@ -196,6 +198,11 @@ std::vector<TrackInfo> parse_moov(ByteView data);
 // `trak_size`); absent unless it is a complete video or audio track.
 std::optional<TrackInfo> parse_track(ByteView data, std::uint64_t trak_offset, std::uint64_t trak_size);
 
+// The text tracks (subtitles, and the GPS or speed text that action cameras write) of the first
+// top-level "moov" of a whole file image, in trak order, read as parse_moov reads the others: their
+// sample tables, with the codec id of their first sample entry and no configuration.
+std::vector<TrackInfo> parse_moov_text_tracks(ByteView data);
+
 // The first sample entry of an "stsd" payload: its format code and configuration records.
 struct StsdVideo {
     std::string codec_id = UNKNOWN_CODEC_ID;
@@ -206,6 +213,7 @@ struct StsdAudio {
     std::string codec_id = UNKNOWN_CODEC_ID;
     std::optional<AACConfig> aac;
     std::optional<OpusConfig> opus;
+    std::optional<PcmConfig> pcm;  // for the uncompressed formats, from the sound description's fields
 };
 StsdVideo parse_stsd_video(ByteView stsd_data);
 StsdAudio parse_stsd_audio(ByteView stsd_data);
@@ -235,5 +243,10 @@ std::size_t count_chunk_samples(const TrackInfo& track);
 // The file position and size of every sample of the track, in chunk order: as many as both the
 // chunks call for and the sizes list; empty when a table is empty.
 std::vector<SampleLocation> expand_chunk_samples(const TrackInfo& track);
+
+// The file position and size of every chunk of an uncompressed sound track, in chunk order: its
+// samples taken together. A table of one size per sample frame (size 1, as QuickTime counts them)
+// counts `bytes_per_frame` bytes a sample.
+std::vector<SampleLocation> expand_pcm_chunks(const TrackInfo& track, int bytes_per_frame);
 
 }  // namespace vlr::media

@@ -235,7 +235,8 @@ MuxCounts mux_recovered_media(const std::vector<RecoveredVideoUnit>& video_nals,
     sources.push_back({add_stream_like(out.get(), ref_video, video_tb, out_name), video_tb, 0, video_nals.size(), 0});
     struct AudioOut {
         const std::vector<ByteView>* frames;
-        std::int64_t frame_duration;  // 0: from each Opus packet's TOC byte
+        std::int64_t frame_duration;       // 0: from each Opus packet's TOC byte, or its bytes
+        std::int64_t bytes_per_frame = 0;  // uncompressed sound: a packet lasts its bytes over these
     };
     std::vector<AudioOut> audio_out;
     if (pattern_info && !ref_audio.empty()) {
@@ -256,6 +257,8 @@ MuxCounts mux_recovered_media(const std::vector<RecoveredVideoUnit>& video_nals,
                 }
             } else if (track.opus_config) {
                 timescale = OPUS_TIMESCALE;
+            } else if (track.pcm_config) {
+                timescale = track.pcm_config->sample_rate;
             } else {
                 continue;
             }
@@ -267,7 +270,7 @@ MuxCounts mux_recovered_media(const std::vector<RecoveredVideoUnit>& video_nals,
                     ? std::min<std::int64_t>(0, av_rescale_q(*audio_start[idx], ref_audio[idx]->time_base, tb))
                     : 0;
             sources.push_back({st, tb, 0, frames->size(), start});
-            audio_out.push_back({frames, frame_duration});
+            audio_out.push_back({frames, frame_duration, track.pcm_config ? track.pcm_config->bytes_per_frame : 0});
         }
     }
 
@@ -320,7 +323,7 @@ MuxCounts mux_recovered_media(const std::vector<RecoveredVideoUnit>& video_nals,
         } else {
             const AudioOut& a = audio_out[pick_index - 1];
             const ByteView frame = (*a.frames)[pick->next];
-            if (frame.empty() && a.frame_duration == 0) {
+            if (frame.empty() && a.frame_duration == 0 && a.bytes_per_frame == 0) {
                 throw std::runtime_error("An Opus frame of zero bytes has no TOC byte");
             }
             splicora::check_av_error(av_new_packet(pkt.get(), static_cast<int>(frame.size())), out_name);
@@ -328,7 +331,9 @@ MuxCounts mux_recovered_media(const std::vector<RecoveredVideoUnit>& video_nals,
             pkt->pts = pkt->dts = pick->dts;
             // Each packet carries its duration: without it the muxer gives the last sample none, and
             // the edit list it writes would leave that sample out.
-            pkt->duration = a.frame_duration != 0 ? a.frame_duration : opus_packet_samples(frame);
+            pkt->duration = a.frame_duration != 0    ? a.frame_duration
+                            : a.bytes_per_frame != 0 ? static_cast<std::int64_t>(frame.size()) / a.bytes_per_frame
+                                                     : opus_packet_samples(frame);
             pick->dts += pkt->duration;
             ++pick->next;
             ++counts.audio_frames;

@@ -45,6 +45,9 @@ struct ReferenceInfo {
     // Bytes of that mdat before its first video or audio sample: samples of other tracks (a QuickTime
     // timecode track's one sample) that the device writes first.
     std::uint64_t leading_bytes = 0;
+    // The largest sample of its text tracks (subtitles, a camera's GPS text), which the device
+    // interleaves with the video and audio; 0 when it has none.
+    std::int64_t text_sample_max = 0;
 
     // The configuration of the first audio track that has one; null when none has.
     const AACConfig* aac_config() const;
@@ -68,9 +71,9 @@ std::int64_t calculate_frame_duration(const TrackInfo& track);
 // anything fails.
 int get_reference_audio_track_count(const std::filesystem::path& path);
 
-// The reference's audio interleave model: its AAC and Opus audio tracks, the distinct audio patterns
+// The reference's audio interleave model: its AAC, Opus and uncompressed audio tracks, the distinct audio patterns
 // between its video samples and the smoothed chain transitions between them. Absent when the file
-// cannot be read, holds no track or no AAC or Opus audio track. Without video samples the model has
+// cannot be read, holds no track or no AAC, Opus or uncompressed audio track. Without video samples the model has
 // its tracks and their frame statistics but no patterns.
 std::optional<AudioPatternInfo> extract_audio_patterns(const std::filesystem::path& path, int chain_length = 3);
 

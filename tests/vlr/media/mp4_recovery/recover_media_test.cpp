@@ -329,6 +329,16 @@ RepairCase opus_two_frame_packets() {
     return c;
 }
 
+// A QuickTime recording with uncompressed sound, as cameras and screen recorders write it: 16-bit
+// little-endian ("sowt"), 16-bit big-endian ("twos") or 24-bit ("in24") samples of a microphone's noise.
+RepairCase pcm_mov(const std::string& codec) {
+    RepairCase c{"mov_" + codec, "libx264", 0, codec};
+    c.container = "mov";
+    c.noise = true;
+    c.seconds = 10;
+    return c;
+}
+
 // Parameter sets before every keyframe, as cameras write them.
 RepairCase in_band_parameter_sets(const std::string& name) {
     RepairCase c{name, "libx264", 0, "aac"};
@@ -343,25 +353,36 @@ RepairCase two_aac_tracks() {
     return c;
 }
 
+// An action camera's MOV: a timecode track and a text track with a cue each second beside the video.
+RepairCase camera_text_track() {
+    RepairCase c{"mov_timecode_text", "libx264", 0, "aac"};
+    c.container = "mov";
+    c.timecode = true;
+    c.text_track = true;
+    c.seconds = 12;
+    return c;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Recordings, RepairEndToEnd,
-    ::testing::Values(EndToEndCase{H264_AAC}, EndToEndCase{{"h264_bframes_aac", "libx264", 2, "aac"}},
-                      EndToEndCase{{"h264_opus", "libx264", 0, "libopus"}},
-                      EndToEndCase{{"h264_bframes_opus", "libx264", 2, "libopus"}},
-                      EndToEndCase{opus_constant_bitrate()}, EndToEndCase{opus_two_frame_packets()},
-                      EndToEndCase{H264_BFRAMES_OPUS_MONO},
-                      EndToEndCase{H264_BFRAMES_OPUS_MONO, MdatHeader::CUT_INSIDE_VIDEO_FRAME,
-                                   "h264_bframes_opus_mono_cut_inside_video_frame"},
-                      EndToEndCase{{"h264_aac_5_1", "libx264", 0, "aac", "5.1"}},
-                      EndToEndCase{quicktime("mov_720p_aac", false)},
-                      EndToEndCase{quicktime("mov_720p_aac_timecode", true)},
-                      EndToEndCase{H264_AAC, MdatHeader::SIZE_8, "mdat_size_8"},
-                      EndToEndCase{H264_AAC, MdatHeader::LARGE_SIZE_0, "mdat_large_size_0"},
-                      EndToEndCase{H264_AAC, MdatHeader::LARGE_SIZE_16, "mdat_large_size_16"},
-                      EndToEndCase{H264_AAC, MdatHeader::SIZE_0_CUT_AT_80, "mdat_size_0_cut_at_80"},
-                      EndToEndCase{in_band_parameter_sets("h264_in_band_sets_plain_reference"), MdatHeader::AS_WRITTEN,
-                                   "h264_in_band_sets_plain_reference", H264_AAC},
-                      EndToEndCase{in_band_parameter_sets("h264_in_band_sets")}, EndToEndCase{two_aac_tracks()}),
+    ::testing::Values(
+        EndToEndCase{H264_AAC}, EndToEndCase{{"h264_bframes_aac", "libx264", 2, "aac"}},
+        EndToEndCase{{"h264_opus", "libx264", 0, "libopus"}},
+        EndToEndCase{{"h264_bframes_opus", "libx264", 2, "libopus"}}, EndToEndCase{opus_constant_bitrate()},
+        EndToEndCase{opus_two_frame_packets()}, EndToEndCase{H264_BFRAMES_OPUS_MONO},
+        EndToEndCase{H264_BFRAMES_OPUS_MONO, MdatHeader::CUT_INSIDE_VIDEO_FRAME,
+                     "h264_bframes_opus_mono_cut_inside_video_frame"},
+        EndToEndCase{{"h264_aac_5_1", "libx264", 0, "aac", "5.1"}}, EndToEndCase{quicktime("mov_720p_aac", false)},
+        EndToEndCase{quicktime("mov_720p_aac_timecode", true)},
+        EndToEndCase{H264_AAC, MdatHeader::SIZE_8, "mdat_size_8"},
+        EndToEndCase{H264_AAC, MdatHeader::LARGE_SIZE_0, "mdat_large_size_0"},
+        EndToEndCase{H264_AAC, MdatHeader::LARGE_SIZE_16, "mdat_large_size_16"},
+        EndToEndCase{H264_AAC, MdatHeader::SIZE_0_CUT_AT_80, "mdat_size_0_cut_at_80"},
+        EndToEndCase{pcm_mov("pcm_s16le")}, EndToEndCase{pcm_mov("pcm_s16be")}, EndToEndCase{pcm_mov("pcm_s24le")},
+        EndToEndCase{in_band_parameter_sets("h264_in_band_sets_plain_reference"), MdatHeader::AS_WRITTEN,
+                     "h264_in_band_sets_plain_reference", H264_AAC},
+        EndToEndCase{in_band_parameter_sets("h264_in_band_sets")}, EndToEndCase{two_aac_tracks()},
+        EndToEndCase{camera_text_track()}),
     [](const auto& info) { return info.param.name; });
 
 // A reference made with other settings than the recording: refused, naming what differs, and
