@@ -398,6 +398,43 @@ std::optional<std::string> unread_audio_warning(const std::vector<UnreadAudio>& 
     return text;
 }
 
+// The repair of a fragmented recording: its complete samples copied as they are; absent when the
+// damaged file is no fragmented MP4 (or cannot be read here: the usual path reports that).
+std::optional<RecoveryResult> repair_fragmented(const fs::path& corrupt_path, const fs::path& output_path,
+                                                const RecoveryOptions& options) {
+    try {
+        const MappedFile corrupt(corrupt_path);
+        if (!is_fragmented_mp4(corrupt.view())) return std::nullopt;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    splicora::logging::print_diagnostic("[fragments] The damaged file is a fragmented MP4: its fragments are copied");
+    report(options.progress_callback, PHASE_MUXING, 85);
+    try {
+        const RemuxCounts counts = remux_fragmented(corrupt_path, output_path, options.is_cancelled);
+        report(options.progress_callback, PHASE_RECOVERY_COMPLETE, 100);
+        RecoveryResult r;
+        r.success = true;
+        r.output_path = output_path.string();
+        r.video_frames = counts.written.video_frames;
+        r.audio_frames = counts.written.audio_frames;
+        r.video_codec = counts.video_codec;
+        r.audio_recovered = counts.written.audio_frames > 0;
+        if (counts.left_out > 0) {
+            std::string text = FRAGMENT_CUT_OFF;
+            fill_placeholder(text, "%1", std::to_string(counts.written.video_frames));
+            fill_placeholder(text, "%2", std::to_string(counts.written.audio_frames));
+            fill_placeholder(text, "%3", std::to_string(counts.left_out));
+            r.warning = std::move(text);
+        }
+        return r;
+    } catch (const RecoveryCancelled&) {
+        throw;
+    } catch (const std::exception& e) {
+        return failure(MUXING_FAILED + std::string(e.what()), VideoCodec::UNKNOWN);
+    }
+}
+
 // Frames per second of the repaired video.
 double video_frame_rate(const ReferenceInfo& reference, std::optional<double> fps) {
     const VideoTiming timing = video_timing(reference, fps);
@@ -423,6 +460,9 @@ RecoveryResult recover_media(const fs::path& corrupt_path, const fs::path& refer
         return failure(OUTPUT_NOT_WRITABLE + std::string(e.what()), VideoCodec::UNKNOWN);
     }
     report(options.progress_callback, PHASE_ANALYZING_REFERENCE, 0);
+    // A fragmented recording carries its index in its fragments: every complete one is read from
+    // it, and the reference is not needed.
+    if (auto fragmented = repair_fragmented(corrupt_path, output_path, options)) return std::move(*fragmented);
     try {
         const MappedFile readable(reference_path);
     } catch (const std::exception& e) {

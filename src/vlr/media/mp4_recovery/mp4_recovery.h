@@ -67,6 +67,12 @@ inline constexpr const char* SKIPPED_DATA =
     "Part of the recording could not be read: %1 of its data (%2 of the recording, %3) is left out; the repaired "
     "file holds the %4 video frames and %5 audio frames found before and after it.";
 
+// The warning of a fragmented recording whose last fragment was never finished: "%1" and "%2" the
+// video and audio frames written, "%3" the samples of the cut-off fragment beyond the end.
+inline constexpr const char* FRAGMENT_CUT_OFF =
+    "The recording ends inside a fragment that was never finished: the repaired file holds the %1 video frames "
+    "and %2 audio frames of its complete samples; %3 samples beyond its end are lost.";
+
 // The warning of a repair that met audio it could not read between readable data, "%1" its length
 // ("40 ms"). Packets of silence take its place, so the audio after it keeps its time; when no such
 // packet can be made, the audio after it is left early (the second text).

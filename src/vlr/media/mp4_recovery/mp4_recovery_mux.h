@@ -70,6 +70,25 @@ struct MuxCounts {
 // muxer makes its own).
 void check_output_writable(const std::filesystem::path& output_path);
 
+// Whether the file image is a fragmented MP4: its index lies in "moof" boxes beside their
+// samples (a "moof" among the first top-level boxes), not in one "moov" written at the end.
+bool is_fragmented_mp4(ByteView file);
+
+struct RemuxCounts {
+    MuxCounts written;
+    std::int64_t left_out = 0;  // packets whose bytes the file does not hold whole (a cut-off fragment)
+    VideoCodec video_codec = VideoCodec::UNKNOWN;
+    bool operator==(const RemuxCounts&) const = default;
+};
+
+// Writes the samples of a fragmented recording into `output_path` as they are, from the index its
+// fragments carry: every packet that lies whole in the file, in the streams of its video and audio,
+// so that a recording whose last fragment was cut off keeps all it holds before the cut. Written
+// through a temporary file as mux_recovered_media writes; throws as it does (RecoveryCancelled,
+// std::runtime_error for an FFmpeg or file failure, Mp4RecoveryError when it holds no video).
+RemuxCounts remux_fragmented(const std::filesystem::path& input_path, const std::filesystem::path& output_path,
+                             const CancelCheck& is_cancelled = {});
+
 MuxCounts mux_recovered_media(const std::vector<RecoveredVideoUnit>& video_nals,
                               const std::vector<RecoveredAudioTrack>& audio_track_frames,
                               const ReferenceInfo& reference, const AudioPatternInfo* pattern_info,

@@ -662,6 +662,84 @@ TEST(RecoverMedia, OpusAudioThatCannotBeReadIsSilentAndTheRestKeepsItsTime) {
     EXPECT_GT(same_start, audio_in.hashes.size() / 3);
 }
 
+// Where each packet of a stream lies, as the demuxer reads it: position and size, in decode order.
+std::vector<SampleLocation> demuxed_packets(const fs::path& file, const std::string& stream) {
+    const auto r = vlr::test::run_process({"ffprobe", "-v", "error", "-select_streams", stream, "-show_entries",
+                                           "packet=pos,size", "-of", "csv=p=0", file.string()});
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    std::vector<SampleLocation> out;
+    std::istringstream lines(r.out);
+    std::string line;
+    while (std::getline(lines, line)) {
+        const auto comma = line.find(',');
+        if (comma == std::string::npos) continue;
+        out.push_back(
+            {std::stoull(line.substr(comma + 1)), static_cast<std::uint32_t>(std::stoul(line.substr(0, comma)))});
+    }
+    return out;
+}
+
+// A fragmented recording (as some cameras and browsers write it) whose last fragment was cut off:
+// every sample it holds whole is written, from its own fragments' index, and the result says that
+// the rest is lost, whatever the reference.
+TEST(RecoverMedia, AFragmentedRecordingKeepsEverySampleBeforeTheCut) {
+    std::vector<std::string> args = test::recording_args(H264_AAC, 30, 440);
+    args.insert(args.end(), {"-movflags", "frag_keyframe+empty_moov"});
+    const fs::path intact = vlr::test::ffmpeg_fixture("repair_fragmented_30s.mp4", args);
+    std::vector<std::string> reference_args = test::recording_args(H264_AAC, 3, 330);
+    reference_args.insert(reference_args.end(), {"-movflags", "frag_keyframe+empty_moov"});
+    const fs::path fragmented_reference = vlr::test::ffmpeg_fixture("repair_fragmented_ref.mp4", reference_args);
+    std::string bytes = vlr::test::read_text(intact);
+    const std::size_t last_mdat = bytes.rfind("mdat") - 4;
+    const std::uint64_t mdat_size =
+        (static_cast<std::uint8_t>(bytes[last_mdat]) << 24) | (static_cast<std::uint8_t>(bytes[last_mdat + 1]) << 16) |
+        (static_cast<std::uint8_t>(bytes[last_mdat + 2]) << 8) | static_cast<std::uint8_t>(bytes[last_mdat + 3]);
+    const std::uint64_t cut = last_mdat + mdat_size / 2;
+    bytes.resize(cut);
+    const fs::path dir = vlr::test::scratch_dir("repair_fragmented");
+    vlr::test::write_text(dir / "damaged.mp4", bytes);
+
+    const auto whole_before_cut = [&](const std::string& stream) {
+        const std::vector<SampleLocation> packets = demuxed_packets(intact, stream);
+        return static_cast<std::size_t>(std::count_if(packets.begin(), packets.end(), [&](const SampleLocation& p) {
+            return p.sample_offset + p.sample_size <= cut;
+        }));
+    };
+    const std::size_t video = whole_before_cut("v");
+    const std::size_t audio = whole_before_cut("a");
+    const DecodedStream video_in = decode_stream(intact, "v");
+    const DecodedStream audio_in = decode_stream(intact, "a");
+    ASSERT_GT(video, video_in.hashes.size() * 9 / 10);
+    ASSERT_LT(video, video_in.hashes.size());
+    for (const fs::path& reference : {repair_recordings(H264_AAC, 4).reference, fragmented_reference}) {
+        const fs::path out = dir / "out.mp4";
+        const RecoveryResult r = recover_media(dir / "damaged.mp4", reference, out);
+        ASSERT_TRUE(r.success) << r.error.value_or("");
+        EXPECT_EQ(r.video_codec, VideoCodec::H264);
+        EXPECT_EQ(r.video_frames, static_cast<std::int64_t>(video));
+        EXPECT_EQ(r.audio_frames, static_cast<std::int64_t>(audio));
+        ASSERT_TRUE(r.warning);
+        EXPECT_EQ(r.warning->rfind("The recording ends inside a fragment that was never finished: the repaired file "
+                                   "holds the " +
+                                       std::to_string(video) + " video frames and " + std::to_string(audio) +
+                                       " audio frames of its complete samples; ",
+                                   0),
+                  0u)
+            << *r.warning;
+        EXPECT_EQ(decode_errors(out), "");
+        const std::vector<std::string> expected_video(video_in.hashes.begin(),
+                                                      video_in.hashes.begin() + static_cast<std::ptrdiff_t>(video));
+        EXPECT_EQ(decode_stream(out, "v").hashes, expected_video);
+        const DecodedStream audio_out = decode_stream(out, "a");
+        ASSERT_GE(audio_out.hashes.size(), audio - 1);
+        const std::vector<std::string> expected_audio(
+            audio_in.hashes.begin(), audio_in.hashes.begin() + static_cast<std::ptrdiff_t>(audio_out.hashes.size()));
+        EXPECT_EQ(audio_out.hashes, expected_audio);
+        EXPECT_NEAR(audio_out.first_time, audio_in.first_time, 1e-6);
+        fs::remove(out);
+    }
+}
+
 TEST(RecoverMedia, H265IsRefusedAndNothingIsWritten) {
     const auto rec = repair_recordings({"h265_aac", "libx265", 0, "aac"}, 4);
     ASSERT_FALSE(rec.damaged.empty());
