@@ -469,6 +469,7 @@ RecoveryResult recover_media(const fs::path& corrupt_path, const fs::path& refer
         return failure(FAILED_TO_READ_REFERENCE + read_error_text(e), VideoCodec::UNKNOWN);
     }
     const std::optional<ReferenceInfo> reference = analyze_reference_file(reference_path);
+    throw_if_cancelled(options.is_cancelled);
     if (!reference) return failure(FAILED_TO_PARSE_REFERENCE, VideoCodec::UNKNOWN);
     const VideoCodec codec = reference->video_codec;
     // Only H.264 can be written, and the scan only knows H.264 NAL units: refuse anything else
@@ -488,7 +489,7 @@ RecoveryResult recover_media(const fs::path& corrupt_path, const fs::path& refer
 
     std::shared_ptr<const AudioPatternInfo> pattern_info;
     if (!reference->audio_tracks.empty()) {
-        if (auto extracted = extract_audio_patterns(reference_path)) {
+        if (auto extracted = extract_audio_patterns(reference_path, 3, options.is_cancelled)) {
             pattern_info = std::make_shared<const AudioPatternInfo>(std::move(*extracted));
         }
     }

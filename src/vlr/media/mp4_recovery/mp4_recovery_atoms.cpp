@@ -335,8 +335,18 @@ std::vector<TrackInfo> parse_moov_tracks(ByteView data, bool text) {
     const ByteView movie = payload(data, *moov);
     for (const AtomEntry& entry : iter_atoms(movie)) {
         if (entry.type != "trak") continue;
-        if (auto track = parse_any_track(movie, entry.offset + entry.header_size, entry.data_size, text))
-            tracks.push_back(std::move(*track));
+        auto track = parse_any_track(movie, entry.offset + entry.header_size, entry.data_size, text);
+        if (!track) continue;
+        // The samples of a file lie in it: a table of one size claims no more of them than the file
+        // holds bytes for (a hostile or broken one would have millions expanded).
+        if (const auto size = track->sample_sizes.constant_size();
+            size && *size > 0 && track->sample_sizes.size() > data.size() / *size) {
+            track->sample_sizes =
+                SampleSizes::constant(*size, static_cast<std::uint32_t>(std::min<std::uint64_t>(
+                                                 data.size() / *size, std::numeric_limits<std::uint32_t>::max())));
+            track->claims_beyond_file = true;
+        }
+        tracks.push_back(std::move(*track));
     }
     return tracks;
 }

@@ -185,11 +185,15 @@ struct TrackInfo {
     std::vector<std::uint64_t> chunk_offsets;           // "stco", or "co64" when there is no "stco"
     std::vector<SampleToChunkEntry> samples_per_chunk;  // "stsc" as stored
     std::vector<TimeToSampleEntry> sample_durations;    // "stts" as stored
+    // Its "stsz" claimed more samples of its one size than the file holds bytes for (parse_moov
+    // keeps as many as fit): the index is broken or hostile.
+    bool claims_beyond_file = false;
     bool operator==(const TrackInfo&) const = default;
 };
 
 // The video and audio tracks of the first top-level "moov" of a whole file image, in trak order;
-// empty without one. Boxes whose declared size runs past their container are read as far as the
+// empty without one. A sample-size table of one size for every sample counts at most as many
+// samples as the image holds bytes for (and marks the track claims_beyond_file when it claimed more). Boxes whose declared size runs past their container are read as far as the
 // bytes go. Throws Mp4RangeError when a field it needs lies past its buffer (a tkhd cut off inside
 // the track, or a first sample entry whose declared size runs past its "stsd").
 std::vector<TrackInfo> parse_moov(ByteView data);

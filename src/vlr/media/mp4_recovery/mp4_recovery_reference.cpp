@@ -148,6 +148,11 @@ std::optional<ReferenceInfo> analyze_reference_file(const std::filesystem::path&
     const ByteView bytes = file->view();
     const std::vector<TrackInfo> tracks = parse_moov(bytes);
     if (tracks.empty()) return std::nullopt;
+    // An index that claims more samples than the file holds cannot serve, and is not handed to
+    // FFmpeg, whose reader would lay every claimed sample out.
+    if (std::any_of(tracks.begin(), tracks.end(), [](const TrackInfo& t) { return t.claims_beyond_file; })) {
+        return std::nullopt;
+    }
     const auto mdat = find_atom(bytes, "mdat");
     if (!mdat) return std::nullopt;
 
@@ -213,7 +218,9 @@ int get_reference_audio_track_count(const std::filesystem::path& path) {
     }
 }
 
-std::optional<AudioPatternInfo> extract_audio_patterns(const std::filesystem::path& path, int chain_length) {
+std::optional<AudioPatternInfo> extract_audio_patterns(const std::filesystem::path& path, int chain_length,
+                                                       const std::function<bool()>& is_cancelled) {
+    const auto cancelled = [&] { return is_cancelled && is_cancelled(); };
     const auto file = map_reference(path);
     if (!file) return std::nullopt;
     const ByteView bytes = file->view();
@@ -229,6 +236,7 @@ std::optional<AudioPatternInfo> extract_audio_patterns(const std::filesystem::pa
             continue;
         }
         if (t.track_type != TRACK_TYPE_AUDIO || audio_codec_of(t) == AudioCodec::UNKNOWN) continue;
+        if (cancelled()) return std::nullopt;
         AudioTrackInfo info = audio_track_info(t, bytes);
         std::vector<SampleLocation> samples =
             t.pcm_config ? expand_pcm_chunks(t, t.pcm_config->bytes_per_frame) : expand_chunk_samples(t);
@@ -250,6 +258,7 @@ std::optional<AudioPatternInfo> extract_audio_patterns(const std::filesystem::pa
         InterleavedSample sample;
     };
     std::vector<Located> merged;
+    if (cancelled()) return std::nullopt;
     if (video) {
         for (const auto& s : expand_chunk_samples(*video)) merged.push_back({s.sample_offset, {true, 0, 0}});
     }
@@ -262,6 +271,7 @@ std::optional<AudioPatternInfo> extract_audio_patterns(const std::filesystem::pa
         std::stable_sort(merged.begin(), merged.end(),
                          [](const Located& a, const Located& b) { return a.offset < b.offset; });
     }
+    if (cancelled()) return std::nullopt;
     std::vector<InterleavedSample> in_file_order;
     in_file_order.reserve(merged.size());
     for (const auto& m : merged) in_file_order.push_back(m.sample);

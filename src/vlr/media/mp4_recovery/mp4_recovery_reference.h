@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -54,8 +55,8 @@ struct ReferenceInfo {
     const OpusConfig* opus_config() const;
 };
 
-// The reference's record, or absent when it cannot serve: unreadable, no moov track, no top-level
-// mdat, no video track, a first video track without avcC or hvcC, or a file FFmpeg cannot open or
+// The reference's record, or absent when it cannot serve: unreadable, no moov track, a track whose
+// sample-size table claims more samples than the file holds, no top-level mdat, no video track, a first video track without avcC or hvcC, or a file FFmpeg cannot open or
 // that it lists without a video stream. A malformed box of the index throws Mp4RecoveryError.
 std::optional<ReferenceInfo> analyze_reference_file(const std::filesystem::path& path);
 
@@ -75,6 +76,9 @@ int get_reference_audio_track_count(const std::filesystem::path& path);
 // between its video samples and the smoothed chain transitions between them. Absent when the file
 // cannot be read, holds no track or no AAC, Opus or uncompressed audio track. Without video samples the model has
 // its tracks and their frame statistics but no patterns.
-std::optional<AudioPatternInfo> extract_audio_patterns(const std::filesystem::path& path, int chain_length = 3);
+// `is_cancelled`, when set, is polled while the samples are laid out; once it answers true the
+// model is absent.
+std::optional<AudioPatternInfo> extract_audio_patterns(const std::filesystem::path& path, int chain_length = 3,
+                                                       const std::function<bool()>& is_cancelled = {});
 
 }  // namespace vlr::media

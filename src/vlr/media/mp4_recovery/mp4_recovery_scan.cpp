@@ -959,7 +959,8 @@ ScanResult scan_interleaved(ByteView mdat_data, const ReferenceInfo& reference,
 
     std::optional<VideoNALInfo> nal_info;
     if (options.reference_path && !options.reference_path->empty()) {
-        nal_info = analyze_reference_nals(*options.reference_path);
+        nal_info = analyze_reference_nals(*options.reference_path, options.is_cancelled);
+        throw_if_cancelled(options.is_cancelled);
     }
     if (!nal_info) nal_info = fallback_nal_info();
     allow_in_band_units(*nal_info);

@@ -218,7 +218,8 @@ SampleSizeStats SampleSizeStats::from_sizes(const std::vector<std::int64_t>& siz
 
 // ---- reference NAL statistics --------------------------------------------------------------------
 
-std::optional<VideoNALInfo> analyze_reference_nals(const std::filesystem::path& reference_path) {
+std::optional<VideoNALInfo> analyze_reference_nals(const std::filesystem::path& reference_path,
+                                                   const std::function<bool()>& is_cancelled) {
     try {
         const splicora::FormatContextPtr fmt = splicora::open_input(reference_path.c_str(), {}, false);
         int video_index = -1;
@@ -247,7 +248,9 @@ std::optional<VideoNALInfo> analyze_reference_nals(const std::filesystem::path& 
         }
 
         const splicora::PacketPtr pkt = splicora::make_packet();
-        for (;;) {
+        constexpr std::uint64_t CANCEL_POLL_PACKETS = 256;
+        for (std::uint64_t packets = 1;; ++packets) {
+            if (packets % CANCEL_POLL_PACKETS == 0 && is_cancelled && is_cancelled()) return std::nullopt;
             const int ret = av_read_frame(fmt.get(), pkt.get());
             if (ret == AVERROR_EOF) break;
             if (ret < 0) return std::nullopt;

@@ -81,7 +81,9 @@ struct VideoNALInfo {
 // nal_ref_idc values, the slice types and PPS ids of its slices (4-byte length prefixes are
 // assumed), and the parameter sets of its codec configuration. Absent when the file cannot be
 // opened or demuxed, or has no video stream.
-std::optional<VideoNALInfo> analyze_reference_nals(const std::filesystem::path& reference_path);
+// `is_cancelled`, when set, is polled now and then; once it answers true the record is absent.
+std::optional<VideoNALInfo> analyze_reference_nals(const std::filesystem::path& reference_path,
+                                                   const std::function<bool()>& is_cancelled = {});
 
 // Devices repeat the parameter sets before every keyframe, and pieces joined without re-encoding
 // carry their own: a recording may hold units in its samples that the reference's samples do not.

@@ -740,6 +740,59 @@ TEST(RecoverMedia, AFragmentedRecordingKeepsEverySampleBeforeTheCut) {
     }
 }
 
+// A reference whose audio track's tables claim 2^25 - 1 samples of one size, all in its first
+// chunk: a hostile or broken index, of a recording made with other audio settings (mono).
+fs::path hostile_reference(const fs::path& dir) {
+    const auto mono = repair_recordings(with(H264_AAC, [](RepairCase& c) { c.channel_layout = "mono"; }), 4);
+    std::string bytes = vlr::test::read_text(mono.reference);
+    const std::size_t sound = bytes.find("soun");
+    EXPECT_NE(sound, std::string::npos);
+    const std::size_t stsc = bytes.find("stsc", sound);
+    const std::size_t stsz = bytes.find("stsz", sound);
+    EXPECT_NE(stsc, std::string::npos);
+    EXPECT_NE(stsz, std::string::npos);
+    auto put = [&](std::size_t at, std::uint32_t value) {
+        for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (24 - 8 * i));
+    };
+    constexpr std::uint32_t CLAIMED = (1u << 25) - 1;
+    put(stsz + 8, 1);         // one size for every sample
+    put(stsz + 12, CLAIMED);  // and that many samples
+    put(stsc + 16, CLAIMED);  // all in the first chunk
+    const fs::path path = dir / "hostile_reference.mp4";
+    vlr::test::write_text(path, bytes);
+    return path;
+}
+
+// Its tables are bounded by what the file can hold, and the reference is refused for them before
+// any of it is laid out; a cancel while it is read is seen.
+TEST(RecoverMedia, AReferenceWithHostileTablesIsBoundedAndRefused) {
+    const auto rec = repair_recordings(H264_AAC, 4);
+    const fs::path dir = vlr::test::scratch_dir("repair_hostile_reference");
+    const fs::path reference = hostile_reference(dir);
+    {
+        const std::string bytes = vlr::test::read_text(reference);
+        const ByteView view(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+        const std::vector<TrackInfo> tracks = parse_moov(view);
+        ASSERT_EQ(tracks.size(), 2u);
+        EXPECT_FALSE(tracks[0].claims_beyond_file);
+        EXPECT_TRUE(tracks[1].claims_beyond_file);
+        EXPECT_EQ(tracks[1].sample_sizes.size(), bytes.size());  // one byte each
+    }
+    const RecoveryResult r = recover_media(rec.damaged, reference, dir / "out.mp4");
+    EXPECT_FALSE(r.success);
+    EXPECT_EQ(r.error.value_or(""), "Failed to parse reference file");
+    EXPECT_FALSE(fs::exists(dir / "out.mp4"));
+
+    RecoveryOptions options;
+    bool cancelled = false;
+    options.progress_callback = [&](const RecoveryProgress& p) {
+        if (p.phase == "Analyzing reference file...") cancelled = true;
+    };
+    options.is_cancelled = [&] { return cancelled; };
+    EXPECT_THROW(recover_media(rec.damaged, reference, dir / "out.mp4", options), RecoveryCancelled);
+    EXPECT_FALSE(fs::exists(dir / "out.mp4"));
+}
+
 TEST(RecoverMedia, H265IsRefusedAndNothingIsWritten) {
     const auto rec = repair_recordings({"h265_aac", "libx265", 0, "aac"}, 4);
     ASSERT_FALSE(rec.damaged.empty());
