@@ -19,11 +19,18 @@ namespace fs = std::filesystem;
 using namespace vlr;
 
 std::vector<std::string> recording_args(int seconds, const std::string& layout) {
-    return {"-f",      "lavfi",   "-i",   "testsrc2=size=320x180:rate=30",
-            "-f",      "lavfi",   "-i",   "sine=frequency=440:sample_rate=48000,aformat=channel_layouts=" + layout,
-            "-t",      std::to_string(seconds),
-            "-c:v",    "libx264", "-preset", "ultrafast", "-g", "15", "-b:v", "100k", "-pix_fmt", "yuv420p",
-            "-c:a",    "aac",     "-b:a", "32k"};
+    return {"-f",       "lavfi",
+            "-i",       "testsrc2=size=320x180:rate=30",
+            "-f",       "lavfi",
+            "-i",       "sine=frequency=440:sample_rate=48000,aformat=channel_layouts=" + layout,
+            "-t",       std::to_string(seconds),
+            "-c:v",     "libx264",
+            "-preset",  "ultrafast",
+            "-g",       "15",
+            "-b:v",     "100k",
+            "-pix_fmt", "yuv420p",
+            "-c:a",     "aac",
+            "-b:a",     "32k"};
 }
 
 std::string read_file(const fs::path& path) {
@@ -87,7 +94,8 @@ int main() {
     media::RecoveryResult result;
     const double secs = bench::seconds([&] { result = media::recover_media(damaged, reference, output); });
     const double peak_mib = static_cast<double>(bench::peak_memory_kib() - before) / 1024.0;
-    std::printf("hostile reference (%.1f KB): \"%s\" after %.3f s\n", static_cast<double>(fs::file_size(reference)) / 1e3,
+    std::printf("hostile reference (%.1f KB): \"%s\" after %.3f s\n",
+                static_cast<double>(fs::file_size(reference)) / 1e3,
                 result.error.value_or(result.success ? "repaired" : "").c_str(), secs);
 
     // A cancel set while the repair runs (at its first report), timed from the moment it is set.

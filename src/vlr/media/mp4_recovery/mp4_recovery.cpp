@@ -435,6 +435,17 @@ std::optional<RecoveryResult> repair_fragmented(const fs::path& corrupt_path, co
     }
 }
 
+// The damaged recording's own timecode sample, which a device that writes a timecode track puts
+// before its first video and audio sample: frames since midnight. Absent when the reference shows
+// no such sample (4 bytes before its first sample).
+std::optional<std::int64_t> timecode_sample(ByteView data, const ReferenceInfo& reference) {
+    constexpr std::uint64_t TIMECODE_SAMPLE_BYTES = 4;
+    if (reference.leading_bytes != TIMECODE_SAMPLE_BYTES || data.size() < TIMECODE_SAMPLE_BYTES + 8) {
+        return std::nullopt;
+    }
+    return read_u32(data, 0);
+}
+
 // Frames per second of the repaired video.
 double video_frame_rate(const ReferenceInfo& reference, std::optional<double> fps) {
     const VideoTiming timing = video_timing(reference, fps);
@@ -529,9 +540,10 @@ RecoveryResult recover_media(const fs::path& corrupt_path, const fs::path& refer
 
     report(options.progress_callback, PHASE_MUXING, 85);
     try {
-        const MuxCounts counts =
-            mux_recovered_media(found.video_nals, found.audio_frames, *reference, pattern_info.get(), reference_path,
-                                output_path, options.fps, options.is_cancelled, [&] { return corrupt->intact(); });
+        const MuxCounts counts = mux_recovered_media(
+            found.video_nals, found.audio_frames, *reference, pattern_info.get(), reference_path, output_path,
+            options.fps, options.is_cancelled, [&] { return corrupt->intact(); },
+            timecode_sample(mdat_data, *reference));
         report(options.progress_callback, PHASE_RECOVERY_COMPLETE, 100);
         RecoveryResult r;
         r.success = true;

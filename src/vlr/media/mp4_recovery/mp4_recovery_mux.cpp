@@ -21,6 +21,7 @@
 extern "C" {
 #include <libavformat/avformat.h>
 #include <libavutil/mathematics.h>
+#include <libavutil/timecode.h>
 }
 
 namespace vlr::media {
@@ -137,6 +138,38 @@ AVStream* add_stream_like(AVFormatContext* out, const AVStream* templ, AVRationa
     st->codecpar->codec_tag = 0;
     st->time_base = time_base;
     return st;
+}
+
+// The reference's tags that name the device (the same camera made the recording), not those of
+// its own time or place.
+void carry_device_tags(const AVFormatContext* reference, AVFormatContext* out) {
+    static constexpr const char* DEVICE_TAGS[] = {"make",
+                                                  "model",
+                                                  "com.apple.quicktime.make",
+                                                  "com.apple.quicktime.model",
+                                                  "com.apple.quicktime.software",
+                                                  "com.android.manufacturer",
+                                                  "com.android.model"};
+    for (const char* key : DEVICE_TAGS) {
+        if (const AVDictionaryEntry* e = av_dict_get(reference->metadata, key, nullptr, AV_DICT_MATCH_CASE)) {
+            av_dict_set(&out->metadata, key, e->value, 0);
+        }
+    }
+}
+
+// The recording's own timecode (`frame` frames since midnight, as its timecode sample holds them)
+// on the output's video, counted at the rate and with the drop-frame flag of the reference's.
+void carry_timecode(const AVStream* reference_video, AVStream* out_video, std::int64_t frame) {
+    const AVDictionaryEntry* e = av_dict_get(reference_video->metadata, "timecode", nullptr, AV_DICT_MATCH_CASE);
+    if (!e || frame < 0 || frame > std::numeric_limits<int>::max()) return;
+    const AVRational rate =
+        reference_video->avg_frame_rate.num > 0 ? reference_video->avg_frame_rate : reference_video->r_frame_rate;
+    AVTimecode tc{};
+    if (rate.num <= 0 || rate.den <= 0 || av_timecode_init_from_string(&tc, rate, e->value, nullptr) < 0) return;
+    tc.start = 0;
+    out_video->avg_frame_rate = rate;  // the muxer counts the timecode track's frames at it
+    char text[AV_TIMECODE_STR_SIZE];
+    av_dict_set(&out_video->metadata, "timecode", av_timecode_make_string(&tc, text, static_cast<int>(frame)), 0);
 }
 
 // One output stream's packets in order, produced one at a time.
@@ -274,7 +307,8 @@ MuxCounts mux_recovered_media(const std::vector<RecoveredVideoUnit>& video_nals,
                               const std::vector<RecoveredAudioTrack>& audio_track_frames,
                               const ReferenceInfo& reference, const AudioPatternInfo* pattern_info,
                               const fs::path& reference_path, const fs::path& output_path, std::optional<double> fps,
-                              const CancelCheck& is_cancelled, const std::function<bool()>& source_intact) {
+                              const CancelCheck& is_cancelled, const std::function<bool()>& source_intact,
+                              std::optional<std::int64_t> timecode_frame) {
     if (reference.video_codec != VideoCodec::H264) throw Mp4RecoveryError(ONLY_H264_SUPPORTED);
     const VideoTiming timing = video_timing(reference, fps);
     if (timing.timescale > std::numeric_limits<int>::max())
@@ -386,6 +420,8 @@ MuxCounts mux_recovered_media(const std::vector<RecoveredVideoUnit>& video_nals,
         }
     }
 
+    carry_device_tags(in.get(), out.get());
+    if (timecode_frame) carry_timecode(ref_video, sources[0].stream, *timecode_frame);
     out.write_header();
 
     // Video: skip the units left out, and give each written one the next decoding time.

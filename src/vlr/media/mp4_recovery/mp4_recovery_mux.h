@@ -58,7 +58,11 @@ struct MuxCounts {
     bool operator==(const MuxCounts&) const = default;
 };
 
-// Writes `output_path`; returns the units and frames written. Units whose rebuilt presentation time
+// Writes `output_path`; returns the units and frames written. The file carries the reference's
+// device tags (make, model and the QuickTime keys naming the device and its software: the same
+// camera made both) but none of its times or places, which are the reference's own; with
+// `timecode_frame` (the damaged recording's own timecode sample, frames since midnight) and a
+// reference with a timecode, the video carries that timecode, counted as the reference's is. Units whose rebuilt presentation time
 // is negative are left out; tracks without frames, or beyond the reference's audio streams, get no
 // stream. NAL units are written with length fields of the reference's width, which its avcC record
 // (copied into the output) declares. Throws "Only H.264 is supported" for another codec (before any
@@ -94,6 +98,7 @@ MuxCounts mux_recovered_media(const std::vector<RecoveredVideoUnit>& video_nals,
                               const ReferenceInfo& reference, const AudioPatternInfo* pattern_info,
                               const std::filesystem::path& reference_path, const std::filesystem::path& output_path,
                               std::optional<double> fps = {}, const CancelCheck& is_cancelled = {},
-                              const std::function<bool()>& source_intact = {});
+                              const std::function<bool()>& source_intact = {},
+                              std::optional<std::int64_t> timecode_frame = {});
 
 }  // namespace vlr::media

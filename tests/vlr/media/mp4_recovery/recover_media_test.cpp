@@ -793,6 +793,37 @@ TEST(RecoverMedia, AReferenceWithHostileTablesIsBoundedAndRefused) {
     EXPECT_FALSE(fs::exists(dir / "out.mp4"));
 }
 
+// The repaired file names the camera as the reference does, and keeps the recording's own
+// timecode; the reference's time and place, which are not the recording's, stay out.
+TEST(RecoverMedia, TheRepairedFileNamesTheCameraAndKeepsItsOwnTimecode) {
+    RepairCase camera{"mov_tagged", "libx264", 0, "aac"};
+    camera.container = "mov";
+    camera.timecode = true;
+    camera.timecode_start = "02:00:10:05";
+    camera.tags = {"make=Vellacam", "model=X1"};
+    camera.seconds = 6;
+    const auto rec = repair_recordings(camera);
+    RepairCase earlier = camera;
+    earlier.timecode_start = "01:00:00:00";
+    earlier.tags = {"make=Vellacam", "model=X1", "location=+48.1000+011.5000/", "creation_time=2026-01-02T03:04:05Z"};
+    const fs::path reference = repair_recordings(earlier, 4).reference;
+    const fs::path dir = vlr::test::scratch_dir("repair_tags");
+    const RecoveryResult r = recover_media(rec.damaged, reference, dir / "out.mov");
+    ASSERT_TRUE(r.success) << r.error.value_or("");
+    const auto probe = [&](const std::string& entries) {
+        const auto p = vlr::test::run_process({"ffprobe", "-v", "error", "-select_streams", "v:0", "-show_entries",
+                                               entries, "-of", "default=nw=1", (dir / "out.mov").string()});
+        EXPECT_EQ(p.exit_code, 0) << p.err;
+        return p.out;
+    };
+    const std::string format_tags = probe("format_tags");
+    EXPECT_NE(format_tags.find("TAG:make=Vellacam\n"), std::string::npos) << format_tags;
+    EXPECT_NE(format_tags.find("TAG:model=X1\n"), std::string::npos) << format_tags;
+    EXPECT_EQ(format_tags.find("location"), std::string::npos) << format_tags;
+    EXPECT_EQ(format_tags.find("2026-01-02"), std::string::npos) << format_tags;
+    EXPECT_NE(probe("stream_tags=timecode").find("TAG:timecode=02:00:10:05"), std::string::npos);
+}
+
 TEST(RecoverMedia, H265IsRefusedAndNothingIsWritten) {
     const auto rec = repair_recordings({"h265_aac", "libx265", 0, "aac"}, 4);
     ASSERT_FALSE(rec.damaged.empty());

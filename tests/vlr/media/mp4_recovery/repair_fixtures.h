@@ -23,7 +23,9 @@ struct RepairCase {
     std::string rate = "30";  // frames per second, as ffmpeg takes it ("30000/1001")
     int sample_rate = 48000;
     bool timecode = false;  // a QuickTime timecode track beside the video
-    int seconds = 30;       // of the damaged recording
+    std::string timecode_start = "01:00:00:00";
+    std::vector<std::string> tags;  // "key=value" of the file (-metadata)
+    int seconds = 30;               // of the damaged recording
     std::string preset = "ultrafast";
     std::string profile;            // of the H.264 encoder; empty: what the preset gives
     std::string audio_bitrate;      // empty: 128k for Opus, 64k for AAC
@@ -79,7 +81,8 @@ inline std::vector<std::string> recording_args(const RepairCase& c, int seconds,
         maps.insert(maps.end(), {"-map", std::to_string(audio_tracks + 1) + ":s", "-c:s", "mov_text"});
     }
     args.insert(args.end(), maps.begin(), maps.end());
-    if (c.timecode) args.insert(args.end(), {"-timecode", "01:00:00:00"});
+    if (c.timecode) args.insert(args.end(), {"-timecode", c.timecode_start});
+    for (const std::string& tag : c.tags) args.insert(args.end(), {"-metadata", tag});
     args.insert(args.end(), {"-t", std::to_string(seconds), "-c:v", c.video_codec, "-preset", c.preset, "-g", "15",
                              "-b:v", "250k", "-pix_fmt", "yuv420p"});
     if (c.video_codec == "libx264") {
