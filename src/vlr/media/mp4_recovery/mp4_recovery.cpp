@@ -1,6 +1,7 @@
 #include "vlr/media/mp4_recovery/mp4_recovery.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <exception>
@@ -140,12 +141,25 @@ int nearest_aac_rate(double rate) {
     return best;
 }
 
+// Frames per second as the messages give them: at most two decimals, no trailing zeros ("25",
+// "29.97").
+std::string frame_rate_text(double fps) {
+    char buffer[64];
+    const auto written = std::to_chars(buffer, buffer + sizeof(buffer), fps, std::chars_format::fixed, 2);
+    std::string text(buffer, written.ec == std::errc() ? written.ptr : buffer);
+    if (text.find('.') != std::string::npos) text.erase(text.find_last_not_of('0') + 1);
+    if (!text.empty() && text.back() == '.') text.pop_back();
+    return text;
+}
+
 // What of the damaged file's AAC audio is not as in the reference, when the scan shows it: the
 // data where the scan stopped decodes as a frame with another channel count (two frames when the
-// scan recovered anything), or the frames found per second of video give another sampling rate.
-// Absent when nothing shows a difference.
+// scan recovered anything), or the frames found per picture give another rate. That rate is
+// measured against the video's frame rate (`fps`, else the reference's): when it is near a standard
+// sampling rate, the audio's rate differs; otherwise the audio runs at the reference's rate and the
+// video's frame rate is what differs. Absent when nothing shows a difference.
 std::optional<std::string> audio_mismatch(ByteView data, const ScanResult& found, const ReferenceInfo& reference,
-                                          const AudioPatternInfo* model) {
+                                          const AudioPatternInfo* model, std::optional<double> fps) {
     if (!model) return std::nullopt;
     for (const AudioTrackInfo& track : model->audio_tracks) {
         if (!track.aac_config) continue;
@@ -181,16 +195,27 @@ std::optional<std::string> audio_mismatch(ByteView data, const ScanResult& found
             reference.video_frame_duration <= 0) {
             continue;
         }
-        const double video_seconds = static_cast<double>(found.video_nals.size()) *
-                                     static_cast<double>(reference.video_frame_duration) /
-                                     static_cast<double>(reference.video_timescale);
+        const double reference_fps =
+            static_cast<double>(reference.video_timescale) / static_cast<double>(reference.video_frame_duration);
+        const double frame_rate = fps && *fps > 0 && std::isfinite(*fps) ? *fps : reference_fps;
+        const double video_seconds = static_cast<double>(found.video_nals.size()) / frame_rate;
         if (video_seconds < MIN_SECONDS_FOR_RATE) continue;
         const double rate = static_cast<double>(frames->size()) * AAC_FRAME_SAMPLES / video_seconds;
+        if (std::abs(rate / config.sampling_frequency - 1.0) <= RATE_TOLERANCE) continue;
         const int nearest = nearest_aac_rate(rate);
-        if (std::abs(rate / config.sampling_frequency - 1.0) > RATE_TOLERANCE && nearest != config.sampling_frequency) {
+        if (nearest == config.sampling_frequency) continue;
+        if (std::abs(rate / nearest - 1.0) <= RATE_TOLERANCE) {
             return std::string(AUDIO_MISMATCH) + std::to_string(nearest) + " Hz in the damaged file, " +
                    std::to_string(config.sampling_frequency) + " Hz in the reference";
         }
+        // Measured over the whole recording, the audio's partial first and last frames make the
+        // rate a little off: a rate that near a whole number is given as that.
+        double recorded_fps = frame_rate * config.sampling_frequency / rate;
+        if (const double whole = std::round(recorded_fps); whole > 0 && std::abs(recorded_fps / whole - 1.0) <= 0.015) {
+            recorded_fps = whole;
+        }
+        return std::string(FRAME_RATE_MISMATCH) + frame_rate_text(recorded_fps) +
+               " frames per second in the damaged file, " + frame_rate_text(reference_fps) + " in the reference";
     }
     return std::nullopt;
 }
@@ -265,6 +290,24 @@ bool first_keyframe_decodes(const ScanResult& found, const ReferenceInfo& refere
     return decoded && got;
 }
 
+// Whether a sequence parameter set that came in band differs from every one of the reference's
+// configuration: the pictures after it were made with other settings.
+bool in_band_settings_differ(const ScanResult& found, const ReferenceInfo& reference) {
+    if (!reference.avcc_config) return false;
+    const std::vector<ByteString>& known = reference.avcc_config->sps_list;
+    for (const RecoveredVideoUnit& unit : found.video_nals) {
+        for (const ByteView nal : unit.nals) {
+            if (nal.empty() || (nal[0] & 0x1F) != 7) continue;
+            if (std::none_of(known.begin(), known.end(), [&](const ByteString& sps) {
+                    return std::equal(nal.begin(), nal.end(), sps.begin(), sps.end());
+                })) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 // The warning of a repair whose scan stopped at `stopped_at` of `data_size` bytes of sample data.
 std::string partial_recovery_warning(const MuxCounts& counts, std::int64_t stopped_at, std::int64_t data_size) {
     const std::int64_t percent =
@@ -281,6 +324,58 @@ std::string partial_recovery_warning(const MuxCounts& counts, std::int64_t stopp
     fill("%1", std::to_string(counts.video_frames));
     fill("%2", std::to_string(counts.audio_frames));
     fill("%3", read);
+    return text;
+}
+
+void fill_placeholder(std::string& text, std::string_view key, const std::string& value) {
+    const auto at = text.find(key);
+    if (at != std::string::npos) text.replace(at, key.size(), value);
+}
+
+std::string one_decimal(double value) {
+    char buffer[64];
+    const auto written = std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::fixed, 1);
+    return std::string(buffer, written.ec == std::errc() ? written.ptr : buffer);
+}
+
+std::string data_amount(std::int64_t bytes) {
+    constexpr double KIB = 1024.0;
+    if (bytes < 1024) return std::to_string(bytes) + " bytes";
+    if (bytes < 1024 * 1024) return one_decimal(static_cast<double>(bytes) / KIB) + " KiB";
+    if (bytes < std::int64_t{1024} * 1024 * 1024) return one_decimal(static_cast<double>(bytes) / KIB / KIB) + " MiB";
+    return one_decimal(static_cast<double>(bytes) / KIB / KIB / KIB) + " GiB";
+}
+
+std::int64_t percent_of(std::int64_t part, std::int64_t whole) {
+    return whole > 0 ? static_cast<std::int64_t>(static_cast<unsigned __int128>(std::max<std::int64_t>(part, 0)) * 100 /
+                                                 static_cast<unsigned __int128>(whole))
+                     : 0;
+}
+
+// The warning of the data skipped between readable data; absent when none was. How long it played
+// is judged by the data rate of what was read, at `fps` frames per second.
+std::optional<std::string> skipped_data_warning(const ScanResult& found, const MuxCounts& counts, double fps) {
+    if (found.skipped.empty()) return std::nullopt;
+    std::int64_t lost = 0;
+    for (const SkippedData& s : found.skipped) lost += s.end - s.start;
+    const std::int64_t read = found.stopped_at.value_or(found.data_size) - lost;
+    const double read_seconds = fps > 0 ? static_cast<double>(found.video_nals.size()) / fps : 0.0;
+    std::string duration = "an unknown part";
+    if (read > 0 && read_seconds > 0) {
+        const double seconds = static_cast<double>(lost) * read_seconds / static_cast<double>(read);
+        duration =
+            seconds < 1.0 ? std::string("less than 1 s") : "about " + std::to_string(std::llround(seconds)) + " s";
+    }
+    const std::string first = std::to_string(percent_of(found.skipped.front().start, found.data_size)) + " %";
+    const std::string where = found.skipped.size() == 1 ? "at " + first + " of its data"
+                                                        : "in " + std::to_string(found.skipped.size()) +
+                                                              " places from " + first + " of its data on";
+    std::string text = SKIPPED_DATA;
+    fill_placeholder(text, "%1", data_amount(lost));
+    fill_placeholder(text, "%2", duration);
+    fill_placeholder(text, "%3", where);
+    fill_placeholder(text, "%4", std::to_string(counts.video_frames));
+    fill_placeholder(text, "%5", std::to_string(counts.audio_frames));
     return text;
 }
 
@@ -303,6 +398,60 @@ std::optional<std::string> unread_audio_warning(const std::vector<UnreadAudio>& 
     return text;
 }
 
+// The repair of a fragmented recording: its complete samples copied as they are; absent when the
+// damaged file is no fragmented MP4 (or cannot be read here: the usual path reports that).
+std::optional<RecoveryResult> repair_fragmented(const fs::path& corrupt_path, const fs::path& output_path,
+                                                const RecoveryOptions& options) {
+    try {
+        const MappedFile corrupt(corrupt_path);
+        if (!is_fragmented_mp4(corrupt.view())) return std::nullopt;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    splicora::logging::print_diagnostic("[fragments] The damaged file is a fragmented MP4: its fragments are copied");
+    report(options.progress_callback, PHASE_MUXING, 85);
+    try {
+        const RemuxCounts counts = remux_fragmented(corrupt_path, output_path, options.is_cancelled);
+        report(options.progress_callback, PHASE_RECOVERY_COMPLETE, 100);
+        RecoveryResult r;
+        r.success = true;
+        r.output_path = output_path.string();
+        r.video_frames = counts.written.video_frames;
+        r.audio_frames = counts.written.audio_frames;
+        r.video_codec = counts.video_codec;
+        r.audio_recovered = counts.written.audio_frames > 0;
+        if (counts.left_out > 0) {
+            std::string text = FRAGMENT_CUT_OFF;
+            fill_placeholder(text, "%1", std::to_string(counts.written.video_frames));
+            fill_placeholder(text, "%2", std::to_string(counts.written.audio_frames));
+            fill_placeholder(text, "%3", std::to_string(counts.left_out));
+            r.warning = std::move(text);
+        }
+        return r;
+    } catch (const RecoveryCancelled&) {
+        throw;
+    } catch (const std::exception& e) {
+        return failure(MUXING_FAILED + std::string(e.what()), VideoCodec::UNKNOWN);
+    }
+}
+
+// The damaged recording's own timecode sample, which a device that writes a timecode track puts
+// before its first video and audio sample: frames since midnight. Absent when the reference shows
+// no such sample (4 bytes before its first sample).
+std::optional<std::int64_t> timecode_sample(ByteView data, const ReferenceInfo& reference) {
+    constexpr std::uint64_t TIMECODE_SAMPLE_BYTES = 4;
+    if (reference.leading_bytes != TIMECODE_SAMPLE_BYTES || data.size() < TIMECODE_SAMPLE_BYTES + 8) {
+        return std::nullopt;
+    }
+    return read_u32(data, 0);
+}
+
+// Frames per second of the repaired video.
+double video_frame_rate(const ReferenceInfo& reference, std::optional<double> fps) {
+    const VideoTiming timing = video_timing(reference, fps);
+    return static_cast<double>(timing.timescale) / static_cast<double>(timing.frame_duration);
+}
+
 }  // namespace
 
 bool is_same_file(const fs::path& output_path, const fs::path& input) {
@@ -316,13 +465,22 @@ RecoveryResult recover_media(const fs::path& corrupt_path, const fs::path& refer
     if (is_same_file(output_path, corrupt_path) || is_same_file(output_path, reference_path)) {
         return failure(OUTPUT_WOULD_REPLACE_INPUT, VideoCodec::UNKNOWN);
     }
+    try {
+        check_output_writable(output_path);
+    } catch (const std::exception& e) {
+        return failure(OUTPUT_NOT_WRITABLE + std::string(e.what()), VideoCodec::UNKNOWN);
+    }
     report(options.progress_callback, PHASE_ANALYZING_REFERENCE, 0);
+    // A fragmented recording carries its index in its fragments: every complete one is read from
+    // it, and the reference is not needed.
+    if (auto fragmented = repair_fragmented(corrupt_path, output_path, options)) return std::move(*fragmented);
     try {
         const MappedFile readable(reference_path);
     } catch (const std::exception& e) {
         return failure(FAILED_TO_READ_REFERENCE + read_error_text(e), VideoCodec::UNKNOWN);
     }
     const std::optional<ReferenceInfo> reference = analyze_reference_file(reference_path);
+    throw_if_cancelled(options.is_cancelled);
     if (!reference) return failure(FAILED_TO_PARSE_REFERENCE, VideoCodec::UNKNOWN);
     const VideoCodec codec = reference->video_codec;
     // Only H.264 can be written, and the scan only knows H.264 NAL units: refuse anything else
@@ -342,7 +500,7 @@ RecoveryResult recover_media(const fs::path& corrupt_path, const fs::path& refer
 
     std::shared_ptr<const AudioPatternInfo> pattern_info;
     if (!reference->audio_tracks.empty()) {
-        if (auto extracted = extract_audio_patterns(reference_path)) {
+        if (auto extracted = extract_audio_patterns(reference_path, 3, options.is_cancelled)) {
             pattern_info = std::make_shared<const AudioPatternInfo>(std::move(*extracted));
         }
     }
@@ -365,14 +523,15 @@ RecoveryResult recover_media(const fs::path& corrupt_path, const fs::path& refer
     }
     const auto units = static_cast<std::int64_t>(found.video_nals.size());
     if (!corrupt->intact()) return failure(DAMAGED_FILE_CHANGED, codec);
-    if (auto mismatch = audio_mismatch(mdat_data, found, *reference, pattern_info.get())) {
+    if (auto mismatch = audio_mismatch(mdat_data, found, *reference, pattern_info.get(), options.fps)) {
         return failure(std::move(*mismatch), codec, units);
     }
     // Video units the reference's settings refuse, where nothing was recovered, or a first keyframe
     // that does not decode with them: the video was recorded with other settings.
     const bool refused_units = found.video_nals.empty() && found.unexplained_at &&
                                looks_like_video_unit(mdat_data, *found.unexplained_at, reference->nal_length_size);
-    if (refused_units || (!found.video_nals.empty() && !first_keyframe_decodes(found, *reference, reference_path))) {
+    if (refused_units || in_band_settings_differ(found, *reference) ||
+        (!found.video_nals.empty() && !first_keyframe_decodes(found, *reference, reference_path))) {
         std::string settings = std::to_string(reference->video_width) + "x" + std::to_string(reference->video_height);
         if (reference->avcc_config) settings += ", " + profile_name(reference->avcc_config->profile) + " profile";
         return failure(VIDEO_MISMATCH_PREFIX + settings + VIDEO_MISMATCH_SUFFIX, codec, units);
@@ -381,9 +540,10 @@ RecoveryResult recover_media(const fs::path& corrupt_path, const fs::path& refer
 
     report(options.progress_callback, PHASE_MUXING, 85);
     try {
-        const MuxCounts counts =
-            mux_recovered_media(found.video_nals, found.audio_frames, *reference, pattern_info.get(), reference_path,
-                                output_path, options.fps, options.is_cancelled, [&] { return corrupt->intact(); });
+        const MuxCounts counts = mux_recovered_media(
+            found.video_nals, found.audio_frames, *reference, pattern_info.get(), reference_path, output_path,
+            options.fps, options.is_cancelled, [&] { return corrupt->intact(); },
+            timecode_sample(mdat_data, *reference));
         report(options.progress_callback, PHASE_RECOVERY_COMPLETE, 100);
         RecoveryResult r;
         r.success = true;
@@ -393,6 +553,9 @@ RecoveryResult recover_media(const fs::path& corrupt_path, const fs::path& refer
         r.video_codec = codec;
         r.audio_recovered = counts.audio_frames > 0;
         if (found.stopped_at) r.warning = partial_recovery_warning(counts, *found.stopped_at, found.data_size);
+        if (auto skipped = skipped_data_warning(found, counts, video_frame_rate(*reference, options.fps))) {
+            r.warning = r.warning ? *r.warning + " " + *skipped : std::move(*skipped);
+        }
         if (auto unread = unread_audio_warning(found.unread_audio)) {
             r.warning = r.warning ? *r.warning + " " + *unread : std::move(*unread);
         }

@@ -39,11 +39,16 @@ inline constexpr const char* NO_VIDEO_RECOVERED = "No video frames recovered";
 // Followed by what differs, the damaged file's value first ("48000 Hz in the damaged file, 44100 Hz
 // in the reference", "2 channels in the damaged file, 1 in the reference").
 inline constexpr const char* AUDIO_MISMATCH = "The audio does not match the reference: ";
+// Followed by the frame rates, the damaged file's first ("25 frames per second in the damaged file,
+// 30 in the reference"): its audio runs at the reference's rate, but against fewer or more pictures.
+inline constexpr const char* FRAME_RATE_MISMATCH = "The frame rate does not match the reference: ";
 // Around the reference's picture size and profile (the recording's own are not in its sample data,
 // which holds no parameter sets).
 inline constexpr const char* VIDEO_MISMATCH_PREFIX = "The video does not match the reference (";
 inline constexpr const char* VIDEO_MISMATCH_SUFFIX = "): the recording's pictures are not made with its settings";
 inline constexpr const char* MUXING_FAILED = "Muxing failed: ";
+// Followed by why: checked before the reference and the damaged file are read.
+inline constexpr const char* OUTPUT_NOT_WRITABLE = "The repaired file cannot be written: ";
 inline constexpr const char* OUTPUT_WOULD_REPLACE_INPUT =
     "The output file must not be the damaged file or the reference";
 
@@ -53,6 +58,20 @@ inline constexpr const char* OUTPUT_WOULD_REPLACE_INPUT =
 inline constexpr const char* PARTIAL_RECOVERY =
     "Only part of the recording could be repaired: the repaired file holds the %1 video frames and %2 audio "
     "frames found in the first %3 of its data; the rest could not be read.";
+
+// The warning of a repair whose scan met data it could not read between readable data and went on
+// at the next keyframe after it: "%1" how much data that is ("1.0 MiB"), "%2" how long it played
+// ("about 3 s", judged by the rest's data rate), "%3" where it lay ("at 50 % of its data", or "in 2
+// places from 12 % of its data on"), "%4" and "%5" the video and audio frames written.
+inline constexpr const char* SKIPPED_DATA =
+    "Part of the recording could not be read: %1 of its data (%2 of the recording, %3) is left out; the repaired "
+    "file holds the %4 video frames and %5 audio frames found before and after it.";
+
+// The warning of a fragmented recording whose last fragment was never finished: "%1" and "%2" the
+// video and audio frames written, "%3" the samples of the cut-off fragment beyond the end.
+inline constexpr const char* FRAGMENT_CUT_OFF =
+    "The recording ends inside a fragment that was never finished: the repaired file holds the %1 video frames "
+    "and %2 audio frames of its complete samples; %3 samples beyond its end are lost.";
 
 // The warning of a repair that met audio it could not read between readable data, "%1" its length
 // ("40 ms"). Packets of silence take its place, so the audio after it keeps its time; when no such
@@ -68,8 +87,10 @@ inline constexpr const char* PHASE_MUXING = "Muxing output file...";
 inline constexpr const char* PHASE_RECOVERY_COMPLETE = "Recovery complete";
 
 struct RecoveryOptions {
-    std::optional<double> fps;           // frames per second of the repaired video; absent: the reference's
-    ProgressCallback progress_callback;  // absent: no reports
+    // Frames per second of the damaged recording's video (its audio is judged against it too);
+    // absent: the reference's.
+    std::optional<double> fps;
+    ProgressCallback progress_callback;                  // absent: no reports
     std::optional<std::filesystem::path> cheating_path;  // intact original, verifies the scan (development aid)
     CancelCheck is_cancelled;                            // polled by the scan and the muxer
 };

@@ -1,6 +1,8 @@
 #include "vlr/media/mp4_recovery/mp4_recovery_atoms.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace vlr::media {
@@ -106,6 +108,47 @@ std::uint64_t audio_children_start(ByteView stsd) {
             length = declared;
     }
     return FIRST_SAMPLE_ENTRY + length;
+}
+
+// Bytes of one channel's sample for the uncompressed formats; 0 for any other format.
+int pcm_sample_bytes(std::string_view codec_id) {
+    if (codec_id == "raw ") return 1;
+    if (codec_id == "sowt" || codec_id == "twos") return 2;
+    if (codec_id == "in24") return 3;
+    if (codec_id == "in32" || codec_id == "fl32") return 4;
+    if (codec_id == "fl64") return 8;
+    return 0;
+}
+
+// The uncompressed sound of the first sample entry: channels and rate from the sound description
+// (version 2 gives them in its own fields, and for "lpcm" the bytes of a frame too); absent for a
+// compressed format or fields that cannot be right.
+std::optional<PcmConfig> parse_pcm_description(ByteView stsd, std::string_view codec_id) {
+    const int sample_bytes = pcm_sample_bytes(codec_id);
+    if (sample_bytes == 0 && codec_id != "lpcm") return std::nullopt;
+    constexpr std::uint64_t ENTRY = FIRST_SAMPLE_ENTRY;
+    if (remaining_bytes(stsd, ENTRY) < 36) return std::nullopt;
+    const std::uint16_t version = read_u16(stsd, ENTRY + 16);
+    PcmConfig config;
+    if (version == 2) {
+        if (remaining_bytes(stsd, ENTRY) < 72) return std::nullopt;
+        const std::uint64_t bits = read_u64(stsd, ENTRY + 40);
+        double rate = 0;
+        std::memcpy(&rate, &bits, sizeof(rate));
+        if (!(rate >= 1 && rate <= 1e6)) return std::nullopt;
+        config.sample_rate = static_cast<int>(std::lround(rate));
+        config.channels = static_cast<int>(std::min<std::uint32_t>(read_u32(stsd, ENTRY + 48), 1024));
+        const std::uint32_t bytes_per_packet = read_u32(stsd, ENTRY + 64);
+        config.bytes_per_frame = codec_id == "lpcm" ? static_cast<int>(std::min<std::uint32_t>(bytes_per_packet, 65536))
+                                                    : config.channels * sample_bytes;
+    } else {
+        if (sample_bytes == 0) return std::nullopt;
+        config.channels = read_u16(stsd, ENTRY + 24);
+        config.sample_rate = static_cast<int>(read_u32(stsd, ENTRY + 32) >> 16);
+        config.bytes_per_frame = config.channels * sample_bytes;
+    }
+    if (config.channels <= 0 || config.sample_rate <= 0 || config.bytes_per_frame <= 0) return std::nullopt;
+    return config;
 }
 
 }  // namespace
@@ -259,6 +302,7 @@ StsdAudio parse_stsd_audio(ByteView stsd_data) {
     if (stsd_data.size() < 16) return result;
     const std::uint64_t entry_end = FIRST_SAMPLE_ENTRY + std::uint64_t{read_u32(stsd_data, FIRST_SAMPLE_ENTRY)};
     result.codec_id = codec_id_of_first_entry(stsd_data);
+    result.pcm = parse_pcm_description(stsd_data, result.codec_id);
     // The configuration boxes are children of the entry, or (QuickTime) of its "wave" child box.
     auto read_children = [&](std::uint64_t start, std::uint64_t end, bool top, auto& self) -> void {
         for (const AtomEntry& child : iter_atoms(stsd_data, start, end)) {
@@ -278,7 +322,47 @@ StsdAudio parse_stsd_audio(ByteView stsd_data) {
     return result;
 }
 
+namespace {
+
+std::optional<TrackInfo> parse_any_track(ByteView data, std::uint64_t trak_offset, std::uint64_t trak_size, bool text);
+
+// The tracks of the first top-level "moov": its video and audio tracks, or with `text` its text
+// tracks alone.
+std::vector<TrackInfo> parse_moov_tracks(ByteView data, bool text) {
+    std::vector<TrackInfo> tracks;
+    const auto moov = find_atom(data, "moov");
+    if (!moov) return tracks;
+    const ByteView movie = payload(data, *moov);
+    for (const AtomEntry& entry : iter_atoms(movie)) {
+        if (entry.type != "trak") continue;
+        auto track = parse_any_track(movie, entry.offset + entry.header_size, entry.data_size, text);
+        if (!track) continue;
+        // The samples of a file lie in it: a table of one size claims no more of them than the file
+        // holds bytes for (a hostile or broken one would have millions expanded).
+        if (const auto size = track->sample_sizes.constant_size();
+            size && *size > 0 && track->sample_sizes.size() > data.size() / *size) {
+            track->sample_sizes =
+                SampleSizes::constant(*size, static_cast<std::uint32_t>(std::min<std::uint64_t>(
+                                                 data.size() / *size, std::numeric_limits<std::uint32_t>::max())));
+            track->claims_beyond_file = true;
+        }
+        tracks.push_back(std::move(*track));
+    }
+    return tracks;
+}
+
+}  // namespace
+
 std::optional<TrackInfo> parse_track(ByteView data, std::uint64_t trak_offset, std::uint64_t trak_size) {
+    return parse_any_track(data, trak_offset, trak_size, false);
+}
+
+std::vector<TrackInfo> parse_moov_text_tracks(ByteView data) { return parse_moov_tracks(data, true); }
+
+namespace {
+
+// A video or audio track, or with `text` a text track alone.
+std::optional<TrackInfo> parse_any_track(ByteView data, std::uint64_t trak_offset, std::uint64_t trak_size, bool text) {
     const ByteView track = clip(data, trak_offset, trak_size);
 
     const auto tkhd = find_atom(track, "tkhd");
@@ -301,12 +385,16 @@ std::optional<TrackInfo> parse_track(ByteView data, std::uint64_t trak_offset, s
     if (remaining_bytes(media, handler_at) < 4) return std::nullopt;
     const std::string_view handler(reinterpret_cast<const char*>(media.data() + handler_at), 4);
     std::string track_type;
-    if (handler == "vide")
+    if (text) {
+        if (handler != "text" && handler != "sbtl" && handler != "subt") return std::nullopt;
+        track_type = TRACK_TYPE_TEXT;
+    } else if (handler == "vide") {
         track_type = TRACK_TYPE_VIDEO;
-    else if (handler == "soun")
+    } else if (handler == "soun") {
         track_type = TRACK_TYPE_AUDIO;
-    else
+    } else {
         return std::nullopt;
+    }
 
     const auto minf = find_atom(media, "minf");
     if (!minf) return std::nullopt;
@@ -322,7 +410,10 @@ std::optional<TrackInfo> parse_track(ByteView data, std::uint64_t trak_offset, s
     info.timescale = header->timescale;
     info.duration = header->duration;
     if (const auto stsd = find_atom(table, "stsd")) {
-        if (track_type == TRACK_TYPE_VIDEO) {
+        if (text) {
+            const ByteView entries = payload(table, *stsd);
+            if (entries.size() >= 16) info.codec_id = codec_id_of_first_entry(entries);
+        } else if (track_type == TRACK_TYPE_VIDEO) {
             StsdVideo video = parse_stsd_video(payload(table, *stsd));
             info.codec_id = std::move(video.codec_id);
             info.avcc_config = std::move(video.avcc);
@@ -332,6 +423,7 @@ std::optional<TrackInfo> parse_track(ByteView data, std::uint64_t trak_offset, s
             info.codec_id = std::move(audio.codec_id);
             info.aac_config = std::move(audio.aac);
             info.opus_config = std::move(audio.opus);
+            info.pcm_config = audio.pcm;
         }
     }
     if (const auto stsz = find_atom(table, "stsz")) info.sample_sizes = parse_stsz(table, stsz->data_offset);
@@ -344,18 +436,9 @@ std::optional<TrackInfo> parse_track(ByteView data, std::uint64_t trak_offset, s
     return info;
 }
 
-std::vector<TrackInfo> parse_moov(ByteView data) {
-    std::vector<TrackInfo> tracks;
-    const auto moov = find_atom(data, "moov");
-    if (!moov) return tracks;
-    const ByteView movie = payload(data, *moov);
-    for (const AtomEntry& entry : iter_atoms(movie)) {
-        if (entry.type != "trak") continue;
-        if (auto track = parse_track(movie, entry.offset + entry.header_size, entry.data_size))
-            tracks.push_back(std::move(*track));
-    }
-    return tracks;
-}
+}  // namespace
+
+std::vector<TrackInfo> parse_moov(ByteView data) { return parse_moov_tracks(data, false); }
 
 // ---- Chunk expansion -----------------------------------------------------------------------------
 
@@ -426,6 +509,32 @@ std::vector<SampleLocation> expand_chunk_samples(const TrackInfo& track) {
         return true;
     });
     return samples;
+}
+
+std::vector<SampleLocation> expand_pcm_chunks(const TrackInfo& track, int bytes_per_frame) {
+    std::vector<SampleLocation> chunks;
+    const SampleSizes& sizes = track.sample_sizes;
+    if (track.chunk_offsets.empty() || sizes.empty()) return chunks;
+    const std::optional<std::uint32_t> constant = sizes.constant_size();
+    const std::uint64_t constant_bytes =
+        constant ? (*constant == 1 ? static_cast<std::uint64_t>(std::max(bytes_per_frame, 1)) : *constant) : 0;
+    std::size_t index = 0;
+    for_each_chunk_run(track, [&](std::int64_t first_chunk, std::int64_t count, std::uint32_t per_chunk) {
+        for (std::int64_t c = first_chunk; c < first_chunk + count && index < sizes.size(); ++c) {
+            const std::size_t samples = std::min<std::size_t>(per_chunk, sizes.size() - index);
+            std::uint64_t bytes = 0;
+            if (constant) {
+                bytes = samples * constant_bytes;
+            } else {
+                for (std::size_t i = 0; i < samples; ++i) bytes += sizes[index + i];
+            }
+            index += samples;
+            if (bytes > std::numeric_limits<std::uint32_t>::max()) return false;
+            chunks.push_back({track.chunk_offsets[static_cast<std::size_t>(c)], static_cast<std::uint32_t>(bytes)});
+        }
+        return index < sizes.size();
+    });
+    return chunks;
 }
 
 }  // namespace vlr::media

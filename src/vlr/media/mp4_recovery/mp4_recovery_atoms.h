@@ -166,6 +166,7 @@ std::optional<MediaHeader> parse_mdhd(ByteView data, std::uint64_t offset = 0);
 
 inline constexpr const char* TRACK_TYPE_VIDEO = "video";
 inline constexpr const char* TRACK_TYPE_AUDIO = "audio";
+inline constexpr const char* TRACK_TYPE_TEXT = "text";  // handler "text", "sbtl" or "subt"
 inline constexpr const char* UNKNOWN_CODEC_ID = "unknown";
 
 // Information about a single track from moov.
@@ -179,15 +180,20 @@ struct TrackInfo {
     std::optional<HVCCConfig> hvcc_config;
     std::optional<AACConfig> aac_config;
     std::optional<OpusConfig> opus_config;
+    std::optional<PcmConfig> pcm_config;
     SampleSizes sample_sizes;                           // "stsz"
     std::vector<std::uint64_t> chunk_offsets;           // "stco", or "co64" when there is no "stco"
     std::vector<SampleToChunkEntry> samples_per_chunk;  // "stsc" as stored
     std::vector<TimeToSampleEntry> sample_durations;    // "stts" as stored
+    // Its "stsz" claimed more samples of its one size than the file holds bytes for (parse_moov
+    // keeps as many as fit): the index is broken or hostile.
+    bool claims_beyond_file = false;
     bool operator==(const TrackInfo&) const = default;
 };
 
 // The video and audio tracks of the first top-level "moov" of a whole file image, in trak order;
-// empty without one. Boxes whose declared size runs past their container are read as far as the
+// empty without one. A sample-size table of one size for every sample counts at most as many
+// samples as the image holds bytes for (and marks the track claims_beyond_file when it claimed more). Boxes whose declared size runs past their container are read as far as the
 // bytes go. Throws Mp4RangeError when a field it needs lies past its buffer (a tkhd cut off inside
 // the track, or a first sample entry whose declared size runs past its "stsd").
 std::vector<TrackInfo> parse_moov(ByteView data);
@@ -195,6 +201,11 @@ std::vector<TrackInfo> parse_moov(ByteView data);
 // One track from the "moov" payload `data`, its "trak" payload at `trak_offset` (declared size
 // `trak_size`); absent unless it is a complete video or audio track.
 std::optional<TrackInfo> parse_track(ByteView data, std::uint64_t trak_offset, std::uint64_t trak_size);
+
+// The text tracks (subtitles, and the GPS or speed text that action cameras write) of the first
+// top-level "moov" of a whole file image, in trak order, read as parse_moov reads the others: their
+// sample tables, with the codec id of their first sample entry and no configuration.
+std::vector<TrackInfo> parse_moov_text_tracks(ByteView data);
 
 // The first sample entry of an "stsd" payload: its format code and configuration records.
 struct StsdVideo {
@@ -206,6 +217,7 @@ struct StsdAudio {
     std::string codec_id = UNKNOWN_CODEC_ID;
     std::optional<AACConfig> aac;
     std::optional<OpusConfig> opus;
+    std::optional<PcmConfig> pcm;  // for the uncompressed formats, from the sound description's fields
 };
 StsdVideo parse_stsd_video(ByteView stsd_data);
 StsdAudio parse_stsd_audio(ByteView stsd_data);
@@ -235,5 +247,10 @@ std::size_t count_chunk_samples(const TrackInfo& track);
 // The file position and size of every sample of the track, in chunk order: as many as both the
 // chunks call for and the sizes list; empty when a table is empty.
 std::vector<SampleLocation> expand_chunk_samples(const TrackInfo& track);
+
+// The file position and size of every chunk of an uncompressed sound track, in chunk order: its
+// samples taken together. A table of one size per sample frame (size 1, as QuickTime counts them)
+// counts `bytes_per_frame` bytes a sample.
+std::vector<SampleLocation> expand_pcm_chunks(const TrackInfo& track, int bytes_per_frame);
 
 }  // namespace vlr::media

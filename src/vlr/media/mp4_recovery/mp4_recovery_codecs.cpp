@@ -110,6 +110,7 @@ std::string_view to_string(AudioCodec codec) {
     switch (codec) {
         case AudioCodec::AAC: return "aac";
         case AudioCodec::OPUS: return "opus";
+        case AudioCodec::PCM: return "pcm";
         case AudioCodec::UNKNOWN: break;
     }
     return "unknown";

@@ -70,9 +70,9 @@ inline constexpr const char* INVALID_BIT_COUNT = "Invalid bit count";
 // Video codec type.
 enum class VideoCodec { H264, H265, UNKNOWN };
 // Audio codec type.
-enum class AudioCodec { AAC, OPUS, UNKNOWN };
+enum class AudioCodec { AAC, OPUS, PCM, UNKNOWN };
 
-// "h264", "h265", "unknown" / "aac", "opus", "unknown".
+// "h264", "h265", "unknown" / "aac", "opus", "pcm", "unknown".
 std::string_view to_string(VideoCodec codec);
 std::string_view to_string(AudioCodec codec);
 
@@ -117,6 +117,15 @@ struct AACConfig {
     int channel_configuration = 0;     // 0-15
     ByteString raw_asc;                // the AudioSpecificConfig bytes, unchanged
     bool operator==(const AACConfig&) const = default;
+};
+
+// Uncompressed sound of a QuickTime sound description ("sowt", "twos", "in24", "in32", "fl32",
+// "fl64", "raw ", "lpcm"): its chunks hold whole sample frames of `bytes_per_frame` bytes each.
+struct PcmConfig {
+    int channels = 0;
+    int bytes_per_frame = 0;  // bytes of one sample of every channel
+    int sample_rate = 0;      // Hz
+    bool operator==(const PcmConfig&) const = default;
 };
 
 // Parsed Opus configuration from dOps box.

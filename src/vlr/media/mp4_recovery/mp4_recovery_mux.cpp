@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -10,6 +11,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "splicora/ffmpeg_raii.h"
@@ -19,6 +21,7 @@
 extern "C" {
 #include <libavformat/avformat.h>
 #include <libavutil/mathematics.h>
+#include <libavutil/timecode.h>
 }
 
 namespace vlr::media {
@@ -90,6 +93,44 @@ private:
     fs::path path_;
 };
 
+const AVOutputFormat* output_format(const fs::path& output_path) {
+    const AVOutputFormat* format = av_guess_format(nullptr, output_path.filename().c_str(), nullptr);
+    if (!format) throw std::runtime_error("No container for the output name: '" + output_path.string() + "'");
+    return format;
+}
+
+// The output's muxer, writing into a temporary file beside it (which it removes unless committed).
+class OutputFile {
+public:
+    explicit OutputFile(const fs::path& output) : temp_(output), name_(temp_.path().string()) {
+        const AVOutputFormat* format = output_format(output);
+        AVFormatContext* raw = nullptr;
+        splicora::check_av_error(avformat_alloc_output_context2(&raw, format, nullptr, name_.c_str()), name_);
+        out_.reset(raw);
+    }
+    AVFormatContext* get() const { return out_.get(); }
+    const std::string& name() const { return name_; }
+    void write_header() {
+        splicora::check_av_error(avio_open(&out_->pb, name_.c_str(), AVIO_FLAG_WRITE), name_, "Cannot open the output");
+        splicora::check_av_error(avformat_write_header(out_.get(), nullptr), name_, "Cannot write the header");
+    }
+    void write(AVPacket* packet) {
+        splicora::check_av_error(av_interleaved_write_frame(out_.get(), packet), name_, "Cannot write a packet");
+    }
+    // Writes the trailer and closes the file, still under its temporary name.
+    void finish() {
+        splicora::check_av_error(av_write_trailer(out_.get()), name_, "Cannot finish the output");
+        splicora::check_av_error(avio_closep(&out_->pb), name_, "Cannot close the output");
+        out_.reset();
+    }
+    void commit(const fs::path& output) { temp_.commit(output); }
+
+private:
+    TemporaryOutput temp_;
+    std::string name_;
+    splicora::OutputFormatContextPtr out_;
+};
+
 AVStream* add_stream_like(AVFormatContext* out, const AVStream* templ, AVRational time_base, const std::string& file) {
     AVStream* st = avformat_new_stream(out, nullptr);
     if (!st) throw std::runtime_error("Cannot add a stream to '" + file + "'");
@@ -97,6 +138,38 @@ AVStream* add_stream_like(AVFormatContext* out, const AVStream* templ, AVRationa
     st->codecpar->codec_tag = 0;
     st->time_base = time_base;
     return st;
+}
+
+// The reference's tags that name the device (the same camera made the recording), not those of
+// its own time or place.
+void carry_device_tags(const AVFormatContext* reference, AVFormatContext* out) {
+    static constexpr const char* DEVICE_TAGS[] = {"make",
+                                                  "model",
+                                                  "com.apple.quicktime.make",
+                                                  "com.apple.quicktime.model",
+                                                  "com.apple.quicktime.software",
+                                                  "com.android.manufacturer",
+                                                  "com.android.model"};
+    for (const char* key : DEVICE_TAGS) {
+        if (const AVDictionaryEntry* e = av_dict_get(reference->metadata, key, nullptr, AV_DICT_MATCH_CASE)) {
+            av_dict_set(&out->metadata, key, e->value, 0);
+        }
+    }
+}
+
+// The recording's own timecode (`frame` frames since midnight, as its timecode sample holds them)
+// on the output's video, counted at the rate and with the drop-frame flag of the reference's.
+void carry_timecode(const AVStream* reference_video, AVStream* out_video, std::int64_t frame) {
+    const AVDictionaryEntry* e = av_dict_get(reference_video->metadata, "timecode", nullptr, AV_DICT_MATCH_CASE);
+    if (!e || frame < 0 || frame > std::numeric_limits<int>::max()) return;
+    const AVRational rate =
+        reference_video->avg_frame_rate.num > 0 ? reference_video->avg_frame_rate : reference_video->r_frame_rate;
+    AVTimecode tc{};
+    if (rate.num <= 0 || rate.den <= 0 || av_timecode_init_from_string(&tc, rate, e->value, nullptr) < 0) return;
+    tc.start = 0;
+    out_video->avg_frame_rate = rate;  // the muxer counts the timecode track's frames at it
+    char text[AV_TIMECODE_STR_SIZE];
+    av_dict_set(&out_video->metadata, "timecode", av_timecode_make_string(&tc, text, static_cast<int>(frame)), 0);
 }
 
 // One output stream's packets in order, produced one at a time.
@@ -110,11 +183,113 @@ struct PacketSource {
 
 }  // namespace
 
+void check_output_writable(const fs::path& output_path) {
+    output_format(output_path);
+    const TemporaryOutput probe(output_path);
+}
+
+bool is_fragmented_mp4(ByteView file) {
+    // The fragments follow the movie box of a fragmented file at once.
+    constexpr int TOP_LEVEL_BOXES = 64;
+    std::uint64_t pos = 0;
+    for (int i = 0; i < TOP_LEVEL_BOXES && remaining_bytes(file, pos) >= 8; ++i) {
+        std::uint64_t size = read_u32(file, pos);
+        const std::string_view type(reinterpret_cast<const char*>(file.data() + pos + 4), 4);
+        if (type == "moof") return true;
+        if (size == 1) {
+            if (remaining_bytes(file, pos) < 16) return false;
+            size = read_u64(file, pos + 8);
+        }
+        if (size < 8 || size > remaining_bytes(file, pos)) return false;
+        pos += size;
+    }
+    return false;
+}
+
+RemuxCounts remux_fragmented(const fs::path& input_path, const fs::path& output_path, const CancelCheck& is_cancelled) {
+    const std::string in_name = input_path.string();
+    std::error_code ec;
+    const std::uintmax_t file_size = fs::file_size(input_path, ec);
+    if (ec) throw std::runtime_error("Cannot read the damaged file: " + ec.message() + ": '" + in_name + "'");
+    const splicora::FormatContextPtr in =
+        splicora::open_input(in_name.c_str(), {.open = {.file = in_name, .what = "Cannot open the damaged file"}});
+    OutputFile out(output_path);
+    const std::string& out_name = out.name();
+
+    RemuxCounts counts;
+    std::vector<AVStream*> mapped(in->nb_streams, nullptr);
+    for (unsigned i = 0; i < in->nb_streams; ++i) {
+        const AVStream* st = in->streams[i];
+        const AVMediaType type = st->codecpar->codec_type;
+        if (type != AVMEDIA_TYPE_VIDEO && type != AVMEDIA_TYPE_AUDIO) continue;
+        if (type == AVMEDIA_TYPE_VIDEO && counts.video_codec == VideoCodec::UNKNOWN) {
+            counts.video_codec = st->codecpar->codec_id == AV_CODEC_ID_H264   ? VideoCodec::H264
+                                 : st->codecpar->codec_id == AV_CODEC_ID_HEVC ? VideoCodec::H265
+                                                                              : VideoCodec::UNKNOWN;
+        }
+        mapped[i] = add_stream_like(out.get(), st, st->time_base, out_name);
+    }
+    if (std::none_of(mapped.begin(), mapped.end(),
+                     [](const AVStream* s) { return s && s->codecpar->codec_type == AVMEDIA_TYPE_VIDEO; })) {
+        throw Mp4RecoveryError("The recording holds no video: '" + in_name + "'");
+    }
+    out.write_header();
+    const splicora::PacketPtr pkt = splicora::make_packet();
+    std::int64_t read = 0;
+    while (true) {
+        if (++read % CANCEL_POLL_PACKETS == 0) throw_if_cancelled(is_cancelled);
+        const int r = av_read_frame(in.get(), pkt.get());
+        if (r == AVERROR_EOF) break;
+        if (r < 0) break;  // what follows cannot be read: the fragment is cut there
+        AVStream* target = pkt->stream_index >= 0 && static_cast<unsigned>(pkt->stream_index) < mapped.size()
+                               ? mapped[static_cast<std::size_t>(pkt->stream_index)]
+                               : nullptr;
+        if (!target) {
+            av_packet_unref(pkt.get());
+            continue;
+        }
+        // A sample of the fragment the recorder never finished: its bytes are not all in the file.
+        if (pkt->pos < 0 ||
+            static_cast<std::uintmax_t>(pkt->pos) + static_cast<std::uintmax_t>(pkt->size) > file_size ||
+            (pkt->flags & AV_PKT_FLAG_CORRUPT)) {
+            ++counts.left_out;
+            av_packet_unref(pkt.get());
+            continue;
+        }
+        const bool video = target->codecpar->codec_type == AVMEDIA_TYPE_VIDEO;
+        ++(video ? counts.written.video_frames : counts.written.audio_frames);
+        av_packet_rescale_ts(pkt.get(), in->streams[pkt->stream_index]->time_base, target->time_base);
+        pkt->stream_index = target->index;
+        pkt->pos = -1;
+        out.write(pkt.get());
+    }
+    throw_if_cancelled(is_cancelled);
+    if (counts.written.video_frames == 0) throw Mp4RecoveryError("The recording holds no video: '" + in_name + "'");
+    out.finish();
+    out.commit(output_path);
+    return counts;
+}
+
 VideoTiming video_timing(const ReferenceInfo& reference, std::optional<double> fps) {
     VideoTiming timing;
     timing.timescale = reference.video_timescale > 0 ? reference.video_timescale : FALLBACK_VIDEO_TIMESCALE;
     const double rate = fps ? *fps : reference.frame_rate;
     if (fps) {
+        // A clock on which the given rate's frames last whole ticks: a rounded duration would let
+        // the video drift against the audio by the rounding at every frame.
+        static constexpr std::int64_t EXACT_CLOCKS[] = {90000, 24000, 30000, 60000, 48000, 120000};
+        const auto exact = [&](std::int64_t timescale) {
+            const double ticks = static_cast<double>(timescale) / *fps;
+            return std::abs(ticks - std::round(ticks)) <= 1e-6 * ticks && std::round(ticks) >= 1;
+        };
+        if (!exact(timing.timescale)) {
+            for (const std::int64_t clock : EXACT_CLOCKS) {
+                if (exact(clock)) {
+                    timing.timescale = clock;
+                    break;
+                }
+            }
+        }
         timing.frame_duration = ticks_per_frame(timing.timescale, *fps);
     } else if (reference.video_timescale > 0 && reference.video_frame_duration > 0) {
         timing.frame_duration = reference.video_frame_duration;
@@ -132,7 +307,8 @@ MuxCounts mux_recovered_media(const std::vector<RecoveredVideoUnit>& video_nals,
                               const std::vector<RecoveredAudioTrack>& audio_track_frames,
                               const ReferenceInfo& reference, const AudioPatternInfo* pattern_info,
                               const fs::path& reference_path, const fs::path& output_path, std::optional<double> fps,
-                              const CancelCheck& is_cancelled, const std::function<bool()>& source_intact) {
+                              const CancelCheck& is_cancelled, const std::function<bool()>& source_intact,
+                              std::optional<std::int64_t> timecode_frame) {
     if (reference.video_codec != VideoCodec::H264) throw Mp4RecoveryError(ONLY_H264_SUPPORTED);
     const VideoTiming timing = video_timing(reference, fps);
     if (timing.timescale > std::numeric_limits<int>::max())
@@ -198,19 +374,15 @@ MuxCounts mux_recovered_media(const std::vector<RecoveredVideoUnit>& video_nals,
     }
 
     // The output, written under a temporary name in the target folder.
-    const AVOutputFormat* format = av_guess_format(nullptr, output_path.filename().c_str(), nullptr);
-    if (!format) throw std::runtime_error("No container for the output name: '" + output_path.string() + "'");
-    TemporaryOutput temp(output_path);
-    const std::string out_name = temp.path().string();
-    AVFormatContext* raw_out = nullptr;
-    splicora::check_av_error(avformat_alloc_output_context2(&raw_out, format, nullptr, out_name.c_str()), out_name);
-    splicora::OutputFormatContextPtr out(raw_out);
+    OutputFile out(output_path);
+    const std::string& out_name = out.name();
 
     std::vector<PacketSource> sources;
     sources.push_back({add_stream_like(out.get(), ref_video, video_tb, out_name), video_tb, 0, video_nals.size(), 0});
     struct AudioOut {
         const std::vector<ByteView>* frames;
-        std::int64_t frame_duration;  // 0: from each Opus packet's TOC byte
+        std::int64_t frame_duration;       // 0: from each Opus packet's TOC byte, or its bytes
+        std::int64_t bytes_per_frame = 0;  // uncompressed sound: a packet lasts its bytes over these
     };
     std::vector<AudioOut> audio_out;
     if (pattern_info && !ref_audio.empty()) {
@@ -231,6 +403,8 @@ MuxCounts mux_recovered_media(const std::vector<RecoveredVideoUnit>& video_nals,
                 }
             } else if (track.opus_config) {
                 timescale = OPUS_TIMESCALE;
+            } else if (track.pcm_config) {
+                timescale = track.pcm_config->sample_rate;
             } else {
                 continue;
             }
@@ -242,13 +416,13 @@ MuxCounts mux_recovered_media(const std::vector<RecoveredVideoUnit>& video_nals,
                     ? std::min<std::int64_t>(0, av_rescale_q(*audio_start[idx], ref_audio[idx]->time_base, tb))
                     : 0;
             sources.push_back({st, tb, 0, frames->size(), start});
-            audio_out.push_back({frames, frame_duration});
+            audio_out.push_back({frames, frame_duration, track.pcm_config ? track.pcm_config->bytes_per_frame : 0});
         }
     }
 
-    splicora::check_av_error(avio_open(&out->pb, out_name.c_str(), AVIO_FLAG_WRITE), out_name,
-                             "Cannot open the output");
-    splicora::check_av_error(avformat_write_header(out.get(), nullptr), out_name, "Cannot write the header");
+    carry_device_tags(in.get(), out.get());
+    if (timecode_frame) carry_timecode(ref_video, sources[0].stream, *timecode_frame);
+    out.write_header();
 
     // Video: skip the units left out, and give each written one the next decoding time.
     std::size_t video_next = 0;
@@ -295,7 +469,7 @@ MuxCounts mux_recovered_media(const std::vector<RecoveredVideoUnit>& video_nals,
         } else {
             const AudioOut& a = audio_out[pick_index - 1];
             const ByteView frame = (*a.frames)[pick->next];
-            if (frame.empty() && a.frame_duration == 0) {
+            if (frame.empty() && a.frame_duration == 0 && a.bytes_per_frame == 0) {
                 throw std::runtime_error("An Opus frame of zero bytes has no TOC byte");
             }
             splicora::check_av_error(av_new_packet(pkt.get(), static_cast<int>(frame.size())), out_name);
@@ -303,21 +477,21 @@ MuxCounts mux_recovered_media(const std::vector<RecoveredVideoUnit>& video_nals,
             pkt->pts = pkt->dts = pick->dts;
             // Each packet carries its duration: without it the muxer gives the last sample none, and
             // the edit list it writes would leave that sample out.
-            pkt->duration = a.frame_duration != 0 ? a.frame_duration : opus_packet_samples(frame);
+            pkt->duration = a.frame_duration != 0    ? a.frame_duration
+                            : a.bytes_per_frame != 0 ? static_cast<std::int64_t>(frame.size()) / a.bytes_per_frame
+                                                     : opus_packet_samples(frame);
             pick->dts += pkt->duration;
             ++pick->next;
             ++counts.audio_frames;
         }
         pkt->stream_index = pick->stream->index;
         av_packet_rescale_ts(pkt.get(), pick->time_base, pick->stream->time_base);
-        splicora::check_av_error(av_interleaved_write_frame(out.get(), pkt.get()), out_name, "Cannot write a packet");
+        out.write(pkt.get());
     }
     throw_if_cancelled(is_cancelled);
-    splicora::check_av_error(av_write_trailer(out.get()), out_name, "Cannot finish the output");
-    splicora::check_av_error(avio_closep(&out->pb), out_name, "Cannot close the output");
-    out.reset();
+    out.finish();
     if (source_intact && !source_intact()) throw SourceChanged(DAMAGED_FILE_CHANGED);
-    temp.commit(output_path);
+    out.commit(output_path);
     return counts;
 }
 

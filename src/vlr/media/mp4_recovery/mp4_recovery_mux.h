@@ -46,7 +46,9 @@ struct VideoTiming {
 // The clock of the repaired video. Without `fps` one frame lasts the reference's average frame
 // duration (its total duration over its samples, rounded), so the video keeps the reference's exact
 // rate and no drift against the audio builds up; with `fps` (which must be positive) it lasts
-// timescale / fps rounded to the nearest tick. A duration that would be 0 (a timescale coarser than
+// timescale / fps ticks, on the first clock of the reference's, 90000, 24000, 30000, 60000, 48000
+// and 120000 ticks per second where that is a whole number (else the reference's, rounded to the
+// nearest tick). A duration that would be 0 (a timescale coarser than
 // the frame rate) moves the clock to 90000 ticks per second.
 VideoTiming video_timing(const ReferenceInfo& reference, std::optional<double> fps);
 
@@ -56,18 +58,47 @@ struct MuxCounts {
     bool operator==(const MuxCounts&) const = default;
 };
 
-// Writes `output_path`; returns the units and frames written. Units whose rebuilt presentation time
+// Writes `output_path`; returns the units and frames written. The file carries the reference's
+// device tags (make, model and the QuickTime keys naming the device and its software: the same
+// camera made both) but none of its times or places, which are the reference's own; with
+// `timecode_frame` (the damaged recording's own timecode sample, frames since midnight) and a
+// reference with a timecode, the video carries that timecode, counted as the reference's is. Units whose rebuilt presentation time
 // is negative are left out; tracks without frames, or beyond the reference's audio streams, get no
 // stream. NAL units are written with length fields of the reference's width, which its avcC record
 // (copied into the output) declares. Throws "Only H.264 is supported" for another codec (before any
 // file is touched), RecoveryCancelled when cancelled, SourceChanged when `source_intact` (asked once the
 // file is written, before it replaces the output) says the damaged file's bytes were not all read, and
 // std::runtime_error for any FFmpeg or file failure.
+// Throws std::runtime_error, saying why, when `output_path` cannot be written: its name gives no
+// container, or its folder does not take a new file (a temporary is made there and removed, as the
+// muxer makes its own).
+void check_output_writable(const std::filesystem::path& output_path);
+
+// Whether the file image is a fragmented MP4: its index lies in "moof" boxes beside their
+// samples (a "moof" among the first top-level boxes), not in one "moov" written at the end.
+bool is_fragmented_mp4(ByteView file);
+
+struct RemuxCounts {
+    MuxCounts written;
+    std::int64_t left_out = 0;  // packets whose bytes the file does not hold whole (a cut-off fragment)
+    VideoCodec video_codec = VideoCodec::UNKNOWN;
+    bool operator==(const RemuxCounts&) const = default;
+};
+
+// Writes the samples of a fragmented recording into `output_path` as they are, from the index its
+// fragments carry: every packet that lies whole in the file, in the streams of its video and audio,
+// so that a recording whose last fragment was cut off keeps all it holds before the cut. Written
+// through a temporary file as mux_recovered_media writes; throws as it does (RecoveryCancelled,
+// std::runtime_error for an FFmpeg or file failure, Mp4RecoveryError when it holds no video).
+RemuxCounts remux_fragmented(const std::filesystem::path& input_path, const std::filesystem::path& output_path,
+                             const CancelCheck& is_cancelled = {});
+
 MuxCounts mux_recovered_media(const std::vector<RecoveredVideoUnit>& video_nals,
                               const std::vector<RecoveredAudioTrack>& audio_track_frames,
                               const ReferenceInfo& reference, const AudioPatternInfo* pattern_info,
                               const std::filesystem::path& reference_path, const std::filesystem::path& output_path,
                               std::optional<double> fps = {}, const CancelCheck& is_cancelled = {},
-                              const std::function<bool()>& source_intact = {});
+                              const std::function<bool()>& source_intact = {},
+                              std::optional<std::int64_t> timecode_frame = {});
 
 }  // namespace vlr::media

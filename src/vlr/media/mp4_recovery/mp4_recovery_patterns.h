@@ -63,7 +63,7 @@ struct GapPatternHash {
     std::size_t operator()(const GapPattern& p) const { return pattern_hash(p.sequence); }
 };
 
-// One AAC or Opus audio track of the reference.
+// One AAC, Opus or uncompressed audio track of the reference.
 struct AudioTrackInfo {
     TrackId track_id = 0;
     AudioCodec codec = AudioCodec::UNKNOWN;
@@ -71,7 +71,8 @@ struct AudioTrackInfo {
     std::int64_t timescale = 0;
     std::optional<AACConfig> aac_config;
     std::optional<OpusConfig> opus_config;
-    std::vector<std::int64_t> sample_sizes;  // in sample order
+    std::optional<PcmConfig> pcm_config;
+    std::vector<std::int64_t> sample_sizes;  // in sample order; of uncompressed sound, its chunks
     std::vector<std::uint64_t> chunk_offsets;
     std::vector<SampleToChunkEntry> samples_per_chunk;
     std::optional<std::uint8_t> reference_toc;  // TOC byte of an Opus track's first packet

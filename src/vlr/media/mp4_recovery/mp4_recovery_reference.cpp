@@ -37,6 +37,7 @@ std::vector<std::int64_t> sizes_of(const SampleSizes& sizes) {
 AudioCodec audio_codec_of(const TrackInfo& track) {
     if (track.aac_config) return AudioCodec::AAC;
     if (track.opus_config) return AudioCodec::OPUS;
+    if (track.pcm_config) return AudioCodec::PCM;
     return AudioCodec::UNKNOWN;
 }
 
@@ -50,7 +51,15 @@ AudioTrackInfo audio_track_info(const TrackInfo& track, ByteView file) {
     info.timescale = track.timescale;
     info.aac_config = track.aac_config;
     info.opus_config = track.opus_config;
-    info.sample_sizes = sizes_of(track.sample_sizes);
+    info.pcm_config = track.pcm_config;
+    if (track.pcm_config) {
+        // Uncompressed sound is found chunk by chunk: a chunk is what lies between two video frames.
+        for (const SampleLocation& chunk : expand_pcm_chunks(track, track.pcm_config->bytes_per_frame)) {
+            info.sample_sizes.push_back(chunk.sample_size);
+        }
+    } else {
+        info.sample_sizes = sizes_of(track.sample_sizes);
+    }
     info.chunk_offsets = track.chunk_offsets;
     info.samples_per_chunk = track.samples_per_chunk;
     if (track.opus_config && !track.chunk_offsets.empty() && !track.sample_sizes.empty() &&
@@ -139,6 +148,11 @@ std::optional<ReferenceInfo> analyze_reference_file(const std::filesystem::path&
     const ByteView bytes = file->view();
     const std::vector<TrackInfo> tracks = parse_moov(bytes);
     if (tracks.empty()) return std::nullopt;
+    // An index that claims more samples than the file holds cannot serve, and is not handed to
+    // FFmpeg, whose reader would lay every claimed sample out.
+    if (std::any_of(tracks.begin(), tracks.end(), [](const TrackInfo& t) { return t.claims_beyond_file; })) {
+        return std::nullopt;
+    }
     const auto mdat = find_atom(bytes, "mdat");
     if (!mdat) return std::nullopt;
 
@@ -175,6 +189,14 @@ std::optional<ReferenceInfo> analyze_reference_file(const std::filesystem::path&
     ref.video_chunk_offsets = video->chunk_offsets;
     ref.video_samples_per_chunk = video->samples_per_chunk;
     ref.mdat_offset = mdat->data_offset;
+    for (const TrackInfo& text : parse_moov_text_tracks(bytes)) {
+        const SampleSizes& sizes = text.sample_sizes;
+        if (const auto constant = sizes.constant_size()) {
+            if (!sizes.empty()) ref.text_sample_max = std::max<std::int64_t>(ref.text_sample_max, *constant);
+            continue;
+        }
+        for (const std::uint32_t size : sizes) ref.text_sample_max = std::max<std::int64_t>(ref.text_sample_max, size);
+    }
     std::optional<std::uint64_t> first_sample;
     for (const auto& t : tracks) {
         for (const std::uint64_t offset : t.chunk_offsets) {
@@ -196,7 +218,9 @@ int get_reference_audio_track_count(const std::filesystem::path& path) {
     }
 }
 
-std::optional<AudioPatternInfo> extract_audio_patterns(const std::filesystem::path& path, int chain_length) {
+std::optional<AudioPatternInfo> extract_audio_patterns(const std::filesystem::path& path, int chain_length,
+                                                       const std::function<bool()>& is_cancelled) {
+    const auto cancelled = [&] { return is_cancelled && is_cancelled(); };
     const auto file = map_reference(path);
     if (!file) return std::nullopt;
     const ByteView bytes = file->view();
@@ -212,8 +236,10 @@ std::optional<AudioPatternInfo> extract_audio_patterns(const std::filesystem::pa
             continue;
         }
         if (t.track_type != TRACK_TYPE_AUDIO || audio_codec_of(t) == AudioCodec::UNKNOWN) continue;
+        if (cancelled()) return std::nullopt;
         AudioTrackInfo info = audio_track_info(t, bytes);
-        std::vector<SampleLocation> samples = expand_chunk_samples(t);
+        std::vector<SampleLocation> samples =
+            t.pcm_config ? expand_pcm_chunks(t, t.pcm_config->bytes_per_frame) : expand_chunk_samples(t);
         // A later track with the same id takes the place of the earlier one.
         const auto same = std::find_if(audio.begin(), audio.end(),
                                        [&](const AudioTrackInfo& a) { return a.track_id == info.track_id; });
@@ -232,6 +258,7 @@ std::optional<AudioPatternInfo> extract_audio_patterns(const std::filesystem::pa
         InterleavedSample sample;
     };
     std::vector<Located> merged;
+    if (cancelled()) return std::nullopt;
     if (video) {
         for (const auto& s : expand_chunk_samples(*video)) merged.push_back({s.sample_offset, {true, 0, 0}});
     }
@@ -244,6 +271,7 @@ std::optional<AudioPatternInfo> extract_audio_patterns(const std::filesystem::pa
         std::stable_sort(merged.begin(), merged.end(),
                          [](const Located& a, const Located& b) { return a.offset < b.offset; });
     }
+    if (cancelled()) return std::nullopt;
     std::vector<InterleavedSample> in_file_order;
     in_file_order.reserve(merged.size());
     for (const auto& m : merged) in_file_order.push_back(m.sample);

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -45,14 +46,17 @@ struct ReferenceInfo {
     // Bytes of that mdat before its first video or audio sample: samples of other tracks (a QuickTime
     // timecode track's one sample) that the device writes first.
     std::uint64_t leading_bytes = 0;
+    // The largest sample of its text tracks (subtitles, a camera's GPS text), which the device
+    // interleaves with the video and audio; 0 when it has none.
+    std::int64_t text_sample_max = 0;
 
     // The configuration of the first audio track that has one; null when none has.
     const AACConfig* aac_config() const;
     const OpusConfig* opus_config() const;
 };
 
-// The reference's record, or absent when it cannot serve: unreadable, no moov track, no top-level
-// mdat, no video track, a first video track without avcC or hvcC, or a file FFmpeg cannot open or
+// The reference's record, or absent when it cannot serve: unreadable, no moov track, a track whose
+// sample-size table claims more samples than the file holds, no top-level mdat, no video track, a first video track without avcC or hvcC, or a file FFmpeg cannot open or
 // that it lists without a video stream. A malformed box of the index throws Mp4RecoveryError.
 std::optional<ReferenceInfo> analyze_reference_file(const std::filesystem::path& path);
 
@@ -68,10 +72,13 @@ std::int64_t calculate_frame_duration(const TrackInfo& track);
 // anything fails.
 int get_reference_audio_track_count(const std::filesystem::path& path);
 
-// The reference's audio interleave model: its AAC and Opus audio tracks, the distinct audio patterns
+// The reference's audio interleave model: its AAC, Opus and uncompressed audio tracks, the distinct audio patterns
 // between its video samples and the smoothed chain transitions between them. Absent when the file
-// cannot be read, holds no track or no AAC or Opus audio track. Without video samples the model has
+// cannot be read, holds no track or no AAC, Opus or uncompressed audio track. Without video samples the model has
 // its tracks and their frame statistics but no patterns.
-std::optional<AudioPatternInfo> extract_audio_patterns(const std::filesystem::path& path, int chain_length = 3);
+// `is_cancelled`, when set, is polled while the samples are laid out; once it answers true the
+// model is absent.
+std::optional<AudioPatternInfo> extract_audio_patterns(const std::filesystem::path& path, int chain_length = 3,
+                                                       const std::function<bool()>& is_cancelled = {});
 
 }  // namespace vlr::media

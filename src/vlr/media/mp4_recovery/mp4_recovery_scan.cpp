@@ -6,8 +6,10 @@
 #include <cstring>
 #include <deque>
 #include <exception>
+#include <functional>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <unordered_map>
 #include <unordered_set>
@@ -41,9 +43,87 @@ constexpr double RELAXED_SIZING_PROBABILITY = 0.2;
 constexpr std::uint64_t CANCEL_POLL_INTERVAL = 256;
 // The AAC sizing decodes nothing with fewer bytes left than this; the samples of one AAC frame.
 constexpr std::int64_t AAC_MIN_WINDOW = 50;
+// Video units recovered before data that cannot be explained is taken as damage in the middle of
+// the recording and skipped to the next keyframe: a recording that cannot be read from its first
+// frames on was made with other settings than the reference.
+constexpr std::size_t MIN_UNITS_BEFORE_SKIP = 30;
 constexpr int AAC_FRAME_SAMPLES = 1024;
+// The most frames the end of the data is read as when it is shorter than the sizing's window.
+constexpr int MAX_TAIL_FRAMES = 8;
+// The chunk sizes of an uncompressed sound track tried, and the most chunks in a row between two
+// video frames.
+constexpr std::size_t MAX_PCM_CHUNK_SIZES = 8;
+constexpr int MAX_PCM_CHAIN = 4;
+// The largest text sample taken is twice the reference's largest, and at least this.
+constexpr std::int64_t MIN_TEXT_SAMPLE_BOUND = 512;
 
 bool is_slice(int nal_type) { return nal_type == 1 || nal_type == 5; }
+
+// The bytes a text sample takes at `at` in the form QuickTime and MP4 text tracks share: a 16-bit
+// length and as many bytes of UTF-8 text without control characters (tabs and line ends aside),
+// then any boxes of a styled text. 0 when it has not that form or takes more than `max` bytes.
+std::int64_t text_sample_extent(ByteView data, std::int64_t at, std::int64_t max) {
+    static constexpr std::string_view STYLE_BOXES[] = {"styl", "hlit", "hclr", "krok", "dlay", "drpo",
+                                                       "drpt", "href", "tbox", "blnk", "twrp", "encd"};
+    const auto size = static_cast<std::int64_t>(data.size());
+    if (at < 0 || size - at < 2) return 0;
+    const auto byte = [&](std::int64_t i) { return data[static_cast<std::size_t>(i)]; };
+    const std::int64_t length = (std::int64_t{byte(at)} << 8) | byte(at + 1);
+    std::int64_t end = at + 2 + length;
+    if (2 + length > max || end > size) return 0;
+    for (std::int64_t i = at + 2; i < end;) {
+        const std::uint8_t b = byte(i);
+        int continuation = 0;
+        if (b < 0x20) {
+            if (b != '\n' && b != '\r' && b != '\t') return 0;
+        } else if (b == 0x7F) {
+            return 0;
+        } else if (b >= 0xC2 && b <= 0xDF) {
+            continuation = 1;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            continuation = 2;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            continuation = 3;
+        } else if (b >= 0x80) {
+            return 0;
+        }
+        if (end - i - 1 < continuation) return 0;
+        for (int c = 1; c <= continuation; ++c) {
+            if ((byte(i + c) & 0xC0) != 0x80) return 0;
+        }
+        i += 1 + continuation;
+    }
+    while (size - end >= 8) {
+        const std::int64_t box = (std::int64_t{byte(end)} << 24) | (std::int64_t{byte(end + 1)} << 16) |
+                                 (std::int64_t{byte(end + 2)} << 8) | byte(end + 3);
+        const std::string_view type(reinterpret_cast<const char*>(data.data() + end + 4), 4);
+        if (box < 8 || box > size - end || end + box - at > max ||
+            std::find(std::begin(STYLE_BOXES), std::end(STYLE_BOXES), type) == std::end(STYLE_BOXES)) {
+            break;
+        }
+        end += box;
+    }
+    return end - at;
+}
+
+// Where the first video unit with a keyframe after `pos` starts: the run of adjacent likely units
+// (parameter sets, SEI) that ends in its IDR slice. Absent when none follows.
+std::optional<std::int64_t> next_keyframe_unit(ByteView data, const std::vector<NalPosition>& likely, std::int64_t pos,
+                                               int nal_length_size) {
+    const auto after = std::upper_bound(likely.begin(), likely.end(), static_cast<std::uint64_t>(pos),
+                                        [](std::uint64_t p, const NalPosition& n) { return p < n.pos; });
+    for (auto it = after; it != likely.end(); ++it) {
+        if ((data[static_cast<std::size_t>(it->pos) + static_cast<std::size_t>(nal_length_size)] & 0x1F) != 5) continue;
+        auto first = it;
+        while (first != after) {
+            const auto before = std::prev(first);
+            if (before->pos + static_cast<std::uint64_t>(nal_length_size + before->nal_len) != first->pos) break;
+            first = before;
+        }
+        return static_cast<std::int64_t>(first->pos);
+    }
+    return std::nullopt;
+}
 
 // The reference opened for the Opus trial decoder: its first audio stream serves every Opus track.
 struct OpusReference {
@@ -426,6 +506,9 @@ public:
                 opus_.push_back({t.track_id, std::make_unique<OpusPatternMatcher>(pattern_info_, t.track_id)});
             }
         }
+        for (const auto& t : pattern_info_->audio_tracks) {
+            if (t.pcm_config && !t.sample_sizes.empty()) pcm_.push_back(pcm_track(t));
+        }
         for (std::size_t i = 0; i < aac_.size(); ++i) aac_index_[aac_[i].track_id] = i;
         if (!aac_.empty()) {
             std::vector<AacSizeAhead::Track> sized;
@@ -450,6 +533,31 @@ public:
 
     bool has_opus() const { return !opus_.empty(); }
 
+    // Whether an AAC frame can be sized, or an Opus packet's TOC byte lies, at `pos` (nothing is
+    // taken).
+    bool may_start_at(std::int64_t pos) {
+        if (pos < 0 || pos >= static_cast<std::int64_t>(data_.size())) return false;
+        for (std::size_t i = 0; i < aac_.size(); ++i) {
+            if (strict_size(static_cast<std::uint64_t>(pos), i) > 0) return true;
+        }
+        for (const auto& [track_id, matcher] : opus_) {
+            if (matcher->toc_set().contains(data_[static_cast<std::size_t>(pos)])) return true;
+        }
+        return false;
+    }
+
+    // Takes back the AAC frame that ends at `pos`; where it started, or absent when none does.
+    std::optional<std::int64_t> drop_frame_ending_at(std::int64_t pos) {
+        for (const AacTrack& track : aac_) {
+            std::vector<ByteView>& frames = frames_[frame_index_.at(track.track_id)].frames;
+            if (frames.empty() || frames.back().data() + frames.back().size() != data_.data() + pos) continue;
+            const auto start = static_cast<std::int64_t>(frames.back().data() - data_.data());
+            frames.pop_back();
+            return start;
+        }
+        return std::nullopt;
+    }
+
     void on_video_frame() {
         if (tracker_) tracker_->on_video_frame();
     }
@@ -458,6 +566,7 @@ public:
     bool attempt(std::int64_t& pos, const std::vector<std::pair<std::int64_t, std::int64_t>>& access_units) {
         if (!tracker_) return false;
         if (attempt_aac(pos)) return true;
+        if (attempt_pcm(pos, access_units)) return true;
         for (auto& [track_id, matcher] : opus_) {
             // The candidates are decoded after the pass, on several threads.
             auto found = identify_opus_gap(data_, pos, *matcher, access_units, track_id, nullptr);
@@ -577,6 +686,89 @@ private:
         const SampleSizeStats* stats;
     };
 
+    // An uncompressed sound track: its chunks hold nothing to check, so a chunk is known by its size
+    // (one the reference's chunks had) and by the video frame or the end of the data after it.
+    struct PcmTrack {
+        TrackId track_id;
+        std::int64_t bytes_per_frame;
+        std::vector<std::int64_t> sizes;  // the reference's chunk sizes, most frequent first
+        std::int64_t max_size;
+    };
+
+    static PcmTrack pcm_track(const AudioTrackInfo& t) {
+        std::unordered_map<std::int64_t, std::int64_t> counts;
+        for (const std::int64_t size : t.sample_sizes) {
+            if (size > 0) ++counts[size];
+        }
+        std::vector<std::pair<std::int64_t, std::int64_t>> by_count(counts.begin(), counts.end());
+        std::sort(by_count.begin(), by_count.end(), [](const auto& a, const auto& b) {
+            return a.second != b.second ? a.second > b.second : a.first < b.first;
+        });
+        PcmTrack track{t.track_id, t.pcm_config->bytes_per_frame, {}, 0};
+        for (std::size_t i = 0; i < by_count.size() && i < MAX_PCM_CHUNK_SIZES; ++i) {
+            track.sizes.push_back(by_count[i].first);
+        }
+        for (const auto& [size, count] : by_count) track.max_size = std::max(track.max_size, size);
+        return track;
+    }
+
+    // A chunk of uncompressed sound at `pos`: of a size the reference's chunks had, followed by a
+    // video unit, the end of the data or (up to a few) more such chunks. With that sound alone in
+    // the recording, the stretch to the next video unit is taken whole when it holds whole sample
+    // frames and is no longer than a few of the reference's chunks (the end of the data too, its
+    // cut-off last frame left out).
+    bool attempt_pcm(std::int64_t& pos, const std::vector<std::pair<std::int64_t, std::int64_t>>& gap_ends) {
+        if (pcm_.empty()) return false;
+        const auto size = static_cast<std::int64_t>(data_.size());
+        std::vector<const PcmTrack*> order;
+        for (const ExpectedTrack& expected : tracker_->get_expected_tracks()) {
+            for (const PcmTrack& t : pcm_) {
+                if (t.track_id == expected.track_id) order.push_back(&t);
+            }
+        }
+        for (const PcmTrack& t : pcm_) {
+            if (std::find(order.begin(), order.end(), &t) == order.end()) order.push_back(&t);
+        }
+        for (const PcmTrack* track : order) {
+            for (const std::int64_t chunk : track->sizes) {
+                if (chunk > size - pos) continue;
+                if (pcm_chunks_end(pos + chunk, gap_ends, MAX_PCM_CHAIN - 1)) return accept_pcm(pos, *track, chunk);
+            }
+        }
+        if (pcm_.size() != 1 || !aac_.empty() || !opus_.empty()) return false;
+        const PcmTrack& only = pcm_.front();
+        const auto next = std::upper_bound(gap_ends.begin(), gap_ends.end(), std::make_pair(pos, std::int64_t{-1}));
+        if (next == gap_ends.end()) return false;
+        std::int64_t stretch = next->first - pos;
+        if (next->first == size) stretch -= stretch % only.bytes_per_frame;
+        if (stretch <= 0 || stretch % only.bytes_per_frame != 0 || stretch > MAX_PCM_CHAIN * only.max_size)
+            return false;
+        return accept_pcm(pos, only, stretch);
+    }
+
+    // Whether a video unit or the end of the data starts at `pos`, or `chains` more chunks lead to one.
+    bool pcm_chunks_end(std::int64_t pos, const std::vector<std::pair<std::int64_t, std::int64_t>>& gap_ends,
+                        int chains) const {
+        const auto at = std::lower_bound(gap_ends.begin(), gap_ends.end(), std::make_pair(pos, std::int64_t{-1}));
+        if (at != gap_ends.end() && at->first == pos) return true;
+        if (chains <= 0) return false;
+        const auto size = static_cast<std::int64_t>(data_.size());
+        for (const PcmTrack& t : pcm_) {
+            for (const std::int64_t chunk : t.sizes) {
+                if (chunk <= size - pos && pcm_chunks_end(pos + chunk, gap_ends, chains - 1)) return true;
+            }
+        }
+        return false;
+    }
+
+    bool accept_pcm(std::int64_t& pos, const PcmTrack& track, std::int64_t size) {
+        frames_[frame_index_.at(track.track_id)].frames.push_back(
+            data_.subspan(static_cast<std::size_t>(pos), static_cast<std::size_t>(size)));
+        pos += size;
+        tracker_->on_audio_frame(track.track_id);
+        return true;
+    }
+
     bool attempt_aac(std::int64_t& pos) {
         if (aac_.empty()) return false;
         const auto at = static_cast<std::uint64_t>(pos);
@@ -609,13 +801,48 @@ private:
         return decode_aac_frame_size(data_, at, *track.decoder, *track.stats);
     }
 
-    // The last frame of a recording may be shorter than the sizing's minimum window (an encoder's
-    // flush gives frames of a few bytes): the rest of the data is taken as one frame of a track
-    // when it decodes to exactly one whole frame of that track, predicted tracks first.
+    // The last frames of a recording may be shorter than the sizing's minimum window (an encoder's
+    // flush gives frames of a few bytes, one per track): the rest of the data is taken as frames
+    // when it decodes to whole frames to its last byte, predicted tracks first.
     bool attempt_aac_tail(std::int64_t& pos) {
         const auto remaining = static_cast<std::int64_t>(data_.size()) - pos;
         if (remaining >= AAC_MIN_WINDOW || remaining <= 0) return false;
-        const ByteView rest = data_.subspan(static_cast<std::size_t>(pos));
+        for (AacTrack* track : tail_order()) {
+            const std::int64_t size = whole_frame_size(data_.subspan(static_cast<std::size_t>(pos)), *track);
+            if (size > 0 && (size == remaining || tail_is_frames(pos + size, MAX_TAIL_FRAMES - 1))) {
+                return accept_aac(pos, track->track_id, size);
+            }
+        }
+        return false;
+    }
+
+    // The bytes one whole frame of `track` takes at the start of `rest`; 0 when it decodes none.
+    static std::int64_t whole_frame_size(ByteView rest, AacTrack& track) {
+        AacDecodeResult r;
+        try {
+            r = track.decoder->decode_raw(rest);
+        } catch (const std::exception&) {
+            return 0;
+        }
+        const bool whole =
+            r.got_frame && r.nb_samples == AAC_FRAME_SAMPLES && r.nb_channels == track.decoder->channels();
+        return whole && r.consumed > 0 && r.consumed <= static_cast<std::int64_t>(rest.size()) ? r.consumed : 0;
+    }
+
+    // Whether the data from `pos` to its end is up to `frames` whole frames of any tracks.
+    bool tail_is_frames(std::int64_t pos, int frames) {
+        const auto remaining = static_cast<std::int64_t>(data_.size()) - pos;
+        if (remaining == 0) return true;
+        if (frames <= 0 || remaining < 0) return false;
+        for (AacTrack& track : aac_) {
+            const std::int64_t size = whole_frame_size(data_.subspan(static_cast<std::size_t>(pos)), track);
+            if (size > 0 && tail_is_frames(pos + size, frames - 1)) return true;
+        }
+        return false;
+    }
+
+    // The AAC tracks, those the gap tracker predicts first.
+    std::vector<AacTrack*> tail_order() {
         std::vector<AacTrack*> order;
         for (const ExpectedTrack& expected : tracker_->get_expected_tracks()) {
             if (const auto it = aac_index_.find(expected.track_id); it != aac_index_.end())
@@ -624,19 +851,7 @@ private:
         for (AacTrack& track : aac_) {
             if (std::find(order.begin(), order.end(), &track) == order.end()) order.push_back(&track);
         }
-        for (AacTrack* track : order) {
-            AacDecodeResult r;
-            try {
-                r = track->decoder->decode_raw(rest);
-            } catch (const std::exception&) {
-                continue;
-            }
-            if (r.got_frame && r.nb_samples == AAC_FRAME_SAMPLES && r.nb_channels == track->decoder->channels() &&
-                r.consumed == remaining) {
-                return accept_aac(pos, track->track_id, remaining);
-            }
-        }
-        return false;
+        return order;
     }
 
     bool accept_aac(std::int64_t& pos, TrackId track_id, std::int64_t size) {
@@ -654,6 +869,7 @@ private:
     std::vector<RecoveredAudioTrack>& frames_;
     ScanResult& result_;  // for the audio that could not be read
     std::vector<AacTrack> aac_;
+    std::vector<PcmTrack> pcm_;
     std::unordered_map<TrackId, std::size_t> aac_index_;
     std::unordered_map<TrackId, std::size_t> frame_index_;
     std::vector<std::pair<TrackId, std::unique_ptr<OpusPatternMatcher>>> opus_;
@@ -743,9 +959,11 @@ ScanResult scan_interleaved(ByteView mdat_data, const ReferenceInfo& reference,
 
     std::optional<VideoNALInfo> nal_info;
     if (options.reference_path && !options.reference_path->empty()) {
-        nal_info = analyze_reference_nals(*options.reference_path);
+        nal_info = analyze_reference_nals(*options.reference_path, options.is_cancelled);
+        throw_if_cancelled(options.is_cancelled);
     }
     if (!nal_info) nal_info = fallback_nal_info();
+    allow_in_band_units(*nal_info);
     throw_if_cancelled(options.is_cancelled);
 
     const std::vector<NalPosition> likely =
@@ -808,6 +1026,39 @@ ScanResult scan_interleaved(ByteView mdat_data, const ReferenceInfo& reference,
     AudioScanner audio(mdat_data, std::move(pattern_info), options.reference_path, verifier, result, stretches,
                        options);
 
+    // Damage that begins inside a sample leaves its length readable and its bytes not all its own:
+    // the video unit or AAC frame that ends where unexplained data starts is taken back. Where it
+    // started, or absent when none ends there.
+    const auto drop_sample_ending_at = [&](std::int64_t at) -> std::optional<std::int64_t> {
+        if (!result.video_nals.empty()) {
+            const ByteView slice = result.video_nals.back().slice();
+            if (slice.data() + slice.size() == mdat_data.data() + at) {
+                const std::int64_t unit_start = result.video_nals.back().position;
+                result.video_nals.pop_back();
+                return unit_start;
+            }
+        }
+        return audio.drop_frame_ending_at(at);
+    };
+    // A sample of the reference's text tracks at `pos` (left out of the repaired file, whose text
+    // would need times the data does not hold): its 16-bit length and that much text, the boxes of
+    // a styled text after it, and a video unit, an audio frame, another text sample or the end of
+    // the data after that. Its size, or 0.
+    std::int64_t text_samples = 0;
+    const std::int64_t text_max = std::max<std::int64_t>(2 * reference.text_sample_max, MIN_TEXT_SAMPLE_BOUND);
+    std::function<std::int64_t(std::int64_t, int)> text_sample_at = [&](std::int64_t at, int depth) -> std::int64_t {
+        const std::int64_t size = text_sample_extent(mdat_data, at, text_max);
+        if (size == 0) return 0;
+        const std::int64_t end = at + size;
+        if (scan_len - end < QUIET_END_BYTES || nal_pos_to_len.contains(end) || audio.may_start_at(end) ||
+            (depth > 0 && text_sample_at(end, depth - 1) > 0)) {
+            return size;
+        }
+        return 0;
+    };
+    const auto text_sample_size = [&](std::int64_t at) -> std::int64_t {
+        return reference.text_sample_max > 0 ? text_sample_at(at, 2) : 0;
+    };
     std::int64_t pos = start;
     std::int64_t last_progress = 0;
     std::vector<ByteView> pending;
@@ -843,11 +1094,29 @@ ScanResult scan_interleaved(ByteView mdat_data, const ReferenceInfo& reference,
             continue;
         }
         if (audio.attempt(pos, gap_ends)) continue;
+        if (const std::int64_t text = text_sample_size(pos)) {
+            ++text_samples;
+            pos += text;
+            continue;
+        }
 
         const std::int64_t remaining = scan_len - pos;
         if (remaining < QUIET_END_BYTES) break;
+        if (!(audio.has_opus() && remaining < QUIET_END_BYTES_OPUS) && !verifier.active() &&
+            result.video_nals.size() >= MIN_UNITS_BEFORE_SKIP) {
+            if (const auto next = next_keyframe_unit(mdat_data, likely, pos, nal_length_size)) {
+                const std::int64_t lost_from = drop_sample_ending_at(pos).value_or(pos);
+                splicora::logging::print_diagnostic("[WARN] Unidentified data from position " + std::to_string(pos) +
+                                                    " to " + std::to_string(*next) + ": skipped to the next keyframe");
+                result.skipped.push_back({lost_from, *next});
+                pending.clear();
+                pos = *next;
+                continue;
+            }
+        }
         result.stopped_at = pos;
         if (audio.has_opus() && remaining < QUIET_END_BYTES_OPUS) break;
+        if (!verifier.active()) drop_sample_ending_at(pos);
         if (verifier.active()) {
             verifier.on_nothing_recognised(pos, mdat_len);
             break;
@@ -858,6 +1127,10 @@ ScanResult scan_interleaved(ByteView mdat_data, const ReferenceInfo& reference,
         break;
     }
 
+    if (text_samples > 0) {
+        splicora::logging::print_diagnostic("[scan] Left out " + std::to_string(text_samples) +
+                                            " samples of the text tracks");
+    }
     if (options.progress_callback) options.progress_callback({PHASE_SCAN_COMPLETE, SCAN_COMPLETE_PERCENT});
     throw_if_cancelled(options.is_cancelled);
     audio.complete_opus();

@@ -66,6 +66,15 @@ struct UnreadAudio {
     bool silenced = false;     // packets of silence take their place, so the audio after it keeps its time
 };
 
+// Data the pass could not explain between readable data (a stretch an SD card lost, overwritten
+// with zeros or garbage): the pass went on at the next keyframe after it, which the units and frames
+// in it are lost up to.
+struct SkippedData {
+    std::int64_t start = 0;  // in the sample data
+    std::int64_t end = 0;    // where the next keyframe's unit starts
+    bool operator==(const SkippedData&) const = default;
+};
+
 struct ScanResult {
     std::vector<RecoveredVideoUnit> video_nals;
     std::vector<RecoveredAudioTrack> audio_frames;  // one per track of the model, in its order
@@ -77,6 +86,7 @@ struct ScanResult {
     // what lies beyond is lost.
     std::optional<std::int64_t> stopped_at;
     std::int64_t data_size = 0;             // of the sample data scanned
+    std::vector<SkippedData> skipped;       // in file order
     std::vector<UnreadAudio> unread_audio;  // in file order
     // The packets of silence that audio_frames may hold views of (their bytes are not in the data).
     std::vector<ByteString> silence_packets;

@@ -218,7 +218,8 @@ SampleSizeStats SampleSizeStats::from_sizes(const std::vector<std::int64_t>& siz
 
 // ---- reference NAL statistics --------------------------------------------------------------------
 
-std::optional<VideoNALInfo> analyze_reference_nals(const std::filesystem::path& reference_path) {
+std::optional<VideoNALInfo> analyze_reference_nals(const std::filesystem::path& reference_path,
+                                                   const std::function<bool()>& is_cancelled) {
     try {
         const splicora::FormatContextPtr fmt = splicora::open_input(reference_path.c_str(), {}, false);
         int video_index = -1;
@@ -247,7 +248,9 @@ std::optional<VideoNALInfo> analyze_reference_nals(const std::filesystem::path& 
         }
 
         const splicora::PacketPtr pkt = splicora::make_packet();
-        for (;;) {
+        constexpr std::uint64_t CANCEL_POLL_PACKETS = 256;
+        for (std::uint64_t packets = 1;; ++packets) {
+            if (packets % CANCEL_POLL_PACKETS == 0 && is_cancelled && is_cancelled()) return std::nullopt;
             const int ret = av_read_frame(fmt.get(), pkt.get());
             if (ret == AVERROR_EOF) break;
             if (ret < 0) return std::nullopt;
@@ -287,6 +290,32 @@ std::optional<VideoNALInfo> analyze_reference_nals(const std::filesystem::path& 
         return info;
     } catch (const std::exception&) {
         return std::nullopt;
+    }
+}
+
+void allow_in_band_units(VideoNALInfo& info) {
+    std::map<int, std::vector<std::int64_t>> sizes;
+    const auto add = [&](const ByteString& unit) {
+        if (unit.empty()) return;
+        const int type = unit[0] & 0x1F;
+        if (info.valid_nal_types.contains(type)) return;
+        sizes[type].push_back(static_cast<std::int64_t>(unit.size()));
+        info.ref_idcs_per_type[type].insert((unit[0] >> 5) & 3);
+    };
+    if (info.ref_sps_bytes) add(*info.ref_sps_bytes);
+    if (info.ref_pps_list) {
+        for (const ByteString& pps : *info.ref_pps_list) add(pps);
+    }
+    for (const auto& [type, of_type] : sizes) {
+        info.nal_type_stats[type] = SampleSizeStats::from_sizes(of_type);
+        info.valid_nal_types.insert(type);
+    }
+    if (!info.ref_sps_bytes) return;
+    for (const int type : {NAL_SEI, NAL_AUD}) {
+        if (info.valid_nal_types.contains(type)) continue;
+        info.ref_idcs_per_type[type].insert(0);
+        info.valid_nal_types.insert(type);
+        info.unseen_types.insert(type);
     }
 }
 
@@ -405,6 +434,22 @@ void FrameNumTracker::update(std::int64_t frame_num, int nal_type) {
 
 // ---- video NAL validation ------------------------------------------------------------------------
 
+namespace {
+
+// The most bytes of an SEI unit of a kind the reference's samples never held.
+constexpr std::int64_t MAX_UNSEEN_SEI_BYTES = 4096;
+
+// Whether an SEI or access unit delimiter (header byte first) has the form of one: a delimiter is
+// its header and one byte of picture types closed by the stop bit; an SEI's messages are whole
+// bytes, so it ends with a byte holding the stop bit alone.
+bool is_plain_unit(ByteView unit) {
+    if (unit.size() < 2) return false;
+    if ((unit[0] & 0x1F) == NAL_AUD) return unit.size() == 2 && (unit[1] & 0x1F) == 0x10;
+    return static_cast<std::int64_t>(unit.size()) <= MAX_UNSEEN_SEI_BYTES && unit.back() == 0x80;
+}
+
+}  // namespace
+
 NalCheck is_valid_video_nal(ByteView data, std::uint64_t pos, const VideoNALInfo& nal_info, int nal_length_size) {
     const NalCheck reject{};
     if (!has_bytes(data, pos, NAL_MIN_BYTES) || !valid_length_size(nal_length_size)) return reject;
@@ -430,6 +475,9 @@ NalCheck is_valid_video_nal(ByteView data, std::uint64_t pos, const VideoNALInfo
     if (nal_type == NAL_SEI || nal_type == NAL_SPS || nal_type == NAL_PPS || nal_type == NAL_AUD) {
         if (const auto it = nal_info.nal_type_stats.find(nal_type); it != nal_info.nal_type_stats.end()) {
             if (nal_len < it->second.min_size || nal_len > it->second.max_size) return reject;
+        } else if (nal_info.unseen_types.contains(nal_type) &&
+                   !is_plain_unit(data.subspan(header_pos, static_cast<std::size_t>(nal_len)))) {
+            return reject;
         }
     }
     // A reference SPS too short to hold a profile byte cannot be compared with: the check is skipped.

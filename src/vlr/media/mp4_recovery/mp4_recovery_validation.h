@@ -72,6 +72,7 @@ struct VideoNALInfo {
     std::optional<SPSPOCInfo> sps_info;                       // the first SPS of the avcC, parsed
     std::optional<ByteString> ref_sps_bytes;                  // that SPS NAL unit, header byte included
     std::optional<std::vector<ByteString>> ref_pps_list;      // every PPS NAL unit of the avcC
+    std::set<int> unseen_types;  // SEI and delimiters allowed though the samples held none (see below)
 
     bool operator==(const VideoNALInfo&) const = default;
 };
@@ -80,7 +81,17 @@ struct VideoNALInfo {
 // nal_ref_idc values, the slice types and PPS ids of its slices (4-byte length prefixes are
 // assumed), and the parameter sets of its codec configuration. Absent when the file cannot be
 // opened or demuxed, or has no video stream.
-std::optional<VideoNALInfo> analyze_reference_nals(const std::filesystem::path& reference_path);
+// `is_cancelled`, when set, is polled now and then; once it answers true the record is absent.
+std::optional<VideoNALInfo> analyze_reference_nals(const std::filesystem::path& reference_path,
+                                                   const std::function<bool()>& is_cancelled = {});
+
+// Devices repeat the parameter sets before every keyframe, and pieces joined without re-encoding
+// carry their own: a recording may hold units in its samples that the reference's samples do not.
+// Adds the types of the configuration's parameter sets that the samples never held (their sizes
+// the configuration's), and, when the reference has an SPS, SEI and access unit delimiters as
+// `unseen_types`, which are judged by their form alone (a delimiter of two bytes, an SEI of at
+// most 4096 bytes ending in its stop bit). Types the samples held are left as they are.
+void allow_in_band_units(VideoNALInfo& info);
 
 // ---- H.264 slice header checks -------------------------------------------------------------------
 

@@ -114,6 +114,50 @@ TEST(VideoNalValidation, NonSliceSizesAreTheReferenceRange) {
     EXPECT_EQ(is_valid_video_nal(with_prefix(unit(0x09, 3, 0xF0)), 0, no_stats), (NalCheck{true, 3, 9}));
 }
 
+// A reference whose samples hold slices alone (its parameter sets only in its configuration): a
+// recording that repeats them before its keyframes, with SEI and delimiters, is still read.
+TEST(VideoNalValidation, UnitsInBandThatTheReferenceSamplesNeverHeld) {
+    VideoNALInfo info = reference();
+    for (const int type : {6, 7, 8, 9}) {
+        info.valid_nal_types.erase(type);
+        info.ref_idcs_per_type.erase(type);
+        info.nal_type_stats.erase(type);
+    }
+    EXPECT_EQ(is_valid_video_nal(with_prefix(REF_SPS), 0, info), REJECT);
+    allow_in_band_units(info);
+    struct Case {
+        ByteString unit;
+        NalCheck expected;
+    };
+    ByteString other_sps = REF_SPS;
+    other_sps.push_back(0x80);
+    ByteString sei = unit(0x06, 40);
+    sei.back() = 0x80;
+    ByteString open_sei = unit(0x06, 40);
+    ByteString long_sei = unit(0x06, 5000);
+    long_sei.back() = 0x80;
+    const std::vector<Case> cases = {
+        {REF_SPS, {true, 8, 7}},
+        {other_sps, REJECT},  // not of the configuration's size
+        {REF_PPS, {true, 6, 8}},
+        {unit(0x28, 6), REJECT},  // another PPS
+        {sei, {true, 40, 6}},
+        {open_sei, REJECT},  // no stop bit at its end
+        {long_sei, REJECT},
+        {ByteString{0x09, 0x10}, {true, 2, 9}},
+        {ByteString{0x09, 0xF0}, {true, 2, 9}},
+        {ByteString{0x09, 0xF0, 0x80}, REJECT},
+        {ByteString{0x29, 0xF0}, REJECT},  // a delimiter has nal_ref_idc 0
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(is_valid_video_nal(with_prefix(cases[i].unit), 0, info), cases[i].expected) << i;
+    }
+    // The types the samples held keep their statistics.
+    VideoNALInfo seen = reference();
+    allow_in_band_units(seen);
+    EXPECT_EQ(seen, reference());
+}
+
 TEST(VideoNalValidation, ParameterSetsAgainstTheReference) {
     const VideoNALInfo info = reference();
     EXPECT_EQ(is_valid_video_nal(with_prefix(REF_SPS), 0, info), (NalCheck{true, 8, 7}));

@@ -39,9 +39,14 @@ struct DecodedStream {
     double end_time = 0;
 };
 
-DecodedStream decode_stream(const fs::path& file, const std::string& stream) {
-    const auto r = vlr::test::run_process({"ffmpeg", "-v", "error", "-nostdin", "-i", file.string(), "-map",
-                                           "0:" + stream + ":0", "-fps_mode", "passthrough", "-f", "framemd5", "-"});
+// Uncompressed audio is regrouped into frames of 1024 samples: its packets are as long as the chunks
+// a muxer happened to write.
+DecodedStream decode_stream(const fs::path& file, const std::string& stream, int index = 0, bool regroup = false) {
+    std::vector<std::string> argv = {"ffmpeg", "-v",          "error", "-nostdin",
+                                     "-i",     file.string(), "-map",  "0:" + stream + ":" + std::to_string(index)};
+    if (regroup) argv.insert(argv.end(), {"-af", "asetnsamples=n=1024:p=0"});
+    argv.insert(argv.end(), {"-fps_mode", "passthrough", "-f", "framemd5", "-"});
+    const auto r = vlr::test::run_process(argv);
     EXPECT_EQ(r.exit_code, 0) << r.err;
     DecodedStream out;
     std::istringstream lines(r.out);
@@ -106,7 +111,15 @@ struct EndToEndCase {
     RepairCase recording;
     MdatHeader header = MdatHeader::AS_WRITTEN;
     std::string name = recording.name;
+    std::optional<RepairCase> reference = {};  // made with other settings than the recording; absent: its own
 };
+
+// The recordings of a case, with its reference made as the case says.
+test::RepairRecordings case_recordings(const EndToEndCase& c) {
+    test::RepairRecordings rec = repair_recordings(c.recording);
+    if (c.reference) rec.reference = repair_recordings(*c.reference, 4).reference;
+    return rec;
+}
 
 // Where each video sample of the recording lies, in file order.
 std::vector<SampleLocation> video_samples(const fs::path& file) {
@@ -184,7 +197,7 @@ class RepairEndToEnd : public ::testing::TestWithParam<EndToEndCase> {};
 TEST_P(RepairEndToEnd, RecoversEveryFrameInSyncAndDecodesCleanly) {
     const RepairCase& c = GetParam().recording;
     const MdatHeader header = GetParam().header;
-    const auto rec = repair_recordings(c);
+    const auto rec = case_recordings(GetParam());
     ASSERT_FALSE(rec.damaged.empty());
     ASSERT_TRUE(is_mp4_missing_moov(rec.damaged));
     ASSERT_FALSE(is_mp4_missing_moov(rec.intact));
@@ -220,8 +233,9 @@ TEST_P(RepairEndToEnd, RecoversEveryFrameInSyncAndDecodesCleanly) {
     EXPECT_EQ(decode_errors(out), "");
     const DecodedStream video_in = decode_stream(rec.intact, "v");
     const DecodedStream video_out = decode_stream(out, "v");
-    const DecodedStream audio_in = decode_stream(rec.intact, "a");
-    const DecodedStream audio_out = decode_stream(out, "a");
+    const bool pcm = test::is_pcm(c);
+    const DecodedStream audio_in = decode_stream(rec.intact, "a", 0, pcm);
+    const DecodedStream audio_out = decode_stream(out, "a", 0, pcm);
     if (complete) {
         // Cut short: every sample that lies wholly before the cut. The video as the original's
         // first packets in decode order decode (with B-frames not always the first pictures), the
@@ -251,17 +265,24 @@ TEST_P(RepairEndToEnd, RecoversEveryFrameInSyncAndDecodesCleanly) {
     EXPECT_NEAR(video_out.first_time, video_in.first_time, 1e-6);
     EXPECT_NEAR(video_out.end_time, video_in.end_time, 1e-6);
 
-    // Every decoded audio frame of the original, in order; the repaired file may also show the
-    // encoder's priming frame that the original's edit list hides.
-    const std::vector<std::string>& expected_audio = audio_in.hashes;
-    const std::ptrdiff_t at = find_run(audio_out.hashes, expected_audio);
-    EXPECT_GE(at, 0);
-    EXPECT_LE(at, 1);
-    EXPECT_EQ(audio_out.hashes.size(), expected_audio.size() + static_cast<std::size_t>(at));
-    const double audio_frame = c.audio_codec == "aac" ? 1024.0 / c.sample_rate : 960.0 / 48000.0;
-    EXPECT_NEAR(audio_out.first_time - video_out.first_time, audio_in.first_time - video_in.first_time,
-                audio_frame + 1e-6);
-    EXPECT_NEAR(audio_out.end_time - video_out.end_time, audio_in.end_time - video_in.end_time, audio_frame + 1e-6);
+    // Every decoded audio frame of each of the original's tracks, in order; the repaired file may
+    // also show the encoder's priming frame that the original's edit list hides.
+    const double audio_frame = c.audio_codec == "libopus" ? 960.0 / 48000.0 : 1024.0 / c.sample_rate;
+    for (int track = 0; track < c.audio_tracks; ++track) {
+        const DecodedStream track_in = track == 0 ? audio_in : decode_stream(rec.intact, "a", track, pcm);
+        const DecodedStream track_out = track == 0 ? audio_out : decode_stream(out, "a", track, pcm);
+        const std::ptrdiff_t at = find_run(track_out.hashes, track_in.hashes);
+        EXPECT_GE(at, 0) << "track " << track;
+        EXPECT_LE(at, 1) << "track " << track;
+        EXPECT_EQ(track_out.hashes.size(),
+                  track_in.hashes.size() + static_cast<std::size_t>(std::max<std::ptrdiff_t>(at, 0)))
+            << "track " << track;
+        EXPECT_NEAR(track_out.first_time - video_out.first_time, track_in.first_time - video_in.first_time,
+                    audio_frame + 1e-6)
+            << "track " << track;
+        EXPECT_NEAR(track_out.end_time - video_out.end_time, track_in.end_time - video_in.end_time, audio_frame + 1e-6)
+            << "track " << track;
+    }
 
     // Verified against the intact original, the same repair passes.
     RecoveryOptions verified;
@@ -308,22 +329,60 @@ RepairCase opus_two_frame_packets() {
     return c;
 }
 
+// A QuickTime recording with uncompressed sound, as cameras and screen recorders write it: 16-bit
+// little-endian ("sowt"), 16-bit big-endian ("twos") or 24-bit ("in24") samples of a microphone's noise.
+RepairCase pcm_mov(const std::string& codec) {
+    RepairCase c{"mov_" + codec, "libx264", 0, codec};
+    c.container = "mov";
+    c.noise = true;
+    c.seconds = 10;
+    return c;
+}
+
+// Parameter sets before every keyframe, as cameras write them.
+RepairCase in_band_parameter_sets(const std::string& name) {
+    RepairCase c{name, "libx264", 0, "aac"};
+    c.x264_params = "repeat-headers=1";
+    return c;
+}
+
+// Two audio tracks (a camera's two microphones).
+RepairCase two_aac_tracks() {
+    RepairCase c{"h264_two_aac", "libx264", 0, "aac"};
+    c.audio_tracks = 2;
+    return c;
+}
+
+// An action camera's MOV: a timecode track and a text track with a cue each second beside the video.
+RepairCase camera_text_track() {
+    RepairCase c{"mov_timecode_text", "libx264", 0, "aac"};
+    c.container = "mov";
+    c.timecode = true;
+    c.text_track = true;
+    c.seconds = 12;
+    return c;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Recordings, RepairEndToEnd,
-    ::testing::Values(EndToEndCase{H264_AAC}, EndToEndCase{{"h264_bframes_aac", "libx264", 2, "aac"}},
-                      EndToEndCase{{"h264_opus", "libx264", 0, "libopus"}},
-                      EndToEndCase{{"h264_bframes_opus", "libx264", 2, "libopus"}},
-                      EndToEndCase{opus_constant_bitrate()}, EndToEndCase{opus_two_frame_packets()},
-                      EndToEndCase{H264_BFRAMES_OPUS_MONO},
-                      EndToEndCase{H264_BFRAMES_OPUS_MONO, MdatHeader::CUT_INSIDE_VIDEO_FRAME,
-                                   "h264_bframes_opus_mono_cut_inside_video_frame"},
-                      EndToEndCase{{"h264_aac_5_1", "libx264", 0, "aac", "5.1"}},
-                      EndToEndCase{quicktime("mov_720p_aac", false)},
-                      EndToEndCase{quicktime("mov_720p_aac_timecode", true)},
-                      EndToEndCase{H264_AAC, MdatHeader::SIZE_8, "mdat_size_8"},
-                      EndToEndCase{H264_AAC, MdatHeader::LARGE_SIZE_0, "mdat_large_size_0"},
-                      EndToEndCase{H264_AAC, MdatHeader::LARGE_SIZE_16, "mdat_large_size_16"},
-                      EndToEndCase{H264_AAC, MdatHeader::SIZE_0_CUT_AT_80, "mdat_size_0_cut_at_80"}),
+    ::testing::Values(
+        EndToEndCase{H264_AAC}, EndToEndCase{{"h264_bframes_aac", "libx264", 2, "aac"}},
+        EndToEndCase{{"h264_opus", "libx264", 0, "libopus"}},
+        EndToEndCase{{"h264_bframes_opus", "libx264", 2, "libopus"}}, EndToEndCase{opus_constant_bitrate()},
+        EndToEndCase{opus_two_frame_packets()}, EndToEndCase{H264_BFRAMES_OPUS_MONO},
+        EndToEndCase{H264_BFRAMES_OPUS_MONO, MdatHeader::CUT_INSIDE_VIDEO_FRAME,
+                     "h264_bframes_opus_mono_cut_inside_video_frame"},
+        EndToEndCase{{"h264_aac_5_1", "libx264", 0, "aac", "5.1"}}, EndToEndCase{quicktime("mov_720p_aac", false)},
+        EndToEndCase{quicktime("mov_720p_aac_timecode", true)},
+        EndToEndCase{H264_AAC, MdatHeader::SIZE_8, "mdat_size_8"},
+        EndToEndCase{H264_AAC, MdatHeader::LARGE_SIZE_0, "mdat_large_size_0"},
+        EndToEndCase{H264_AAC, MdatHeader::LARGE_SIZE_16, "mdat_large_size_16"},
+        EndToEndCase{H264_AAC, MdatHeader::SIZE_0_CUT_AT_80, "mdat_size_0_cut_at_80"},
+        EndToEndCase{pcm_mov("pcm_s16le")}, EndToEndCase{pcm_mov("pcm_s16be")}, EndToEndCase{pcm_mov("pcm_s24le")},
+        EndToEndCase{in_band_parameter_sets("h264_in_band_sets_plain_reference"), MdatHeader::AS_WRITTEN,
+                     "h264_in_band_sets_plain_reference", H264_AAC},
+        EndToEndCase{in_band_parameter_sets("h264_in_band_sets")}, EndToEndCase{two_aac_tracks()},
+        EndToEndCase{camera_text_track()}),
     [](const auto& info) { return info.param.name; });
 
 // A reference made with other settings than the recording: refused, naming what differs, and
@@ -371,50 +430,175 @@ INSTANTIATE_TEST_SUITE_P(
         MismatchCase{"audio_rate", with(H264_AAC, [](RepairCase& c) { c.sample_rate = 44100; }),
                      "The audio does not match the reference: 48000 Hz in the damaged file, 44100 Hz in the reference"},
         MismatchCase{"audio_channels", with(H264_AAC, [](RepairCase& c) { c.channel_layout = "mono"; }),
-                     "The audio does not match the reference: 2 channels in the damaged file, 1 in the reference"}),
+                     "The audio does not match the reference: 2 channels in the damaged file, 1 in the reference"},
+        // The audio runs at the reference's rate against more pictures a second: the frame rate
+        // differs, not the audio.
+        MismatchCase{"frame_rate", with(H264_AAC, [](RepairCase& c) { c.rate = "25"; }),
+                     "The frame rate does not match the reference: 30 frames per second in the damaged file, 25 in "
+                     "the reference"}),
     [](const auto& info) { return info.param.name; });
 
-// Data that cannot be read halfway through the recording: what lies before it is written, and the
-// result says how much that is and that the rest could not be read.
-TEST(RecoverMedia, AStopAtUnreadableDataIsASuccessThatSaysWhatIsMissing) {
-    const auto rec = repair_recordings(H264_AAC);
-    std::string bytes = vlr::test::read_text(rec.damaged);
-    // From the start of the video frame nearest the middle of the file.
-    std::uint64_t middle = 0;
-    {
-        const std::string intact = vlr::test::read_text(rec.intact);
-        const ByteView view(reinterpret_cast<const std::uint8_t*>(intact.data()), intact.size());
-        for (const TrackInfo& track : parse_moov(view)) {
-            if (track.track_type != TRACK_TYPE_VIDEO) continue;
-            for (const SampleLocation& s : expand_chunk_samples(track)) {
-                if (s.sample_offset <= bytes.size() / 2) middle = s.sample_offset;
-            }
-        }
+// A recording made at another frame rate than the reference (a phone whose rate fell): refused
+// naming the frame rates, and repaired whole, in time, once its own frame rate is given.
+TEST(RecoverMedia, AnotherFrameRateIsNamedAndTheGivenRateRepairsIt) {
+    const auto rec = repair_recordings(with(H264_AAC, [](RepairCase& c) { c.rate = "25"; }), 8);
+    const auto reference = repair_recordings(H264_AAC, 4).reference;
+    const fs::path dir = vlr::test::scratch_dir("repair_frame_rate");
+    const RecoveryResult refused = recover_media(rec.damaged, reference, dir / "out.mp4");
+    EXPECT_FALSE(refused.success);
+    EXPECT_EQ(refused.error.value_or(""),
+              "The frame rate does not match the reference: 25 frames per second in the damaged file, 30 in the "
+              "reference");
+    EXPECT_TRUE(fs::is_empty(dir));
+
+    RecoveryOptions options;
+    options.fps = 25.0;
+    const RecoveryResult r = recover_media(rec.damaged, reference, dir / "out.mp4", options);
+    ASSERT_TRUE(r.success) << r.error.value_or("");
+    EXPECT_FALSE(r.warning) << *r.warning;
+    EXPECT_EQ(decode_errors(dir / "out.mp4"), "");
+    const DecodedStream video_in = decode_stream(rec.intact, "v");
+    const DecodedStream video_out = decode_stream(dir / "out.mp4", "v");
+    EXPECT_EQ(video_out.hashes, video_in.hashes);
+    EXPECT_NEAR(video_out.end_time, video_in.end_time, 1e-6);
+    const DecodedStream audio_in = decode_stream(rec.intact, "a");
+    const DecodedStream audio_out = decode_stream(dir / "out.mp4", "a");
+    const std::ptrdiff_t at = find_run(audio_out.hashes, audio_in.hashes);
+    EXPECT_GE(at, 0);
+    EXPECT_LE(at, 1);
+    EXPECT_NEAR(audio_out.end_time - video_out.end_time, audio_in.end_time - video_in.end_time, 1024.0 / 48000 + 1e-6);
+}
+
+// Where the intact recording's samples lie, per track, in file order; video first.
+std::vector<std::vector<SampleLocation>> samples_by_track(const fs::path& intact) {
+    const std::string bytes = vlr::test::read_text(intact);
+    const ByteView view(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    std::vector<std::vector<SampleLocation>> tracks;
+    for (const TrackInfo& track : parse_moov(view)) {
+        auto samples = expand_chunk_samples(track);
+        std::sort(samples.begin(), samples.end(),
+                  [](const SampleLocation& a, const SampleLocation& b) { return a.sample_offset < b.sample_offset; });
+        tracks.insert(track.track_type == TRACK_TYPE_VIDEO ? tracks.begin() : tracks.end(), std::move(samples));
     }
-    ASSERT_GT(middle, 0u);
+    return tracks;
+}
+
+// Damage inside the sample data, as SD cards and killed writers leave it: bytes overwritten with
+// zeros or garbage from `at` (a fraction of the file) on, `length` of them (0: to the end).
+struct HoleCase {
+    std::string name;
+    double at = 0.5;
+    std::size_t length = 0;
+    bool zeros = true;
+    int seconds = 30;
+};
+
+class RepairHole : public ::testing::TestWithParam<HoleCase> {};
+
+// With readable data after the damage, the repair goes on at the next keyframe: every frame before
+// the damage and from that keyframe on is written, and the result says how much was lost and where.
+// Without any, it stops there: what lies before is written, and the result says how much that is
+// and that the rest could not be read.
+TEST_P(RepairHole, KeepsWhatCanBeReadAroundTheDamageAndSaysWhatIsLost) {
+    const HoleCase& c = GetParam();
+    const auto rec = repair_recordings(H264_AAC, c.seconds);
+    std::string bytes = vlr::test::read_text(rec.damaged);
+    const auto start = static_cast<std::size_t>(static_cast<double>(bytes.size()) * c.at);
+    const std::size_t end = c.length == 0 ? bytes.size() : start + c.length;
+    ASSERT_LT(end, bytes.size() + 1);
     std::mt19937 rng(3);
-    for (std::size_t i = middle; i < middle + 20000; ++i) bytes[i] = static_cast<char>(rng() | 0x80);
-    const fs::path dir = vlr::test::scratch_dir("repair_partial");
+    for (std::size_t i = start; i < end; ++i) bytes[i] = c.zeros ? '\0' : static_cast<char>(rng() | 0x80);
+    const fs::path dir = vlr::test::scratch_dir("repair_hole_" + c.name);
     vlr::test::write_text(dir / "damaged.mp4", bytes);
     const RecoveryResult r = recover_media(dir / "damaged.mp4", rec.reference, dir / "out.mp4");
     ASSERT_TRUE(r.success) << r.error.value_or("");
-    EXPECT_TRUE(fs::exists(dir / "out.mp4"));
-    const auto total = static_cast<std::int64_t>(decode_stream(rec.intact, "v").hashes.size());
-    EXPECT_GT(r.video_frames, total / 3);
-    EXPECT_LT(r.video_frames, total / 2 + 1);
     EXPECT_EQ(decode_errors(dir / "out.mp4"), "");
+
+    // The original's frames before the damage, and from the first keyframe after it on.
+    const auto tracks = samples_by_track(rec.intact);
+    ASSERT_EQ(tracks.size(), 2u);
+    const std::vector<SampleLocation>& video = tracks[0];
+    const DecodedStream video_in = decode_stream(rec.intact, "v");
+    ASSERT_EQ(video_in.hashes.size(), video.size());
+    std::vector<std::string> expected;
+    std::size_t before = 0;
+    while (before < video.size() && video[before].sample_offset + video[before].sample_size <= start) {
+        expected.push_back(video_in.hashes[before++]);
+    }
+    std::uint64_t resumed = bytes.size();
+    if (c.length != 0) {
+        const std::string intact = vlr::test::read_text(rec.intact);
+        std::size_t key = before;
+        while (key < video.size() &&
+               (video[key].sample_offset < end || (intact[video[key].sample_offset + 4] & 0x1F) != 5)) {
+            ++key;
+        }
+        ASSERT_LT(key, video.size());
+        resumed = video[key].sample_offset;
+        expected.insert(expected.end(), video_in.hashes.begin() + static_cast<std::ptrdiff_t>(key),
+                        video_in.hashes.end());
+    }
+    EXPECT_EQ(decode_stream(dir / "out.mp4", "v").hashes, expected);
+    EXPECT_EQ(r.video_frames, static_cast<std::int64_t>(expected.size()));
+    // The audio packets that lie wholly before the damage or after the keyframe.
+    const auto audio_kept = std::count_if(tracks[1].begin(), tracks[1].end(), [&](const SampleLocation& s) {
+        return s.sample_offset + s.sample_size <= start || s.sample_offset >= resumed;
+    });
+    EXPECT_EQ(r.audio_frames, audio_kept);
+
     ASSERT_TRUE(r.warning);
-    const std::string head = "Only part of the recording could be repaired: the repaired file holds the " +
-                             std::to_string(r.video_frames) + " video frames and " + std::to_string(r.audio_frames) +
-                             " audio frames found in the first ";
-    const std::string tail = " % of its data; the rest could not be read.";
+    if (c.length == 0) {
+        const std::string head = "Only part of the recording could be repaired: the repaired file holds the " +
+                                 std::to_string(r.video_frames) + " video frames and " +
+                                 std::to_string(r.audio_frames) + " audio frames found in the first ";
+        const std::string tail = " % of its data; the rest could not be read.";
+        ASSERT_EQ(r.warning->rfind(head, 0), 0u) << *r.warning;
+        ASSERT_GT(r.warning->size(), head.size() + tail.size());
+        EXPECT_EQ(r.warning->substr(r.warning->size() - tail.size()), tail);
+        const int percent = std::stoi(r.warning->substr(head.size()));
+        EXPECT_GE(percent, static_cast<int>(c.at * 100) - 2);
+        EXPECT_LE(percent, static_cast<int>(c.at * 100));
+        return;
+    }
+    // The lost stretch runs from the sample the damage begins in to the keyframe; it played as long
+    // as its share of the data.
+    std::uint64_t lost_from = start;
+    for (const auto& track : tracks) {
+        for (const SampleLocation& s : track) {
+            if (s.sample_offset < lost_from && s.sample_offset + s.sample_size > start) lost_from = s.sample_offset;
+        }
+    }
+    const std::uint64_t mdat = vlr::test::read_text(rec.damaged).find("mdat") + 4;
+    const std::uint64_t lost = resumed - lost_from;
+    const std::string head = "Part of the recording could not be read: ";
     ASSERT_EQ(r.warning->rfind(head, 0), 0u) << *r.warning;
-    ASSERT_GT(r.warning->size(), head.size() + tail.size());
-    EXPECT_EQ(r.warning->substr(r.warning->size() - tail.size()), tail);
-    const int percent = std::stoi(r.warning->substr(head.size()));
-    EXPECT_GE(percent, 40);
-    EXPECT_LE(percent, 50);
+    const std::string rest = r.warning->substr(head.size());
+    const double amount = std::stod(rest);
+    const double unit = rest.find(" MiB of its data (") != std::string::npos   ? 1024.0 * 1024.0
+                        : rest.find(" KiB of its data (") != std::string::npos ? 1024.0
+                                                                               : 0.0;
+    ASSERT_GT(unit, 0) << *r.warning;
+    EXPECT_NEAR(amount * unit, static_cast<double>(lost), unit / 20 + 1) << *r.warning;
+    const double lost_seconds = c.seconds * static_cast<double>(lost) / static_cast<double>(bytes.size() - mdat);
+    if (r.warning->find("(less than 1 s of the recording, ") != std::string::npos) {
+        EXPECT_LT(lost_seconds, 1.5) << *r.warning;
+    } else {
+        const auto about = r.warning->find("(about ");
+        ASSERT_NE(about, std::string::npos) << *r.warning;
+        EXPECT_NEAR(std::stod(r.warning->substr(about + 7)), lost_seconds, 1.0) << *r.warning;
+    }
+    const std::string where =
+        " of the recording, at " + std::to_string((lost_from - mdat) * 100 / (bytes.size() - mdat)) +
+        " % of its data) is left out; the repaired file holds the " + std::to_string(r.video_frames) +
+        " video frames and " + std::to_string(r.audio_frames) + " audio frames found before and after it.";
+    EXPECT_NE(r.warning->find(where), std::string::npos) << *r.warning;
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, RepairHole,
+                         ::testing::Values(HoleCase{"zeros_1_mib_at_half", 0.5, 1 << 20, true, 120},
+                                           HoleCase{"garbage_20_kb_at_half", 0.5, 20000, false},
+                                           HoleCase{"garbage_from_half_to_the_end", 0.5, 0, false}),
+                         [](const auto& info) { return info.param.name; });
 
 // A stretch an Opus recorder never wrote (zeros between two packets of one stretch of audio): the
 // packets around it that cannot be told apart give way to as many packets of silence, the result
@@ -476,6 +660,168 @@ TEST(RecoverMedia, OpusAudioThatCannotBeReadIsSilentAndTheRestKeepsItsTime) {
         std::mismatch(audio_in.hashes.begin(), audio_in.hashes.end(), audio_out.hashes.begin()).first -
         audio_in.hashes.begin());
     EXPECT_GT(same_start, audio_in.hashes.size() / 3);
+}
+
+// Where each packet of a stream lies, as the demuxer reads it: position and size, in decode order.
+std::vector<SampleLocation> demuxed_packets(const fs::path& file, const std::string& stream) {
+    const auto r = vlr::test::run_process({"ffprobe", "-v", "error", "-select_streams", stream, "-show_entries",
+                                           "packet=pos,size", "-of", "csv=p=0", file.string()});
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    std::vector<SampleLocation> out;
+    std::istringstream lines(r.out);
+    std::string line;
+    while (std::getline(lines, line)) {
+        const auto comma = line.find(',');
+        if (comma == std::string::npos) continue;
+        out.push_back(
+            {std::stoull(line.substr(comma + 1)), static_cast<std::uint32_t>(std::stoul(line.substr(0, comma)))});
+    }
+    return out;
+}
+
+// A fragmented recording (as some cameras and browsers write it) whose last fragment was cut off:
+// every sample it holds whole is written, from its own fragments' index, and the result says that
+// the rest is lost, whatever the reference.
+TEST(RecoverMedia, AFragmentedRecordingKeepsEverySampleBeforeTheCut) {
+    std::vector<std::string> args = test::recording_args(H264_AAC, 30, 440);
+    args.insert(args.end(), {"-movflags", "frag_keyframe+empty_moov"});
+    const fs::path intact = vlr::test::ffmpeg_fixture("repair_fragmented_30s.mp4", args);
+    std::vector<std::string> reference_args = test::recording_args(H264_AAC, 3, 330);
+    reference_args.insert(reference_args.end(), {"-movflags", "frag_keyframe+empty_moov"});
+    const fs::path fragmented_reference = vlr::test::ffmpeg_fixture("repair_fragmented_ref.mp4", reference_args);
+    std::string bytes = vlr::test::read_text(intact);
+    const std::size_t last_mdat = bytes.rfind("mdat") - 4;
+    const std::uint64_t mdat_size =
+        (static_cast<std::uint8_t>(bytes[last_mdat]) << 24) | (static_cast<std::uint8_t>(bytes[last_mdat + 1]) << 16) |
+        (static_cast<std::uint8_t>(bytes[last_mdat + 2]) << 8) | static_cast<std::uint8_t>(bytes[last_mdat + 3]);
+    const std::uint64_t cut = last_mdat + mdat_size / 2;
+    bytes.resize(cut);
+    const fs::path dir = vlr::test::scratch_dir("repair_fragmented");
+    vlr::test::write_text(dir / "damaged.mp4", bytes);
+
+    const auto whole_before_cut = [&](const std::string& stream) {
+        const std::vector<SampleLocation> packets = demuxed_packets(intact, stream);
+        return static_cast<std::size_t>(std::count_if(packets.begin(), packets.end(), [&](const SampleLocation& p) {
+            return p.sample_offset + p.sample_size <= cut;
+        }));
+    };
+    const std::size_t video = whole_before_cut("v");
+    const std::size_t audio = whole_before_cut("a");
+    const DecodedStream video_in = decode_stream(intact, "v");
+    const DecodedStream audio_in = decode_stream(intact, "a");
+    ASSERT_GT(video, video_in.hashes.size() * 9 / 10);
+    ASSERT_LT(video, video_in.hashes.size());
+    for (const fs::path& reference : {repair_recordings(H264_AAC, 4).reference, fragmented_reference}) {
+        const fs::path out = dir / "out.mp4";
+        const RecoveryResult r = recover_media(dir / "damaged.mp4", reference, out);
+        ASSERT_TRUE(r.success) << r.error.value_or("");
+        EXPECT_EQ(r.video_codec, VideoCodec::H264);
+        EXPECT_EQ(r.video_frames, static_cast<std::int64_t>(video));
+        EXPECT_EQ(r.audio_frames, static_cast<std::int64_t>(audio));
+        ASSERT_TRUE(r.warning);
+        EXPECT_EQ(r.warning->rfind("The recording ends inside a fragment that was never finished: the repaired file "
+                                   "holds the " +
+                                       std::to_string(video) + " video frames and " + std::to_string(audio) +
+                                       " audio frames of its complete samples; ",
+                                   0),
+                  0u)
+            << *r.warning;
+        EXPECT_EQ(decode_errors(out), "");
+        const std::vector<std::string> expected_video(video_in.hashes.begin(),
+                                                      video_in.hashes.begin() + static_cast<std::ptrdiff_t>(video));
+        EXPECT_EQ(decode_stream(out, "v").hashes, expected_video);
+        const DecodedStream audio_out = decode_stream(out, "a");
+        ASSERT_GE(audio_out.hashes.size(), audio - 1);
+        const std::vector<std::string> expected_audio(
+            audio_in.hashes.begin(), audio_in.hashes.begin() + static_cast<std::ptrdiff_t>(audio_out.hashes.size()));
+        EXPECT_EQ(audio_out.hashes, expected_audio);
+        EXPECT_NEAR(audio_out.first_time, audio_in.first_time, 1e-6);
+        fs::remove(out);
+    }
+}
+
+// A reference whose audio track's tables claim 2^25 - 1 samples of one size, all in its first
+// chunk: a hostile or broken index, of a recording made with other audio settings (mono).
+fs::path hostile_reference(const fs::path& dir) {
+    const auto mono = repair_recordings(with(H264_AAC, [](RepairCase& c) { c.channel_layout = "mono"; }), 4);
+    std::string bytes = vlr::test::read_text(mono.reference);
+    const std::size_t sound = bytes.find("soun");
+    EXPECT_NE(sound, std::string::npos);
+    const std::size_t stsc = bytes.find("stsc", sound);
+    const std::size_t stsz = bytes.find("stsz", sound);
+    EXPECT_NE(stsc, std::string::npos);
+    EXPECT_NE(stsz, std::string::npos);
+    auto put = [&](std::size_t at, std::uint32_t value) {
+        for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (24 - 8 * i));
+    };
+    constexpr std::uint32_t CLAIMED = (1u << 25) - 1;
+    put(stsz + 8, 1);         // one size for every sample
+    put(stsz + 12, CLAIMED);  // and that many samples
+    put(stsc + 16, CLAIMED);  // all in the first chunk
+    const fs::path path = dir / "hostile_reference.mp4";
+    vlr::test::write_text(path, bytes);
+    return path;
+}
+
+// Its tables are bounded by what the file can hold, and the reference is refused for them before
+// any of it is laid out; a cancel while it is read is seen.
+TEST(RecoverMedia, AReferenceWithHostileTablesIsBoundedAndRefused) {
+    const auto rec = repair_recordings(H264_AAC, 4);
+    const fs::path dir = vlr::test::scratch_dir("repair_hostile_reference");
+    const fs::path reference = hostile_reference(dir);
+    {
+        const std::string bytes = vlr::test::read_text(reference);
+        const ByteView view(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+        const std::vector<TrackInfo> tracks = parse_moov(view);
+        ASSERT_EQ(tracks.size(), 2u);
+        EXPECT_FALSE(tracks[0].claims_beyond_file);
+        EXPECT_TRUE(tracks[1].claims_beyond_file);
+        EXPECT_EQ(tracks[1].sample_sizes.size(), bytes.size());  // one byte each
+    }
+    const RecoveryResult r = recover_media(rec.damaged, reference, dir / "out.mp4");
+    EXPECT_FALSE(r.success);
+    EXPECT_EQ(r.error.value_or(""), "Failed to parse reference file");
+    EXPECT_FALSE(fs::exists(dir / "out.mp4"));
+
+    RecoveryOptions options;
+    bool cancelled = false;
+    options.progress_callback = [&](const RecoveryProgress& p) {
+        if (p.phase == "Analyzing reference file...") cancelled = true;
+    };
+    options.is_cancelled = [&] { return cancelled; };
+    EXPECT_THROW(recover_media(rec.damaged, reference, dir / "out.mp4", options), RecoveryCancelled);
+    EXPECT_FALSE(fs::exists(dir / "out.mp4"));
+}
+
+// The repaired file names the camera as the reference does, and keeps the recording's own
+// timecode; the reference's time and place, which are not the recording's, stay out.
+TEST(RecoverMedia, TheRepairedFileNamesTheCameraAndKeepsItsOwnTimecode) {
+    RepairCase camera{"mov_tagged", "libx264", 0, "aac"};
+    camera.container = "mov";
+    camera.timecode = true;
+    camera.timecode_start = "02:00:10:05";
+    camera.tags = {"make=Vellacam", "model=X1"};
+    camera.seconds = 6;
+    const auto rec = repair_recordings(camera);
+    RepairCase earlier = camera;
+    earlier.timecode_start = "01:00:00:00";
+    earlier.tags = {"make=Vellacam", "model=X1", "location=+48.1000+011.5000/", "creation_time=2026-01-02T03:04:05Z"};
+    const fs::path reference = repair_recordings(earlier, 4).reference;
+    const fs::path dir = vlr::test::scratch_dir("repair_tags");
+    const RecoveryResult r = recover_media(rec.damaged, reference, dir / "out.mov");
+    ASSERT_TRUE(r.success) << r.error.value_or("");
+    const auto probe = [&](const std::string& entries) {
+        const auto p = vlr::test::run_process({"ffprobe", "-v", "error", "-select_streams", "v:0", "-show_entries",
+                                               entries, "-of", "default=nw=1", (dir / "out.mov").string()});
+        EXPECT_EQ(p.exit_code, 0) << p.err;
+        return p.out;
+    };
+    const std::string format_tags = probe("format_tags");
+    EXPECT_NE(format_tags.find("TAG:make=Vellacam\n"), std::string::npos) << format_tags;
+    EXPECT_NE(format_tags.find("TAG:model=X1\n"), std::string::npos) << format_tags;
+    EXPECT_EQ(format_tags.find("location"), std::string::npos) << format_tags;
+    EXPECT_EQ(format_tags.find("2026-01-02"), std::string::npos) << format_tags;
+    EXPECT_NE(probe("stream_tags=timecode").find("TAG:timecode=02:00:10:05"), std::string::npos);
 }
 
 TEST(RecoverMedia, H265IsRefusedAndNothingIsWritten) {
@@ -556,7 +902,7 @@ TEST_P(RecoverMediaFailures, ReturnsItsFixedTextAndStopsItsReports) {
     EXPECT_FALSE(r.audio_recovered);
     EXPECT_EQ(r.video_codec, c.expected_codec);
     EXPECT_EQ(phases, c.expected_phases);
-    if (c.name == "unwritable_output") EXPECT_GT(r.video_frames, 0);
+    if (c.name == "unwritable_output") EXPECT_EQ(r.video_frames, 0);
     if (c.name == "output_is_input") EXPECT_EQ(vlr::test::read_text(damaged), damaged_bytes);
     // No stray temporary file is left in the folder.
     for (const auto& e : fs::directory_iterator(dir)) EXPECT_NE(e.path().filename().string()[0], '.') << e.path();
@@ -575,10 +921,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"fifo_damaged", "Failed to read corrupt file: ", VideoCodec::H264, ANALYZING},
         FailureCase{"no_mdat", "No mdat atom found in corrupt file", VideoCodec::H264, ANALYZING},
         FailureCase{"empty_mdat", "No video frames recovered", VideoCodec::H264, SCANNED},
-        FailureCase{"unwritable_output",
-                    "Muxing failed: ",
-                    VideoCodec::H264,
-                    {"Analyzing reference file...", "Scanning...", "Scanning complete", "Muxing output file..."}},
+        // Found before anything is read, not after the scan.
+        FailureCase{"unwritable_output", "The repaired file cannot be written: ", VideoCodec::UNKNOWN, {}},
         FailureCase{"output_is_input",
                     "The output file must not be the damaged file or the reference",
                     VideoCodec::UNKNOWN,

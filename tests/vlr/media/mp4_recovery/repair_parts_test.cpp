@@ -66,6 +66,10 @@ TEST(FrameTiming, TheVideoClockKeepsTheReferenceRateAndNeverStalls) {
         {timed_reference(30000, 1001, 29.97002997002997), {}, {30000, 1001}},
         {timed_reference(24000, 1001, 23.976023976023978), 23.976023976023978, {24000, 1001}},
         {timed_reference(90000, 3000, 30.0), 25.0, {90000, 3600}},
+        // A given rate whose frames last no whole number of the reference's ticks takes a clock on
+        // which they do: no drift against the audio.
+        {timed_reference(15360, 512, 30.0), 25.0, {90000, 3600}},
+        {timed_reference(15360, 512, 30.0), 24000.0 / 1001.0, {24000, 1001}},
         {timed_reference(0, 0, 25.0), {}, {90000, 3600}},
         // A frame shorter than half a tick moves the clock to 90000 ticks per second.
         {timed_reference(25, 0, 29.97), {}, {25, 1}},
