@@ -649,8 +649,12 @@ void ProjectIOController::apply_deferred_state(const Json& state) {
             const models::UndoApplier decisions = transcription_controller_
                                                       ? transcription_controller_->decision_undo_applier()
                                                       : models::UndoApplier([](const models::UndoStatePtr&) {});
+            const models::UndoApplier transcripts = transcription_controller_
+                                                        ? transcription_controller_->transcript_undo_applier()
+                                                        : models::UndoApplier([](const models::UndoStatePtr&) {});
             undo_manager_->import_state(
                 value, {{models::UNDO_TARGET_CUTS, cuts->snapshot_applier()},
+                        {models::UNDO_TARGET_TRANSCRIPT, transcripts},
                         {models::UNDO_TARGET_COMPOSITE,
                          models::composite_applier({{models::UNDO_TARGET_CUTS, cuts->snapshot_applier()},
                                                     {models::UNDO_TARGET_TRANSCRIPT_DECISION, decisions}})}});
