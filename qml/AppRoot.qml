@@ -287,9 +287,15 @@ ThemedWindow {
             if (!message || !root.openInFlight)
                 return;
             root.openInFlight = false;
+            // The question to look for a project's missing file says it.
+            if (relinkDialog.missingPath)
+                return;
             // Over media that stays open; without media the start page shows it.
             if (root.hasMedia)
                 noticeDialog.show(qsTr("The file could not be opened"), message);
+        }
+        function onProjectMediaMissing(path, reason) {
+            relinkDialog.ask(path, reason);
         }
         function onMediaFileMissing(path, message) {
             noticeDialog.show(qsTr("The media file is gone"), message);
@@ -775,6 +781,64 @@ ThemedWindow {
             }
         }
         onRejected: root.pendingStop = null
+    }
+
+    // A project whose media file is not where it was: the file can be looked for elsewhere; the file
+    // chosen must be the same recording (the workspace compares its duration and streams).
+    Dialog {
+        id: relinkDialog
+        objectName: "relinkMediaDialog"
+        property string missingPath: ""
+        property string reason: ""
+        function ask(path, why) {
+            missingPath = path;
+            reason = why;
+            open();
+        }
+        title: qsTr("The project's media file was not found")
+        anchors.centerIn: Overlay.overlay
+        width: 520
+        modal: true
+        closePolicy: Popup.CloseOnEscape
+        Label {
+            objectName: "relinkMediaText"
+            anchors.fill: parent
+            wrapMode: Text.WrapAnywhere
+            color: Theme.text
+            text: (relinkDialog.reason ? qsTr("The file chosen is not the project's media: %1.").arg(relinkDialog.reason) : qsTr("%1 is not there: it was moved, renamed or deleted.").arg(relinkDialog.missingPath)) + "\n" + qsTr("Locate the file to open the project with it.")
+        }
+        footer: DialogButtonBox {
+            Button {
+                objectName: "relinkLocateButton"
+                text: qsTr("Locate…")
+                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+            }
+            Button {
+                objectName: "relinkCancelButton"
+                text: qsTr("Cancel")
+                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+            }
+        }
+        onAccepted: {
+            locateMediaDialog.currentFolder = Paths.toUrl(Paths.folderOf(missingPath));
+            locateMediaDialog.open();
+        }
+        onRejected: missingPath = ""
+    }
+    FileDialog {
+        id: locateMediaDialog
+        objectName: "locateMediaDialog"
+        title: qsTr("Locate %1").arg(Format.baseName(relinkDialog.missingPath))
+        nameFilters: openMediaDialog.nameFilters
+        onAccepted: root.relinkMedia(selectedFile)
+        onRejected: relinkDialog.missingPath = ""
+    }
+    // Opens the project again with the file chosen in the place of its missing one.
+    function relinkMedia(file) {
+        const missing = relinkDialog.missingPath;
+        relinkDialog.missingPath = "";
+        if (ws && missing)
+            openInFlight = ws.relinkProjectMedia(missing, file);
     }
 
     // A message over the window: a file that could not be opened, a file that went away.

@@ -132,6 +132,8 @@ Json build_deferred_state(const Json& data, std::vector<std::string>& invalid_ke
             invalid_keys.emplace_back(keys::CUTS);
         }
     }
+    // What the files were, for a file that is looked for elsewhere.
+    if (const Json* v = member(data, keys::MEDIA_FILES); v && v->is_array()) state[keys::MEDIA_FILES] = *v;
     // A joined project reopens with all its files, in order.
     if (const Json* v = member(data, keys::JOIN_FILES); v && !v->is_null()) {
         if (const auto paths = models::join_paths_from_json(*v)) {
