@@ -57,8 +57,8 @@ struct WorkUnderWay : ::testing::Test {
             o.models_root = models.string();
             write_text(models / "ggml-base.bin", "scripted");
             write_text(models / "ggml-silero-v6.2.0.bin", "scripted");
-            o.transcription_model = std::make_shared<models::TranscriptionModel>(models.string(), engine,
-                                                                                 std::make_shared<FakeRegistry>());
+            o.transcription_model =
+                std::make_shared<models::TranscriptionModel>(models.string(), engine, std::make_shared<FakeRegistry>());
             o.vad_model = std::make_shared<models::VADModel>(models.string(), std::make_shared<TwoStretchVad>());
         };
         options.repair = [cancelled = repair_cancelled](const QString&, const QString&, const QString&,
@@ -163,8 +163,7 @@ TEST_F(WorkUnderWay, QuittingDuringAnExportARepairOrATranscriptionAsksWhetherToS
         EXPECT_TRUE(spin_until([&] { return !work.running(*this); }, 10000));
         if (work.name == std::string("repair")) EXPECT_TRUE(spin_until([&] { return repair_cancelled->load(); }));
         if (work.name == std::string("export")) {
-            EXPECT_TRUE(spin_until(
-                [&] { return ws->export_execution_model()->status_value() == "cancelled"; }, 10000))
+            EXPECT_TRUE(spin_until([&] { return ws->export_execution_model()->status_value() == "cancelled"; }, 10000))
                 << ws->export_execution_model()->status_value().toStdString();
             EXPECT_FALSE(fs::exists(app->dir / "out.mp4"));
         }
