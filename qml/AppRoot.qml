@@ -97,7 +97,7 @@ ThemedWindow {
     function openSource(source) {
         if (!ws)
             return false;
-        if (!hasUnsavedEdits)
+        if (!hasUnsavedEdits && runningWork.length === 0)
             return openNow(source);
         leaveEdit(function () {
                 root.openNow(source);
@@ -154,7 +154,17 @@ ThemedWindow {
     readonly property bool hasUnsavedEdits: !!ws && ws.projectDirty && hasMedia
     property var pendingLeave: null
     property var afterSave: null
+    // Work under way in the background asks first too (see runningWork), before the question
+    // about the edits.
     function leaveEdit(action) {
+        if (runningWork.length > 0) {
+            pendingStop = action;
+            stopWorkDialog.open();
+            return;
+        }
+        leaveSavedEdit(action);
+    }
+    function leaveSavedEdit(action) {
         if (!hasUnsavedEdits) {
             action();
             return;
@@ -224,10 +234,35 @@ ThemedWindow {
             ws.setPlaybackSpeed(speeds[next]);
     }
 
-    // Closing the window with unsaved edits asks first.
+    // ---- work under way ------------------------------------------------------------------------------
+    // What runs in the background and leaving the edit would stop or abandon: one line each for an
+    // export, a repair and a transcription.
+    readonly property var runningWork: {
+        const work = [];
+        if (!ws)
+            return work;
+        if (ws.exportExecutionModel && ws.exportExecutionModel.statusValue === "running")
+            work.push(qsTr("An export is running."));
+        if (ws.recoveryController && ws.recoveryController.status === "recovering")
+            work.push(qsTr("A repair is running."));
+        if (ws.transcriptionController && ws.transcriptionController.busy)
+            work.push(qsTr("A transcription is running."));
+        return work;
+    }
+    property var pendingStop: null
+    function stopRunningWork() {
+        if (ws.exportExecutionModel && ws.exportExecutionModel.statusValue === "running")
+            ws.cancelExport();
+        if (ws.recoveryController && ws.recoveryController.status === "recovering")
+            ws.recoveryController.cancel();
+        if (ws.transcriptionController && ws.transcriptionController.busy)
+            ws.transcriptionController.stop_transcription();
+    }
+
+    // Closing the window with unsaved edits or work under way asks first.
     property bool closeConfirmed: false
     onClosing: close => {
-        if (closeConfirmed || !hasUnsavedEdits)
+        if (closeConfirmed || (!hasUnsavedEdits && runningWork.length === 0))
             return;
         close.accepted = false;
         leaveEdit(function () {
@@ -258,9 +293,15 @@ ThemedWindow {
             if (!message || !root.openInFlight)
                 return;
             root.openInFlight = false;
+            // The question to look for a project's missing file says it.
+            if (relinkDialog.missingPath)
+                return;
             // Over media that stays open; without media the start page shows it.
             if (root.hasMedia)
                 noticeDialog.show(qsTr("The file could not be opened"), message);
+        }
+        function onProjectMediaMissing(path, reason) {
+            relinkDialog.ask(path, reason);
         }
         function onMediaFileMissing(path, message) {
             noticeDialog.show(qsTr("The media file is gone"), message);
@@ -731,6 +772,102 @@ ThemedWindow {
                 root.saveThen(next);
         }
         onRejected: root.pendingLeave = null
+    }
+
+    Dialog {
+        id: stopWorkDialog
+        objectName: "stopWorkDialog"
+        title: qsTr("Stop the work under way?")
+        anchors.centerIn: Overlay.overlay
+        width: 480
+        modal: true
+        closePolicy: Popup.CloseOnEscape
+        Label {
+            objectName: "stopWorkText"
+            anchors.fill: parent
+            wrapMode: Text.Wrap
+            color: Theme.text
+            text: root.runningWork.join("\n") + "\n" + qsTr("Going on stops it, and what it has not finished is lost.")
+        }
+        footer: DialogButtonBox {
+            Button {
+                objectName: "stopWorkButton"
+                text: qsTr("Stop and go on")
+                DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
+                onClicked: {
+                    var next = root.pendingStop;
+                    root.pendingStop = null;
+                    stopWorkDialog.close();
+                    root.stopRunningWork();
+                    if (next)
+                        Qt.callLater(root.leaveSavedEdit, next);
+                }
+            }
+            Button {
+                objectName: "stopWorkCancelButton"
+                text: qsTr("Cancel")
+                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+            }
+        }
+        onRejected: root.pendingStop = null
+    }
+
+    // A project whose media file is not where it was: the file can be looked for elsewhere; the file
+    // chosen must be the same recording (the workspace compares its duration and streams).
+    Dialog {
+        id: relinkDialog
+        objectName: "relinkMediaDialog"
+        property string missingPath: ""
+        property string reason: ""
+        function ask(path, why) {
+            missingPath = path;
+            reason = why;
+            open();
+        }
+        title: qsTr("The project's media file was not found")
+        anchors.centerIn: Overlay.overlay
+        width: 520
+        modal: true
+        closePolicy: Popup.CloseOnEscape
+        Label {
+            objectName: "relinkMediaText"
+            anchors.fill: parent
+            wrapMode: Text.WrapAnywhere
+            color: Theme.text
+            text: (relinkDialog.reason ? qsTr("The file chosen is not the project's media: %1.").arg(relinkDialog.reason) : qsTr("%1 is not there: it was moved, renamed or deleted.").arg(relinkDialog.missingPath)) + "\n" + qsTr("Locate the file to open the project with it.")
+        }
+        footer: DialogButtonBox {
+            Button {
+                objectName: "relinkLocateButton"
+                text: qsTr("Locate…")
+                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+            }
+            Button {
+                objectName: "relinkCancelButton"
+                text: qsTr("Cancel")
+                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+            }
+        }
+        onAccepted: {
+            locateMediaDialog.currentFolder = Paths.toUrl(Paths.folderOf(missingPath));
+            locateMediaDialog.open();
+        }
+        onRejected: missingPath = ""
+    }
+    FileDialog {
+        id: locateMediaDialog
+        objectName: "locateMediaDialog"
+        title: qsTr("Locate %1").arg(Format.baseName(relinkDialog.missingPath))
+        nameFilters: openMediaDialog.nameFilters
+        onAccepted: root.relinkMedia(selectedFile)
+        onRejected: relinkDialog.missingPath = ""
+    }
+    // Opens the project again with the file chosen in the place of its missing one.
+    function relinkMedia(file) {
+        const missing = relinkDialog.missingPath;
+        relinkDialog.missingPath = "";
+        if (ws && missing)
+            openInFlight = ws.relinkProjectMedia(missing, file);
     }
 
     // A message over the window: a file that could not be opened, a file that went away.

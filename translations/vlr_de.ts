@@ -378,6 +378,54 @@
         <source>Help and updates</source>
         <translation>Hilfe und Updates</translation>
     </message>
+    <message>
+        <source>An export is running.</source>
+        <translation>Ein Export läuft.</translation>
+    </message>
+    <message>
+        <source>A repair is running.</source>
+        <translation>Eine Reparatur läuft.</translation>
+    </message>
+    <message>
+        <source>A transcription is running.</source>
+        <translation>Eine Transkription läuft.</translation>
+    </message>
+    <message>
+        <source>Stop the work under way?</source>
+        <translation>Die laufende Arbeit anhalten?</translation>
+    </message>
+    <message>
+        <source>Going on stops it, and what it has not finished is lost.</source>
+        <translation>Weitermachen hält sie an, und was sie noch nicht fertiggestellt hat, geht verloren.</translation>
+    </message>
+    <message>
+        <source>Stop and go on</source>
+        <translation>Anhalten und weitermachen</translation>
+    </message>
+    <message>
+        <source>The project&apos;s media file was not found</source>
+        <translation>Die Mediendatei des Projekts wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>The file chosen is not the project&apos;s media: %1.</source>
+        <translation>Die gewählte Datei ist nicht die Mediendatei des Projekts: %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not there: it was moved, renamed or deleted.</source>
+        <translation>%1 ist nicht mehr da: Die Datei wurde verschoben, umbenannt oder gelöscht.</translation>
+    </message>
+    <message>
+        <source>Locate the file to open the project with it.</source>
+        <translation>Suchen Sie die Datei, um das Projekt mit ihr zu öffnen.</translation>
+    </message>
+    <message>
+        <source>Locate…</source>
+        <translation>Suchen…</translation>
+    </message>
+    <message>
+        <source>Locate %1</source>
+        <translation>%1 suchen</translation>
+    </message>
 </context>
 <context>
     <name>BlackFrameArea</name>
@@ -1186,6 +1234,10 @@ Heruntergeladene Modelle verwalten Sie in den Einstellungen</translation>
     <message>
         <source>Media file not found: %1</source>
         <translation>Mediendatei nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not the project&apos;s media file: %2.</source>
+        <translation>%1 ist nicht die Mediendatei des Projekts: %2.</translation>
     </message>
 </context>
 <context>
@@ -2250,6 +2302,18 @@ Heruntergeladene Modelle verwalten Sie in den Einstellungen</translation>
         <source>Track %1</source>
         <translation>Spur %1</translation>
     </message>
+    <message>
+        <source>Replace the transcript?</source>
+        <translation>Das Transkript ersetzen?</translation>
+    </message>
+    <message>
+        <source>A new transcript replaces this one once it is recognised, and the decisions about its sentences go with it. The cuts stay, and Undo brings this transcript back.</source>
+        <translation>Ein neues Transkript ersetzt dieses, sobald es erkannt ist, und die Entscheidungen zu seinen Sätzen gehen mit ihm. Die Schnitte bleiben, und Rückgängig bringt dieses Transkript zurück.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionController</name>
@@ -2282,6 +2346,10 @@ Das geschieht nur beim ersten Gebrauch eines Modells.</translation>
     <message>
         <source>Download failed: %1</source>
         <translation>Download fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was recognised in this sentence</source>
+        <translation>In diesem Satz wurde nichts erkannt</translation>
     </message>
 </context>
 <context>

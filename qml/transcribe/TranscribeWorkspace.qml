@@ -224,6 +224,38 @@ Item {
         }
     }
 
+    // A new run replaces the transcript once it has its words: asked first when that loses the
+    // sentences' decisions or the strike-through of cut words.
+    PanelDialog {
+        id: replaceDialog
+        objectName: "replaceTranscriptDialog"
+        title: qsTr("Replace the transcript?")
+        width: Math.min(parent ? parent.width - 40 : 460, 460)
+
+        contentItem: Label {
+            objectName: "replaceTranscriptText"
+            wrapMode: Text.Wrap
+            text: qsTr("A new transcript replaces this one once it is recognised, and the decisions about its sentences go with it. The cuts stay, and Undo brings this transcript back.")
+        }
+        footer: DialogButtonBox {
+            Button {
+                objectName: "replaceTranscriptConfirm"
+                text: qsTr("Transcribe again")
+                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+                onClicked: {
+                    replaceDialog.close();
+                    if (root.controller)
+                        root.controller.start_transcription();
+                }
+            }
+            Button {
+                objectName: "replaceTranscriptCancel"
+                text: qsTr("Cancel")
+                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+            }
+        }
+    }
+
     RowLayout {
         anchors.fill: parent
         anchors.margins: 8
@@ -474,7 +506,14 @@ Item {
                     highlighted: !root.running
                     enabled: root.workspace !== null && root.workspace.mediaStatus === "ready"
                     text: root.running ? qsTr("Stop") : root.hasTranscript ? qsTr("Transcribe again") : qsTr("Transcribe")
-                    onClicked: root.running ? root.controller.stop_transcription() : root.controller.start_transcription()
+                    onClicked: {
+                        if (root.running)
+                            root.controller.stop_transcription();
+                        else if (root.hasTranscript && root.controller.transcriptHasEdits())
+                            replaceDialog.open();
+                        else
+                            root.controller.start_transcription();
+                    }
                 }
                 ClearTranscriptButton {
                     Layout.fillWidth: true

@@ -156,6 +156,7 @@ void AppWorkspaceController::relay_signals() {
     connect(media_session_, &MediaSessionController::corrupt_mp4_detected, this, &Self::corrupt_mp4_detected);
     connect(media_session_, &MediaSessionController::join_add_failed, this, &Self::joinAddFailed);
     connect(media_session_, &MediaSessionController::media_file_missing, this, &Self::mediaFileMissing);
+    connect(media_session_, &MediaSessionController::project_media_missing, this, &Self::projectMediaMissing);
 
     connect(transport_, &TransportController::playbackStateChanged, this, &Self::playbackStateChanged);
     connect(transport_, &TransportController::playbackPositionChanged, this, &Self::playbackPositionChanged);

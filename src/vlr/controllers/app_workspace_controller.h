@@ -243,6 +243,11 @@ public slots:
     bool saveProject() { return project_io_controller_->save(); }
     bool saveProjectTo(const QVariant& destination) { return project_io_controller_->save_to(destination); }
     bool loadProjectFrom(const QVariant& source) { return project_io_controller_->load_from(source); }
+    // The project whose media file was not found, opened again with `replacement` in its place
+    // (see MediaSessionController::relinkProjectMedia).
+    bool relinkProjectMedia(const QString& missing_path, const QVariant& replacement) {
+        return media_session_->relinkProjectMedia(missing_path, replacement);
+    }
 
     // --- media and the join list ---
     bool openMedia(const QVariant& source) { return media_session_->openMedia(source); }
@@ -342,6 +347,9 @@ signals:
     void joinAddFailed(const QString& message);
     // A file of the join list was moved or deleted while open.
     void mediaFileMissing(const QString& path, const QString& message);
+    // The opened project's media file is not where it says (reason empty) or the file given in its
+    // place is another recording (reason says how): the scene offers to look for it.
+    void projectMediaMissing(const QString& path, const QString& reason);
     void hwaccel_status_changed();
     void decode_warning(const QString& message);
     // No sound device: the preview plays without sound.

@@ -3,6 +3,7 @@
 #include "vlr/controllers/app_workspace_controller.h"
 #include "vlr/controllers/language_controller.h"
 #include "vlr/controllers/qml_types.h"
+#include "vlr/controllers/read_only_text_keys.h"
 #include "vlr/controllers/theme_controller.h"
 #include "vlr/controllers/update_controller.h"
 #include "vlr/core/formatting.h"
@@ -184,6 +185,9 @@ MainController::MainController(QGuiApplication* app, Options options)
     root_.reset(component_->createWithInitialProperties(initial_properties));
     if (!root_)
         throw std::runtime_error((QLatin1String(CREATE_FAILED) + format_errors(component_->errors())).toStdString());
+
+    // The window's commands run while a read-only text (the transcript) has the focus.
+    if (auto* application = QCoreApplication::instance()) application->installEventFilter(new ReadOnlyTextKeys(this));
 
     if (auto* window = qobject_cast<QWindow*>(root_.get())) {
         connect(window, &QWindow::visibilityChanged, this, [this](QWindow::Visibility visibility) {

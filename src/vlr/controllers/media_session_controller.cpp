@@ -614,13 +614,33 @@ void MediaSessionController::on_repair_check(const QString& failed, const QStrin
 
 // --- a project's files -------------------------------------------------------------------------------
 
-void MediaSessionController::handle_project_media_load_requested(const QString& media_path,
-                                                                 const Json& deferred_state) {
+void MediaSessionController::handle_project_media_load_requested(const QString& project_media_path,
+                                                                 const Json& project_deferred_state) {
+    // The files found elsewhere for this project's missing ones take their places.
+    const QString project = parts_.project_io->pending_project_path();
+    if (relink_project_ != project) relinked_paths_.clear();
+    const auto relinked = [this](const QString& path) {
+        const auto it = relinked_paths_.find(path);
+        return it == relinked_paths_.end() ? path : it->second;
+    };
+    const QString media_path = relinked(project_media_path);
+    Json deferred_state = project_deferred_state;
+    if (deferred_state.is_object()) {
+        if (const auto it = deferred_state.find(keys::JOIN_FILES); it != deferred_state.end() && it->is_array()) {
+            for (Json& path : *it)
+                if (path.is_string()) path = relinked(QString::fromStdString(path.get<std::string>())).toStdString();
+        }
+    }
     const QStringList files = project_files(media_path, deferred_state);
     for (const QString& file : files) {
         if (!path_exists(file)) {
             // Nothing of the project is loaded: the media shown before stays, and so does its
-            // project path.
+            // project path. The file may be looked for elsewhere.
+            relink_project_ = project;
+            QString named = file;
+            for (const auto& [original, found] : relinked_paths_)
+                if (found == file) named = original;
+            if (!project.isEmpty()) emit project_media_missing(named, QString());
             apply_media_error(translated(MEDIA_NOT_FOUND).arg(file));
             pending_timeline_state_.reset();
             parts_.project_io->media_load_failed();
@@ -666,6 +686,33 @@ void MediaSessionController::on_project_media_created(const QVariant& result) {
         close_opened(opened);
         return;
     }
+    // A file found elsewhere must be the recording the project describes.
+    const Json* records = nullptr;
+    if (deferred_project_state_ && deferred_project_state_->is_object()) {
+        const auto it = deferred_project_state_->find(keys::MEDIA_FILES);
+        if (it != deferred_project_state_->end() && it->is_array()) records = &*it;
+    }
+    bool relinked = false;
+    for (std::size_t i = 0; i < opened.size(); ++i) {
+        const auto original = std::find_if(relinked_paths_.begin(), relinked_paths_.end(),
+                                           [&](const auto& entry) { return entry.second == opened[i].path; });
+        if (original == relinked_paths_.end()) continue;
+        relinked = true;
+        const Json record = records && i < records->size() ? (*records)[i] : Json();
+        const auto mismatch = models::media_signature_mismatch(record, *opened[i].container);
+        if (!mismatch) continue;
+        const QString named = original->first;
+        const QString reason = QString::fromStdString(*mismatch);
+        relinked_paths_.erase(original);
+        close_opened(opened);
+        pending_media_path_.reset();
+        deferred_project_state_.reset();
+        pending_timeline_state_.reset();
+        emit project_media_missing(named, reason);
+        apply_media_error(translated(MEDIA_NOT_THE_PROJECTS).arg(opened[i].path, reason));
+        parts_.project_io->media_load_failed();
+        return;
+    }
     pending_media_path_.reset();
     // Replacing the media drops a held per-track state before the new tracks exist; the project's
     // own is kept for them.
@@ -682,8 +729,19 @@ void MediaSessionController::on_project_media_created(const QVariant& result) {
         std::exchange(deferred_project_state_, std::nullopt).value_or(Json::object()));
     show_media(opened.front().path);
     parts_.project_io->media_load_succeeded();
-    // The restore's own changes are no unsaved changes.
+    // The restore's own changes are no unsaved changes; a file found elsewhere is one.
     parts_.project_io->clear_dirty();
+    relink_project_.reset();
+    relinked_paths_.clear();
+    if (relinked) parts_.project_io->mark_dirty();
+}
+
+bool MediaSessionController::relinkProjectMedia(const QString& missing_path, const QVariant& replacement) {
+    const auto path = resolve_local_path(replacement);
+    if (!relink_project_ || relink_project_->isEmpty() || !path || path->isEmpty() || missing_path.isEmpty())
+        return false;
+    relinked_paths_[missing_path] = QFileInfo(*path).absoluteFilePath();
+    return parts_.project_io->load_from(QVariant(*relink_project_));
 }
 
 void MediaSessionController::on_project_media_error(const QVariant& error) {

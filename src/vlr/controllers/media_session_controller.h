@@ -34,6 +34,7 @@
 #include <QVariantMap>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -74,6 +75,10 @@ inline constexpr char UNABLE_TO_LOCATE_MEDIA[] =
 inline constexpr char FAILED_TO_OPEN_MEDIA[] = QT_TRANSLATE_NOOP("MediaSessionController", "Failed to open media");
 // A file of a project that is not there (%1: its path).
 inline constexpr char MEDIA_NOT_FOUND[] = QT_TRANSLATE_NOOP("MediaSessionController", "Media file not found: %1");
+// A file found elsewhere for a project's missing one that is another recording (%1: its path, %2:
+// how it differs).
+inline constexpr char MEDIA_NOT_THE_PROJECTS[] =
+    QT_TRANSLATE_NOOP("MediaSessionController", "%1 is not the project's media file: %2.");
 // A failed open of a file with nothing in it, or with no format the demuxer knows (%1: its name).
 inline constexpr char MEDIA_FILE_EMPTY[] =
     QT_TRANSLATE_NOOP("MediaSessionController", "%1 is empty: it holds no video or audio.");
@@ -178,6 +183,10 @@ public slots:
     void clearMedia();
     bool setHeroFile(int index);
     int joinFileCount();
+    // Opens the project whose media file was not found again, with `replacement` in the place of
+    // the missing file: once the project's record of that file (its duration and streams) matches,
+    // the project opens with the new path and counts as changed. True when the open started again.
+    bool relinkProjectMedia(const QString& missing_path, const QVariant& replacement);
 
 signals:
     void mediaStatusChanged();
@@ -186,6 +195,9 @@ signals:
     void corrupt_mp4_detected(const QString& path);
     void join_add_failed(const QString& message);
     void media_file_missing(const QString& path, const QString& message);
+    // A project's media file (`path`, as the project names it) is not where the project says, or
+    // the file given in its place is another recording (`reason` says how; empty: not found).
+    void project_media_missing(const QString& path, const QString& reason);
 
 private:
     using Handler = void (MediaSessionController::*)(const QVariant&);
@@ -231,6 +243,10 @@ private:
     std::shared_ptr<models::TaskHandle> pending_media_load_handle_;
     std::optional<QString> pending_media_path_;
     std::optional<Json> deferred_project_state_;
+    // The project whose media file is looked for elsewhere, and the files found for its missing
+    // ones (the project's path -> the new path).
+    std::optional<QString> relink_project_;
+    std::map<QString, QString> relinked_paths_;
     std::shared_ptr<models::TaskHandle> pending_join_add_handle_;
     std::optional<QString> pending_join_add_path_;
     std::optional<Json> pending_timeline_state_;

@@ -135,6 +135,8 @@ Json build_deferred_state(const Json& data, std::vector<std::string>& invalid_ke
             invalid_keys.emplace_back(keys::CUTS);
         }
     }
+    // What the files were, for a file that is looked for elsewhere.
+    if (const Json* v = member(data, keys::MEDIA_FILES); v && v->is_array()) state[keys::MEDIA_FILES] = *v;
     // A joined project reopens with all its files, in order.
     if (const Json* v = member(data, keys::JOIN_FILES); v && !v->is_null()) {
         if (const auto paths = models::join_paths_from_json(*v)) {
@@ -707,8 +709,12 @@ void ProjectIOController::apply_deferred_state(const Json& state) {
             const models::UndoApplier decisions = transcription_controller_
                                                       ? transcription_controller_->decision_undo_applier()
                                                       : models::UndoApplier([](const models::UndoStatePtr&) {});
+            const models::UndoApplier transcripts = transcription_controller_
+                                                        ? transcription_controller_->transcript_undo_applier()
+                                                        : models::UndoApplier([](const models::UndoStatePtr&) {});
             undo_manager_->import_state(
                 value, {{models::UNDO_TARGET_CUTS, cuts->snapshot_applier()},
+                        {models::UNDO_TARGET_TRANSCRIPT, transcripts},
                         {models::UNDO_TARGET_COMPOSITE,
                          models::composite_applier({{models::UNDO_TARGET_CUTS, cuts->snapshot_applier()},
                                                     {models::UNDO_TARGET_TRANSCRIPT_DECISION, decisions}})}});

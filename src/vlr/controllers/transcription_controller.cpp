@@ -378,7 +378,8 @@ QString TranscriptionController::downloadMessage() const {
         return QCoreApplication::translate(MESSAGE_TRANSLATION_CONTEXT, source);
     };
     const auto shown = [&](std::string_view text) {
-        for (const char* own : {DOWNLOADING_MESSAGE, SELECT_TRACK_MESSAGE, NO_AUDIO_MESSAGE, NO_WORDS_MESSAGE})
+        for (const char* own : {DOWNLOADING_MESSAGE, SELECT_TRACK_MESSAGE, NO_AUDIO_MESSAGE, NO_WORDS_MESSAGE,
+                                NOTHING_RECOGNISED_IN_SENTENCE_MESSAGE})
             if (text == own) return translated(own);
         return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     };
@@ -654,6 +655,8 @@ void TranscriptionController::start_transcription() {
     set_progress(0);
     update_status(STATUS_PREPARING);
 
+    keep_replaced_transcript();
+    records_before_sentence_run_.reset();
     transcription_model_->reset();
     vad_cancelled_ = std::make_shared<std::atomic<bool>>(false);
     if (cloud_transcription_model_) cloud_transcription_model_->reset();
@@ -753,6 +756,7 @@ void TranscriptionController::on_model_error(const models::TranscriptionError& e
     state_model_->set_batch_mode(false);
     set_download_message(ERROR_PREFIX + error.message);
     update_busy(false);
+    restore_replaced_transcript();
     update_status(STATUS_ERROR);
     end_run_generation();
     finish_download_announcement();
@@ -784,8 +788,9 @@ void TranscriptionController::finalize_vad_results() {
     if (!state_model_->get_selected_track() || !mixed_audio_) {
         state_model_->set_batch_mode(false);
         set_download_message(ERROR_PREFIX + std::string(NO_AUDIO_MESSAGE));
-        update_status(STATUS_ERROR);
         update_busy(false);
+        restore_replaced_transcript();
+        update_status(STATUS_ERROR);
         end_run_generation();
         return;
     }
@@ -797,6 +802,7 @@ void TranscriptionController::finalize_vad_results() {
         set_no_speech_detected(true);
         update_status(STATUS_READY);
         update_busy(false);
+        restore_replaced_transcript();
         set_progress(100);
         return;
     }
@@ -906,10 +912,21 @@ void TranscriptionController::on_transcription_queue_complete() {
     processing_queue_ = false;
     const double duration = project_model_->join_model()->total_duration().to_double();
     if (duration > 0.0) document_manager_->render_trailing_pause(duration);
-    // Speech was found, but the recogniser made no words of it: say so rather than show nothing.
-    if (state_model_->get_segments().empty()) set_download_message(NO_WORDS_MESSAGE);
+    // Speech was found, but the recogniser made no words of it: say so rather than show nothing
+    // (and show the transcript that the run was to replace, if any).
+    const std::size_t records = state_model_->get_segments().size();
+    const bool no_words = records == 0;
+    if (records_before_sentence_run_ && records == *records_before_sentence_run_)
+        set_download_message(NOTHING_RECOGNISED_IN_SENTENCE_MESSAGE);
+    else if (no_words)
+        set_download_message(NO_WORDS_MESSAGE);
+    records_before_sentence_run_.reset();
     set_progress(100);
     update_busy(false);
+    if (no_words)
+        restore_replaced_transcript();
+    else
+        commit_replaced_transcript();
     update_status(STATUS_READY);
 }
 
@@ -919,6 +936,7 @@ void TranscriptionController::on_transcription_queue_error(const std::string& er
     processing_queue_ = false;
     set_download_message(ERROR_PREFIX + error);
     update_busy(false);
+    restore_replaced_transcript();
     update_status(STATUS_ERROR);
     end_run_generation();
 }
@@ -936,8 +954,9 @@ void TranscriptionController::end_run_with_detection_error(const char* log_label
     diag("VAD error: " + text);
     state_model_->set_batch_mode(false);
     set_download_message(ERROR_PREFIX + text);
-    update_status(STATUS_ERROR);
     update_busy(false);
+    restore_replaced_transcript();
+    update_status(STATUS_ERROR);
     end_run_generation();
 }
 
@@ -1001,12 +1020,15 @@ void TranscriptionController::cancel_all_work() {
 }
 
 void TranscriptionController::stop_transcription() {
+    records_before_sentence_run_.reset();
     cancel_all_work();
     update_busy(false);
     processing_queue_ = false;
     model_init_in_flight_ = false;
     // Announces what the stopped run added and has not announced yet.
     state_model_->set_batch_mode(false);
+    // A run that was to replace a transcript leaves it as it was: the new one is not whole.
+    restore_replaced_transcript();
     if (!state_model_->get_segments().empty()) {
         set_progress(100);
         update_status(STATUS_READY);
@@ -1020,6 +1042,8 @@ void TranscriptionController::stop_transcription() {
 }
 
 void TranscriptionController::reset_transcription() {
+    replaced_transcript_.reset();
+    records_before_sentence_run_.reset();
     cancel_all_work();
     update_busy(false);
     update_status(STATUS_IDLE);
@@ -1091,7 +1115,18 @@ void TranscriptionController::retranscribe_transcript_segment(const QVariant& se
     segment.chunk_end = static_cast<std::int64_t>(end * models::SAMPLE_RATE);
     const std::vector<models::SpeechSegment> segments{segment};
     auto packages = models::package_vad_segments(segments, *audio);
-    if (packages.empty()) return;
+    if (packages.empty() || is_transcribing_) return;
+    // The run of one sentence shows its progress like a whole run, and says when it found nothing.
+    if (use_cloud())
+        cloud_transcription_model_->reset();
+    else
+        transcription_model_->reset();
+    records_before_sentence_run_ = state_model_->get_segments().size();
+    set_no_speech_detected(false);
+    set_download_message("");
+    set_progress(0);
+    update_status(STATUS_TRANSCRIBING);
+    update_busy(true);
     recogniser_events_open_ = true;
     for (auto& package : packages) {
         queued_segment_count_ += package.segments.size();
@@ -1131,19 +1166,31 @@ void TranscriptionController::select_transcript_segment_range(int record_id) {
     emit time_range_selected(QVariantList{start, end});
 }
 
+std::pair<double, double> TranscriptionController::words_cut_span(double start, double end) const {
+    // Out to whole frames, so that every frame in which the words are heard goes and the words
+    // count as cut.
+    const auto* join = project_model_->join_model();
+    if (!(join->total_duration() > splicora::Fraction(0))) return {start, end};
+    return {join->get_frame_time_at_or_before(start).to_double(), join->get_frame_time_at_or_after(end).to_double()};
+}
+
+std::optional<std::pair<double, double>> TranscriptionController::pause_cut_span(double start, double end) const {
+    // In to whole frames, so that the cut never takes a frame in which a word is heard. The media's
+    // start and end are no word's edge: a pause there is cut to them.
+    const auto* join = project_model_->join_model();
+    const Fraction total = join->total_duration();
+    if (!(total > Fraction(0))) return std::pair{start, end};
+    const double from = start <= 0.0 ? 0.0 : join->get_frame_time_at_or_after(start).to_double();
+    const double to = end >= total.to_double() ? total.to_double() : join->get_frame_time_at_or_before(end).to_double();
+    if (!(to > from)) return std::nullopt;
+    return std::pair{from, to};
+}
+
 void TranscriptionController::cut_transcript_range(double start, double end) {
     if (!std::isfinite(start) || !std::isfinite(end)) return;
     if (end < start) std::swap(start, end);
     if (!(end > start)) return;
-    // Out to whole frames, so that every frame in which the words are heard goes and the words
-    // count as cut.
-    const auto* join = project_model_->join_model();
-    double from = start;
-    double to = end;
-    if (join->total_duration() > splicora::Fraction(0)) {
-        from = join->get_frame_time_at_or_before(start).to_double();
-        to = join->get_frame_time_at_or_after(end).to_double();
-    }
+    const auto [from, to] = words_cut_span(start, end);
     const std::string label = models::undo_labels::add_cut_range(from, to);
     project_model_->cuts_model()->undoable(label, undo_manager_,
                                            [this, from, to] { project_model_->cut_range(from, to); });
@@ -1181,7 +1228,11 @@ void TranscriptionController::decide_segment(int record_id, const char* decision
     const Json decision_before = decision_value(*record);
 
     // The cut change comes first: the decisions it re-derives cannot overwrite the one set after it.
-    if (uncut) project_model_->uncut_range(start, end);
+    // What goes is the span "Cut sentence" cuts for the sentence, whole frames and all.
+    if (uncut) {
+        const auto [from, to] = words_cut_span(start, end);
+        project_model_->uncut_range(from, to);
+    }
     state_model_->update_segment(record_id, {{keys::DECISION, decision}}, true);
 
     const models::CutSnapshotPtr cuts_after = cuts->build_snapshot();
@@ -1579,7 +1630,10 @@ bool TranscriptionController::export_subtitles_to_path(const QString& file_path)
 // --- pause cutting -----------------------------------------------------------------------------------------------------
 
 int TranscriptionController::cut_pauses(const QString& pause_type) {
-    const auto pauses = document_manager_->get_pauses(pause_type);
+    models::CutList pauses;
+    for (const auto& [start, end] : document_manager_->get_pauses(pause_type)) {
+        if (const auto span = pause_cut_span(start, end)) pauses.push_back(*span);
+    }
     if (pauses.empty()) return 0;
     const std::string kind = pause_type.toStdString();
     const std::string word = kind == "all" || kind == "long" || kind == "short" ? kind : std::string();
@@ -1593,7 +1647,14 @@ int TranscriptionController::cut_pauses(const QString& pause_type) {
 // --- the project file's section ---------------------------------------------------------------------------------------
 
 Json TranscriptionController::save_state() const {
-    if (is_transcribing_) return Json::object();
+    // While a run replaces a transcript, the project still holds the one it replaces; while one
+    // sentence is recognised again, the transcript is whole.
+    if (is_transcribing_ && !records_before_sentence_run_)
+        return replaced_transcript_ ? replaced_transcript_->value : Json::object();
+    return transcript_section();
+}
+
+Json TranscriptionController::transcript_section() const {
     const auto records = state_model_->get_segments();
     if (records.empty()) return Json::object();
     Json segments = Json::array();
@@ -1742,6 +1803,71 @@ void TranscriptionController::load_state(const Json& data) {
     const auto cuts = project_model_->get_cuts();
     document_manager_->set_cuts(models::CutList(cuts.begin(), cuts.end()));
     render_transcript_segments();
+}
+
+// --- replacing a transcript ------------------------------------------------------------------------------------------
+
+bool TranscriptionController::transcriptHasEdits() const {
+    const auto cuts = project_model_->get_cuts();
+    for (const auto& record : state_model_->get_segments()) {
+        if (record->value(keys::DECISION, std::string(models::DECISION_PENDING)) != models::DECISION_PENDING)
+            return true;
+        const auto words = record->find(keys::WORDS);
+        if (words == record->end() || !words->is_array()) continue;
+        for (const Json& word : *words) {
+            const auto start = json_number(word.value(models::word_keys::START, Json()));
+            const auto end = json_number(word.value(models::word_keys::END, Json()));
+            if (!start || !end) continue;
+            for (const auto& [cut_start, cut_end] : cuts)
+                if (std::min(cut_end, *end) > std::max(cut_start, *start)) return true;
+        }
+    }
+    return false;
+}
+
+Json TranscriptionController::transcript_value() const {
+    Json value = transcript_section();
+    Json speechless = Json::array();
+    for (const auto& [start, end] : project_model_->get_speechless_segments()) speechless.push_back({start, end});
+    value[KEY_SPEECHLESS_SEGMENTS] = std::move(speechless);
+    return value;
+}
+
+void TranscriptionController::keep_replaced_transcript() {
+    replaced_transcript_.reset();
+    if (state_model_->get_segments().empty()) return;
+    replaced_transcript_ = ReplacedTranscript{transcript_value(), project_model_->get_speech_segments()};
+}
+
+void TranscriptionController::restore_replaced_transcript() {
+    if (!replaced_transcript_) return;
+    const ReplacedTranscript kept = std::move(*replaced_transcript_);
+    replaced_transcript_.reset();
+    load_state(kept.value);
+    project_model_->set_speech_segments(kept.speech);
+}
+
+void TranscriptionController::commit_replaced_transcript() {
+    if (!replaced_transcript_) return;
+    auto before = std::make_shared<const models::JsonUndoState>(std::move(replaced_transcript_->value));
+    replaced_transcript_.reset();
+    if (!undo_manager_) return;
+    undo_manager_->push_state(REPLACE_TRANSCRIPT_UNDO_LABEL, transcript_undo_applier(), std::move(before),
+                              std::make_shared<const models::JsonUndoState>(transcript_value()),
+                              models::UNDO_TARGET_TRANSCRIPT);
+}
+
+models::UndoApplier TranscriptionController::transcript_undo_applier() {
+    QPointer<TranscriptionController> self(this);
+    return [self](const models::UndoStatePtr& state) {
+        if (!self || !state) return;
+        const Json value = state->to_json();
+        if (!value.is_object() || !value.contains(KEY_SEGMENTS) || !value.at(KEY_SEGMENTS).is_array())
+            throw std::invalid_argument("saved transcript is malformed");
+        // A run under way would replace what comes back: it ends first.
+        if (self->is_transcribing_) self->stop_transcription();
+        self->load_state(value);
+    };
 }
 
 void register_transcription_controller_qml_type() {

@@ -101,6 +101,9 @@ inline constexpr char SELECT_TRACK_MESSAGE[] =
 inline constexpr char NO_AUDIO_MESSAGE[] =
     QT_TRANSLATE_NOOP("TranscriptionController", "No audio available for transcription.");
 inline constexpr char NO_WORDS_MESSAGE[] = QT_TRANSLATE_NOOP("TranscriptionController", "No speech was recognised");
+// A sentence recognised again without a word.
+inline constexpr char NOTHING_RECOGNISED_IN_SENTENCE_MESSAGE[] =
+    QT_TRANSLATE_NOOP("TranscriptionController", "Nothing was recognised in this sentence");
 // A failure: the prefix followed by its text; shown as the translated pattern (%1: the text).
 inline constexpr char ERROR_PREFIX[] = "Error: ";
 inline constexpr char ERROR_PATTERN[] = QT_TRANSLATE_NOOP("TranscriptionController", "Error: %1");
@@ -119,6 +122,8 @@ inline constexpr char KEY_EMBED_SUBTITLES[] = "embed_subtitles";
 inline constexpr char KEY_CURRENT_TRANSLATION_VIEW[] = "current_translation_view";
 inline constexpr char KEY_SPEECHLESS_SEGMENTS[] = "speechless_segments";
 inline constexpr char KEY_SPEAKER_TURNS[] = "speakerTurns";
+// The undo step of a run that replaced a transcript.
+inline constexpr char REPLACE_TRANSCRIPT_UNDO_LABEL[] = "Transcribe again";
 }  // namespace transcription_texts
 
 // The kept ranges between the cuts over [0, duration]: cuts sorted by start, each bound the nearest
@@ -232,6 +237,8 @@ public:
     QVariantList availableTranslations() const;
     QString currentTranslationView() const { return QString::fromStdString(current_translation_view_); }
     bool noSpeechDetected() const { return no_speech_detected_; }
+    // Whether a new run would replace decisions or cut words: a sentence decided, or a word cut.
+    Q_INVOKABLE bool transcriptHasEdits() const;
 
     // --- collaborators other subsystems read ---
     models::TranscriptionStateModel* state_model() const { return state_model_; }
@@ -254,8 +261,12 @@ public:
     void on_project_media_changed();
     // Cancels the tasks, waits 0.1 s and frees the local recogniser's model. Once, at shutdown.
     void cleanup();
+    // While a run replaces a transcript: the section of the transcript it replaces.
     Json save_state() const override;
     void load_state(const Json& data) override;
+    // Puts a saved transcript ({"segments", ..., "speechless_segments"}) in place: the values of
+    // the undo step of a run that replaced a transcript.
+    models::UndoApplier transcript_undo_applier() override;
     // Puts a segment's saved decision ({"start", "end", "decision"}) back on the segment with that
     // start and end; nothing when the transcript no longer has it.
     models::UndoApplier decision_undo_applier() override;
@@ -273,10 +284,11 @@ public slots:
     // Cuts the words between start and end (seconds, either order) out to whole frames: from the
     // frame holding start to the end of the frame holding end. One undo step.
     void cut_transcript_range(double start, double end);
-    // "Keep sentence": uncuts the segment's range and marks it "rejected". One undo step for the cut
-    // change and the decision together; none when neither changes.
+    // "Keep sentence": uncuts the span "Cut sentence" cuts for the segment (its range out to whole
+    // frames) and marks it "rejected". One undo step for the cut change and the decision together;
+    // none when neither changes.
     void reject_transcript_segment(int record_id);
-    // "Clear decision": uncuts an "accepted" segment's range and marks the segment "pending". One
+    // "Clear decision": uncuts an "accepted" segment's span, as above, and marks it "pending". One
     // undo step, as above.
     void clear_transcript_segment_decision(int record_id);
     void set_model_size(const QString& size);
@@ -299,10 +311,15 @@ public slots:
     // True once the file is written; false for an empty path, no transcript or a failure (the
     // failure also on the message line), so the scene never reports a file that was not saved.
     bool export_subtitles_to_path(const QString& file_path);
-    // The number of pauses cut (0: the transcript has none of that kind).
+    // Cuts the transcript's pauses of a kind ("all", "long", "short") in one undo step, each in to
+    // whole frames: no cut takes a frame of a word. The number of pauses cut (0: the transcript has
+    // none of that kind).
     int cut_pauses(const QString& pause_type);
     void download_model();
     void start_transcription();
+    // Recognises one sentence's stretch again ({"track": {"index"}, "time": [start, end],
+    // "chunk_time"}) and adds what it recognises; runs with the status and progress of a run, and
+    // says so when nothing was recognised. Nothing while a run is under way.
     void retranscribe_transcript_segment(const QVariant& segment_data);
     void reset_transcription();
     void stop_transcription();
@@ -451,6 +468,26 @@ private:
     void on_download_model_error(const std::string& error);
     void finish_download_announcement();
 
+    // The span that cutting the words between start and end cuts: out to whole frames.
+    std::pair<double, double> words_cut_span(double start, double end) const;
+    // The span that cutting a pause cuts: in to whole frames (none when no whole frame is left).
+    std::optional<std::pair<double, double>> pause_cut_span(double start, double end) const;
+
+    // Replacing a transcript. A run that starts over a transcript keeps it aside: a run that fails,
+    // finds no speech or words, or is stopped puts it back as it was; one that ends with words
+    // replaces it in one undo step.
+    struct ReplacedTranscript {
+        Json value;  // transcript_value() of the transcript replaced
+        std::vector<models::SpeechSegment> speech;
+    };
+    // The project file's section of the transcript held (empty without segments).
+    Json transcript_section() const;
+    // The section with the speechless stretches: the value of the replacing run's undo step.
+    Json transcript_value() const;
+    void keep_replaced_transcript();
+    void restore_replaced_transcript();
+    void commit_replaced_transcript();
+
     // Decisions.
     // Sets a segment's decision, uncutting its range first (always, or only when it was "accepted"),
     // as one undo step labelled label(start, end).
@@ -506,6 +543,10 @@ private:
     bool recogniser_events_open_ = true;
     // Set by stop and reset; the run's detection polls it.
     std::shared_ptr<std::atomic<bool>> vad_cancelled_;
+    // How many records the transcript had when one sentence's run started; absent otherwise.
+    std::optional<std::size_t> records_before_sentence_run_;
+    // The transcript that the run under way is to replace.
+    std::optional<ReplacedTranscript> replaced_transcript_;
     // Watches the models folder, so a model file put there by hand shows at once.
     QFileSystemWatcher* models_watcher_ = nullptr;
 };

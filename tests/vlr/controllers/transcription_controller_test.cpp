@@ -568,7 +568,7 @@ TEST_F(TranscriptionFlow, DecisionsStrikeThroughAndExportAgreeInEveryOrder) {
     }
     // Undo brings the cut back, and the decision says so.
     project.cuts_model()->undoable("Reset", &undo, [&] { project.uncut_range(0.0, duration); });
-    project.cuts_model()->undoable("Cut", &undo, [&] { project.cut_range(0.4, 1.1); });
+    project.cuts_model()->undoable("Cut", &undo, [&] { project.cut_range(0.2, 1.3); });
     controller->reject_transcript_segment(id);
     EXPECT_EQ(state->get_segment(id)->at("decision"), "rejected");
     ASSERT_TRUE(undo.undo());
@@ -595,7 +595,7 @@ TEST_F(TranscriptionFlow, DecisionsStrikeThroughAndExportAgreeInEveryOrder) {
     EXPECT_EQ(undo.undo_label().rfind("Keep sentence ", 0), 0u) << undo.undo_label();
     ASSERT_TRUE(undo.undo());
     EXPECT_EQ(segment_at(0.5)->at("decision"), "accepted");
-    EXPECT_EQ(project.get_cuts(), (std::vector<std::pair<double, double>>{{0.4, 1.1}}));
+    EXPECT_EQ(project.get_cuts(), (std::vector<std::pair<double, double>>{{0.2, 1.3}}));
     ASSERT_TRUE(undo.redo());
     EXPECT_EQ(segment_at(0.5)->at("decision"), "rejected");
     EXPECT_EQ(project.get_cuts(), kept_cuts);
@@ -607,6 +607,107 @@ TEST_F(TranscriptionFlow, DecisionsStrikeThroughAndExportAgreeInEveryOrder) {
     ASSERT_EQ(range.count(), 2);
     EXPECT_EQ(range[0][0].toList(), (QVariantList{1.5, 2.0}));
     EXPECT_EQ(range[1][0].toList(), (QVariantList{4.0, 10.0}));
+}
+
+// A clip of 10 s at a frame rate (rate as ffmpeg writes it), with B-frames and sound.
+std::filesystem::path clip_at_rate(const std::string& name, const std::string& rate) {
+    return vlr::test::ffmpeg_fixture("tflow_rate_" + name + ".mp4",
+                                     {"-f", "lavfi", "-i", "testsrc2=size=64x48:rate=" + rate + ":d=10", "-f", "lavfi",
+                                      "-i", "sine=frequency=300:sample_rate=16000:d=10", "-c:v", "libx264", "-g", "12",
+                                      "-bf", "2", "-c:a", "aac", "-shortest"});
+}
+
+// Sentences whose words fall between frames at every rate below: a short pause between the first
+// two, a long one (over 4 s) before the last, and the silences before the first and after the last.
+Json sentences_between_frames() {
+    const auto sentence = [](double start, double end, const std::vector<std::tuple<std::string, double, double>>& ws) {
+        Json words = Json::array();
+        std::string text;
+        for (const auto& [w, s, e] : ws) {
+            words.push_back({{"word", w}, {"start", s}, {"end", e}});
+            text += (text.empty() ? "" : " ") + w;
+        }
+        return Json{{"start", start},        {"end", end},  {"text", text}, {"words", words}, {"status", "done"},
+                    {"decision", "pending"}, {"trackId", 0}};
+    };
+    return Json{{"segments", Json::array({sentence(0.513, 1.487, {{"Ask", 0.513, 0.9}, {"not.", 0.95, 1.487}}),
+                                          sentence(2.225, 3.473, {{"Then", 2.225, 2.6}, {"go.", 2.7, 3.473}}),
+                                          sentence(7.611, 8.311, {{"Now", 7.611, 7.9}, {"stop.", 7.95, 8.311}})})}};
+}
+
+// "Cut pauses" of every kind at 25, 29.97 and 60 frames a second: each pause is cut in to whole
+// frames, so that no cut takes any of a word's time, and none of the pause is left but what lies
+// within a frame of a word. "Cut sentence" goes out to whole frames, and "Keep sentence" or "Clear
+// decision" after it takes back all of that cut: no sliver of a frame is left at either edge.
+TEST_F(TranscriptionFlow, FrameSnappedCutsTakeNoWordAndDecisionsTakeBackTheirWholeCut) {
+    struct Rate {
+        const char* name;
+        const char* rate;
+        double frame;
+    };
+    for (const Rate& rate :
+         {Rate{"25", "25", 1.0 / 25}, Rate{"2997", "30000/1001", 1001.0 / 30000}, Rate{"60", "60", 1.0 / 60}}) {
+        SCOPED_TRACE(rate.name);
+        controller.reset();
+        make_controller();
+        open(clip_at_rate(rate.name, rate.rate), false);
+        const double duration = project.join_model()->total_duration().to_double();
+        ASSERT_NEAR(duration, 10.0, 0.1);
+        TranscriptView view;
+        controller->document_manager()->set_document(view.quick_doc);
+        controller->load_state(sentences_between_frames());
+        ASSERT_EQ(records().size(), 3u);
+        std::vector<std::pair<double, double>> words;
+        for (const auto& record : records())
+            for (const auto& w : record["words"]) words.emplace_back(w["start"].get<double>(), w["end"].get<double>());
+
+        for (const char* kind : {"all", "long", "short"}) {
+            SCOPED_TRACE(kind);
+            const auto pauses = controller->document_manager()->get_pauses(kind);
+            ASSERT_FALSE(pauses.empty());
+            const int steps = undo.current_index();
+            controller->cut_pauses(kind);
+            ASSERT_EQ(undo.current_index(), steps + 1);
+            const auto cuts = project.get_cuts();
+            for (const auto& [cut_start, cut_end] : cuts) {
+                for (const auto& [word_start, word_end] : words)
+                    EXPECT_LE(std::min(cut_end, word_end) - std::max(cut_start, word_start), 1e-9)
+                        << "cut " << cut_start << "-" << cut_end << " takes of word " << word_start << "-" << word_end;
+            }
+            for (const auto& [pause_start, pause_end] : pauses) {
+                const bool cut = std::any_of(cuts.begin(), cuts.end(), [&](const auto& c) {
+                    return c.first >= pause_start - 1e-9 && c.first < pause_start + rate.frame + 1e-9 &&
+                           c.second <= pause_end + 1e-9 && c.second > pause_end - rate.frame - 1e-9;
+                });
+                EXPECT_TRUE(cut) << "pause " << pause_start << "-" << pause_end;
+            }
+            ASSERT_TRUE(undo.undo());
+            ASSERT_TRUE(project.get_cuts().empty());
+        }
+
+        for (const auto& record : records()) {
+            const int id = record["id"].get<int>();
+            const double start = record["start"].get<double>();
+            const double end = record["end"].get<double>();
+            for (const bool keep : {true, false}) {
+                SCOPED_TRACE(keep ? "Keep sentence" : "Clear decision");
+                controller->cut_transcript_range(start, end);
+                const auto cuts = project.get_cuts();
+                ASSERT_EQ(cuts.size(), 1u);
+                EXPECT_LE(cuts[0].first, start);
+                EXPECT_GT(cuts[0].first, start - rate.frame - 1e-9);
+                EXPECT_GE(cuts[0].second, end);
+                EXPECT_LT(cuts[0].second, end + rate.frame + 1e-9);
+                EXPECT_EQ(controller->state_model()->get_segment(id)->at("decision"), "accepted");
+                if (keep)
+                    controller->reject_transcript_segment(id);
+                else
+                    controller->clear_transcript_segment_decision(id);
+                EXPECT_TRUE(project.get_cuts().empty()) << Json(project.get_cuts()).dump();
+                EXPECT_EQ(controller->state_model()->get_segment(id)->at("decision"), keep ? "rejected" : "pending");
+            }
+        }
+    }
 }
 
 // --- errors ----------------------------------------------------------------------------------------------------

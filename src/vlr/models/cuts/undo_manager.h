@@ -82,6 +82,8 @@ inline constexpr const char* UNDO_TARGET_CUTS = "cuts";
 inline constexpr const char* UNDO_TARGET_COMPOSITE = "composite";
 // One transcript segment's decision: {"start", "end", "decision"}.
 inline constexpr const char* UNDO_TARGET_TRANSCRIPT_DECISION = "transcript_decision";
+// A whole transcript, as the project file's "transcript" section carries it.
+inline constexpr const char* UNDO_TARGET_TRANSCRIPT = "transcript";
 inline constexpr int UNDO_HISTORY_LIMIT = 10;
 inline constexpr int UNDO_EXPORT_MAX_ENTRIES = 10;
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <stdexcept>
@@ -607,6 +608,45 @@ std::optional<TimeRange> ProjectModel::current_or_next_cut(double timestamp) con
 // ---------------------------------------------------------------------------------------------
 // The project file section.
 
+Json media_signature(const splicora::MediaContainer& container) {
+    namespace k = project_keys;
+    return Json{{k::MEDIA_DURATION, container.duration.to_double()},
+                {k::MEDIA_STREAMS,
+                 {{"video", container.video_stream ? 1 : 0},
+                  {"audio", container.audio_tracks.size()},
+                  {"subtitle", container.subtitle_tracks.size()}}}};
+}
+
+std::optional<std::string> media_signature_mismatch(const Json& saved, const splicora::MediaContainer& container) {
+    namespace k = project_keys;
+    if (!saved.is_object()) return std::nullopt;
+    const Json found = media_signature(container);
+    const auto streams_text = [](const Json& streams) {
+        std::string text;
+        for (const char* kind : {"video", "audio", "subtitle"}) {
+            const auto it = streams.find(kind);
+            const long long count = it != streams.end() && it->is_number_integer() ? it->get<long long>() : 0;
+            text += (text.empty() ? "" : ", ") + std::to_string(count) + " " + kind;
+        }
+        return text;
+    };
+    if (const auto it = saved.find(k::MEDIA_STREAMS); it != saved.end() && it->is_object()) {
+        const std::string want = streams_text(*it);
+        const std::string have = streams_text(found.at(k::MEDIA_STREAMS));
+        if (want != have) return "it has " + have + " streams, the project's media " + want;
+    }
+    if (const auto it = saved.find(k::MEDIA_DURATION); it != saved.end() && it->is_number()) {
+        const double want = it->get<double>();
+        const double have = found.at(k::MEDIA_DURATION).get<double>();
+        if (std::isfinite(want) && std::abs(have - want) > MEDIA_DURATION_TOLERANCE) {
+            char text[128];
+            std::snprintf(text, sizeof text, "it runs %.2f s, the project's media %.2f s", have, want);
+            return std::string(text);
+        }
+    }
+    return std::nullopt;
+}
+
 Json ProjectModel::save_state() {
     DeferredSections deferred;
     Json state = save_state(deferred);
@@ -620,6 +660,10 @@ Json ProjectModel::save_state(DeferredSections& deferred) {
     Json state = Json::object();
     state[k::MEDIA_PATH] = media_path_ ? Json(*media_path_) : Json(nullptr);
     state[k::JOIN_FILES] = paths.size() > 1 ? Json(paths) : Json(nullptr);
+    Json files = Json::array();
+    for (const auto& entry : join_model_->entries())
+        if (entry->media_container) files.push_back(media_signature(*entry->media_container));
+    if (!files.empty()) state[k::MEDIA_FILES] = std::move(files);
     state[k::PLAYBACK_POSITION] = playback_position_;
     state[k::SELECTION] = pair_json(get_selection());
     state[k::LOOP_RANGE] = pair_json(loop_range_);

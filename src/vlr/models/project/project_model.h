@@ -57,6 +57,8 @@ inline constexpr const char* ADD_MEDIA_FAILED_MESSAGE = "Failed to add media fil
 inline constexpr const char* MEDIA_NOT_FOUND_PREFIX = "Media file not found: ";
 // Before the message of a failure of load_state, on standard output.
 inline constexpr const char* LOAD_STATE_ERROR_PREFIX = "Error loading project state: ";
+// How far the duration of a media file found elsewhere may differ from the project's record.
+inline constexpr double MEDIA_DURATION_TOLERANCE = 0.05;
 // The span that stands in for a frame in a file without video, seconds.
 inline constexpr double FRAME_SPAN_WITHOUT_VIDEO = 0.1;
 // Denominator limit of floating-point times entering the selection.
@@ -66,6 +68,11 @@ inline constexpr std::int64_t SELECTION_MAX_DENOMINATOR = 1000000;
 namespace project_keys {
 inline constexpr char MEDIA_PATH[] = "media_path";
 inline constexpr char JOIN_FILES[] = "join_files";
+// What each file of the media is, in the order of the files: {"duration": seconds, "streams":
+// {"video", "audio", "subtitle"}: counts}; what a file found elsewhere must match.
+inline constexpr char MEDIA_FILES[] = "media_files";
+inline constexpr char MEDIA_DURATION[] = "duration";
+inline constexpr char MEDIA_STREAMS[] = "streams";
 inline constexpr char PLAYBACK_POSITION[] = "playback_position";
 inline constexpr char SELECTION[] = "selection";
 inline constexpr char LOOP_RANGE[] = "loop_range";
@@ -89,6 +96,13 @@ inline constexpr char AREA_LEFT[] = "left";
 inline constexpr char AREA_RIGHT[] = "right";
 inline constexpr char AREA_BOTTOM[] = "bottom";
 }  // namespace project_keys
+
+// The record of a media file a project keeps ("media_files" entries): its duration and its count of
+// video, audio and subtitle streams.
+Json media_signature(const splicora::MediaContainer& container);
+// Why a file is not the one a saved record describes (its streams or, beyond
+// MEDIA_DURATION_TOLERANCE, its duration differ); none when it matches or the record says nothing.
+std::optional<std::string> media_signature_mismatch(const Json& saved, const splicora::MediaContainer& container);
 
 using OptionalTimeRange = std::optional<TimeRange>;
 // The selection in exact global seconds.

@@ -41,6 +41,11 @@ public:
     virtual UndoApplier decision_undo_applier() {
         return [](const UndoStatePtr&) {};
     }
+    // What puts a whole saved transcript of the undo history back in place (the values of the
+    // "transcript" commands); by default such values change nothing.
+    virtual UndoApplier transcript_undo_applier() {
+        return [](const UndoStatePtr&) {};
+    }
 };
 
 }  // namespace vlr::models

@@ -3,14 +3,17 @@
 #pragma once
 
 #include <QGuiApplication>
+#include <QQmlApplicationEngine>
 #include <QQuickWindow>
 
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "scene_harness.h"
 #include "support/fixtures.h"
+#include "vlr/controllers/app_workspace_controller.h"
 #include "vlr/controllers/main_controller.h"
 #include "vlr/models/settings/settings_model.h"
 
@@ -20,10 +23,12 @@ struct AppScene {
     // Hints stay off unless asked for, so that they cover nothing a test looks at. `prepare` may
     // change the settings before the shell starts (after the defaults below).
     // `reuse`, when given, is the folder of an earlier scene: the program starts again over its
-    // settings file, as after a restart.
+    // settings file, as after a restart. `workspace`, when given, makes the editing workspace with
+    // these scripted parts (a recogniser, a repair) instead of the program's own.
     explicit AppScene(const std::string& name, bool hints = false,
                       const std::function<void(models::SettingsModel&)>& prepare = {},
-                      const std::filesystem::path& reuse = {})
+                      const std::filesystem::path& reuse = {},
+                      std::optional<controllers::WorkspaceOptions> workspace = std::nullopt)
         : dir(reuse.empty() ? scratch_dir(name) : reuse), settings(dir / "settings.conf", dir / "keysets") {
         use_the_programs_style();
         // Not a first start: no consent questions, nothing asked of the network.
@@ -35,6 +40,12 @@ struct AppScene {
         options.qml_path = QString::fromStdString(qml_dir().string());
         options.resource_dir = QString::fromStdString(resources(dir).string());
         options.settings = &settings;
+        if (workspace) {
+            engine = std::make_unique<QQmlApplicationEngine>();
+            options.engine = engine.get();
+            options.workspace = std::make_unique<controllers::AppWorkspaceController>(engine.get(), &settings, nullptr,
+                                                                                      std::move(*workspace));
+        }
         shell = std::make_unique<controllers::MainController>(qobject_cast<QGuiApplication*>(qApp), std::move(options));
         window = qobject_cast<QQuickWindow*>(shell->root_object());
     }
@@ -48,12 +59,19 @@ struct AppScene {
         std::filesystem::create_directory_symlink(binary_dir() / "translations", folder / "translations", ec);
         return folder;
     }
+    // The editing workspace the window works on.
+    controllers::AppWorkspaceController* workspace() const {
+        return window ? qobject_cast<controllers::AppWorkspaceController*>(
+                            window->property("appWorkspaceController").value<QObject*>())
+                      : nullptr;
+    }
     ~AppScene() {
         if (shell) shell->shutdown();
     }
 
     std::filesystem::path dir;
     models::SettingsModel settings;
+    std::unique_ptr<QQmlApplicationEngine> engine;
     std::unique_ptr<controllers::MainController> shell;
     QQuickWindow* window = nullptr;
 };

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QQuickItem>
+#include <QUrl>
 
 #include <cmath>
 #include <filesystem>
@@ -334,6 +335,80 @@ TEST_F(LeavingAnEdit, AFileDeletedWhileOpenIsReported) {
                   " is no longer there: it was moved or deleted. Put it back to go on playing and exporting it.");
     EXPECT_FALSE(ws->property("playing").toBool());
     grab(window, "file_deleted_while_open");
+}
+
+// A project whose media file was moved: opening it offers to look for the file. A file of another
+// length is refused with the reason and the offer stands; the moved file opens the project with its
+// cuts, and the project counts as changed until it is saved with the new path.
+TEST_F(LeavingAnEdit, AProjectWhoseMediaWasMovedIsOpenedWithTheFileLocatedElsewhere) {
+    if (rerun_under_xvfb()) return;
+    const fs::path a = copy(clip("scene_leaving_a.mp4"), "moved_away.mp4");
+    const fs::path project = app->dir / "moved.vlrproj";
+    ASSERT_NO_FATAL_FAILURE(open_and_wait(a));
+    cut(0.4, 0.8);
+    ASSERT_NO_FATAL_FAILURE(save_to(project));
+    QMetaObject::invokeMethod(window, "closeMedia");
+    ASSERT_TRUE(spin_until([&] { return ws->property("mediaDuration").toDouble() == 0.0; }, 10000));
+    fs::create_directories(app->dir / "elsewhere");
+    const fs::path moved = app->dir / "elsewhere" / "moved_away.mp4";
+    fs::rename(a, moved);
+    const fs::path other =
+        copy(ffmpeg_fixture("scene_leaving_3s.mp4",
+                            {"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=25:duration=3", "-f", "lavfi", "-i",
+                             "sine=frequency=440:sample_rate=48000:duration=3", "-c:v", "libx264", "-preset",
+                             "ultrafast", "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest"}),
+             "other_length.mp4");
+
+    const auto locate = [&](const fs::path& file) {
+        ASSERT_TRUE(spin_until([&] { return dialog_open("relinkMediaDialog"); }, 10000)) << "no offer to locate it";
+        ASSERT_TRUE(click(window, "relinkLocateButton"));
+        QObject* dialog = named_object(window, "locateMediaDialog");
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(spin_until([&] { return dialog->property("visible").toBool(); }, 3000));
+        // The file as the dialog hands it over when it is accepted.
+        QMetaObject::invokeMethod(window, "relinkMedia",
+                                  Q_ARG(QVariant, QUrl::fromLocalFile(QString::fromStdString(file.string()))));
+        QMetaObject::invokeMethod(dialog, "close");
+    };
+    ASSERT_TRUE(open_source(window, project.string()));
+    ASSERT_TRUE(spin_until([&] { return dialog_open("relinkMediaDialog"); }, 10000));
+    EXPECT_TRUE(text_of(named(window, "relinkMediaText")).contains(QString::fromStdString(a.string())))
+        << text_of(named(window, "relinkMediaText")).toStdString();
+    EXPECT_FALSE(dialog_open("noticeDialog"));
+    grab(window, "relink_offer");
+
+    // Another recording: refused, and asked again.
+    ASSERT_NO_FATAL_FAILURE(locate(other));
+    ASSERT_TRUE(spin_until([&] { return dialog_open("relinkMediaDialog"); }, 20000))
+        << ws->property("mediaError").toString().toStdString() << " / " << media_name().toStdString();
+    EXPECT_TRUE(text_of(named(window, "relinkMediaText")).contains("runs 3.00 s"))
+        << text_of(named(window, "relinkMediaText")).toStdString();
+    EXPECT_EQ(ws->property("mediaDuration").toDouble(), 0.0);
+    grab(window, "relink_refused");
+
+    // The moved file: the project opens with its cut, changed.
+    ASSERT_NO_FATAL_FAILURE(locate(moved));
+    ASSERT_TRUE(spin_until(
+        [&] { return ws->property("mediaStatus").toString() == "ready" && media_name() == "moved_away.mp4"; }, 20000))
+        << ws->property("mediaError").toString().toStdString();
+    EXPECT_EQ(cut_count(), 1);
+    EXPECT_TRUE(spin_until([&] { return dirty(); }, 3000));
+    EXPECT_EQ(ws->property("projectPath").toString().toStdString(), project.string());
+    QMetaObject::invokeMethod(ws, "saveProject");
+    ASSERT_TRUE(spin_until([&] { return !dirty(); }, 10000));
+    std::ifstream in(project);
+    const auto saved = nlohmann::json::parse(in, nullptr, false);
+    EXPECT_EQ(saved.value("media_path", std::string()), moved.string());
+
+    // Cancel leaves the offer without opening anything.
+    fs::rename(moved, a);
+    QMetaObject::invokeMethod(window, "closeMedia");
+    ASSERT_TRUE(spin_until([&] { return ws->property("mediaDuration").toDouble() == 0.0; }, 10000));
+    ASSERT_TRUE(open_source(window, project.string()));
+    ASSERT_TRUE(spin_until([&] { return dialog_open("relinkMediaDialog"); }, 10000));
+    ASSERT_TRUE(click(window, "relinkCancelButton"));
+    ASSERT_TRUE(spin_until([&] { return !dialog_open("relinkMediaDialog"); }, 3000));
+    EXPECT_EQ(ws->property("mediaDuration").toDouble(), 0.0);
 }
 
 }  // namespace

@@ -9,12 +9,16 @@
 #include <QTest>
 #include <QTextDocument>
 
+#include <functional>
 #include <mutex>
+#include <optional>
 
 #include "panel_scene.h"
+#include "scripted_speech.h"
 #include "support/fixtures.h"
 #include "support/qt_support.h"
 #include "vlr/models/analysis/vad_model.h"
+#include "vlr/models/transcription/cloud_service_fixture.h"
 #include "vlr/models/transcription/scripted_whisper.h"
 #include "vlr/models/transcription/transcript_document_manager.h"
 #include "vlr/models/transcription/transcription_model.h"
@@ -25,41 +29,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A detector that finds the same two stretches of speech in any audio: 0.5-1.2 s and 4.0-4.8 s.
-class TwoStretchVad : public models::VadEngine {
-    class Detection : public Session {
-    public:
-        std::vector<std::pair<float, float>> detect(const whisper_vad_params&, const float*, int) override {
-            return {{50.0f, 120.0f}, {400.0f, 480.0f}};  // centiseconds
-        }
-    };
-
-public:
-    std::unique_ptr<Session> load(const std::string&, const whisper_vad_context_params&) override {
-        return std::make_unique<Detection>();
-    }
-};
-
-// Every decode recognises one sentence of three words (times in centiseconds of the package).
-ScriptSegment three_words(const std::string& a, const std::string& b, const std::string& c) {
-    ScriptSegment s;
-    s.tokens = {tok(" " + a, 25, 40), tok(" " + b, 42, 60), tok(" " + c, 62, 80)};
-    s.t0 = 25;
-    s.t1 = 80;
-    return s;
-}
-
 class SceneTranscribeProject : public PanelTest {
 protected:
     void SetUp() override {
         options.transcription = [this](controllers::TranscriptionControllerOptions& o) {
             const fs::path models = fs::path(o.models_root);
+            models_dir = models;
             fs::create_directories(models);
             write_text(models / "ggml-base.bin", "scripted");
             write_text(models / "ggml-silero-v6.2.0.bin", "scripted");
             o.transcription_model =
                 std::make_shared<models::TranscriptionModel>(models.string(), engine, std::make_shared<FakeRegistry>());
-            o.vad_model = std::make_shared<models::VADModel>(models.string(), std::make_shared<TwoStretchVad>());
+            o.vad_model =
+                std::make_shared<models::VADModel>(models.string(), std::make_shared<TwoStretchVad>(vad_failure));
         };
         PanelTest::SetUp();
         ASSERT_TRUE(open(panel_clip("8")));
@@ -103,6 +85,8 @@ protected:
 
     std::shared_ptr<ScriptedEngine> engine = std::make_shared<ScriptedEngine>();
     QQuickItem* transcript = nullptr;
+    fs::path models_dir;
+    TwoStretchVad::Failure vad_failure = std::make_shared<std::string>();
 };
 
 TEST_F(SceneTranscribeProject, TheTranscriptIsOnThePageAfterEveryLoadAndItsControlsCut) {
@@ -229,6 +213,21 @@ TEST_F(SceneTranscribeProject, ASentenceIsRecognisedAgainAndTheTranscriptIsClear
     EXPECT_GE((*added)["start"].get<double>(), start - 0.2 - 1e-6);
     EXPECT_LE((*added)["end"].get<double>(), end + 0.2 + 1e-6);
 
+    // Recognised again without a word: the run shows as one, and says that nothing was recognised.
+    engine->script->decodes.assign(1, {});
+    QStringList statuses;
+    QObject::connect(workspace->transcription(), &controllers::TranscriptionController::statusChanged, window,
+                     [&](const QString& status) { statuses << status; });
+    select(position_of("Then"), position_of("Then"));
+    ASSERT_TRUE(spin_until([&] { return named(window, "segmentRetranscribe")->isEnabled(); }));
+    ASSERT_TRUE(click(window, "segmentRetranscribe"));
+    ASSERT_TRUE(spin_until([&] { return !workspace->transcription()->busy() && statuses.contains("ready"); }, 20000));
+    EXPECT_TRUE(statuses.contains("transcribing")) << statuses.join(",").toStdString();
+    EXPECT_EQ(records().size(), 3u);
+    EXPECT_TRUE(spin_until([&] {
+        return visible_texts(window).join("\n").contains("Nothing was recognised in this sentence");
+    })) << visible_texts(window).join("\n").toStdString();
+
     // Clearing asks first; Cancel keeps every sentence.
     ASSERT_TRUE(click(window, "clearTranscriptButton"));
     ASSERT_NE(wait_for(window, "clearTranscriptText", 3000), nullptr);
@@ -243,6 +242,124 @@ TEST_F(SceneTranscribeProject, ASentenceIsRecognisedAgainAndTheTranscriptIsClear
     EXPECT_EQ(workspace->transcription()->status().toStdString(), "idle");
     EXPECT_TRUE(spin_until([&] { return visible_texts(window).join("\n").contains("No transcript yet"); }));
     EXPECT_FALSE(shown(named(window, "clearTranscriptButton")));
+}
+
+// "Transcribe again" over a transcript with decisions asks first. A run that fails (the online
+// service out of reach, the speech detector's model missing) or that recognises nothing leaves the
+// transcript and its decisions as they were, and the project unchanged; one that recognises words
+// replaces the transcript in one undo step that marks the project changed, and undo brings the old
+// transcript back with its decisions.
+TEST_F(SceneTranscribeProject, AFailedTranscribeAgainKeepsTheTranscriptAndASuccessfulOneIsOneUndoStep) {
+    engine->script->decodes = {{three_words("Ask", "not", "now.")}, {three_words("Then", "we", "go.")}};
+    transcribe();
+    ASSERT_TRUE(shows("Then we go.")) << text().toStdString();
+    // One sentence cut, the other kept.
+    select(position_of("not"), position_of("not"));
+    ASSERT_TRUE(spin_until([&] { return named(window, "segmentCut")->isEnabled(); }));
+    ASSERT_TRUE(click(window, "segmentCut"));
+    select(position_of("we"), position_of("we"));
+    ASSERT_TRUE(spin_until([&] { return text_of(named(window, "segmentInfo")).contains("undecided"); }));
+    ASSERT_TRUE(click(window, "segmentReject"));
+    const auto decided = records();
+    ASSERT_EQ(decided.size(), 2u);
+    ASSERT_EQ(decided[0]["decision"], "accepted");
+    ASSERT_EQ(decided[1]["decision"], "rejected");
+    const auto cuts_before = cuts();
+    ASSERT_TRUE(workspace->saveProjectTo(QString::fromStdString((dir / "talk").string())));
+    workspace->project_io_controller()->finish_saves();
+    ASSERT_TRUE(spin_until([&] { return !workspace->_get_projectDirty(); }));
+    const int steps = workspace->undo_manager()->count();
+    const auto same_transcript = [&] {
+        const auto now = records();
+        if (now.size() != decided.size()) return false;
+        for (std::size_t i = 0; i < now.size(); ++i)
+            for (const char* key : {"text", "start", "end", "decision", "words"})
+                if (now[i][key] != decided[i][key]) return false;
+        return true;
+    };
+
+    // The question, and Cancel starts nothing.
+    ASSERT_TRUE(click(window, "startTranscriptionButton"));
+    ASSERT_NE(wait_for(window, "replaceTranscriptText", 3000), nullptr);
+    grab(window, "transcribe_again_question");
+    ASSERT_TRUE(click(window, "replaceTranscriptCancel"));
+    ASSERT_TRUE(spin_until([&] { return find(window, "replaceTranscriptText") == nullptr; }));
+    EXPECT_FALSE(workspace->transcription()->busy());
+    EXPECT_TRUE(same_transcript());
+
+    struct Failure {
+        const char* name;
+        std::function<void()> arrange;
+        std::function<void()> restore;
+        const char* message;
+    };
+    std::optional<models::test::EnvGuard> offline;
+    const std::vector<Failure> failures = {
+        {"online service out of reach",
+         [&] {
+             offline.emplace("VLR_API_URL", "http://127.0.0.1:9");
+             ASSERT_TRUE(click(window, "transcribeBackendCloud"));
+         },
+         [&] {
+             ASSERT_TRUE(click(window, "englishEngineButton"));
+             offline.reset();
+         },
+         "Error: "},
+        {"speech detection model missing",
+         [&] {
+             // As after the project is opened again: no detection of this session to fall back on.
+             workspace->project_model()->clear_vad_cache();
+             *vad_failure = "Speech detection model missing: " + (models_dir / "ggml-silero-v6.2.0.bin").string();
+         },
+         [&] { vad_failure->clear(); }, "Error: "},
+        {"nothing recognised", [&] { engine->script->decodes.assign(8, {}); }, [] {}, "No speech was recognised"},
+    };
+    for (const Failure& failure : failures) {
+        SCOPED_TRACE(failure.name);
+        failure.arrange();
+        ASSERT_TRUE(click(window, "startTranscriptionButton"));
+        ASSERT_TRUE(click(window, wait_for(window, "replaceTranscriptConfirm", 3000)));
+        // The run ends (at once or after the service's retries) with its message.
+        EXPECT_TRUE(spin_until(
+            [&] {
+                return !workspace->transcription()->busy() &&
+                       workspace->transcription()->downloadMessage().startsWith(failure.message);
+            },
+            60000))
+            << workspace->transcription()->downloadMessage().toStdString();
+        settle(window, 100);
+        EXPECT_TRUE(same_transcript()) << Json(records()).dump();
+        EXPECT_TRUE(shows("Ask not now.")) << text().toStdString();
+        EXPECT_TRUE(shows("Then we go."));
+        EXPECT_EQ(cuts(), cuts_before);
+        EXPECT_EQ(workspace->undo_manager()->count(), steps);
+        EXPECT_FALSE(workspace->_get_projectDirty());
+        grab(window, std::string("transcribe_again_failed_") + (failure.message[0] == 'E' ? "error" : "nothing"));
+        // Saved now, the project still holds the transcript.
+        ASSERT_TRUE(workspace->saveProjectTo(QString::fromStdString((dir / "talk").string())));
+        workspace->project_io_controller()->finish_saves();
+        EXPECT_EQ(json_loads(read_text(dir / "talk.vlrproj"))["transcript"]["segments"].size(), 2u);
+        failure.restore();
+    }
+
+    // A run that recognises words replaces the transcript in one undo step.
+    engine->script->decodes.assign(1, {three_words("One", "two", "three.")});
+    ASSERT_TRUE(click(window, "startTranscriptionButton"));
+    ASSERT_TRUE(click(window, wait_for(window, "replaceTranscriptConfirm", 3000)));
+    ASSERT_TRUE(spin_until(
+        [&] { return workspace->transcription()->status() == "ready" && !workspace->transcription()->busy(); }, 20000));
+    ASSERT_TRUE(shows("One two three.")) << text().toStdString();
+    EXPECT_FALSE(text().contains("Then we go."));
+    EXPECT_EQ(workspace->undo_manager()->count(), steps + 1);
+    EXPECT_EQ(workspace->undo_manager()->undo_label(), "Transcribe again");
+    EXPECT_TRUE(workspace->_get_projectDirty());
+    EXPECT_EQ(cuts(), cuts_before);
+    ASSERT_TRUE(workspace->undo_manager()->undo());
+    EXPECT_TRUE(same_transcript()) << Json(records()).dump();
+    EXPECT_TRUE(shows("Then we go.")) << text().toStdString();
+    ASSERT_TRUE(workspace->undo_manager()->redo());
+    EXPECT_TRUE(shows("One two three.")) << text().toStdString();
+    EXPECT_EQ(records().size(), 2u);
 }
 
 }  // namespace
