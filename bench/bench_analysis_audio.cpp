@@ -1,11 +1,11 @@
-// Analysis audio of the AAC stereo track of a 2-hour 1080p30 Matroska recording (decode in
-// 60-second chunks side by side on every core, fold to mono, resample to 16 kHz, build the maximum
-// tree) beside the ffmpeg tool making the same 16 kHz mono float stream from the same file with
-// one decoder:
+// Analysis audio of the AAC stereo track of a 2-hour 1080p30 Matroska recording, as the user waits
+// for it from opening the file: the index, then the chunks decoded 60 seconds at a time side by
+// side on every core, folded to mono, resampled to 16 kHz, and the maximum tree; beside the ffmpeg
+// tool's whole run making the same 16 kHz mono float stream from the same file with one decoder:
 //   ffmpeg -i IN -vn -ac 1 -ar 16000 -f f32le -
-// The file is indexed once beforehand (the media_index benchmark times that). Prints our time, the
-// tool's, their ratio (below 1: we are faster) and the peak memory of each; checks that the chunks
-// made side by side give the one-thread result sample for sample.
+// Prints our time (and its index and analysis parts), the tool's, their ratio (below 1: we are
+// faster) and the peak memory of each; checks that the chunks made side by side give the
+// one-thread result sample for sample.
 #include <QThread>
 #include <QThreadPool>
 
@@ -26,26 +26,32 @@ namespace fs = std::filesystem;
 int main() {
     using vlr::bench::seconds_since;
     const fs::path file = vlr::bench::two_hour_recording();
-    auto t0 = std::chrono::steady_clock::now();
-    auto container = std::make_shared<splicora::MediaContainer>(file.string());
-    const double index = seconds_since(t0);
-    const auto track = vlr::models::audio_track_ref(container, 0);
     QThreadPool helpers;
     helpers.setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
 
     const std::vector<std::string> tool = {"ffmpeg", "-hide_banner", "-loglevel", "error", "-nostdin",
                                            "-i",     file.string(),  "-vn",       "-ac",   "1",
                                            "-ar",    "16000",        "-f",        "f32le", "-"};
-    double ours = 1e300, theirs = 1e300;
+    double ours = 1e300, theirs = 1e300, index = 0.0, analysis = 0.0;
     long our_peak = 0, their_peak = 0;
     const long base = vlr::bench::resident_memory_kib();
+    std::shared_ptr<splicora::MediaContainer> container;
     vlr::models::TrackAudioResult result;
     for (int round = 0; round < 3; ++round) {
         result = {};
+        container.reset();
         vlr::bench::reset_peak_memory();
-        auto t1 = std::chrono::steady_clock::now();
-        result = vlr::models::MediaModel::load_track_audio(track, nullptr, nullptr, &helpers);
-        ours = std::min(ours, seconds_since(t1));
+        const auto t0 = std::chrono::steady_clock::now();
+        container = std::make_shared<splicora::MediaContainer>(file.string());
+        const double indexed = seconds_since(t0);
+        result = vlr::models::MediaModel::load_track_audio(vlr::models::audio_track_ref(container, 0), nullptr, nullptr,
+                                                           &helpers);
+        const double whole = seconds_since(t0);
+        if (whole < ours) {
+            ours = whole;
+            index = indexed;
+            analysis = whole - indexed;
+        }
         our_peak = std::max(our_peak, vlr::bench::peak_memory_kib() - base);
         if (!result.succeeded()) {
             std::fprintf(stderr, "unexpected analysis result\n");
@@ -55,6 +61,7 @@ int main() {
         theirs = std::min(theirs, peer.seconds);
         their_peak = std::max(their_peak, peer.peak_kib);
     }
+    const auto track = vlr::models::audio_track_ref(container, 0);
     auto t2 = std::chrono::steady_clock::now();
     const vlr::models::TrackAudioResult one = vlr::models::MediaModel::load_track_audio(track);
     const double sequential = seconds_since(t2);
@@ -64,11 +71,11 @@ int main() {
         *one.max_tree == *result.max_tree;
     const double seconds_of_audio = static_cast<double>(result.audio_16k->size()) / 16000.0;
     std::printf(
-        "index %.3f s (once, not counted); analysis audio of %.0f s: %.3f s on %d threads (%.0fx real "
-        "time), %.3f s on one; the two %s\n",
-        index, seconds_of_audio, ours, helpers.maxThreadCount(), seconds_of_audio / ours, sequential,
+        "from opening the file: %.3f s (index %.3f s, then analysis audio of %.0f s: %.3f s on %d threads, %.0fx "
+        "real time); analysis audio on one thread %.3f s; the two %s\n",
+        ours, index, seconds_of_audio, analysis, helpers.maxThreadCount(), seconds_of_audio / analysis, sequential,
         same ? "identical sample for sample" : "DIFFER");
-    std::printf("peak memory beyond the index: ours %.1f MiB (the result is %.1f MiB), ffmpeg %.1f MiB\n",
+    std::printf("peak memory: ours %.1f MiB with the index (the result is %.1f MiB), ffmpeg %.1f MiB\n",
                 static_cast<double>(our_peak) / 1024.0,
                 static_cast<double>(result.audio_16k->size() + result.max_tree->size()) * 4.0 / (1024.0 * 1024.0),
                 static_cast<double>(their_peak) / 1024.0);

@@ -1,13 +1,19 @@
-// Silence detection on 2 hours of 16 kHz analysis audio of speech with pauses and black-frame detection on a generated
-// 10-minute clip, each beside the ffmpeg filter that does the same job on the same media
-// (silencedetect, blackdetect). Our figures time the detection itself: the analysis audio, its
-// maximum tree and the indexed file exist before a detection runs in the program.
+// Silence detection on a 2-hour recording of speech with pauses (16 kHz WAV) and black-frame
+// detection on a generated 10-minute clip, each beside the ffmpeg filter that does the same job on
+// the same media (silencedetect, blackdetect). The silence figure times what the user waits for
+// from opening the file, beside the filter's whole run: the index, the analysis audio with its
+// maximum tree (which the waveform needs anyway), then the detection; the detection alone is
+// printed too. The black-frame figure times the detection on the opened file.
 #include "bench_support.h"
 #include "splicora/ffmpeg_raii.h"
+#include "splicora/media_container.h"
 #include "vlr/fast_math/waveform.h"
 #include "vlr/models/analysis/analysis_model.h"
+#include "vlr/models/media/media_model.h"
 
 #include <QCoreApplication>
+#include <QThread>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <chrono>
@@ -150,23 +156,39 @@ int main(int argc, char** argv) {
     const std::vector<float> audio = make_audio(&long_pauses);
     const fs::path wav = dir / "detection_2h_speech_16k.wav";
     if (!fs::exists(wav)) write_wav(wav, audio);
-    auto t0 = std::chrono::steady_clock::now();
-    const std::vector<float> tree = vlr::build_max_tree(audio);
-    std::printf("max tree of %d s of audio built in %.3f s (not counted)\n", AUDIO_SECONDS, seconds_since(t0));
-
     vlr::models::AnalysisModel model;
-    const vlr::models::SilenceTrackInput input{true, static_cast<std::int64_t>(audio.size()), tree,
-                                               static_cast<double>(AUDIO_SECONDS)};
-    double ours_silence = 1e300;
+    QThreadPool helpers;
+    helpers.setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
+    double ours_silence = 1e300, detection_alone = 1e300, index = 0.0, analysis_audio = 0.0;
     std::size_t cuts = 0;
-    for (int i = 0; i < 5; ++i) {
-        t0 = std::chrono::steady_clock::now();
+    for (int i = 0; i < 3; ++i) {
+        auto t0 = std::chrono::steady_clock::now();
+        auto container = std::make_shared<splicora::MediaContainer>(wav.string());
+        const double indexed = seconds_since(t0);
+        const auto prepared = vlr::models::MediaModel::load_track_audio(vlr::models::audio_track_ref(container, 0),
+                                                                        nullptr, nullptr, &helpers);
+        if (!prepared.succeeded()) {
+            std::fprintf(stderr, "the analysis audio failed: %s\n", prepared.error->c_str());
+            return 1;
+        }
+        const double made = seconds_since(t0);
+        const vlr::models::SilenceTrackInput input{true, static_cast<std::int64_t>(prepared.audio_16k->size()),
+                                                   *prepared.max_tree, container->duration.to_double()};
+        const auto t1 = std::chrono::steady_clock::now();
         cuts = model.detect_silent_segments(input).size();
-        ours_silence = std::min(ours_silence, seconds_since(t0));
+        detection_alone = std::min(detection_alone, seconds_since(t1));
+        const double whole = seconds_since(t0);
+        if (whole < ours_silence) {
+            ours_silence = whole;
+            index = indexed;
+            analysis_audio = made - indexed;
+        }
     }
     std::printf(
         "silence detection found %zu cuts; ffmpeg silencedetect finds %d silences; %d pauses are longer than 1 s\n",
         cuts, count_silencedetect(wav.string()), long_pauses);
+    std::printf("from opening the file: index %.3f s, analysis audio and tree %.3f s, detection %.3f s\n", index,
+                analysis_audio, detection_alone);
     const double ffmpeg_silence = time_command(
         "ffmpeg -hide_banner -nostats -i '" + wav.string() + "' -af silencedetect=noise=-22dB:d=1 -f null -", 2);
     print_ratio("silence_detection", ours_silence, "ffmpeg silencedetect", ffmpeg_silence);
@@ -202,7 +224,7 @@ int main(int argc, char** argv) {
     double ours_black = 1e300;
     std::size_t ranges = 0;
     for (int i = 0; i < 2; ++i) {
-        t0 = std::chrono::steady_clock::now();
+        const auto t0 = std::chrono::steady_clock::now();
         ranges = model.detect_black_frames(video).size();
         ours_black = std::min(ours_black, seconds_since(t0));
     }

@@ -54,26 +54,7 @@ Kept index_here(const fs::path& media) {
 // Indexes the file in a child process of its own, so that no memory an earlier index freed (and
 // the allocator keeps) is counted or reused.
 Kept index_once(const fs::path& media) {
-    int fds[2];
-    if (pipe(fds) != 0) std::exit(1);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-        const Kept k = index_here(media);
-        const ssize_t written = write(fds[1], &k, sizeof k);
-        _exit(written == static_cast<ssize_t>(sizeof k) ? 0 : 1);
-    }
-    close(fds[1]);
-    Kept k;
-    const ssize_t got = read(fds[0], &k, sizeof k);
-    close(fds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (got != static_cast<ssize_t>(sizeof k) || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "indexing %s failed\n", media.c_str());
-        std::exit(1);
-    }
-    return k;
+    return vlr::bench::in_child_process<Kept>([&] { return index_here(media); }, "indexing " + media.string());
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 // pictures) beside `ffmpeg -c copy` of the same ranges (not frame-exact: the I/O floor) and beside
 // a full re-encode of them at the same quality (libx264, CRF 18); then a 20-range export of a
 // 10-minute 1080p30 H.264 High file with B-frames beside `ffmpeg -c copy` and a full re-encode of
-// its ranges; then a 20-range export of the 2-hour 1080p30 recording (every range starting and
-// ending inside a group of pictures) with its peak memory, beside `ffmpeg -c copy` of the same
-// ranges and its peak memory, and a 60-range export of it (the peak must not grow with the ranges).
+// its ranges; then a 20-range export of the 2-hour 1080p30 recording joined from 60 pieces (every
+// range starting and ending inside a group of pictures), timed from opening the file (the index
+// included), with its peak memory, beside `ffmpeg -c copy` of the same ranges and its peak memory
+// and beside the export's floor (that copy plus one encode of the pictures the export re-encodes),
+// and a 60-range export of it (the peak must not grow with the ranges).
 // The 2-hour case runs in a process that holds nothing else (no other file's index, no memory the
 // other cases freed), so that its memory figures are those of an export of that file alone.
 // SPLICORA_BENCH_ONLY_OURS=1 (or =1080p) runs only our export of the 720p (or 1080p) case, for a
@@ -213,10 +215,52 @@ TwoHourFigures two_hour_run(const splicora::MediaContainer& mc, const fs::path& 
     return f;
 }
 
-// The 20-range export of the 2-hour recording beside the ffmpeg tool copying the same ranges, and a
-// 60-range export of it: the peak must not grow with the number of ranges.
+// The export's floor beside its copying: one continuous encode of as many pictures as the export
+// re-encodes, from the same file and with the pieces' settings (libx264 "superfast" at the default
+// rate factor, no B-frames, CAVLC, no look-ahead), decoding included.
+double piece_encode_seconds(const fs::path& source, long long pictures) {
+    return seconds([&] {
+        run({"ffmpeg",
+             "-hide_banner",
+             "-loglevel",
+             "error",
+             "-nostdin",
+             "-ss",
+             "120",
+             "-i",
+             source.string(),
+             "-an",
+             "-frames:v",
+             std::to_string(pictures),
+             "-c:v",
+             "libx264",
+             "-preset",
+             "superfast",
+             "-crf",
+             "18",
+             "-bf",
+             "0",
+             "-x264-params",
+             "sps-id=3:rc-lookahead=0:sync-lookahead=2:scenecut=0:force-cfr=1:cabac=0",
+             "-f",
+             "null",
+             "-"});
+    });
+}
+
+// The 20-range export of the 2-hour joined recording from opening the file (the index, then the
+// export) beside the ffmpeg tool's whole run copying the same ranges and beside the export's floor
+// (that copy plus one continuous encode of the pictures the export re-encodes), and a 60-range
+// export of it:
+// the peak must not grow with the number of ranges.
 void two_hour_export(const fs::path& work) {
-    const fs::path source = vlr::bench::two_hour_recording();
+    const fs::path source = vlr::bench::joined_two_hour_recording();
+    double index = 1e300;
+    for (int round = 0; round < 2; ++round) {
+        const auto t0 = std::chrono::steady_clock::now();
+        splicora::MediaContainer indexed(source.string());
+        index = std::min(index, vlr::bench::seconds_since(t0));
+    }
     splicora::MediaContainer mc(source.string());
     const long before = vlr::bench::resident_memory_kib();
     const fs::path list = work / "ranges_2h.txt";
@@ -231,6 +275,10 @@ void two_hour_export(const fs::path& work) {
         copy.seconds = std::min(copy.seconds, r.seconds);
         copy.peak_kib = std::max(copy.peak_kib, r.peak_kib);
     }
+    double encode = 1e300;
+    for (int round = 0; round < 2; ++round) encode = std::min(encode, piece_encode_seconds(source, ours.recoded));
+    const double whole = index + ours.seconds;
+    const double floor = copy.seconds + encode;
     auto mib = [](long kib) { return static_cast<double>(kib) / 1024.0; };
     std::printf("2-hour recording, 20 ranges: %lld pictures re-encoded, %lld packets copied\n", ours.recoded,
                 ours.copied);
@@ -242,7 +290,12 @@ void two_hour_export(const fs::path& work) {
         "2-hour export peak memory: %.1f MiB for the process (index %.1f MiB), %.1f MiB beyond it (target: the "
         "process < 400 MB = 381.5 MiB); ffmpeg -c copy %.1f MiB\n",
         mib(ours.peak_kib), mib(before), mib(ours.beyond_kib), mib(copy.peak_kib));
-    vlr::bench::print_ratio("splicora_cut_2h", ours.seconds, "ffmpeg -c copy", copy.seconds);
+    std::printf(
+        "2-hour export from opening the file: %.2f s (index %.2f s, export %.2f s); floor %.2f s (ffmpeg -c "
+        "copy %.2f s and one encode of the %lld pictures %.2f s): %.2fx the floor (goal <= 1.3)\n",
+        whole, index, ours.seconds, floor, copy.seconds, ours.recoded, encode, whole / floor);
+    std::printf("splicora_cut_2h_vs_floor: %.3f s vs floor: %.3f s = ratio %.3f\n", whole, floor, whole / floor);
+    vlr::bench::print_ratio("splicora_cut_2h", whole, "ffmpeg -c copy", copy.seconds);
 }
 
 // Runs the 2-hour case in a child process forked before this one holds anything; returns what it

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 extern char** environ;
@@ -131,6 +132,35 @@ inline double best_run_seconds(const std::vector<std::string>& args, int runs) {
     return best;
 }
 
+// Runs `make` in a child process forked now and returns what it made (a record of plain values), so
+// that the child's memory figures are its own and no memory this process freed is reused; exits
+// the benchmark, naming `what`, when the child fails.
+template <typename Record, typename Make>
+Record in_child_process(Make&& make, const std::string& what) {
+    static_assert(std::is_trivially_copyable_v<Record>);
+    std::fflush(stdout);
+    int fds[2];
+    if (pipe(fds) != 0) std::exit(1);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        const Record made = make();
+        const ssize_t written = write(fds[1], &made, sizeof made);
+        _exit(written == static_cast<ssize_t>(sizeof made) ? 0 : 1);
+    }
+    close(fds[1]);
+    Record made{};
+    const ssize_t got = read(fds[0], &made, sizeof made);
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (got != static_cast<ssize_t>(sizeof made) || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "%s failed\n", what.c_str());
+        std::exit(1);
+    }
+    return made;
+}
+
 inline fs::path cache_dir() {
     const fs::path dir = VLR_BENCH_CACHE;
     fs::create_directories(dir);
@@ -155,6 +185,70 @@ inline fs::path cached_media(const std::string& name, const std::vector<std::str
     return target;
 }
 
+// Speech by espeak-ng into a WAV file in the cache folder, made once.
+inline fs::path spoken_wav(const std::string& name, const std::string& text) {
+    const fs::path voice = cache_dir() / name;
+    if (fs::exists(voice)) return voice;
+    const fs::path tmp = cache_dir() / (".tmp-" + std::to_string(getpid()) + "-" + name);
+    if (run_quiet({"espeak-ng", "-s", "150", "-w", tmp.string(), text}) != 0) {
+        std::fprintf(stderr, "espeak-ng failed\n");
+        std::exit(1);
+    }
+    fs::rename(tmp, voice);
+    return voice;
+}
+
+// The ffmpeg arguments of `seconds` of a screen recording: the 1080p30 test picture in H.264 High
+// with B-frames and a keyframe every 2 s at `kbps`, and the sound of `voice` looped, in AAC stereo
+// at 48 kHz.
+inline std::vector<std::string> screen_recording_args(const fs::path& voice, int seconds, int kbps) {
+    const std::string rate = std::to_string(kbps) + "k", buffer = std::to_string(2 * kbps) + "k";
+    return {"-f",
+            "lavfi",
+            "-i",
+            "testsrc2=size=1920x1080:rate=30",
+            "-stream_loop",
+            "-1",
+            "-i",
+            voice.string(),
+            "-t",
+            std::to_string(seconds),
+            "-map",
+            "0:v",
+            "-map",
+            "1:a",
+            "-c:v",
+            "libx264",
+            "-profile:v",
+            "high",
+            "-preset",
+            "veryfast",
+            "-b:v",
+            rate,
+            "-maxrate",
+            rate,
+            "-bufsize",
+            buffer,
+            "-bf",
+            "3",
+            "-g",
+            "60",
+            "-keyint_min",
+            "60",
+            "-sc_threshold",
+            "0",
+            "-pix_fmt",
+            "yuv420p",
+            "-c:a",
+            "aac",
+            "-ac",
+            "2",
+            "-ar",
+            "48000",
+            "-b:a",
+            "128k"};
+}
+
 // A 2-hour screen recording with a voice, as users bring them: 1080p30 H.264 High with B-frames
 // and a keyframe every 2 s at about 2.85 Mbit/s, AAC stereo at 48 kHz, in Matroska (216,000
 // frames, about 337,500 audio packets, some 2.7 GB). Made once from a 60-second segment
@@ -162,62 +256,38 @@ inline fs::path cached_media(const std::string& name, const std::vector<std::str
 inline fs::path two_hour_recording() {
     const fs::path target = cache_dir() / "recording_2h_1080p30_h264_2850k_aac_voice.mkv";
     if (fs::exists(target)) return target;
-    const fs::path voice = cache_dir() / "recording_voice.wav";
-    if (!fs::exists(voice)) {
-        const fs::path tmp = cache_dir() / (".tmp-" + std::to_string(getpid()) + "-voice.wav");
-        if (run_quiet({"espeak-ng", "-s", "150", "-w", tmp.string(),
-                       "This is a screen recording with a voice over it. We open the settings, change the export "
-                       "folder, and then we cut the parts where nothing happens. Silence follows."}) != 0) {
-            std::fprintf(stderr, "espeak-ng failed\n");
-            std::exit(1);
-        }
-        fs::rename(tmp, voice);
-    }
-    const fs::path segment = cached_media("recording_segment_60s_1080p30_2850k.mkv", {"-f",
-                                                                                      "lavfi",
-                                                                                      "-i",
-                                                                                      "testsrc2=size=1920x1080:rate=30",
-                                                                                      "-stream_loop",
-                                                                                      "-1",
-                                                                                      "-i",
-                                                                                      voice.string(),
-                                                                                      "-t",
-                                                                                      "60",
-                                                                                      "-map",
-                                                                                      "0:v",
-                                                                                      "-map",
-                                                                                      "1:a",
-                                                                                      "-c:v",
-                                                                                      "libx264",
-                                                                                      "-profile:v",
-                                                                                      "high",
-                                                                                      "-preset",
-                                                                                      "veryfast",
-                                                                                      "-b:v",
-                                                                                      "2850k",
-                                                                                      "-maxrate",
-                                                                                      "2850k",
-                                                                                      "-bufsize",
-                                                                                      "5700k",
-                                                                                      "-bf",
-                                                                                      "3",
-                                                                                      "-g",
-                                                                                      "60",
-                                                                                      "-keyint_min",
-                                                                                      "60",
-                                                                                      "-sc_threshold",
-                                                                                      "0",
-                                                                                      "-pix_fmt",
-                                                                                      "yuv420p",
-                                                                                      "-c:a",
-                                                                                      "aac",
-                                                                                      "-ac",
-                                                                                      "2",
-                                                                                      "-ar",
-                                                                                      "48000",
-                                                                                      "-b:a",
-                                                                                      "128k"});
+    const fs::path voice =
+        spoken_wav("recording_voice.wav",
+                   "This is a screen recording with a voice over it. We open the settings, change the export "
+                   "folder, and then we cut the parts where nothing happens. Silence follows.");
+    const fs::path segment =
+        cached_media("recording_segment_60s_1080p30_2850k.mkv", screen_recording_args(voice, 60, 2850));
     return cached_media(target.filename().string(), {"-stream_loop", "119", "-i", segment.string(), "-c", "copy"});
+}
+
+// A 2-hour screen recording joined from pieces, as recorders that split files and users who join
+// them make: a 2-minute MP4 piece (1080p30 H.264 High with B-frames and a keyframe every 2 s at
+// about 5.8 Mbit/s, AAC stereo at 48 kHz whose priming its edit list takes off, espeak-ng speech
+// with pauses under the test picture) joined 60 times by `ffmpeg -f concat -c copy` into Matroska
+// (about 5.2 GB). Every join brings the next piece's priming frame, stamped over the end of the
+// piece before.
+inline fs::path joined_two_hour_recording() {
+    const fs::path target = cache_dir() / "recording_2h_joined_60x2min_1080p30_5800k_aac_voice.mkv";
+    if (fs::exists(target)) return target;
+    const fs::path voice = spoken_wav("recording_joined_voice.wav",
+                                      "We open the settings first. Then we change the export folder, and we wait for "
+                                      "the preview. Now we cut the parts where nothing happens.");
+    // The sentences, then 2.5 s of silence, over and over.
+    const fs::path spoken = cached_media("recording_joined_voice_paused.wav",
+                                         {"-i", voice.string(), "-af", "apad=pad_dur=2.5", "-ar", "48000"});
+    const fs::path piece =
+        cached_media("recording_piece_2min_1080p30_5800k.mp4", screen_recording_args(spoken, 120, 5800));
+    const fs::path list = cache_dir() / "recording_joined_60_pieces.txt";
+    {
+        std::ofstream out(list);
+        for (int i = 0; i < 60; ++i) out << "file '" << piece.string() << "'\n";
+    }
+    return cached_media(target.filename().string(), {"-f", "concat", "-safe", "0", "-i", list.string(), "-c", "copy"});
 }
 
 // A file of the read-only shared data (models/, media/): below $VLR_SHARED_DIR when it is set, else

@@ -36,6 +36,8 @@ AudioReader::AudioReader(const splicora::AudioTrack& t)
       rate(t.av_stream->codecpar->sample_rate),
       time_base(stream_time_base(t.av_stream)),
       time_base_seconds_(time_base.to_double()),
+      stamp_tolerance_samples_(static_cast<double>(rate) * time_base_seconds_ + 1.0),
+      stamps_place_frames_(t.av_stream->codecpar->codec_id != AV_CODEC_ID_VORBIS),
       expected_channels_(t.av_stream->codecpar->ch_layout.nb_channels),
       codec_(open_track_decoder(t, SkippedSampleTimestamps::MOVE_PTS)) {
     // Matroska takes a codec delay (Opus pre-skip) off the time stamps and says so only in the stream
@@ -177,6 +179,8 @@ struct AudioReader::Placement {
         double end = -100.0;
     } last;
     bool done = false;
+    // How far (samples) the stamps lie after the samples' places, as the read's first frame set it.
+    double stamp_offset = 0.0;
     // A first packet that gives no audio (Vorbis starts with half a block) and marks no skipped
     // samples: the first audio decoded after it starts at that packet's time, as the ffmpeg tool puts
     // it, whatever its own (rounded) time stamp says.
@@ -206,12 +210,19 @@ struct AudioReader::Placement {
         const std::int64_t count = frame.count;
         const double f_start_approx = static_cast<double>(pts) * reader.time_base_seconds_;
         auto f_start = [&] { return splicora::Fraction(pts) * reader.time_base; };
-        auto rebase = [&] {
-            auto known = reader.pts_to_samples_.find(pts);
-            sample_pos = known != reader.pts_to_samples_.end() ? known->second : (f_start() * frame.rate).round();
-        };
+        // Where the frame's own stamp says it starts, in samples.
+        const double stamp = static_cast<double>(frame.pts) * reader.time_base_seconds_ * frame.rate;
+        const auto known = reader.pts_to_samples_.find(pts);
+        const bool follows = !last.initial;  // a frame of this read was placed before
+        std::int64_t at = sample_pos;        // where the frame's first sample goes
         if (first) {
-            rebase();
+            if (known != reader.pts_to_samples_.end()) {
+                at = known->second.at;
+                stamp_offset = known->second.stamp_offset;
+            } else {
+                at = (f_start() * frame.rate).round();
+                stamp_offset = stamp - static_cast<double>(at);
+            }
             // Encoder priming: each such frame goes by its own time stamp. A first frame before zero
             // only because the demuxer took the codec delay off is the start of the audio instead:
             // what follows it joins on by the sample count.
@@ -221,44 +232,48 @@ struct AudioReader::Placement {
             const bool gap = std::fabs(jump - AUDIO_PTS_GAP_THRESHOLD) > 1e-6
                                  ? jump > AUDIO_PTS_GAP_THRESHOLD
                                  : (exact_time_pos() - f_start()).abs() > AUDIO_PTS_GAP_THRESHOLD;
-            if (gap) {
+            if (gap)
                 splicora::logging::print_diagnostic(AUDIO_PTS_GAP_TEXT + std::to_string(reader.track.index) +
                                                     ", t:" + one_decimal(exact_time_pos().to_double()) +
                                                     ", t based on pts: " + one_decimal(f_start().to_double()));
-                rebase();
-            }
+            // The samples follow on from the previous frame while the frame's stamp agrees with
+            // that within what the stamps' rounding to their time base explains (measured from
+            // where the first frame's stamp put it: some codecs' stamps lie a constant distance
+            // from their samples); otherwise the frame goes where its stamp says (a gap stays
+            // silent, an overlap is dropped below), so the samples stay on the file's clock across
+            // joins, lost packets and repeated priming. Vorbis stamps stray from the frames
+            // wherever the block size changes, and come back: its frames follow on unless the
+            // stamps jump.
+            const bool moved = reader.stamps_place_frames_
+                                   ? std::fabs(stamp - stamp_offset - static_cast<double>(sample_pos)) >
+                                         reader.stamp_tolerance_samples_
+                                   : gap;
+            if (moved)
+                at = known != reader.pts_to_samples_.end() ? known->second.at : round_half_even(stamp - stamp_offset);
         }
-        reader.pts_to_samples_[pts] = sample_pos;
-        if (sample_pos >= range.end_in_samples) {
+        reader.pts_to_samples_.try_emplace(pts, PlacedFrame{at, stamp_offset});
+        // What lies before the running position was placed already (a frame that overlaps the one
+        // before it, such as the priming frame at the start of each file of a join).
+        const std::int64_t begin = follows ? std::max(at, sample_pos) : at;
+        const std::int64_t frame_end = at + count;
+        sample_pos = follows ? std::max(sample_pos, frame_end) : frame_end;
+        last = {false, pts, count, frame.rate, f_start_approx + static_cast<double>(count) / frame.rate};
+        if (begin >= range.end_in_samples) {
             done = true;
             return;
         }
-        if (sample_pos + count > range.start_in_samples) {
-            // Planar float frames are copied straight into the result; others were converted first.
-            if (frame.failed) {
-                splicora::logging::print_diagnostic(SKIPPING_CORRUPTED_FRAME_TEXT + std::to_string(pts) + ": " +
-                                                    frame.failure);
-                sample_pos += count;
-                return;
-            }
-            if (!frame.planes) {
-                sample_pos += count;
-                return;
-            }
-            std::int64_t skip = 0;
-            if (sample_pos < range.start_in_samples) {
-                skip = range.start_in_samples - sample_pos;
-                sample_pos = range.start_in_samples;
-            }
-            const std::int64_t block_length = std::max<std::int64_t>(0, frame.available - skip);
-            const std::int64_t copy = std::min(range.end_in_samples - sample_pos, block_length);
-            const std::size_t column = static_cast<std::size_t>(sample_pos - range.start_in_samples);
-            if (copy > 0) sink.put(column, frame.planes, skip, copy);
-            sample_pos += block_length;
-        } else {
-            sample_pos += count;
+        if (frame_end <= range.start_in_samples || begin >= frame_end) return;
+        // Planar float frames are copied straight into the result; others were converted first.
+        if (frame.failed) {
+            splicora::logging::print_diagnostic(SKIPPING_CORRUPTED_FRAME_TEXT + std::to_string(pts) + ": " +
+                                                frame.failure);
+            return;
         }
-        last = {false, pts, count, frame.rate, f_start_approx + static_cast<double>(count) / frame.rate};
+        if (!frame.planes) return;
+        const std::int64_t from = std::max(begin, range.start_in_samples);
+        const std::int64_t to = std::min(at + frame.available, range.end_in_samples);
+        if (to > from)
+            sink.put(static_cast<std::size_t>(from - range.start_in_samples), frame.planes, from - at, to - from);
     }
 };
 

@@ -8,8 +8,12 @@
 // which starts every read in the same state (no decoder state passes from one read to the next,
 // also none a flush would keep, such as AAC's noise generator),
 // places each frame on an absolute sample grid and copies what overlaps the range into a result of
-// exactly the requested length. Consecutive reads of one reader place shared frames identically, so
-// chunked reads join without gaps or overlaps. Samples that skip-samples side data marks as encoder
+// exactly the requested length. A frame follows on from the one before it while its time stamp
+// agrees with that within the stamps' rounding; otherwise it goes where its stamp says: a gap stays
+// silent, and the part of a frame that overlaps audio placed already is dropped (each file of a
+// join brings its own priming frame, stamped over the end of the file before). So the samples stay
+// on the file's clock however many joins, lost packets or repeated stamps it has. Consecutive reads
+// of one reader place shared frames identically, so chunked reads join without gaps or overlaps. Samples that skip-samples side data marks as encoder
 // delay are dropped by the decoder, which also moves the frame's time stamp to its first kept
 // sample, so the frame is placed where that sample belongs; a codec delay that the demuxer took off
 // the time stamps instead (Opus in Matroska) is not counted a second time. A reader is used by one thread at a
@@ -31,8 +35,8 @@
 
 namespace vlr::media {
 
-// The largest jump (seconds) between the end of one frame and the time stamp of the next that still
-// counts as continuous audio.
+// The jump (seconds) between the end of one frame and the time stamp of the next above which the
+// jump is reported as a gap in the time stamps.
 inline constexpr double AUDIO_PTS_GAP_THRESHOLD = 0.04;
 
 inline constexpr const char* AUDIO_PTS_GAP_TEXT = "Skipping a gap in audio pts track: ";
@@ -120,6 +124,12 @@ private:
     void read_range(double start, double end, Sink& sink);
 
     double time_base_seconds_;
+    // How far (samples) a frame's time stamp may lie from the end of the frame before it while the
+    // two still count as continuous: one tick of the time base, which the stamps are rounded to,
+    // and a sample for the rounding of the first frame's place.
+    double stamp_tolerance_samples_;
+    // The frames lie where their stamps say, within the tolerance (all codecs but Vorbis).
+    bool stamps_place_frames_;
     int expected_channels_;
     splicora::CodecContextPtr codec_;
     bool decoder_used_ = false;  // since it was opened
@@ -127,7 +137,14 @@ private:
     std::optional<SampleMatrix> converted_;
     std::vector<const float*> rows_;
     DecodedFrames frames_;
-    std::unordered_map<std::int64_t, std::int64_t> pts_to_samples_;
+    // Where the reads placed each frame's first sample, by its time stamp, with the distance of the
+    // stamps from the samples' places that the read went by, so that a later read starting at the
+    // frame goes on as the earlier one did.
+    struct PlacedFrame {
+        std::int64_t at = 0;
+        double stamp_offset = 0.0;
+    };
+    std::unordered_map<std::int64_t, PlacedFrame> pts_to_samples_;
     // The demuxer took a codec delay off the time stamps (see the constructor).
     bool delay_taken_off_pts_ = false;
     double delay_offset_seconds_ = 0.0;  // the delay, added to the start offset

@@ -227,7 +227,7 @@ TEST(AudioReader, ACorruptedPacketIsSkippedWithItsLine) {
     EXPECT_NE(whole.at(0, 2 * 44100), 0.0f);  // decoding went on
 }
 
-TEST(AudioReader, TimeStampJumpsAbove40MillisecondsRebaseAndSmallerOnesFollowTheCount) {
+TEST(AudioReader, FramesGoWhereTheirStampsSayAndJumpsAbove40MillisecondsAreReported) {
     const auto plain_path = test::sine_fixture("sine_flac_mono.mka", "flac", 44100, 1, 3.0);
     auto plain = std::make_shared<splicora::MediaContainer>(plain_path.string());
     const SampleMatrix reference = AudioReader(plain->audio_tracks[0]).read(0.0, 3.0);
@@ -235,23 +235,33 @@ TEST(AudioReader, TimeStampJumpsAbove40MillisecondsRebaseAndSmallerOnesFollowThe
         int jump_ms;
         const char* line;
     } cases[] = {
+        {2, ""},
         {30, ""},
         {50, "Skipping a gap in audio pts track: 0, t:1.0, t based on pts: 1.1\n"},
+        {-30, ""},
     };
     for (const auto& c : cases) {
-        // From packet 10 on, every time stamp is moved later by the jump (mka ticks are milliseconds).
-        const std::string shift = "setts=ts=if(gte(N\\,10)\\,TS+" + std::to_string(c.jump_ms) + "\\,TS)";
+        SCOPED_TRACE(c.jump_ms);
+        // From packet 10 on, every time stamp is moved by the jump (mka ticks are milliseconds).
+        const std::string shift = "setts=ts=if(gte(N\\,10)\\,TS" + std::string(c.jump_ms < 0 ? "" : "+") +
+                                  std::to_string(c.jump_ms) + "\\,TS)";
         const auto path = test::sine_fixture("sine_flac_jump" + std::to_string(c.jump_ms) + ".mka", "flac", 44100, 1,
                                              3.0, {"-bsf:a", shift});
         auto mc = std::make_shared<splicora::MediaContainer>(path.string());
         AudioReader reader(mc->audio_tracks[0]);
         testing::internal::CaptureStdout();
         const SampleMatrix out = reader.read(0.0, 3.0);
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.line) << c.jump_ms;
-        // Packet 10 starts at sample 46080 (1.045 s); rebased, it starts at 1.095 s = sample 48289.5,
-        // rounded half to even.
-        const std::size_t moved = c.line[0] ? 48290 : 46080;
-        for (std::size_t i = 0; i < 4608; ++i) ASSERT_EQ(out.at(0, moved + i), reference.at(0, 46080 + i)) << c.jump_ms;
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.line);
+        // Packet 10 follows on at sample 46080 (its stamp 1.045 s); moved, its stamp puts it at
+        // (1.045 s + jump) * 44100, rounded half to even. A gap before it stays silent; of a frame
+        // moved back over the audio before it, the overlapping part is dropped.
+        const std::int64_t frame = 4608, running = 46080;
+        const double stamped = (1045.0 + c.jump_ms) * 44.1;
+        const auto at = static_cast<std::int64_t>(std::nearbyint(stamped));
+        for (std::int64_t i = running; i < at; ++i) ASSERT_EQ(out.at(0, i), 0.0f) << i;
+        const std::int64_t dropped = std::max<std::int64_t>(0, running - at);
+        for (std::int64_t i = dropped; i < 2 * frame; ++i)
+            ASSERT_EQ(out.at(0, at + i), reference.at(0, running + i)) << i;
     }
 }
 

@@ -8,12 +8,15 @@
 #include <QElapsedTimer>
 #include <QThreadPool>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <mutex>
 #include <optional>
 #include <span>
@@ -21,6 +24,7 @@
 #include "support/fixtures.h"
 #include "vlr/media/audio_reader.h"
 #include "vlr/media/audio_utils.h"
+#include "vlr/models/analysis/analysis_model.h"
 
 namespace vlr::models {
 namespace {
@@ -376,6 +380,116 @@ TEST(LoadTrackAudio, ChunksFollowTheDuration) {
         media::AudioReader reader(mc->audio_tracks[0]);
         const media::SampleMatrix direct = reader.read(0.0, c.seconds);
         EXPECT_EQ(*r.audio_16k, direct.data);
+    }
+}
+
+// A recording of `pieces` copies of one 10-second file (a 64x48 picture at 30 frames per second
+// with B-frames, and 48 kHz AAC: 4 s of silence, a 1 kHz tone from 4 s to 6 s, 4 s of silence) in
+// `piece_name`'s container, joined by the ffmpeg tool's concat demuxer without re-encoding into
+// `name`, as recorders that split files and users who join them make. Each piece brings its own
+// AAC priming frame, whose time stamp lies over the end of the piece before it. (No noise bands:
+// their samples follow the decoder's generator, which differs between reads from different
+// starting points.)
+std::filesystem::path joined_recording(const std::string& name, const std::string& piece_name, int pieces) {
+    const auto piece = test::ffmpeg_fixture(
+        piece_name, {"-f",       "lavfi",   "-i",       "testsrc2=size=64x48:rate=30:duration=10",
+                     "-f",       "lavfi",   "-i",       "aevalsrc=0.5*sin(2*PI*1000*t)*between(t\\,4\\,6):s=48000:d=10",
+                     "-c:v",     "libx264", "-preset",  "ultrafast",
+                     "-bf",      "2",       "-g",       "60",
+                     "-pix_fmt", "yuv420p", "-c:a",     "aac",
+                     "-b:a",     "96k",     "-aac_pns", "0"});
+    if (piece.empty()) return {};
+    if (pieces == 1) return piece;
+    std::string list;
+    for (int i = 0; i < pieces; ++i) list += "file '" + piece.string() + "'\n";
+    const auto list_path = piece.parent_path() / (piece.filename().string() + "." + std::to_string(pieces) + ".txt");
+    if (!std::filesystem::exists(list_path)) {
+        // Written aside and renamed, for the test processes that ask for the same fixture at once.
+        const auto aside = list_path.string() + "." + std::to_string(::getpid());
+        test::write_text(aside, list);
+        std::filesystem::rename(aside, list_path);
+    }
+    return test::ffmpeg_fixture(name, {"-f", "concat", "-safe", "0", "-i", list_path.string(), "-c", "copy"});
+}
+
+// The analysis audio of a joined recording stays on the file's clock, with the picture: each
+// piece's tone starts within a millisecond of where the piece's picture puts it, so silence cuts
+// never reach into a tone, however many joins come before it. The chunks made side by side agree.
+TEST(LoadTrackAudio, AJoinedRecordingStaysOnTheFileClock) {
+    const struct {
+        const char* name;
+        const char* piece;
+        int pieces;
+    } cases[] = {
+        // MP4 pieces, whose edit lists take the priming off, joined into Matroska and into MP4.
+        {"joined_40_mp4_pieces.mkv", "joined_piece.mp4", 40},
+        {"joined_12_mp4_pieces.mp4", "joined_piece.mp4", 12},
+        // Matroska pieces, which keep their priming as audio, joined into Matroska.
+        {"joined_12_mkv_pieces.mkv", "joined_piece.mkv", 12},
+        // One piece alone: the priming taken off by the edit list.
+        {"joined_piece.mp4", "joined_piece.mp4", 1},
+    };
+    QThreadPool helpers;
+    helpers.setMaxThreadCount(4);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto path = joined_recording(c.name, c.piece, c.pieces);
+        ASSERT_FALSE(path.empty());
+        auto mc = std::make_shared<splicora::MediaContainer>(path.string());
+        ASSERT_EQ(mc->audio_tracks.size(), 1u);
+        ASSERT_EQ(mc->video_frame_seconds.size(), static_cast<std::size_t>(300 * c.pieces));
+        const auto track = audio_track_ref(mc, 0);
+        const TrackAudioResult r = MediaModel::load_track_audio(track);
+        ASSERT_TRUE(r.succeeded()) << *r.error;
+        const std::vector<float>& audio = *r.audio_16k;
+        const TrackAudioResult side_by_side = MediaModel::load_track_audio(track, nullptr, nullptr, &helpers);
+        ASSERT_TRUE(side_by_side.succeeded());
+        EXPECT_TRUE(*side_by_side.audio_16k == audio);
+        // Short reads one after the other, their ends anywhere near the joins, give the whole read.
+        {
+            const double duration = mc->duration.to_double();
+            media::AudioReader whole_reader(mc->audio_tracks[0]), part_reader(mc->audio_tracks[0]);
+            std::vector<float> whole, part, joined;
+            whole_reader.read_mono_into(whole, 0.0, duration);
+            for (double t = 0.0; t < duration; t += 0.7) {
+                part_reader.read_mono_into(part, t, std::min(t + 0.7, duration));
+                joined.insert(joined.end(), part.begin(), part.end());
+            }
+            EXPECT_TRUE(joined == whole);
+        }
+
+        // Each tone's first and last samples above half its level, against the piece's first picture;
+        // the tones' places on the file's clock.
+        std::vector<std::pair<double, double>> tones;
+        double worst = 0.0;
+        for (int k = 0; k < c.pieces; ++k) {
+            const double piece_start = mc->video_frame_seconds[static_cast<std::size_t>(300 * k)];
+            const auto from = static_cast<std::size_t>((piece_start + 3.0) * 16000);
+            const auto to = std::min(audio.size(), static_cast<std::size_t>((piece_start + 7.0) * 16000));
+            std::optional<std::size_t> first, last;
+            for (std::size_t i = from; i < to; ++i)
+                if (std::fabs(audio[i]) > 0.25f) {
+                    if (!first) first = i;
+                    last = i;
+                }
+            ASSERT_TRUE(first.has_value()) << "piece " << k;
+            const double onset = static_cast<double>(*first) / 16000.0, end = static_cast<double>(*last) / 16000.0;
+            EXPECT_NEAR(onset, piece_start + 4.0, 0.001) << "piece " << k;
+            EXPECT_NEAR(end, piece_start + 6.0, 0.002) << "piece " << k;
+            worst = std::max(worst, std::fabs(onset - piece_start - 4.0));
+            tones.emplace_back(piece_start + 4.0, piece_start + 6.0);
+        }
+        RecordProperty(std::string(c.name) + "_worst_onset_error_ms", std::to_string(worst * 1000));
+
+        AnalysisModel analysis;
+        const TimeRanges cuts = analysis.detect_silent_segments(
+            SilenceTrackInput{true, static_cast<std::int64_t>(audio.size()), *r.max_tree, mc->duration.to_double()});
+        EXPECT_EQ(cuts.size(), static_cast<std::size_t>(c.pieces) + 1);
+        for (const auto& [start, end] : cuts)
+            for (const auto& [onset, tone_end] : tones)
+                EXPECT_TRUE(end <= onset || start >= tone_end)
+                    << "cut " << start << "-" << end << " reaches into the tone " << onset << "-" << tone_end;
+        mc->close();
     }
 }
 
