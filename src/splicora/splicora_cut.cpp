@@ -38,7 +38,7 @@ constexpr const char* TIMES_IN_DECODING_ORDER =
     "The video track cannot be cut: its pictures are shown in another order than they are stored, but the "
     "file gives them no presentation times (every picture's time is its decoding time)";
 // Pictures decoded to find whether a stream without presentation times shows them reordered.
-constexpr int REORDER_PROBE_PICTURES = 120;
+constexpr int REORDER_PROBE_PICTURES = 60;
 
 // Whether a source picture lies in one of the (absolute) ranges.
 bool has_picture_in(const MediaContainer& mc, const std::vector<TimeRange>& ranges) {
@@ -143,7 +143,9 @@ namespace {
 // stream's own picture order; each picture keeps the time of the packet it came in.
 bool shown_in_another_order(const MediaContainer& mc) {
     const AVStream* in = mc.video_stream;
-    if (!in || mc.max_dts_offset > 0 || mc.video_frame_times_pts.size() < 3) return false;
+    // A stream that declares no reordering (or whose times show it) needs no look.
+    if (!in || in->codecpar->video_delay <= 0 || mc.max_dts_offset > 0 || mc.video_frame_times_pts.size() < 3)
+        return false;
     switch (in->codecpar->codec_id) {
         case AV_CODEC_ID_H264:
         case AV_CODEC_ID_HEVC:
