@@ -34,6 +34,11 @@ constexpr const char* OUTPUT_IS_SOURCE = "The output file must not be the source
 constexpr const char* ENCODED_BY_KEY = "ENCODED_BY";
 constexpr const char* NO_STREAMS = "None of the source's streams can be written to ";
 constexpr const char* NO_VIDEO_WRITTEN = "No video frame of the source could be written to ";
+constexpr const char* TIMES_IN_DECODING_ORDER =
+    "The video track cannot be cut: its pictures are shown in another order than they are stored, but the "
+    "file gives them no presentation times (every picture's time is its decoding time)";
+// Pictures decoded to find whether a stream without presentation times shows them reordered.
+constexpr int REORDER_PROBE_PICTURES = 60;
 
 // Whether a source picture lies in one of the (absolute) ranges.
 bool has_picture_in(const MediaContainer& mc, const std::vector<TimeRange>& ranges) {
@@ -123,6 +128,62 @@ std::string cannot_hold_message(const std::string& what, AVCodecID codec, const 
 void delete_quietly(const fs::path& p) {
     std::error_code ec;
     fs::remove(p, ec);
+}
+
+}  // namespace
+
+// ---- sources the cutter cannot follow ------------------------------------------------------
+
+namespace {
+
+// Whether the pictures of a video stream whose times are all its decoding times (no picture shown
+// later than it is decoded) still come out of the decoder in another order: a stream with
+// B-frames muxed without presentation times (an MP4 without its composition offsets), which every
+// mode would write with its pictures out of order. The decoder orders the pictures by the
+// stream's own picture order; each picture keeps the time of the packet it came in.
+bool shown_in_another_order(const MediaContainer& mc) {
+    const AVStream* in = mc.video_stream;
+    // A stream that declares no reordering (or whose times show it) needs no look.
+    if (!in || in->codecpar->video_delay <= 0 || mc.max_dts_offset > 0 || mc.video_frame_times_pts.size() < 3)
+        return false;
+    switch (in->codecpar->codec_id) {
+        case AV_CODEC_ID_H264:
+        case AV_CODEC_ID_HEVC:
+        case AV_CODEC_ID_MPEG2VIDEO:
+        case AV_CODEC_ID_MPEG4:
+        case AV_CODEC_ID_VC1: break;
+        default: return false;
+    }
+    FormatContextPtr reader = open_input(mc.path.c_str(), {.open = {.file = mc.path, .what = "Cannot open"}}, false);
+    CodecContextPtr decoder = open_decoder(in->codecpar, {.not_found = {.file = mc.path, .what = "No decoder"}},
+                                           [in](AVCodecContext* ctx, const AVCodec*) {
+                                               ctx->pkt_timebase = in->time_base;
+                                               ctx->thread_count = 1;
+                                           });
+    PacketPtr packet = make_packet();
+    FramePtr frame = make_frame();
+    std::optional<std::int64_t> last;
+    int sent = 0;
+    bool reordered = false;
+    auto drain = [&]() {
+        while (!reordered && avcodec_receive_frame(decoder.get(), frame.get()) >= 0) {
+            if (frame->pts != AV_NOPTS_VALUE) {
+                reordered = last && frame->pts < *last;
+                last = frame->pts;
+            }
+            av_frame_unref(frame.get());
+        }
+    };
+    while (!reordered && sent < REORDER_PROBE_PICTURES && av_read_frame(reader.get(), packet.get()) >= 0) {
+        if (packet->stream_index == in->index) {
+            // A packet the decoder refuses is skipped, as damaged packets are everywhere.
+            if (avcodec_send_packet(decoder.get(), packet.get()) >= 0) ++sent;
+            drain();
+        }
+        av_packet_unref(packet.get());
+    }
+    if (!reordered && avcodec_send_packet(decoder.get(), nullptr) >= 0) drain();
+    return reordered;
 }
 
 }  // namespace
@@ -359,6 +420,8 @@ CutOutcome splicora_cut(const MediaContainer& media_container, const std::vector
                 {segment_output_path(out_path, i, adjusted.size()), std::move(own), std::move(pieces)});
         }
     }
+    // Asked once, by the first file that takes the video.
+    std::optional<bool> video_reordered;
     std::size_t total_segments = 0;
     for (auto& file : output_files) {
         if (same_file(file.target, media_container.path)) throw std::runtime_error(OUTPUT_IS_SOURCE + file.target);
@@ -400,6 +463,8 @@ CutOutcome splicora_cut(const MediaContainer& media_container, const std::vector
             // Output streams that must carry packets: the source has frames of them in the ranges.
             std::vector<std::pair<int, std::string>> required_streams;
             if (media_container.video_stream && include_video) {
+                if (!video_reordered) video_reordered = shown_in_another_order(media_container);
+                if (*video_reordered) throw std::runtime_error(TIMES_IN_DECODING_ORDER);
                 if (!muxer_can_hold(fmt, media_container.video_stream->codecpar) &&
                     video_settings.mode != VideoExportMode::RECODE)
                     throw std::runtime_error(cannot_hold_message(
@@ -425,8 +490,13 @@ CutOutcome splicora_cut(const MediaContainer& media_container, const std::vector
                             throw std::runtime_error(cannot_hold_message(track_label("The audio", k),
                                                                          src->codecpar->codec_id, container_name));
                         AVStream* st = create_audio_output_stream(media_container, output, static_cast<int>(k));
-                        generators.push_back(
-                            std::make_unique<PassthruAudioCutter>(media_container, st, static_cast<int>(k)));
+                        auto cutter = std::make_unique<PassthruAudioCutter>(media_container, st, static_cast<int>(k));
+                        if (video_cutter) {
+                            const AVRational rate = av_guess_frame_rate(media_container.av_container.get(),
+                                                                        media_container.video_stream, nullptr);
+                            if (rate.num > 0 && rate.den > 0) cutter->set_frame_duration(Fraction(rate.den, rate.num));
+                        }
+                        generators.push_back(std::move(cutter));
                     } else {
                         if (!options.audio_track_encoder || !*options.audio_track_encoder)
                             throw std::runtime_error(track_label("The audio", k) + " cannot be re-encoded as " +

@@ -58,39 +58,112 @@ PassthruAudioCutter::PassthruAudioCutter(const MediaContainer& media_container, 
       track_(media_container.audio_tracks.at(static_cast<std::size_t>(track_index))),
       out_stream_(out_stream) {}
 
+namespace {
+
+// The samples a packet decodes to, in ticks: its own duration, else the step to the next packet.
+std::int64_t packet_ticks(const AudioTrack& track, std::size_t i) {
+    const PacketView view = track.packets[i];
+    if (view.get()->duration > 0) return view.get()->duration;
+    const auto& pts_list = track.frame_times_pts;
+    if (i + 1 < pts_list.size() && pts_list[i + 1] > pts_list[i]) return pts_list[i + 1] - pts_list[i];
+    if (i > 0 && pts_list[i] > pts_list[i - 1]) return pts_list[i] - pts_list[i - 1];
+    return 0;
+}
+
+}  // namespace
+
+PacketPtr PassthruAudioCutter::placed_copy(std::size_t index, const Fraction& placed) {
+    const PacketView view = track_.packets[index];
+    PacketPtr copy = copy_packet(view.get());
+    copy->stream_index = out_stream_->index;
+    copy->time_base = track_.av_stream->time_base;
+    std::int64_t pts = placed.trunc();
+    if (pts <= prev_pts) {
+        diagnostic(AUDIO_PTS_CORRECTION);
+        pts = saturating_add(prev_pts, 1);
+    }
+    const std::int64_t ticks = packet_ticks(track_, index);
+    copy->pts = pts;
+    copy->dts = AV_NOPTS_VALUE;
+    copy->duration = ticks;
+    prev_pts = pts;
+    next_pts_ = saturating_add(pts, ticks);
+    next_index_ = index + 1;
+    return copy;
+}
+
 PacketList PassthruAudioCutter::segment(const CutSegment& cut_segment) {
     const Fraction in_tb = cut::to_fraction(track_.av_stream->time_base);
     const auto& pts_list = track_.frame_times_pts;
+    const std::size_t count = std::min<std::size_t>(pts_list.size(), track_.packets.size());
+    // Where the segment's source times land on the output timeline, in source ticks.
+    const Fraction shift = (segment_start_in_output - cut_segment.start_time) / in_tb;
+    const Fraction output_end = (segment_start_in_output + cut_segment.end_time - cut_segment.start_time) / in_tb;
+    tail_.reset();
+
+    // The first packets: those from the segment's start on, at their own times.
     std::size_t start_index = 0;
     if (cut_segment.start_time > Fraction(0)) {
         const std::int64_t start_pts = (cut_segment.start_time / in_tb).round();
-        start_index =
-            static_cast<std::size_t>(std::lower_bound(pts_list.begin(), pts_list.end(), start_pts) - pts_list.begin());
+        start_index = static_cast<std::size_t>(std::lower_bound(pts_list.begin(), pts_list.begin() + count, start_pts) -
+                                               pts_list.begin());
     }
-    const std::int64_t end_pts = (cut_segment.end_time / in_tb).round();
-    const std::size_t end_index =
-        static_cast<std::size_t>(std::lower_bound(pts_list.begin(), pts_list.end(), end_pts) - pts_list.begin());
+    // After them the sound goes on where the last packet written ends: a packet decodes to all of
+    // its samples, so a packet placed earlier would overlap that one and a later one leave a gap
+    // (which MP4 cannot hold: its readers play the packets one after another). The segment starts
+    // at the packet whose source time is nearest to the time that lands there; the offset this
+    // leaves between sound and picture (at most half a packet) is carried into the next segment,
+    // which again starts at the nearest packet, so that offsets never add up. Where the sound
+    // written before ended far from the segment's start, or the source's sound has a gap there,
+    // the packet after it keeps its own time.
+    Fraction lag(0);  // output ticks between where the packets go and where their times put them
+    const Fraction segment_start = segment_start_in_output / in_tb;
+    if (next_pts_ && (Fraction(*next_pts_) - segment_start).abs() <= Fraction(packet_ticks(track_, *next_index_ - 1))) {
+        const Fraction target = Fraction(*next_pts_) - shift;
+        std::size_t b = static_cast<std::size_t>(
+            std::lower_bound(pts_list.begin(), pts_list.begin() + count, target.floor()) - pts_list.begin());
+        if (b < count && Fraction(pts_list[b]) < target) ++b;
+        start_index = b;
+        if (b > *next_index_ && (target - Fraction(pts_list[b - 1])) * 2 <= Fraction(packet_ticks(track_, b - 1)))
+            start_index = b - 1;
+        start_index = std::max(start_index, *next_index_);
+        if (start_index < count) {
+            const Fraction offset = target - Fraction(pts_list[start_index]);
+            if (offset * 2 >= -Fraction(packet_ticks(track_, start_index))) lag = offset;
+        }
+    }
 
     PacketList result;
-    const Fraction shift = (segment_start_in_output - cut_segment.start_time) / in_tb;
-    for (std::size_t i = start_index; i < end_index && i < track_.packets.size(); ++i) {
+    for (std::size_t i = start_index; i < count; ++i) {
         const PacketView view = track_.packets[i];
         const AVPacket* src = view.get();
         if (src->dts == AV_NOPTS_VALUE || src->pts == AV_NOPTS_VALUE) continue;
-        PacketPtr copy = copy_packet(src);
-        copy->stream_index = out_stream_->index;
-        copy->time_base = track_.av_stream->time_base;
-        std::int64_t pts = (Fraction(src->pts) + shift).trunc();
-        if (pts <= prev_pts) {
-            diagnostic(AUDIO_PTS_CORRECTION);
-            pts = saturating_add(prev_pts, 1);
+        const Fraction placed = Fraction(pts_list[i]) + shift + lag;
+        // A packet belongs to the segment while the most of it plays before the segment's end: at
+        // a seam the sound changes over within half a packet of the picture. The packet that
+        // starts before the end and plays the most of it after is the sound's last if no segment
+        // follows (see finish).
+        if (placed * 2 + Fraction(packet_ticks(track_, i)) > output_end * 2) {
+            if (placed < output_end) tail_ = Tail{i, placed, output_end};
+            break;
         }
-        copy->pts = pts;
-        prev_pts = pts;
-        copy->dts = AV_NOPTS_VALUE;
-        result.push_back(std::move(copy));
+        result.push_back(placed_copy(i, placed));
     }
     segment_start_in_output += cut_segment.end_time - cut_segment.start_time;
+    return result;
+}
+
+PacketList PassthruAudioCutter::finish() {
+    PacketList result;
+    if (!tail_) return result;
+    const Tail tail = *tail_;
+    tail_.reset();
+    // The sound ends with the whole packet that holds the picture's end, unless that takes it
+    // more than a frame past the picture.
+    const Fraction in_tb = cut::to_fraction(track_.av_stream->time_base);
+    const Fraction end = tail.placed + Fraction(packet_ticks(track_, tail.index));
+    if (frame_duration_ && (end - tail.output_end) * in_tb > *frame_duration_) return result;
+    result.push_back(placed_copy(tail.index, tail.placed));
     return result;
 }
 

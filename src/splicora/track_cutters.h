@@ -26,19 +26,40 @@ AVStream* create_subtitle_output_stream(const MediaContainer& media_container, O
 // The subtitle stream at `track_index` among the subtitle streams of the source (stream order).
 const AVStream* source_subtitle_stream(const MediaContainer& media_container, int track_index);
 
+// Copied packets keep their whole duration and follow one another without gap or overlap; at a
+// cut the sound goes on at the packet boundary nearest to the kept time, so that sound and picture
+// stay within half a packet of each other however many cuts there are.
 class PassthruAudioCutter : public StreamGenerator {
 public:
     PassthruAudioCutter(const MediaContainer& media_container, AVStream* out_stream, int track_index,
                         Fraction initial_position = Fraction(0), std::int64_t initial_prev_pts = -100000);
     PacketList segment(const CutSegment& cut_segment) override;
-    PacketList finish() override { return {}; }
+    // The packet that holds the end of the last segment, when it ends no more than a frame of the
+    // picture (set_frame_duration) after that end.
+    PacketList finish() override;
+    // The video's frame duration in seconds; without one the sound's last packet is always kept.
+    void set_frame_duration(Fraction seconds) { frame_duration_ = std::move(seconds); }
 
     Fraction segment_start_in_output;
     std::int64_t prev_pts;
 
 private:
+    PacketPtr placed_copy(std::size_t index, const Fraction& placed);
+
     const AudioTrack& track_;
     AVStream* out_stream_;
+    // Where the last packet written ends (output ticks of the source's time base), and the index
+    // of the source packet after it; absent before the first.
+    std::optional<std::int64_t> next_pts_;
+    std::optional<std::size_t> next_index_;
+    // The packet left out at the end of the last segment although it starts before that end.
+    struct Tail {
+        std::size_t index;
+        Fraction placed;
+        Fraction output_end;
+    };
+    std::optional<Tail> tail_;
+    std::optional<Fraction> frame_duration_;
 };
 
 // Cues are trimmed at the kept stretches: each kept stretch of a cue goes out once, at its place on

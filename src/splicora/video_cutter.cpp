@@ -118,6 +118,37 @@ AVRational encoder_time_base(const MediaContainer& mc, const AVCodec* codec, AVR
     return stream_time_base;
 }
 
+// Whether every picture lies on the grid of one frame (within half a tick of the stream's time
+// base), one picture per frame at most: a stream of constant frame rate, pictures left out or not.
+bool pictures_on_frame_grid(const MediaContainer& mc, const AVRational& frame) {
+    const auto tb = mc.video_time_base();
+    const auto& times = mc.video_frame_times_pts;
+    if (!tb || times.empty() || frame.num <= 0 || frame.den <= 0) return false;
+    // One frame is a/b ticks: a tick offset d lies on the grid when d*b is within b/2 of a
+    // multiple of a.
+    const Fraction ticks = Fraction(frame.num, frame.den) / *tb;
+    const auto a = static_cast<__int128>(ticks.numerator());
+    const auto b = static_cast<__int128>(ticks.denominator());
+    if (a <= 0 || b <= 0) return false;
+    __int128 last = -1;
+    for (const std::int64_t t : times) {
+        const __int128 n = (static_cast<__int128>(t) - times.front()) * b;
+        const __int128 k = (2 * n + a) / (2 * a);
+        const __int128 off = n - k * a;
+        if (k <= last || 2 * (off < 0 ? -off : off) > b) return false;
+        last = k;
+    }
+    return true;
+}
+
+// The time base of a full re-encode's encoder: one frame where the pictures lie on the frame grid,
+// so that the stream declares the source's frame rate (H.264 and H.265 encoders write their time
+// base into the stream as its timing), else what encoder_time_base gives.
+AVRational full_recode_time_base(const MediaContainer& mc, const AVCodec* codec, AVRational stream_time_base) {
+    if (const auto frame = frame_time_base(mc); frame && pictures_on_frame_grid(mc, *frame)) return *frame;
+    return encoder_time_base(mc, codec, stream_time_base);
+}
+
 // Encoders run on as many threads as FFmpeg finds cores; encoders without frame threading
 // (MPEG-2, MPEG-4 part 2) take slice threading instead. The engine itself starts no threads.
 void use_encoder_threads(AVCodecContext* ctx) {
@@ -506,7 +537,7 @@ VideoStreamSetup create_video_output_stream(const MediaContainer& media_containe
         st->disposition = in_stream->disposition;
         st->time_base = output_time_base(media_container, output);
         set_output_frame_rate(st, media_container);
-        enc->time_base = encoder_time_base(media_container, enc->codec, st->time_base);
+        enc->time_base = full_recode_time_base(media_container, enc->codec, st->time_base);
         return st;
     };
     auto template_stream = [&]() {
@@ -605,7 +636,7 @@ VideoCutter::VideoCutter(const MediaContainer& media_container, VideoStreamSetup
         // A joined file's cutter goes on with the encoder the previous file's opened: its pictures
         // still in the encoder were numbered in the time base it was opened with.
         if (!avcodec_is_open(enc_codec_))
-            enc_codec_->time_base = encoder_time_base(media_container_, enc_codec_->codec, out_stream_->time_base);
+            enc_codec_->time_base = full_recode_time_base(media_container_, enc_codec_->codec, out_stream_->time_base);
         apply_quality_without_crf(enc_codec_);
         use_encoder_threads(enc_codec_);
         enc_last_pts_ = -1;

@@ -9,6 +9,7 @@ extern "C" {
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <regex>
@@ -367,6 +368,104 @@ std::string video_timestamp_faults(const std::filesystem::path& file) {
     av_packet_free(&p);
     avformat_close_input(&ctx);
     return faults;
+}
+
+namespace {
+
+std::string probe_first_line(const std::vector<std::string>& argv) {
+    std::istringstream lines(vlr::test::run_process(argv).out);
+    std::string line;
+    while (std::getline(lines, line)) {
+        line.erase(std::remove_if(line.begin(), line.end(), [](char c) { return c == '\r' || c == ','; }), line.end());
+        if (!line.empty()) return line;
+    }
+    return "";
+}
+
+}  // namespace
+
+std::string container_frame_rate(const std::filesystem::path& file) {
+    return probe_first_line({"ffprobe", "-v", "error", "-select_streams", "v:0", "-show_entries", "stream=r_frame_rate",
+                             "-of", "csv=p=0", file.string()});
+}
+
+std::string raw_stream_frame_rate(const std::filesystem::path& file) {
+    const std::string codec = probe_first_line({"ffprobe", "-v", "error", "-select_streams", "v:0", "-show_entries",
+                                                "stream=codec_name", "-of", "csv=p=0", file.string()});
+    if (codec != "h264" && codec != "hevc") return "";
+    const std::filesystem::path raw = vlr::test::scratch_dir("raw_stream") / ("video." + codec);
+    const auto r = vlr::test::run_process({"ffmpeg", "-nostdin", "-y", "-v", "error", "-i", file.string(), "-map",
+                                           "0:v:0", "-c", "copy", "-f", codec, raw.string()});
+    if (r.exit_code != 0) return "";
+    return container_frame_rate(raw);
+}
+
+AudioPackets audio_packets(const std::filesystem::path& file) {
+    AudioPackets out;
+    AVFormatContext* ctx = nullptr;
+    if (avformat_open_input(&ctx, file.c_str(), nullptr, nullptr) < 0) return out;
+    avformat_find_stream_info(ctx, nullptr);
+    const int index = av_find_best_stream(ctx, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+    if (index < 0) {
+        avformat_close_input(&ctx);
+        return out;
+    }
+    const AVStream* st = ctx->streams[index];
+    out.time_base = av_q2d(st->time_base);
+    out.sample_rate = st->codecpar->sample_rate;
+    const AVCodec* codec = avcodec_find_decoder(st->codecpar->codec_id);
+    AVCodecContext* dec = codec ? avcodec_alloc_context3(codec) : nullptr;
+    if (dec && (avcodec_parameters_to_context(dec, st->codecpar) < 0 || avcodec_open2(dec, codec, nullptr) < 0))
+        avcodec_free_context(&dec);
+    AVPacket* p = av_packet_alloc();
+    AVFrame* f = av_frame_alloc();
+    while (av_read_frame(ctx, p) >= 0) {
+        if (p->stream_index == index) {
+            AudioPacket a{p->pts != AV_NOPTS_VALUE ? p->pts : p->dts, p->duration, 0};
+            // The frame a packet decodes to, whatever the decoder's delay: the frames come out
+            // one per packet for these codecs once the first is in.
+            if (dec && avcodec_send_packet(dec, p) >= 0) {
+                while (avcodec_receive_frame(dec, f) >= 0) {
+                    a.samples = f->nb_samples;
+                    av_frame_unref(f);
+                }
+            }
+            out.packets.push_back(a);
+        }
+        av_packet_unref(p);
+    }
+    av_frame_free(&f);
+    av_packet_free(&p);
+    avcodec_free_context(&dec);
+    avformat_close_input(&ctx);
+    return out;
+}
+
+DecodedAudio decoded_audio(const std::filesystem::path& file) {
+    DecodedAudio out;
+    const std::filesystem::path raw =
+        vlr::test::scratch_dir("decoded_audio") /
+        (file.parent_path().filename().string() + "_" + file.filename().string() + ".f32");
+    const auto r = vlr::test::run_process({"ffmpeg", "-nostdin", "-y", "-v", "error", "-i", file.string(), "-map",
+                                           "0:a:0", "-ac", "1", "-ar", "48000", "-f", "f32le", raw.string()});
+    if (r.exit_code != 0) return out;
+    const std::string bytes = vlr::test::read_text(raw);
+    out.samples.resize(bytes.size() / sizeof(float));
+    std::memcpy(out.samples.data(), bytes.data(), out.samples.size() * sizeof(float));
+    auto start_of = [&](const std::string& type) {
+        const std::string text =
+            vlr::test::run_process({"ffprobe", "-v", "error", "-select_streams", type + ":0", "-show_entries",
+                                    "stream=start_time", "-of", "csv=p=0", file.string()})
+                .out;
+        try {
+            return std::stod(text);
+        } catch (const std::exception&) {
+            return 0.0;
+        }
+    };
+    out.audio_start = start_of("a");
+    out.video_start = start_of("v");
+    return out;
 }
 
 }  // namespace splicora::cut_test

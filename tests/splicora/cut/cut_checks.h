@@ -74,4 +74,35 @@ std::optional<std::vector<FrameMatch>> compare_frames(const std::filesystem::pat
 // what is wrong.
 std::string video_timestamp_faults(const std::filesystem::path& file);
 
+// The frame rate the first video stream declares in its own bitstream (H.264 or H.265 timing in
+// the sequence parameters), as ffprobe reports it for the raw stream ("30/1"); "" for other
+// codecs or when it cannot be read.
+std::string raw_stream_frame_rate(const std::filesystem::path& file);
+
+// ffprobe's r_frame_rate of the first video stream ("30/1").
+std::string container_frame_rate(const std::filesystem::path& file);
+
+// The first audio stream's packets in file order: times in the stream's ticks, and the samples
+// each decodes to (its frame's sample count).
+struct AudioPacket {
+    std::int64_t pts = 0;
+    std::int64_t duration = 0;
+    long long samples = 0;
+};
+struct AudioPackets {
+    double time_base = 0;  // seconds per tick
+    int sample_rate = 0;
+    std::vector<AudioPacket> packets;
+};
+AudioPackets audio_packets(const std::filesystem::path& file);
+
+// The first audio stream decoded to mono at 48 kHz, the samples one after another as a player
+// plays them, and the stream's start time in seconds (with the first video stream's).
+struct DecodedAudio {
+    std::vector<float> samples;
+    double audio_start = 0;
+    double video_start = 0;
+};
+DecodedAudio decoded_audio(const std::filesystem::path& file);
+
 }  // namespace splicora::cut_test

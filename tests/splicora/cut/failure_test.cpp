@@ -47,6 +47,56 @@ TEST(EngineFailure, EncoderThatCannotOpenFailsWithItsName) {
     EXPECT_EQ(files_in(dir), 0u);
 }
 
+// A B-frame stream muxed without presentation times (an MP4 without composition offsets, as
+// simple muxers and some screen recorders write it): its times are its decoding order, which no
+// mode can show right. The export is refused before anything is written, in every mode and in
+// segment mode; the same pictures with their presentation times, and a stream without B-frames
+// whose times are also its decoding times, export.
+TEST(EngineFailure, PicturesWithoutPresentationTimesAreRefused) {
+    auto video = [](const std::string& bframes) {
+        return std::vector<std::string>{"-f",   "lavfi",   "-i",       "testsrc2=size=160x90:rate=30:duration=4",
+                                        "-f",   "lavfi",   "-i",       "sine=sample_rate=48000:duration=4",
+                                        "-c:v", "libx264", "-pix_fmt", "yuv420p",
+                                        "-g",   "30",      "-bf",      bframes,
+                                        "-c:a", "aac"};
+    };
+    auto without_presentation_times = [](const std::string& name, const fs::path& from) {
+        return vlr::test::ffmpeg_fixture(
+            name, {"-i", from.string(), "-c", "copy", "-bsf:v", "setts=pts=DTS", "-use_editlist", "0"});
+    };
+    const fs::path with_times = vlr::test::ffmpeg_fixture("fail_bframes.mp4", video("3"));
+    ASSERT_FALSE(with_times.empty());
+    const fs::path without = without_presentation_times("fail_bframes_pts_dts.mp4", with_times);
+    const fs::path in_order = without_presentation_times("fail_no_bframes_pts_dts.mp4",
+                                                         vlr::test::ffmpeg_fixture("fail_no_bframes.mp4", video("0")));
+    ASSERT_FALSE(without.empty());
+    ASSERT_FALSE(in_order.empty());
+    const std::vector<TimeRange> ranges = {{Fraction(1, 2), Fraction(3, 2)}, {Fraction(2), Fraction(3)}};
+    AudioExportInfo audio;
+    audio.output_tracks.push_back(AudioExportSettings{"passthru"});
+    for (const auto mode : {VideoExportMode::SPLICORA, VideoExportMode::KEYFRAMES, VideoExportMode::RECODE}) {
+        for (const bool segments : {false, true}) {
+            SCOPED_TRACE(mode_name(mode) + (segments ? " segments" : ""));
+            const CutOptions options{.audio_export_info = &audio,
+                                     .log_level = "error",
+                                     .video_settings = VideoSettings{mode, VideoExportQuality::NORMAL},
+                                     .segment_mode = segments};
+            const fs::path dir = vlr::test::scratch_dir("fail_pts_dts_" + mode_name(mode) + (segments ? "_seg" : ""));
+            EXPECT_NE(export_error(MediaContainer(without.string()), ranges, dir / "out.mp4", options)
+                          .find("the file gives them no presentation times"),
+                      std::string::npos);
+            EXPECT_EQ(files_in(dir), 0u);
+            for (const fs::path& good : {with_times, in_order}) {
+                const fs::path ok_dir = vlr::test::scratch_dir("fail_pts_dts_ok_" + mode_name(mode) +
+                                                               (segments ? "_seg_" : "_") + good.stem().string());
+                EXPECT_EQ(export_error(MediaContainer(good.string()), ranges, ok_dir / "out.mp4", options), "")
+                    << good.filename();
+                EXPECT_EQ(files_in(ok_dir), segments ? 2u : 1u);
+            }
+        }
+    }
+}
+
 TEST(EngineFailure, SourceThatShrankAfterIndexingFailsNamingFileAndTime) {
     const fs::path ts =
         vlr::test::ffmpeg_fixture("fail_shrink.ts", {"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=30:duration=3",

@@ -16,6 +16,7 @@
 #include <optional>
 #include <ostream>
 #include <set>
+#include <sstream>
 #include <tuple>
 
 extern "C" {
@@ -384,6 +385,12 @@ void check_output(const Case& c, const fs::path& source, const MediaContainer& m
     EXPECT_EQ(video_stream_entry(out, "stream=field_order"), video_stream_entry(source, "stream=field_order"));
     const std::string colour = "stream=color_range,color_space,color_transfer,color_primaries";
     EXPECT_EQ(video_stream_entry(out, colour), video_stream_entry(source, colour));
+    // A re-encoded stream declares the source's frame rate in its own timing, as players and
+    // remuxers read it.
+    if (c.mode == VideoExportMode::RECODE) {
+        const std::string declared = raw_stream_frame_rate(out);
+        if (!declared.empty()) EXPECT_EQ(declared, container_frame_rate(source)) << "frame rate in the stream";
+    }
 
     // Only the pictures that cannot be copied are re-encoded: those of the pieces next to the cuts,
     // and the leading pictures of an open group that follows a cut (they refer to the group
@@ -647,6 +654,179 @@ TEST_P(SegmentFiles, EachFileHoldsItsRangeAlone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, SegmentFiles, ::testing::ValuesIn(segment_cases()), segment_case_name);
+
+// The sound at every seam, as a player decodes it: at the start of each kept span, the lag of the
+// output's sound against the source's sound at the kept time (found by cross-correlation on a
+// short window after the seam). A copied packet plays all of its samples, so a seam (and the
+// file's start) falls on a packet boundary and may leave the sound up to half a packet off the
+// picture; that offset must never add up from seam to seam. The packets must follow one another
+// without overlap or gap, each as long as the samples it decodes to.
+struct AudioSource {
+    std::string name;
+    std::string file;
+    std::vector<std::string> audio_args;
+};
+
+const std::vector<AudioSource>& audio_sources() {
+    // 27 seconds in one-second groups with B-frames; pink noise, which has one lag only.
+    static const std::vector<AudioSource> all = {
+        {"aac_mp4", "seam_aac.mp4", {"-c:a", "aac", "-b:a", "128k"}},
+        {"aac_ts", "seam_aac.ts", {"-c:a", "aac", "-b:a", "128k"}},
+        {"ac3_ts", "seam_ac3.ts", {"-c:a", "ac3", "-b:a", "192k"}},
+        {"opus_mkv", "seam_opus.mkv", {"-c:a", "libopus", "-b:a", "96k"}},
+    };
+    return all;
+}
+
+fs::path make_audio_source(const AudioSource& src) {
+    return vlr::test::ffmpeg_fixture(
+        src.file, join({{"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=30:duration=27", "-f", "lavfi", "-i",
+                         "anoisesrc=color=pink:amplitude=0.3:seed=7:sample_rate=48000:duration=27"},
+                        x264(false, 30),
+                        src.audio_args}));
+}
+
+// One cut, and eight: nine ranges every three seconds, each from inside one group to inside the
+// next, so that at keyframes only every third group is left out. The bounds are picture times.
+std::vector<TimeRange> seam_ranges(int cuts) {
+    if (cuts == 1) return {{Fraction(7, 30), Fraction(106, 30)}, {Fraction(184, 30), Fraction(277, 30)}};
+    std::vector<TimeRange> out;
+    for (int k = 0; k < 9; ++k) out.emplace_back(Fraction(7 + 90 * k, 30), Fraction(43 + 90 * k, 30));
+    return out;
+}
+
+using AudioSeamCase = std::tuple<std::size_t, VideoExportMode, int>;
+
+std::string audio_seam_case_name(const ::testing::TestParamInfo<AudioSeamCase>& info) {
+    const auto& [source, mode, cuts] = info.param;
+    return audio_sources()[source].name + "_" + mode_name(mode) + "_" + std::to_string(cuts) + "_cuts";
+}
+
+std::vector<AudioSeamCase> audio_seam_cases() {
+    std::vector<AudioSeamCase> out;
+    for (std::size_t s = 0; s < audio_sources().size(); ++s)
+        for (const auto mode : {VideoExportMode::SPLICORA, VideoExportMode::KEYFRAMES, VideoExportMode::RECODE})
+            for (const int cuts : {1, 8}) out.emplace_back(s, mode, cuts);
+    return out;
+}
+
+// The lag in samples (output minus source) that best lines up `window` samples of the output from
+// `out_at` with the source around `src_at`, searched over +-`reach` samples; absent out of range.
+std::optional<long> best_lag(const std::vector<float>& out, long out_at, const std::vector<float>& src, long src_at,
+                             long window, long reach) {
+    if (out_at < 0 || out_at + window > static_cast<long>(out.size())) return std::nullopt;
+    if (src_at - reach < 0 || src_at + reach + window > static_cast<long>(src.size())) return std::nullopt;
+    double out_energy = 0;
+    for (long i = 0; i < window; ++i) out_energy += double(out[out_at + i]) * out[out_at + i];
+    double best = -2;
+    long best_shift = 0;
+    for (long shift = -reach; shift <= reach; ++shift) {
+        double dot = 0;
+        double energy = 0;
+        for (long i = 0; i < window; ++i) {
+            const double v = src[src_at + shift + i];
+            dot += double(out[out_at + i]) * v;
+            energy += v * v;
+        }
+        const double score = energy > 0 && out_energy > 0 ? dot / std::sqrt(energy * out_energy) : -1;
+        if (score > best) {
+            best = score;
+            best_shift = shift;
+        }
+    }
+    if (best < 0.5) return std::nullopt;  // no match: not the source's sound
+    return -best_shift;
+}
+
+class AudioSeams : public ::testing::TestWithParam<AudioSeamCase> {};
+
+TEST_P(AudioSeams, SoundStaysWithThePictureAtEverySeam) {
+    const auto& [source_index, mode, cuts] = GetParam();
+    const AudioSource& src = audio_sources()[source_index];
+    const fs::path source = make_audio_source(src);
+    ASSERT_FALSE(source.empty());
+    MediaContainer mc(source.string());
+    ASSERT_NE(mc.video_stream, nullptr);
+    const std::vector<TimeRange> ranges = seam_ranges(cuts);
+    const fs::path dir = vlr::test::scratch_dir("seams_" + audio_seam_case_name({GetParam(), 0}));
+    const fs::path out = dir / ("out" + fs::path(src.file).extension().string());
+    AudioExportInfo audio;
+    audio.output_tracks.push_back(AudioExportSettings{"passthru"});
+    ASSERT_EQ(splicora_cut(mc, ranges, out.string(),
+                           {.audio_export_info = &audio,
+                            .log_level = "error",
+                            .video_settings = VideoSettings{mode, VideoExportQuality::NORMAL}}),
+              CutOutcome::COMPLETED);
+    EXPECT_EQ(decode_errors(out), "");
+
+    // Packets one after another, each as long as its sound.
+    const AudioPackets packets = audio_packets(out);
+    ASSERT_GT(packets.packets.size(), 10u);
+    long long packet_samples = 0;
+    for (std::size_t i = 1; i + 1 < packets.packets.size(); ++i) {
+        const AudioPacket& p = packets.packets[i];
+        packet_samples = std::max(packet_samples, p.samples);
+        const double step = double(packets.packets[i + 1].pts - p.pts) * packets.time_base;
+        EXPECT_NEAR(step, double(p.samples) / packets.sample_rate, packets.time_base * 1.01)
+            << "audio packet " << i << " at " << double(p.pts) * packets.time_base << " s";
+    }
+    ASSERT_GT(packet_samples, 0);
+
+    // The kept spans of the source in output order, each from its first picture (the ranges' times
+    // are picture times in the file's own clock, which may start away from its first picture).
+    std::vector<std::pair<double, double>> spans;
+    for (auto span : expectation(mc, mode, ranges).kept) {
+        for (const Fraction& t : mc.video_frame_times()) {
+            const double local = (t - mc.start_time).to_double();
+            if (local >= span.first - 1e-9) {
+                span.first = std::min(local, span.second);
+                break;
+            }
+        }
+        if (!spans.empty() && std::abs(spans.back().second - span.first) < 1e-6)
+            spans.back().second = span.second;
+        else
+            spans.push_back(span);
+    }
+    std::sort(spans.begin(), spans.end());
+    ASSERT_GE(spans.size(), 2u);
+    const DecodedAudio out_sound = decoded_audio(out);
+    const DecodedAudio src_sound = decoded_audio(source);
+    ASSERT_FALSE(out_sound.samples.empty());
+    ASSERT_FALSE(src_sound.samples.empty());
+    const double rate = 48000;
+    const long window = 2048;
+    const long reach = 1440;  // 30 ms
+    // Clear of where the sound may change over (half the longest packet) and of the decoder's
+    // settling after it.
+    const double after_seam = 0.04;
+    double span_start_in_output = 0;
+    std::ostringstream lags;
+    const double half_packet = double(packet_samples) / 2;
+    for (std::size_t k = 0; k < spans.size(); ++k) {
+        const double at = (k == 0 ? 0.1 : after_seam);
+        const double out_time = out_sound.video_start + span_start_in_output + at;
+        const double src_time = mc.start_time.to_double() + spans[k].first + at;
+        const long out_index = std::lround((out_time - out_sound.audio_start) * rate);
+        const long src_index = std::lround((src_time - src_sound.audio_start) * rate);
+        const auto lag = best_lag(out_sound.samples, out_index, src_sound.samples, src_index, window, reach);
+        ASSERT_TRUE(lag.has_value()) << "no source sound found after the seam at " << span_start_in_output
+                                     << " s (output sample " << out_index << " of " << out_sound.samples.size()
+                                     << ", source sample " << src_index << ")";
+        lags << " " << *lag;
+        EXPECT_LE(std::abs(*lag), half_packet + rate / 1000)
+            << "seam " << k << " at " << span_start_in_output << " s: lags" << lags.str();
+        span_start_in_output += spans[k].second - spans[k].first;
+    }
+    RecordProperty("lags", lags.str());
+    // The sound ends within a frame of the picture (and no more than half a packet before it).
+    const double video_end = out_sound.video_start + span_start_in_output;
+    const double audio_end = out_sound.audio_start + double(out_sound.samples.size()) / rate;
+    EXPECT_LE(audio_end, video_end + 1.0 / 30 + 1e-3);
+    EXPECT_GE(audio_end, video_end - (half_packet + rate / 1000) / rate);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, AudioSeams, ::testing::ValuesIn(audio_seam_cases()), audio_seam_case_name);
 
 }  // namespace
 }  // namespace splicora

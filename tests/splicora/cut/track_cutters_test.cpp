@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <optional>
 
 namespace splicora {
 namespace {
@@ -76,6 +78,92 @@ TEST(PassthruAudioCutter, BoundariesRoundHalfToEven) {
     const PacketList pc = c.segment(piece(F(4802575, 480000), F(11)));
     ASSERT_FALSE(pc.empty());
     EXPECT_EQ(pc.front()->pts, 480256 + 1024 - 480258);
+}
+
+// 25 s of 48 kHz AAC in 1024-sample packets on a 1024 grid.
+fs::path audio_25s() {
+    return vlr::test::ffmpeg_fixture("cut_audio_25s.m4a",
+                                     {"-f", "lavfi", "-i", "sine=sample_rate=48000:duration=25", "-c:a", "aac"});
+}
+
+// Whether a packet carries the payload of the source packet with presentation time `pts`.
+bool is_source_packet(const AudioTrack& track, const AVPacket* p, std::int64_t pts) {
+    const auto& times = track.frame_times_pts;
+    const auto it = std::find(times.begin(), times.end(), pts);
+    if (it == times.end()) return false;
+    const PacketView view = track.packets[static_cast<std::size_t>(it - times.begin())];
+    const AVPacket* src = view.get();
+    return src->size == p->size && std::equal(p->data, p->data + p->size, src->data);
+}
+
+// At a cut the sound goes on where the last packet ends, from the source packet nearest to the
+// kept time that lands there (a tie goes to the earlier one): whole packets one after another,
+// the offset they leave carried on.
+TEST(PassthruAudioCutter, GoesOnAtTheNearestPacketAfterACut) {
+    MediaContainer mc(audio_25s().string());
+    const AudioTrack& track = mc.audio_tracks[0];
+    OutputContainer out((vlr::test::scratch_dir("audio_cutter_seam") / "out.m4a").string());
+    AVStream* st = create_audio_output_stream(mc, out, 0);
+    // 10-20 s keeps the packets at 480256 ... 959488 (the last plays its first half before 20 s):
+    // the sound goes on at 480512, where the kept time 22 s + 512 ticks + `delta` lands for a
+    // segment from 22 s + delta. 1055744 is a packet start.
+    const std::int64_t grid = 1055744 - 22 * 48000 - 512;
+    struct Case {
+        std::int64_t delta_halves;  // half ticks after 22 s + grid
+        std::int64_t first_packet;
+    };
+    for (const Case& c : std::vector<Case>{{0, 1055744},
+                                           {2 * 511, 1055744},
+                                           {2 * 512, 1055744},
+                                           {2 * 512 + 1, 1056768},
+                                           {2 * 1023, 1056768},
+                                           {-2 * 511, 1055744},
+                                           {-2 * 512, 1054720},
+                                           {-2 * 512 - 1, 1054720}}) {
+        SCOPED_TRACE(c.delta_halves);
+        PassthruAudioCutter cutter(mc, st, 0);
+        const PacketList first = cutter.segment(piece(F(10), F(20)));
+        ASSERT_FALSE(first.empty());
+        EXPECT_EQ(first.back()->pts + first.back()->duration, 480512);
+        const Fraction start = F(22) + F(2 * grid + c.delta_halves, 96000);
+        const PacketList second = cutter.segment(piece(start, start + F(1)));
+        ASSERT_FALSE(second.empty());
+        EXPECT_TRUE(is_source_packet(track, second.front().get(), c.first_packet));
+        for (std::size_t i = 0; i < second.size(); ++i) {
+            EXPECT_EQ(second[i]->pts, 480512 + static_cast<std::int64_t>(i) * 1024);
+            EXPECT_EQ(second[i]->duration, 1024);
+        }
+        // It ends within half a packet of 11 s.
+        EXPECT_LE(std::abs(second.back()->pts + 1024 - 11 * 48000), 512);
+    }
+}
+
+// The sound's last packet: the one that holds the end of the last segment, unless it would end
+// more than a frame after it.
+TEST(PassthruAudioCutter, EndsWithinAFrameOfThePicture) {
+    MediaContainer mc(audio_25s().string());
+    OutputContainer out((vlr::test::scratch_dir("audio_cutter_end") / "out.m4a").string());
+    AVStream* st = create_audio_output_stream(mc, out, 0);
+    // 10 s to 19.995 s: the packets go at 256 + 1024 k; the one at 479488 starts before the end
+    // (479760) and ends 752 ticks (15.7 ms) after it.
+    struct Case {
+        std::optional<Fraction> frame;
+        bool kept;
+    };
+    for (const Case& c : std::vector<Case>{{std::nullopt, true}, {F(1, 60), true}, {F(1, 100), false}}) {
+        PassthruAudioCutter cutter(mc, st, 0);
+        if (c.frame) cutter.set_frame_duration(*c.frame);
+        const PacketList packets = cutter.segment(piece(F(10), F(3999, 200)));
+        ASSERT_FALSE(packets.empty());
+        EXPECT_EQ(packets.back()->pts, 478464);
+        const PacketList last = cutter.finish();
+        ASSERT_EQ(last.size(), c.kept ? 1u : 0u);
+        if (c.kept) {
+            EXPECT_EQ(last.front()->pts, 479488);
+            EXPECT_EQ(last.front()->duration, 1024);
+        }
+        EXPECT_TRUE(cutter.finish().empty());
+    }
 }
 
 TEST(SubtitleCutter, EachCueKeepsItsStretchInsideTheKeptPieces) {
