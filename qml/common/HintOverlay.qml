@@ -10,6 +10,10 @@ Item {
     id: overlay
     objectName: "hintOverlay"
 
+    // The overlay lies over the whole window, popups included: while a modal dialog is open (and
+    // the bubble hidden) it takes no pointer event, so that the wheel reaches the dialog's body.
+    enabled: !dialogOpen
+
     property var hintManager: null
     // The item below which targets are searched; the window's root item reaches both its content
     // and the popups' overlay.
