@@ -10,9 +10,9 @@ Item {
     id: overlay
     objectName: "hintOverlay"
 
-    // The overlay lies over the whole window, popups included: while a modal dialog is open (and
-    // the bubble hidden) it takes no pointer event, so that the wheel reaches the dialog's body.
-    enabled: !dialogOpen
+    // The overlay lies over the whole window, popups included: without its bubble on screen it takes
+    // no pointer event, so that the wheel reaches what lies below (an open dialog's body, too).
+    enabled: bubble.visible
 
     property var hintManager: null
     // The item below which targets are searched; the window's root item reaches both its content

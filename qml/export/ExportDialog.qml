@@ -112,7 +112,8 @@ PanelDialog {
 
     title: qsTr("Export")
     width: Math.min(parent ? parent.width - 40 : 1120, 1120)
-    height: Math.min(parent ? parent.height - 40 : 720, 960)
+    // A tall window shows the whole form at once; a lower one scrolls its body.
+    height: Math.min(parent ? parent.height - 40 : 720, parent && parent.height >= 1000 ? 960 : 720)
     closePolicy: running ? Popup.NoAutoClose : Popup.CloseOnEscape
 
     onAboutToShow: {
@@ -479,7 +480,8 @@ PanelDialog {
                             }
                             CheckBox {
                                 objectName: "exportMix"
-                                visible: dialog.form ? dialog.form.track_labels.length > 1 : false
+                                // Also with one track while it is on (a stored preference), so that it can be switched off.
+                                visible: dialog.form ? dialog.form.track_labels.length > 1 || dialog.form.mix_enabled : false
                                 enabled: !dialog.isJoin
                                 text: qsTr("Also add a mix of the chosen tracks")
                                 checked: dialog.form ? dialog.form.mix_enabled : false
@@ -488,7 +490,7 @@ PanelDialog {
                             MixFormatBox {
                                 Layout.fillWidth: true
                                 Layout.leftMargin: 24
-                                visible: dialog.form ? dialog.form.track_labels.length > 1 && dialog.form.mix_enabled : false
+                                visible: dialog.form ? dialog.form.track_labels.length > 0 && dialog.form.mix_enabled : false
                                 timeline: dialog.workspace ? dialog.workspace.timelineBackend : null
                             }
                         }

@@ -15,6 +15,7 @@
 
 #include <unistd.h>
 
+#include "app_scene.h"
 #include "panel_scene.h"
 #include "support/fixtures.h"
 #include "support/qt_support.h"
@@ -760,7 +761,57 @@ TEST_F(SceneExport, MxfOffersMpeg2AndTheSideFilesShowTheirNames) {
     named(window, "exportXmlName")->forceActiveFocus();
     settle(window);
     EXPECT_TRUE(shown(timeline_name));
+
+    // One audio track: no mix is offered, unless it is on (as a stored preference may have it),
+    // where the box shows so that it can be switched off.
+    QQuickItem* mix = named(window, "exportMix");
+    EXPECT_FALSE(shown(mix));
+    workspace->export_form_controller()->set_mix_enabled(true);
+    mix->forceActiveFocus();  // the body scrolls to it
+    settle(window);
+    ASSERT_TRUE(click(window, mix));
+    EXPECT_FALSE(workspace->export_form_controller()->_get_mix_enabled());
     EXPECT_EQ(as_lines(text_layout_problems_at_common_sizes(window)), "");
+}
+
+// In the whole program's window, over everything else the scene lays on top (the hint overlay
+// among them, with and without hints), the wheel scrolls the dialog's body.
+TEST(ExportDialogInTheWindow, TheWheelScrollsTheBody) {
+    if (rerun_under_xvfb()) return;
+    for (const bool hints : {false, true}) {
+        SCOPED_TRACE(hints ? "with hints" : "without hints");
+        AppScene app(hints ? "scene_export_wheel_hints" : "scene_export_wheel", hints);
+        ASSERT_NE(app.window, nullptr);
+        show(app.window, 1280, 800);
+        QObject* ws = app.window->property("appWorkspaceController").value<QObject*>();
+        ASSERT_NE(ws, nullptr);
+        const fs::path media = app.dir / "clip.mkv";
+        fs::copy_file(tracks_and_subtitles(), media, fs::copy_options::overwrite_existing);
+        ASSERT_TRUE(open_source(app.window, media.string()));
+        ASSERT_TRUE(spin_until([&] { return ws->property("mediaStatus").toString() == "ready"; }, 20000));
+        QObject* form = ws->property("exportFormController").value<QObject*>();
+        ASSERT_NE(form, nullptr);
+        ASSERT_TRUE(QMetaObject::invokeMethod(form, "set_mix_enabled", Q_ARG(bool, true)));
+        QQuickItem* button = wait_for(app.window, "exportButton");
+        ASSERT_TRUE(spin_until([&] { return button && button->isEnabled(); }));
+        ASSERT_TRUE(click(app.window, button));
+        QQuickItem* scroll = wait_for(app.window, "exportScroll");
+        ASSERT_TRUE(scroll);
+        settle(app.window, 200);
+        QQuickItem* flick = scroll->property("contentItem").value<QQuickItem*>();
+        ASSERT_TRUE(flick);
+        ASSERT_GT(flick->property("contentHeight").toDouble(), flick->height()) << "the body fits: nothing to scroll";
+        QQuickItem* bitrate = named(app.window, "exportMixBitrate");
+        ASSERT_TRUE(bitrate);
+        EXPECT_FALSE(shown(bitrate)) << "below the part shown at first";
+        for (int turn = 0; turn < 40 && !shown(bitrate); ++turn) {
+            wheel(app.window, scroll, -120);
+            settle(app.window, 100);
+        }
+        EXPECT_GT(flick->property("contentY").toDouble(), 0.0);
+        EXPECT_TRUE(shown(bitrate)) << "the wheel did not reach the mix format";
+        grab(app.window, hints ? "export_dialog_in_window_wheel_hints" : "export_dialog_in_window_wheel");
+    }
 }
 
 }  // namespace
