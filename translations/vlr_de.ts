@@ -900,6 +900,18 @@
         <source>No</source>
         <translation>Nein</translation>
     </message>
+    <message>
+        <source>Exported %1 files to %2: %3</source>
+        <translation>%1 Dateien nach %2 exportiert: %3</translation>
+    </message>
+    <message>
+        <source>Subtitle tracks</source>
+        <translation>Untertitelspuren</translation>
+    </message>
+    <message>
+        <source>An audio file holds no subtitles.</source>
+        <translation>Eine Audiodatei enthält keine Untertitel.</translation>
+    </message>
 </context>
 <context>
     <name>ExportFormController</name>
@@ -950,6 +962,10 @@
     <message>
         <source>Audio Track %1</source>
         <translation>Tonspur %1</translation>
+    </message>
+    <message>
+        <source>Subtitle Track %1</source>
+        <translation>Untertitelspur %1</translation>
     </message>
 </context>
 <context>

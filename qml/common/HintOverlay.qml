@@ -13,6 +13,10 @@ Item {
     id: overlay
     objectName: "hintOverlay"
 
+    // The overlay lies over the whole window, popups included: without its bubble on screen it takes
+    // no pointer event, so that the wheel reaches what lies below (an open dialog's body, too).
+    enabled: bubble.visible
+
     property var hintManager: null
     // The item below which targets are searched; the window's root item reaches both its content
     // and the popups' overlay.

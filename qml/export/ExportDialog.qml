@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import "../common/Format.js" as Format
 import "../panels/common"
 import "../panels/common/Paths.js" as Paths
 
@@ -10,7 +11,9 @@ import "../panels/common/Paths.js" as Paths
 // it), the timeline for other editors, and named presets. The form is checked after every change and
 // its messages are shown where they apply; what a join of several files does not do is switched off
 // with the reason. Before files that exist are replaced the dialog asks; the export runs in the
-// background with its progress and ends by saying where the file went.
+// background with its progress and ends by naming the files it wrote. The body scrolls (by the
+// wheel, the scroll bar, and to whatever control the keyboard focus goes to), so that every control
+// is in reach at any window size.
 PanelDialog {
     id: dialog
     objectName: "exportDialog"
@@ -28,7 +31,8 @@ PanelDialog {
         const dot = path.lastIndexOf(".");
         return dot >= 0 && dot > path.lastIndexOf("/") ? path.substring(dot + 1).toLowerCase() : "mp4";
     }
-    readonly property bool audioOnly: ["aac", "m4a", "mp3", "flac", "ogg", "opus", "wav"].indexOf(extension) >= 0
+    // The output format holds sound only (the form knows which formats do).
+    readonly property bool audioOnly: form ? form.audio_only : false
     // Several files joined: written as one file, without a mix or embedded subtitles.
     readonly property bool isJoin: workspace && workspace.joinModel ? workspace.joinModel.fileCount > 1 : false
 
@@ -38,6 +42,8 @@ PanelDialog {
     property string outcome: ""
     property string outcomeMessage: ""
     property string exportedPath: ""
+    // The files the export writes: the output file, or the numbered files of segment mode.
+    property var exportedFiles: []
     property string timelineMessage: ""
     property bool timelineFailed: false
     property string subtitleMessage: ""
@@ -55,11 +61,29 @@ PanelDialog {
         return index < tracks.length && tracks[index] === true;
     }
     function setTrackSelected(index, selected) {
-        const tracks = form.selected_tracks.slice();
-        while (tracks.length <= index)
-            tracks.push(false);
-        tracks[index] = selected;
-        form.set_selected_tracks(tracks);
+        form.set_selected_tracks(withFlag(form.selected_tracks, index, selected));
+    }
+    function subtitleTrackSelected(index) {
+        const tracks = form ? form.selected_subtitle_tracks : [];
+        return index >= tracks.length || tracks[index] === true;
+    }
+    function setSubtitleTrackSelected(index, selected) {
+        form.set_selected_subtitle_tracks(withFlag(form.selected_subtitle_tracks, index, selected));
+    }
+    // A copy of the flags with the one at `index` set (missing ones before it are false).
+    function withFlag(flags, index, value) {
+        const out = flags.slice();
+        while (out.length <= index)
+            out.push(false);
+        out[index] = value;
+        return out;
+    }
+    // What the result line says of a finished export: the file, or the numbered files of segment mode.
+    function exportedText() {
+        const files = exportedFiles.length > 0 ? exportedFiles : [exportedPath];
+        if (files.length === 1)
+            return qsTr("Exported to %1").arg(files[0]);
+        return qsTr("Exported %1 files to %2: %3").arg(files.length).arg(Paths.folderOf(files[0])).arg(files.map(Format.baseName).join(", "));
     }
     // Asks before replacing files that exist; otherwise exports at once.
     function requestExport() {
@@ -75,16 +99,21 @@ PanelDialog {
         outcome = "";
         outcomeMessage = "";
         exportedPath = "";
+        exportedFiles = [];
         progressTotal = 0;
         progressCurrent = 0;
         const path = form.output_path;
-        if (workspace.beginExport())
+        const files = workspace.exportController ? workspace.exportController.output_files() : [path];
+        if (workspace.beginExport()) {
             exportedPath = path;
+            exportedFiles = files;
+        }
     }
 
     title: qsTr("Export")
     width: Math.min(parent ? parent.width - 40 : 1120, 1120)
-    height: Math.min(parent ? parent.height - 40 : 720, 720)
+    // A tall window shows the whole form at once; a lower one scrolls its body.
+    height: Math.min(parent ? parent.height - 40 : 720, parent && parent.height >= 1000 ? 960 : 720)
     closePolicy: running ? Popup.NoAutoClose : Popup.CloseOnEscape
 
     onAboutToShow: {
@@ -116,6 +145,16 @@ PanelDialog {
             dialog.outcomeMessage = qsTr("The export was cancelled.");
         }
     }
+    // A refusal of the form takes the place of the last export's outcome, which no longer applies.
+    Connections {
+        target: dialog.form
+        function onValidation_changed() {
+            if (!dialog.form.is_valid && !dialog.running) {
+                dialog.outcome = "";
+                dialog.outcomeMessage = "";
+            }
+        }
+    }
     Connections {
         target: dialog.workspace ? dialog.workspace.exportController : null
         ignoreUnknownSignals: true
@@ -137,11 +176,41 @@ PanelDialog {
 
     contentItem: ScrollView {
         id: scroll
+        objectName: "exportScroll"
         clip: true
         contentWidth: availableWidth
+        contentHeight: body.implicitHeight
         enabled: !dialog.running
 
+        // Scrolls the least that shows `item` (a control of the body) whole, with a margin.
+        function reveal(item) {
+            const flick = scroll.contentItem;
+            let inside = item;
+            while (inside && inside !== body)
+                inside = inside.parent;
+            if (!inside || !flick || flick.height <= 0)
+                return;
+            const margin = 8;
+            const top = item.mapToItem(body, 0, 0).y - margin;
+            const bottom = top + item.height + 2 * margin;
+            let y = flick.contentY;
+            if (bottom > y + flick.height)
+                y = bottom - flick.height;
+            if (top < y)
+                y = top;
+            flick.contentY = Math.max(0, Math.min(y, flick.contentHeight - flick.height));
+        }
+        Connections {
+            target: dialog.opened ? scroll.Window.window : null
+            function onActiveFocusItemChanged() {
+                const item = scroll.Window.window.activeFocusItem;
+                if (item)
+                    scroll.reveal(item);
+            }
+        }
+
         ColumnLayout {
+            id: body
             width: scroll.availableWidth - 12
             spacing: 10
 
@@ -296,7 +365,7 @@ PanelDialog {
                                     Layout.fillWidth: true
                                     horizontalAlignment: Text.AlignRight
                                     elide: Text.ElideLeft
-                                    text: dialog.form ? qsTr("Length after cuts: %1").arg(Paths.formatDuration(dialog.form.export_duration)) : ""
+                                    text: dialog.form ? qsTr("Length after cuts: %1").arg(Format.duration(dialog.form.export_duration)) : ""
                                 }
                             }
                         }
@@ -411,7 +480,8 @@ PanelDialog {
                             }
                             CheckBox {
                                 objectName: "exportMix"
-                                visible: dialog.form ? dialog.form.track_labels.length > 1 : false
+                                // Also with one track while it is on (a stored preference), so that it can be switched off.
+                                visible: dialog.form ? dialog.form.track_labels.length > 1 || dialog.form.mix_enabled : false
                                 enabled: !dialog.isJoin
                                 text: qsTr("Also add a mix of the chosen tracks")
                                 checked: dialog.form ? dialog.form.mix_enabled : false
@@ -420,7 +490,7 @@ PanelDialog {
                             MixFormatBox {
                                 Layout.fillWidth: true
                                 Layout.leftMargin: 24
-                                visible: dialog.form ? dialog.form.track_labels.length > 1 && dialog.form.mix_enabled : false
+                                visible: dialog.form ? dialog.form.track_labels.length > 0 && dialog.form.mix_enabled : false
                                 timeline: dialog.workspace ? dialog.workspace.timelineBackend : null
                             }
                         }
@@ -431,6 +501,35 @@ PanelDialog {
                     Layout.preferredWidth: 1
                     Layout.alignment: Qt.AlignTop
                     spacing: 10
+                    // ---- the source's subtitle tracks ----
+                    GroupBox {
+                        objectName: "exportSubtitleTracks"
+                        title: qsTr("Subtitle tracks")
+                        Layout.fillWidth: true
+                        visible: dialog.form ? dialog.form.subtitle_track_labels.length > 0 : false
+                        ColumnLayout {
+                            anchors.fill: parent
+                            Repeater {
+                                model: dialog.form ? dialog.form.subtitle_track_labels : []
+                                delegate: CheckBox {
+                                    required property var modelData
+                                    objectName: "exportSubtitleTrack" + modelData.index
+                                    text: modelData.label
+                                    enabled: !dialog.audioOnly
+                                    checked: !dialog.audioOnly && dialog.subtitleTrackSelected(modelData.index)
+                                    onToggled: dialog.setSubtitleTrackSelected(modelData.index, checked)
+                                }
+                            }
+                            Label {
+                                Layout.fillWidth: true
+                                visible: dialog.audioOnly
+                                wrapMode: Text.Wrap
+                                opacity: 0.8
+                                text: qsTr("An audio file holds no subtitles.")
+                            }
+                        }
+                    }
+
                     // ---- subtitles ----
                     GroupBox {
                         id: subtitleBox
@@ -459,6 +558,7 @@ PanelDialog {
                                     objectName: "exportSubtitleField"
                                     Layout.fillWidth: true
                                     label: qsTr("Subtitle file")
+                                    showFileName: true
                                     saving: true
                                     nameFilters: [qsTr("SubRip subtitles (*.srt)"), qsTr("WebVTT subtitles (*.vtt)")]
                                     path: dialog.form ? dialog.withExtension(dialog.form.output_path, "srt") : ""
@@ -515,6 +615,7 @@ PanelDialog {
                                 objectName: "exportXmlPath"
                                 Layout.fillWidth: true
                                 label: qsTr("Timeline file")
+                                showFileName: true
                                 saving: true
                                 path: dialog.form ? dialog.form.xml_path_with_extension : ""
                                 onEdited: path => dialog.form.set_xml_path(path)
@@ -594,7 +695,7 @@ PanelDialog {
             Layout.leftMargin: 12
             Layout.rightMargin: 12
             kind: dialog.outcome === "completed" ? "success" : dialog.outcome === "failed" ? "error" : "info"
-            text: dialog.outcome === "completed" ? qsTr("Exported to %1").arg(dialog.exportedPath) : dialog.outcome.length > 0 ? dialog.outcomeMessage : ""
+            text: dialog.outcome === "completed" ? dialog.exportedText() : dialog.outcome.length > 0 ? dialog.outcomeMessage : ""
         }
         ExportStatsLine {
             Layout.fillWidth: true

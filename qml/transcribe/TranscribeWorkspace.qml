@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Dialogs
 import QtQuick.Layouts
 import "../panels/common"
+import "../common/Format.js" as Format
 import "../panels/common/Paths.js" as Paths
 import "Languages.js" as Languages
 import "TranscriptWords.js" as Words
@@ -131,7 +132,7 @@ Item {
         }
     }
     function formatTime(seconds) {
-        return Paths.formatDuration(seconds);
+        return Format.duration(seconds);
     }
     // The document manager draws into the transcript text once that is made. A workspace handed
     // over after the page was made (as the program's page loader does) brings its manager only then.

@@ -109,7 +109,16 @@ std::string normalize_ext(const std::string& ext) {
     return first == std::string::npos ? std::string() : s.substr(first);
 }
 
-const std::array<const char*, 6> kAudioOnlyFormats = {"mp3", "flac", "ogg", "wav", "m4a", "ipod"};
+// The one list of the file formats that hold sound only: each extension with the muxer FFmpeg
+// writes it with ("ipod" is also the name M4A files are known by).
+struct AudioOnlyFormat {
+    const char* ext;
+    const char* muxer;
+};
+constexpr AudioOnlyFormat kAudioOnlyFormats[] = {
+    {"mp3", "mp3"},  {"flac", "flac"}, {"ogg", "ogg"},  {"wav", "wav"},
+    {"m4a", "ipod"}, {"ipod", "ipod"}, {"aac", "adts"}, {"opus", "opus"},
+};
 const std::array<const char*, 5> kSingleTrackFormats = {"ogg", "mp3", "m4a", "flac", "wav"};
 
 struct AudioRow {
@@ -250,11 +259,21 @@ std::string get_compatible_codec_for_format(AudioCodec user_codec, const std::st
     return it != encoders.end() ? it->second : to_value(user_codec);
 }
 
-std::vector<std::string> get_audio_only_formats() { return {kAudioOnlyFormats.begin(), kAudioOnlyFormats.end()}; }
+std::vector<std::string> get_audio_only_formats() {
+    std::vector<std::string> out;
+    for (const auto& f : kAudioOnlyFormats) out.emplace_back(f.ext);
+    return out;
+}
 
 bool is_audio_only_format(const std::string& file_extension) {
     const std::string ext = normalize_ext(file_extension);
-    return std::any_of(kAudioOnlyFormats.begin(), kAudioOnlyFormats.end(), [&](const char* f) { return ext == f; });
+    return std::any_of(std::begin(kAudioOnlyFormats), std::end(kAudioOnlyFormats),
+                       [&](const AudioOnlyFormat& f) { return ext == f.ext; });
+}
+
+bool is_audio_only_muxer(const std::string& muxer_name) {
+    return std::any_of(std::begin(kAudioOnlyFormats), std::end(kAudioOnlyFormats),
+                       [&](const AudioOnlyFormat& f) { return muxer_name == f.muxer; });
 }
 
 std::string normalize_video_codec_name(const std::string& name) {

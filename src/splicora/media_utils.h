@@ -71,10 +71,13 @@ int get_crf_for_quality(int quality);
 // "wav", "m4a", "ipod"); otherwise the value of user_codec.
 std::string get_compatible_codec_for_format(AudioCodec user_codec, const std::string& file_extension);
 
-// "mp3", "flac", "ogg", "wav", "m4a", "ipod" (a new list each call).
+// The extensions of the files that hold sound only: "mp3", "flac", "ogg", "wav", "m4a", "ipod",
+// "aac", "opus" (a new list each call). The one list every part of the program asks.
 std::vector<std::string> get_audio_only_formats();
 // Extension with or without leading dots, any case.
 bool is_audio_only_format(const std::string& file_extension);
+// Whether FFmpeg's muxer of that name writes one of those files ("adts" for AAC, "ipod" for M4A).
+bool is_audio_only_muxer(const std::string& muxer_name);
 
 // Trimmed, lower-cased, with "h265" replaced by "hevc"; empty text for an empty name.
 std::string normalize_video_codec_name(const std::string& name);

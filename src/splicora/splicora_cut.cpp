@@ -514,6 +514,8 @@ CutOutcome splicora_cut(const MediaContainer& media_container, const std::vector
             // An audio-only file takes no subtitles.
             const std::size_t subtitle_count = include_video ? media_container.subtitle_tracks.size() : 0;
             for (std::size_t k = 0; k < subtitle_count; ++k) {
+                if (options.subtitle_tracks && k < options.subtitle_tracks->size() && !(*options.subtitle_tracks)[k])
+                    continue;
                 const AVStream* src = source_subtitle_stream(media_container, static_cast<int>(k));
                 const auto codec = subtitle_output_codec(fmt, src->codecpar);
                 if (!codec)

@@ -95,6 +95,8 @@ struct CutOptions {
     bool segment_mode = false;                      // one file per kept range
     const CancelObject* cancel_object = nullptr;
     const std::vector<StreamGeneratorFactory>* external_generator_factories = nullptr;
+    // Per source subtitle track: false leaves it out (none, or a track without a flag: written).
+    const std::vector<bool>* subtitle_tracks = nullptr;
     std::map<std::string, long long>* stats_out = nullptr;  // the video cutter's counters of the last file
     std::string encoded_by = DEFAULT_ENCODED_BY;            // container metadata "ENCODED_BY"
 };

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+extern "C" {
+#include <libavformat/avformat.h>
+}
+
 namespace splicora {
 namespace {
 
@@ -48,12 +52,24 @@ TEST(MediaUtils, CrfTable) {
 }
 
 TEST(MediaUtils, AudioOnlyFormats) {
-    EXPECT_EQ(get_audio_only_formats(), (std::vector<std::string>{"mp3", "flac", "ogg", "wav", "m4a", "ipod"}));
+    EXPECT_EQ(get_audio_only_formats(),
+              (std::vector<std::string>{"mp3", "flac", "ogg", "wav", "m4a", "ipod", "aac", "opus"}));
     auto list = get_audio_only_formats();
     list.clear();
-    EXPECT_EQ(get_audio_only_formats().size(), 6u);
+    EXPECT_EQ(get_audio_only_formats().size(), 8u);
     EXPECT_TRUE(is_audio_only_format(".M4A"));
     EXPECT_TRUE(is_audio_only_format("..ipod"));
+    EXPECT_TRUE(is_audio_only_format("AAC"));
+    EXPECT_TRUE(is_audio_only_format(".opus"));
+    // Every audio-only extension is written by a muxer the list knows, and no video muxer is in it.
+    for (const std::string& ext : get_audio_only_formats()) {
+        const AVOutputFormat* muxer = av_guess_format(nullptr, ("x." + ext).c_str(), nullptr);
+        if (ext == "ipod") continue;  // no file extension of its own: the muxer of M4A files
+        ASSERT_NE(muxer, nullptr) << ext;
+        EXPECT_TRUE(is_audio_only_muxer(muxer->name)) << ext << " " << muxer->name;
+    }
+    for (const char* muxer : {"mp4", "matroska", "webm", "mpegts", "avi", "mxf", "mov"})
+        EXPECT_FALSE(is_audio_only_muxer(muxer)) << muxer;
     EXPECT_FALSE(is_audio_only_format("mp4"));
     EXPECT_FALSE(is_audio_only_format(" mp3"));
     EXPECT_EQ(get_compatible_codec_for_format(AudioCodec::AAC, "OGG"), "libopus");

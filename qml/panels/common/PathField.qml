@@ -2,10 +2,13 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Dialogs
 import QtQuick.Layouts
+import "../../common/Format.js" as Format
 import "Paths.js" as Paths
 
 // A labelled file path: typed in, or picked with a file dialog. `edited` reports each path the user
 // gives (on Enter, on leaving the field and from the dialog); `path` shows what the owner holds.
+// With `showFileName` the field shows the file's name while it is not being edited (a narrow field
+// would show only the end of the path), and the whole path in its tooltip.
 RowLayout {
     id: field
 
@@ -15,6 +18,8 @@ RowLayout {
     property var nameFilters: [qsTr("All files (*)")]
     property string dialogTitle: label
     property alias textField: input
+    property bool showFileName: false
+    readonly property bool showingFileName: showFileName && !input.activeFocus && input.text.length > 0
     // What the field shows now (also while it is being typed).
     readonly property alias text: input.text
 
@@ -35,6 +40,23 @@ RowLayout {
         text: field.path
         selectByMouse: true
         Accessible.name: caption.text
+        // The path itself stays the field's text; only its drawing gives way to the name.
+        color: field.showingFileName ? "transparent" : palette.text
+        ToolTip.visible: field.showFileName && hovered && text.length > 0
+        ToolTip.text: text
+        ToolTip.delay: 500
+        Label {
+            objectName: field.objectName ? field.objectName + "Name" : ""
+            visible: field.showingFileName
+            anchors.fill: parent
+            leftPadding: input.leftPadding
+            rightPadding: input.rightPadding
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideMiddle
+            font: input.font
+            color: input.palette.text
+            text: Format.baseName(input.text)
+        }
         onAccepted: if (text !== field.path)
             field.edited(text)
         onEditingFinished: if (text !== field.path)

@@ -21,13 +21,3 @@ function folderOf(path) {
     const slash = path ? path.lastIndexOf("/") : -1
     return slash > 0 ? path.substring(0, slash) : ""
 }
-
-// "1:05.3" or "1:02:05.3" for a duration in seconds.
-function formatDuration(seconds) {
-    const total = Math.max(0, seconds || 0)
-    const h = Math.floor(total / 3600)
-    const m = Math.floor((total % 3600) / 60)
-    const s = total % 60
-    const sText = (s < 10 ? "0" : "") + s.toFixed(1)
-    return h > 0 ? h + ":" + (m < 10 ? "0" : "") + m + ":" + sText : m + ":" + sText
-}

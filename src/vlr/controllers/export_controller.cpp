@@ -204,16 +204,17 @@ void ExportController::on_project_media_changed(const std::shared_ptr<splicora::
     set_cuts(cuts);
 }
 
+std::size_t ExportController::segment_count() const {
+    if (!form_model->segment_mode()) return 0;
+    // The names the engine gives: one file per range as it adjusts them to whole pictures.
+    const auto& media = form_model->media_container();
+    const auto kept = form_model->calculate_positive_segments();
+    return media ? splicora::segment_file_count(kept, *media) : kept.size();
+}
+
 std::vector<std::string> ExportController::files_replaced_by(const std::string& output_path) const {
     if (!packaged_ || output_path.empty()) return {};
-    std::size_t count = 0;
-    if (form_model->segment_mode()) {
-        // The names the engine gives: one file per range as it adjusts them to whole pictures.
-        const auto& media = form_model->media_container();
-        const auto kept = form_model->calculate_positive_segments();
-        count = media ? splicora::segment_file_count(kept, *media) : kept.size();
-    }
-    return models::existing_output_files(output_path, form_model->segment_mode(), count);
+    return models::existing_output_files(output_path, form_model->segment_mode(), segment_count());
 }
 
 bool ExportController::check_file_conflicts(const std::string& output_path) const {
@@ -222,6 +223,12 @@ bool ExportController::check_file_conflicts(const std::string& output_path) cons
 
 QStringList ExportController::conflicting_files() const {
     return to_qstrings(files_replaced_by(form_model->output_path()));
+}
+
+QStringList ExportController::output_files() const {
+    const std::string& path = form_model->output_path();
+    if (path.empty()) return {};
+    return to_qstrings(models::output_file_names(path, form_model->segment_mode(), segment_count()));
 }
 
 void register_export_controller_qml_type() {

@@ -124,6 +124,9 @@ public:
     // each numbered file. Only the packaged build reports them (a development build never does);
     // the export dialog asks before it replaces them.
     Q_INVOKABLE QStringList conflicting_files() const;
+    // The files an export of the form writes now: its output file, or in segment mode each numbered
+    // file (what the dialog names once the export is done).
+    Q_INVOKABLE QStringList output_files() const;
     // Reports conflicts as the packaged build does (true) or as a development build (false); this
     // build's own packaging unless set.
     void set_packaged(bool packaged) { packaged_ = packaged; }
@@ -148,6 +151,8 @@ private:
         const std::vector<models::SubtitleKeptSegment>& kept, const SubtitleLimits& limits) const;
 
     std::vector<std::string> files_replaced_by(const std::string& output_path) const;
+    // How many files segment mode writes for the form's kept segments.
+    std::size_t segment_count() const;
     // Validates the job with the form's own checks and stores it; false (with
     // form_validation_changed) when it is refused.
     bool accept_job(const models::ExportConfig& job, const splicora::MediaContainer* source);

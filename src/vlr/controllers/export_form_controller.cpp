@@ -5,8 +5,10 @@
 #include <QTimer>
 
 #include <mutex>
+#include <optional>
 
 extern "C" {
+#include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/dict.h>
 }
@@ -94,6 +96,45 @@ const char* codec_label(VideoCodec codec) {
 constexpr char AUTO_CODEC_LABEL[] = QT_TRANSLATE_NOOP("ExportFormController", "Auto (match source)");
 constexpr char CUSTOM_SETTINGS_LABEL[] = QT_TRANSLATE_NOOP("ExportFormController", "Custom settings");
 constexpr char AUDIO_TRACK_LABEL[] = QT_TRANSLATE_NOOP("ExportFormController", "Audio Track %1");
+constexpr char SUBTITLE_TRACK_LABEL[] = QT_TRANSLATE_NOOP("ExportFormController", "Subtitle Track %1");
+
+// The flags of a list from QML, read as the truth of each value.
+std::vector<bool> flags_of(const QVariantList& values) {
+    std::vector<bool> flags;
+    for (const QVariant& value : values) flags.push_back(json_truth(models::variant_to_json(value)));
+    return flags;
+}
+
+QVariantList list_of(const std::vector<bool>& flags) {
+    QVariantList out;
+    for (bool flag : flags) out.push_back(flag);
+    return out;
+}
+
+// The name a stream's "title" tag gives it; none without one.
+std::optional<std::string> stream_title(const AVStream* stream) {
+    const AVDictionaryEntry* title = stream ? av_dict_get(stream->metadata, "title", nullptr, 0) : nullptr;
+    return title && *title->value ? std::optional<std::string>(title->value) : std::nullopt;
+}
+
+QVariantMap track_entry(std::size_t index, const QString& label) {
+    QVariantMap entry;
+    entry["index"] = static_cast<int>(index);
+    entry["label"] = label;
+    return entry;
+}
+
+// The encoders offered for a re-encode into that container: its usual codecs; MXF holds MPEG-2 only.
+QVariantList video_encoder_options(const std::string& container_ext) {
+    QVariantList out;
+    if (container_ext == "mxf") {
+        out.push_back(option(QString("mpeg2video"), QStringLiteral("MPEG-2")));
+        return out;
+    }
+    for (VideoCodec codec : splicora::get_valid_video_codecs_for_container(container_ext))
+        if (const char* label = codec_label(codec)) out.push_back(option(q(splicora::to_value(codec)), label));
+    return out;
+}
 
 }  // namespace
 
@@ -199,25 +240,32 @@ void ExportFormController::on_track_data_changed() {
 
 void ExportFormController::update_track_labels(const std::shared_ptr<splicora::MediaContainer>& container) {
     QVariantList labels;
+    QVariantList subtitle_labels;
     if (container) {
         for (std::size_t i = 0; i < container->audio_tracks.size(); ++i) {
             const AVStream* stream = container->audio_tracks[i].av_stream;
             std::optional<std::string> name;
             if (timeline_backend_) name = timeline_backend_->get_track_name(static_cast<int>(i));
-            if ((!name || name->empty()) && stream) {
-                const AVDictionaryEntry* title = av_dict_get(stream->metadata, "title", nullptr, 0);
-                name = title ? std::optional<std::string>(title->value) : std::nullopt;
-            }
+            if (!name || name->empty()) name = stream_title(stream);
             const int channels = stream ? stream->codecpar->ch_layout.nb_channels : 0;
             QString label = name && !name->empty() ? q(*name) : tr_text(AUDIO_TRACK_LABEL).arg(i + 1);
             if (channels != 0) label += QString(" (%1ch)").arg(channels);
-            QVariantMap entry;
-            entry["index"] = static_cast<int>(i);
-            entry["label"] = label;
-            labels.push_back(entry);
+            labels.push_back(track_entry(i, label));
+        }
+        // The subtitle tracks, in file order, named as the export's messages name them.
+        const AVFormatContext* in = container->av_container.get();
+        for (unsigned i = 0; in && i < in->nb_streams; ++i) {
+            const AVStream* stream = in->streams[i];
+            if (stream->codecpar->codec_type != AVMEDIA_TYPE_SUBTITLE) continue;
+            const std::size_t k = static_cast<std::size_t>(subtitle_labels.size());
+            const auto name = stream_title(stream);
+            QString label = name ? q(*name) : tr_text(SUBTITLE_TRACK_LABEL).arg(k + 1);
+            label += QString(" (%1)").arg(QString::fromUtf8(avcodec_get_name(stream->codecpar->codec_id)));
+            subtitle_labels.push_back(track_entry(k, label));
         }
     }
     track_labels_ = labels;
+    subtitle_track_labels_ = subtitle_labels;
     emit track_labels_changed();
 }
 
@@ -267,11 +315,13 @@ QString ExportFormController::_get_validation_error() const {
 QString ExportFormController::_get_output_path() const { return q(form_model_->output_path()); }
 bool ExportFormController::_get_segment_mode() const { return form_model_->segment_mode(); }
 
-QVariantList ExportFormController::_get_selected_tracks() const {
-    QVariantList out;
-    for (bool selected : form_model_->selected_tracks()) out.push_back(selected);
-    return out;
+QVariantList ExportFormController::_get_selected_tracks() const { return list_of(form_model_->selected_tracks()); }
+
+QVariantList ExportFormController::_get_selected_subtitle_tracks() const {
+    return list_of(form_model_->selected_subtitle_tracks());
 }
+
+bool ExportFormController::_get_audio_only() const { return splicora::is_audio_only_format(output_extension()); }
 
 bool ExportFormController::_get_mix_enabled() const { return form_model_->mix_enabled(); }
 
@@ -335,8 +385,7 @@ std::string ExportFormController::output_extension() const {
 QVariantList ExportFormController::_get_valid_video_codecs() const {
     QVariantList out;
     out.push_back(option(QString(""), tr_text(AUTO_CODEC_LABEL)));
-    for (VideoCodec codec : splicora::get_valid_video_codecs_for_container(output_extension()))
-        if (const char* label = codec_label(codec)) out.push_back(option(q(splicora::to_value(codec)), label));
+    out.append(video_encoder_options(output_extension()));
     return out;
 }
 
@@ -346,9 +395,11 @@ void ExportFormController::set_output_path(const QString& path) { form_model_->s
 void ExportFormController::set_segment_mode(bool enabled) { form_model_->toggle_segment_mode(enabled); }
 
 void ExportFormController::set_selected_tracks(const QVariantList& tracks) {
-    std::vector<bool> flags;
-    for (const QVariant& track : tracks) flags.push_back(json_truth(models::variant_to_json(track)));
-    form_model_->set_selected_tracks(flags);
+    form_model_->set_selected_tracks(flags_of(tracks));
+}
+
+void ExportFormController::set_selected_subtitle_tracks(const QVariantList& tracks) {
+    form_model_->set_selected_subtitle_tracks(flags_of(tracks));
 }
 
 void ExportFormController::set_mix_enabled(bool enabled) { form_model_->set_mix_enabled(enabled); }

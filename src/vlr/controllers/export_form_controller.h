@@ -49,6 +49,9 @@ class ExportFormController : public QObject, public models::ExportSettingsSectio
     Q_PROPERTY(QString output_path READ _get_output_path NOTIFY form_state_changed)
     Q_PROPERTY(bool segment_mode READ _get_segment_mode NOTIFY form_state_changed)
     Q_PROPERTY(QVariantList selected_tracks READ _get_selected_tracks NOTIFY form_state_changed)
+    Q_PROPERTY(QVariantList selected_subtitle_tracks READ _get_selected_subtitle_tracks NOTIFY form_state_changed)
+    // The output format holds sound only (no picture, no subtitles).
+    Q_PROPERTY(bool audio_only READ _get_audio_only NOTIFY form_state_changed)
     Q_PROPERTY(bool mix_enabled READ _get_mix_enabled NOTIFY form_state_changed)
     Q_PROPERTY(int video_mode READ _get_video_mode NOTIFY form_state_changed)
     Q_PROPERTY(int video_quality READ _get_video_quality NOTIFY form_state_changed)
@@ -64,6 +67,7 @@ class ExportFormController : public QObject, public models::ExportSettingsSectio
     Q_PROPERTY(QVariantList validation_warnings READ _get_validation_warnings NOTIFY validation_changed)
     Q_PROPERTY(double export_duration READ _get_export_duration NOTIFY export_duration_changed)
     Q_PROPERTY(QVariantList track_labels READ _get_track_labels NOTIFY track_labels_changed)
+    Q_PROPERTY(QVariantList subtitle_track_labels READ _get_subtitle_track_labels NOTIFY track_labels_changed)
     Q_PROPERTY(QVariantList preset_options READ _get_preset_options NOTIFY preset_options_changed)
     Q_PROPERTY(QVariantList video_mode_options READ _get_video_mode_options NOTIFY option_labels_changed)
     Q_PROPERTY(QVariantList video_quality_options READ _get_video_quality_options NOTIFY option_labels_changed)
@@ -93,6 +97,8 @@ public:
     QString _get_output_path() const;
     bool _get_segment_mode() const;
     QVariantList _get_selected_tracks() const;
+    QVariantList _get_selected_subtitle_tracks() const;
+    bool _get_audio_only() const;
     bool _get_mix_enabled() const;
     int _get_video_mode() const;
     int _get_video_quality() const;
@@ -109,6 +115,7 @@ public:
     QVariantList _get_validation_warnings() const;
     double _get_export_duration() const { return export_duration_; }
     QVariantList _get_track_labels() const { return track_labels_; }
+    QVariantList _get_subtitle_track_labels() const { return subtitle_track_labels_; }
     QVariantList _get_preset_options() const { return preset_option_items_; }
     QVariantList _get_video_mode_options() const;
     QVariantList _get_video_quality_options() const;
@@ -119,6 +126,7 @@ public slots:
     void set_output_path(const QString& path);
     void set_segment_mode(bool enabled);
     void set_selected_tracks(const QVariantList& tracks);
+    void set_selected_subtitle_tracks(const QVariantList& tracks);
     void set_mix_enabled(bool enabled);
     void set_video_mode(int mode_value);
     void set_video_quality(int quality_index);
@@ -168,6 +176,7 @@ private:
     models::ProjectModel* project_model_ = nullptr;
     models::TimelineTrackNames* timeline_backend_ = nullptr;
     QVariantList track_labels_;
+    QVariantList subtitle_track_labels_;
     bool is_valid_ = true;
     QString validation_error_;
     QString validation_error_code_;

@@ -2,6 +2,8 @@
 
 #include "vlr/models/export/export_stream_plan.h"
 
+#include "splicora/splicora_cut.h"
+
 #include <QtQml/qqml.h>
 
 #include <algorithm>
@@ -98,7 +100,14 @@ const std::vector<std::string>& supported_video_formats() {
 }
 
 const std::vector<std::string>& supported_audio_formats() {
-    static const std::vector<std::string> formats = {"aac", "flac", "m4a", "mp3", "ogg", "opus", "wav"};
+    // The audio-only formats that are file extensions of their own.
+    static const std::vector<std::string> formats = [] {
+        std::vector<std::string> out;
+        for (const std::string& ext : splicora::get_audio_only_formats())
+            if (splicora::output_format_for("x." + ext)) out.push_back(ext);
+        std::sort(out.begin(), out.end());
+        return out;
+    }();
     return formats;
 }
 
@@ -247,16 +256,19 @@ CheckMessages ExportConfigurationModel::validate_audio_track_limits(const Export
     namespace msg = export_messages;
     CheckMessages out;
     if (config.output_path.empty()) return out;
-    long long total = std::count(config.output_tracks.begin(), config.output_tracks.end(), true);
+    const long long chosen = std::count(config.output_tracks.begin(), config.output_tracks.end(), true);
+    // The mixed track is one more track, in every format.
+    const long long total = chosen + (config.mix_enabled ? 1 : 0);
     const std::string ext = extension_after_last_dot(config.output_path);
-    // In a file of one track the mixed track stands for the chosen ones.
-    if (config.mix_enabled) total = is_single_track_audio_format(ext) ? 1 : total + 1;
     const std::string name = ascii_upper(ext);
-    if (splicora::is_audio_only_format(ext) || ext == "aac" || ext == "opus") {
+    if (splicora::is_audio_only_format(ext)) {
         if (total == 0) {
             out.errors.push_back(name + msg::AUDIO_ONLY_NEEDS_ONE_TRACK);
         } else if (total > 1 && is_single_track_audio_format(ext)) {
-            out.errors.push_back(name + msg::ONE_TRACK_ONLY + std::to_string(total) + msg::WERE_SELECTED);
+            std::string error = name + msg::ONE_TRACK_ONLY + std::to_string(total) + msg::WERE_SELECTED;
+            if (config.mix_enabled)
+                error += " (" + std::to_string(chosen) + (chosen == 1 ? msg::TRACK_AND_MIX : msg::TRACKS_AND_MIX);
+            out.errors.push_back(std::move(error));
         }
         return out;
     }

@@ -38,7 +38,7 @@ struct ExportConfig {
                  std::shared_ptr<const splicora::AudioExportSettings> mix_export_settings,
                  std::optional<splicora::VideoExportMode> video_mode, int video_quality_index,
                  std::string video_encoder_override, bool segment_mode, std::vector<KeptSegment> positive_segments,
-                 std::vector<std::string> source_paths)
+                 std::vector<std::string> source_paths, std::vector<bool> output_subtitle_tracks)
         : output_path(std::move(output_path)),
           output_tracks(std::move(output_tracks)),
           source_track_codecs(std::move(source_track_codecs)),
@@ -50,7 +50,8 @@ struct ExportConfig {
           video_encoder_override(std::move(video_encoder_override)),
           segment_mode(segment_mode),
           positive_segments(std::move(positive_segments)),
-          source_paths(std::move(source_paths)) {}
+          source_paths(std::move(source_paths)),
+          output_subtitle_tracks(std::move(output_subtitle_tracks)) {}
 
     // The output file; its extension selects the container. In segment mode it holds a "#" that
     // becomes the segment number.
@@ -77,6 +78,9 @@ struct ExportConfig {
     std::vector<KeptSegment> positive_segments;
     // The files the export reads; the output must not replace any of them.
     std::vector<std::string> source_paths;
+    // One flag per subtitle track of the source, in track order: false leaves the track out. A track
+    // without a flag is written.
+    std::vector<bool> output_subtitle_tracks;
 };
 
 // The verdict of validating an ExportConfig.
@@ -125,6 +129,9 @@ inline constexpr char SEGMENT_NEEDS_HASH[] =
 inline constexpr char AUDIO_ONLY_NEEDS_ONE_TRACK[] = " is audio-only and requires exactly 1 audio track";
 inline constexpr char ONE_TRACK_ONLY[] = " format can only have 1 audio track, but ";
 inline constexpr char WERE_SELECTED[] = " were selected";
+// After WERE_SELECTED when the mix is one of them.
+inline constexpr char TRACK_AND_MIX[] = " track and the mix). Choose the mix alone or one track.";
+inline constexpr char TRACKS_AND_MIX[] = " tracks and the mix). Choose the mix alone or one track.";
 inline constexpr char CHOOSE_TIMELINE_PATH[] = "Choose a timeline file path.";
 }  // namespace export_messages
 

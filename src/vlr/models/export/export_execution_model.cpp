@@ -106,6 +106,7 @@ JoinRequest join_request_for(const splicora::MediaContainer& first, const Export
     request.input_paths = std::move(input_paths);
     request.output_path = job.output_path;
     request.audio_export_info = plan.audio;
+    request.subtitle_tracks = plan.subtitles;
     request.video_settings = video_settings_for(job, first.video_stream != nullptr);
     request.positive_segments = job.positive_segments;
     request.expected_streams = plan.expected_streams - (plan.mix ? 1 : 0);
@@ -153,8 +154,8 @@ std::vector<KeptSegment> written_source_ranges(const splicora::MediaContainer& m
     return ranges;
 }
 
-std::vector<std::string> existing_output_files(const std::string& output_path, bool segment_mode,
-                                               std::size_t segment_count) {
+std::vector<std::string> output_file_names(const std::string& output_path, bool segment_mode,
+                                           std::size_t segment_count) {
     std::vector<std::string> written;
     if (segment_mode) {
         for (std::size_t i = 0; i < segment_count; ++i)
@@ -162,8 +163,13 @@ std::vector<std::string> existing_output_files(const std::string& output_path, b
     } else {
         written.push_back(output_path);
     }
+    return written;
+}
+
+std::vector<std::string> existing_output_files(const std::string& output_path, bool segment_mode,
+                                               std::size_t segment_count) {
     std::vector<std::string> existing;
-    for (auto& path : written) {
+    for (auto& path : output_file_names(output_path, segment_mode, segment_count)) {
         std::error_code ec;
         if (std::filesystem::exists(path, ec)) existing.push_back(std::move(path));
     }
@@ -260,6 +266,7 @@ bool ExportExecutionModel::start_export(std::shared_ptr<splicora::MediaContainer
     const StreamPlan plan = plan_export_streams(*media_container, *config);
     if (!plan.refusal.empty()) throw std::invalid_argument(plan.refusal);
     auto export_info = std::make_shared<splicora::AudioExportInfo>(plan.audio);
+    auto subtitle_tracks = std::make_shared<const std::vector<bool>>(plan.subtitles);
     auto track_encoder = std::make_shared<splicora::AudioTrackEncoderFactory>(track_encoder_factory(*media_container));
     const auto video_settings = video_settings_for(*config, media_container->video_stream != nullptr);
     // The mixed track goes after the source's tracks (the engine writes the external streams after
@@ -298,8 +305,8 @@ bool ExportExecutionModel::start_export(std::shared_ptr<splicora::MediaContainer
     auto cancel = std::make_shared<splicora::CancelObject>();
     // A mix the job asks for without its inputs is not written.
     const std::size_t expected_streams = plan.expected_streams - (plan.mix && !mix_written ? 1 : 0);
-    Work work = [media_container, job, export_info, track_encoder, video_settings, factories, readers, cancel,
-                 expected_streams](splicora::ProgressCallback& progress) {
+    Work work = [media_container, job, export_info, subtitle_tracks, track_encoder, video_settings, factories, readers,
+                 cancel, expected_streams](splicora::ProgressCallback& progress) {
         std::map<std::string, long long> stats;
         splicora::CutOptions options;
         options.audio_export_info = export_info.get();
@@ -311,6 +318,7 @@ bool ExportExecutionModel::start_export(std::shared_ptr<splicora::MediaContainer
         options.segment_mode = job.segment_mode;
         options.cancel_object = cancel.get();
         options.external_generator_factories = factories->empty() ? nullptr : factories.get();
+        options.subtitle_tracks = subtitle_tracks.get();
         options.stats_out = &stats;
         const splicora::CutOutcome outcome =
             splicora::splicora_cut(*media_container, job.positive_segments, job.output_path, options);
@@ -346,6 +354,7 @@ bool ExportExecutionModel::start_join(JoinRequest request, bool debug_sync) {
         options.positive_segments = shared->positive_segments;
         options.mix_audio_config = shared->mix_audio_config;
         options.subtitle_segments = entries;
+        options.subtitle_tracks = shared->subtitle_tracks;
         join_files(shared->input_paths, shared->output_path, options);
         // A file with a stream missing is no export.
         if (!cancel->cancelled && shared->expected_streams > 0)

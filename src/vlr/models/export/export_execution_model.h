@@ -81,6 +81,8 @@ struct JoinRequest {
     std::vector<std::string> input_paths;
     std::string output_path;
     splicora::AudioExportInfo audio_export_info;
+    // Per subtitle track of the first file: false leaves it out; a track without a flag is written.
+    std::vector<bool> subtitle_tracks;
     std::optional<splicora::VideoSettings> video_settings;
     std::optional<std::vector<JoinRange>> positive_segments;  // global time; none: every file whole
     std::vector<MixAudioConfig> mix_audio_config;
@@ -119,8 +121,11 @@ bool has_file_conflict(const std::string& output_path, bool segment_mode, std::s
 std::vector<KeptSegment> written_source_ranges(const splicora::MediaContainer& media_container,
                                                const ExportConfig& job);
 
-// The files an export to `output_path` writes that exist already: `output_path` itself or, in
-// segment mode with `segment_count` files, the per-segment names the engine derives.
+// The files an export to `output_path` writes: `output_path` itself or, in segment mode with
+// `segment_count` files, the per-segment names the engine derives.
+std::vector<std::string> output_file_names(const std::string& output_path, bool segment_mode,
+                                           std::size_t segment_count);
+// Those of them that exist already.
 std::vector<std::string> existing_output_files(const std::string& output_path, bool segment_mode,
                                                std::size_t segment_count);
 

@@ -152,7 +152,8 @@ const std::vector<VideoContainerRule>& video_container_rules() {
         {"webm", "VP8, VP9 or AV1",
          "Choose \u201cRe-encode\u201d with VP9 or AV1, or another format such as MP4 or MKV.",
          "Choose VP9 or AV1 as the encoder."},
-        {"mxf", "MPEG-2", "Choose another format such as MP4 or MKV.", "Choose another format such as MP4 or MKV."},
+        {"mxf", "MPEG-2", "Choose \u201cRe-encode\u201d with MPEG-2, or another format such as MP4 or MKV.",
+         "Choose MPEG-2 as the encoder."},
     };
     return rules;
 }
@@ -289,6 +290,12 @@ void ExportFormModel::set_selected_tracks(const std::vector<bool>& tracks) {
     emit form_state_changed();
 }
 
+void ExportFormModel::set_selected_subtitle_tracks(const std::vector<bool>& tracks) {
+    if (state.selected_subtitle_tracks == tracks) return;
+    state.selected_subtitle_tracks = tracks;
+    emit form_state_changed();
+}
+
 void ExportFormModel::set_mix_enabled(bool enabled) {
     if (state.mix_enabled == enabled) return;
     state.mix_enabled = enabled;
@@ -416,7 +423,8 @@ ExportConfig ExportFormModel::build_export_config(
     }
     return ExportConfig(state.output_path, state.selected_tracks, std::move(codecs), state.mix_enabled,
                         std::move(mix_info), std::move(mix_export_settings), video_mode, state.video_quality_index,
-                        state.video_encoder_override, state.segment_mode, std::move(kept), std::move(sources));
+                        state.video_encoder_override, state.segment_mode, std::move(kept), std::move(sources),
+                        state.selected_subtitle_tracks);
 }
 
 std::string ExportFormModel::xml_path_for_mode(const std::string& stored, XmlMode mode) const {
@@ -561,6 +569,7 @@ void ExportFormModel::reset_to_defaults(std::shared_ptr<splicora::MediaContainer
     next.xml_output_path = base + EDITED_MARKER;
     next.xml_timeline_name = std::filesystem::path(base).filename().string();
     next.selected_tracks.assign(media_container_->audio_tracks.size(), true);
+    next.selected_subtitle_tracks.assign(media_container_->subtitle_tracks.size(), true);
 
     state = std::move(next);
     emit form_state_changed();

@@ -99,6 +99,9 @@ struct ExportFormState {
     std::string xml_timeline_name{};
     // One flag per audio track of the opened media: true copies the track.
     std::vector<bool> selected_tracks{};
+    // One flag per subtitle track of the opened media: true writes the track. A choice of the
+    // moment: the project file keeps no subtitle selection, a new media starts with all of them.
+    std::vector<bool> selected_subtitle_tracks{};
     bool mix_enabled = false;
     std::optional<splicora::VideoExportMode> video_mode = splicora::VideoExportMode::SPLICORA;
     // Zero-based: 0 is LOW, 1 NORMAL, ... 5 LOSSLESS.
@@ -134,6 +137,7 @@ public:
     std::string output_format() const;
     bool segment_mode() const { return state.segment_mode; }
     std::vector<bool> selected_tracks() const { return state.selected_tracks; }
+    std::vector<bool> selected_subtitle_tracks() const { return state.selected_subtitle_tracks; }
     bool mix_enabled() const { return state.mix_enabled; }
     std::optional<splicora::VideoExportMode> video_mode() const { return state.video_mode; }
     int video_quality_index() const { return state.video_quality_index; }
@@ -149,6 +153,7 @@ public:
     // Switches segment mode and rewrites the last "_edited" / "_segment_#" of the output path.
     void toggle_segment_mode(bool enabled);
     void set_selected_tracks(const std::vector<bool>& tracks);
+    void set_selected_subtitle_tracks(const std::vector<bool>& tracks);
     void set_mix_enabled(bool enabled);
     void set_video_mode(splicora::VideoExportMode mode);
     void set_video_quality(int quality_index);

@@ -186,7 +186,7 @@ StreamPlan plan_export_streams(const splicora::MediaContainer& source, const Exp
         return plan;
     }
     const std::string container = upper_name(ext);
-    const bool audio_only = splicora::is_audio_only_format(ext) || audio_file_formats().count(ext);
+    const bool audio_only = splicora::is_audio_only_format(ext);
 
     // Video: copied in the keyframe modes, encoded in full re-encoding.
     if (source.video_stream && !audio_only) {
@@ -208,11 +208,10 @@ StreamPlan plan_export_streams(const splicora::MediaContainer& source, const Exp
         }
     }
 
-    // Audio: in a one-track audio file the mixed track stands for the chosen ones.
+    // Audio: the chosen tracks, then the mixed track.
     plan.mix = job.mix_enabled;
-    const bool mix_replaces_tracks = plan.mix && audio_only && is_single_track_audio_format(ext);
     for (std::size_t k = 0; k < source.audio_tracks.size(); ++k) {
-        const bool chosen = k < job.output_tracks.size() && job.output_tracks[k] && !mix_replaces_tracks;
+        const bool chosen = k < job.output_tracks.size() && job.output_tracks[k];
         if (!chosen) {
             plan.audio.output_tracks.emplace_back(std::nullopt);
             continue;
@@ -230,18 +229,18 @@ StreamPlan plan_export_streams(const splicora::MediaContainer& source, const Exp
     }
     if (plan.mix) ++plan.expected_streams;
 
-    // Subtitle tracks go into video files, converted to the container's text format if needed.
-    if (!audio_only) {
-        const AVFormatContext* in = source.av_container.get();
-        int k = 0;
-        for (unsigned i = 0; in && i < in->nb_streams; ++i) {
-            const AVCodecParameters* par = in->streams[i]->codecpar;
-            if (par->codec_type != AVMEDIA_TYPE_SUBTITLE) continue;
-            ++k;
-            if (!splicora::subtitle_output_codec(format, par))
-                refuse("Subtitle track " + std::to_string(k) + " (" + codec_name(par) + ") cannot be written to the " +
-                       container + " format: choose MKV, MP4 or MOV to keep it.");
-        }
+    // The chosen subtitle tracks go into video files, converted to the container's text format if
+    // needed.
+    const AVFormatContext* in = source.av_container.get();
+    for (unsigned i = 0; in && i < in->nb_streams; ++i) {
+        const AVCodecParameters* par = in->streams[i]->codecpar;
+        if (par->codec_type != AVMEDIA_TYPE_SUBTITLE) continue;
+        const std::size_t k = plan.subtitles.size();
+        const bool chosen = k >= job.output_subtitle_tracks.size() || job.output_subtitle_tracks[k];
+        plan.subtitles.push_back(chosen && !audio_only);
+        if (plan.subtitles.back() && !splicora::subtitle_output_codec(format, par))
+            refuse("Subtitle track " + std::to_string(k + 1) + " (" + codec_name(par) + ") cannot be written to the " +
+                   container + " format: choose MKV, MP4 or MOV to keep it, or leave the subtitle track out.");
     }
     return plan;
 }

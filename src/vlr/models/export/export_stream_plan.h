@@ -44,6 +44,8 @@ std::string mix_encoder_for(const std::string& output_format);
 struct StreamPlan {
     // Per source audio track: "passthru", the conversion, or none (not written).
     splicora::AudioExportInfo audio;
+    // Per source subtitle track: whether it is written (the job keeps it and the file takes subtitles).
+    std::vector<bool> subtitles;
     // Whether the mixed track is written (the job asks for it).
     bool mix = false;
     // The video and audio streams each output file must hold. (Subtitle streams are not counted:
@@ -53,8 +55,8 @@ struct StreamPlan {
     std::string refusal;
 };
 
-// The plan of one single-file export of `source`. In an audio-only file that holds one track, the
-// mixed track replaces the chosen tracks.
+// The plan of one single-file export of `source`: the chosen tracks, then the mixed track when
+// asked for (an audio-only file of one track holds one of them: the form refuses more).
 StreamPlan plan_export_streams(const splicora::MediaContainer& source, const ExportConfig& job);
 
 // Re-encodes a source track through the mixed-audio encoder (the track alone at full level, in its

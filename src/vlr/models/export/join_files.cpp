@@ -3,6 +3,7 @@
 #include "splicora/cut_ffmpeg.h"
 #include "splicora/logging.h"
 #include "splicora/media_container.h"
+#include "splicora/media_utils.h"
 #include "splicora/partial_files.h"
 #include "splicora/splicora_cut.h"
 #include "splicora/track_cutters.h"
@@ -45,10 +46,7 @@ constexpr char NO_SEGMENTS[] = "No segments to export";
 
 // Muxers that carry no video even when they could (audio file formats).
 bool is_audio_only_output(const splicora::OutputContainer& output) {
-    static const std::vector<std::string> audio_only = {"ogg", "mp3", "m4a", "ipod", "flac", "wav"};
-    const std::string name = output.container_name();
-    if (std::find(audio_only.begin(), audio_only.end(), name) != audio_only.end()) return true;
-    return output.format()->video_codec == AV_CODEC_ID_NONE;
+    return splicora::is_audio_only_muxer(output.container_name()) || output.format()->video_codec == AV_CODEC_ID_NONE;
 }
 
 void remove_quietly(const fs::path& path) {
@@ -312,6 +310,7 @@ void Joiner::set_up_streams(splicora::OutputContainer& output) {
     // An audio-only file takes no subtitles.
     const std::size_t subtitle_count = is_audio_only_output(output) ? 0 : master_->subtitle_tracks.size();
     for (std::size_t j = 0; j < subtitle_count; ++j) {
+        if (j < options_.subtitle_tracks.size() && !options_.subtitle_tracks[j]) continue;
         const int track = static_cast<int>(j);
         const AVStream* source = splicora::source_subtitle_stream(*master_, track);
         const auto encoder = splicora::subtitle_output_codec(format, source->codecpar);

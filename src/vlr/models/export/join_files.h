@@ -50,6 +50,8 @@ struct MixAudioConfig {
 struct JoinOptions {
     // Per source audio track: "passthru" copies it, an encoder's settings re-encode it, none leaves it out.
     const splicora::AudioExportInfo* audio_export_info = nullptr;
+    // Per subtitle track of the first file: false leaves it out; a track without a flag is written.
+    std::vector<bool> subtitle_tracks{};
     std::optional<splicora::VideoSettings> video_settings{};  // none: SPLICORA mode, NORMAL quality
     splicora::ProgressCallback* progress = nullptr;           // N, then each file's index, then N
     const splicora::CancelObject* cancel_object = nullptr;    // read per packet and re-encoded picture

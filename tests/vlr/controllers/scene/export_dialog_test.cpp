@@ -4,12 +4,18 @@
 // cancel; a preset keeps the settings; the interchange timeline is written.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QWheelEvent>
 
+#include <algorithm>
+#include <functional>
 #include <map>
+#include <set>
 
 #include <unistd.h>
 
+#include "app_scene.h"
 #include "panel_scene.h"
 #include "support/fixtures.h"
 #include "support/qt_support.h"
@@ -542,6 +548,270 @@ TEST_F(SceneExport, KeyframesOnlyTellsWhichCutsStayInBeforeTheExport) {
     settle(window);
     QQuickItem* left = named(window, "exportValidationWarning0");
     EXPECT_TRUE(!left || !shown(left));
+}
+
+// Two audio tracks and a SubRip track beside the picture, as a Matroska file holds them.
+fs::path tracks_and_subtitles() {
+    const fs::path srt = binary_dir() / "scene_export_cues.srt";
+    if (!fs::exists(srt)) write_text(srt, "1\n00:00:00,200 --> 00:00:00,900\nfirst cue\n");
+    return ffmpeg_fixture("scene_export_tracks_subtitles.mkv",
+                          {"-f",       "lavfi",      "-i",   "testsrc2=size=160x120:rate=25:duration=2",
+                           "-f",       "lavfi",      "-i",   "sine=frequency=440:duration=2",
+                           "-f",       "lavfi",      "-i",   "sine=frequency=660:duration=2",
+                           "-i",       srt.string(), "-map", "0:v",
+                           "-map",     "1:a",        "-map", "2:a",
+                           "-map",     "3:s",        "-c:v", "libx264",
+                           "-preset",  "veryfast",   "-g",   "25",
+                           "-pix_fmt", "yuv420p",    "-c:a", "aac",
+                           "-c:s",     "srt",        "-t",   "2"});
+}
+
+// The controls of the dialog's body a user can reach: shown (if scrolled to), enabled, taking the
+// keyboard focus by Tab.
+std::vector<QQuickItem*> reachable_controls(QQuickItem* top) {
+    std::vector<QQuickItem*> out;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        if (!item->isVisible() || !item->isEnabled()) return;
+        if (item->activeFocusOnTab() && !item->objectName().isEmpty()) out.push_back(item);
+        for (QQuickItem* child : item->childItems()) walk(child);
+    };
+    walk(top);
+    return out;
+}
+
+QStringList names_of(const std::vector<QQuickItem*>& items) {
+    QStringList out;
+    for (const QQuickItem* item : items) out << item->objectName();
+    return out;
+}
+
+// One notch of a mouse wheel over the item, stamped with the time as a real one is.
+void wheel(QQuickWindow* window, QQuickItem* over, int delta) {
+    static QElapsedTimer clock;
+    if (!clock.isValid()) clock.start();
+    const QPointF at = point_in(over, 0.5, 0.5);
+    QWheelEvent event(at, QPointF(window->mapToGlobal(at.toPoint())), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    event.setTimestamp(static_cast<quint64>(clock.elapsed()));
+    QGuiApplication::sendEvent(window, &event);
+}
+
+// Every control of the dialog, the mix format's and the subtitle tracks' included, is reached at
+// both common window sizes: by Tab (the body scrolls to the control that has the focus), by the
+// wheel and by the mouse.
+TEST_F(SceneExport, EveryControlIsReachedByKeyboardWheelAndMouse) {
+    ASSERT_TRUE(open_and_load(tracks_and_subtitles()));
+    workspace->export_form_controller()->set_mix_enabled(true);
+    workspace->timeline_backend()->setMixMode("manual");
+    settle(window);
+    QQuickItem* scroll = named(window, "exportScroll");
+    ASSERT_TRUE(scroll);
+    QQuickItem* flick = scroll->property("contentItem").value<QQuickItem*>();
+    ASSERT_TRUE(flick);
+    for (const QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
+        SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+        window->resize(size);
+        settle(window, 150);
+        flick->setProperty("contentY", 0);
+        settle(window);
+        const std::vector<QQuickItem*> controls = reachable_controls(scroll);
+        const QStringList names = names_of(controls);
+        for (const char* name :
+             {"exportOutputPathFieldInput", "exportContainerCombo", "exportTrack0", "exportTrack1", "exportMix",
+              "exportMixModeAuto", "exportMixCodec", "exportMixSampleRate", "exportMixChannels", "exportMixBitrate",
+              "exportSubtitleTrack0", "exportXmlMode", "exportXmlButton"})
+            EXPECT_TRUE(names.contains(name)) << name << " in " << names.join(", ").toStdString();
+
+        // Tab goes through all of them, each shown when it has the focus.
+        named(window, "exportOutputPathFieldInput")->forceActiveFocus();
+        std::set<QQuickItem*> reached;
+        std::string hidden;
+        for (std::size_t press = 0; press < 3 * controls.size() && reached.size() < controls.size(); ++press) {
+            key(window, Qt::Key_Tab);
+            QQuickItem* focused = window->activeFocusItem();
+            while (focused && std::find(controls.begin(), controls.end(), focused) == controls.end())
+                focused = focused->parentItem();
+            if (!focused) continue;
+            reached.insert(focused);
+            settle(window, 0);
+            if (!shown(focused)) hidden += focused->objectName().toStdString() + " ";
+        }
+        EXPECT_EQ(hidden, "") << "focused but scrolled out of sight";
+        QStringList missed;
+        for (QQuickItem* control : controls)
+            if (!reached.count(control)) missed << control->objectName();
+        EXPECT_EQ(missed.join(", ").toStdString(), "") << "never reached by Tab";
+
+        // The wheel scrolls the body down to the last control of the mix format, which the mouse
+        // then opens.
+        flick->setProperty("contentY", 0);
+        settle(window);
+        QQuickItem* bitrate = named(window, "exportMixBitrate");
+        for (int turn = 0; turn < 60 && !shown(bitrate); ++turn) {
+            wheel(window, scroll, -120);
+            settle(window, 100);
+        }
+        ASSERT_TRUE(shown(bitrate)) << "the wheel did not reach the mix format";
+        grab(window, "export_dialog_mix_format_" + std::to_string(size.width()));
+        ASSERT_TRUE(click(window, bitrate));
+        QObject* popup = bitrate->property("popup").value<QObject*>();
+        ASSERT_TRUE(popup);
+        EXPECT_TRUE(spin_until([&] { return popup->property("visible").toBool(); }));
+        key(window, Qt::Key_Escape);
+        settle(window);
+        EXPECT_TRUE(named(window, "exportScroll")->isVisible()) << "Escape closed the list, not the dialog";
+    }
+}
+
+// A subtitle track that TS cannot hold is left out from the dialog, and the export then holds every
+// other stream; a refusal takes the place of the last outcome; segment mode names the files it wrote.
+TEST_F(SceneExport, ASubtitleTrackCanBeLeftOutAndTheResultNamesTheFilesWritten) {
+    ASSERT_TRUE(open_and_load(tracks_and_subtitles()));
+    EXPECT_EQ(text_of(named(window, "exportSubtitleTrack0")).toStdString(), "Subtitle Track 1 (subrip)");
+    const fs::path ts = dir / "clip out.ts";
+    type_into(window, named(window, "exportOutputPathFieldInput"), QString::fromStdString(ts.string()));
+    QQuickItem* error = named(window, "exportValidationError");
+    ASSERT_TRUE(spin_until([&] { return shown(error); }));
+    EXPECT_EQ(text_of(error).toStdString(),
+              "Subtitle track 1 (subrip) cannot be written to the TS format: choose MKV, MP4 or MOV to keep it, or "
+              "leave the subtitle track out.");
+    QQuickItem* subtitle_track = named(window, "exportSubtitleTrack0");
+    subtitle_track->forceActiveFocus();  // the body scrolls to it
+    settle(window);
+    ASSERT_TRUE(click(window, subtitle_track));
+    EXPECT_EQ(workspace->export_form_controller()->_get_selected_subtitle_tracks(), (QVariantList{false}));
+    EXPECT_FALSE(shown(error));
+    ASSERT_TRUE(click(window, "startExportButton"));
+    ASSERT_TRUE(spin_until([&] { return finished(); }, 60000));
+    ASSERT_EQ(execution().status(), models::ExportStatus::COMPLETED) << execution().error_message();
+    QQuickItem* result = named(window, "exportResult");
+    EXPECT_EQ(text_of(result).toStdString(), "Exported to " + ts.string());
+    // (MPEG-TS lists its streams once more under their program.)
+    const auto streams = run_process({"ffprobe", "-v", "error", "-show_entries", "format=nb_streams:stream=codec_type",
+                                      "-of", "csv=p=0", ts.string()});
+    EXPECT_EQ(streams.out, "video\naudio\naudio\n\nvideo\naudio\naudio\n3\n");
+    EXPECT_EQ(run_process({"ffmpeg", "-v", "error", "-i", ts.string(), "-f", "null", "-"}).err, "");
+
+    // Two tracks and the mix into a one-track audio file: refused, saying what fits, in place of
+    // the last outcome.
+    workspace->export_form_controller()->set_mix_enabled(true);
+    type_into(window, named(window, "exportOutputPathFieldInput"), QString::fromStdString((dir / "out.m4a").string()));
+    ASSERT_TRUE(spin_until([&] { return shown(error); }));
+    EXPECT_EQ(text_of(error).toStdString(),
+              "M4A format can only have 1 audio track, but 3 were selected (2 tracks and the mix). Choose the mix "
+              "alone or one track.");
+    EXPECT_FALSE(shown(result)) << text_of(result).toStdString();
+    EXPECT_FALSE(named(window, "startExportButton")->isEnabled());
+    EXPECT_FALSE(named(window, "exportSubtitleTrack0")->isEnabled()) << "an audio file holds no subtitles";
+    grab(window, "export_dialog_one_track_refusal_light");
+    workspace->export_form_controller()->set_mix_enabled(false);
+
+    // Segment mode: the result names each numbered file.
+    workspace->addCutRange(0.8, 1.2);
+    type_into(window, named(window, "exportOutputPathFieldInput"),
+              QString::fromStdString((dir / "clip_edited.mkv").string()));
+    QQuickItem* segments = named(window, "exportSegmentMode");
+    segments->forceActiveFocus();
+    settle(window);
+    ASSERT_TRUE(click(window, segments));
+    ASSERT_TRUE(named(window, "startExportButton")->isEnabled()) << text_of(error).toStdString();
+    ASSERT_TRUE(click(window, "startExportButton"));
+    ASSERT_TRUE(spin_until([&] { return finished(); }, 60000));
+    ASSERT_EQ(execution().status(), models::ExportStatus::COMPLETED) << execution().error_message();
+    ASSERT_TRUE(spin_until([&] { return shown(result); }));
+    EXPECT_EQ(text_of(result).toStdString(),
+              "Exported 2 files to " + dir.string() + ": clip_segment_1.mkv, clip_segment_2.mkv");
+    for (const char* name : {"clip_segment_1.mkv", "clip_segment_2.mkv"}) EXPECT_TRUE(fs::exists(dir / name)) << name;
+    grab(window, "export_dialog_segments_done_light");
+}
+
+// MXF holds MPEG-2 video only: a re-encode into it offers the MPEG-2 encoder, and the side files'
+// fields show their file names (the whole path in the field's text and tooltip).
+TEST_F(SceneExport, MxfOffersMpeg2AndTheSideFilesShowTheirNames) {
+    ASSERT_TRUE(open_and_load(panel_clip("2")));
+    type_into(window, named(window, "exportOutputPathFieldInput"), QString::fromStdString((dir / "out.mxf").string()));
+    QQuickItem* error = named(window, "exportValidationError");
+    ASSERT_TRUE(spin_until([&] { return shown(error); }));
+    EXPECT_NE(text_of(error).toStdString().find("Choose \u201cRe-encode\u201d with MPEG-2"), std::string::npos)
+        << text_of(error).toStdString();
+    ASSERT_TRUE(click(window, "exportVideoMode3"));
+    QStringList encoders;
+    for (const QVariant& entry : named(window, "exportEncoderCombo")->property("model").toList())
+        encoders << entry.toMap()["label"].toString();
+    EXPECT_EQ(encoders, (QStringList{"Auto (match source)", "MPEG-2"}));
+    workspace->export_form_controller()->set_video_encoder_override("mpeg2video");
+    settle(window);
+    EXPECT_EQ(named(window, "exportEncoderCombo")->property("currentText").toString().toStdString(), "MPEG-2");
+    EXPECT_FALSE(shown(error)) << text_of(error).toStdString();
+    EXPECT_TRUE(named(window, "startExportButton")->isEnabled());
+
+    const fs::path srt = dir / "out.srt";
+    QQuickItem* subtitle_name = named(window, "exportSubtitleFieldName");
+    ASSERT_TRUE(subtitle_name);
+    EXPECT_TRUE(shown(subtitle_name));
+    EXPECT_EQ(text_of(subtitle_name).toStdString(), "out.srt");
+    EXPECT_EQ(text_of(named(window, "exportSubtitleFieldInput")).toStdString(), srt.string());
+    QQuickItem* timeline_name = named(window, "exportXmlPathName");
+    EXPECT_EQ(text_of(timeline_name).toStdString(), "clip_edited.otio");
+    EXPECT_EQ(text_of(named(window, "exportXmlPathInput")).toStdString(), (dir / "clip_edited.otio").string());
+    // While the field is edited it shows the path itself.
+    named(window, "exportXmlPathInput")->forceActiveFocus();
+    settle(window);
+    EXPECT_FALSE(shown(timeline_name));
+    named(window, "exportXmlName")->forceActiveFocus();
+    settle(window);
+    EXPECT_TRUE(shown(timeline_name));
+
+    // One audio track: no mix is offered, unless it is on (as a stored preference may have it),
+    // where the box shows so that it can be switched off.
+    QQuickItem* mix = named(window, "exportMix");
+    EXPECT_FALSE(shown(mix));
+    workspace->export_form_controller()->set_mix_enabled(true);
+    mix->forceActiveFocus();  // the body scrolls to it
+    settle(window);
+    ASSERT_TRUE(click(window, mix));
+    EXPECT_FALSE(workspace->export_form_controller()->_get_mix_enabled());
+    EXPECT_EQ(as_lines(text_layout_problems_at_common_sizes(window)), "");
+}
+
+// In the whole program's window, over everything else the scene lays on top (the hint overlay
+// among them, with and without hints), the wheel scrolls the dialog's body.
+TEST(ExportDialogInTheWindow, TheWheelScrollsTheBody) {
+    if (rerun_under_xvfb()) return;
+    for (const bool hints : {false, true}) {
+        SCOPED_TRACE(hints ? "with hints" : "without hints");
+        AppScene app(hints ? "scene_export_wheel_hints" : "scene_export_wheel", hints);
+        ASSERT_NE(app.window, nullptr);
+        show(app.window, 1280, 800);
+        QObject* ws = app.window->property("appWorkspaceController").value<QObject*>();
+        ASSERT_NE(ws, nullptr);
+        const fs::path media = app.dir / "clip.mkv";
+        fs::copy_file(tracks_and_subtitles(), media, fs::copy_options::overwrite_existing);
+        ASSERT_TRUE(open_source(app.window, media.string()));
+        ASSERT_TRUE(spin_until([&] { return ws->property("mediaStatus").toString() == "ready"; }, 20000));
+        QObject* form = ws->property("exportFormController").value<QObject*>();
+        ASSERT_NE(form, nullptr);
+        ASSERT_TRUE(QMetaObject::invokeMethod(form, "set_mix_enabled", Q_ARG(bool, true)));
+        QQuickItem* button = wait_for(app.window, "exportButton");
+        ASSERT_TRUE(spin_until([&] { return button && button->isEnabled(); }));
+        ASSERT_TRUE(click(app.window, button));
+        QQuickItem* scroll = wait_for(app.window, "exportScroll");
+        ASSERT_TRUE(scroll);
+        settle(app.window, 200);
+        QQuickItem* flick = scroll->property("contentItem").value<QQuickItem*>();
+        ASSERT_TRUE(flick);
+        ASSERT_GT(flick->property("contentHeight").toDouble(), flick->height()) << "the body fits: nothing to scroll";
+        QQuickItem* bitrate = named(app.window, "exportMixBitrate");
+        ASSERT_TRUE(bitrate);
+        EXPECT_FALSE(shown(bitrate)) << "below the part shown at first";
+        for (int turn = 0; turn < 40 && !shown(bitrate); ++turn) {
+            wheel(app.window, scroll, -120);
+            settle(app.window, 100);
+        }
+        EXPECT_GT(flick->property("contentY").toDouble(), 0.0);
+        EXPECT_TRUE(shown(bitrate)) << "the wheel did not reach the mix format";
+        grab(app.window, hints ? "export_dialog_in_window_wheel_hints" : "export_dialog_in_window_wheel");
+    }
 }
 
 }  // namespace

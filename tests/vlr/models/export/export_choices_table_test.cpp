@@ -257,6 +257,9 @@ struct Choice {
     std::string encoder = "copy";
     std::vector<bool> tracks;  // empty: all of the source's
     bool mix = false;
+    std::vector<bool> subtitles{};  // empty: all of the source's
+    // Not empty: the choice is refused with this message (where the source has what it names).
+    std::string refusal{};
 };
 
 std::string describe(const Source& source, const Choice& c) {
@@ -266,6 +269,10 @@ std::string describe(const Source& source, const Choice& c) {
     text += " tracks";
     for (const bool t : c.tracks) text += t ? " 1" : " 0";
     if (c.mix) text += " + mix";
+    if (!c.subtitles.empty()) {
+        text += " subtitles";
+        for (const bool t : c.subtitles) text += t ? " 1" : " 0";
+    }
     return text;
 }
 
@@ -321,10 +328,17 @@ std::pair<int, int> run_choices(const Source& source_kind, const std::vector<Cho
             settings.bitrate = exporting::default_audio_bitrate(settings.codec, 2);
             mix_settings = std::make_shared<splicora::AudioExportSettings>(settings);
         }
+        std::vector<bool> subtitles = c.subtitles.empty() ? std::vector<bool>(subtitle_count, true) : c.subtitles;
+        subtitles.resize(subtitle_count, true);
         const ExportConfig job(out.string(), tracks, std::vector<std::string>(track_count), c.mix, mix_info,
                                mix_settings, source->video_stream ? c.mode : std::nullopt, 1, c.encoder, false, kept,
-                               inputs);
+                               inputs, subtitles);
         const ValidationResult verdict = configuration.validate_with_source(job, source.get());
+        const std::size_t chosen = static_cast<std::size_t>(std::count(tracks.begin(), tracks.end(), true));
+        if (!c.refusal.empty()) {
+            EXPECT_FALSE(verdict.is_valid);
+            EXPECT_EQ(verdict.error_message, c.refusal);
+        }
         if (!verdict.is_valid) {
             EXPECT_FALSE(verdict.error_message.empty());
             // The message names the format the choice cannot be written to.
@@ -346,12 +360,12 @@ std::pair<int, int> run_choices(const Source& source_kind, const std::vector<Cho
         }
         ++written;
 
-        const bool audio_only = splicora::is_audio_only_format(c.format) || c.format == "opus";
-        const bool one_track_file = audio_only && is_single_track_audio_format(c.format);
-        const std::size_t chosen = static_cast<std::size_t>(std::count(tracks.begin(), tracks.end(), true));
-        const std::size_t audio_streams = c.mix && one_track_file ? 1 : chosen + (c.mix ? 1 : 0);
+        const bool audio_only = splicora::is_audio_only_format(c.format);
+        // Every chosen stream is in the file: the chosen tracks and the mix, the chosen subtitles.
+        const std::size_t audio_streams = chosen + (c.mix ? 1 : 0);
         const std::size_t video_streams = source->video_stream && !audio_only ? 1 : 0;
-        const std::size_t subtitle_streams = audio_only ? 0 : subtitle_count;
+        const std::size_t subtitle_streams =
+            audio_only ? 0 : static_cast<std::size_t>(std::count(subtitles.begin(), subtitles.end(), true));
 
         Probe p = probe(out);
         EXPECT_EQ(std::count(p.codec_types.begin(), p.codec_types.end(), "video"), video_streams);
@@ -373,13 +387,17 @@ std::pair<int, int> run_choices(const Source& source_kind, const std::vector<Cho
         if (c.format == "ogg") {
             for (std::size_t i = 0; i < p.codec_names.size(); ++i) EXPECT_EQ(p.codec_names[i], "vorbis");
         }
+        if (c.format == "mxf") {
+            for (std::size_t i = 0; i < p.codec_types.size(); ++i)
+                if (p.codec_types[i] == "video") EXPECT_EQ(p.codec_names[i], "mpeg2video");
+        }
         if (c.format == "mp4" || c.format == "mov") {
             for (std::size_t i = 0; i < p.codec_types.size(); ++i)
                 if (p.codec_types[i] == "subtitle") EXPECT_EQ(p.codec_names[i], "mov_text");
         }
         // The mixed track comes last among the audio tracks, is not the default one and carries the
         // language its sources share.
-        if (c.mix && chosen > 0 && !one_track_file) {
+        if (c.mix && chosen > 0) {
             std::size_t last_audio = 0;
             for (std::size_t i = 0; i < p.codec_types.size(); ++i)
                 if (p.codec_types[i] == "audio") last_audio = i;
@@ -402,16 +420,77 @@ std::vector<Choice> video_choices() {
     out.push_back({"webm", VideoExportMode::RECODE, "libvpx-vp9"});
     out.push_back({"mkv", VideoExportMode::SPLICORA, "copy", {}, true});
     out.push_back({"mp4", VideoExportMode::SPLICORA, "copy", {}, true});
+    // MXF from any source: re-encoded as MPEG-2 (its subtitle track left out, which MXF cannot hold).
+    out.push_back({"mxf", VideoExportMode::RECODE, "mpeg2video", {}, false, {false}});
+    // TS and AVI take no subtitle track: left out, everything else is written.
+    for (const char* format : {"ts", "avi"}) {
+        for (const auto mode : {VideoExportMode::SPLICORA, VideoExportMode::KEYFRAMES, VideoExportMode::RECODE})
+            out.push_back({format, mode, "copy", {}, false, {false}});
+    }
     return out;
+}
+
+// A source with a subtitle track: what TS, AVI and MXF cannot hold is refused naming the way on,
+// and written once the track is left out.
+TEST(ExportSubtitleChoices, ASubtitleTrackLeftOutOpensEveryVideoFormat) {
+    const fs::path fixture = matroska_tracks();
+    ASSERT_FALSE(fixture.empty());
+    const splicora::MediaContainer source(fixture.string());
+    ExportConfigurationModel configuration;
+    for (const char* format : {"ts", "avi", "mxf"}) {
+        SCOPED_TRACE(format);
+        for (const bool keep : {true, false}) {
+            const ExportConfig job(
+                (test::scratch_dir("export_subtitle_choices") / (std::string("out.") + format)).string(), {true, true},
+                {"aac", "opus"}, false, nullptr, nullptr, VideoExportMode::RECODE, 1,
+                std::string(format) == "mxf" ? "mpeg2video" : "copy", false, KEPT, {fixture.string()}, {keep});
+            const ValidationResult verdict = configuration.validate_with_source(job, &source);
+            const std::string name = ascii_upper(format);
+            EXPECT_EQ(verdict.is_valid, !keep) << verdict.error_message;
+            if (keep)
+                EXPECT_EQ(verdict.error_message, "Subtitle track 1 (subrip) cannot be written to the " + name +
+                                                     " format: choose MKV, MP4 or MOV to keep it, or leave the "
+                                                     "subtitle track out.");
+            const StreamPlan plan = plan_export_streams(source, job);
+            EXPECT_EQ(plan.subtitles, std::vector<bool>{keep});
+        }
+    }
 }
 
 std::vector<Choice> audio_choices(std::size_t track_count) {
     std::vector<Choice> out;
-    for (const char* format : {"m4a", "mp3", "flac", "ogg", "opus", "wav"}) {
+    for (const std::string& format : splicora::get_audio_only_formats()) {
+        if (!is_supported_output_format(format)) continue;
         out.push_back({format, VideoExportMode::SPLICORA, "copy", {true}});
         if (track_count > 1) {
-            out.push_back({format, VideoExportMode::SPLICORA, "copy", {true, true}});
-            out.push_back({format, VideoExportMode::SPLICORA, "copy", {true, true}, true});
+            const std::string name = ascii_upper(format);
+            const std::string limit = name + " format can only have 1 audio track, but ";
+            const bool one_track_file = is_single_track_audio_format(format);
+            out.push_back({format,
+                           VideoExportMode::SPLICORA,
+                           "copy",
+                           {true, true},
+                           false,
+                           {},
+                           one_track_file ? limit + "2 were selected" : ""});
+            out.push_back({format,
+                           VideoExportMode::SPLICORA,
+                           "copy",
+                           {true, true},
+                           true,
+                           {},
+                           one_track_file ? limit + "3 were selected (2 tracks and the mix). Choose the mix alone or "
+                                                    "one track."
+                                          : ""});
+            out.push_back({format,
+                           VideoExportMode::SPLICORA,
+                           "copy",
+                           {true, false},
+                           true,
+                           {},
+                           one_track_file ? limit + "2 were selected (1 track and the mix). Choose the mix alone or "
+                                                    "one track."
+                                          : ""});
             out.push_back({format, VideoExportMode::SPLICORA, "copy", {false, false}, true});
         }
     }
@@ -448,8 +527,9 @@ TEST_P(ExportChoices, AudioOnlyFormatsAreWrittenFromOneOrTwoTracks) {
     ASSERT_FALSE(fixture.empty());
     const std::size_t tracks = splicora::MediaContainer(fixture.string()).audio_tracks.size();
     const auto [written, refused] = run_choices(source, audio_choices(tracks));
-    // One track goes into every audio format; two only with the mix or into a file of several.
-    EXPECT_EQ(refused, tracks > 1 ? 5 : 0);
+    // One track goes into every audio format, and so does the mix alone; more than one only into a
+    // file of several (AAC, M4A, MP3, FLAC, Ogg and WAV hold one: three choices refused in each).
+    EXPECT_EQ(refused, tracks > 1 ? 18 : 0);
     EXPECT_GT(written, 0);
 }
 

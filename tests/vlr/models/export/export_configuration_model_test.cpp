@@ -29,7 +29,7 @@ struct Job {
 
     ExportConfig build() const {
         return ExportConfig(path, tracks, codecs, mix, nullptr, nullptr, video_mode, 1, encoder, segment_mode, kept,
-                            sources);
+                            sources, {});
     }
 };
 
@@ -167,11 +167,31 @@ TEST(ExportValidation, Table) {
          },
          "MP3 format can only have 1 audio track, but 2 were selected",
          {}},
-        // In a file of one track the mix stands for the chosen tracks.
+        // The mix is one more track: in a file of one track it goes alone.
         {"wav with a track and the mix",
          [](Job& j) {
              j.path = "/out/a.wav";
              j.codecs = {"pcm_s16le"};
+             j.mix = true;
+         },
+         "WAV format can only have 1 audio track, but 2 were selected (1 track and the mix). Choose the mix alone "
+         "or one track.",
+         {}},
+        {"m4a with two tracks and the mix",
+         [](Job& j) {
+             j.path = "/out/a.m4a";
+             j.tracks = {true, true};
+             j.codecs = {"aac", "opus"};
+             j.mix = true;
+         },
+         "M4A format can only have 1 audio track, but 3 were selected (2 tracks and the mix). Choose the mix alone "
+         "or one track.",
+         {}},
+        {"wav with the mix alone",
+         [](Job& j) {
+             j.path = "/out/a.wav";
+             j.tracks = {false, false};
+             j.codecs = {"aac", "opus"};
              j.mix = true;
          },
          "",

@@ -79,15 +79,16 @@ TEST(ExportFormChoices, ChoicesThatCanOnlyFailAreRefusedWithWhatToChange) {
          K,
          "copy",
          {false},
-         {"MXF holds only MPEG-2 video, and \u201cKeyframes only\u201d keeps the source's H.264 video. Choose another "
-          "format such as MP4 or MKV."}},
+         {"MXF holds only MPEG-2 video, and \u201cKeyframes only\u201d keeps the source's H.264 video. Choose "
+          "\u201cRe-encode\u201d with MPEG-2, or another format such as MP4 or MKV."}},
         {"h264+opus+ac3",
          "out.mxf",
          S,
          "copy",
          {false, false},
          {std::string("MXF holds only MPEG-2 video, and ") + KEEP +
-          " keeps the source's H.264 video. Choose another format such as MP4 or MKV."}},
+          " keeps the source's H.264 video. Choose \u201cRe-encode\u201d with MPEG-2, or another format such as MP4 or "
+          "MKV."}},
         // A re-encode writes the chosen codec, or the source's one when none is chosen.
         {"h264+aac",
          "out.webm",
@@ -101,7 +102,13 @@ TEST(ExportFormChoices, ChoicesThatCanOnlyFailAreRefusedWithWhatToChange) {
          R,
          "h264",
          {false},
-         {"MXF holds only MPEG-2 video; the re-encode would write H.264. Choose another format such as MP4 or MKV."}},
+         {"MXF holds only MPEG-2 video; the re-encode would write H.264. Choose MPEG-2 as the encoder."}},
+        {"h264+aac",
+         "out.mxf",
+         R,
+         "",
+         {false},
+         {"MXF holds only MPEG-2 video; the re-encode would write H.264. Choose MPEG-2 as the encoder."}},
         {"h264+aac", "out.webm", S, "copy", {}, {webm_copy("Splicora (keep quality)", "H.264")}},
         // The folder must exist.
         {"h264+aac",
@@ -135,6 +142,9 @@ TEST(ExportFormChoices, ChoicesThatCanOnlyFailAreRefusedWithWhatToChange) {
         {"mpeg2+pcm", "out.mxf", S, "copy"},
         {"mpeg2+pcm", "out.mxf", K, "copy"},
         {"mpeg2+pcm", "out.mxf", R, ""},
+        // Any source goes into MXF re-encoded as MPEG-2.
+        {"h264+aac", "out.mxf", R, "mpeg2video"},
+        {"h264+opus+ac3", "out.mxf", R, "mpeg2video"},
         {"vp9+opus", "out.webm", S, "copy"},
         {"vp9+opus", "out.webm", K, "copy"},
         // The encoder of another mode is not what a keyframe mode writes.
@@ -234,9 +244,22 @@ TEST(ExportFormChoices, KeyframesOnlyTellsWhichCutsStayIn) {
               "stays in the export (0.20 s); with the other cuts' ends at keyframes the export runs 2.2 s longer "
               "than the edit. Choose \u201cSplicora (keep quality)\u201d to cut at the exact frames.");
     form.set_cuts(std::vector<std::pair<double, double>>{{1.0, 1.5}, {2.5, 4.5}});
-    EXPECT_EQ(form.keyframe_mode_notice(),
-              "\u201cKeyframes only\u201d keeps every kept frame, so 2 cuts with no whole group of pictures inside "
-              "stay in the export (2.5 s). Choose \u201cSplicora (keep quality)\u201d to cut at the exact frames.");
+    const std::string notice =
+        "\u201cKeyframes only\u201d keeps every kept frame, so 2 cuts with no whole group of pictures inside "
+        "stay in the export (2.5 s). Choose \u201cSplicora (keep quality)\u201d to cut at the exact frames.";
+    EXPECT_EQ(form.keyframe_mode_notice(), notice);
+    // A file of sound only has no pictures to keep: no notice, in any of them or any case.
+    const std::string scratch = form.output_path().substr(0, form.output_path().rfind('/') + 1);
+    for (const std::string& ext : splicora::get_audio_only_formats()) {
+        for (const std::string& name : {"out." + ext, "OUT." + ascii_upper(ext)}) {
+            form.set_output_path(scratch + name);
+            EXPECT_EQ(form.keyframe_mode_notice(), "") << name;
+        }
+    }
+    for (const char* name : {"out.mkv", "out.ts", "out.mov"}) {
+        form.set_output_path(scratch + name);
+        EXPECT_EQ(form.keyframe_mode_notice(), notice) << name;
+    }
     // A warning beside the verdict, which it does not change.
     ValidationResult result{true};
     add_form_checks(result, form);
