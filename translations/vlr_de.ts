@@ -2193,9 +2193,5 @@ Das geschieht nur beim ersten Gebrauch eines Modells.</translation>
         <source>The check for updates got no answer. Try again later.</source>
         <translation>Die Suche nach Updates bekam keine Antwort. Versuchen Sie es später noch einmal.</translation>
     </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
 </context>
 </TS>

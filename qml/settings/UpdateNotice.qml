@@ -90,7 +90,8 @@ Item {
             Button {
                 objectName: "updateNoticeCancel"
                 visible: notice.checking
-                text: qsTr("Cancel")
+                // The window's own "Cancel", translated in every language.
+                text: qsTranslate("AppRoot", "Cancel")
                 onClicked: {
                     notice.awaitingManual = false;
                     notice.updateController.cancelCheck();

@@ -4,6 +4,7 @@
 #include "support/fixtures.h"
 #include "support/local_http_server.h"
 #include "vlr/models/analysis/analysis_model.h"
+#include "vlr/models/analysis/whisper_log.h"
 
 #include <gtest/gtest.h>
 
@@ -475,6 +476,9 @@ TEST_F(RealVad, StretchByStretchFindsWhatOnePassFinds) {
         {"strict, wide padding", 0.8f, 500, std::numeric_limits<float>::infinity(), 1000, 400},
         {"long speech split", 0.5f, 250, 2.0f, 300, 100},
     };
+    // whisper.cpp itself, beside the model: its compute back ends first, as the model does.
+    vlr::whisper_backend::install_whisper_log_handler();
+    vlr::whisper_backend::ensure_compute_backends();
     whisper_vad_context_params context = whisper_vad_default_context_params();
     context.n_threads = VADModel::DETECTOR_THREADS;
     context.use_gpu = false;
