@@ -107,8 +107,9 @@ struct Recognition {
 
     explicit Recognition(const fs::path& root) : model(root.string()) {
         model.set_model_size("tiny");
-        QObject::connect(&model, &vlr::models::TranscriptionModel::segment_done, &model, [this](int) { ++done; },
-                         Qt::DirectConnection);
+        QObject::connect(
+            &model, &vlr::models::TranscriptionModel::segment_done, &model, [this](int) { ++done; },
+            Qt::DirectConnection);
         QObject::connect(
             &model, &vlr::models::TranscriptionModel::segment_started, &model,
             [this](int index) {
@@ -148,8 +149,8 @@ vlr::models::SegmentPackage speech_package(const std::vector<float>& speech, int
 }
 
 Figures transcription_figures(const fs::path& speech_file, const std::string& language) {
-    const fs::path root =
-        shared_model("models/for-tests-ggml-tiny.bin", vlr::bench::cache_dir() / "stop_latency_models", "ggml-tiny.bin");
+    const fs::path root = shared_model("models/for-tests-ggml-tiny.bin",
+                                       vlr::bench::cache_dir() / "stop_latency_models", "ggml-tiny.bin");
     const fs::path raw = vlr::bench::cache_dir() / "jfk_16k.f32";
     if (!fs::exists(raw) && vlr::bench::run_quiet({"ffmpeg", "-y", "-v", "error", "-i", speech_file.string(), "-ar",
                                                    "16000", "-ac", "1", "-f", "f32le", raw.string()}) != 0) {
@@ -194,8 +195,8 @@ Figures transcription_figures(const fs::path& speech_file, const std::string& la
         worker.join();
         f.idle.push_back(since(t));
         while (r.next_started == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        f.next.push_back(std::chrono::duration<double>(Clock::time_point(Clock::duration(r.next_started.load())) - t)
-                             .count());
+        f.next.push_back(
+            std::chrono::duration<double>(Clock::time_point(Clock::duration(r.next_started.load())) - t).count());
         r.model.cancel_transcription();
         next.join();
 
@@ -240,11 +241,11 @@ struct Detection {
 };
 
 Figures speechless_figures(const fs::path& speech_file) {
-    const fs::path models_root = shared_model("models/ggml-silero-v6.2.0.bin", vlr::bench::cache_dir() / "speechless_models",
-                                              "ggml-silero-v6.2.0.bin");
-    const fs::path media = vlr::bench::cached_media("speech_30min.wav", {"-stream_loop", "-1", "-i",
-                                                                         speech_file.string(), "-t", "1800", "-ar",
-                                                                         "16000", "-ac", "1", "-c:a", "pcm_s16le"});
+    const fs::path models_root = shared_model("models/ggml-silero-v6.2.0.bin",
+                                              vlr::bench::cache_dir() / "speechless_models", "ggml-silero-v6.2.0.bin");
+    const fs::path media =
+        vlr::bench::cached_media("speech_30min.wav", {"-stream_loop", "-1", "-i", speech_file.string(), "-t", "1800",
+                                                      "-ar", "16000", "-ac", "1", "-c:a", "pcm_s16le"});
     vlr::models::VADModel vad(models_root.string());
     std::atomic<Clock::rep> detector_started{0};
     QObject::connect(
