@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import "../panels/common"
 
 // The feedback form: a topic, the message and, for an answer, an e-mail address. The report is sent
-// in the background; the form says when it arrived or why it did not.
+// in the background; the form says when it arrived or why it did not. Closing the form while the
+// report is on its way cancels it.
 PanelDialog {
     id: dialog
     objectName: "feedbackDialog"
@@ -25,6 +26,11 @@ PanelDialog {
         sentMessage = "";
         failure = "";
         topic.forceActiveFocus();
+    }
+    onClosed: {
+        if (sending && feedbackService)
+            feedbackService.cancel_feedback();
+        sending = false;
     }
 
     Connections {

@@ -4,7 +4,8 @@ import QtQuick.Layouts
 
 // A strip that tells of a newer version once a check found one: the version, the download page,
 // the release notes and a button that hides it until the next check. A check the user asked for
-// says that it runs, and when it finds nothing newer or gets no answer, says so for a few seconds.
+// says that it runs (with a button that cancels it), and when it finds nothing newer or gets no
+// answer, says so for a few seconds.
 Item {
     id: notice
     objectName: "updateNotice"
@@ -84,6 +85,16 @@ Item {
                     if (notice.noAnswer)
                         return qsTr("The check for updates got no answer. Try again later.");
                     return qsTr("You are using the latest version (%1).").arg(notice.updateController.currentVersion);
+                }
+            }
+            Button {
+                objectName: "updateNoticeCancel"
+                visible: notice.checking
+                // The window's own "Cancel", translated in every language.
+                text: qsTranslate("AppRoot", "Cancel")
+                onClicked: {
+                    notice.awaitingManual = false;
+                    notice.updateController.cancelCheck();
                 }
             }
             Button {

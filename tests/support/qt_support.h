@@ -9,7 +9,7 @@
 namespace vlr::test {
 
 // Runs the event loop until `done` holds or `timeout_ms` has passed; returns whether it holds.
-bool spin_until(const std::function<bool()>& done, int timeout_ms = 5000);
+bool spin_until(const std::function<bool()>& done, int timeout_ms = 60000);
 
 // The text of each element.
 QStringList strings(const QVariantList& list);

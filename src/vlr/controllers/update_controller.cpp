@@ -48,6 +48,10 @@ std::string changelogs_text(const std::vector<updater::VersionChangelog>& change
 
 UpdateController::UpdateController(QObject* parent) : QObject(parent) {}
 
+UpdateController::~UpdateController() {
+    if (check_cancelled_) check_cancelled_->store(true);
+}
+
 QString UpdateController::latestVersion() const {
     return update_info_ ? from_std(update_info_->latest_version) : QString();
 }
@@ -70,13 +74,29 @@ void UpdateController::checkForUpdates(bool manual) {
     was_manual_check_ = manual;
     emit isCheckingChanged(true);
 
-    auto* worker = new Worker(make_task_function([version = std::string(APP_VERSION)]() -> QVariant {
-        const auto info = updater::check_for_update(version);
-        return info ? QVariant::fromValue(*info) : QVariant();
-    }));
-    connect(worker->signals_object().get(), &WorkerSignals::result, this, &UpdateController::on_check_complete);
-    connect(worker->signals_object().get(), &WorkerSignals::error, this, &UpdateController::on_check_error);
+    check_cancelled_ = std::make_shared<std::atomic<bool>>(false);
+    const std::uint64_t number = ++check_number_;
+    auto* worker =
+        new Worker(make_task_function([version = std::string(APP_VERSION), cancelled = check_cancelled_]() -> QVariant {
+            const auto info = updater::check_for_update(version, std::nullopt, updater::REQUEST_TIMEOUT_SECONDS,
+                                                        [cancelled] { return cancelled->load(); });
+            return info ? QVariant::fromValue(*info) : QVariant();
+        }));
+    connect(worker->signals_object().get(), &WorkerSignals::result, this, [this, number](const QVariant& result) {
+        if (number == check_number_) on_check_complete(result);
+    });
+    connect(worker->signals_object().get(), &WorkerSignals::error, this, [this, number](const QString& error) {
+        if (number == check_number_) on_check_error(error);
+    });
     QThreadPool::globalInstance()->start(worker);
+}
+
+void UpdateController::cancelCheck() {
+    if (!is_checking_) return;
+    check_cancelled_->store(true);
+    ++check_number_;  // the cancelled check's ending is not waited for
+    log.info("Update check cancelled");
+    finish_checking();
 }
 
 void UpdateController::finish_checking() {

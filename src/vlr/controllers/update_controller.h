@@ -4,7 +4,9 @@
 //
 // Each check carries a manual flag that comes back with updateCheckComplete: true for a check the
 // user asked for, false for an automatic one. Every failure looks the same to the scene: no update,
-// no latest version, no release notes. Everything here runs on the GUI thread.
+// no latest version, no release notes. A check can be cancelled (its request ends at once and
+// reports nothing); destroying the controller cancels the check it runs. Everything here runs on
+// the GUI thread.
 #pragma once
 
 #include "vlr/updater/update_checker.h"
@@ -14,6 +16,9 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <atomic>
+#include <cstdint>
+#include <memory>
 #include <optional>
 
 namespace vlr::controllers {
@@ -28,6 +33,7 @@ class UpdateController : public QObject {
 
 public:
     explicit UpdateController(QObject* parent = nullptr);
+    ~UpdateController() override;
 
     bool isChecking() const { return is_checking_; }
     bool updateAvailable() const { return update_info_ && update_info_->update_available; }
@@ -46,6 +52,8 @@ public slots:
     // Starts a check unless one is running (then the call and its flag are dropped).
     void checkForUpdates();
     void checkForUpdates(bool manual);
+    // Ends the running check without a result: no updateCheckComplete, the last result kept.
+    void cancelCheck();
     // The download page for a user-interface language: the plain page for "" and "en", else
     // the page below a path segment of the code, inserted unchanged.
     QString localizedDownloadUrl(const QString& lang_code) const;
@@ -62,6 +70,9 @@ private:
     void finish_checking();
 
     bool is_checking_ = false;
+    // The running check's cancel flag, and the number of the check whose ending counts.
+    std::shared_ptr<std::atomic<bool>> check_cancelled_;
+    std::uint64_t check_number_ = 0;
     std::optional<updater::UpdateInfo> update_info_;
     bool was_manual_check_ = false;
 };

@@ -61,13 +61,17 @@ std::optional<UpdateInfo> parse_update_response(const Json& data, const std::str
 
 std::optional<UpdateInfo> check_for_update(const std::string& current_version,
                                            const std::optional<std::string>& base_url,
-                                           std::chrono::milliseconds timeout) {
+                                           std::chrono::milliseconds timeout, std::function<bool()> cancelled) {
     const std::string url =
         (base_url ? *base_url : get_api_base_url()) + UPDATE_CHECK_ENDPOINT + "?version=" + current_version;
     log.info("Checking for updates: %s", url.c_str());
     try {
-        const HttpResponse response =
-            http_get(url, timeout, {{"User-Agent", USER_AGENT_PREFIX + current_version}, {"Accept", ACCEPT_JSON}});
+        HttpRequest request;
+        request.url = url;
+        request.timeout = timeout;
+        request.headers = {{"User-Agent", USER_AGENT_PREFIX + current_version}, {"Accept", ACCEPT_JSON}};
+        request.cancelled = std::move(cancelled);
+        const HttpResponse response = http_send(request);
         if (response.status != 200) {
             log.debug("Update check returned status %ld", response.status);
             return std::nullopt;
@@ -77,6 +81,8 @@ std::optional<UpdateInfo> check_for_update(const std::string& current_version,
         return parse_update_response(data, current_version);
     } catch (const HttpTimeoutError&) {
         log.debug("Update check timed out");
+    } catch (const HttpCancelledError&) {
+        log.debug("Update check cancelled");
     } catch (const HttpError& e) {
         log.debug("Update check request error: %s", e.what());
     } catch (const std::exception& e) {

@@ -8,6 +8,7 @@
 #include <QMetaType>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,10 +41,12 @@ struct UpdateInfo {
 
 // Sends one GET for `current_version` to `base_url` (default: the service address at this moment)
 // and returns the parsed answer; absent after any failure of the exchange or of the answer, each
-// logged at debug level. Blocks for the exchange, at most `timeout` per network step.
+// logged at debug level. Blocks for the exchange, at most `timeout` per network step, or until
+// `cancelled` (asked while the exchange runs) says yes.
 std::optional<UpdateInfo> check_for_update(const std::string& current_version,
                                            const std::optional<std::string>& base_url = std::nullopt,
-                                           std::chrono::milliseconds timeout = REQUEST_TIMEOUT_SECONDS);
+                                           std::chrono::milliseconds timeout = REQUEST_TIMEOUT_SECONDS,
+                                           std::function<bool()> cancelled = {});
 
 // The record a decoded answer describes; absent (and logged) when it is not a JSON object.
 std::optional<UpdateInfo> parse_update_response(const Json& data, const std::string& current_version);

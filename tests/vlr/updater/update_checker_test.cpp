@@ -158,7 +158,7 @@ TEST_F(UpdateCheckExchange, FailuresOfTheExchangeGiveNothingAndOneDebugLine) {
     EXPECT_FALSE(check_for_update(VERSION));
     EXPECT_TRUE(log.has_message(LOGGER, "Error parsing update response: "));
 
-    server.route(UPDATE_CHECK_ENDPOINT, LocalHttpServer::delayed(3s, LocalHttpServer::answer(200, "{}")));
+    server.route(UPDATE_CHECK_ENDPOINT, LocalHttpServer::delayed(10min, LocalHttpServer::answer(200, "{}")));
     EXPECT_FALSE(check_for_update(VERSION, std::nullopt, 300ms));
     EXPECT_TRUE(log.has_message(LOGGER, "Update check timed out"));
 }

@@ -36,6 +36,29 @@ public:
         return out;
     }
 
+    std::optional<std::vector<std::pair<float, float>>> detect_until_cancelled(
+        const whisper_vad_params& params, const float* samples, int n_samples,
+        const RunCancelCheck& is_cancelled) override {
+        constexpr int window = 512;
+        constexpr int stretch = VAD_STRETCH_WINDOWS * window;
+        std::vector<float> probabilities;
+        probabilities.reserve(static_cast<std::size_t>(n_samples / window + 1));
+        whisper_vad_reset_state(ctx_);
+        for (int at = 0; at < n_samples; at += stretch) {
+            if (is_cancelled && is_cancelled()) return std::nullopt;
+            const int length = std::min(stretch, n_samples - at);
+            if (!whisper_vad_detect_speech_no_reset(ctx_, samples + at, length))
+                throw std::runtime_error("voice activity detection failed");
+            const int n = whisper_vad_n_probs(ctx_);
+            // A detector of another window than the one the stretches are cut to is run in one pass.
+            if (n != (length + window - 1) / window) return detect(params, samples, n_samples);
+            const float* p = whisper_vad_probs(ctx_);
+            probabilities.insert(probabilities.end(), p, p + n);
+        }
+        if (is_cancelled && is_cancelled()) return std::nullopt;
+        return speech_segments_from_probabilities(probabilities, window, params);
+    }
+
 private:
     whisper_vad_context* ctx_;
 };
@@ -49,6 +72,12 @@ public:
         return std::make_unique<WhisperVadSession>(ctx);
     }
 };
+
+// whisper.cpp's rounding of a sample count to hundredths of a second.
+float samples_to_centiseconds(int samples) {
+    return static_cast<float>(
+        static_cast<std::int64_t>((samples / static_cast<double>(WHISPER_SAMPLE_RATE)) * 100.0 + 0.5));
+}
 
 std::int64_t round_half_even(double value) {
     const double r = std::nearbyint(value);
@@ -94,6 +123,118 @@ void sort_by_start(std::vector<SpeechSegment>& segments) {
 }
 
 }  // namespace
+
+std::vector<std::pair<float, float>> speech_segments_from_probabilities(std::span<const float> probabilities,
+                                                                        int window, const whisper_vad_params& params) {
+    struct Stretch {
+        int start;
+        int end;
+    };
+    const int n_probs = static_cast<int>(probabilities.size());
+    const int rate = WHISPER_SAMPLE_RATE;
+    const float threshold = params.threshold;
+    const int min_silence_samples = rate * params.min_silence_duration_ms / 1000;
+    const int audio_length_samples = n_probs * window;
+    const int min_speech_samples = rate * params.min_speech_duration_ms / 1000;
+    const int speech_pad_samples = rate * params.speech_pad_ms / 1000;
+    int max_speech_samples;
+    if (!(params.max_speech_duration_s <= 100000.0f)) {  // no limit (and no number)
+        max_speech_samples = INT_MAX / 2;
+    } else {
+        const std::int64_t samples =
+            static_cast<std::int64_t>(rate) * static_cast<std::int64_t>(params.max_speech_duration_s) - window -
+            2 * speech_pad_samples;
+        max_speech_samples = samples > INT_MAX ? INT_MAX / 2 : static_cast<int>(samples);
+        if (max_speech_samples < 0) max_speech_samples = INT_MAX / 2;
+    }
+    // A silence this long is where a stretch longer than the maximum may be split.
+    const int min_silence_samples_at_max_speech = rate * 98 / 1000;
+    // Speech ends below this lower threshold.
+    const float neg_threshold = std::max(threshold - 0.15f, 0.01f);
+
+    std::vector<Stretch> speeches;
+    bool in_speech = false;
+    int temp_end = 0, prev_end = 0, next_start = 0, speech_start = 0;
+    bool has_speech = false;
+    for (int i = 0; i < n_probs; ++i) {
+        const float prob = probabilities[static_cast<std::size_t>(i)];
+        const int sample = window * i;
+        if (prob >= threshold && temp_end) {
+            temp_end = 0;
+            if (next_start < prev_end) next_start = sample;
+        }
+        if (prob >= threshold && !in_speech) {
+            in_speech = true;
+            speech_start = sample;
+            has_speech = true;
+            continue;
+        }
+        if (in_speech && sample - speech_start > max_speech_samples) {
+            if (prev_end) {
+                speeches.push_back({speech_start, prev_end});
+                has_speech = true;
+                if (next_start < prev_end) {
+                    in_speech = false;
+                    has_speech = false;
+                } else {
+                    speech_start = next_start;
+                }
+                prev_end = next_start = temp_end = 0;
+            } else {
+                speeches.push_back({speech_start, sample});
+                prev_end = next_start = temp_end = 0;
+                in_speech = false;
+                has_speech = false;
+                continue;
+            }
+        }
+        if (prob < neg_threshold && in_speech) {
+            if (!temp_end) temp_end = sample;
+            if (sample - temp_end > min_silence_samples_at_max_speech) prev_end = temp_end;
+            if (sample - temp_end < min_silence_samples) continue;
+            if (temp_end - speech_start > min_speech_samples) speeches.push_back({speech_start, temp_end});
+            prev_end = next_start = temp_end = 0;
+            in_speech = false;
+            has_speech = false;
+        }
+    }
+    if (has_speech && audio_length_samples - speech_start > min_speech_samples)
+        speeches.push_back({speech_start, audio_length_samples});
+
+    // Stretches less than 0.2 s apart become one.
+    const int max_merge_gap_samples = rate * 200 / 1000;
+    std::vector<Stretch> merged;
+    for (const Stretch& s : speeches) {
+        if (!merged.empty() && s.start - merged.back().end < max_merge_gap_samples)
+            merged.back().end = s.end;
+        else
+            merged.push_back(s);
+    }
+    std::erase_if(merged, [&](const Stretch& s) { return s.end - s.start < min_speech_samples; });
+
+    std::vector<std::pair<float, float>> out;
+    out.reserve(merged.size());
+    for (std::size_t i = 0; i < merged.size(); ++i) {
+        Stretch& s = merged[i];
+        if (i == 0) s.start = s.start > speech_pad_samples ? s.start - speech_pad_samples : 0;
+        if (i + 1 < merged.size()) {
+            Stretch& next = merged[i + 1];
+            const int silence = next.start - s.end;
+            if (silence < 2 * speech_pad_samples) {
+                // Close together: the silence is shared out.
+                s.end += silence / 2;
+                next.start = next.start > silence / 2 ? next.start - silence / 2 : 0;
+            } else {
+                s.end = std::min(s.end + speech_pad_samples, audio_length_samples);
+                next.start = next.start > speech_pad_samples ? next.start - speech_pad_samples : 0;
+            }
+        } else {
+            s.end = std::min(s.end + speech_pad_samples, audio_length_samples);
+        }
+        out.emplace_back(samples_to_centiseconds(s.start), samples_to_centiseconds(s.end));
+    }
+    return out;
+}
 
 std::shared_ptr<VadEngine> whisper_vad_engine() {
     static const std::shared_ptr<VadEngine> engine = std::make_shared<WhisperVadEngine>();
@@ -188,9 +329,11 @@ std::vector<SpeechSegment> VADModel::detect_speech_segments(std::span<const floa
             params.max_speech_duration_s = static_cast<float>(max_speech_duration_s_.load());
             params.min_silence_duration_ms = min_silence_duration_ms_.load();
             params.speech_pad_ms = speech_pad_ms_.load();
-            const auto found = session->detect(params, audio_16k.data(), static_cast<int>(n));
-            records.reserve(found.size());
-            for (const auto& [t0, t1] : found) {
+            const auto found =
+                session->detect_until_cancelled(params, audio_16k.data(), static_cast<int>(n), is_cancelled);
+            if (!found) return {};
+            records.reserve(found->size());
+            for (const auto& [t0, t1] : *found) {
                 SpeechSegment seg;
                 const double s0 = static_cast<double>(t0) / 100.0;
                 const double s1 = static_cast<double>(t1) / 100.0;

@@ -39,6 +39,9 @@ struct SpeechSegment {
 
 using TimeRange = std::pair<double, double>;
 
+// The cancellation check a caller supplies for one run (true: stop).
+using RunCancelCheck = std::function<bool()>;
+
 // The detector engine behind VADModel: whisper.cpp in the program, a script in tests.
 class VadEngine {
 public:
@@ -50,6 +53,15 @@ public:
         // of a second from the first sample, in the detector's order. Throws on failure.
         virtual std::vector<std::pair<float, float>> detect(const whisper_vad_params& params, const float* samples,
                                                             int n_samples) = 0;
+        // The same detection, asking `is_cancelled` as it goes; absent once it said yes. This one
+        // asks only before and after the whole detection.
+        virtual std::optional<std::vector<std::pair<float, float>>> detect_until_cancelled(
+            const whisper_vad_params& params, const float* samples, int n_samples, const RunCancelCheck& is_cancelled) {
+            if (is_cancelled && is_cancelled()) return std::nullopt;
+            auto found = detect(params, samples, n_samples);
+            if (is_cancelled && is_cancelled()) return std::nullopt;
+            return found;
+        }
     };
 
     virtual ~VadEngine() = default;
@@ -57,11 +69,17 @@ public:
     virtual std::unique_ptr<Session> load(const std::string& model_path, const whisper_vad_context_params& params) = 0;
 };
 
-// The engine that drives whisper.cpp's voice-activity interface.
+// The engine that drives whisper.cpp's voice-activity interface. It works through the audio in
+// stretches of VAD_STRETCH_WINDOWS detector windows, the detector's state carried from one to the
+// next (the probabilities are those of one pass), and asks the cancel check between two.
 std::shared_ptr<VadEngine> whisper_vad_engine();
+inline constexpr int VAD_STRETCH_WINDOWS = 128;  // of 512 samples: 4.1 s of audio, some 25 ms of work
 
-// The cancellation check a caller supplies for one run (true: stop).
-using RunCancelCheck = std::function<bool()>;
+// The speech segments (t0, t1 in hundredths of a second) that whisper.cpp's detector makes of its
+// speech probabilities, one per window of `window` samples, under `params`: the same rules and
+// results as whisper_vad_segments_from_probs.
+std::vector<std::pair<float, float>> speech_segments_from_probabilities(std::span<const float> probabilities,
+                                                                        int window, const whisper_vad_params& params);
 
 class VADModel : public QObject {
     Q_OBJECT
@@ -79,8 +97,8 @@ public:
 
     // Detection over the whole array. `track_id` is copied into every record and the signals,
     // `time_offset` is added to every start and end. `is_cancelled` (optional, this run only) is
-    // asked before any work and after the detection; a cancelled run returns an empty list and
-    // emits nothing further. An empty list also means no speech or a failed run (see
+    // asked before any work, between the detector's stretches of audio and after the detection; a
+    // cancelled run returns an empty list and emits nothing further. An empty list also means no speech or a failed run (see
     // error_occurred).
     std::vector<SpeechSegment> detect_speech_segments(std::span<const float> audio_16k,
                                                       std::optional<int> track_id = std::nullopt,

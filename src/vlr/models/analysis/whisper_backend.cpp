@@ -450,14 +450,20 @@ void download_file_unlocked(const std::string& url, const std::filesystem::path&
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &write_callback);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &t);
 
+    const std::string no_data = "no data within " + std::to_string(WAIT_TIMEOUT.count()) + " s";
     TransferLimits limits;
     limits.idle_timeout = WAIT_TIMEOUT;
     limits.total_timeout = WAIT_TIMEOUT * TOTAL_TIMEOUT_FACTOR;
     limits.earning_rate = EARNING_RATE;
+    const auto requested = std::chrono::steady_clock::now();
     // Asked between the chunks too, so a cancel is seen while the server is silent.
-    limits.cancelled = [&t] {
+    limits.cancelled = [&t, &no_data, requested] {
         try {
             if (!t.error && t.should_cancel && *t.should_cancel && (*t.should_cancel)()) t.cancelled = true;
+            // Headers are no data: an answer whose headers are not complete within the wait (a
+            // server that drips them) ends then, as a silent one does.
+            if (!t.error && !t.response_started && std::chrono::steady_clock::now() - requested >= WAIT_TIMEOUT)
+                t.error = std::make_exception_ptr(std::runtime_error(no_data));
         } catch (...) {
             t.error = std::current_exception();
         }
@@ -466,9 +472,7 @@ void download_file_unlocked(const std::string& url, const std::filesystem::path&
     TransferProgress clock;
     const TransferOutcome outcome = run_transfer(c, limits, clock);
     if (outcome.end == TransferEnd::QUITTING) t.cancelled = true;
-    if (!t.error && outcome.end == TransferEnd::IDLE)
-        t.error = std::make_exception_ptr(
-            std::runtime_error("no data within " + std::to_string(WAIT_TIMEOUT.count()) + " s"));
+    if (!t.error && outcome.end == TransferEnd::IDLE) t.error = std::make_exception_ptr(std::runtime_error(no_data));
     if (!t.error && outcome.end == TransferEnd::DEADLINE)
         t.error = std::make_exception_ptr(
             std::runtime_error("the download was not complete after " +

@@ -6,12 +6,16 @@
 #include "vlr/core/version.h"
 #include "vlr/core/workers.h"
 
+#include "splicora/logging.h"
+
 #include <QThreadPool>
 
 #include <stdexcept>
 
 namespace vlr::models {
 namespace {
+
+const splicora::logging::Logger log("vlr.models.feedback_service");
 
 constexpr char SERVER_RETURNED[] = "Server returned ";
 constexpr char TIMED_OUT[] = "Request timed out: ";
@@ -32,21 +36,37 @@ const char* get_platform() {
 
 FeedbackService::FeedbackService(QObject* parent) : QObject(parent) {}
 
+FeedbackService::~FeedbackService() { cancel_feedback(); }
+
 void FeedbackService::send_feedback(const QString& topic, const QString& content, const QString& email,
                                     const QString& cloud_token) {
-    auto* worker = new Worker(make_task_function(
-        [topic = topic.toStdString(), content = content.toStdString(), email = unless_empty(email),
-         token = unless_empty(cloud_token)] { do_send(topic, content, email, APP_VERSION, get_platform(), token); }));
-    connect(worker->signals_object().get(), &WorkerSignals::result, this, [this] { emit feedbackSent(); });
+    if (!send_cancelled_) send_cancelled_ = std::make_shared<std::atomic<bool>>(false);
+    auto* worker = new Worker(
+        make_task_function([topic = topic.toStdString(), content = content.toStdString(), email = unless_empty(email),
+                            token = unless_empty(cloud_token), cancelled = send_cancelled_] {
+            do_send(topic, content, email, APP_VERSION, get_platform(), token, REQUEST_TIMEOUT_SECONDS,
+                    [cancelled] { return cancelled->load(); });
+        }));
+    connect(worker->signals_object().get(), &WorkerSignals::result, this, [this, cancelled = send_cancelled_] {
+        if (!*cancelled) emit feedbackSent();
+    });
     connect(worker->signals_object().get(), &WorkerSignals::error, this,
-            [this](const QString& error) { emit feedbackFailed(error); });
+            [this, cancelled = send_cancelled_](const QString& error) {
+                if (!*cancelled) emit feedbackFailed(error);
+            });
     QThreadPool::globalInstance()->start(worker);
+}
+
+void FeedbackService::cancel_feedback() {
+    if (!send_cancelled_) return;
+    send_cancelled_->store(true);
+    send_cancelled_.reset();  // the next report has a flag of its own
 }
 
 void FeedbackService::do_send(const std::string& topic, const std::string& content,
                               const std::optional<std::string>& email, const std::string& app_version,
                               const std::string& platform, const std::optional<std::string>& cloud_token,
-                              std::chrono::milliseconds timeout) {
+                              std::chrono::milliseconds timeout, std::function<bool()> cancelled) {
     const std::string url = get_api_base_url() + FEEDBACK_ENDPOINT;
     Json report = {{"topic", topic},
                    {"content", content},
@@ -58,9 +78,12 @@ void FeedbackService::do_send(const std::string& topic, const std::string& conte
     HttpResponse response;
     try {
         // The user's message, address and token never travel over plain http (this machine aside).
-        response = http_post_json(url, report, timeout, /*https_only=*/true);
+        response = http_post_json(url, report, timeout, /*https_only=*/true, {}, std::move(cancelled));
     } catch (const HttpTimeoutError& e) {
         throw std::runtime_error(TIMED_OUT + std::string(e.what()));
+    } catch (const HttpCancelledError& e) {
+        log.info("Feedback report cancelled");
+        throw std::runtime_error(NETWORK_ERROR + std::string(e.what()));
     } catch (const HttpError& e) {
         throw std::runtime_error(NETWORK_ERROR + std::string(e.what()));
     }

@@ -56,6 +56,28 @@ std::string join_words(const std::vector<WordTiming>& words) {
     return strip_space(text);
 }
 
+// What whisper.cpp's abort callbacks read while one chunk runs: the run's stop.
+struct ChunkStop {
+    const std::atomic<bool>& cancelled;
+    const std::atomic<std::uint64_t>& epoch;
+    const std::uint64_t run_epoch;
+    std::atomic<bool> seen{false};  // a callback told whisper.cpp to stop
+
+    bool stop_now() {
+        if (!cancelled && epoch == run_epoch) return false;
+        seen = true;
+        return true;
+    }
+};
+
+// Called by whisper.cpp after each encoder pass and decoder step: true stops the chunk.
+bool abort_chunk(void* data) { return static_cast<ChunkStop*>(data)->stop_now(); }
+// Called by whisper.cpp before each encoder pass: false stops the chunk.
+bool begin_encoding(whisper_context*, whisper_state*, void* data) { return !static_cast<ChunkStop*>(data)->stop_now(); }
+
+// A chunk that a cancel or cleanup stopped inside whisper.cpp: no result and no error.
+struct RecognitionStopped {};
+
 // A failure that ends the run (download, model file, load).
 TranscriptionError fatal_error(std::string message) {
     TranscriptionError error;
@@ -377,6 +399,7 @@ void TranscriptionModel::clear_queue() {
 
 void TranscriptionModel::cancel_transcription() {
     is_cancelled_ = true;
+    cancel_epoch_.fetch_add(1);
     clear_queue();
 }
 
@@ -388,6 +411,9 @@ void TranscriptionModel::reset() {
 }
 
 void TranscriptionModel::cleanup() {
+    // Before the lock: a chunk in whisper.cpp holds it and stops at its next step.
+    is_cancelled_ = true;
+    cancel_epoch_.fetch_add(1);
     std::lock_guard lock(model_lock_);
     is_cancelled_ = true;
     clear_queue();
@@ -401,12 +427,27 @@ std::optional<TranscriptionSegment> TranscriptionModel::transcribe_audio(std::sp
                                                                          double start_time, double end_time,
                                                                          std::optional<int> track_id,
                                                                          double media_time_offset) {
-    if (is_cancelled_) return std::nullopt;
+    bool stopped = false;
+    return transcribe_in_run(audio, start_time, end_time, track_id, media_time_offset, cancel_epoch_, stopped);
+}
+
+std::optional<TranscriptionSegment> TranscriptionModel::transcribe_in_run(std::span<const float> audio,
+                                                                          double start_time, double end_time,
+                                                                          std::optional<int> track_id,
+                                                                          double media_time_offset, std::uint64_t epoch,
+                                                                          bool& stopped) {
+    if (run_stopped(epoch)) {
+        stopped = true;
+        return std::nullopt;
+    }
     std::unique_lock lock(model_lock_);
     if (!whisper_ctx_ || !whisper_params_) return std::nullopt;
     try {
         return recognise_locked(*whisper_ctx_, *whisper_params_, recognition_threads(), audio, start_time, end_time,
-                                track_id);
+                                track_id, epoch);
+    } catch (const RecognitionStopped&) {
+        stopped = true;
+        return std::nullopt;
     } catch (const std::exception& e) {
         const TranscriptionError error = segment_error(e.what(), start_time, end_time, media_time_offset);
         lock.unlock();
@@ -431,11 +472,9 @@ void TranscriptionModel::report_segment_error(const TranscriptionError& error) {
     emit model_error(error);
 }
 
-std::optional<TranscriptionSegment> TranscriptionModel::recognise_locked(WhisperContext& recogniser,
-                                                                         whisper_full_params& p, int n_threads,
-                                                                         std::span<const float> audio,
-                                                                         double start_time, double end_time,
-                                                                         std::optional<int> track_id) {
+std::optional<TranscriptionSegment> TranscriptionModel::recognise_locked(
+    WhisperContext& recogniser, whisper_full_params& p, int n_threads, std::span<const float> audio, double start_time,
+    double end_time, std::optional<int> track_id, std::uint64_t epoch) {
     if (audio.size() > static_cast<std::size_t>(INT_MAX)) throw std::runtime_error("audio chunk too long");
     const bool turns = speaker_turns_enabled_;
     // Copied here so that it outlives whisper_full.
@@ -464,9 +503,20 @@ std::optional<TranscriptionSegment> TranscriptionModel::recognise_locked(Whisper
     p.language = language.c_str();
     p.beam_search.beam_size = 2;
     p.audio_ctx = encoder_context_for(audio.size());
+    ChunkStop stop{is_cancelled_, cancel_epoch_, epoch};
+    p.abort_callback = abort_chunk;
+    p.abort_callback_user_data = &stop;
+    p.encoder_begin_callback = begin_encoding;
+    p.encoder_begin_callback_user_data = &stop;
 
     const int rc = recogniser.full(p, audio.data(), static_cast<int>(audio.size()));
     p.language = nullptr;
+    p.abort_callback = nullptr;
+    p.abort_callback_user_data = nullptr;
+    p.encoder_begin_callback = nullptr;
+    p.encoder_begin_callback_user_data = nullptr;
+    // Stopped part way, whisper.cpp fails or keeps what it had: neither is the chunk's result.
+    if (stop.seen) throw RecognitionStopped{};
     if (rc != 0) throw std::runtime_error("whisper_full failed with code " + std::to_string(rc));
 
     // The stretch was heard, whether or not words came of it: the run's progress moves on.
@@ -545,12 +595,17 @@ std::size_t TranscriptionModel::side_by_side_width() {
 }
 
 std::vector<std::optional<TranscriptionSegment>> TranscriptionModel::recognise_side_by_side(
-    const std::vector<SegmentPackage>& batch) {
+    const std::vector<SegmentPackage>& batch, std::uint64_t epoch, bool& stopped) {
     std::vector<std::optional<TranscriptionSegment>> results(batch.size());
     std::vector<std::exception_ptr> errors(batch.size());
+    std::atomic<bool> any_stopped{false};
     {
         std::lock_guard lock(model_lock_);
-        if (is_cancelled_ || !whisper_ctx_ || !whisper_params_) return results;
+        if (run_stopped(epoch)) {
+            stopped = true;
+            return results;
+        }
+        if (!whisper_ctx_ || !whisper_params_) return results;
         const std::size_t lanes = std::min(batch.size(), side_states_.size() + 1);
         // The threads of one recognition shared out among the lanes; each lane has a parameter
         // block of its own, set for every package as the model's own block is.
@@ -559,10 +614,16 @@ std::vector<std::optional<TranscriptionSegment>> TranscriptionModel::recognise_s
         auto run_lane = [&](std::size_t lane) {
             WhisperContext& recogniser = lane == 0 ? *whisper_ctx_ : *side_states_[lane - 1];
             for (std::size_t i = lane; i < batch.size(); i += lanes) {
-                if (is_cancelled_) return;
+                if (run_stopped(epoch)) {
+                    any_stopped = true;
+                    return;
+                }
                 try {
                     results[i] = recognise_locked(recogniser, params[lane], threads, batch[i].audio, 0.0,
-                                                  batch[i].total_duration, std::nullopt);
+                                                  batch[i].total_duration, std::nullopt, epoch);
+                } catch (const RecognitionStopped&) {
+                    any_stopped = true;
+                    return;
                 } catch (...) {
                     errors[i] = std::current_exception();
                 }
@@ -580,6 +641,10 @@ std::vector<std::optional<TranscriptionSegment>> TranscriptionModel::recognise_s
         run_lane(0);
         for (std::thread& t : pool) t.join();
         for (std::size_t lane : left) run_lane(lane);
+    }
+    if (any_stopped) {
+        stopped = true;
+        return results;
     }
     for (std::size_t i = 0; i < batch.size(); ++i) {
         if (!errors[i]) continue;
@@ -635,6 +700,8 @@ void TranscriptionModel::process_queue() {
             }
         }
     };
+    // A cancel or cleanup after this point stops this run for good, whatever reset follows it.
+    const std::uint64_t epoch = cancel_epoch_;
     bool complete = false;
     {
         RunGuard guard{this};
@@ -652,7 +719,7 @@ void TranscriptionModel::process_queue() {
         }
 
         const std::size_t width = side_by_side_width();
-        while (!is_cancelled_) {
+        while (!run_stopped(epoch)) {
             std::vector<SegmentPackage> batch;
             while (batch.size() < width) {
                 std::optional<SegmentPackage> package = take_package();
@@ -663,18 +730,22 @@ void TranscriptionModel::process_queue() {
             for (const SegmentPackage& package : batch)
                 for (const PackagedSegment& s : package.segments) emit segment_started(s.vad_index);
             std::vector<std::optional<TranscriptionSegment>> recognised(batch.size());
+            bool stopped = false;
             if (batch.size() == 1) {
                 try {
-                    recognised.front() = transcribe_audio(batch.front().audio, 0.0, batch.front().total_duration);
+                    recognised.front() = transcribe_in_run(batch.front().audio, 0.0, batch.front().total_duration,
+                                                           std::nullopt, 0.0, epoch, stopped);
                 } catch (...) {
-                    // a recognition failure was reported by transcribe_audio
+                    // a recognition failure was reported by transcribe_in_run
                 }
             } else {
-                recognised = recognise_side_by_side(batch);
+                recognised = recognise_side_by_side(batch, epoch, stopped);
             }
+            // A batch the stop cut short says nothing: a run started since may use the same indices.
+            if (stopped) break;
             for (std::size_t k = 0; k < batch.size(); ++k) emit_package_results(batch[k], recognised[k]);
         }
-        complete = !is_cancelled_;
+        complete = !run_stopped(epoch);
     }
     if (complete) emit transcription_complete();
 }

@@ -14,6 +14,8 @@
 // model lock guards the whisper.cpp context, the decoding parameters and the ready flag: it is held
 // for a whole load, for the decoding of one package, by the unloading setters and by cleanup, never
 // during a download and never while a signal is emitted. The package queue has its own lock.
+// A cancel or cleanup stops the chunks in whisper.cpp at its next encoder or decoder step (its
+// abort callbacks read the run's stop), so neither they nor a new run wait for a whole chunk.
 #pragma once
 
 #include "vlr/models/analysis/whisper_backend.h"
@@ -188,11 +190,13 @@ public:
     // another load is under way. Throws only for a size no file name can be made of.
     void initialize_model(const whisper_backend::ProgressCallback& progress_callback = {},
                           const whisper_backend::CancelCallback& should_cancel = {});
-    // Cancels the run (after the package in hand) and empties the queue; the model stays loaded.
+    // Cancels the run and empties the queue; the packages in whisper.cpp stop at its next step and
+    // report nothing. The model stays loaded.
     void cancel_transcription();
     // Clears a cancel, the queue and both durations; the model stays loaded.
     void reset();
-    // Shutdown: waits for a chunk or load in progress, cancels, empties the queue and unloads.
+    // Shutdown: cancels (stopping the chunks in whisper.cpp), waits for a load in progress, empties
+    // the queue and unloads.
     void cleanup();
 
     // Recognises one chunk (start_time and end_time place it in the caller's time base). Absent when
@@ -227,11 +231,19 @@ private:
     std::string effective_size_of(const std::string& chosen) const;
     void write_setting(std::string& field, const std::string& value);
     std::string read_setting(const std::string& field) const;
+    // Whether the run that began at cancel epoch `epoch` has been stopped since.
+    bool run_stopped(std::uint64_t epoch) const { return is_cancelled_ || cancel_epoch_ != epoch; }
     // One chunk on `recogniser` with the parameter block `p` and `n_threads` threads, the model lock
-    // held by the caller; throws what whisper.cpp's failure becomes.
+    // held by the caller; whisper.cpp stops at its next step once the run of `epoch` is stopped.
+    // Throws RecognitionStopped for such a chunk, else what whisper.cpp's failure becomes.
     std::optional<TranscriptionSegment> recognise_locked(WhisperContext& recogniser, whisper_full_params& p,
                                                          int n_threads, std::span<const float> audio, double start_time,
-                                                         double end_time, std::optional<int> track_id);
+                                                         double end_time, std::optional<int> track_id,
+                                                         std::uint64_t epoch);
+    // transcribe_audio for the run of `epoch`; `stopped` tells a chunk the stop cut short.
+    std::optional<TranscriptionSegment> transcribe_in_run(std::span<const float> audio, double start_time,
+                                                          double end_time, std::optional<int> track_id,
+                                                          double media_time_offset, std::uint64_t epoch, bool& stopped);
     // The threads of one recognition (the lanes of packages recognised side by side share them).
     static int recognition_threads();
     static TranscriptionError segment_error(const std::string& what, double start_time, double end_time,
@@ -243,7 +255,9 @@ private:
     std::size_t side_by_side_width();
     // Each package of the batch on a lane of its own (the model's context and its side states),
     // the model lock held throughout; failures are reported in package order once it is released.
-    std::vector<std::optional<TranscriptionSegment>> recognise_side_by_side(const std::vector<SegmentPackage>& batch);
+    // `stopped` tells a batch the stop of the run of `epoch` cut short (nothing is reported then).
+    std::vector<std::optional<TranscriptionSegment>> recognise_side_by_side(const std::vector<SegmentPackage>& batch,
+                                                                            std::uint64_t epoch, bool& stopped);
     // The words of a package's result (if any) for each of its speech segments, then each one done.
     void emit_package_results(const SegmentPackage& package, const std::optional<TranscriptionSegment>& result);
     // The load of initialize_model, under the model lock; returns the error to report, if any.
@@ -287,6 +301,9 @@ private:
     std::atomic<double> total_duration_{0.0};
     std::atomic<double> transcribed_duration_{0.0};
     std::atomic<bool> is_cancelled_{false};
+    // Advanced by every cancel and cleanup: a run remembers the value it began with, so that a
+    // reset for the next run does not let a stopped one go on.
+    std::atomic<std::uint64_t> cancel_epoch_{0};
 };
 
 }  // namespace vlr::models

@@ -7,13 +7,17 @@
 
 #include <QGuiApplication>
 #include <QTest>
+#include <QThreadPool>
 #include <QWheelEvent>
 
+#include <atomic>
 #include <cstdlib>
+#include <memory>
 
 #include "panel_scene.h"
 #include "support/fixtures.h"
 #include "support/local_http_server.h"
+#include "support/log_capture.h"
 #include "support/qt_support.h"
 #include "vlr/controllers/language_controller.h"
 #include "vlr/controllers/update_controller.h"
@@ -260,6 +264,73 @@ TEST_F(SceneServices, FeedbackIsSentInTheBackgroundAndARefusalIsShown) {
     EXPECT_EQ(message->property("text").toString().toStdString(), "Second try") << "a refused message is kept";
     theme->setMode("dark");
     grab(window, "feedback_dialog_failed_dark");
+}
+
+// The server's drip mode: the answer never ends, one header byte after another, for as long as
+// the client listens. Closing the update notice or the feedback form ends the request at once:
+// the client says it was cancelled (after its deadline it would say it timed out), the server
+// sees it go, and the form shows no outcome of it.
+TEST_F(SceneServices, ClosingTheNoticeOrTheFeedbackFormCancelsItsRequest) {
+    auto ended = std::make_shared<std::atomic<int>>(0);
+    const auto dripping = [ended] {
+        return [ended,
+                drip = LocalHttpServer::drip_header(std::chrono::milliseconds(20))](LocalHttpServer::Connection& c) {
+            drip(c);
+            ++*ended;
+        };
+    };
+    server.route(updater::UPDATE_CHECK_ENDPOINT, dripping());
+    server.route(models::FeedbackService::FEEDBACK_ENDPOINT, dripping());
+    LogCapture log;
+    controllers::UpdateController updates;
+    models::FeedbackService feedback;
+    int feedback_outcomes = 0;
+    QObject::connect(&feedback, &models::FeedbackService::feedbackSent, [&] { ++feedback_outcomes; });
+    QObject::connect(&feedback, &models::FeedbackService::feedbackFailed, [&] { ++feedback_outcomes; });
+    ASSERT_TRUE(load_panel(R"(
+        Item {
+            anchors.fill: parent
+            Settings.UpdateNotice { width: parent.width; updateController: updates }
+            Settings.FeedbackDialog { feedbackService: feedback }
+        }
+    )",
+                           {{"updates", QVariant::fromValue<QObject*>(&updates)},
+                            {"feedback", QVariant::fromValue<QObject*>(&feedback)}}));
+
+    // A check asked for from the Help menu says it runs and offers to cancel it.
+    QQuickItem* notice = named(window, "updateNotice");
+    ASSERT_TRUE(QMetaObject::invokeMethod(notice, "expectManualResult"));
+    updates.checkForUpdates(true);
+    ASSERT_TRUE(spin_until([&] { return server.received().size() == 1; }));
+    ASSERT_TRUE(spin_until([&] { return shown(named(window, "updateNoticeCancel")); }));
+    EXPECT_EQ(text_of(named(window, "updateNoticeText")), "Checking for updates…");
+    grab(window, "update_notice_checking");
+    ASSERT_TRUE(click(window, "updateNoticeCancel"));
+    EXPECT_FALSE(updates.isChecking());
+    EXPECT_FALSE(shown(notice));
+    ASSERT_TRUE(spin_until([&] { return *ended == 1; }));
+    ASSERT_TRUE(spin_until([&] { return log.has_message("vlr.updater.update_checker", "Update check cancelled"); }));
+    settle(window, 100);
+    EXPECT_FALSE(shown(notice)) << "the cancelled check says nothing";
+
+    // A report on its way, and the form closed.
+    auto* form = named_object(window, "feedbackDialog");
+    ASSERT_TRUE(QMetaObject::invokeMethod(form, "open"));
+    ASSERT_TRUE(spin_until([&] { return shown(named(window, "feedbackMessage")); }));
+    named(window, "feedbackMessage")->forceActiveFocus();
+    type_text(window, "Is anybody there?");
+    ASSERT_TRUE(click(window, "feedbackSendButton"));
+    ASSERT_TRUE(spin_until([&] { return server.received().size() == 2; }));
+    EXPECT_TRUE(shown(named(window, "feedbackProgress")));
+    ASSERT_TRUE(click(window, "feedbackCloseButton"));
+    ASSERT_TRUE(spin_until([&] { return !form->property("visible").toBool(); }));
+    ASSERT_TRUE(spin_until([&] { return *ended == 2; }));
+    ASSERT_TRUE(
+        spin_until([&] { return log.has_message("vlr.models.feedback_service", "Feedback report cancelled"); }));
+    QThreadPool::globalInstance()->waitForDone();
+    settle(window, 100);
+    EXPECT_EQ(feedback_outcomes, 0) << "the cancelled report has no outcome";
+    EXPECT_FALSE(form->property("sending").toBool());
 }
 
 }  // namespace

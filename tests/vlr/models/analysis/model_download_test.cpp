@@ -233,6 +233,28 @@ TEST_F(DownloadTest, CancelStopsADownloadThatWaitsOrDrips) {
     }
 }
 
+// A server that drips its headers, whole lines or a byte at a time, and never a whole answer, ends
+// at the wait the message names, as a silent one does.
+TEST_F(DownloadTest, DrippedHeadersEndAtTheWaitTheMessageNames) {
+    server.route("/drip-header", LocalHttpServer::drip_header(std::chrono::milliseconds(20)));
+    server.route("/drip-lines", [](LocalHttpServer::Connection& c) {
+        if (!c.send("HTTP/1.1 200 OK\r\nConnection: close\r\n")) return;
+        for (int i = 0; c.sleep_for(std::chrono::milliseconds(50)); ++i)
+            if (!c.send("X-Line-" + std::to_string(i) + ": drip\r\n")) return;
+    });
+    for (const std::string path : {"/drip-header", "/drip-lines"}) {
+        SCOPED_TRACE(path);
+        try {
+            wb::download_file(url(path), target, {}, {});
+            ADD_FAILURE() << "the download ended";
+        } catch (const wb::DownloadError& e) {
+            EXPECT_NE(std::string(e.what()).find("no data within 30 s"), std::string::npos) << e.what();
+        }
+        EXPECT_FALSE(std::filesystem::exists(tmp));
+        EXPECT_FALSE(std::filesystem::exists(target));
+    }
+}
+
 TEST_F(DownloadTest, PrimaryFailsThenFallbackSucceeds) {
     const auto sources = wb::download_sources_below(server.base_url());
     const std::string data = payload(30000);

@@ -4,6 +4,7 @@
 #include "support/fixtures.h"
 #include "support/local_http_server.h"
 #include "vlr/models/analysis/analysis_model.h"
+#include "vlr/models/analysis/whisper_log.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <thread>
 
 using vlr::models::SpeechSegment;
@@ -450,6 +452,88 @@ TEST_F(RealVad, FindsTheFourSpeechSegmentsOfTheSample) {
     }
     EXPECT_NEAR(cuts[4].first, 10.62, 0.05);
     EXPECT_DOUBLE_EQ(cuts[4].second, total);
+}
+
+// The detector works through the audio stretch by stretch, its state carried from one to the next:
+// the segments are the ones whisper.cpp finds in one pass over the whole audio, under each set of
+// parameters, with speech and pauses across many seams (the sample three times over, then a length
+// that leaves a last window part empty).
+TEST_F(RealVad, StretchByStretchFindsWhatOnePassFinds) {
+    const auto sample = read_wav_16k_mono(speech_file);
+    std::vector<float> audio;
+    for (int i = 0; i < 3; ++i) audio.insert(audio.end(), sample.begin(), sample.end());
+    audio.resize(audio.size() + 11111, 0.0f);
+    const struct {
+        const char* name;
+        float threshold;
+        int min_speech_ms;
+        float max_speech_s;
+        int min_silence_ms;
+        int pad_ms;
+    } cases[] = {
+        {"the program's defaults", 0.5f, 250, std::numeric_limits<float>::infinity(), 500, 150},
+        {"sensitive, no padding", 0.3f, 100, std::numeric_limits<float>::infinity(), 100, 0},
+        {"strict, wide padding", 0.8f, 500, std::numeric_limits<float>::infinity(), 1000, 400},
+        {"long speech split", 0.5f, 250, 2.0f, 300, 100},
+    };
+    // whisper.cpp itself, beside the model: its compute back ends first, as the model does.
+    vlr::whisper_backend::install_whisper_log_handler();
+    vlr::whisper_backend::ensure_compute_backends();
+    whisper_vad_context_params context = whisper_vad_default_context_params();
+    context.n_threads = VADModel::DETECTOR_THREADS;
+    context.use_gpu = false;
+    whisper_vad_context* one_pass =
+        whisper_vad_init_from_file_with_params((root / "ggml-silero-v6.2.0.bin").c_str(), context);
+    ASSERT_NE(one_pass, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        whisper_vad_params params = whisper_vad_default_params();
+        params.threshold = c.threshold;
+        params.min_speech_duration_ms = c.min_speech_ms;
+        params.max_speech_duration_s = c.max_speech_s;
+        params.min_silence_duration_ms = c.min_silence_ms;
+        params.speech_pad_ms = c.pad_ms;
+        whisper_vad_segments* expected =
+            whisper_vad_segments_from_samples(one_pass, params, audio.data(), static_cast<int>(audio.size()));
+        ASSERT_NE(expected, nullptr);
+
+        VADModel model(root.string());
+        model.set_parameters(c.threshold, c.min_speech_ms, c.max_speech_s, c.min_silence_ms, c.pad_ms);
+        int asked = 0;
+        const auto found = model.detect_speech_segments(audio, 0, 0.0, [&] {
+            ++asked;
+            return false;
+        });
+        const int n = whisper_vad_segments_n_segments(expected);
+        EXPECT_GT(n, 3);
+        ASSERT_EQ(found.size(), static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            EXPECT_EQ(found[i].start, whisper_vad_segments_get_segment_t0(expected, i) / 100.0) << i;
+            EXPECT_EQ(found[i].end, whisper_vad_segments_get_segment_t1(expected, i) / 100.0) << i;
+        }
+        whisper_vad_free_segments(expected);
+        // Asked before the run, before each stretch and after the last.
+        const int stretches = static_cast<int>((audio.size() + vlr::models::VAD_STRETCH_WINDOWS * 512 - 1) /
+                                               (vlr::models::VAD_STRETCH_WINDOWS * 512));
+        EXPECT_GE(asked, stretches + 2);
+    }
+    whisper_vad_free(one_pass);
+}
+
+// A cancel during the detection ends it at the next stretch: nothing is reported and the check is
+// not asked again.
+TEST_F(RealVad, ACancelEndsTheDetectionBetweenTwoStretches) {
+    const auto sample = read_wav_16k_mono(speech_file);
+    std::vector<float> audio;
+    for (int i = 0; i < 4; ++i) audio.insert(audio.end(), sample.begin(), sample.end());
+    VADModel model(root.string());
+    SignalLog log(model);
+    int asked = 0;
+    const auto found = model.detect_speech_segments(audio, 0, 0.0, [&] { return ++asked == 4; });
+    EXPECT_TRUE(found.empty());
+    EXPECT_EQ(asked, 4);
+    EXPECT_TRUE(log.ready.empty());
+    EXPECT_TRUE(log.errors.empty());
 }
 
 TEST_F(RealVad, UnreadableModelIsAnError) {

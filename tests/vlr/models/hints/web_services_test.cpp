@@ -175,7 +175,7 @@ TEST_F(TelemetryTest, EveryOutcomeButNoContentIsOnlyLogged) {
         {"ok", LocalHttpServer::answer(200, R"({"ok": true})"), R"(Telemetry response: 200 {"ok": true})"},
         {"long body", LocalHttpServer::answer(500, long_body, "text/plain"),
          "Telemetry response: 500 " + std::string(100, 'x')},
-        {"silent", LocalHttpServer::delayed(3s, LocalHttpServer::answer(204, "")), "Telemetry request failed: "},
+        {"silent", LocalHttpServer::delayed(10min, LocalHttpServer::answer(204, "")), "Telemetry request failed: "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -270,7 +270,7 @@ TEST_F(FeedbackTest, EveryOtherStatusFailsWithTheCode) {
 }
 
 TEST_F(FeedbackTest, NetworkFailuresAreToldApartFromTimeOuts) {
-    server.route(FeedbackService::FEEDBACK_ENDPOINT, LocalHttpServer::delayed(3s, LocalHttpServer::answer(204, "")));
+    server.route(FeedbackService::FEEDBACK_ENDPOINT, LocalHttpServer::delayed(10min, LocalHttpServer::answer(204, "")));
     try {
         FeedbackService::do_send("general", "x", std::nullopt, "2.0.3", "linux", std::nullopt, 300ms);
         FAIL() << "no time-out";

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <mutex>
 #include <optional>
@@ -90,7 +92,18 @@ public:
     static Handler status(int code) {
         return vlr::test::LocalHttpServer::answer(code, "{\"detail\": \"unavailable\"}");
     }
-    static Handler stall() { return vlr::test::LocalHttpServer::delayed(std::chrono::milliseconds(3000), status(200)); }
+    // Silent until the server stops: whatever time-out the client has, it is met.
+    static Handler stall() { return vlr::test::LocalHttpServer::delayed(std::chrono::minutes(10), status(200)); }
+    // An answer that announces one byte more than 64 MiB and sends its first bytes: the size
+    // limit is hit at once, however slowly the machine would move the rest.
+    static Handler oversized() {
+        return vlr::test::LocalHttpServer::trickle((std::int64_t{64} << 20) + 1, 1, std::chrono::milliseconds(0), 0,
+                                                   16);
+    }
+    // The client's time-out in cases that wait for a stall, and in all others one far beyond
+    // what any answer of a loopback server needs.
+    static constexpr std::chrono::milliseconds STALL_TIMEOUT{300};
+    static constexpr std::chrono::milliseconds ANSWER_TIMEOUT{60000};
 
 protected:
     std::size_t request_count(const std::string& path) const {

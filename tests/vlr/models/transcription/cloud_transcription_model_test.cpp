@@ -107,10 +107,11 @@ const std::string WORDS_ANSWER = R"({"success": true, "words": [
 
 class CloudTranscription : public CloudServiceTest {
 protected:
-    std::unique_ptr<CloudTranscriptionModel> make_model(CloudTokenProvider* provider = nullptr) {
+    std::unique_ptr<CloudTranscriptionModel> make_model(CloudTokenProvider* provider = nullptr,
+                                                        std::chrono::milliseconds timeout = ANSWER_TIMEOUT) {
         auto m = std::make_unique<CloudTranscriptionModel>(provider);
         m->set_retry_sleeper(sleeps.sleeper());
-        m->set_request_timeout(std::chrono::milliseconds(300));
+        m->set_request_timeout(timeout);
         return m;
     }
     FixedToken token{std::string(SECRET_TOKEN)};
@@ -174,6 +175,7 @@ struct FailureCase {
     std::vector<double> delays;
     std::string message_prefix;  // "{url}" stands for the request address
     bool segment_error;
+    bool stalls = false;  // the server stays silent: the case waits for the time-out
 };
 
 class CloudTranscriptionFailures : public CloudTranscription, public testing::WithParamInterface<FailureCase> {};
@@ -182,7 +184,7 @@ TEST_P(CloudTranscriptionFailures, StatusTable) {
     const FailureCase& c = GetParam();
     script(PATH, c.script());
     vlr::test::LogCapture log;
-    auto model = make_model(&token);
+    auto model = make_model(&token, c.stalls ? STALL_TIMEOUT : ANSWER_TIMEOUT);
     Recorder rec(*model);
     model->queue_package(two_segment_package());
     model->queue_package(two_segment_package());
@@ -256,7 +258,8 @@ INSTANTIATE_TEST_SUITE_P(
                     4,
                     {1.0, 2.0, 4.0},
                     "Cloud transcription timeout after 4 attempts: ",
-                    false},
+                    false,
+                    true},
         FailureCase{"InvalidJson",
                     [] { return std::vector<test::Handler>{CloudServiceTest::json_answer("{nope")}; },
                     1,
@@ -275,10 +278,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "the answer from {url} is not JSON",
                     false},
         FailureCase{"BeyondTheSizeLimit",
-                    [] {
-                        return std::vector<test::Handler>{
-                            CloudServiceTest::json_answer(std::string((std::size_t{64} << 20) + 1, ' '))};
-                    },
+                    [] { return std::vector<test::Handler>{CloudServiceTest::oversized()}; },
                     1,
                     {},
                     "Cloud transcription failed: the service answered with something that is not a transcription: "

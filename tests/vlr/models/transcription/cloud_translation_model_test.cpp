@@ -29,7 +29,7 @@ class CloudTranslation : public CloudServiceTest {
 protected:
     CloudTranslation() {
         model.set_retry_sleeper(sleeps.sleeper());
-        model.set_request_timeout(std::chrono::milliseconds(300));
+        model.set_request_timeout(ANSWER_TIMEOUT);
         QObject::connect(&model, &CloudTranslationModel::translation_error,
                          [this](const QString& m) { signalled.push_back(m.toStdString()); });
     }
@@ -136,7 +136,8 @@ TEST_F(CloudTranslation, FailureTable) {
         test::Handler answer;
         std::size_t requests;
         std::vector<double> delays;
-        std::string prefix;  // "{url}" stands for the address
+        std::string prefix;   // "{url}" stands for the address
+        bool stalls = false;  // the server stays silent: the case waits for the time-out
     };
     const Case cases[] = {
         {"unavailable",
@@ -145,7 +146,7 @@ TEST_F(CloudTranslation, FailureTable) {
          {1.0, 2.0, 4.0},
          "Cloud translation network error after 4 attempts: 503 error from {url}"},
         {"not found", status(404), 1, {}, "Cloud translation network error after 1 attempt: 404 error from {url}"},
-        {"time-out", stall(), 4, {1.0, 2.0, 4.0}, "Cloud translation timeout after 4 attempts: "},
+        {"time-out", stall(), 4, {1.0, 2.0, 4.0}, "Cloud translation timeout after 4 attempts: ", true},
         {"a web page",
          vlr::test::LocalHttpServer::answer(200, "<html><body>Sign in</body></html>", "text/html"),
          1,
@@ -159,7 +160,7 @@ TEST_F(CloudTranslation, FailureTable) {
          "Cloud translation failed: the service answered with something that is not a translation: the answer "
          "from {url} is not JSON"},
         {"beyond the size limit",
-         json_answer(std::string((std::size_t{64} << 20) + 1, ' ')),
+         oversized(),
          1,
          {},
          "Cloud translation failed: the service answered with something that is not a translation: the answer "
@@ -191,7 +192,7 @@ TEST_F(CloudTranslation, FailureTable) {
         vlr::test::LogCapture log;
         CloudTranslationModel m(&token);
         m.set_retry_sleeper(waits.sleeper());
-        m.set_request_timeout(std::chrono::milliseconds(300));
+        m.set_request_timeout(c.stalls ? STALL_TIMEOUT : ANSWER_TIMEOUT);
         std::vector<std::string> errors;
         QObject::connect(&m, &CloudTranslationModel::translation_error,
                          [&](const QString& text) { errors.push_back(text.toStdString()); });

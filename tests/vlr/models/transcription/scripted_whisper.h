@@ -4,11 +4,13 @@
 
 #include "vlr/models/transcription/whisper_adapter.h"
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <mutex>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace vlr::test {
@@ -44,6 +46,10 @@ struct WhisperScript {
     std::vector<int> results;
     // Called inside whisper_full with the decode number (e.g. to block or to throw).
     std::function<void(int decode)> on_full;
+    // Every decode runs until whisper_full's abort callback asks it to stop (after the on_full
+    // hook), then fails as whisper.cpp does; stopped_decodes counts them.
+    bool decode_until_aborted = false;
+    int stopped_decodes = 0;
     // Called inside the load (e.g. to block); a thrown error is a load failure.
     std::function<void()> on_load;
 
@@ -76,6 +82,7 @@ public:
     int full(const whisper_full_params& params, const float*, int n_samples) override {
         int decode;
         std::function<void(int)> hook;
+        bool until_aborted;
         {
             std::lock_guard lock(script_->mutex);
             decode = script_->decode_count++;
@@ -83,8 +90,17 @@ public:
             script_->params.push_back(params);
             script_->sample_counts.push_back(n_samples);
             hook = script_->on_full;
+            until_aborted = script_->decode_until_aborted;
         }
         if (hook) hook(decode);
+        if (until_aborted) {
+            if (params.encoder_begin_callback &&
+                !params.encoder_begin_callback(nullptr, nullptr, params.encoder_begin_callback_user_data))
+                return stop_decode(0);  // whisper.cpp keeps what it had
+            while (!(params.abort_callback && params.abort_callback(params.abort_callback_user_data)))
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return stop_decode(-6);
+        }
         std::lock_guard lock(script_->mutex);
         const auto& d = script_->decodes;
         segments_ = d.empty() ? std::vector<ScriptSegment>{} : d[std::min<std::size_t>(decode, d.size() - 1)];
@@ -119,6 +135,12 @@ public:
     std::string token_text(int s, int t) override { return token(s, t).text; }
 
 private:
+    int stop_decode(int code) {
+        std::lock_guard lock(script_->mutex);
+        ++script_->stopped_decodes;
+        segments_.clear();
+        return code;
+    }
     const ScriptSegment& at(int s) {
         if (s < 0 || s >= static_cast<int>(segments_.size())) throw std::out_of_range("segment index");
         return segments_[static_cast<std::size_t>(s)];

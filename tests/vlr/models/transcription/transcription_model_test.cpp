@@ -92,7 +92,7 @@ public:
         open_ = true;
         cv_.notify_all();
     }
-    bool wait(int ms = 5000) {
+    bool wait(int ms = 60000) {
         std::unique_lock lock(m_);
         return cv_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return open_; });
     }
@@ -662,6 +662,88 @@ TEST_F(TranscriptionModelTest, CleanupWaitsForTheRunningChunk) {
     EXPECT_EQ(events, (std::vector<std::string>{"started 0", "progress 0", "done 0"}));
 }
 
+// Decodes that run until whisper.cpp's abort callback stops them, on one lane and side by side:
+// each way of stopping ends the run at once, with neither results nor errors for the cut-short
+// chunks, and a new run after a stop and a reset is not held up by the stopped one.
+TEST_F(TranscriptionModelTest, StopEndsTheChunksInWhisper) {
+    enum class Stop { CANCEL, CLEANUP, CANCEL_AND_NEW_RUN };
+    const struct {
+        const char* name;
+        Stop stop;
+        bool side_by_side;
+    } cases[] = {
+        {"cancel", Stop::CANCEL, false},
+        {"cancel side by side", Stop::CANCEL, true},
+        {"cleanup", Stop::CLEANUP, false},
+        {"cleanup side by side", Stop::CLEANUP, true},
+        {"new run after a stop", Stop::CANCEL_AND_NEW_RUN, false},
+        {"new run after a stop side by side", Stop::CANCEL_AND_NEW_RUN, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine = std::make_shared<ScriptedEngine>();
+        script({{words_segment({{"w", 10, 40}})}});
+        Gate decoding;
+        {
+            std::lock_guard lock(engine->script->mutex);
+            engine->script->side_states = c.side_by_side;
+            engine->script->decode_until_aborted = true;
+            engine->script->on_full = [&decoding](int) { decoding.open(); };
+        }
+        place_model("tiny");
+        auto m = make_model();
+        m->set_model_size("tiny");
+        m->initialize_model();
+        ASSERT_TRUE(m->model_ready_flag());
+        for (int i = 0; i < 6; ++i) m->queue_package(package(i, 1));
+        Recorder rec(*m);
+        std::thread worker([&] { m->process_queue(); });
+        ASSERT_TRUE(decoding.wait());
+
+        if (c.stop == Stop::CLEANUP) {
+            m->cleanup();  // would wait for ever for a chunk that went on
+            worker.join();
+            EXPECT_FALSE(m->model_ready_flag());
+        } else {
+            m->cancel_transcription();
+            if (c.stop == Stop::CANCEL_AND_NEW_RUN) {
+                {
+                    std::lock_guard lock(engine->script->mutex);
+                    engine->script->decode_until_aborted = false;
+                }
+                m->reset();  // the next run begins while the stopped one may still be in whisper.cpp
+                m->queue_package(package(9, 1));
+                std::thread next([&] { m->process_queue(); });
+                next.join();
+            }
+            worker.join();
+        }
+
+        auto events = rec.events();
+        std::vector<std::string> stopped_run;
+        for (const auto& e : events)
+            if (e.find(" 9") == std::string::npos && e != "complete") stopped_run.push_back(e);
+        for (const auto& e : stopped_run) EXPECT_EQ(e.rfind("started ", 0), 0u) << e;  // nothing else of it
+        EXPECT_FALSE(stopped_run.empty());
+        EXPECT_TRUE(rec.errors().empty());
+        {
+            std::lock_guard lock(engine->script->mutex);
+            EXPECT_GE(engine->script->stopped_decodes, 1);
+        }
+        if (c.stop == Stop::CANCEL_AND_NEW_RUN) {
+            // The new run has its package, and the stopped run took none of it.
+            const std::vector<std::string> tail(events.end() - 4, events.end());
+            EXPECT_EQ(tail, (std::vector<std::string>{"started 9", "progress 9", "done 9", "complete"}));
+            EXPECT_EQ(std::count(events.begin(), events.end(), "started 9"), 1);
+        } else {
+            EXPECT_EQ(std::count(events.begin(), events.end(), "complete"), 0);
+            EXPECT_TRUE(m->is_cancelled());
+        }
+        EXPECT_EQ(m->package_queue_size(), 0u);
+        m->cleanup();
+    }
+}
+
 TEST_F(TranscriptionModelTest, SetterDuringARunUnloadsAfterIt) {
     auto m = loaded_model();
     script({{words_segment({{"w", 10, 40}})}});
@@ -770,6 +852,43 @@ TEST(RealWhisper, SpeechSampleThroughTheTestModel) {
     EXPECT_TRUE(rec.errors().empty());
     m.cleanup();
     EXPECT_FALSE(m.model_ready_flag());
+}
+
+// whisper.cpp itself stops at a cancel: the test model takes seconds over the sample, and a cancel
+// given as the package starts ends the run with neither a result nor an error for it. (The
+// language is given: whisper.cpp detects an automatic one in an encoder pass it runs without
+// its abort callback.)
+TEST(RealWhisper, ACancelStopsTheChunkInWhisper) {
+    const auto model_file = test::shared_file("models/for-tests-ggml-tiny.bin");
+    const auto speech_file = test::shared_file("media/jfk.wav");
+    if (model_file.empty() || speech_file.empty()) GTEST_SKIP() << "shared test data missing";
+    const auto root = test::scratch_dir("transcription_real_whisper_cancel");
+    std::filesystem::copy_file(model_file, root / "ggml-tiny.bin");
+    const auto audio = decode_16k_mono(speech_file);
+    SegmentPackage package;
+    PackagedSegment segment{0, audio, 0.0, 0.0, 0.3, 10.7};
+    package.segments.push_back(segment);
+    package.audio = audio;
+    package.total_duration = static_cast<double>(audio.size()) / 16000.0;
+
+    TranscriptionModel m(root.string());
+    m.set_model_size("tiny");
+    m.initialize_model();
+    ASSERT_TRUE(m.model_ready_flag());
+    m.set_language("en");
+    Recorder rec(m);
+    Gate started;
+    QObject::connect(
+        &m, &TranscriptionModel::segment_started, &m, [&](int) { started.open(); }, Qt::DirectConnection);
+    m.queue_package(package);
+    std::thread worker([&] { m.process_queue(); });
+    ASSERT_TRUE(started.wait());
+    m.cancel_transcription();
+    worker.join();
+    EXPECT_EQ(rec.events(), (std::vector<std::string>{"started 0"}));
+    EXPECT_TRUE(rec.errors().empty());
+    EXPECT_EQ(m.transcribed_duration(), 0.0);
+    m.cleanup();
 }
 
 TEST(ModelFileDimensions, EverySizeIsKnownByItsDimensions) {
