@@ -135,6 +135,18 @@
         <source>Find the black sections and show them on the timeline without cutting</source>
         <translation>Najít černé úseky a ukázat je na časové ose bez stříhání</translation>
     </message>
+    <message>
+        <source>No black sections found</source>
+        <translation>Nebyly nalezeny žádné černé úseky</translation>
+    </message>
+    <message>
+        <source>1 black section shown on the timeline</source>
+        <translation>Na časové ose je ukázán 1 černý úsek</translation>
+    </message>
+    <message>
+        <source>%1 black sections shown on the timeline</source>
+        <translation>Na časové ose ukázané černé úseky: %1</translation>
+    </message>
 </context>
 <context>
     <name>AppRoot</name>
@@ -337,6 +349,34 @@
     <message>
         <source>Continue</source>
         <translation>Pokračovat</translation>
+    </message>
+    <message>
+        <source>No sound device was found: playback is silent.</source>
+        <translation>Nebylo nalezeno žádné zvukové zařízení: přehrávání je bez zvuku.</translation>
+    </message>
+    <message>
+        <source>Save the project under another name</source>
+        <translation>Uložit projekt pod jiným názvem</translation>
+    </message>
+    <message>
+        <source>The edit history</source>
+        <translation>Historie úprav</translation>
+    </message>
+    <message>
+        <source>Choose the panels shown</source>
+        <translation>Vybrat zobrazené panely</translation>
+    </message>
+    <message>
+        <source>Export the edit</source>
+        <translation>Exportovat střih</translation>
+    </message>
+    <message>
+        <source>Send feedback</source>
+        <translation>Odeslat zpětnou vazbu</translation>
+    </message>
+    <message>
+        <source>Help and updates</source>
+        <translation>Nápověda a aktualizace</translation>
     </message>
 </context>
 <context>
@@ -935,6 +975,17 @@
     </message>
 </context>
 <context>
+    <name>FileDialog</name>
+    <message>
+        <source>File name</source>
+        <translation>Název souboru</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtr</translation>
+    </message>
+</context>
+<context>
     <name>FrameStrip</name>
     <message>
         <source>Frame %1</source>
@@ -1020,12 +1071,6 @@
         <translation>Na kartě Přepis převedete řeč na text</translation>
     </message>
     <message>
-        <source>Choose a transcription engine based on your content language.
-English and Multilingual are fully local; transcription happens entirely on your own computer.</source>
-        <translation>Zvolte přepisový engine podle jazyka obsahu.
-Angličtina a Vícejazyčný běží zcela lokálně; přepis probíhá celý na vašem počítači.</translation>
-    </message>
-    <message>
         <source>Select the language spoken in your video</source>
         <translation>Vyberte jazyk, kterým se ve videu mluví</translation>
     </message>
@@ -1054,6 +1099,12 @@ Stažené modely spravujete v panelu Nastavení</translation>
     <message>
         <source>Click on frames to accurately seek to specific frames</source>
         <translation>Klepnutím na snímky přesně přejdete na konkrétní snímek</translation>
+    </message>
+    <message>
+        <source>Choose where the speech is recognised.
+&quot;On this computer&quot; is fully local; transcription happens entirely on your own computer.</source>
+        <translation>Zvolte, kde se má řeč rozpoznávat.
+„V tomto počítači“ funguje zcela místně; přepis probíhá celý na vašem vlastním počítači.</translation>
     </message>
 </context>
 <context>
@@ -1132,6 +1183,10 @@ Stažené modely spravujete v panelu Nastavení</translation>
         <source>%1 is no longer there: it was moved or deleted. Put it back to go on playing and exporting it.</source>
         <translation>%1 už tam není: byl přesunut nebo smazán. Vraťte ho zpět, abyste ho mohli dál přehrávat a exportovat.</translation>
     </message>
+    <message>
+        <source>Media file not found: %1</source>
+        <translation>Mediální soubor nebyl nalezen: %1</translation>
+    </message>
 </context>
 <context>
     <name>MixFormatBox</name>
@@ -1200,6 +1255,45 @@ Stažené modely spravujete v panelu Nastavení</translation>
     <message>
         <source>(key)</source>
         <translation>(klíčový)</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectIOController</name>
+    <message>
+        <source>Failed to load project: %1 (%2)</source>
+        <translation>Projekt se nepodařilo načíst: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>soubor neexistuje</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>je to složka</translation>
+    </message>
+    <message>
+        <source>you have no permission to read it</source>
+        <translation>nemáte oprávnění ho číst</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>nelze ho přečíst</translation>
+    </message>
+    <message>
+        <source>it is not a project file: its content is not JSON</source>
+        <translation>není to soubor projektu: jeho obsah není JSON</translation>
+    </message>
+    <message>
+        <source>it is not a project file of this program</source>
+        <translation>není to soubor projektu tohoto programu</translation>
+    </message>
+    <message>
+        <source>it was saved by a newer version of the program (project version %1)</source>
+        <translation>byl uložen novější verzí programu (verze projektu %1)</translation>
+    </message>
+    <message>
+        <source>its project version %1 is not one this version reads</source>
+        <translation>jeho verzi projektu %1 tato verze neumí načíst</translation>
     </message>
 </context>
 <context>
@@ -1474,6 +1568,10 @@ Stažené modely spravujete v panelu Nastavení</translation>
         <source>Start the tips from the beginning, also those already dismissed</source>
         <translation>Začít rady od začátku, i ty již zavřené</translation>
     </message>
+    <message>
+        <source>%1 (modified)</source>
+        <translation>%1 (změněno)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsModel</name>
@@ -1611,6 +1709,106 @@ Stažené modely spravujete v panelu Nastavení</translation>
     <message>
         <source>Zoom out</source>
         <translation>Oddálit</translation>
+    </message>
+    <message>
+        <source>Show the whole timeline</source>
+        <translation>Ukázat celou časovou osu</translation>
+    </message>
+    <message>
+        <source>Go to the start</source>
+        <translation>Přejít na začátek</translation>
+    </message>
+    <message>
+        <source>Go to the last frame</source>
+        <translation>Přejít na poslední snímek</translation>
+    </message>
+    <message>
+        <source>Cut before the playhead</source>
+        <translation>Vystřihnout před přehrávací hlavou</translation>
+    </message>
+    <message>
+        <source>Cut after the playhead</source>
+        <translation>Vystřihnout za přehrávací hlavou</translation>
+    </message>
+    <message>
+        <source>Clear cuts</source>
+        <translation>Odstranit všechny střihy</translation>
+    </message>
+    <message>
+        <source>Invert cuts</source>
+        <translation>Obrátit střihy</translation>
+    </message>
+    <message>
+        <source>Skip cuts on / off</source>
+        <translation>Přeskakovat střihy zap. / vyp.</translation>
+    </message>
+    <message>
+        <source>Loop on / off</source>
+        <translation>Smyčka zap. / vyp.</translation>
+    </message>
+    <message>
+        <source>Detect and cut silence</source>
+        <translation>Najít a vystřihnout ticho</translation>
+    </message>
+    <message>
+        <source>Detect and cut speechless parts</source>
+        <translation>Najít a vystřihnout části bez řeči</translation>
+    </message>
+    <message>
+        <source>Show black sections</source>
+        <translation>Ukázat černé úseky</translation>
+    </message>
+    <message>
+        <source>Detect and cut black frames</source>
+        <translation>Najít a vystřihnout černé snímky</translation>
+    </message>
+    <message>
+        <source>Open project</source>
+        <translation>Otevřít projekt</translation>
+    </message>
+    <message>
+        <source>Repair a recording</source>
+        <translation>Oprava záznamu</translation>
+    </message>
+    <message>
+        <source>Close the media</source>
+        <translation>Zavřít médium</translation>
+    </message>
+    <message>
+        <source>Show the Cut page</source>
+        <translation>Ukázat stránku Střih</translation>
+    </message>
+    <message>
+        <source>Show the Transcribe page</source>
+        <translation>Ukázat stránku Přepis</translation>
+    </message>
+    <message>
+        <source>Show the edit history</source>
+        <translation>Ukázat historii úprav</translation>
+    </message>
+    <message>
+        <source>Show / hide detections and source files</source>
+        <translation>Ukázat / skrýt detekce a zdrojové soubory</translation>
+    </message>
+    <message>
+        <source>Show / hide the frame strip</source>
+        <translation>Ukázat / skrýt pás snímků</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportovat</translation>
+    </message>
+    <message>
+        <source>Send feedback</source>
+        <translation>Odeslat zpětnou vazbu</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>Zkontrolovat aktualizace</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Ukončit</translation>
     </message>
 </context>
 <context>
@@ -1772,6 +1970,10 @@ Stažené modely spravujete v panelu Nastavení</translation>
     <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Track %1</source>
+        <translation>Stopa %1</translation>
     </message>
 </context>
 <context>
@@ -2024,6 +2226,30 @@ Stažené modely spravujete v panelu Nastavení</translation>
         <source>Recognise the speech of this sentence once more; the new text is added to the transcript</source>
         <translation>Znovu rozpoznat řeč této věty; nový text se přidá k přepisu</translation>
     </message>
+    <message>
+        <source>The speech could not be measured: %1</source>
+        <translation>Řeč se nepodařilo změřit: %1</translation>
+    </message>
+    <message>
+        <source>Track %1</source>
+        <translation>Stopa %1</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened here. The folder&apos;s path is above: select it to copy it.</source>
+        <translation>Zde se nepodařilo otevřít správce souborů. Cesta ke složce je uvedena výše: označte ji a zkopírujte.</translation>
+    </message>
+    <message>
+        <source>The transcript has no pause of 4 s or more.</source>
+        <translation>Přepis nemá žádnou pauzu dlouhou 4 s nebo více.</translation>
+    </message>
+    <message>
+        <source>The transcript has no short pause.</source>
+        <translation>Přepis nemá žádnou krátkou pauzu.</translation>
+    </message>
+    <message>
+        <source>The transcript has no pause.</source>
+        <translation>Přepis nemá žádnou pauzu.</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionController</name>
@@ -2138,6 +2364,14 @@ To se děje jen při prvním použití modelu.</translation>
     <message>
         <source>Preview volume %1 %</source>
         <translation>Hlasitost náhledu %1 %</translation>
+    </message>
+    <message>
+        <source>Leave out the cut parts while playing</source>
+        <translation>Při přehrávání vynechat vystřižené části</translation>
+    </message>
+    <message>
+        <source>Play the loop range over and over</source>
+        <translation>Přehrávat rozsah smyčky stále dokola</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,18 @@
         <source>Find the black sections and show them on the timeline without cutting</source>
         <translation>Find de sorte afsnit og vis dem på tidslinjen uden at klippe</translation>
     </message>
+    <message>
+        <source>No black sections found</source>
+        <translation>Ingen sorte afsnit fundet</translation>
+    </message>
+    <message>
+        <source>1 black section shown on the timeline</source>
+        <translation>1 sort afsnit vist på tidslinjen</translation>
+    </message>
+    <message>
+        <source>%1 black sections shown on the timeline</source>
+        <translation>%1 sorte afsnit vist på tidslinjen</translation>
+    </message>
 </context>
 <context>
     <name>AppRoot</name>
@@ -337,6 +349,34 @@
     <message>
         <source>Continue</source>
         <translation>Fortsæt</translation>
+    </message>
+    <message>
+        <source>No sound device was found: playback is silent.</source>
+        <translation>Ingen lydenhed blev fundet: afspilningen er uden lyd.</translation>
+    </message>
+    <message>
+        <source>Save the project under another name</source>
+        <translation>Gem projektet under et andet navn</translation>
+    </message>
+    <message>
+        <source>The edit history</source>
+        <translation>Redigeringshistorikken</translation>
+    </message>
+    <message>
+        <source>Choose the panels shown</source>
+        <translation>Vælg de viste paneler</translation>
+    </message>
+    <message>
+        <source>Export the edit</source>
+        <translation>Eksportér redigeringen</translation>
+    </message>
+    <message>
+        <source>Send feedback</source>
+        <translation>Send feedback</translation>
+    </message>
+    <message>
+        <source>Help and updates</source>
+        <translation>Hjælp og opdateringer</translation>
     </message>
 </context>
 <context>
@@ -935,6 +975,17 @@
     </message>
 </context>
 <context>
+    <name>FileDialog</name>
+    <message>
+        <source>File name</source>
+        <translation>Filnavn</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+</context>
+<context>
     <name>FrameStrip</name>
     <message>
         <source>Frame %1</source>
@@ -1020,12 +1071,6 @@
         <translation>Brug fanen Transskribér til at omdanne tale til tekst</translation>
     </message>
     <message>
-        <source>Choose a transcription engine based on your content language.
-English and Multilingual are fully local; transcription happens entirely on your own computer.</source>
-        <translation>Vælg en transskriptionsmotor ud fra sproget i dit indhold.
-Engelsk og Flersproget kører helt lokalt; transskriptionen foregår udelukkende på din egen computer.</translation>
-    </message>
-    <message>
         <source>Select the language spoken in your video</source>
         <translation>Vælg det sprog, der tales i din video</translation>
     </message>
@@ -1054,6 +1099,12 @@ Administrér downloadede modeller i panelet Indstillinger</translation>
     <message>
         <source>Click on frames to accurately seek to specific frames</source>
         <translation>Klik på billeder for at springe præcist til et bestemt billede</translation>
+    </message>
+    <message>
+        <source>Choose where the speech is recognised.
+&quot;On this computer&quot; is fully local; transcription happens entirely on your own computer.</source>
+        <translation>Vælg, hvor talen genkendes.
+“På denne computer” er helt lokalt; transskriptionen foregår udelukkende på din egen computer.</translation>
     </message>
 </context>
 <context>
@@ -1132,6 +1183,10 @@ Administrér downloadede modeller i panelet Indstillinger</translation>
         <source>%1 is no longer there: it was moved or deleted. Put it back to go on playing and exporting it.</source>
         <translation>%1 er der ikke længere: den er flyttet eller slettet. Læg den tilbage for at fortsætte med at afspille og eksportere den.</translation>
     </message>
+    <message>
+        <source>Media file not found: %1</source>
+        <translation>Mediefilen blev ikke fundet: %1</translation>
+    </message>
 </context>
 <context>
     <name>MixFormatBox</name>
@@ -1200,6 +1255,45 @@ Administrér downloadede modeller i panelet Indstillinger</translation>
     <message>
         <source>(key)</source>
         <translation>(nøgle)</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectIOController</name>
+    <message>
+        <source>Failed to load project: %1 (%2)</source>
+        <translation>Projektet kunne ikke indlæses: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>filen findes ikke</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>det er en mappe</translation>
+    </message>
+    <message>
+        <source>you have no permission to read it</source>
+        <translation>du har ikke tilladelse til at læse den</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>den kan ikke læses</translation>
+    </message>
+    <message>
+        <source>it is not a project file: its content is not JSON</source>
+        <translation>det er ikke en projektfil: indholdet er ikke JSON</translation>
+    </message>
+    <message>
+        <source>it is not a project file of this program</source>
+        <translation>det er ikke en projektfil fra dette program</translation>
+    </message>
+    <message>
+        <source>it was saved by a newer version of the program (project version %1)</source>
+        <translation>den blev gemt af en nyere version af programmet (projektversion %1)</translation>
+    </message>
+    <message>
+        <source>its project version %1 is not one this version reads</source>
+        <translation>dens projektversion %1 kan ikke læses af denne version</translation>
     </message>
 </context>
 <context>
@@ -1474,6 +1568,10 @@ Administrér downloadede modeller i panelet Indstillinger</translation>
         <source>Start the tips from the beginning, also those already dismissed</source>
         <translation>Start tipsene forfra, også dem der allerede er lukket</translation>
     </message>
+    <message>
+        <source>%1 (modified)</source>
+        <translation>%1 (ændret)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsModel</name>
@@ -1611,6 +1709,106 @@ Administrér downloadede modeller i panelet Indstillinger</translation>
     <message>
         <source>Zoom out</source>
         <translation>Zoom ud</translation>
+    </message>
+    <message>
+        <source>Show the whole timeline</source>
+        <translation>Vis hele tidslinjen</translation>
+    </message>
+    <message>
+        <source>Go to the start</source>
+        <translation>Gå til starten</translation>
+    </message>
+    <message>
+        <source>Go to the last frame</source>
+        <translation>Gå til det sidste billede</translation>
+    </message>
+    <message>
+        <source>Cut before the playhead</source>
+        <translation>Klip før afspilningshovedet</translation>
+    </message>
+    <message>
+        <source>Cut after the playhead</source>
+        <translation>Klip efter afspilningshovedet</translation>
+    </message>
+    <message>
+        <source>Clear cuts</source>
+        <translation>Ryd klip</translation>
+    </message>
+    <message>
+        <source>Invert cuts</source>
+        <translation>Vend klip om</translation>
+    </message>
+    <message>
+        <source>Skip cuts on / off</source>
+        <translation>Spring klip over til / fra</translation>
+    </message>
+    <message>
+        <source>Loop on / off</source>
+        <translation>Løkke til / fra</translation>
+    </message>
+    <message>
+        <source>Detect and cut silence</source>
+        <translation>Registrér og klip stilhed</translation>
+    </message>
+    <message>
+        <source>Detect and cut speechless parts</source>
+        <translation>Registrér og klip dele uden tale</translation>
+    </message>
+    <message>
+        <source>Show black sections</source>
+        <translation>Vis sorte afsnit</translation>
+    </message>
+    <message>
+        <source>Detect and cut black frames</source>
+        <translation>Registrér og klip sorte billeder</translation>
+    </message>
+    <message>
+        <source>Open project</source>
+        <translation>Åbn projekt</translation>
+    </message>
+    <message>
+        <source>Repair a recording</source>
+        <translation>Reparér en optagelse</translation>
+    </message>
+    <message>
+        <source>Close the media</source>
+        <translation>Luk mediet</translation>
+    </message>
+    <message>
+        <source>Show the Cut page</source>
+        <translation>Vis siden Klip</translation>
+    </message>
+    <message>
+        <source>Show the Transcribe page</source>
+        <translation>Vis siden Transskribér</translation>
+    </message>
+    <message>
+        <source>Show the edit history</source>
+        <translation>Vis redigeringshistorikken</translation>
+    </message>
+    <message>
+        <source>Show / hide detections and source files</source>
+        <translation>Vis / skjul registreringer og kildefiler</translation>
+    </message>
+    <message>
+        <source>Show / hide the frame strip</source>
+        <translation>Vis / skjul billedstrimlen</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Eksportér</translation>
+    </message>
+    <message>
+        <source>Send feedback</source>
+        <translation>Send feedback</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>Søg efter opdateringer nu</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Afslut</translation>
     </message>
 </context>
 <context>
@@ -1772,6 +1970,10 @@ Administrér downloadede modeller i panelet Indstillinger</translation>
     <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Track %1</source>
+        <translation>Spor %1</translation>
     </message>
 </context>
 <context>
@@ -2024,6 +2226,30 @@ Administrér downloadede modeller i panelet Indstillinger</translation>
         <source>Recognise the speech of this sentence once more; the new text is added to the transcript</source>
         <translation>Genkend talen i denne sætning en gang til; den nye tekst føjes til transskriptionen</translation>
     </message>
+    <message>
+        <source>The speech could not be measured: %1</source>
+        <translation>Talen kunne ikke måles: %1</translation>
+    </message>
+    <message>
+        <source>Track %1</source>
+        <translation>Spor %1</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened here. The folder&apos;s path is above: select it to copy it.</source>
+        <translation>Der kunne ikke åbnes en filhåndtering her. Mappens sti står ovenfor: markér den for at kopiere den.</translation>
+    </message>
+    <message>
+        <source>The transcript has no pause of 4 s or more.</source>
+        <translation>Transskriptionen har ingen pause på 4 s eller mere.</translation>
+    </message>
+    <message>
+        <source>The transcript has no short pause.</source>
+        <translation>Transskriptionen har ingen kort pause.</translation>
+    </message>
+    <message>
+        <source>The transcript has no pause.</source>
+        <translation>Transskriptionen har ingen pause.</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionController</name>
@@ -2138,6 +2364,14 @@ Dette sker kun første gang, en model bruges.</translation>
     <message>
         <source>Preview volume %1 %</source>
         <translation>Forhåndsvisningens lydstyrke %1 %</translation>
+    </message>
+    <message>
+        <source>Leave out the cut parts while playing</source>
+        <translation>Spring de klippede dele over under afspilning</translation>
+    </message>
+    <message>
+        <source>Play the loop range over and over</source>
+        <translation>Afspil løkkeområdet igen og igen</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,18 @@
         <source>Find the black sections and show them on the timeline without cutting</source>
         <translation>Buscar los tramos negros y mostrarlos en la línea de tiempo sin cortar</translation>
     </message>
+    <message>
+        <source>No black sections found</source>
+        <translation>No se encontraron tramos negros</translation>
+    </message>
+    <message>
+        <source>1 black section shown on the timeline</source>
+        <translation>1 tramo negro mostrado en la línea de tiempo</translation>
+    </message>
+    <message>
+        <source>%1 black sections shown on the timeline</source>
+        <translation>%1 tramos negros mostrados en la línea de tiempo</translation>
+    </message>
 </context>
 <context>
     <name>AppRoot</name>
@@ -337,6 +349,34 @@
     <message>
         <source>Continue</source>
         <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>No sound device was found: playback is silent.</source>
+        <translation>No se encontró ningún dispositivo de sonido: la reproducción es muda.</translation>
+    </message>
+    <message>
+        <source>Save the project under another name</source>
+        <translation>Guardar el proyecto con otro nombre</translation>
+    </message>
+    <message>
+        <source>The edit history</source>
+        <translation>El historial de ediciones</translation>
+    </message>
+    <message>
+        <source>Choose the panels shown</source>
+        <translation>Elegir los paneles que se muestran</translation>
+    </message>
+    <message>
+        <source>Export the edit</source>
+        <translation>Exportar la edición</translation>
+    </message>
+    <message>
+        <source>Send feedback</source>
+        <translation>Enviar comentarios</translation>
+    </message>
+    <message>
+        <source>Help and updates</source>
+        <translation>Ayuda y actualizaciones</translation>
     </message>
 </context>
 <context>
@@ -935,6 +975,17 @@
     </message>
 </context>
 <context>
+    <name>FileDialog</name>
+    <message>
+        <source>File name</source>
+        <translation>Nombre de archivo</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtro</translation>
+    </message>
+</context>
+<context>
     <name>FrameStrip</name>
     <message>
         <source>Frame %1</source>
@@ -1020,12 +1071,6 @@
         <translation>Usa la pestaña Transcribir para convertir la voz en texto</translation>
     </message>
     <message>
-        <source>Choose a transcription engine based on your content language.
-English and Multilingual are fully local; transcription happens entirely on your own computer.</source>
-        <translation>Elige un motor de transcripción según el idioma de tu contenido.
-Inglés y Multilingüe funcionan totalmente en local; la transcripción se realiza por completo en tu propio ordenador.</translation>
-    </message>
-    <message>
         <source>Select the language spoken in your video</source>
         <translation>Selecciona el idioma que se habla en tu vídeo</translation>
     </message>
@@ -1054,6 +1099,12 @@ Gestiona los modelos descargados desde el panel de Ajustes</translation>
     <message>
         <source>Click on frames to accurately seek to specific frames</source>
         <translation>Haz clic en los fotogramas para ir con precisión a un fotograma concreto</translation>
+    </message>
+    <message>
+        <source>Choose where the speech is recognised.
+&quot;On this computer&quot; is fully local; transcription happens entirely on your own computer.</source>
+        <translation>Elige dónde se reconoce la voz.
+«En este ordenador» es totalmente local: la transcripción se hace por completo en tu propio equipo.</translation>
     </message>
 </context>
 <context>
@@ -1132,6 +1183,10 @@ Gestiona los modelos descargados desde el panel de Ajustes</translation>
         <source>%1 is no longer there: it was moved or deleted. Put it back to go on playing and exporting it.</source>
         <translation>%1 ya no está: se movió o se eliminó. Vuelve a ponerlo en su sitio para seguir reproduciéndolo y exportándolo.</translation>
     </message>
+    <message>
+        <source>Media file not found: %1</source>
+        <translation>No se encontró el archivo multimedia: %1</translation>
+    </message>
 </context>
 <context>
     <name>MixFormatBox</name>
@@ -1200,6 +1255,45 @@ Gestiona los modelos descargados desde el panel de Ajustes</translation>
     <message>
         <source>(key)</source>
         <translation>(clave)</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectIOController</name>
+    <message>
+        <source>Failed to load project: %1 (%2)</source>
+        <translation>No se pudo cargar el proyecto: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>el archivo no existe</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>you have no permission to read it</source>
+        <translation>no tienes permiso para leerlo</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>no se puede leer</translation>
+    </message>
+    <message>
+        <source>it is not a project file: its content is not JSON</source>
+        <translation>no es un archivo de proyecto: su contenido no es JSON</translation>
+    </message>
+    <message>
+        <source>it is not a project file of this program</source>
+        <translation>no es un archivo de proyecto de este programa</translation>
+    </message>
+    <message>
+        <source>it was saved by a newer version of the program (project version %1)</source>
+        <translation>se guardó con una versión más reciente del programa (versión de proyecto %1)</translation>
+    </message>
+    <message>
+        <source>its project version %1 is not one this version reads</source>
+        <translation>esta versión no lee su versión de proyecto %1</translation>
     </message>
 </context>
 <context>
@@ -1474,6 +1568,10 @@ Gestiona los modelos descargados desde el panel de Ajustes</translation>
         <source>Start the tips from the beginning, also those already dismissed</source>
         <translation>Empezar las sugerencias desde el principio, también las ya cerradas</translation>
     </message>
+    <message>
+        <source>%1 (modified)</source>
+        <translation>%1 (modificado)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsModel</name>
@@ -1611,6 +1709,106 @@ Gestiona los modelos descargados desde el panel de Ajustes</translation>
     <message>
         <source>Zoom out</source>
         <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Show the whole timeline</source>
+        <translation>Mostrar toda la línea de tiempo</translation>
+    </message>
+    <message>
+        <source>Go to the start</source>
+        <translation>Ir al inicio</translation>
+    </message>
+    <message>
+        <source>Go to the last frame</source>
+        <translation>Ir al último fotograma</translation>
+    </message>
+    <message>
+        <source>Cut before the playhead</source>
+        <translation>Cortar antes del cabezal</translation>
+    </message>
+    <message>
+        <source>Cut after the playhead</source>
+        <translation>Cortar después del cabezal</translation>
+    </message>
+    <message>
+        <source>Clear cuts</source>
+        <translation>Borrar cortes</translation>
+    </message>
+    <message>
+        <source>Invert cuts</source>
+        <translation>Invertir cortes</translation>
+    </message>
+    <message>
+        <source>Skip cuts on / off</source>
+        <translation>Saltar cortes sí / no</translation>
+    </message>
+    <message>
+        <source>Loop on / off</source>
+        <translation>Bucle sí / no</translation>
+    </message>
+    <message>
+        <source>Detect and cut silence</source>
+        <translation>Detectar y cortar silencios</translation>
+    </message>
+    <message>
+        <source>Detect and cut speechless parts</source>
+        <translation>Detectar y cortar las partes sin voz</translation>
+    </message>
+    <message>
+        <source>Show black sections</source>
+        <translation>Mostrar tramos negros</translation>
+    </message>
+    <message>
+        <source>Detect and cut black frames</source>
+        <translation>Detectar y cortar fotogramas negros</translation>
+    </message>
+    <message>
+        <source>Open project</source>
+        <translation>Abrir proyecto</translation>
+    </message>
+    <message>
+        <source>Repair a recording</source>
+        <translation>Reparar una grabación</translation>
+    </message>
+    <message>
+        <source>Close the media</source>
+        <translation>Cerrar el medio</translation>
+    </message>
+    <message>
+        <source>Show the Cut page</source>
+        <translation>Mostrar la página Cortar</translation>
+    </message>
+    <message>
+        <source>Show the Transcribe page</source>
+        <translation>Mostrar la página Transcribir</translation>
+    </message>
+    <message>
+        <source>Show the edit history</source>
+        <translation>Mostrar el historial de ediciones</translation>
+    </message>
+    <message>
+        <source>Show / hide detections and source files</source>
+        <translation>Mostrar / ocultar detecciones y archivos de origen</translation>
+    </message>
+    <message>
+        <source>Show / hide the frame strip</source>
+        <translation>Mostrar / ocultar la tira de fotogramas</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Send feedback</source>
+        <translation>Enviar comentarios</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>Buscar actualizaciones ahora</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
     </message>
 </context>
 <context>
@@ -1772,6 +1970,10 @@ Gestiona los modelos descargados desde el panel de Ajustes</translation>
     <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Track %1</source>
+        <translation>Pista %1</translation>
     </message>
 </context>
 <context>
@@ -2024,6 +2226,30 @@ Gestiona los modelos descargados desde el panel de Ajustes</translation>
         <source>Recognise the speech of this sentence once more; the new text is added to the transcript</source>
         <translation>Reconocer otra vez la voz de esta frase; el texto nuevo se añade a la transcripción</translation>
     </message>
+    <message>
+        <source>The speech could not be measured: %1</source>
+        <translation>No se pudo medir la voz: %1</translation>
+    </message>
+    <message>
+        <source>Track %1</source>
+        <translation>Pista %1</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened here. The folder&apos;s path is above: select it to copy it.</source>
+        <translation>Aquí no se pudo abrir ningún gestor de archivos. La ruta de la carpeta está arriba: selecciónala para copiarla.</translation>
+    </message>
+    <message>
+        <source>The transcript has no pause of 4 s or more.</source>
+        <translation>La transcripción no tiene ninguna pausa de 4 s o más.</translation>
+    </message>
+    <message>
+        <source>The transcript has no short pause.</source>
+        <translation>La transcripción no tiene ninguna pausa corta.</translation>
+    </message>
+    <message>
+        <source>The transcript has no pause.</source>
+        <translation>La transcripción no tiene ninguna pausa.</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionController</name>
@@ -2138,6 +2364,14 @@ Esto solo ocurre la primera vez que se usa un modelo.</translation>
     <message>
         <source>Preview volume %1 %</source>
         <translation>Volumen de la vista previa %1 %</translation>
+    </message>
+    <message>
+        <source>Leave out the cut parts while playing</source>
+        <translation>Omitir las partes cortadas durante la reproducción</translation>
+    </message>
+    <message>
+        <source>Play the loop range over and over</source>
+        <translation>Reproducir el rango del bucle una y otra vez</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,18 @@
         <source>Find the black sections and show them on the timeline without cutting</source>
         <translation>Etsi mustat jaksot ja näytä ne aikajanalla leikkaamatta</translation>
     </message>
+    <message>
+        <source>No black sections found</source>
+        <translation>Mustia jaksoja ei löytynyt</translation>
+    </message>
+    <message>
+        <source>1 black section shown on the timeline</source>
+        <translation>1 musta jakso näytetään aikajanalla</translation>
+    </message>
+    <message>
+        <source>%1 black sections shown on the timeline</source>
+        <translation>%1 mustaa jaksoa näytetään aikajanalla</translation>
+    </message>
 </context>
 <context>
     <name>AppRoot</name>
@@ -337,6 +349,34 @@
     <message>
         <source>Continue</source>
         <translation>Jatka</translation>
+    </message>
+    <message>
+        <source>No sound device was found: playback is silent.</source>
+        <translation>Äänilaitetta ei löytynyt: toisto on äänetön.</translation>
+    </message>
+    <message>
+        <source>Save the project under another name</source>
+        <translation>Tallenna projekti toisella nimellä</translation>
+    </message>
+    <message>
+        <source>The edit history</source>
+        <translation>Muokkaushistoria</translation>
+    </message>
+    <message>
+        <source>Choose the panels shown</source>
+        <translation>Valitse näytettävät paneelit</translation>
+    </message>
+    <message>
+        <source>Export the edit</source>
+        <translation>Vie muokkaus</translation>
+    </message>
+    <message>
+        <source>Send feedback</source>
+        <translation>Lähetä palautetta</translation>
+    </message>
+    <message>
+        <source>Help and updates</source>
+        <translation>Ohje ja päivitykset</translation>
     </message>
 </context>
 <context>
@@ -935,6 +975,17 @@
     </message>
 </context>
 <context>
+    <name>FileDialog</name>
+    <message>
+        <source>File name</source>
+        <translation>Tiedostonimi</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Suodatin</translation>
+    </message>
+</context>
+<context>
     <name>FrameStrip</name>
     <message>
         <source>Frame %1</source>
@@ -1020,12 +1071,6 @@
         <translation>Muunna puhe tekstiksi Litteroi-välilehdellä</translation>
     </message>
     <message>
-        <source>Choose a transcription engine based on your content language.
-English and Multilingual are fully local; transcription happens entirely on your own computer.</source>
-        <translation>Valitse litterointimoottori sisältösi kielen mukaan.
-Englanti ja Monikielinen toimivat täysin paikallisesti; litterointi tapahtuu kokonaan omalla tietokoneellasi.</translation>
-    </message>
-    <message>
         <source>Select the language spoken in your video</source>
         <translation>Valitse videossa puhuttu kieli</translation>
     </message>
@@ -1054,6 +1099,12 @@ Hallitse ladattuja malleja Asetukset-paneelissa</translation>
     <message>
         <source>Click on frames to accurately seek to specific frames</source>
         <translation>Siirry tarkasti tiettyyn kuvaan napsauttamalla kuvia</translation>
+    </message>
+    <message>
+        <source>Choose where the speech is recognised.
+&quot;On this computer&quot; is fully local; transcription happens entirely on your own computer.</source>
+        <translation>Valitse, missä puhe tunnistetaan.
+”Tällä tietokoneella” toimii täysin paikallisesti; litterointi tapahtuu kokonaan omalla tietokoneellasi.</translation>
     </message>
 </context>
 <context>
@@ -1132,6 +1183,10 @@ Hallitse ladattuja malleja Asetukset-paneelissa</translation>
         <source>%1 is no longer there: it was moved or deleted. Put it back to go on playing and exporting it.</source>
         <translation>%1 ei ole enää paikallaan: se on siirretty tai poistettu. Palauta se, niin voit jatkaa sen toistamista ja vientiä.</translation>
     </message>
+    <message>
+        <source>Media file not found: %1</source>
+        <translation>Mediatiedostoa ei löytynyt: %1</translation>
+    </message>
 </context>
 <context>
     <name>MixFormatBox</name>
@@ -1200,6 +1255,45 @@ Hallitse ladattuja malleja Asetukset-paneelissa</translation>
     <message>
         <source>(key)</source>
         <translation>(avain)</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectIOController</name>
+    <message>
+        <source>Failed to load project: %1 (%2)</source>
+        <translation>Projektin lataaminen epäonnistui: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>tiedostoa ei ole olemassa</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>se on kansio</translation>
+    </message>
+    <message>
+        <source>you have no permission to read it</source>
+        <translation>sinulla ei ole oikeutta lukea sitä</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>sitä ei voi lukea</translation>
+    </message>
+    <message>
+        <source>it is not a project file: its content is not JSON</source>
+        <translation>se ei ole projektitiedosto: sen sisältö ei ole JSONia</translation>
+    </message>
+    <message>
+        <source>it is not a project file of this program</source>
+        <translation>se ei ole tämän ohjelman projektitiedosto</translation>
+    </message>
+    <message>
+        <source>it was saved by a newer version of the program (project version %1)</source>
+        <translation>se on tallennettu ohjelman uudemmalla versiolla (projektiversio %1)</translation>
+    </message>
+    <message>
+        <source>its project version %1 is not one this version reads</source>
+        <translation>tämä versio ei lue sen projektiversiota %1</translation>
     </message>
 </context>
 <context>
@@ -1474,6 +1568,10 @@ Hallitse ladattuja malleja Asetukset-paneelissa</translation>
         <source>Start the tips from the beginning, also those already dismissed</source>
         <translation>Aloita vinkit alusta, myös jo suljetut</translation>
     </message>
+    <message>
+        <source>%1 (modified)</source>
+        <translation>%1 (muokattu)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsModel</name>
@@ -1611,6 +1709,106 @@ Hallitse ladattuja malleja Asetukset-paneelissa</translation>
     <message>
         <source>Zoom out</source>
         <translation>Loitonna</translation>
+    </message>
+    <message>
+        <source>Show the whole timeline</source>
+        <translation>Näytä koko aikajana</translation>
+    </message>
+    <message>
+        <source>Go to the start</source>
+        <translation>Siirry alkuun</translation>
+    </message>
+    <message>
+        <source>Go to the last frame</source>
+        <translation>Siirry viimeiseen kuvaan</translation>
+    </message>
+    <message>
+        <source>Cut before the playhead</source>
+        <translation>Leikkaa ennen toistopäätä</translation>
+    </message>
+    <message>
+        <source>Cut after the playhead</source>
+        <translation>Leikkaa toistopään jälkeen</translation>
+    </message>
+    <message>
+        <source>Clear cuts</source>
+        <translation>Tyhjennä leikkaukset</translation>
+    </message>
+    <message>
+        <source>Invert cuts</source>
+        <translation>Käännä leikkaukset</translation>
+    </message>
+    <message>
+        <source>Skip cuts on / off</source>
+        <translation>Leikkausten ohitus päälle / pois</translation>
+    </message>
+    <message>
+        <source>Loop on / off</source>
+        <translation>Silmukka päälle / pois</translation>
+    </message>
+    <message>
+        <source>Detect and cut silence</source>
+        <translation>Tunnista ja leikkaa hiljaisuus</translation>
+    </message>
+    <message>
+        <source>Detect and cut speechless parts</source>
+        <translation>Tunnista ja leikkaa puheettomat osat</translation>
+    </message>
+    <message>
+        <source>Show black sections</source>
+        <translation>Näytä mustat jaksot</translation>
+    </message>
+    <message>
+        <source>Detect and cut black frames</source>
+        <translation>Tunnista ja leikkaa mustat kuvat</translation>
+    </message>
+    <message>
+        <source>Open project</source>
+        <translation>Avaa projekti</translation>
+    </message>
+    <message>
+        <source>Repair a recording</source>
+        <translation>Korjaa tallenne</translation>
+    </message>
+    <message>
+        <source>Close the media</source>
+        <translation>Sulje media</translation>
+    </message>
+    <message>
+        <source>Show the Cut page</source>
+        <translation>Näytä Leikkaa-sivu</translation>
+    </message>
+    <message>
+        <source>Show the Transcribe page</source>
+        <translation>Näytä Litteroi-sivu</translation>
+    </message>
+    <message>
+        <source>Show the edit history</source>
+        <translation>Näytä muokkaushistoria</translation>
+    </message>
+    <message>
+        <source>Show / hide detections and source files</source>
+        <translation>Näytä / piilota tunnistukset ja lähdetiedostot</translation>
+    </message>
+    <message>
+        <source>Show / hide the frame strip</source>
+        <translation>Näytä / piilota kuvanauha</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Vie</translation>
+    </message>
+    <message>
+        <source>Send feedback</source>
+        <translation>Lähetä palautetta</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>Tarkista päivitykset nyt</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Lopeta</translation>
     </message>
 </context>
 <context>
@@ -1772,6 +1970,10 @@ Hallitse ladattuja malleja Asetukset-paneelissa</translation>
     <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Track %1</source>
+        <translation>Raita %1</translation>
     </message>
 </context>
 <context>
@@ -2024,6 +2226,30 @@ Hallitse ladattuja malleja Asetukset-paneelissa</translation>
         <source>Recognise the speech of this sentence once more; the new text is added to the transcript</source>
         <translation>Tunnista tämän virkkeen puhe vielä kerran; uusi teksti lisätään litterointiin</translation>
     </message>
+    <message>
+        <source>The speech could not be measured: %1</source>
+        <translation>Puhetta ei voitu mitata: %1</translation>
+    </message>
+    <message>
+        <source>Track %1</source>
+        <translation>Raita %1</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened here. The folder&apos;s path is above: select it to copy it.</source>
+        <translation>Tiedostonhallintaa ei voitu avata tässä. Kansion polku on yllä: valitse se kopioidaksesi sen.</translation>
+    </message>
+    <message>
+        <source>The transcript has no pause of 4 s or more.</source>
+        <translation>Litteraatissa ei ole vähintään 4 s:n taukoa.</translation>
+    </message>
+    <message>
+        <source>The transcript has no short pause.</source>
+        <translation>Litteraatissa ei ole lyhyttä taukoa.</translation>
+    </message>
+    <message>
+        <source>The transcript has no pause.</source>
+        <translation>Litteraatissa ei ole taukoa.</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionController</name>
@@ -2138,6 +2364,14 @@ Tämä tapahtuu vain, kun mallia käytetään ensimmäisen kerran.</translation>
     <message>
         <source>Preview volume %1 %</source>
         <translation>Esikatselun äänenvoimakkuus %1 %</translation>
+    </message>
+    <message>
+        <source>Leave out the cut parts while playing</source>
+        <translation>Ohita leikatut osat toiston aikana</translation>
+    </message>
+    <message>
+        <source>Play the loop range over and over</source>
+        <translation>Toista silmukka-aluetta yhä uudelleen</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,18 @@
         <source>Find the black sections and show them on the timeline without cutting</source>
         <translation>Trouver les passages noirs et les montrer sur la timeline sans couper</translation>
     </message>
+    <message>
+        <source>No black sections found</source>
+        <translation>Aucun passage noir trouvé</translation>
+    </message>
+    <message>
+        <source>1 black section shown on the timeline</source>
+        <translation>1 passage noir montré sur la timeline</translation>
+    </message>
+    <message>
+        <source>%1 black sections shown on the timeline</source>
+        <translation>%1 passages noirs montrés sur la timeline</translation>
+    </message>
 </context>
 <context>
     <name>AppRoot</name>
@@ -337,6 +349,34 @@
     <message>
         <source>Continue</source>
         <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>No sound device was found: playback is silent.</source>
+        <translation>Aucun périphérique audio trouvé : la lecture est muette.</translation>
+    </message>
+    <message>
+        <source>Save the project under another name</source>
+        <translation>Enregistrer le projet sous un autre nom</translation>
+    </message>
+    <message>
+        <source>The edit history</source>
+        <translation>L’historique des modifications</translation>
+    </message>
+    <message>
+        <source>Choose the panels shown</source>
+        <translation>Choisir les panneaux affichés</translation>
+    </message>
+    <message>
+        <source>Export the edit</source>
+        <translation>Exporter le montage</translation>
+    </message>
+    <message>
+        <source>Send feedback</source>
+        <translation>Envoyer un commentaire</translation>
+    </message>
+    <message>
+        <source>Help and updates</source>
+        <translation>Aide et mises à jour</translation>
     </message>
 </context>
 <context>
@@ -935,6 +975,17 @@
     </message>
 </context>
 <context>
+    <name>FileDialog</name>
+    <message>
+        <source>File name</source>
+        <translation>Nom du fichier</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtre</translation>
+    </message>
+</context>
+<context>
     <name>FrameStrip</name>
     <message>
         <source>Frame %1</source>
@@ -1020,12 +1071,6 @@
         <translation>Utilisez l’onglet Transcrire pour convertir la parole en texte</translation>
     </message>
     <message>
-        <source>Choose a transcription engine based on your content language.
-English and Multilingual are fully local; transcription happens entirely on your own computer.</source>
-        <translation>Choisissez un moteur de transcription selon la langue de votre contenu.
-Anglais et Multilingue fonctionnent entièrement en local ; la transcription se fait intégralement sur votre ordinateur.</translation>
-    </message>
-    <message>
         <source>Select the language spoken in your video</source>
         <translation>Sélectionnez la langue parlée dans votre vidéo</translation>
     </message>
@@ -1054,6 +1099,12 @@ Gérez les modèles téléchargés dans le panneau Paramètres</translation>
     <message>
         <source>Click on frames to accurately seek to specific frames</source>
         <translation>Cliquez sur les images pour atteindre précisément une image donnée</translation>
+    </message>
+    <message>
+        <source>Choose where the speech is recognised.
+&quot;On this computer&quot; is fully local; transcription happens entirely on your own computer.</source>
+        <translation>Choisissez où la parole est reconnue.
+« Sur cet ordinateur » est entièrement local : la transcription se fait entièrement sur votre propre ordinateur.</translation>
     </message>
 </context>
 <context>
@@ -1132,6 +1183,10 @@ Gérez les modèles téléchargés dans le panneau Paramètres</translation>
         <source>%1 is no longer there: it was moved or deleted. Put it back to go on playing and exporting it.</source>
         <translation>%1 n’est plus là : il a été déplacé ou supprimé. Remettez-le en place pour continuer à le lire et à l’exporter.</translation>
     </message>
+    <message>
+        <source>Media file not found: %1</source>
+        <translation>Fichier média introuvable : %1</translation>
+    </message>
 </context>
 <context>
     <name>MixFormatBox</name>
@@ -1200,6 +1255,45 @@ Gérez les modèles téléchargés dans le panneau Paramètres</translation>
     <message>
         <source>(key)</source>
         <translation>(image clé)</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectIOController</name>
+    <message>
+        <source>Failed to load project: %1 (%2)</source>
+        <translation>Impossible de charger le projet : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>le fichier n’existe pas</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c’est un dossier</translation>
+    </message>
+    <message>
+        <source>you have no permission to read it</source>
+        <translation>vous n’avez pas l’autorisation de le lire</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>il ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>it is not a project file: its content is not JSON</source>
+        <translation>ce n’est pas un fichier de projet : son contenu n’est pas du JSON</translation>
+    </message>
+    <message>
+        <source>it is not a project file of this program</source>
+        <translation>ce n’est pas un fichier de projet de ce programme</translation>
+    </message>
+    <message>
+        <source>it was saved by a newer version of the program (project version %1)</source>
+        <translation>il a été enregistré par une version plus récente du programme (version de projet %1)</translation>
+    </message>
+    <message>
+        <source>its project version %1 is not one this version reads</source>
+        <translation>sa version de projet %1 n’est pas lisible par cette version</translation>
     </message>
 </context>
 <context>
@@ -1474,6 +1568,10 @@ Gérez les modèles téléchargés dans le panneau Paramètres</translation>
         <source>Start the tips from the beginning, also those already dismissed</source>
         <translation>Reprendre les conseils depuis le début, même ceux déjà fermés</translation>
     </message>
+    <message>
+        <source>%1 (modified)</source>
+        <translation>%1 (modifié)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsModel</name>
@@ -1611,6 +1709,106 @@ Gérez les modèles téléchargés dans le panneau Paramètres</translation>
     <message>
         <source>Zoom out</source>
         <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Show the whole timeline</source>
+        <translation>Montrer toute la timeline</translation>
+    </message>
+    <message>
+        <source>Go to the start</source>
+        <translation>Aller au début</translation>
+    </message>
+    <message>
+        <source>Go to the last frame</source>
+        <translation>Aller à la dernière image</translation>
+    </message>
+    <message>
+        <source>Cut before the playhead</source>
+        <translation>Couper avant la tête de lecture</translation>
+    </message>
+    <message>
+        <source>Cut after the playhead</source>
+        <translation>Couper après la tête de lecture</translation>
+    </message>
+    <message>
+        <source>Clear cuts</source>
+        <translation>Effacer les coupes</translation>
+    </message>
+    <message>
+        <source>Invert cuts</source>
+        <translation>Inverser les coupes</translation>
+    </message>
+    <message>
+        <source>Skip cuts on / off</source>
+        <translation>Sauter les coupes oui / non</translation>
+    </message>
+    <message>
+        <source>Loop on / off</source>
+        <translation>Boucle oui / non</translation>
+    </message>
+    <message>
+        <source>Detect and cut silence</source>
+        <translation>Détecter et couper les silences</translation>
+    </message>
+    <message>
+        <source>Detect and cut speechless parts</source>
+        <translation>Détecter et couper les passages sans parole</translation>
+    </message>
+    <message>
+        <source>Show black sections</source>
+        <translation>Montrer les passages noirs</translation>
+    </message>
+    <message>
+        <source>Detect and cut black frames</source>
+        <translation>Détecter et couper les images noires</translation>
+    </message>
+    <message>
+        <source>Open project</source>
+        <translation>Ouvrir un projet</translation>
+    </message>
+    <message>
+        <source>Repair a recording</source>
+        <translation>Réparer un enregistrement</translation>
+    </message>
+    <message>
+        <source>Close the media</source>
+        <translation>Fermer le média</translation>
+    </message>
+    <message>
+        <source>Show the Cut page</source>
+        <translation>Montrer la page Couper</translation>
+    </message>
+    <message>
+        <source>Show the Transcribe page</source>
+        <translation>Montrer la page Transcrire</translation>
+    </message>
+    <message>
+        <source>Show the edit history</source>
+        <translation>Montrer l’historique des modifications</translation>
+    </message>
+    <message>
+        <source>Show / hide detections and source files</source>
+        <translation>Montrer / masquer les détections et les fichiers sources</translation>
+    </message>
+    <message>
+        <source>Show / hide the frame strip</source>
+        <translation>Montrer / masquer la bande d’images</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Send feedback</source>
+        <translation>Envoyer un commentaire</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>Rechercher les mises à jour maintenant</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
     </message>
 </context>
 <context>
@@ -1772,6 +1970,10 @@ Gérez les modèles téléchargés dans le panneau Paramètres</translation>
     <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Track %1</source>
+        <translation>Piste %1</translation>
     </message>
 </context>
 <context>
@@ -2024,6 +2226,30 @@ Gérez les modèles téléchargés dans le panneau Paramètres</translation>
         <source>Recognise the speech of this sentence once more; the new text is added to the transcript</source>
         <translation>Reconnaître encore une fois la parole de cette phrase ; le nouveau texte s&apos;ajoute à la transcription</translation>
     </message>
+    <message>
+        <source>The speech could not be measured: %1</source>
+        <translation>La parole n’a pas pu être mesurée : %1</translation>
+    </message>
+    <message>
+        <source>Track %1</source>
+        <translation>Piste %1</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened here. The folder&apos;s path is above: select it to copy it.</source>
+        <translation>Aucun gestionnaire de fichiers n’a pu être ouvert ici. Le chemin du dossier figure ci-dessus : sélectionnez-le pour le copier.</translation>
+    </message>
+    <message>
+        <source>The transcript has no pause of 4 s or more.</source>
+        <translation>La transcription n’a aucune pause de 4 s ou plus.</translation>
+    </message>
+    <message>
+        <source>The transcript has no short pause.</source>
+        <translation>La transcription n’a aucune pause courte.</translation>
+    </message>
+    <message>
+        <source>The transcript has no pause.</source>
+        <translation>La transcription n’a aucune pause.</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionController</name>
@@ -2138,6 +2364,14 @@ Cela n’arrive que la première fois qu’un modèle est utilisé.</translation
     <message>
         <source>Preview volume %1 %</source>
         <translation>Volume de l’aperçu %1 %</translation>
+    </message>
+    <message>
+        <source>Leave out the cut parts while playing</source>
+        <translation>Sauter les parties coupées pendant la lecture</translation>
+    </message>
+    <message>
+        <source>Play the loop range over and over</source>
+        <translation>Lire la zone de boucle encore et encore</translation>
     </message>
 </context>
 <context>

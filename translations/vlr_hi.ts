@@ -135,6 +135,18 @@
         <source>Find the black sections and show them on the timeline without cutting</source>
         <translation>काले हिस्से खोजें और बिना काटे टाइमलाइन पर दिखाएँ</translation>
     </message>
+    <message>
+        <source>No black sections found</source>
+        <translation>कोई काला हिस्सा नहीं मिला</translation>
+    </message>
+    <message>
+        <source>1 black section shown on the timeline</source>
+        <translation>टाइमलाइन पर 1 काला हिस्सा दिखाया गया</translation>
+    </message>
+    <message>
+        <source>%1 black sections shown on the timeline</source>
+        <translation>टाइमलाइन पर %1 काले हिस्से दिखाए गए</translation>
+    </message>
 </context>
 <context>
     <name>AppRoot</name>
@@ -337,6 +349,34 @@
     <message>
         <source>Continue</source>
         <translation>जारी रखें</translation>
+    </message>
+    <message>
+        <source>No sound device was found: playback is silent.</source>
+        <translation>कोई साउंड डिवाइस नहीं मिला: प्लेबैक में आवाज़ नहीं आएगी।</translation>
+    </message>
+    <message>
+        <source>Save the project under another name</source>
+        <translation>प्रोजेक्ट को दूसरे नाम से सहेजें</translation>
+    </message>
+    <message>
+        <source>The edit history</source>
+        <translation>संपादन का इतिहास</translation>
+    </message>
+    <message>
+        <source>Choose the panels shown</source>
+        <translation>दिखाए जाने वाले पैनल चुनें</translation>
+    </message>
+    <message>
+        <source>Export the edit</source>
+        <translation>संपादन एक्सपोर्ट करें</translation>
+    </message>
+    <message>
+        <source>Send feedback</source>
+        <translation>फ़ीडबैक भेजें</translation>
+    </message>
+    <message>
+        <source>Help and updates</source>
+        <translation>सहायता और अपडेट</translation>
     </message>
 </context>
 <context>
@@ -935,6 +975,17 @@
     </message>
 </context>
 <context>
+    <name>FileDialog</name>
+    <message>
+        <source>File name</source>
+        <translation>फ़ाइल का नाम</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>फ़िल्टर</translation>
+    </message>
+</context>
+<context>
     <name>FrameStrip</name>
     <message>
         <source>Frame %1</source>
@@ -1020,12 +1071,6 @@
         <translation>बोली को टेक्स्ट में बदलने के लिए ट्रांसक्राइब टैब का उपयोग करें</translation>
     </message>
     <message>
-        <source>Choose a transcription engine based on your content language.
-English and Multilingual are fully local; transcription happens entirely on your own computer.</source>
-        <translation>अपनी सामग्री की भाषा के अनुसार ट्रांसक्रिप्शन इंजन चुनें।
-अंग्रेज़ी और बहुभाषी पूरी तरह लोकल चलते हैं; ट्रांसक्रिप्शन पूरी तरह आपके अपने कंप्यूटर पर होता है।</translation>
-    </message>
-    <message>
         <source>Select the language spoken in your video</source>
         <translation>अपने वीडियो में बोली जाने वाली भाषा चुनें</translation>
     </message>
@@ -1054,6 +1099,12 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>Click on frames to accurately seek to specific frames</source>
         <translation>किसी ख़ास फ़्रेम पर सटीक रूप से जाने के लिए फ़्रेम पर क्लिक करें</translation>
+    </message>
+    <message>
+        <source>Choose where the speech is recognised.
+&quot;On this computer&quot; is fully local; transcription happens entirely on your own computer.</source>
+        <translation>चुनें कि बोली कहाँ पहचानी जाए।
+“इसी कंप्यूटर पर” पूरी तरह स्थानीय है; ट्रांसक्रिप्शन पूरी तरह आपके अपने कंप्यूटर पर होता है।</translation>
     </message>
 </context>
 <context>
@@ -1132,6 +1183,10 @@ Manage downloaded models through the Settings Panel</source>
         <source>%1 is no longer there: it was moved or deleted. Put it back to go on playing and exporting it.</source>
         <translation>%1 अब वहाँ नहीं है: इसे हटाया या मिटाया गया है। इसे चलाना और एक्सपोर्ट करना जारी रखने के लिए इसे वापस रखें।</translation>
     </message>
+    <message>
+        <source>Media file not found: %1</source>
+        <translation>मीडिया फ़ाइल नहीं मिली: %1</translation>
+    </message>
 </context>
 <context>
     <name>MixFormatBox</name>
@@ -1200,6 +1255,45 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>(key)</source>
         <translation>(की)</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectIOController</name>
+    <message>
+        <source>Failed to load project: %1 (%2)</source>
+        <translation>प्रोजेक्ट लोड नहीं हो सका: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>फ़ाइल मौजूद नहीं है</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>यह एक फ़ोल्डर है</translation>
+    </message>
+    <message>
+        <source>you have no permission to read it</source>
+        <translation>आपको इसे पढ़ने की अनुमति नहीं है</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>इसे पढ़ा नहीं जा सकता</translation>
+    </message>
+    <message>
+        <source>it is not a project file: its content is not JSON</source>
+        <translation>यह प्रोजेक्ट फ़ाइल नहीं है: इसकी सामग्री JSON नहीं है</translation>
+    </message>
+    <message>
+        <source>it is not a project file of this program</source>
+        <translation>यह इस प्रोग्राम की प्रोजेक्ट फ़ाइल नहीं है</translation>
+    </message>
+    <message>
+        <source>it was saved by a newer version of the program (project version %1)</source>
+        <translation>इसे प्रोग्राम के नए संस्करण से सहेजा गया था (प्रोजेक्ट संस्करण %1)</translation>
+    </message>
+    <message>
+        <source>its project version %1 is not one this version reads</source>
+        <translation>इसका प्रोजेक्ट संस्करण %1 यह संस्करण नहीं पढ़ सकता</translation>
     </message>
 </context>
 <context>
@@ -1474,6 +1568,10 @@ Manage downloaded models through the Settings Panel</source>
         <source>Start the tips from the beginning, also those already dismissed</source>
         <translation>संकेत शुरू से दिखाएँ, बंद किए गए भी</translation>
     </message>
+    <message>
+        <source>%1 (modified)</source>
+        <translation>%1 (बदला गया)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsModel</name>
@@ -1611,6 +1709,106 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>Zoom out</source>
         <translation>ज़ूम आउट</translation>
+    </message>
+    <message>
+        <source>Show the whole timeline</source>
+        <translation>पूरी टाइमलाइन दिखाएँ</translation>
+    </message>
+    <message>
+        <source>Go to the start</source>
+        <translation>शुरुआत पर जाएँ</translation>
+    </message>
+    <message>
+        <source>Go to the last frame</source>
+        <translation>आख़िरी फ़्रेम पर जाएँ</translation>
+    </message>
+    <message>
+        <source>Cut before the playhead</source>
+        <translation>प्लेहेड से पहले काटें</translation>
+    </message>
+    <message>
+        <source>Cut after the playhead</source>
+        <translation>प्लेहेड के बाद काटें</translation>
+    </message>
+    <message>
+        <source>Clear cuts</source>
+        <translation>सभी कट हटाएँ</translation>
+    </message>
+    <message>
+        <source>Invert cuts</source>
+        <translation>कट उलटें</translation>
+    </message>
+    <message>
+        <source>Skip cuts on / off</source>
+        <translation>कट छोड़ना चालू / बंद</translation>
+    </message>
+    <message>
+        <source>Loop on / off</source>
+        <translation>लूप चालू / बंद</translation>
+    </message>
+    <message>
+        <source>Detect and cut silence</source>
+        <translation>मौन पहचानें और काटें</translation>
+    </message>
+    <message>
+        <source>Detect and cut speechless parts</source>
+        <translation>बिना बोली वाले हिस्से पहचानें और काटें</translation>
+    </message>
+    <message>
+        <source>Show black sections</source>
+        <translation>काले हिस्से दिखाएँ</translation>
+    </message>
+    <message>
+        <source>Detect and cut black frames</source>
+        <translation>काले फ़्रेम पहचानें और काटें</translation>
+    </message>
+    <message>
+        <source>Open project</source>
+        <translation>प्रोजेक्ट खोलें</translation>
+    </message>
+    <message>
+        <source>Repair a recording</source>
+        <translation>रिकॉर्डिंग ठीक करें</translation>
+    </message>
+    <message>
+        <source>Close the media</source>
+        <translation>मीडिया बंद करें</translation>
+    </message>
+    <message>
+        <source>Show the Cut page</source>
+        <translation>कट पेज दिखाएँ</translation>
+    </message>
+    <message>
+        <source>Show the Transcribe page</source>
+        <translation>ट्रांसक्राइब पेज दिखाएँ</translation>
+    </message>
+    <message>
+        <source>Show the edit history</source>
+        <translation>संपादन का इतिहास दिखाएँ</translation>
+    </message>
+    <message>
+        <source>Show / hide detections and source files</source>
+        <translation>पहचाने गए हिस्से और स्रोत फ़ाइलें दिखाएँ / छिपाएँ</translation>
+    </message>
+    <message>
+        <source>Show / hide the frame strip</source>
+        <translation>फ़्रेम पट्टी दिखाएँ / छिपाएँ</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>एक्सपोर्ट</translation>
+    </message>
+    <message>
+        <source>Send feedback</source>
+        <translation>फ़ीडबैक भेजें</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>अभी अपडेट जाँचें</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>बाहर निकलें</translation>
     </message>
 </context>
 <context>
@@ -1772,6 +1970,10 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>%1 %</source>
         <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Track %1</source>
+        <translation>ट्रैक %1</translation>
     </message>
 </context>
 <context>
@@ -2024,6 +2226,30 @@ Manage downloaded models through the Settings Panel</source>
         <source>Recognise the speech of this sentence once more; the new text is added to the transcript</source>
         <translation>इस वाक्य की वाणी एक बार फिर पहचानें; नया पाठ ट्रांसक्रिप्ट में जुड़ जाता है</translation>
     </message>
+    <message>
+        <source>The speech could not be measured: %1</source>
+        <translation>बोली को मापा नहीं जा सका: %1</translation>
+    </message>
+    <message>
+        <source>Track %1</source>
+        <translation>ट्रैक %1</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened here. The folder&apos;s path is above: select it to copy it.</source>
+        <translation>यहाँ कोई फ़ाइल मैनेजर नहीं खुल सका। फ़ोल्डर का पाथ ऊपर है: उसे कॉपी करने के लिए चुनें।</translation>
+    </message>
+    <message>
+        <source>The transcript has no pause of 4 s or more.</source>
+        <translation>ट्रांसक्रिप्ट में 4 सेकंड या उससे लंबा कोई विराम नहीं है।</translation>
+    </message>
+    <message>
+        <source>The transcript has no short pause.</source>
+        <translation>ट्रांसक्रिप्ट में कोई छोटा विराम नहीं है।</translation>
+    </message>
+    <message>
+        <source>The transcript has no pause.</source>
+        <translation>ट्रांसक्रिप्ट में कोई विराम नहीं है।</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionController</name>
@@ -2138,6 +2364,14 @@ This only happens the first time a model is used.</source>
     <message>
         <source>Preview volume %1 %</source>
         <translation>प्रीव्यू वॉल्यूम %1%</translation>
+    </message>
+    <message>
+        <source>Leave out the cut parts while playing</source>
+        <translation>चलाते समय कटे हुए हिस्से छोड़ दें</translation>
+    </message>
+    <message>
+        <source>Play the loop range over and over</source>
+        <translation>लूप की सीमा को बार-बार चलाएँ</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,18 @@
         <source>Find the black sections and show them on the timeline without cutting</source>
         <translation>Pronađi crne dijelove i prikaži ih na vremenskoj crti bez rezanja</translation>
     </message>
+    <message>
+        <source>No black sections found</source>
+        <translation>Nisu pronađeni crni dijelovi</translation>
+    </message>
+    <message>
+        <source>1 black section shown on the timeline</source>
+        <translation>1 crni dio prikazan na vremenskoj crti</translation>
+    </message>
+    <message>
+        <source>%1 black sections shown on the timeline</source>
+        <translation>Crni dijelovi prikazani na vremenskoj crti: %1</translation>
+    </message>
 </context>
 <context>
     <name>AppRoot</name>
@@ -337,6 +349,34 @@
     <message>
         <source>Continue</source>
         <translation>Nastavi</translation>
+    </message>
+    <message>
+        <source>No sound device was found: playback is silent.</source>
+        <translation>Nije pronađen nijedan zvučni uređaj: reprodukcija je bez zvuka.</translation>
+    </message>
+    <message>
+        <source>Save the project under another name</source>
+        <translation>Spremi projekt pod drugim nazivom</translation>
+    </message>
+    <message>
+        <source>The edit history</source>
+        <translation>Povijest uređivanja</translation>
+    </message>
+    <message>
+        <source>Choose the panels shown</source>
+        <translation>Odaberi prikazane ploče</translation>
+    </message>
+    <message>
+        <source>Export the edit</source>
+        <translation>Izvezi montažu</translation>
+    </message>
+    <message>
+        <source>Send feedback</source>
+        <translation>Pošalji povratne informacije</translation>
+    </message>
+    <message>
+        <source>Help and updates</source>
+        <translation>Pomoć i ažuriranja</translation>
     </message>
 </context>
 <context>
@@ -935,6 +975,17 @@
     </message>
 </context>
 <context>
+    <name>FileDialog</name>
+    <message>
+        <source>File name</source>
+        <translation>Naziv datoteke</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtar</translation>
+    </message>
+</context>
+<context>
     <name>FrameStrip</name>
     <message>
         <source>Frame %1</source>
@@ -1020,12 +1071,6 @@
         <translation>Karticom Transkripcija pretvarate govor u tekst</translation>
     </message>
     <message>
-        <source>Choose a transcription engine based on your content language.
-English and Multilingual are fully local; transcription happens entirely on your own computer.</source>
-        <translation>Odaberite mehanizam transkripcije prema jeziku sadržaja.
-Engleski i Višejezični rade potpuno lokalno; transkripcija se u cijelosti odvija na vašem računalu.</translation>
-    </message>
-    <message>
         <source>Select the language spoken in your video</source>
         <translation>Odaberite jezik kojim se govori u videu</translation>
     </message>
@@ -1054,6 +1099,12 @@ Preuzetim modelima upravljajte na ploči Postavke</translation>
     <message>
         <source>Click on frames to accurately seek to specific frames</source>
         <translation>Kliknite kadrove za precizan skok na određeni kadar</translation>
+    </message>
+    <message>
+        <source>Choose where the speech is recognised.
+&quot;On this computer&quot; is fully local; transcription happens entirely on your own computer.</source>
+        <translation>Odaberite gdje se govor prepoznaje.
+„Na ovom računalu” radi potpuno lokalno; transkripcija se odvija u cijelosti na vašem vlastitom računalu.</translation>
     </message>
 </context>
 <context>
@@ -1132,6 +1183,10 @@ Preuzetim modelima upravljajte na ploči Postavke</translation>
         <source>%1 is no longer there: it was moved or deleted. Put it back to go on playing and exporting it.</source>
         <translation>%1 više nije ondje: premještena je ili izbrisana. Vratite je da biste je nastavili reproducirati i izvoziti.</translation>
     </message>
+    <message>
+        <source>Media file not found: %1</source>
+        <translation>Medijska datoteka nije pronađena: %1</translation>
+    </message>
 </context>
 <context>
     <name>MixFormatBox</name>
@@ -1200,6 +1255,45 @@ Preuzetim modelima upravljajte na ploči Postavke</translation>
     <message>
         <source>(key)</source>
         <translation>(ključni)</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectIOController</name>
+    <message>
+        <source>Failed to load project: %1 (%2)</source>
+        <translation>Učitavanje projekta nije uspjelo: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>datoteka ne postoji</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>to je mapa</translation>
+    </message>
+    <message>
+        <source>you have no permission to read it</source>
+        <translation>nemate dopuštenje za čitanje</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>ne može se pročitati</translation>
+    </message>
+    <message>
+        <source>it is not a project file: its content is not JSON</source>
+        <translation>to nije datoteka projekta: njezin sadržaj nije JSON</translation>
+    </message>
+    <message>
+        <source>it is not a project file of this program</source>
+        <translation>to nije datoteka projekta ovog programa</translation>
+    </message>
+    <message>
+        <source>it was saved by a newer version of the program (project version %1)</source>
+        <translation>spremljena je novijom verzijom programa (verzija projekta %1)</translation>
+    </message>
+    <message>
+        <source>its project version %1 is not one this version reads</source>
+        <translation>ova verzija ne čita njezinu verziju projekta %1</translation>
     </message>
 </context>
 <context>
@@ -1474,6 +1568,10 @@ Preuzetim modelima upravljajte na ploči Postavke</translation>
         <source>Start the tips from the beginning, also those already dismissed</source>
         <translation>Počni savjete ispočetka, i one već zatvorene</translation>
     </message>
+    <message>
+        <source>%1 (modified)</source>
+        <translation>%1 (izmijenjeno)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsModel</name>
@@ -1611,6 +1709,106 @@ Preuzetim modelima upravljajte na ploči Postavke</translation>
     <message>
         <source>Zoom out</source>
         <translation>Umanji</translation>
+    </message>
+    <message>
+        <source>Show the whole timeline</source>
+        <translation>Prikaži cijelu vremensku crtu</translation>
+    </message>
+    <message>
+        <source>Go to the start</source>
+        <translation>Idi na početak</translation>
+    </message>
+    <message>
+        <source>Go to the last frame</source>
+        <translation>Idi na zadnji kadar</translation>
+    </message>
+    <message>
+        <source>Cut before the playhead</source>
+        <translation>Izreži prije glave reprodukcije</translation>
+    </message>
+    <message>
+        <source>Cut after the playhead</source>
+        <translation>Izreži nakon glave reprodukcije</translation>
+    </message>
+    <message>
+        <source>Clear cuts</source>
+        <translation>Ukloni sve rezove</translation>
+    </message>
+    <message>
+        <source>Invert cuts</source>
+        <translation>Obrni rezove</translation>
+    </message>
+    <message>
+        <source>Skip cuts on / off</source>
+        <translation>Preskakanje rezova uklj. / isklj.</translation>
+    </message>
+    <message>
+        <source>Loop on / off</source>
+        <translation>Petlja uklj. / isklj.</translation>
+    </message>
+    <message>
+        <source>Detect and cut silence</source>
+        <translation>Otkrij i izreži tišinu</translation>
+    </message>
+    <message>
+        <source>Detect and cut speechless parts</source>
+        <translation>Otkrij i izreži dijelove bez govora</translation>
+    </message>
+    <message>
+        <source>Show black sections</source>
+        <translation>Prikaži crne dijelove</translation>
+    </message>
+    <message>
+        <source>Detect and cut black frames</source>
+        <translation>Otkrij i izreži crne kadrove</translation>
+    </message>
+    <message>
+        <source>Open project</source>
+        <translation>Otvori projekt</translation>
+    </message>
+    <message>
+        <source>Repair a recording</source>
+        <translation>Popravak snimke</translation>
+    </message>
+    <message>
+        <source>Close the media</source>
+        <translation>Zatvori medij</translation>
+    </message>
+    <message>
+        <source>Show the Cut page</source>
+        <translation>Prikaži stranicu Rezanje</translation>
+    </message>
+    <message>
+        <source>Show the Transcribe page</source>
+        <translation>Prikaži stranicu Transkripcija</translation>
+    </message>
+    <message>
+        <source>Show the edit history</source>
+        <translation>Prikaži povijest uređivanja</translation>
+    </message>
+    <message>
+        <source>Show / hide detections and source files</source>
+        <translation>Prikaži / sakrij otkrivanje i izvorne datoteke</translation>
+    </message>
+    <message>
+        <source>Show / hide the frame strip</source>
+        <translation>Prikaži / sakrij traku kadrova</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Izvezi</translation>
+    </message>
+    <message>
+        <source>Send feedback</source>
+        <translation>Pošalji povratne informacije</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>Provjeri ažuriranja sada</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Izađi</translation>
     </message>
 </context>
 <context>
@@ -1772,6 +1970,10 @@ Preuzetim modelima upravljajte na ploči Postavke</translation>
     <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Track %1</source>
+        <translation>Zapis %1</translation>
     </message>
 </context>
 <context>
@@ -2024,6 +2226,30 @@ Preuzetim modelima upravljajte na ploči Postavke</translation>
         <source>Recognise the speech of this sentence once more; the new text is added to the transcript</source>
         <translation>Još jednom prepoznaj govor ove rečenice; novi tekst dodaje se transkriptu</translation>
     </message>
+    <message>
+        <source>The speech could not be measured: %1</source>
+        <translation>Govor se nije mogao izmjeriti: %1</translation>
+    </message>
+    <message>
+        <source>Track %1</source>
+        <translation>Zapis %1</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened here. The folder&apos;s path is above: select it to copy it.</source>
+        <translation>Ovdje se nije mogao otvoriti nijedan upravitelj datoteka. Putanja mape nalazi se gore: označite je da biste je kopirali.</translation>
+    </message>
+    <message>
+        <source>The transcript has no pause of 4 s or more.</source>
+        <translation>Transkript nema stanku od 4 s ili dulju.</translation>
+    </message>
+    <message>
+        <source>The transcript has no short pause.</source>
+        <translation>Transkript nema kratku stanku.</translation>
+    </message>
+    <message>
+        <source>The transcript has no pause.</source>
+        <translation>Transkript nema nijednu stanku.</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionController</name>
@@ -2138,6 +2364,14 @@ To se događa samo pri prvoj upotrebi modela.</translation>
     <message>
         <source>Preview volume %1 %</source>
         <translation>Glasnoća pregleda %1 %</translation>
+    </message>
+    <message>
+        <source>Leave out the cut parts while playing</source>
+        <translation>Tijekom reprodukcije izostavi izrezane dijelove</translation>
+    </message>
+    <message>
+        <source>Play the loop range over and over</source>
+        <translation>Reproduciraj raspon petlje iznova i iznova</translation>
     </message>
 </context>
 <context>

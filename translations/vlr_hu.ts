@@ -135,6 +135,18 @@
         <source>Find the black sections and show them on the timeline without cutting</source>
         <translation>A fekete szakaszok megkeresése és megjelenítése az idővonalon, vágás nélkül</translation>
     </message>
+    <message>
+        <source>No black sections found</source>
+        <translation>Nem található fekete szakasz</translation>
+    </message>
+    <message>
+        <source>1 black section shown on the timeline</source>
+        <translation>1 fekete szakasz látható az idővonalon</translation>
+    </message>
+    <message>
+        <source>%1 black sections shown on the timeline</source>
+        <translation>%1 fekete szakasz látható az idővonalon</translation>
+    </message>
 </context>
 <context>
     <name>AppRoot</name>
@@ -337,6 +349,34 @@
     <message>
         <source>Continue</source>
         <translation>Tovább</translation>
+    </message>
+    <message>
+        <source>No sound device was found: playback is silent.</source>
+        <translation>Nem található hangeszköz: a lejátszás néma.</translation>
+    </message>
+    <message>
+        <source>Save the project under another name</source>
+        <translation>A projekt mentése más néven</translation>
+    </message>
+    <message>
+        <source>The edit history</source>
+        <translation>A szerkesztési előzmények</translation>
+    </message>
+    <message>
+        <source>Choose the panels shown</source>
+        <translation>A megjelenített panelek kiválasztása</translation>
+    </message>
+    <message>
+        <source>Export the edit</source>
+        <translation>A vágás exportálása</translation>
+    </message>
+    <message>
+        <source>Send feedback</source>
+        <translation>Visszajelzés küldése</translation>
+    </message>
+    <message>
+        <source>Help and updates</source>
+        <translation>Súgó és frissítések</translation>
     </message>
 </context>
 <context>
@@ -935,6 +975,17 @@
     </message>
 </context>
 <context>
+    <name>FileDialog</name>
+    <message>
+        <source>File name</source>
+        <translation>Fájlnév</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Szűrő</translation>
+    </message>
+</context>
+<context>
     <name>FrameStrip</name>
     <message>
         <source>Frame %1</source>
@@ -1020,12 +1071,6 @@
         <translation>Az Átírás lapon a beszédet szöveggé alakíthatja</translation>
     </message>
     <message>
-        <source>Choose a transcription engine based on your content language.
-English and Multilingual are fully local; transcription happens entirely on your own computer.</source>
-        <translation>Válasszon átírómotort a tartalom nyelve alapján.
-Az Angol és a Többnyelvű teljesen helyben fut; az átírás végig a saját számítógépén történik.</translation>
-    </message>
-    <message>
         <source>Select the language spoken in your video</source>
         <translation>Válassza ki a videóban beszélt nyelvet</translation>
     </message>
@@ -1054,6 +1099,12 @@ A letöltött modelleket a Beállítások panelen kezelheti</translation>
     <message>
         <source>Click on frames to accurately seek to specific frames</source>
         <translation>Kattintson a képkockákra, hogy pontosan egy adott képkockára ugorjon</translation>
+    </message>
+    <message>
+        <source>Choose where the speech is recognised.
+&quot;On this computer&quot; is fully local; transcription happens entirely on your own computer.</source>
+        <translation>Válassza ki, hol történjen a beszédfelismerés.
+„Ezen a számítógépen” teljesen helyi; az átírás teljes egészében a saját számítógépén történik.</translation>
     </message>
 </context>
 <context>
@@ -1132,6 +1183,10 @@ A letöltött modelleket a Beállítások panelen kezelheti</translation>
         <source>%1 is no longer there: it was moved or deleted. Put it back to go on playing and exporting it.</source>
         <translation>A(z) %1 már nincs ott: áthelyezték vagy törölték. Tegye vissza, hogy tovább lejátszhassa és exportálhassa.</translation>
     </message>
+    <message>
+        <source>Media file not found: %1</source>
+        <translation>A médiafájl nem található: %1</translation>
+    </message>
 </context>
 <context>
     <name>MixFormatBox</name>
@@ -1200,6 +1255,45 @@ A letöltött modelleket a Beállítások panelen kezelheti</translation>
     <message>
         <source>(key)</source>
         <translation>(kulcs)</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectIOController</name>
+    <message>
+        <source>Failed to load project: %1 (%2)</source>
+        <translation>Nem sikerült betölteni a projektet: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>a fájl nem létezik</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>ez egy mappa</translation>
+    </message>
+    <message>
+        <source>you have no permission to read it</source>
+        <translation>nincs jogosultsága az olvasásához</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>nem olvasható</translation>
+    </message>
+    <message>
+        <source>it is not a project file: its content is not JSON</source>
+        <translation>ez nem projektfájl: a tartalma nem JSON</translation>
+    </message>
+    <message>
+        <source>it is not a project file of this program</source>
+        <translation>ez nem ennek a programnak a projektfájlja</translation>
+    </message>
+    <message>
+        <source>it was saved by a newer version of the program (project version %1)</source>
+        <translation>a program egy újabb verziójával mentették (projektverzió: %1)</translation>
+    </message>
+    <message>
+        <source>its project version %1 is not one this version reads</source>
+        <translation>a(z) %1 projektverziót ez a verzió nem tudja olvasni</translation>
     </message>
 </context>
 <context>
@@ -1474,6 +1568,10 @@ A letöltött modelleket a Beállítások panelen kezelheti</translation>
         <source>Start the tips from the beginning, also those already dismissed</source>
         <translation>A tippek újrakezdése az elejéről, a már bezártakkal együtt</translation>
     </message>
+    <message>
+        <source>%1 (modified)</source>
+        <translation>%1 (módosítva)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsModel</name>
@@ -1611,6 +1709,106 @@ A letöltött modelleket a Beállítások panelen kezelheti</translation>
     <message>
         <source>Zoom out</source>
         <translation>Kicsinyítés</translation>
+    </message>
+    <message>
+        <source>Show the whole timeline</source>
+        <translation>A teljes idővonal mutatása</translation>
+    </message>
+    <message>
+        <source>Go to the start</source>
+        <translation>Ugrás az elejére</translation>
+    </message>
+    <message>
+        <source>Go to the last frame</source>
+        <translation>Ugrás az utolsó képkockára</translation>
+    </message>
+    <message>
+        <source>Cut before the playhead</source>
+        <translation>Kivágás a lejátszófej előtt</translation>
+    </message>
+    <message>
+        <source>Cut after the playhead</source>
+        <translation>Kivágás a lejátszófej után</translation>
+    </message>
+    <message>
+        <source>Clear cuts</source>
+        <translation>Összes vágás törlése</translation>
+    </message>
+    <message>
+        <source>Invert cuts</source>
+        <translation>Vágások megfordítása</translation>
+    </message>
+    <message>
+        <source>Skip cuts on / off</source>
+        <translation>Vágások átugrása be / ki</translation>
+    </message>
+    <message>
+        <source>Loop on / off</source>
+        <translation>Ismétlés be / ki</translation>
+    </message>
+    <message>
+        <source>Detect and cut silence</source>
+        <translation>Csend felismerése és kivágása</translation>
+    </message>
+    <message>
+        <source>Detect and cut speechless parts</source>
+        <translation>Beszéd nélküli részek felismerése és kivágása</translation>
+    </message>
+    <message>
+        <source>Show black sections</source>
+        <translation>Fekete szakaszok mutatása</translation>
+    </message>
+    <message>
+        <source>Detect and cut black frames</source>
+        <translation>Fekete képkockák felismerése és kivágása</translation>
+    </message>
+    <message>
+        <source>Open project</source>
+        <translation>Projekt megnyitása</translation>
+    </message>
+    <message>
+        <source>Repair a recording</source>
+        <translation>Felvétel javítása</translation>
+    </message>
+    <message>
+        <source>Close the media</source>
+        <translation>A média bezárása</translation>
+    </message>
+    <message>
+        <source>Show the Cut page</source>
+        <translation>A Vágás oldal megjelenítése</translation>
+    </message>
+    <message>
+        <source>Show the Transcribe page</source>
+        <translation>Az Átírás oldal megjelenítése</translation>
+    </message>
+    <message>
+        <source>Show the edit history</source>
+        <translation>A szerkesztési előzmények megjelenítése</translation>
+    </message>
+    <message>
+        <source>Show / hide detections and source files</source>
+        <translation>Felismerések és forrásfájlok megjelenítése / elrejtése</translation>
+    </message>
+    <message>
+        <source>Show / hide the frame strip</source>
+        <translation>A képkockasáv megjelenítése / elrejtése</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportálás</translation>
+    </message>
+    <message>
+        <source>Send feedback</source>
+        <translation>Visszajelzés küldése</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>Frissítések keresése most</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Kilépés</translation>
     </message>
 </context>
 <context>
@@ -1772,6 +1970,10 @@ A letöltött modelleket a Beállítások panelen kezelheti</translation>
     <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Track %1</source>
+        <translation>%1. sáv</translation>
     </message>
 </context>
 <context>
@@ -2024,6 +2226,30 @@ A letöltött modelleket a Beállítások panelen kezelheti</translation>
         <source>Recognise the speech of this sentence once more; the new text is added to the transcript</source>
         <translation>A mondat beszédének újbóli felismerése; az új szöveg az átirathoz adódik</translation>
     </message>
+    <message>
+        <source>The speech could not be measured: %1</source>
+        <translation>A beszédet nem sikerült megmérni: %1</translation>
+    </message>
+    <message>
+        <source>Track %1</source>
+        <translation>%1. sáv</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened here. The folder&apos;s path is above: select it to copy it.</source>
+        <translation>Itt nem sikerült fájlkezelőt megnyitni. A mappa elérési útja fent látható: jelölje ki a másoláshoz.</translation>
+    </message>
+    <message>
+        <source>The transcript has no pause of 4 s or more.</source>
+        <translation>Az átiratban nincs 4 másodperces vagy hosszabb szünet.</translation>
+    </message>
+    <message>
+        <source>The transcript has no short pause.</source>
+        <translation>Az átiratban nincs rövid szünet.</translation>
+    </message>
+    <message>
+        <source>The transcript has no pause.</source>
+        <translation>Az átiratban nincs szünet.</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionController</name>
@@ -2138,6 +2364,14 @@ Ez csak egy modell első használatakor történik meg.</translation>
     <message>
         <source>Preview volume %1 %</source>
         <translation>Előnézet hangereje: %1 %</translation>
+    </message>
+    <message>
+        <source>Leave out the cut parts while playing</source>
+        <translation>A kivágott részek kihagyása lejátszáskor</translation>
+    </message>
+    <message>
+        <source>Play the loop range over and over</source>
+        <translation>Az ismétlési tartomány újra és újra lejátszása</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,18 @@
         <source>Find the black sections and show them on the timeline without cutting</source>
         <translation>Trova i tratti neri e mostrali sulla timeline senza tagliare</translation>
     </message>
+    <message>
+        <source>No black sections found</source>
+        <translation>Nessun tratto nero trovato</translation>
+    </message>
+    <message>
+        <source>1 black section shown on the timeline</source>
+        <translation>1 tratto nero mostrato sulla timeline</translation>
+    </message>
+    <message>
+        <source>%1 black sections shown on the timeline</source>
+        <translation>%1 tratti neri mostrati sulla timeline</translation>
+    </message>
 </context>
 <context>
     <name>AppRoot</name>
@@ -337,6 +349,34 @@
     <message>
         <source>Continue</source>
         <translation>Continua</translation>
+    </message>
+    <message>
+        <source>No sound device was found: playback is silent.</source>
+        <translation>Nessun dispositivo audio trovato: la riproduzione è muta.</translation>
+    </message>
+    <message>
+        <source>Save the project under another name</source>
+        <translation>Salva il progetto con un altro nome</translation>
+    </message>
+    <message>
+        <source>The edit history</source>
+        <translation>La cronologia delle modifiche</translation>
+    </message>
+    <message>
+        <source>Choose the panels shown</source>
+        <translation>Scegli i pannelli mostrati</translation>
+    </message>
+    <message>
+        <source>Export the edit</source>
+        <translation>Esporta il montaggio</translation>
+    </message>
+    <message>
+        <source>Send feedback</source>
+        <translation>Invia feedback</translation>
+    </message>
+    <message>
+        <source>Help and updates</source>
+        <translation>Aiuto e aggiornamenti</translation>
     </message>
 </context>
 <context>
@@ -935,6 +975,17 @@
     </message>
 </context>
 <context>
+    <name>FileDialog</name>
+    <message>
+        <source>File name</source>
+        <translation>Nome file</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtro</translation>
+    </message>
+</context>
+<context>
     <name>FrameStrip</name>
     <message>
         <source>Frame %1</source>
@@ -1020,12 +1071,6 @@
         <translation>Usa la scheda Trascrivi per convertire il parlato in testo</translation>
     </message>
     <message>
-        <source>Choose a transcription engine based on your content language.
-English and Multilingual are fully local; transcription happens entirely on your own computer.</source>
-        <translation>Scegli un motore di trascrizione in base alla lingua dei tuoi contenuti.
-Inglese e Multilingue funzionano interamente in locale: la trascrizione avviene tutta sul tuo computer.</translation>
-    </message>
-    <message>
         <source>Select the language spoken in your video</source>
         <translation>Seleziona la lingua parlata nel video</translation>
     </message>
@@ -1054,6 +1099,12 @@ Gestisci i modelli scaricati dal pannello Impostazioni</translation>
     <message>
         <source>Click on frames to accurately seek to specific frames</source>
         <translation>Fai clic sui fotogrammi per spostarti con precisione su un fotogramma specifico</translation>
+    </message>
+    <message>
+        <source>Choose where the speech is recognised.
+&quot;On this computer&quot; is fully local; transcription happens entirely on your own computer.</source>
+        <translation>Scegli dove viene riconosciuto il parlato.
+«Su questo computer» è completamente locale: la trascrizione avviene interamente sul tuo computer.</translation>
     </message>
 </context>
 <context>
@@ -1132,6 +1183,10 @@ Gestisci i modelli scaricati dal pannello Impostazioni</translation>
         <source>%1 is no longer there: it was moved or deleted. Put it back to go on playing and exporting it.</source>
         <translation>%1 non c’è più: è stato spostato o eliminato. Rimettilo al suo posto per continuare a riprodurlo ed esportarlo.</translation>
     </message>
+    <message>
+        <source>Media file not found: %1</source>
+        <translation>File multimediale non trovato: %1</translation>
+    </message>
 </context>
 <context>
     <name>MixFormatBox</name>
@@ -1200,6 +1255,45 @@ Gestisci i modelli scaricati dal pannello Impostazioni</translation>
     <message>
         <source>(key)</source>
         <translation>(chiave)</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectIOController</name>
+    <message>
+        <source>Failed to load project: %1 (%2)</source>
+        <translation>Impossibile caricare il progetto: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>il file non esiste</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>è una cartella</translation>
+    </message>
+    <message>
+        <source>you have no permission to read it</source>
+        <translation>non hai il permesso di leggerlo</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>non può essere letto</translation>
+    </message>
+    <message>
+        <source>it is not a project file: its content is not JSON</source>
+        <translation>non è un file di progetto: il suo contenuto non è JSON</translation>
+    </message>
+    <message>
+        <source>it is not a project file of this program</source>
+        <translation>non è un file di progetto di questo programma</translation>
+    </message>
+    <message>
+        <source>it was saved by a newer version of the program (project version %1)</source>
+        <translation>è stato salvato da una versione più recente del programma (versione del progetto %1)</translation>
+    </message>
+    <message>
+        <source>its project version %1 is not one this version reads</source>
+        <translation>questa versione non legge la sua versione del progetto %1</translation>
     </message>
 </context>
 <context>
@@ -1474,6 +1568,10 @@ Gestisci i modelli scaricati dal pannello Impostazioni</translation>
         <source>Start the tips from the beginning, also those already dismissed</source>
         <translation>Ricomincia i suggerimenti dall&apos;inizio, anche quelli già chiusi</translation>
     </message>
+    <message>
+        <source>%1 (modified)</source>
+        <translation>%1 (modificato)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsModel</name>
@@ -1611,6 +1709,106 @@ Gestisci i modelli scaricati dal pannello Impostazioni</translation>
     <message>
         <source>Zoom out</source>
         <translation>Riduci zoom</translation>
+    </message>
+    <message>
+        <source>Show the whole timeline</source>
+        <translation>Mostra tutta la timeline</translation>
+    </message>
+    <message>
+        <source>Go to the start</source>
+        <translation>Vai all’inizio</translation>
+    </message>
+    <message>
+        <source>Go to the last frame</source>
+        <translation>Vai all’ultimo fotogramma</translation>
+    </message>
+    <message>
+        <source>Cut before the playhead</source>
+        <translation>Taglia prima dell’indicatore di riproduzione</translation>
+    </message>
+    <message>
+        <source>Cut after the playhead</source>
+        <translation>Taglia dopo l’indicatore di riproduzione</translation>
+    </message>
+    <message>
+        <source>Clear cuts</source>
+        <translation>Cancella i tagli</translation>
+    </message>
+    <message>
+        <source>Invert cuts</source>
+        <translation>Inverti i tagli</translation>
+    </message>
+    <message>
+        <source>Skip cuts on / off</source>
+        <translation>Salta i tagli sì / no</translation>
+    </message>
+    <message>
+        <source>Loop on / off</source>
+        <translation>Loop sì / no</translation>
+    </message>
+    <message>
+        <source>Detect and cut silence</source>
+        <translation>Rileva e taglia i silenzi</translation>
+    </message>
+    <message>
+        <source>Detect and cut speechless parts</source>
+        <translation>Rileva e taglia le parti senza parlato</translation>
+    </message>
+    <message>
+        <source>Show black sections</source>
+        <translation>Mostra tratti neri</translation>
+    </message>
+    <message>
+        <source>Detect and cut black frames</source>
+        <translation>Rileva e taglia i fotogrammi neri</translation>
+    </message>
+    <message>
+        <source>Open project</source>
+        <translation>Apri progetto</translation>
+    </message>
+    <message>
+        <source>Repair a recording</source>
+        <translation>Ripara una registrazione</translation>
+    </message>
+    <message>
+        <source>Close the media</source>
+        <translation>Chiudi il file multimediale</translation>
+    </message>
+    <message>
+        <source>Show the Cut page</source>
+        <translation>Mostra la pagina Taglia</translation>
+    </message>
+    <message>
+        <source>Show the Transcribe page</source>
+        <translation>Mostra la pagina Trascrivi</translation>
+    </message>
+    <message>
+        <source>Show the edit history</source>
+        <translation>Mostra la cronologia delle modifiche</translation>
+    </message>
+    <message>
+        <source>Show / hide detections and source files</source>
+        <translation>Mostra / nascondi rilevamenti e file sorgente</translation>
+    </message>
+    <message>
+        <source>Show / hide the frame strip</source>
+        <translation>Mostra / nascondi la striscia dei fotogrammi</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>Send feedback</source>
+        <translation>Invia feedback</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>Cerca aggiornamenti ora</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
     </message>
 </context>
 <context>
@@ -1772,6 +1970,10 @@ Gestisci i modelli scaricati dal pannello Impostazioni</translation>
     <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Track %1</source>
+        <translation>Traccia %1</translation>
     </message>
 </context>
 <context>
@@ -2024,6 +2226,30 @@ Gestisci i modelli scaricati dal pannello Impostazioni</translation>
         <source>Recognise the speech of this sentence once more; the new text is added to the transcript</source>
         <translation>Riconosci ancora il parlato di questa frase; il nuovo testo si aggiunge alla trascrizione</translation>
     </message>
+    <message>
+        <source>The speech could not be measured: %1</source>
+        <translation>Impossibile misurare il parlato: %1</translation>
+    </message>
+    <message>
+        <source>Track %1</source>
+        <translation>Traccia %1</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened here. The folder&apos;s path is above: select it to copy it.</source>
+        <translation>Qui non è stato possibile aprire nessun gestore file. Il percorso della cartella è indicato sopra: selezionalo per copiarlo.</translation>
+    </message>
+    <message>
+        <source>The transcript has no pause of 4 s or more.</source>
+        <translation>La trascrizione non ha pause di 4 s o più.</translation>
+    </message>
+    <message>
+        <source>The transcript has no short pause.</source>
+        <translation>La trascrizione non ha pause brevi.</translation>
+    </message>
+    <message>
+        <source>The transcript has no pause.</source>
+        <translation>La trascrizione non ha pause.</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionController</name>
@@ -2138,6 +2364,14 @@ Succede solo la prima volta che si usa un modello.</translation>
     <message>
         <source>Preview volume %1 %</source>
         <translation>Volume dell’anteprima %1 %</translation>
+    </message>
+    <message>
+        <source>Leave out the cut parts while playing</source>
+        <translation>Salta le parti tagliate durante la riproduzione</translation>
+    </message>
+    <message>
+        <source>Play the loop range over and over</source>
+        <translation>Riproduci l’intervallo del loop più e più volte</translation>
     </message>
 </context>
 <context>

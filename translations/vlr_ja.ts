@@ -135,6 +135,18 @@
         <source>Find the black sections and show them on the timeline without cutting</source>
         <translation>黒い区間を探してカットせずにタイムラインに表示します</translation>
     </message>
+    <message>
+        <source>No black sections found</source>
+        <translation>黒い区間は見つかりませんでした</translation>
+    </message>
+    <message>
+        <source>1 black section shown on the timeline</source>
+        <translation>タイムラインに黒い区間を 1 件表示しています</translation>
+    </message>
+    <message>
+        <source>%1 black sections shown on the timeline</source>
+        <translation>タイムラインに黒い区間を %1 件表示しています</translation>
+    </message>
 </context>
 <context>
     <name>AppRoot</name>
@@ -337,6 +349,34 @@
     <message>
         <source>Continue</source>
         <translation>続ける</translation>
+    </message>
+    <message>
+        <source>No sound device was found: playback is silent.</source>
+        <translation>サウンドデバイスが見つかりません。再生は無音になります。</translation>
+    </message>
+    <message>
+        <source>Save the project under another name</source>
+        <translation>プロジェクトを別の名前で保存</translation>
+    </message>
+    <message>
+        <source>The edit history</source>
+        <translation>編集履歴</translation>
+    </message>
+    <message>
+        <source>Choose the panels shown</source>
+        <translation>表示するパネルを選択</translation>
+    </message>
+    <message>
+        <source>Export the edit</source>
+        <translation>編集結果を書き出す</translation>
+    </message>
+    <message>
+        <source>Send feedback</source>
+        <translation>フィードバックを送信</translation>
+    </message>
+    <message>
+        <source>Help and updates</source>
+        <translation>ヘルプとアップデート</translation>
     </message>
 </context>
 <context>
@@ -935,6 +975,17 @@
     </message>
 </context>
 <context>
+    <name>FileDialog</name>
+    <message>
+        <source>File name</source>
+        <translation>ファイル名</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>フィルター</translation>
+    </message>
+</context>
+<context>
     <name>FrameStrip</name>
     <message>
         <source>Frame %1</source>
@@ -1020,12 +1071,6 @@
         <translation>［文字起こし］タブで音声をテキストに変換できます</translation>
     </message>
     <message>
-        <source>Choose a transcription engine based on your content language.
-English and Multilingual are fully local; transcription happens entirely on your own computer.</source>
-        <translation>コンテンツの言語に合わせて文字起こしエンジンを選んでください。
-英語と多言語は完全にローカルで動作し、文字起こしはすべてお使いのコンピューター上で行われます。</translation>
-    </message>
-    <message>
         <source>Select the language spoken in your video</source>
         <translation>動画で話されている言語を選択してください</translation>
     </message>
@@ -1054,6 +1099,12 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>Click on frames to accurately seek to specific frames</source>
         <translation>フレームをクリックすると、特定のフレームへ正確に移動できます</translation>
+    </message>
+    <message>
+        <source>Choose where the speech is recognised.
+&quot;On this computer&quot; is fully local; transcription happens entirely on your own computer.</source>
+        <translation>音声を認識する場所を選択します。
+「このコンピューター上」は完全にローカルで動作し、文字起こしはすべてお使いのコンピューター上で行われます。</translation>
     </message>
 </context>
 <context>
@@ -1132,6 +1183,10 @@ Manage downloaded models through the Settings Panel</source>
         <source>%1 is no longer there: it was moved or deleted. Put it back to go on playing and exporting it.</source>
         <translation>%1 がなくなりました：移動または削除されました。再生と書き出しを続けるには元の場所に戻してください。</translation>
     </message>
+    <message>
+        <source>Media file not found: %1</source>
+        <translation>メディアファイルが見つかりません：%1</translation>
+    </message>
 </context>
 <context>
     <name>MixFormatBox</name>
@@ -1200,6 +1255,45 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>(key)</source>
         <translation>（キー）</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectIOController</name>
+    <message>
+        <source>Failed to load project: %1 (%2)</source>
+        <translation>プロジェクトを読み込めませんでした：%1（%2）</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>ファイルが存在しません</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>フォルダーです</translation>
+    </message>
+    <message>
+        <source>you have no permission to read it</source>
+        <translation>読み取る権限がありません</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>読み取れません</translation>
+    </message>
+    <message>
+        <source>it is not a project file: its content is not JSON</source>
+        <translation>プロジェクトファイルではありません：内容が JSON ではありません</translation>
+    </message>
+    <message>
+        <source>it is not a project file of this program</source>
+        <translation>このプログラムのプロジェクトファイルではありません</translation>
+    </message>
+    <message>
+        <source>it was saved by a newer version of the program (project version %1)</source>
+        <translation>より新しいバージョンのプログラムで保存されています（プロジェクトバージョン %1）</translation>
+    </message>
+    <message>
+        <source>its project version %1 is not one this version reads</source>
+        <translation>このバージョンはプロジェクトバージョン %1 を読み込めません</translation>
     </message>
 </context>
 <context>
@@ -1474,6 +1568,10 @@ Manage downloaded models through the Settings Panel</source>
         <source>Start the tips from the beginning, also those already dismissed</source>
         <translation>閉じたものも含め、ヒントを最初から表示します</translation>
     </message>
+    <message>
+        <source>%1 (modified)</source>
+        <translation>%1（変更あり）</translation>
+    </message>
 </context>
 <context>
     <name>SettingsModel</name>
@@ -1611,6 +1709,106 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>Zoom out</source>
         <translation>ズームアウト</translation>
+    </message>
+    <message>
+        <source>Show the whole timeline</source>
+        <translation>タイムライン全体を表示</translation>
+    </message>
+    <message>
+        <source>Go to the start</source>
+        <translation>先頭へ移動</translation>
+    </message>
+    <message>
+        <source>Go to the last frame</source>
+        <translation>最後のフレームへ移動</translation>
+    </message>
+    <message>
+        <source>Cut before the playhead</source>
+        <translation>再生ヘッドより前をカット</translation>
+    </message>
+    <message>
+        <source>Cut after the playhead</source>
+        <translation>再生ヘッドより後をカット</translation>
+    </message>
+    <message>
+        <source>Clear cuts</source>
+        <translation>すべてのカットを消去</translation>
+    </message>
+    <message>
+        <source>Invert cuts</source>
+        <translation>カットを反転</translation>
+    </message>
+    <message>
+        <source>Skip cuts on / off</source>
+        <translation>カット部分のスキップ オン / オフ</translation>
+    </message>
+    <message>
+        <source>Loop on / off</source>
+        <translation>ループ オン / オフ</translation>
+    </message>
+    <message>
+        <source>Detect and cut silence</source>
+        <translation>無音を検出してカット</translation>
+    </message>
+    <message>
+        <source>Detect and cut speechless parts</source>
+        <translation>発話のない部分を検出してカット</translation>
+    </message>
+    <message>
+        <source>Show black sections</source>
+        <translation>黒い区間を表示</translation>
+    </message>
+    <message>
+        <source>Detect and cut black frames</source>
+        <translation>黒フレームを検出してカット</translation>
+    </message>
+    <message>
+        <source>Open project</source>
+        <translation>プロジェクトを開く</translation>
+    </message>
+    <message>
+        <source>Repair a recording</source>
+        <translation>録画を修復</translation>
+    </message>
+    <message>
+        <source>Close the media</source>
+        <translation>メディアを閉じる</translation>
+    </message>
+    <message>
+        <source>Show the Cut page</source>
+        <translation>カットページを表示</translation>
+    </message>
+    <message>
+        <source>Show the Transcribe page</source>
+        <translation>文字起こしページを表示</translation>
+    </message>
+    <message>
+        <source>Show the edit history</source>
+        <translation>編集履歴を表示</translation>
+    </message>
+    <message>
+        <source>Show / hide detections and source files</source>
+        <translation>検出とソースファイルの表示 / 非表示</translation>
+    </message>
+    <message>
+        <source>Show / hide the frame strip</source>
+        <translation>フレームストリップの表示 / 非表示</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>書き出し</translation>
+    </message>
+    <message>
+        <source>Send feedback</source>
+        <translation>フィードバックを送信</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>今すぐアップデートを確認</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
     </message>
 </context>
 <context>
@@ -1772,6 +1970,10 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>%1 %</source>
         <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Track %1</source>
+        <translation>トラック %1</translation>
     </message>
 </context>
 <context>
@@ -2024,6 +2226,30 @@ Manage downloaded models through the Settings Panel</source>
         <source>Recognise the speech of this sentence once more; the new text is added to the transcript</source>
         <translation>この文の音声をもう一度認識します。新しいテキストは文字起こしに追加されます</translation>
     </message>
+    <message>
+        <source>The speech could not be measured: %1</source>
+        <translation>発話を測定できませんでした：%1</translation>
+    </message>
+    <message>
+        <source>Track %1</source>
+        <translation>トラック %1</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened here. The folder&apos;s path is above: select it to copy it.</source>
+        <translation>ここではファイルマネージャーを開けませんでした。フォルダーのパスは上に表示されています。選択してコピーしてください。</translation>
+    </message>
+    <message>
+        <source>The transcript has no pause of 4 s or more.</source>
+        <translation>文字起こしに 4 秒以上の間はありません。</translation>
+    </message>
+    <message>
+        <source>The transcript has no short pause.</source>
+        <translation>文字起こしに短い間はありません。</translation>
+    </message>
+    <message>
+        <source>The transcript has no pause.</source>
+        <translation>文字起こしに間はありません。</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionController</name>
@@ -2138,6 +2364,14 @@ This only happens the first time a model is used.</source>
     <message>
         <source>Preview volume %1 %</source>
         <translation>プレビュー音量 %1%</translation>
+    </message>
+    <message>
+        <source>Leave out the cut parts while playing</source>
+        <translation>再生中はカットした部分を飛ばす</translation>
+    </message>
+    <message>
+        <source>Play the loop range over and over</source>
+        <translation>ループ範囲を繰り返し再生</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,18 @@
         <source>Find the black sections and show them on the timeline without cutting</source>
         <translation>검은 구간을 찾아 자르지 않고 타임라인에 표시합니다</translation>
     </message>
+    <message>
+        <source>No black sections found</source>
+        <translation>검은 구간을 찾지 못했습니다</translation>
+    </message>
+    <message>
+        <source>1 black section shown on the timeline</source>
+        <translation>타임라인에 검은 구간 1개 표시됨</translation>
+    </message>
+    <message>
+        <source>%1 black sections shown on the timeline</source>
+        <translation>타임라인에 검은 구간 %1개 표시됨</translation>
+    </message>
 </context>
 <context>
     <name>AppRoot</name>
@@ -337,6 +349,34 @@
     <message>
         <source>Continue</source>
         <translation>계속</translation>
+    </message>
+    <message>
+        <source>No sound device was found: playback is silent.</source>
+        <translation>사운드 장치를 찾지 못했습니다. 재생 시 소리가 나지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Save the project under another name</source>
+        <translation>프로젝트를 다른 이름으로 저장</translation>
+    </message>
+    <message>
+        <source>The edit history</source>
+        <translation>편집 기록</translation>
+    </message>
+    <message>
+        <source>Choose the panels shown</source>
+        <translation>표시할 패널 선택</translation>
+    </message>
+    <message>
+        <source>Export the edit</source>
+        <translation>편집 결과 내보내기</translation>
+    </message>
+    <message>
+        <source>Send feedback</source>
+        <translation>피드백 보내기</translation>
+    </message>
+    <message>
+        <source>Help and updates</source>
+        <translation>도움말 및 업데이트</translation>
     </message>
 </context>
 <context>
@@ -935,6 +975,17 @@
     </message>
 </context>
 <context>
+    <name>FileDialog</name>
+    <message>
+        <source>File name</source>
+        <translation>파일 이름</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>필터</translation>
+    </message>
+</context>
+<context>
     <name>FrameStrip</name>
     <message>
         <source>Frame %1</source>
@@ -1020,12 +1071,6 @@
         <translation>받아쓰기 탭에서 음성을 텍스트로 변환하세요</translation>
     </message>
     <message>
-        <source>Choose a transcription engine based on your content language.
-English and Multilingual are fully local; transcription happens entirely on your own computer.</source>
-        <translation>콘텐츠 언어에 맞는 받아쓰기 엔진을 선택하세요.
-영어와 다국어는 완전히 로컬에서 실행되며, 받아쓰기는 모두 사용자의 컴퓨터에서 이루어집니다.</translation>
-    </message>
-    <message>
         <source>Select the language spoken in your video</source>
         <translation>동영상에서 사용되는 언어를 선택하세요</translation>
     </message>
@@ -1054,6 +1099,12 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>Click on frames to accurately seek to specific frames</source>
         <translation>프레임을 클릭하면 특정 프레임으로 정확하게 이동합니다</translation>
+    </message>
+    <message>
+        <source>Choose where the speech is recognised.
+&quot;On this computer&quot; is fully local; transcription happens entirely on your own computer.</source>
+        <translation>음성을 인식할 위치를 선택하세요.
+‘이 컴퓨터에서’는 완전히 로컬로 동작하며, 받아쓰기는 모두 사용자의 컴퓨터에서 이루어집니다.</translation>
     </message>
 </context>
 <context>
@@ -1132,6 +1183,10 @@ Manage downloaded models through the Settings Panel</source>
         <source>%1 is no longer there: it was moved or deleted. Put it back to go on playing and exporting it.</source>
         <translation>%1이(가) 더 이상 그 자리에 없습니다: 이동되었거나 삭제되었습니다. 계속 재생하고 내보내려면 다시 가져다 놓으세요.</translation>
     </message>
+    <message>
+        <source>Media file not found: %1</source>
+        <translation>미디어 파일을 찾을 수 없습니다: %1</translation>
+    </message>
 </context>
 <context>
     <name>MixFormatBox</name>
@@ -1200,6 +1255,45 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>(key)</source>
         <translation>(키)</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectIOController</name>
+    <message>
+        <source>Failed to load project: %1 (%2)</source>
+        <translation>프로젝트를 불러오지 못했습니다: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>파일이 존재하지 않습니다</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>폴더입니다</translation>
+    </message>
+    <message>
+        <source>you have no permission to read it</source>
+        <translation>읽을 권한이 없습니다</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>it is not a project file: its content is not JSON</source>
+        <translation>프로젝트 파일이 아닙니다: 내용이 JSON이 아닙니다</translation>
+    </message>
+    <message>
+        <source>it is not a project file of this program</source>
+        <translation>이 프로그램의 프로젝트 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>it was saved by a newer version of the program (project version %1)</source>
+        <translation>더 새로운 버전의 프로그램으로 저장되었습니다(프로젝트 버전 %1)</translation>
+    </message>
+    <message>
+        <source>its project version %1 is not one this version reads</source>
+        <translation>이 버전에서는 프로젝트 버전 %1을(를) 읽을 수 없습니다</translation>
     </message>
 </context>
 <context>
@@ -1474,6 +1568,10 @@ Manage downloaded models through the Settings Panel</source>
         <source>Start the tips from the beginning, also those already dismissed</source>
         <translation>닫은 것까지 포함해 도움말을 처음부터 다시 시작</translation>
     </message>
+    <message>
+        <source>%1 (modified)</source>
+        <translation>%1(수정됨)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsModel</name>
@@ -1611,6 +1709,106 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>Zoom out</source>
         <translation>축소</translation>
+    </message>
+    <message>
+        <source>Show the whole timeline</source>
+        <translation>전체 타임라인 보기</translation>
+    </message>
+    <message>
+        <source>Go to the start</source>
+        <translation>처음으로 이동</translation>
+    </message>
+    <message>
+        <source>Go to the last frame</source>
+        <translation>마지막 프레임으로 이동</translation>
+    </message>
+    <message>
+        <source>Cut before the playhead</source>
+        <translation>재생 헤드 앞부분 잘라내기</translation>
+    </message>
+    <message>
+        <source>Cut after the playhead</source>
+        <translation>재생 헤드 뒷부분 잘라내기</translation>
+    </message>
+    <message>
+        <source>Clear cuts</source>
+        <translation>잘라내기 모두 지우기</translation>
+    </message>
+    <message>
+        <source>Invert cuts</source>
+        <translation>자르기 반전</translation>
+    </message>
+    <message>
+        <source>Skip cuts on / off</source>
+        <translation>잘라낸 부분 건너뛰기 켜기 / 끄기</translation>
+    </message>
+    <message>
+        <source>Loop on / off</source>
+        <translation>반복 켜기 / 끄기</translation>
+    </message>
+    <message>
+        <source>Detect and cut silence</source>
+        <translation>무음 감지 후 잘라내기</translation>
+    </message>
+    <message>
+        <source>Detect and cut speechless parts</source>
+        <translation>말소리 없는 구간 감지 후 잘라내기</translation>
+    </message>
+    <message>
+        <source>Show black sections</source>
+        <translation>검은 구간 표시</translation>
+    </message>
+    <message>
+        <source>Detect and cut black frames</source>
+        <translation>검은 프레임 감지 후 잘라내기</translation>
+    </message>
+    <message>
+        <source>Open project</source>
+        <translation>프로젝트 열기</translation>
+    </message>
+    <message>
+        <source>Repair a recording</source>
+        <translation>녹화 파일 복구</translation>
+    </message>
+    <message>
+        <source>Close the media</source>
+        <translation>미디어 닫기</translation>
+    </message>
+    <message>
+        <source>Show the Cut page</source>
+        <translation>잘라내기 페이지 표시</translation>
+    </message>
+    <message>
+        <source>Show the Transcribe page</source>
+        <translation>받아쓰기 페이지 표시</translation>
+    </message>
+    <message>
+        <source>Show the edit history</source>
+        <translation>편집 기록 표시</translation>
+    </message>
+    <message>
+        <source>Show / hide detections and source files</source>
+        <translation>감지 및 원본 파일 표시 / 숨기기</translation>
+    </message>
+    <message>
+        <source>Show / hide the frame strip</source>
+        <translation>프레임 스트립 표시 / 숨기기</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>내보내기</translation>
+    </message>
+    <message>
+        <source>Send feedback</source>
+        <translation>피드백 보내기</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>지금 업데이트 확인</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>종료</translation>
     </message>
 </context>
 <context>
@@ -1772,6 +1970,10 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>%1 %</source>
         <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Track %1</source>
+        <translation>트랙 %1</translation>
     </message>
 </context>
 <context>
@@ -2024,6 +2226,30 @@ Manage downloaded models through the Settings Panel</source>
         <source>Recognise the speech of this sentence once more; the new text is added to the transcript</source>
         <translation>이 문장의 음성을 한 번 더 인식합니다. 새 텍스트는 원고에 추가됩니다</translation>
     </message>
+    <message>
+        <source>The speech could not be measured: %1</source>
+        <translation>음성을 측정하지 못했습니다: %1</translation>
+    </message>
+    <message>
+        <source>Track %1</source>
+        <translation>트랙 %1</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened here. The folder&apos;s path is above: select it to copy it.</source>
+        <translation>여기에서는 파일 관리자를 열 수 없었습니다. 폴더 경로가 위에 있으니 선택해서 복사하세요.</translation>
+    </message>
+    <message>
+        <source>The transcript has no pause of 4 s or more.</source>
+        <translation>대본에 4초 이상의 멈춤이 없습니다.</translation>
+    </message>
+    <message>
+        <source>The transcript has no short pause.</source>
+        <translation>대본에 짧은 멈춤이 없습니다.</translation>
+    </message>
+    <message>
+        <source>The transcript has no pause.</source>
+        <translation>대본에 멈춤이 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionController</name>
@@ -2138,6 +2364,14 @@ This only happens the first time a model is used.</source>
     <message>
         <source>Preview volume %1 %</source>
         <translation>미리 보기 음량 %1%</translation>
+    </message>
+    <message>
+        <source>Leave out the cut parts while playing</source>
+        <translation>재생 중 잘라낸 부분 건너뛰기</translation>
+    </message>
+    <message>
+        <source>Play the loop range over and over</source>
+        <translation>반복 범위를 계속 재생</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,18 @@
         <source>Find the black sections and show them on the timeline without cutting</source>
         <translation>Znajdź czarne odcinki i pokaż je na osi czasu bez wycinania</translation>
     </message>
+    <message>
+        <source>No black sections found</source>
+        <translation>Nie znaleziono czarnych odcinków</translation>
+    </message>
+    <message>
+        <source>1 black section shown on the timeline</source>
+        <translation>1 czarny odcinek pokazany na osi czasu</translation>
+    </message>
+    <message>
+        <source>%1 black sections shown on the timeline</source>
+        <translation>Czarne odcinki pokazane na osi czasu: %1</translation>
+    </message>
 </context>
 <context>
     <name>AppRoot</name>
@@ -337,6 +349,34 @@
     <message>
         <source>Continue</source>
         <translation>Dalej</translation>
+    </message>
+    <message>
+        <source>No sound device was found: playback is silent.</source>
+        <translation>Nie znaleziono urządzenia dźwiękowego: odtwarzanie jest bez dźwięku.</translation>
+    </message>
+    <message>
+        <source>Save the project under another name</source>
+        <translation>Zapisz projekt pod inną nazwą</translation>
+    </message>
+    <message>
+        <source>The edit history</source>
+        <translation>Historia zmian</translation>
+    </message>
+    <message>
+        <source>Choose the panels shown</source>
+        <translation>Wybierz wyświetlane panele</translation>
+    </message>
+    <message>
+        <source>Export the edit</source>
+        <translation>Eksportuj montaż</translation>
+    </message>
+    <message>
+        <source>Send feedback</source>
+        <translation>Wyślij opinię</translation>
+    </message>
+    <message>
+        <source>Help and updates</source>
+        <translation>Pomoc i aktualizacje</translation>
     </message>
 </context>
 <context>
@@ -935,6 +975,17 @@
     </message>
 </context>
 <context>
+    <name>FileDialog</name>
+    <message>
+        <source>File name</source>
+        <translation>Nazwa pliku</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtr</translation>
+    </message>
+</context>
+<context>
     <name>FrameStrip</name>
     <message>
         <source>Frame %1</source>
@@ -1020,12 +1071,6 @@
         <translation>Użyj karty Transkrypcja, aby zamienić mowę na tekst</translation>
     </message>
     <message>
-        <source>Choose a transcription engine based on your content language.
-English and Multilingual are fully local; transcription happens entirely on your own computer.</source>
-        <translation>Wybierz silnik transkrypcji odpowiedni do języka materiału.
-Angielski i Wielojęzyczny działają w pełni lokalnie; transkrypcja odbywa się w całości na Twoim komputerze.</translation>
-    </message>
-    <message>
         <source>Select the language spoken in your video</source>
         <translation>Wybierz język, którym mówi się w filmie</translation>
     </message>
@@ -1054,6 +1099,12 @@ Pobranymi modelami zarządzasz w panelu Ustawienia</translation>
     <message>
         <source>Click on frames to accurately seek to specific frames</source>
         <translation>Klikaj klatki, aby precyzyjnie przejść do wybranej klatki</translation>
+    </message>
+    <message>
+        <source>Choose where the speech is recognised.
+&quot;On this computer&quot; is fully local; transcription happens entirely on your own computer.</source>
+        <translation>Wybierz, gdzie ma być rozpoznawana mowa.
+„Na tym komputerze” działa w pełni lokalnie; transkrypcja odbywa się w całości na Twoim komputerze.</translation>
     </message>
 </context>
 <context>
@@ -1132,6 +1183,10 @@ Pobranymi modelami zarządzasz w panelu Ustawienia</translation>
         <source>%1 is no longer there: it was moved or deleted. Put it back to go on playing and exporting it.</source>
         <translation>%1 już tam nie ma: został przeniesiony lub usunięty. Przywróć go, aby dalej go odtwarzać i eksportować.</translation>
     </message>
+    <message>
+        <source>Media file not found: %1</source>
+        <translation>Nie znaleziono pliku multimedialnego: %1</translation>
+    </message>
 </context>
 <context>
     <name>MixFormatBox</name>
@@ -1200,6 +1255,45 @@ Pobranymi modelami zarządzasz w panelu Ustawienia</translation>
     <message>
         <source>(key)</source>
         <translation>(kluczowa)</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectIOController</name>
+    <message>
+        <source>Failed to load project: %1 (%2)</source>
+        <translation>Nie udało się wczytać projektu: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>plik nie istnieje</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>to jest folder</translation>
+    </message>
+    <message>
+        <source>you have no permission to read it</source>
+        <translation>nie masz uprawnień do jego odczytu</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>nie można go odczytać</translation>
+    </message>
+    <message>
+        <source>it is not a project file: its content is not JSON</source>
+        <translation>to nie jest plik projektu: jego zawartość nie jest w formacie JSON</translation>
+    </message>
+    <message>
+        <source>it is not a project file of this program</source>
+        <translation>to nie jest plik projektu tego programu</translation>
+    </message>
+    <message>
+        <source>it was saved by a newer version of the program (project version %1)</source>
+        <translation>został zapisany w nowszej wersji programu (wersja projektu %1)</translation>
+    </message>
+    <message>
+        <source>its project version %1 is not one this version reads</source>
+        <translation>ta wersja nie odczytuje jego wersji projektu %1</translation>
     </message>
 </context>
 <context>
@@ -1474,6 +1568,10 @@ Pobranymi modelami zarządzasz w panelu Ustawienia</translation>
         <source>Start the tips from the beginning, also those already dismissed</source>
         <translation>Zacznij wskazówki od początku, także te już zamknięte</translation>
     </message>
+    <message>
+        <source>%1 (modified)</source>
+        <translation>%1 (zmieniono)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsModel</name>
@@ -1611,6 +1709,106 @@ Pobranymi modelami zarządzasz w panelu Ustawienia</translation>
     <message>
         <source>Zoom out</source>
         <translation>Pomniejsz</translation>
+    </message>
+    <message>
+        <source>Show the whole timeline</source>
+        <translation>Pokaż całą oś czasu</translation>
+    </message>
+    <message>
+        <source>Go to the start</source>
+        <translation>Przejdź na początek</translation>
+    </message>
+    <message>
+        <source>Go to the last frame</source>
+        <translation>Przejdź do ostatniej klatki</translation>
+    </message>
+    <message>
+        <source>Cut before the playhead</source>
+        <translation>Wytnij przed głowicą</translation>
+    </message>
+    <message>
+        <source>Cut after the playhead</source>
+        <translation>Wytnij za głowicą</translation>
+    </message>
+    <message>
+        <source>Clear cuts</source>
+        <translation>Usuń wszystkie cięcia</translation>
+    </message>
+    <message>
+        <source>Invert cuts</source>
+        <translation>Odwróć cięcia</translation>
+    </message>
+    <message>
+        <source>Skip cuts on / off</source>
+        <translation>Pomijanie wycięć wł. / wył.</translation>
+    </message>
+    <message>
+        <source>Loop on / off</source>
+        <translation>Pętla wł. / wył.</translation>
+    </message>
+    <message>
+        <source>Detect and cut silence</source>
+        <translation>Wykryj i wytnij ciszę</translation>
+    </message>
+    <message>
+        <source>Detect and cut speechless parts</source>
+        <translation>Wykryj i wytnij fragmenty bez mowy</translation>
+    </message>
+    <message>
+        <source>Show black sections</source>
+        <translation>Pokaż czarne odcinki</translation>
+    </message>
+    <message>
+        <source>Detect and cut black frames</source>
+        <translation>Wykryj i wytnij czarne klatki</translation>
+    </message>
+    <message>
+        <source>Open project</source>
+        <translation>Otwórz projekt</translation>
+    </message>
+    <message>
+        <source>Repair a recording</source>
+        <translation>Naprawa nagrania</translation>
+    </message>
+    <message>
+        <source>Close the media</source>
+        <translation>Zamknij multimedia</translation>
+    </message>
+    <message>
+        <source>Show the Cut page</source>
+        <translation>Pokaż stronę Cięcie</translation>
+    </message>
+    <message>
+        <source>Show the Transcribe page</source>
+        <translation>Pokaż stronę Transkrypcja</translation>
+    </message>
+    <message>
+        <source>Show the edit history</source>
+        <translation>Pokaż historię zmian</translation>
+    </message>
+    <message>
+        <source>Show / hide detections and source files</source>
+        <translation>Pokaż / ukryj wykrywanie i pliki źródłowe</translation>
+    </message>
+    <message>
+        <source>Show / hide the frame strip</source>
+        <translation>Pokaż / ukryj pasek klatek</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Eksportuj</translation>
+    </message>
+    <message>
+        <source>Send feedback</source>
+        <translation>Wyślij opinię</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>Sprawdź aktualizacje teraz</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Zakończ</translation>
     </message>
 </context>
 <context>
@@ -1772,6 +1970,10 @@ Pobranymi modelami zarządzasz w panelu Ustawienia</translation>
     <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Track %1</source>
+        <translation>Ścieżka %1</translation>
     </message>
 </context>
 <context>
@@ -2024,6 +2226,30 @@ Pobranymi modelami zarządzasz w panelu Ustawienia</translation>
         <source>Recognise the speech of this sentence once more; the new text is added to the transcript</source>
         <translation>Rozpoznaj jeszcze raz mowę tego zdania; nowy tekst zostanie dodany do transkrypcji</translation>
     </message>
+    <message>
+        <source>The speech could not be measured: %1</source>
+        <translation>Nie udało się zmierzyć mowy: %1</translation>
+    </message>
+    <message>
+        <source>Track %1</source>
+        <translation>Ścieżka %1</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened here. The folder&apos;s path is above: select it to copy it.</source>
+        <translation>Nie udało się tu otworzyć menedżera plików. Ścieżka folderu znajduje się powyżej: zaznacz ją, aby ją skopiować.</translation>
+    </message>
+    <message>
+        <source>The transcript has no pause of 4 s or more.</source>
+        <translation>Transkrypcja nie ma pauzy trwającej 4 s lub dłużej.</translation>
+    </message>
+    <message>
+        <source>The transcript has no short pause.</source>
+        <translation>Transkrypcja nie ma krótkiej pauzy.</translation>
+    </message>
+    <message>
+        <source>The transcript has no pause.</source>
+        <translation>Transkrypcja nie ma żadnej pauzy.</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionController</name>
@@ -2138,6 +2364,14 @@ Dzieje się to tylko przy pierwszym użyciu modelu.</translation>
     <message>
         <source>Preview volume %1 %</source>
         <translation>Głośność podglądu %1 %</translation>
+    </message>
+    <message>
+        <source>Leave out the cut parts while playing</source>
+        <translation>Pomijaj wycięte fragmenty podczas odtwarzania</translation>
+    </message>
+    <message>
+        <source>Play the loop range over and over</source>
+        <translation>Odtwarzaj zakres pętli w kółko</translation>
     </message>
 </context>
 <context>

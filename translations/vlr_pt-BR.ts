@@ -135,6 +135,18 @@
         <source>Find the black sections and show them on the timeline without cutting</source>
         <translation>Encontrar os trechos pretos e mostrá-los na linha do tempo sem cortar</translation>
     </message>
+    <message>
+        <source>No black sections found</source>
+        <translation>Nenhum trecho preto encontrado</translation>
+    </message>
+    <message>
+        <source>1 black section shown on the timeline</source>
+        <translation>1 trecho preto mostrado na linha do tempo</translation>
+    </message>
+    <message>
+        <source>%1 black sections shown on the timeline</source>
+        <translation>%1 trechos pretos mostrados na linha do tempo</translation>
+    </message>
 </context>
 <context>
     <name>AppRoot</name>
@@ -337,6 +349,34 @@
     <message>
         <source>Continue</source>
         <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>No sound device was found: playback is silent.</source>
+        <translation>Nenhum dispositivo de som foi encontrado: a reprodução fica sem som.</translation>
+    </message>
+    <message>
+        <source>Save the project under another name</source>
+        <translation>Salvar o projeto com outro nome</translation>
+    </message>
+    <message>
+        <source>The edit history</source>
+        <translation>O histórico de edições</translation>
+    </message>
+    <message>
+        <source>Choose the panels shown</source>
+        <translation>Escolher os painéis exibidos</translation>
+    </message>
+    <message>
+        <source>Export the edit</source>
+        <translation>Exportar a edição</translation>
+    </message>
+    <message>
+        <source>Send feedback</source>
+        <translation>Enviar opinião</translation>
+    </message>
+    <message>
+        <source>Help and updates</source>
+        <translation>Ajuda e atualizações</translation>
     </message>
 </context>
 <context>
@@ -935,6 +975,17 @@
     </message>
 </context>
 <context>
+    <name>FileDialog</name>
+    <message>
+        <source>File name</source>
+        <translation>Nome do arquivo</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtro</translation>
+    </message>
+</context>
+<context>
     <name>FrameStrip</name>
     <message>
         <source>Frame %1</source>
@@ -1020,12 +1071,6 @@
         <translation>Use a aba Transcrever para converter fala em texto</translation>
     </message>
     <message>
-        <source>Choose a transcription engine based on your content language.
-English and Multilingual are fully local; transcription happens entirely on your own computer.</source>
-        <translation>Escolha um mecanismo de transcrição de acordo com o idioma do conteúdo.
-Inglês e Multilíngue funcionam totalmente no local; a transcrição acontece inteiramente no seu computador.</translation>
-    </message>
-    <message>
         <source>Select the language spoken in your video</source>
         <translation>Selecione o idioma falado no seu vídeo</translation>
     </message>
@@ -1054,6 +1099,12 @@ Gerencie os modelos baixados no painel Configurações</translation>
     <message>
         <source>Click on frames to accurately seek to specific frames</source>
         <translation>Clique nos quadros para ir com precisão a um quadro específico</translation>
+    </message>
+    <message>
+        <source>Choose where the speech is recognised.
+&quot;On this computer&quot; is fully local; transcription happens entirely on your own computer.</source>
+        <translation>Escolha onde a fala é reconhecida.
+“Neste computador” é totalmente local; a transcrição acontece inteiramente no seu próprio computador.</translation>
     </message>
 </context>
 <context>
@@ -1132,6 +1183,10 @@ Gerencie os modelos baixados no painel Configurações</translation>
         <source>%1 is no longer there: it was moved or deleted. Put it back to go on playing and exporting it.</source>
         <translation>%1 não está mais lá: foi movido ou excluído. Coloque-o de volta para continuar reproduzindo e exportando.</translation>
     </message>
+    <message>
+        <source>Media file not found: %1</source>
+        <translation>Arquivo de mídia não encontrado: %1</translation>
+    </message>
 </context>
 <context>
     <name>MixFormatBox</name>
@@ -1200,6 +1255,45 @@ Gerencie os modelos baixados no painel Configurações</translation>
     <message>
         <source>(key)</source>
         <translation>(chave)</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectIOController</name>
+    <message>
+        <source>Failed to load project: %1 (%2)</source>
+        <translation>Falha ao carregar o projeto: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>o arquivo não existe</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>é uma pasta</translation>
+    </message>
+    <message>
+        <source>you have no permission to read it</source>
+        <translation>você não tem permissão para lê-lo</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>ele não pode ser lido</translation>
+    </message>
+    <message>
+        <source>it is not a project file: its content is not JSON</source>
+        <translation>não é um arquivo de projeto: seu conteúdo não é JSON</translation>
+    </message>
+    <message>
+        <source>it is not a project file of this program</source>
+        <translation>não é um arquivo de projeto deste programa</translation>
+    </message>
+    <message>
+        <source>it was saved by a newer version of the program (project version %1)</source>
+        <translation>foi salvo por uma versão mais recente do programa (versão do projeto %1)</translation>
+    </message>
+    <message>
+        <source>its project version %1 is not one this version reads</source>
+        <translation>esta versão não lê a versão do projeto %1 dele</translation>
     </message>
 </context>
 <context>
@@ -1474,6 +1568,10 @@ Gerencie os modelos baixados no painel Configurações</translation>
         <source>Start the tips from the beginning, also those already dismissed</source>
         <translation>Recomeçar as dicas do início, também as já fechadas</translation>
     </message>
+    <message>
+        <source>%1 (modified)</source>
+        <translation>%1 (modificado)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsModel</name>
@@ -1611,6 +1709,106 @@ Gerencie os modelos baixados no painel Configurações</translation>
     <message>
         <source>Zoom out</source>
         <translation>Diminuir zoom</translation>
+    </message>
+    <message>
+        <source>Show the whole timeline</source>
+        <translation>Mostrar a linha do tempo inteira</translation>
+    </message>
+    <message>
+        <source>Go to the start</source>
+        <translation>Ir para o início</translation>
+    </message>
+    <message>
+        <source>Go to the last frame</source>
+        <translation>Ir para o último quadro</translation>
+    </message>
+    <message>
+        <source>Cut before the playhead</source>
+        <translation>Cortar antes do indicador de reprodução</translation>
+    </message>
+    <message>
+        <source>Cut after the playhead</source>
+        <translation>Cortar depois do indicador de reprodução</translation>
+    </message>
+    <message>
+        <source>Clear cuts</source>
+        <translation>Limpar cortes</translation>
+    </message>
+    <message>
+        <source>Invert cuts</source>
+        <translation>Inverter cortes</translation>
+    </message>
+    <message>
+        <source>Skip cuts on / off</source>
+        <translation>Pular cortes ativar / desativar</translation>
+    </message>
+    <message>
+        <source>Loop on / off</source>
+        <translation>Loop ativar / desativar</translation>
+    </message>
+    <message>
+        <source>Detect and cut silence</source>
+        <translation>Detectar e cortar silêncios</translation>
+    </message>
+    <message>
+        <source>Detect and cut speechless parts</source>
+        <translation>Detectar e cortar trechos sem fala</translation>
+    </message>
+    <message>
+        <source>Show black sections</source>
+        <translation>Mostrar trechos pretos</translation>
+    </message>
+    <message>
+        <source>Detect and cut black frames</source>
+        <translation>Detectar e cortar quadros pretos</translation>
+    </message>
+    <message>
+        <source>Open project</source>
+        <translation>Abrir projeto</translation>
+    </message>
+    <message>
+        <source>Repair a recording</source>
+        <translation>Reparar uma gravação</translation>
+    </message>
+    <message>
+        <source>Close the media</source>
+        <translation>Fechar a mídia</translation>
+    </message>
+    <message>
+        <source>Show the Cut page</source>
+        <translation>Mostrar a página Cortar</translation>
+    </message>
+    <message>
+        <source>Show the Transcribe page</source>
+        <translation>Mostrar a página Transcrever</translation>
+    </message>
+    <message>
+        <source>Show the edit history</source>
+        <translation>Mostrar o histórico de edições</translation>
+    </message>
+    <message>
+        <source>Show / hide detections and source files</source>
+        <translation>Mostrar / ocultar detecções e arquivos de origem</translation>
+    </message>
+    <message>
+        <source>Show / hide the frame strip</source>
+        <translation>Mostrar / ocultar a faixa de quadros</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Send feedback</source>
+        <translation>Enviar opinião</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>Verificar atualizações agora</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
     </message>
 </context>
 <context>
@@ -1772,6 +1970,10 @@ Gerencie os modelos baixados no painel Configurações</translation>
     <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Track %1</source>
+        <translation>Faixa %1</translation>
     </message>
 </context>
 <context>
@@ -2024,6 +2226,30 @@ Gerencie os modelos baixados no painel Configurações</translation>
         <source>Recognise the speech of this sentence once more; the new text is added to the transcript</source>
         <translation>Reconhecer mais uma vez a fala desta frase; o novo texto é acrescentado à transcrição</translation>
     </message>
+    <message>
+        <source>The speech could not be measured: %1</source>
+        <translation>Não foi possível medir a fala: %1</translation>
+    </message>
+    <message>
+        <source>Track %1</source>
+        <translation>Faixa %1</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened here. The folder&apos;s path is above: select it to copy it.</source>
+        <translation>Não foi possível abrir um gerenciador de arquivos aqui. O caminho da pasta está acima: selecione-o para copiá-lo.</translation>
+    </message>
+    <message>
+        <source>The transcript has no pause of 4 s or more.</source>
+        <translation>A transcrição não tem nenhuma pausa de 4 s ou mais.</translation>
+    </message>
+    <message>
+        <source>The transcript has no short pause.</source>
+        <translation>A transcrição não tem nenhuma pausa curta.</translation>
+    </message>
+    <message>
+        <source>The transcript has no pause.</source>
+        <translation>A transcrição não tem nenhuma pausa.</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionController</name>
@@ -2138,6 +2364,14 @@ Isso só acontece na primeira vez que um modelo é usado.</translation>
     <message>
         <source>Preview volume %1 %</source>
         <translation>Volume da prévia %1 %</translation>
+    </message>
+    <message>
+        <source>Leave out the cut parts while playing</source>
+        <translation>Pular as partes cortadas durante a reprodução</translation>
+    </message>
+    <message>
+        <source>Play the loop range over and over</source>
+        <translation>Reproduzir o intervalo do loop sem parar</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,18 @@
         <source>Find the black sections and show them on the timeline without cutting</source>
         <translation>Найти чёрные участки и показать их на шкале времени, не вырезая</translation>
     </message>
+    <message>
+        <source>No black sections found</source>
+        <translation>Чёрные участки не найдены</translation>
+    </message>
+    <message>
+        <source>1 black section shown on the timeline</source>
+        <translation>На шкале времени показан 1 чёрный участок</translation>
+    </message>
+    <message>
+        <source>%1 black sections shown on the timeline</source>
+        <translation>Чёрных участков на шкале времени: %1</translation>
+    </message>
 </context>
 <context>
     <name>AppRoot</name>
@@ -337,6 +349,34 @@
     <message>
         <source>Continue</source>
         <translation>Продолжить</translation>
+    </message>
+    <message>
+        <source>No sound device was found: playback is silent.</source>
+        <translation>Звуковое устройство не найдено: воспроизведение идёт без звука.</translation>
+    </message>
+    <message>
+        <source>Save the project under another name</source>
+        <translation>Сохранить проект под другим именем</translation>
+    </message>
+    <message>
+        <source>The edit history</source>
+        <translation>История правок</translation>
+    </message>
+    <message>
+        <source>Choose the panels shown</source>
+        <translation>Выбрать показываемые панели</translation>
+    </message>
+    <message>
+        <source>Export the edit</source>
+        <translation>Экспортировать монтаж</translation>
+    </message>
+    <message>
+        <source>Send feedback</source>
+        <translation>Отправить отзыв</translation>
+    </message>
+    <message>
+        <source>Help and updates</source>
+        <translation>Справка и обновления</translation>
     </message>
 </context>
 <context>
@@ -935,6 +975,17 @@
     </message>
 </context>
 <context>
+    <name>FileDialog</name>
+    <message>
+        <source>File name</source>
+        <translation>Имя файла</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Фильтр</translation>
+    </message>
+</context>
+<context>
     <name>FrameStrip</name>
     <message>
         <source>Frame %1</source>
@@ -1020,12 +1071,6 @@
         <translation>Откройте вкладку «Транскрипция», чтобы превратить речь в текст</translation>
     </message>
     <message>
-        <source>Choose a transcription engine based on your content language.
-English and Multilingual are fully local; transcription happens entirely on your own computer.</source>
-        <translation>Выберите движок распознавания в зависимости от языка материала.
-Английский и Многоязычный работают полностью локально: распознавание идёт целиком на вашем компьютере.</translation>
-    </message>
-    <message>
         <source>Select the language spoken in your video</source>
         <translation>Выберите язык, на котором говорят в видео</translation>
     </message>
@@ -1054,6 +1099,12 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>Click on frames to accurately seek to specific frames</source>
         <translation>Нажимайте на кадры, чтобы точно переходить к нужному кадру</translation>
+    </message>
+    <message>
+        <source>Choose where the speech is recognised.
+&quot;On this computer&quot; is fully local; transcription happens entirely on your own computer.</source>
+        <translation>Выберите, где распознаётся речь.
+«На этом компьютере» работает полностью локально: расшифровка выполняется целиком на вашем собственном компьютере.</translation>
     </message>
 </context>
 <context>
@@ -1132,6 +1183,10 @@ Manage downloaded models through the Settings Panel</source>
         <source>%1 is no longer there: it was moved or deleted. Put it back to go on playing and exporting it.</source>
         <translation>%1 больше нет на месте: файл перемещён или удалён. Верните его, чтобы продолжить воспроизведение и экспорт.</translation>
     </message>
+    <message>
+        <source>Media file not found: %1</source>
+        <translation>Медиафайл не найден: %1</translation>
+    </message>
 </context>
 <context>
     <name>MixFormatBox</name>
@@ -1200,6 +1255,45 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>(key)</source>
         <translation>(ключевой)</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectIOController</name>
+    <message>
+        <source>Failed to load project: %1 (%2)</source>
+        <translation>Не удалось загрузить проект: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>файл не существует</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>это папка</translation>
+    </message>
+    <message>
+        <source>you have no permission to read it</source>
+        <translation>у вас нет прав на его чтение</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>его невозможно прочитать</translation>
+    </message>
+    <message>
+        <source>it is not a project file: its content is not JSON</source>
+        <translation>это не файл проекта: его содержимое не является JSON</translation>
+    </message>
+    <message>
+        <source>it is not a project file of this program</source>
+        <translation>это не файл проекта этой программы</translation>
+    </message>
+    <message>
+        <source>it was saved by a newer version of the program (project version %1)</source>
+        <translation>он сохранён более новой версией программы (версия проекта %1)</translation>
+    </message>
+    <message>
+        <source>its project version %1 is not one this version reads</source>
+        <translation>эта версия не читает его версию проекта %1</translation>
     </message>
 </context>
 <context>
@@ -1474,6 +1568,10 @@ Manage downloaded models through the Settings Panel</source>
         <source>Start the tips from the beginning, also those already dismissed</source>
         <translation>Начать подсказки сначала, включая уже закрытые</translation>
     </message>
+    <message>
+        <source>%1 (modified)</source>
+        <translation>%1 (изменено)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsModel</name>
@@ -1611,6 +1709,106 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>Zoom out</source>
         <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <source>Show the whole timeline</source>
+        <translation>Показать всю шкалу времени</translation>
+    </message>
+    <message>
+        <source>Go to the start</source>
+        <translation>Перейти в начало</translation>
+    </message>
+    <message>
+        <source>Go to the last frame</source>
+        <translation>Перейти к последнему кадру</translation>
+    </message>
+    <message>
+        <source>Cut before the playhead</source>
+        <translation>Вырезать до курсора</translation>
+    </message>
+    <message>
+        <source>Cut after the playhead</source>
+        <translation>Вырезать после курсора</translation>
+    </message>
+    <message>
+        <source>Clear cuts</source>
+        <translation>Убрать все вырезки</translation>
+    </message>
+    <message>
+        <source>Invert cuts</source>
+        <translation>Обратить вырезки</translation>
+    </message>
+    <message>
+        <source>Skip cuts on / off</source>
+        <translation>Пропуск вырезок вкл. / выкл.</translation>
+    </message>
+    <message>
+        <source>Loop on / off</source>
+        <translation>Цикл вкл. / выкл.</translation>
+    </message>
+    <message>
+        <source>Detect and cut silence</source>
+        <translation>Найти и вырезать тишину</translation>
+    </message>
+    <message>
+        <source>Detect and cut speechless parts</source>
+        <translation>Найти и вырезать участки без речи</translation>
+    </message>
+    <message>
+        <source>Show black sections</source>
+        <translation>Показать чёрные участки</translation>
+    </message>
+    <message>
+        <source>Detect and cut black frames</source>
+        <translation>Найти и вырезать чёрные кадры</translation>
+    </message>
+    <message>
+        <source>Open project</source>
+        <translation>Открыть проект</translation>
+    </message>
+    <message>
+        <source>Repair a recording</source>
+        <translation>Восстановление записи</translation>
+    </message>
+    <message>
+        <source>Close the media</source>
+        <translation>Закрыть медиафайл</translation>
+    </message>
+    <message>
+        <source>Show the Cut page</source>
+        <translation>Показать страницу «Монтаж»</translation>
+    </message>
+    <message>
+        <source>Show the Transcribe page</source>
+        <translation>Показать страницу «Транскрипция»</translation>
+    </message>
+    <message>
+        <source>Show the edit history</source>
+        <translation>Показать историю правок</translation>
+    </message>
+    <message>
+        <source>Show / hide detections and source files</source>
+        <translation>Показать / скрыть поиск и исходные файлы</translation>
+    </message>
+    <message>
+        <source>Show / hide the frame strip</source>
+        <translation>Показать / скрыть ленту кадров</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>Send feedback</source>
+        <translation>Отправить отзыв</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>Проверить обновления сейчас</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Выйти</translation>
     </message>
 </context>
 <context>
@@ -1772,6 +1970,10 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Track %1</source>
+        <translation>Дорожка %1</translation>
     </message>
 </context>
 <context>
@@ -2024,6 +2226,30 @@ Manage downloaded models through the Settings Panel</source>
         <source>Recognise the speech of this sentence once more; the new text is added to the transcript</source>
         <translation>Ещё раз распознать речь этого предложения; новый текст добавится к расшифровке</translation>
     </message>
+    <message>
+        <source>The speech could not be measured: %1</source>
+        <translation>Не удалось измерить речь: %1</translation>
+    </message>
+    <message>
+        <source>Track %1</source>
+        <translation>Дорожка %1</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened here. The folder&apos;s path is above: select it to copy it.</source>
+        <translation>Здесь не удалось открыть файловый менеджер. Путь к папке указан выше: выделите его, чтобы скопировать.</translation>
+    </message>
+    <message>
+        <source>The transcript has no pause of 4 s or more.</source>
+        <translation>В расшифровке нет пауз длиной 4 с и более.</translation>
+    </message>
+    <message>
+        <source>The transcript has no short pause.</source>
+        <translation>В расшифровке нет коротких пауз.</translation>
+    </message>
+    <message>
+        <source>The transcript has no pause.</source>
+        <translation>В расшифровке нет пауз.</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionController</name>
@@ -2138,6 +2364,14 @@ This only happens the first time a model is used.</source>
     <message>
         <source>Preview volume %1 %</source>
         <translation>Громкость просмотра %1 %</translation>
+    </message>
+    <message>
+        <source>Leave out the cut parts while playing</source>
+        <translation>Пропускать вырезанные части при воспроизведении</translation>
+    </message>
+    <message>
+        <source>Play the loop range over and over</source>
+        <translation>Воспроизводить диапазон цикла снова и снова</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,18 @@
         <source>Find the black sections and show them on the timeline without cutting</source>
         <translation>Hitta de svarta avsnitten och visa dem på tidslinjen utan att klippa</translation>
     </message>
+    <message>
+        <source>No black sections found</source>
+        <translation>Inga svarta avsnitt hittades</translation>
+    </message>
+    <message>
+        <source>1 black section shown on the timeline</source>
+        <translation>1 svart avsnitt visas på tidslinjen</translation>
+    </message>
+    <message>
+        <source>%1 black sections shown on the timeline</source>
+        <translation>%1 svarta avsnitt visas på tidslinjen</translation>
+    </message>
 </context>
 <context>
     <name>AppRoot</name>
@@ -337,6 +349,34 @@
     <message>
         <source>Continue</source>
         <translation>Fortsätt</translation>
+    </message>
+    <message>
+        <source>No sound device was found: playback is silent.</source>
+        <translation>Ingen ljudenhet hittades: uppspelningen är ljudlös.</translation>
+    </message>
+    <message>
+        <source>Save the project under another name</source>
+        <translation>Spara projektet under ett annat namn</translation>
+    </message>
+    <message>
+        <source>The edit history</source>
+        <translation>Redigeringshistoriken</translation>
+    </message>
+    <message>
+        <source>Choose the panels shown</source>
+        <translation>Välj vilka paneler som visas</translation>
+    </message>
+    <message>
+        <source>Export the edit</source>
+        <translation>Exportera redigeringen</translation>
+    </message>
+    <message>
+        <source>Send feedback</source>
+        <translation>Skicka återkoppling</translation>
+    </message>
+    <message>
+        <source>Help and updates</source>
+        <translation>Hjälp och uppdateringar</translation>
     </message>
 </context>
 <context>
@@ -935,6 +975,17 @@
     </message>
 </context>
 <context>
+    <name>FileDialog</name>
+    <message>
+        <source>File name</source>
+        <translation>Filnamn</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+</context>
+<context>
     <name>FrameStrip</name>
     <message>
         <source>Frame %1</source>
@@ -1020,12 +1071,6 @@
         <translation>Använd fliken Transkribera för att omvandla tal till text</translation>
     </message>
     <message>
-        <source>Choose a transcription engine based on your content language.
-English and Multilingual are fully local; transcription happens entirely on your own computer.</source>
-        <translation>Välj en transkriberingsmotor utifrån språket i ditt innehåll.
-Engelska och Flerspråkig körs helt lokalt; transkriberingen sker helt på din egen dator.</translation>
-    </message>
-    <message>
         <source>Select the language spoken in your video</source>
         <translation>Välj språket som talas i din video</translation>
     </message>
@@ -1054,6 +1099,12 @@ Hantera nedladdade modeller i panelen Inställningar</translation>
     <message>
         <source>Click on frames to accurately seek to specific frames</source>
         <translation>Klicka på bildrutor för att hoppa exakt till en viss bildruta</translation>
+    </message>
+    <message>
+        <source>Choose where the speech is recognised.
+&quot;On this computer&quot; is fully local; transcription happens entirely on your own computer.</source>
+        <translation>Välj var talet ska kännas igen.
+”På den här datorn” är helt lokalt; transkriberingen sker helt på din egen dator.</translation>
     </message>
 </context>
 <context>
@@ -1132,6 +1183,10 @@ Hantera nedladdade modeller i panelen Inställningar</translation>
         <source>%1 is no longer there: it was moved or deleted. Put it back to go on playing and exporting it.</source>
         <translation>%1 finns inte längre där: den har flyttats eller tagits bort. Lägg tillbaka den för att fortsätta spela upp och exportera den.</translation>
     </message>
+    <message>
+        <source>Media file not found: %1</source>
+        <translation>Mediefilen hittades inte: %1</translation>
+    </message>
 </context>
 <context>
     <name>MixFormatBox</name>
@@ -1200,6 +1255,45 @@ Hantera nedladdade modeller i panelen Inställningar</translation>
     <message>
         <source>(key)</source>
         <translation>(nyckel)</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectIOController</name>
+    <message>
+        <source>Failed to load project: %1 (%2)</source>
+        <translation>Det gick inte att läsa in projektet: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>filen finns inte</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>det är en mapp</translation>
+    </message>
+    <message>
+        <source>you have no permission to read it</source>
+        <translation>du har inte behörighet att läsa den</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>den kan inte läsas</translation>
+    </message>
+    <message>
+        <source>it is not a project file: its content is not JSON</source>
+        <translation>det är ingen projektfil: innehållet är inte JSON</translation>
+    </message>
+    <message>
+        <source>it is not a project file of this program</source>
+        <translation>det är ingen projektfil från det här programmet</translation>
+    </message>
+    <message>
+        <source>it was saved by a newer version of the program (project version %1)</source>
+        <translation>den sparades av en nyare version av programmet (projektversion %1)</translation>
+    </message>
+    <message>
+        <source>its project version %1 is not one this version reads</source>
+        <translation>den här versionen kan inte läsa dess projektversion %1</translation>
     </message>
 </context>
 <context>
@@ -1474,6 +1568,10 @@ Hantera nedladdade modeller i panelen Inställningar</translation>
         <source>Start the tips from the beginning, also those already dismissed</source>
         <translation>Börja om tipsen från början, även de som redan stängts</translation>
     </message>
+    <message>
+        <source>%1 (modified)</source>
+        <translation>%1 (ändrad)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsModel</name>
@@ -1611,6 +1709,106 @@ Hantera nedladdade modeller i panelen Inställningar</translation>
     <message>
         <source>Zoom out</source>
         <translation>Zooma ut</translation>
+    </message>
+    <message>
+        <source>Show the whole timeline</source>
+        <translation>Visa hela tidslinjen</translation>
+    </message>
+    <message>
+        <source>Go to the start</source>
+        <translation>Gå till början</translation>
+    </message>
+    <message>
+        <source>Go to the last frame</source>
+        <translation>Gå till sista bildrutan</translation>
+    </message>
+    <message>
+        <source>Cut before the playhead</source>
+        <translation>Klipp före uppspelningshuvudet</translation>
+    </message>
+    <message>
+        <source>Cut after the playhead</source>
+        <translation>Klipp efter uppspelningshuvudet</translation>
+    </message>
+    <message>
+        <source>Clear cuts</source>
+        <translation>Rensa klipp</translation>
+    </message>
+    <message>
+        <source>Invert cuts</source>
+        <translation>Vänd klippen</translation>
+    </message>
+    <message>
+        <source>Skip cuts on / off</source>
+        <translation>Hoppa över klipp på / av</translation>
+    </message>
+    <message>
+        <source>Loop on / off</source>
+        <translation>Slinga på / av</translation>
+    </message>
+    <message>
+        <source>Detect and cut silence</source>
+        <translation>Identifiera och klipp bort tystnad</translation>
+    </message>
+    <message>
+        <source>Detect and cut speechless parts</source>
+        <translation>Identifiera och klipp bort partier utan tal</translation>
+    </message>
+    <message>
+        <source>Show black sections</source>
+        <translation>Visa svarta avsnitt</translation>
+    </message>
+    <message>
+        <source>Detect and cut black frames</source>
+        <translation>Identifiera och klipp bort svarta bildrutor</translation>
+    </message>
+    <message>
+        <source>Open project</source>
+        <translation>Öppna projekt</translation>
+    </message>
+    <message>
+        <source>Repair a recording</source>
+        <translation>Reparera en inspelning</translation>
+    </message>
+    <message>
+        <source>Close the media</source>
+        <translation>Stäng mediet</translation>
+    </message>
+    <message>
+        <source>Show the Cut page</source>
+        <translation>Visa sidan Klipp</translation>
+    </message>
+    <message>
+        <source>Show the Transcribe page</source>
+        <translation>Visa sidan Transkribera</translation>
+    </message>
+    <message>
+        <source>Show the edit history</source>
+        <translation>Visa redigeringshistoriken</translation>
+    </message>
+    <message>
+        <source>Show / hide detections and source files</source>
+        <translation>Visa / dölj identifieringar och källfiler</translation>
+    </message>
+    <message>
+        <source>Show / hide the frame strip</source>
+        <translation>Visa / dölj bildremsan</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportera</translation>
+    </message>
+    <message>
+        <source>Send feedback</source>
+        <translation>Skicka återkoppling</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>Sök efter uppdateringar nu</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Avsluta</translation>
     </message>
 </context>
 <context>
@@ -1772,6 +1970,10 @@ Hantera nedladdade modeller i panelen Inställningar</translation>
     <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Track %1</source>
+        <translation>Spår %1</translation>
     </message>
 </context>
 <context>
@@ -2024,6 +2226,30 @@ Hantera nedladdade modeller i panelen Inställningar</translation>
         <source>Recognise the speech of this sentence once more; the new text is added to the transcript</source>
         <translation>Känn igen talet i den här meningen en gång till; den nya texten läggs till i transkriptionen</translation>
     </message>
+    <message>
+        <source>The speech could not be measured: %1</source>
+        <translation>Talet kunde inte mätas: %1</translation>
+    </message>
+    <message>
+        <source>Track %1</source>
+        <translation>Spår %1</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened here. The folder&apos;s path is above: select it to copy it.</source>
+        <translation>Ingen filhanterare kunde öppnas här. Mappens sökväg står ovan: markera den för att kopiera den.</translation>
+    </message>
+    <message>
+        <source>The transcript has no pause of 4 s or more.</source>
+        <translation>Transkriptionen har ingen paus på 4 s eller mer.</translation>
+    </message>
+    <message>
+        <source>The transcript has no short pause.</source>
+        <translation>Transkriptionen har ingen kort paus.</translation>
+    </message>
+    <message>
+        <source>The transcript has no pause.</source>
+        <translation>Transkriptionen har ingen paus.</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionController</name>
@@ -2138,6 +2364,14 @@ Det här sker bara första gången en modell används.</translation>
     <message>
         <source>Preview volume %1 %</source>
         <translation>Förhandsvisningens volym %1 %</translation>
+    </message>
+    <message>
+        <source>Leave out the cut parts while playing</source>
+        <translation>Hoppa över de bortklippta delarna vid uppspelning</translation>
+    </message>
+    <message>
+        <source>Play the loop range over and over</source>
+        <translation>Spela slingans intervall om och om igen</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,18 @@
         <source>Find the black sections and show them on the timeline without cutting</source>
         <translation>ค้นหาช่วงสีดำและแสดงบนไทม์ไลน์โดยไม่ตัด</translation>
     </message>
+    <message>
+        <source>No black sections found</source>
+        <translation>ไม่พบช่วงสีดำ</translation>
+    </message>
+    <message>
+        <source>1 black section shown on the timeline</source>
+        <translation>แสดงช่วงสีดำ 1 ช่วงบนไทม์ไลน์</translation>
+    </message>
+    <message>
+        <source>%1 black sections shown on the timeline</source>
+        <translation>แสดงช่วงสีดำ %1 ช่วงบนไทม์ไลน์</translation>
+    </message>
 </context>
 <context>
     <name>AppRoot</name>
@@ -337,6 +349,34 @@
     <message>
         <source>Continue</source>
         <translation>ดำเนินการต่อ</translation>
+    </message>
+    <message>
+        <source>No sound device was found: playback is silent.</source>
+        <translation>ไม่พบอุปกรณ์เสียง: การเล่นจะไม่มีเสียง</translation>
+    </message>
+    <message>
+        <source>Save the project under another name</source>
+        <translation>บันทึกโปรเจกต์ด้วยชื่ออื่น</translation>
+    </message>
+    <message>
+        <source>The edit history</source>
+        <translation>ประวัติการแก้ไข</translation>
+    </message>
+    <message>
+        <source>Choose the panels shown</source>
+        <translation>เลือกแผงที่จะแสดง</translation>
+    </message>
+    <message>
+        <source>Export the edit</source>
+        <translation>ส่งออกงานตัดต่อ</translation>
+    </message>
+    <message>
+        <source>Send feedback</source>
+        <translation>ส่งความคิดเห็น</translation>
+    </message>
+    <message>
+        <source>Help and updates</source>
+        <translation>วิธีใช้และการอัปเดต</translation>
     </message>
 </context>
 <context>
@@ -935,6 +975,17 @@
     </message>
 </context>
 <context>
+    <name>FileDialog</name>
+    <message>
+        <source>File name</source>
+        <translation>ชื่อไฟล์</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>ตัวกรอง</translation>
+    </message>
+</context>
+<context>
     <name>FrameStrip</name>
     <message>
         <source>Frame %1</source>
@@ -1020,12 +1071,6 @@
         <translation>ใช้แท็บ ถอดเสียง เพื่อแปลงเสียงพูดเป็นข้อความ</translation>
     </message>
     <message>
-        <source>Choose a transcription engine based on your content language.
-English and Multilingual are fully local; transcription happens entirely on your own computer.</source>
-        <translation>เลือกเอนจินถอดเสียงตามภาษาของเนื้อหาของคุณ
-ภาษาอังกฤษและหลายภาษาทำงานในเครื่องทั้งหมด การถอดเสียงเกิดขึ้นบนคอมพิวเตอร์ของคุณเองทั้งหมด</translation>
-    </message>
-    <message>
         <source>Select the language spoken in your video</source>
         <translation>เลือกภาษาที่พูดในวิดีโอของคุณ</translation>
     </message>
@@ -1054,6 +1099,12 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>Click on frames to accurately seek to specific frames</source>
         <translation>คลิกที่เฟรมเพื่อข้ามไปยังเฟรมที่ต้องการได้อย่างแม่นยำ</translation>
+    </message>
+    <message>
+        <source>Choose where the speech is recognised.
+&quot;On this computer&quot; is fully local; transcription happens entirely on your own computer.</source>
+        <translation>เลือกว่าจะรู้จำเสียงพูดที่ใด
+“บนคอมพิวเตอร์เครื่องนี้” ทำงานภายในเครื่องทั้งหมด การถอดเสียงเกิดขึ้นบนคอมพิวเตอร์ของคุณเองทั้งหมด</translation>
     </message>
 </context>
 <context>
@@ -1132,6 +1183,10 @@ Manage downloaded models through the Settings Panel</source>
         <source>%1 is no longer there: it was moved or deleted. Put it back to go on playing and exporting it.</source>
         <translation>%1 ไม่อยู่ที่เดิมแล้ว: ถูกย้ายหรือลบไป นำกลับมาไว้ที่เดิมเพื่อเล่นและส่งออกต่อ</translation>
     </message>
+    <message>
+        <source>Media file not found: %1</source>
+        <translation>ไม่พบไฟล์สื่อ: %1</translation>
+    </message>
 </context>
 <context>
     <name>MixFormatBox</name>
@@ -1200,6 +1255,45 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>(key)</source>
         <translation>(คีย์)</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectIOController</name>
+    <message>
+        <source>Failed to load project: %1 (%2)</source>
+        <translation>โหลดโปรเจกต์ไม่สำเร็จ: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>ไม่มีไฟล์นี้อยู่</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>เป็นโฟลเดอร์</translation>
+    </message>
+    <message>
+        <source>you have no permission to read it</source>
+        <translation>คุณไม่มีสิทธิ์อ่านไฟล์นี้</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>ไม่สามารถอ่านไฟล์นี้ได้</translation>
+    </message>
+    <message>
+        <source>it is not a project file: its content is not JSON</source>
+        <translation>ไม่ใช่ไฟล์โปรเจกต์: เนื้อหาไม่ใช่ JSON</translation>
+    </message>
+    <message>
+        <source>it is not a project file of this program</source>
+        <translation>ไม่ใช่ไฟล์โปรเจกต์ของโปรแกรมนี้</translation>
+    </message>
+    <message>
+        <source>it was saved by a newer version of the program (project version %1)</source>
+        <translation>ไฟล์ถูกบันทึกด้วยโปรแกรมรุ่นที่ใหม่กว่า (โปรเจกต์รุ่น %1)</translation>
+    </message>
+    <message>
+        <source>its project version %1 is not one this version reads</source>
+        <translation>รุ่นนี้อ่านโปรเจกต์รุ่น %1 ไม่ได้</translation>
     </message>
 </context>
 <context>
@@ -1474,6 +1568,10 @@ Manage downloaded models through the Settings Panel</source>
         <source>Start the tips from the beginning, also those already dismissed</source>
         <translation>เริ่มคำแนะนำใหม่ตั้งแต่ต้น รวมถึงที่ปิดไปแล้ว</translation>
     </message>
+    <message>
+        <source>%1 (modified)</source>
+        <translation>%1 (แก้ไขแล้ว)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsModel</name>
@@ -1611,6 +1709,106 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>Zoom out</source>
         <translation>ซูมออก</translation>
+    </message>
+    <message>
+        <source>Show the whole timeline</source>
+        <translation>แสดงไทม์ไลน์ทั้งหมด</translation>
+    </message>
+    <message>
+        <source>Go to the start</source>
+        <translation>ไปที่จุดเริ่มต้น</translation>
+    </message>
+    <message>
+        <source>Go to the last frame</source>
+        <translation>ไปที่เฟรมสุดท้าย</translation>
+    </message>
+    <message>
+        <source>Cut before the playhead</source>
+        <translation>ตัดก่อนหัวเล่น</translation>
+    </message>
+    <message>
+        <source>Cut after the playhead</source>
+        <translation>ตัดหลังหัวเล่น</translation>
+    </message>
+    <message>
+        <source>Clear cuts</source>
+        <translation>ล้างการตัด</translation>
+    </message>
+    <message>
+        <source>Invert cuts</source>
+        <translation>กลับด้านการตัด</translation>
+    </message>
+    <message>
+        <source>Skip cuts on / off</source>
+        <translation>ข้ามส่วนที่ตัด เปิด / ปิด</translation>
+    </message>
+    <message>
+        <source>Loop on / off</source>
+        <translation>เล่นวน เปิด / ปิด</translation>
+    </message>
+    <message>
+        <source>Detect and cut silence</source>
+        <translation>ตรวจหาและตัดความเงียบ</translation>
+    </message>
+    <message>
+        <source>Detect and cut speechless parts</source>
+        <translation>ตรวจหาและตัดส่วนที่ไม่มีเสียงพูด</translation>
+    </message>
+    <message>
+        <source>Show black sections</source>
+        <translation>แสดงช่วงสีดำ</translation>
+    </message>
+    <message>
+        <source>Detect and cut black frames</source>
+        <translation>ตรวจหาและตัดเฟรมสีดำ</translation>
+    </message>
+    <message>
+        <source>Open project</source>
+        <translation>เปิดโปรเจกต์</translation>
+    </message>
+    <message>
+        <source>Repair a recording</source>
+        <translation>ซ่อมแซมไฟล์บันทึก</translation>
+    </message>
+    <message>
+        <source>Close the media</source>
+        <translation>ปิดสื่อ</translation>
+    </message>
+    <message>
+        <source>Show the Cut page</source>
+        <translation>แสดงหน้าตัด</translation>
+    </message>
+    <message>
+        <source>Show the Transcribe page</source>
+        <translation>แสดงหน้าถอดเสียง</translation>
+    </message>
+    <message>
+        <source>Show the edit history</source>
+        <translation>แสดงประวัติการแก้ไข</translation>
+    </message>
+    <message>
+        <source>Show / hide detections and source files</source>
+        <translation>แสดง / ซ่อนผลการตรวจหาและไฟล์ต้นฉบับ</translation>
+    </message>
+    <message>
+        <source>Show / hide the frame strip</source>
+        <translation>แสดง / ซ่อนแถบเฟรม</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>ส่งออก</translation>
+    </message>
+    <message>
+        <source>Send feedback</source>
+        <translation>ส่งความคิดเห็น</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>ตรวจหาอัปเดตเดี๋ยวนี้</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>ออก</translation>
     </message>
 </context>
 <context>
@@ -1772,6 +1970,10 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>%1 %</source>
         <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Track %1</source>
+        <translation>แทร็ก %1</translation>
     </message>
 </context>
 <context>
@@ -2024,6 +2226,30 @@ Manage downloaded models through the Settings Panel</source>
         <source>Recognise the speech of this sentence once more; the new text is added to the transcript</source>
         <translation>รู้จำเสียงพูดของประโยคนี้อีกครั้ง ข้อความใหม่จะถูกเพิ่มในคำถอดเสียง</translation>
     </message>
+    <message>
+        <source>The speech could not be measured: %1</source>
+        <translation>วัดเสียงพูดไม่ได้: %1</translation>
+    </message>
+    <message>
+        <source>Track %1</source>
+        <translation>แทร็ก %1</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened here. The folder&apos;s path is above: select it to copy it.</source>
+        <translation>ไม่สามารถเปิดตัวจัดการไฟล์ที่นี่ได้ เส้นทางของโฟลเดอร์อยู่ด้านบน: เลือกเพื่อคัดลอก</translation>
+    </message>
+    <message>
+        <source>The transcript has no pause of 4 s or more.</source>
+        <translation>บทถอดเสียงไม่มีช่วงหยุด 4 วินาทีขึ้นไป</translation>
+    </message>
+    <message>
+        <source>The transcript has no short pause.</source>
+        <translation>บทถอดเสียงไม่มีช่วงหยุดสั้น</translation>
+    </message>
+    <message>
+        <source>The transcript has no pause.</source>
+        <translation>บทถอดเสียงไม่มีช่วงหยุด</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionController</name>
@@ -2138,6 +2364,14 @@ This only happens the first time a model is used.</source>
     <message>
         <source>Preview volume %1 %</source>
         <translation>ระดับเสียงตัวอย่าง %1%</translation>
+    </message>
+    <message>
+        <source>Leave out the cut parts while playing</source>
+        <translation>ข้ามส่วนที่ตัดออกขณะเล่น</translation>
+    </message>
+    <message>
+        <source>Play the loop range over and over</source>
+        <translation>เล่นช่วงวนซ้ำไปเรื่อย ๆ</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,18 @@
         <source>Find the black sections and show them on the timeline without cutting</source>
         <translation>Siyah bölümleri bul ve kesmeden zaman çizelgesinde göster</translation>
     </message>
+    <message>
+        <source>No black sections found</source>
+        <translation>Siyah bölüm bulunamadı</translation>
+    </message>
+    <message>
+        <source>1 black section shown on the timeline</source>
+        <translation>Zaman çizelgesinde 1 siyah bölüm gösteriliyor</translation>
+    </message>
+    <message>
+        <source>%1 black sections shown on the timeline</source>
+        <translation>Zaman çizelgesinde %1 siyah bölüm gösteriliyor</translation>
+    </message>
 </context>
 <context>
     <name>AppRoot</name>
@@ -337,6 +349,34 @@
     <message>
         <source>Continue</source>
         <translation>Devam</translation>
+    </message>
+    <message>
+        <source>No sound device was found: playback is silent.</source>
+        <translation>Ses aygıtı bulunamadı: oynatma sessiz.</translation>
+    </message>
+    <message>
+        <source>Save the project under another name</source>
+        <translation>Projeyi başka bir adla kaydet</translation>
+    </message>
+    <message>
+        <source>The edit history</source>
+        <translation>Düzenleme geçmişi</translation>
+    </message>
+    <message>
+        <source>Choose the panels shown</source>
+        <translation>Gösterilen panelleri seç</translation>
+    </message>
+    <message>
+        <source>Export the edit</source>
+        <translation>Düzenlemeyi dışa aktar</translation>
+    </message>
+    <message>
+        <source>Send feedback</source>
+        <translation>Geri bildirim gönder</translation>
+    </message>
+    <message>
+        <source>Help and updates</source>
+        <translation>Yardım ve güncellemeler</translation>
     </message>
 </context>
 <context>
@@ -935,6 +975,17 @@
     </message>
 </context>
 <context>
+    <name>FileDialog</name>
+    <message>
+        <source>File name</source>
+        <translation>Dosya adı</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtre</translation>
+    </message>
+</context>
+<context>
     <name>FrameStrip</name>
     <message>
         <source>Frame %1</source>
@@ -1020,12 +1071,6 @@
         <translation>Konuşmayı metne dönüştürmek için Yazıya Dök sekmesini kullanın</translation>
     </message>
     <message>
-        <source>Choose a transcription engine based on your content language.
-English and Multilingual are fully local; transcription happens entirely on your own computer.</source>
-        <translation>İçeriğinizin diline göre bir yazıya dökme motoru seçin.
-İngilizce ve Çok Dilli tamamen yerel çalışır; yazıya dökme işlemi tümüyle kendi bilgisayarınızda yapılır.</translation>
-    </message>
-    <message>
         <source>Select the language spoken in your video</source>
         <translation>Videonuzda konuşulan dili seçin</translation>
     </message>
@@ -1054,6 +1099,12 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>Click on frames to accurately seek to specific frames</source>
         <translation>Belirli karelere tam olarak gitmek için karelere tıklayın</translation>
+    </message>
+    <message>
+        <source>Choose where the speech is recognised.
+&quot;On this computer&quot; is fully local; transcription happens entirely on your own computer.</source>
+        <translation>Konuşmanın nerede tanınacağını seçin.
+“Bu bilgisayarda” tamamen yereldir; yazıya dökme tamamen kendi bilgisayarınızda yapılır.</translation>
     </message>
 </context>
 <context>
@@ -1132,6 +1183,10 @@ Manage downloaded models through the Settings Panel</source>
         <source>%1 is no longer there: it was moved or deleted. Put it back to go on playing and exporting it.</source>
         <translation>%1 artık orada değil: taşındı ya da silindi. Oynatmaya ve dışa aktarmaya devam etmek için geri koyun.</translation>
     </message>
+    <message>
+        <source>Media file not found: %1</source>
+        <translation>Medya dosyası bulunamadı: %1</translation>
+    </message>
 </context>
 <context>
     <name>MixFormatBox</name>
@@ -1200,6 +1255,45 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>(key)</source>
         <translation>(anahtar)</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectIOController</name>
+    <message>
+        <source>Failed to load project: %1 (%2)</source>
+        <translation>Proje yüklenemedi: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>dosya mevcut değil</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>bu bir klasör</translation>
+    </message>
+    <message>
+        <source>you have no permission to read it</source>
+        <translation>okuma izniniz yok</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>okunamıyor</translation>
+    </message>
+    <message>
+        <source>it is not a project file: its content is not JSON</source>
+        <translation>bu bir proje dosyası değil: içeriği JSON değil</translation>
+    </message>
+    <message>
+        <source>it is not a project file of this program</source>
+        <translation>bu, bu programın proje dosyası değil</translation>
+    </message>
+    <message>
+        <source>it was saved by a newer version of the program (project version %1)</source>
+        <translation>programın daha yeni bir sürümüyle kaydedilmiş (proje sürümü %1)</translation>
+    </message>
+    <message>
+        <source>its project version %1 is not one this version reads</source>
+        <translation>%1 proje sürümü bu sürüm tarafından okunamıyor</translation>
     </message>
 </context>
 <context>
@@ -1474,6 +1568,10 @@ Manage downloaded models through the Settings Panel</source>
         <source>Start the tips from the beginning, also those already dismissed</source>
         <translation>İpuçlarına baştan başla, kapatılanlar da dahil</translation>
     </message>
+    <message>
+        <source>%1 (modified)</source>
+        <translation>%1 (değiştirildi)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsModel</name>
@@ -1611,6 +1709,106 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>Zoom out</source>
         <translation>Uzaklaştır</translation>
+    </message>
+    <message>
+        <source>Show the whole timeline</source>
+        <translation>Tüm zaman çizelgesini göster</translation>
+    </message>
+    <message>
+        <source>Go to the start</source>
+        <translation>Başa git</translation>
+    </message>
+    <message>
+        <source>Go to the last frame</source>
+        <translation>Son kareye git</translation>
+    </message>
+    <message>
+        <source>Cut before the playhead</source>
+        <translation>Oynatma kafasından öncesini kes</translation>
+    </message>
+    <message>
+        <source>Cut after the playhead</source>
+        <translation>Oynatma kafasından sonrasını kes</translation>
+    </message>
+    <message>
+        <source>Clear cuts</source>
+        <translation>Kesimleri temizle</translation>
+    </message>
+    <message>
+        <source>Invert cuts</source>
+        <translation>Kesimleri tersine çevir</translation>
+    </message>
+    <message>
+        <source>Skip cuts on / off</source>
+        <translation>Kesimleri atla açık / kapalı</translation>
+    </message>
+    <message>
+        <source>Loop on / off</source>
+        <translation>Döngü açık / kapalı</translation>
+    </message>
+    <message>
+        <source>Detect and cut silence</source>
+        <translation>Sessizliği algıla ve kes</translation>
+    </message>
+    <message>
+        <source>Detect and cut speechless parts</source>
+        <translation>Konuşmasız kısımları algıla ve kes</translation>
+    </message>
+    <message>
+        <source>Show black sections</source>
+        <translation>Siyah bölümleri göster</translation>
+    </message>
+    <message>
+        <source>Detect and cut black frames</source>
+        <translation>Siyah kareleri algıla ve kes</translation>
+    </message>
+    <message>
+        <source>Open project</source>
+        <translation>Proje aç</translation>
+    </message>
+    <message>
+        <source>Repair a recording</source>
+        <translation>Bir kaydı onar</translation>
+    </message>
+    <message>
+        <source>Close the media</source>
+        <translation>Medyayı kapat</translation>
+    </message>
+    <message>
+        <source>Show the Cut page</source>
+        <translation>Kes sayfasını göster</translation>
+    </message>
+    <message>
+        <source>Show the Transcribe page</source>
+        <translation>Yazıya Dök sayfasını göster</translation>
+    </message>
+    <message>
+        <source>Show the edit history</source>
+        <translation>Düzenleme geçmişini göster</translation>
+    </message>
+    <message>
+        <source>Show / hide detections and source files</source>
+        <translation>Algılamaları ve kaynak dosyaları göster / gizle</translation>
+    </message>
+    <message>
+        <source>Show / hide the frame strip</source>
+        <translation>Kare şeridini göster / gizle</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Dışa Aktar</translation>
+    </message>
+    <message>
+        <source>Send feedback</source>
+        <translation>Geri bildirim gönder</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>Güncellemeleri şimdi denetle</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Çık</translation>
     </message>
 </context>
 <context>
@@ -1772,6 +1970,10 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>%1 %</source>
         <translation>%%1</translation>
+    </message>
+    <message>
+        <source>Track %1</source>
+        <translation>Parça %1</translation>
     </message>
 </context>
 <context>
@@ -2024,6 +2226,30 @@ Manage downloaded models through the Settings Panel</source>
         <source>Recognise the speech of this sentence once more; the new text is added to the transcript</source>
         <translation>Bu cümlenin konuşmasını bir kez daha tanı; yeni metin dökümün sonuna eklenir</translation>
     </message>
+    <message>
+        <source>The speech could not be measured: %1</source>
+        <translation>Konuşma ölçülemedi: %1</translation>
+    </message>
+    <message>
+        <source>Track %1</source>
+        <translation>Parça %1</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened here. The folder&apos;s path is above: select it to copy it.</source>
+        <translation>Burada dosya yöneticisi açılamadı. Klasörün yolu yukarıda: kopyalamak için seçin.</translation>
+    </message>
+    <message>
+        <source>The transcript has no pause of 4 s or more.</source>
+        <translation>Dökümde 4 sn veya daha uzun duraklama yok.</translation>
+    </message>
+    <message>
+        <source>The transcript has no short pause.</source>
+        <translation>Dökümde kısa duraklama yok.</translation>
+    </message>
+    <message>
+        <source>The transcript has no pause.</source>
+        <translation>Dökümde duraklama yok.</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionController</name>
@@ -2138,6 +2364,14 @@ Bu yalnızca bir model ilk kez kullanıldığında olur.</translation>
     <message>
         <source>Preview volume %1 %</source>
         <translation>Önizleme ses düzeyi %%1</translation>
+    </message>
+    <message>
+        <source>Leave out the cut parts while playing</source>
+        <translation>Oynatırken kesilen kısımları atla</translation>
+    </message>
+    <message>
+        <source>Play the loop range over and over</source>
+        <translation>Döngü aralığını tekrar tekrar oynat</translation>
     </message>
 </context>
 <context>

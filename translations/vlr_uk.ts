@@ -135,6 +135,18 @@
         <source>Find the black sections and show them on the timeline without cutting</source>
         <translation>Знайти чорні ділянки й показати їх на шкалі часу, не вирізаючи</translation>
     </message>
+    <message>
+        <source>No black sections found</source>
+        <translation>Чорних ділянок не знайдено</translation>
+    </message>
+    <message>
+        <source>1 black section shown on the timeline</source>
+        <translation>На шкалі часу показано 1 чорну ділянку</translation>
+    </message>
+    <message>
+        <source>%1 black sections shown on the timeline</source>
+        <translation>Чорних ділянок на шкалі часу: %1</translation>
+    </message>
 </context>
 <context>
     <name>AppRoot</name>
@@ -337,6 +349,34 @@
     <message>
         <source>Continue</source>
         <translation>Продовжити</translation>
+    </message>
+    <message>
+        <source>No sound device was found: playback is silent.</source>
+        <translation>Звуковий пристрій не знайдено: відтворення відбувається без звуку.</translation>
+    </message>
+    <message>
+        <source>Save the project under another name</source>
+        <translation>Зберегти проєкт під іншою назвою</translation>
+    </message>
+    <message>
+        <source>The edit history</source>
+        <translation>Історія правок</translation>
+    </message>
+    <message>
+        <source>Choose the panels shown</source>
+        <translation>Вибрати показувані панелі</translation>
+    </message>
+    <message>
+        <source>Export the edit</source>
+        <translation>Експортувати монтаж</translation>
+    </message>
+    <message>
+        <source>Send feedback</source>
+        <translation>Надіслати відгук</translation>
+    </message>
+    <message>
+        <source>Help and updates</source>
+        <translation>Довідка й оновлення</translation>
     </message>
 </context>
 <context>
@@ -935,6 +975,17 @@
     </message>
 </context>
 <context>
+    <name>FileDialog</name>
+    <message>
+        <source>File name</source>
+        <translation>Ім’я файлу</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Фільтр</translation>
+    </message>
+</context>
+<context>
     <name>FrameStrip</name>
     <message>
         <source>Frame %1</source>
@@ -1020,12 +1071,6 @@
         <translation>Відкрийте вкладку «Транскрипція», щоб перетворити мовлення на текст</translation>
     </message>
     <message>
-        <source>Choose a transcription engine based on your content language.
-English and Multilingual are fully local; transcription happens entirely on your own computer.</source>
-        <translation>Виберіть рушій розпізнавання відповідно до мови матеріалу.
-Англійська та Багатомовний працюють повністю локально: розпізнавання відбувається цілком на вашому комп’ютері.</translation>
-    </message>
-    <message>
         <source>Select the language spoken in your video</source>
         <translation>Виберіть мову, якою говорять у відео</translation>
     </message>
@@ -1054,6 +1099,12 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>Click on frames to accurately seek to specific frames</source>
         <translation>Натискайте на кадри, щоб точно переходити до потрібного кадру</translation>
+    </message>
+    <message>
+        <source>Choose where the speech is recognised.
+&quot;On this computer&quot; is fully local; transcription happens entirely on your own computer.</source>
+        <translation>Виберіть, де розпізнається мовлення.
+«На цьому комп’ютері» працює повністю локально: розшифровка виконується цілком на вашому власному комп’ютері.</translation>
     </message>
 </context>
 <context>
@@ -1132,6 +1183,10 @@ Manage downloaded models through the Settings Panel</source>
         <source>%1 is no longer there: it was moved or deleted. Put it back to go on playing and exporting it.</source>
         <translation>%1 більше немає на місці: файл переміщено або видалено. Поверніть його, щоб далі відтворювати й експортувати.</translation>
     </message>
+    <message>
+        <source>Media file not found: %1</source>
+        <translation>Медіафайл не знайдено: %1</translation>
+    </message>
 </context>
 <context>
     <name>MixFormatBox</name>
@@ -1200,6 +1255,45 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>(key)</source>
         <translation>(ключовий)</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectIOController</name>
+    <message>
+        <source>Failed to load project: %1 (%2)</source>
+        <translation>Не вдалося завантажити проєкт: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>файл не існує</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>це тека</translation>
+    </message>
+    <message>
+        <source>you have no permission to read it</source>
+        <translation>у вас немає дозволу на його читання</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>його неможливо прочитати</translation>
+    </message>
+    <message>
+        <source>it is not a project file: its content is not JSON</source>
+        <translation>це не файл проєкту: його вміст не є JSON</translation>
+    </message>
+    <message>
+        <source>it is not a project file of this program</source>
+        <translation>це не файл проєкту цієї програми</translation>
+    </message>
+    <message>
+        <source>it was saved by a newer version of the program (project version %1)</source>
+        <translation>його збережено новішою версією програми (версія проєкту %1)</translation>
+    </message>
+    <message>
+        <source>its project version %1 is not one this version reads</source>
+        <translation>ця версія не читає його версію проєкту %1</translation>
     </message>
 </context>
 <context>
@@ -1474,6 +1568,10 @@ Manage downloaded models through the Settings Panel</source>
         <source>Start the tips from the beginning, also those already dismissed</source>
         <translation>Почати підказки спочатку, разом із уже закритими</translation>
     </message>
+    <message>
+        <source>%1 (modified)</source>
+        <translation>%1 (змінено)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsModel</name>
@@ -1611,6 +1709,106 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>Zoom out</source>
         <translation>Зменшити</translation>
+    </message>
+    <message>
+        <source>Show the whole timeline</source>
+        <translation>Показати всю шкалу часу</translation>
+    </message>
+    <message>
+        <source>Go to the start</source>
+        <translation>Перейти на початок</translation>
+    </message>
+    <message>
+        <source>Go to the last frame</source>
+        <translation>Перейти до останнього кадру</translation>
+    </message>
+    <message>
+        <source>Cut before the playhead</source>
+        <translation>Вирізати до курсора</translation>
+    </message>
+    <message>
+        <source>Cut after the playhead</source>
+        <translation>Вирізати після курсора</translation>
+    </message>
+    <message>
+        <source>Clear cuts</source>
+        <translation>Прибрати всі вирізки</translation>
+    </message>
+    <message>
+        <source>Invert cuts</source>
+        <translation>Обернути вирізки</translation>
+    </message>
+    <message>
+        <source>Skip cuts on / off</source>
+        <translation>Пропуск вирізок увімк. / вимк.</translation>
+    </message>
+    <message>
+        <source>Loop on / off</source>
+        <translation>Цикл увімк. / вимк.</translation>
+    </message>
+    <message>
+        <source>Detect and cut silence</source>
+        <translation>Знайти й вирізати тишу</translation>
+    </message>
+    <message>
+        <source>Detect and cut speechless parts</source>
+        <translation>Знайти й вирізати ділянки без мовлення</translation>
+    </message>
+    <message>
+        <source>Show black sections</source>
+        <translation>Показати чорні ділянки</translation>
+    </message>
+    <message>
+        <source>Detect and cut black frames</source>
+        <translation>Знайти й вирізати чорні кадри</translation>
+    </message>
+    <message>
+        <source>Open project</source>
+        <translation>Відкрити проєкт</translation>
+    </message>
+    <message>
+        <source>Repair a recording</source>
+        <translation>Відновлення запису</translation>
+    </message>
+    <message>
+        <source>Close the media</source>
+        <translation>Закрити медіафайл</translation>
+    </message>
+    <message>
+        <source>Show the Cut page</source>
+        <translation>Показати сторінку «Монтаж»</translation>
+    </message>
+    <message>
+        <source>Show the Transcribe page</source>
+        <translation>Показати сторінку «Транскрипція»</translation>
+    </message>
+    <message>
+        <source>Show the edit history</source>
+        <translation>Показати історію правок</translation>
+    </message>
+    <message>
+        <source>Show / hide detections and source files</source>
+        <translation>Показати / сховати пошук і вихідні файли</translation>
+    </message>
+    <message>
+        <source>Show / hide the frame strip</source>
+        <translation>Показати / сховати стрічку кадрів</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Експорт</translation>
+    </message>
+    <message>
+        <source>Send feedback</source>
+        <translation>Надіслати відгук</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>Перевірити оновлення зараз</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Вийти</translation>
     </message>
 </context>
 <context>
@@ -1772,6 +1970,10 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Track %1</source>
+        <translation>Доріжка %1</translation>
     </message>
 </context>
 <context>
@@ -2024,6 +2226,30 @@ Manage downloaded models through the Settings Panel</source>
         <source>Recognise the speech of this sentence once more; the new text is added to the transcript</source>
         <translation>Ще раз розпізнати мовлення цього речення; новий текст додасться до розшифровки</translation>
     </message>
+    <message>
+        <source>The speech could not be measured: %1</source>
+        <translation>Не вдалося виміряти мовлення: %1</translation>
+    </message>
+    <message>
+        <source>Track %1</source>
+        <translation>Доріжка %1</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened here. The folder&apos;s path is above: select it to copy it.</source>
+        <translation>Тут не вдалося відкрити файловий менеджер. Шлях до теки вказано вище: виділіть його, щоб скопіювати.</translation>
+    </message>
+    <message>
+        <source>The transcript has no pause of 4 s or more.</source>
+        <translation>У розшифровці немає пауз завдовжки 4 с і більше.</translation>
+    </message>
+    <message>
+        <source>The transcript has no short pause.</source>
+        <translation>У розшифровці немає коротких пауз.</translation>
+    </message>
+    <message>
+        <source>The transcript has no pause.</source>
+        <translation>У розшифровці немає пауз.</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionController</name>
@@ -2138,6 +2364,14 @@ This only happens the first time a model is used.</source>
     <message>
         <source>Preview volume %1 %</source>
         <translation>Гучність перегляду %1 %</translation>
+    </message>
+    <message>
+        <source>Leave out the cut parts while playing</source>
+        <translation>Пропускати вирізані частини під час відтворення</translation>
+    </message>
+    <message>
+        <source>Play the loop range over and over</source>
+        <translation>Відтворювати діапазон циклу знову й знову</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,18 @@
         <source>Find the black sections and show them on the timeline without cutting</source>
         <translation>Tìm các đoạn đen và hiện chúng trên dòng thời gian mà không cắt</translation>
     </message>
+    <message>
+        <source>No black sections found</source>
+        <translation>Không tìm thấy đoạn đen nào</translation>
+    </message>
+    <message>
+        <source>1 black section shown on the timeline</source>
+        <translation>Đang hiện 1 đoạn đen trên dòng thời gian</translation>
+    </message>
+    <message>
+        <source>%1 black sections shown on the timeline</source>
+        <translation>Đang hiện %1 đoạn đen trên dòng thời gian</translation>
+    </message>
 </context>
 <context>
     <name>AppRoot</name>
@@ -337,6 +349,34 @@
     <message>
         <source>Continue</source>
         <translation>Tiếp tục</translation>
+    </message>
+    <message>
+        <source>No sound device was found: playback is silent.</source>
+        <translation>Không tìm thấy thiết bị âm thanh: phát lại sẽ không có tiếng.</translation>
+    </message>
+    <message>
+        <source>Save the project under another name</source>
+        <translation>Lưu dự án với tên khác</translation>
+    </message>
+    <message>
+        <source>The edit history</source>
+        <translation>Lịch sử chỉnh sửa</translation>
+    </message>
+    <message>
+        <source>Choose the panels shown</source>
+        <translation>Chọn các bảng được hiển thị</translation>
+    </message>
+    <message>
+        <source>Export the edit</source>
+        <translation>Xuất bản dựng</translation>
+    </message>
+    <message>
+        <source>Send feedback</source>
+        <translation>Gửi góp ý</translation>
+    </message>
+    <message>
+        <source>Help and updates</source>
+        <translation>Trợ giúp và cập nhật</translation>
     </message>
 </context>
 <context>
@@ -935,6 +975,17 @@
     </message>
 </context>
 <context>
+    <name>FileDialog</name>
+    <message>
+        <source>File name</source>
+        <translation>Tên tệp</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Bộ lọc</translation>
+    </message>
+</context>
+<context>
     <name>FrameStrip</name>
     <message>
         <source>Frame %1</source>
@@ -1020,12 +1071,6 @@
         <translation>Dùng thẻ Phiên âm để chuyển lời nói thành văn bản</translation>
     </message>
     <message>
-        <source>Choose a transcription engine based on your content language.
-English and Multilingual are fully local; transcription happens entirely on your own computer.</source>
-        <translation>Chọn công cụ phiên âm phù hợp với ngôn ngữ nội dung của bạn.
-Tiếng Anh và Đa ngôn ngữ chạy hoàn toàn trên máy; việc phiên âm diễn ra hoàn toàn trên máy tính của bạn.</translation>
-    </message>
-    <message>
         <source>Select the language spoken in your video</source>
         <translation>Chọn ngôn ngữ được nói trong video của bạn</translation>
     </message>
@@ -1054,6 +1099,12 @@ Quản lý các mô hình đã tải trong bảng Cài đặt</translation>
     <message>
         <source>Click on frames to accurately seek to specific frames</source>
         <translation>Nhấp vào khung hình để đi chính xác đến khung hình cụ thể</translation>
+    </message>
+    <message>
+        <source>Choose where the speech is recognised.
+&quot;On this computer&quot; is fully local; transcription happens entirely on your own computer.</source>
+        <translation>Chọn nơi nhận dạng lời nói.
+“Trên máy tính này” hoàn toàn cục bộ; việc phiên âm diễn ra hoàn toàn trên máy tính của chính bạn.</translation>
     </message>
 </context>
 <context>
@@ -1132,6 +1183,10 @@ Quản lý các mô hình đã tải trong bảng Cài đặt</translation>
         <source>%1 is no longer there: it was moved or deleted. Put it back to go on playing and exporting it.</source>
         <translation>%1 không còn ở đó: tệp đã bị di chuyển hoặc xoá. Đặt lại tệp về chỗ cũ để tiếp tục phát và xuất.</translation>
     </message>
+    <message>
+        <source>Media file not found: %1</source>
+        <translation>Không tìm thấy tệp phương tiện: %1</translation>
+    </message>
 </context>
 <context>
     <name>MixFormatBox</name>
@@ -1200,6 +1255,45 @@ Quản lý các mô hình đã tải trong bảng Cài đặt</translation>
     <message>
         <source>(key)</source>
         <translation>(chính)</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectIOController</name>
+    <message>
+        <source>Failed to load project: %1 (%2)</source>
+        <translation>Không thể tải dự án: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>tệp không tồn tại</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>đây là một thư mục</translation>
+    </message>
+    <message>
+        <source>you have no permission to read it</source>
+        <translation>bạn không có quyền đọc tệp này</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>không thể đọc tệp này</translation>
+    </message>
+    <message>
+        <source>it is not a project file: its content is not JSON</source>
+        <translation>đây không phải tệp dự án: nội dung của nó không phải JSON</translation>
+    </message>
+    <message>
+        <source>it is not a project file of this program</source>
+        <translation>đây không phải tệp dự án của chương trình này</translation>
+    </message>
+    <message>
+        <source>it was saved by a newer version of the program (project version %1)</source>
+        <translation>tệp được lưu bằng phiên bản mới hơn của chương trình (phiên bản dự án %1)</translation>
+    </message>
+    <message>
+        <source>its project version %1 is not one this version reads</source>
+        <translation>phiên bản này không đọc được phiên bản dự án %1 của tệp</translation>
     </message>
 </context>
 <context>
@@ -1474,6 +1568,10 @@ Quản lý các mô hình đã tải trong bảng Cài đặt</translation>
         <source>Start the tips from the beginning, also those already dismissed</source>
         <translation>Bắt đầu lại các gợi ý từ đầu, cả những gợi ý đã đóng</translation>
     </message>
+    <message>
+        <source>%1 (modified)</source>
+        <translation>%1 (đã sửa đổi)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsModel</name>
@@ -1611,6 +1709,106 @@ Quản lý các mô hình đã tải trong bảng Cài đặt</translation>
     <message>
         <source>Zoom out</source>
         <translation>Thu nhỏ</translation>
+    </message>
+    <message>
+        <source>Show the whole timeline</source>
+        <translation>Hiện toàn bộ dòng thời gian</translation>
+    </message>
+    <message>
+        <source>Go to the start</source>
+        <translation>Về đầu</translation>
+    </message>
+    <message>
+        <source>Go to the last frame</source>
+        <translation>Đến khung hình cuối</translation>
+    </message>
+    <message>
+        <source>Cut before the playhead</source>
+        <translation>Cắt trước đầu phát</translation>
+    </message>
+    <message>
+        <source>Cut after the playhead</source>
+        <translation>Cắt sau đầu phát</translation>
+    </message>
+    <message>
+        <source>Clear cuts</source>
+        <translation>Xóa các đoạn cắt</translation>
+    </message>
+    <message>
+        <source>Invert cuts</source>
+        <translation>Đảo các đoạn cắt</translation>
+    </message>
+    <message>
+        <source>Skip cuts on / off</source>
+        <translation>Bật / tắt bỏ qua đoạn cắt</translation>
+    </message>
+    <message>
+        <source>Loop on / off</source>
+        <translation>Bật / tắt lặp</translation>
+    </message>
+    <message>
+        <source>Detect and cut silence</source>
+        <translation>Phát hiện và cắt đoạn im lặng</translation>
+    </message>
+    <message>
+        <source>Detect and cut speechless parts</source>
+        <translation>Phát hiện và cắt các phần không có lời nói</translation>
+    </message>
+    <message>
+        <source>Show black sections</source>
+        <translation>Hiện các đoạn đen</translation>
+    </message>
+    <message>
+        <source>Detect and cut black frames</source>
+        <translation>Phát hiện và cắt khung hình đen</translation>
+    </message>
+    <message>
+        <source>Open project</source>
+        <translation>Mở dự án</translation>
+    </message>
+    <message>
+        <source>Repair a recording</source>
+        <translation>Sửa chữa bản ghi</translation>
+    </message>
+    <message>
+        <source>Close the media</source>
+        <translation>Đóng tệp phương tiện</translation>
+    </message>
+    <message>
+        <source>Show the Cut page</source>
+        <translation>Hiện trang Cắt</translation>
+    </message>
+    <message>
+        <source>Show the Transcribe page</source>
+        <translation>Hiện trang Phiên âm</translation>
+    </message>
+    <message>
+        <source>Show the edit history</source>
+        <translation>Hiện lịch sử chỉnh sửa</translation>
+    </message>
+    <message>
+        <source>Show / hide detections and source files</source>
+        <translation>Hiện / ẩn kết quả phát hiện và tệp nguồn</translation>
+    </message>
+    <message>
+        <source>Show / hide the frame strip</source>
+        <translation>Hiện / ẩn dải khung hình</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Xuất</translation>
+    </message>
+    <message>
+        <source>Send feedback</source>
+        <translation>Gửi góp ý</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>Kiểm tra bản cập nhật ngay</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Thoát</translation>
     </message>
 </context>
 <context>
@@ -1772,6 +1970,10 @@ Quản lý các mô hình đã tải trong bảng Cài đặt</translation>
     <message>
         <source>%1 %</source>
         <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Track %1</source>
+        <translation>Bản âm thanh %1</translation>
     </message>
 </context>
 <context>
@@ -2024,6 +2226,30 @@ Quản lý các mô hình đã tải trong bảng Cài đặt</translation>
         <source>Recognise the speech of this sentence once more; the new text is added to the transcript</source>
         <translation>Nhận dạng lại giọng nói của câu này; văn bản mới được thêm vào bản chép lời</translation>
     </message>
+    <message>
+        <source>The speech could not be measured: %1</source>
+        <translation>Không thể đo lời nói: %1</translation>
+    </message>
+    <message>
+        <source>Track %1</source>
+        <translation>Bản âm thanh %1</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened here. The folder&apos;s path is above: select it to copy it.</source>
+        <translation>Không mở được trình quản lý tệp nào ở đây. Đường dẫn của thư mục ở phía trên: hãy chọn để sao chép.</translation>
+    </message>
+    <message>
+        <source>The transcript has no pause of 4 s or more.</source>
+        <translation>Bản phiên âm không có khoảng dừng nào từ 4 giây trở lên.</translation>
+    </message>
+    <message>
+        <source>The transcript has no short pause.</source>
+        <translation>Bản phiên âm không có khoảng dừng ngắn nào.</translation>
+    </message>
+    <message>
+        <source>The transcript has no pause.</source>
+        <translation>Bản phiên âm không có khoảng dừng nào.</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionController</name>
@@ -2138,6 +2364,14 @@ Việc này chỉ xảy ra lần đầu một mô hình được dùng.</transla
     <message>
         <source>Preview volume %1 %</source>
         <translation>Âm lượng xem trước %1%</translation>
+    </message>
+    <message>
+        <source>Leave out the cut parts while playing</source>
+        <translation>Bỏ qua các phần đã cắt khi phát</translation>
+    </message>
+    <message>
+        <source>Play the loop range over and over</source>
+        <translation>Phát đi phát lại vùng lặp</translation>
     </message>
 </context>
 <context>

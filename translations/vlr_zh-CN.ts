@@ -135,6 +135,18 @@
         <source>Find the black sections and show them on the timeline without cutting</source>
         <translation>查找黑色片段并在时间线上显示，不剪切</translation>
     </message>
+    <message>
+        <source>No black sections found</source>
+        <translation>未找到黑色片段</translation>
+    </message>
+    <message>
+        <source>1 black section shown on the timeline</source>
+        <translation>已在时间线上显示 1 个黑色片段</translation>
+    </message>
+    <message>
+        <source>%1 black sections shown on the timeline</source>
+        <translation>已在时间线上显示 %1 个黑色片段</translation>
+    </message>
 </context>
 <context>
     <name>AppRoot</name>
@@ -337,6 +349,34 @@
     <message>
         <source>Continue</source>
         <translation>继续</translation>
+    </message>
+    <message>
+        <source>No sound device was found: playback is silent.</source>
+        <translation>未找到音频设备：播放将没有声音。</translation>
+    </message>
+    <message>
+        <source>Save the project under another name</source>
+        <translation>以其他名称保存项目</translation>
+    </message>
+    <message>
+        <source>The edit history</source>
+        <translation>编辑历史记录</translation>
+    </message>
+    <message>
+        <source>Choose the panels shown</source>
+        <translation>选择要显示的面板</translation>
+    </message>
+    <message>
+        <source>Export the edit</source>
+        <translation>导出剪辑</translation>
+    </message>
+    <message>
+        <source>Send feedback</source>
+        <translation>发送反馈</translation>
+    </message>
+    <message>
+        <source>Help and updates</source>
+        <translation>帮助与更新</translation>
     </message>
 </context>
 <context>
@@ -935,6 +975,17 @@
     </message>
 </context>
 <context>
+    <name>FileDialog</name>
+    <message>
+        <source>File name</source>
+        <translation>文件名</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>筛选</translation>
+    </message>
+</context>
+<context>
     <name>FrameStrip</name>
     <message>
         <source>Frame %1</source>
@@ -1020,12 +1071,6 @@
         <translation>使用“转录”标签页将语音转换为文字</translation>
     </message>
     <message>
-        <source>Choose a transcription engine based on your content language.
-English and Multilingual are fully local; transcription happens entirely on your own computer.</source>
-        <translation>请根据内容的语言选择转录引擎。
-英语和多语言完全在本地运行，转录全程在你自己的电脑上完成。</translation>
-    </message>
-    <message>
         <source>Select the language spoken in your video</source>
         <translation>选择视频中所说的语言</translation>
     </message>
@@ -1054,6 +1099,12 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>Click on frames to accurately seek to specific frames</source>
         <translation>点击帧即可精确跳转到指定的帧</translation>
+    </message>
+    <message>
+        <source>Choose where the speech is recognised.
+&quot;On this computer&quot; is fully local; transcription happens entirely on your own computer.</source>
+        <translation>选择在何处识别语音。
+“在本机上”完全在本地运行；转录完全在你自己的电脑上进行。</translation>
     </message>
 </context>
 <context>
@@ -1132,6 +1183,10 @@ Manage downloaded models through the Settings Panel</source>
         <source>%1 is no longer there: it was moved or deleted. Put it back to go on playing and exporting it.</source>
         <translation>%1 已不在原处：它被移动或删除了。请把它放回原处，以便继续播放和导出。</translation>
     </message>
+    <message>
+        <source>Media file not found: %1</source>
+        <translation>未找到媒体文件：%1</translation>
+    </message>
 </context>
 <context>
     <name>MixFormatBox</name>
@@ -1200,6 +1255,45 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>(key)</source>
         <translation>（关键帧）</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectIOController</name>
+    <message>
+        <source>Failed to load project: %1 (%2)</source>
+        <translation>无法加载项目：%1（%2）</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>文件不存在</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>这是一个文件夹</translation>
+    </message>
+    <message>
+        <source>you have no permission to read it</source>
+        <translation>你没有读取它的权限</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>无法读取它</translation>
+    </message>
+    <message>
+        <source>it is not a project file: its content is not JSON</source>
+        <translation>这不是项目文件：其内容不是 JSON</translation>
+    </message>
+    <message>
+        <source>it is not a project file of this program</source>
+        <translation>这不是本程序的项目文件</translation>
+    </message>
+    <message>
+        <source>it was saved by a newer version of the program (project version %1)</source>
+        <translation>它由更新版本的程序保存（项目版本 %1）</translation>
+    </message>
+    <message>
+        <source>its project version %1 is not one this version reads</source>
+        <translation>此版本无法读取其项目版本 %1</translation>
     </message>
 </context>
 <context>
@@ -1474,6 +1568,10 @@ Manage downloaded models through the Settings Panel</source>
         <source>Start the tips from the beginning, also those already dismissed</source>
         <translation>从头开始提示，包括已关闭的</translation>
     </message>
+    <message>
+        <source>%1 (modified)</source>
+        <translation>%1（已修改）</translation>
+    </message>
 </context>
 <context>
     <name>SettingsModel</name>
@@ -1611,6 +1709,106 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>Zoom out</source>
         <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Show the whole timeline</source>
+        <translation>显示整个时间线</translation>
+    </message>
+    <message>
+        <source>Go to the start</source>
+        <translation>转到开头</translation>
+    </message>
+    <message>
+        <source>Go to the last frame</source>
+        <translation>转到最后一帧</translation>
+    </message>
+    <message>
+        <source>Cut before the playhead</source>
+        <translation>剪切播放头之前的部分</translation>
+    </message>
+    <message>
+        <source>Cut after the playhead</source>
+        <translation>剪切播放头之后的部分</translation>
+    </message>
+    <message>
+        <source>Clear cuts</source>
+        <translation>清除所有剪切</translation>
+    </message>
+    <message>
+        <source>Invert cuts</source>
+        <translation>反转剪切</translation>
+    </message>
+    <message>
+        <source>Skip cuts on / off</source>
+        <translation>跳过剪切部分 开 / 关</translation>
+    </message>
+    <message>
+        <source>Loop on / off</source>
+        <translation>循环 开 / 关</translation>
+    </message>
+    <message>
+        <source>Detect and cut silence</source>
+        <translation>检测并剪切静音</translation>
+    </message>
+    <message>
+        <source>Detect and cut speechless parts</source>
+        <translation>检测并剪切无语音部分</translation>
+    </message>
+    <message>
+        <source>Show black sections</source>
+        <translation>显示黑色片段</translation>
+    </message>
+    <message>
+        <source>Detect and cut black frames</source>
+        <translation>检测并剪切黑帧</translation>
+    </message>
+    <message>
+        <source>Open project</source>
+        <translation>打开项目</translation>
+    </message>
+    <message>
+        <source>Repair a recording</source>
+        <translation>修复录制文件</translation>
+    </message>
+    <message>
+        <source>Close the media</source>
+        <translation>关闭媒体</translation>
+    </message>
+    <message>
+        <source>Show the Cut page</source>
+        <translation>显示“剪切”页面</translation>
+    </message>
+    <message>
+        <source>Show the Transcribe page</source>
+        <translation>显示“转录”页面</translation>
+    </message>
+    <message>
+        <source>Show the edit history</source>
+        <translation>显示编辑历史记录</translation>
+    </message>
+    <message>
+        <source>Show / hide detections and source files</source>
+        <translation>显示 / 隐藏检测与源文件</translation>
+    </message>
+    <message>
+        <source>Show / hide the frame strip</source>
+        <translation>显示 / 隐藏帧条</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Send feedback</source>
+        <translation>发送反馈</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>立即检查更新</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
     </message>
 </context>
 <context>
@@ -1772,6 +1970,10 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>%1 %</source>
         <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Track %1</source>
+        <translation>轨道 %1</translation>
     </message>
 </context>
 <context>
@@ -2024,6 +2226,30 @@ Manage downloaded models through the Settings Panel</source>
         <source>Recognise the speech of this sentence once more; the new text is added to the transcript</source>
         <translation>再次识别这句话的语音；新文本会添加到转录中</translation>
     </message>
+    <message>
+        <source>The speech could not be measured: %1</source>
+        <translation>无法测量语音：%1</translation>
+    </message>
+    <message>
+        <source>Track %1</source>
+        <translation>轨道 %1</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened here. The folder&apos;s path is above: select it to copy it.</source>
+        <translation>无法在此打开文件管理器。文件夹路径显示在上方：选中即可复制。</translation>
+    </message>
+    <message>
+        <source>The transcript has no pause of 4 s or more.</source>
+        <translation>转录文本中没有 4 秒或更长的停顿。</translation>
+    </message>
+    <message>
+        <source>The transcript has no short pause.</source>
+        <translation>转录文本中没有短停顿。</translation>
+    </message>
+    <message>
+        <source>The transcript has no pause.</source>
+        <translation>转录文本中没有停顿。</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionController</name>
@@ -2138,6 +2364,14 @@ This only happens the first time a model is used.</source>
     <message>
         <source>Preview volume %1 %</source>
         <translation>预览音量 %1%</translation>
+    </message>
+    <message>
+        <source>Leave out the cut parts while playing</source>
+        <translation>播放时跳过已剪切的部分</translation>
+    </message>
+    <message>
+        <source>Play the loop range over and over</source>
+        <translation>反复播放循环范围</translation>
     </message>
 </context>
 <context>

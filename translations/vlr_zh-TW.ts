@@ -135,6 +135,18 @@
         <source>Find the black sections and show them on the timeline without cutting</source>
         <translation>尋找黑色片段並在時間軸上顯示，不剪下</translation>
     </message>
+    <message>
+        <source>No black sections found</source>
+        <translation>找不到黑色片段</translation>
+    </message>
+    <message>
+        <source>1 black section shown on the timeline</source>
+        <translation>已在時間軸上顯示 1 個黑色片段</translation>
+    </message>
+    <message>
+        <source>%1 black sections shown on the timeline</source>
+        <translation>已在時間軸上顯示 %1 個黑色片段</translation>
+    </message>
 </context>
 <context>
     <name>AppRoot</name>
@@ -337,6 +349,34 @@
     <message>
         <source>Continue</source>
         <translation>繼續</translation>
+    </message>
+    <message>
+        <source>No sound device was found: playback is silent.</source>
+        <translation>找不到音訊裝置：播放將沒有聲音。</translation>
+    </message>
+    <message>
+        <source>Save the project under another name</source>
+        <translation>以其他名稱儲存專案</translation>
+    </message>
+    <message>
+        <source>The edit history</source>
+        <translation>編輯記錄</translation>
+    </message>
+    <message>
+        <source>Choose the panels shown</source>
+        <translation>選擇要顯示的面板</translation>
+    </message>
+    <message>
+        <source>Export the edit</source>
+        <translation>匯出剪輯</translation>
+    </message>
+    <message>
+        <source>Send feedback</source>
+        <translation>傳送意見回饋</translation>
+    </message>
+    <message>
+        <source>Help and updates</source>
+        <translation>說明與更新</translation>
     </message>
 </context>
 <context>
@@ -935,6 +975,17 @@
     </message>
 </context>
 <context>
+    <name>FileDialog</name>
+    <message>
+        <source>File name</source>
+        <translation>檔案名稱</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>篩選</translation>
+    </message>
+</context>
+<context>
     <name>FrameStrip</name>
     <message>
         <source>Frame %1</source>
@@ -1020,12 +1071,6 @@
         <translation>使用「轉錄」分頁將語音轉換為文字</translation>
     </message>
     <message>
-        <source>Choose a transcription engine based on your content language.
-English and Multilingual are fully local; transcription happens entirely on your own computer.</source>
-        <translation>請依內容的語言選擇轉錄引擎。
-英文與多語言完全在本機執行，轉錄全程在你自己的電腦上進行。</translation>
-    </message>
-    <message>
         <source>Select the language spoken in your video</source>
         <translation>選擇影片中所說的語言</translation>
     </message>
@@ -1054,6 +1099,12 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>Click on frames to accurately seek to specific frames</source>
         <translation>按一下影格即可精確跳到指定的影格</translation>
+    </message>
+    <message>
+        <source>Choose where the speech is recognised.
+&quot;On this computer&quot; is fully local; transcription happens entirely on your own computer.</source>
+        <translation>選擇要在何處辨識語音。
+「在這台電腦上」完全在本機運作；轉錄完全在你自己的電腦上進行。</translation>
     </message>
 </context>
 <context>
@@ -1132,6 +1183,10 @@ Manage downloaded models through the Settings Panel</source>
         <source>%1 is no longer there: it was moved or deleted. Put it back to go on playing and exporting it.</source>
         <translation>%1 已不在原處：它被移動或刪除了。請將它放回原處，以便繼續播放和匯出。</translation>
     </message>
+    <message>
+        <source>Media file not found: %1</source>
+        <translation>找不到媒體檔案：%1</translation>
+    </message>
 </context>
 <context>
     <name>MixFormatBox</name>
@@ -1200,6 +1255,45 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>(key)</source>
         <translation>（關鍵影格）</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectIOController</name>
+    <message>
+        <source>Failed to load project: %1 (%2)</source>
+        <translation>無法載入專案：%1（%2）</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>檔案不存在</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>這是一個資料夾</translation>
+    </message>
+    <message>
+        <source>you have no permission to read it</source>
+        <translation>你沒有讀取它的權限</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>無法讀取它</translation>
+    </message>
+    <message>
+        <source>it is not a project file: its content is not JSON</source>
+        <translation>這不是專案檔案：其內容不是 JSON</translation>
+    </message>
+    <message>
+        <source>it is not a project file of this program</source>
+        <translation>這不是本程式的專案檔案</translation>
+    </message>
+    <message>
+        <source>it was saved by a newer version of the program (project version %1)</source>
+        <translation>它是由較新版本的程式儲存的（專案版本 %1）</translation>
+    </message>
+    <message>
+        <source>its project version %1 is not one this version reads</source>
+        <translation>此版本無法讀取其專案版本 %1</translation>
     </message>
 </context>
 <context>
@@ -1474,6 +1568,10 @@ Manage downloaded models through the Settings Panel</source>
         <source>Start the tips from the beginning, also those already dismissed</source>
         <translation>從頭開始提示，包括已關閉的</translation>
     </message>
+    <message>
+        <source>%1 (modified)</source>
+        <translation>%1（已修改）</translation>
+    </message>
 </context>
 <context>
     <name>SettingsModel</name>
@@ -1611,6 +1709,106 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>Zoom out</source>
         <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Show the whole timeline</source>
+        <translation>顯示整個時間軸</translation>
+    </message>
+    <message>
+        <source>Go to the start</source>
+        <translation>移至開頭</translation>
+    </message>
+    <message>
+        <source>Go to the last frame</source>
+        <translation>移至最後一個影格</translation>
+    </message>
+    <message>
+        <source>Cut before the playhead</source>
+        <translation>剪下播放頭之前的部分</translation>
+    </message>
+    <message>
+        <source>Cut after the playhead</source>
+        <translation>剪下播放頭之後的部分</translation>
+    </message>
+    <message>
+        <source>Clear cuts</source>
+        <translation>清除所有剪輯</translation>
+    </message>
+    <message>
+        <source>Invert cuts</source>
+        <translation>反轉剪輯</translation>
+    </message>
+    <message>
+        <source>Skip cuts on / off</source>
+        <translation>跳過剪下部分 開 / 關</translation>
+    </message>
+    <message>
+        <source>Loop on / off</source>
+        <translation>循環 開 / 關</translation>
+    </message>
+    <message>
+        <source>Detect and cut silence</source>
+        <translation>偵測並剪下靜音</translation>
+    </message>
+    <message>
+        <source>Detect and cut speechless parts</source>
+        <translation>偵測並剪下無語音的部分</translation>
+    </message>
+    <message>
+        <source>Show black sections</source>
+        <translation>顯示黑色片段</translation>
+    </message>
+    <message>
+        <source>Detect and cut black frames</source>
+        <translation>偵測並剪下黑色影格</translation>
+    </message>
+    <message>
+        <source>Open project</source>
+        <translation>開啟專案</translation>
+    </message>
+    <message>
+        <source>Repair a recording</source>
+        <translation>修復錄製檔案</translation>
+    </message>
+    <message>
+        <source>Close the media</source>
+        <translation>關閉媒體</translation>
+    </message>
+    <message>
+        <source>Show the Cut page</source>
+        <translation>顯示「剪下」頁面</translation>
+    </message>
+    <message>
+        <source>Show the Transcribe page</source>
+        <translation>顯示「轉錄」頁面</translation>
+    </message>
+    <message>
+        <source>Show the edit history</source>
+        <translation>顯示編輯記錄</translation>
+    </message>
+    <message>
+        <source>Show / hide detections and source files</source>
+        <translation>顯示 / 隱藏偵測與來源檔案</translation>
+    </message>
+    <message>
+        <source>Show / hide the frame strip</source>
+        <translation>顯示 / 隱藏影格列</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>匯出</translation>
+    </message>
+    <message>
+        <source>Send feedback</source>
+        <translation>傳送意見回饋</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>立即檢查更新</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>結束</translation>
     </message>
 </context>
 <context>
@@ -1772,6 +1970,10 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>%1 %</source>
         <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Track %1</source>
+        <translation>軌道 %1</translation>
     </message>
 </context>
 <context>
@@ -2024,6 +2226,30 @@ Manage downloaded models through the Settings Panel</source>
         <source>Recognise the speech of this sentence once more; the new text is added to the transcript</source>
         <translation>再次辨識這句話的語音；新文字會加入逐字稿</translation>
     </message>
+    <message>
+        <source>The speech could not be measured: %1</source>
+        <translation>無法測量語音：%1</translation>
+    </message>
+    <message>
+        <source>Track %1</source>
+        <translation>軌道 %1</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened here. The folder&apos;s path is above: select it to copy it.</source>
+        <translation>無法在此開啟檔案管理員。資料夾路徑顯示在上方：選取即可複製。</translation>
+    </message>
+    <message>
+        <source>The transcript has no pause of 4 s or more.</source>
+        <translation>逐字稿中沒有 4 秒以上的停頓。</translation>
+    </message>
+    <message>
+        <source>The transcript has no short pause.</source>
+        <translation>逐字稿中沒有短停頓。</translation>
+    </message>
+    <message>
+        <source>The transcript has no pause.</source>
+        <translation>逐字稿中沒有停頓。</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionController</name>
@@ -2138,6 +2364,14 @@ This only happens the first time a model is used.</source>
     <message>
         <source>Preview volume %1 %</source>
         <translation>預覽音量 %1%</translation>
+    </message>
+    <message>
+        <source>Leave out the cut parts while playing</source>
+        <translation>播放時略過已剪下的部分</translation>
+    </message>
+    <message>
+        <source>Play the loop range over and over</source>
+        <translation>反覆播放循環範圍</translation>
     </message>
 </context>
 <context>
