@@ -378,6 +378,54 @@
         <source>Help and updates</source>
         <translation>Ohje ja päivitykset</translation>
     </message>
+    <message>
+        <source>An export is running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A repair is running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A transcription is running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop the work under way?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Going on stops it, and what it has not finished is lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop and go on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project&apos;s media file was not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file chosen is not the project&apos;s media: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not there: it was moved, renamed or deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locate the file to open the project with it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locate…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locate %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BlackFrameArea</name>
@@ -852,6 +900,18 @@
         <source>No</source>
         <translation>Ei</translation>
     </message>
+    <message>
+        <source>Exported %1 files to %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subtitle tracks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An audio file holds no subtitles.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ExportFormController</name>
@@ -902,6 +962,10 @@
     <message>
         <source>Audio Track %1</source>
         <translation>Ääniraita %1</translation>
+    </message>
+    <message>
+        <source>Subtitle Track %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1186,6 +1250,10 @@ Hallitse ladattuja malleja Asetukset-paneelissa</translation>
     <message>
         <source>Media file not found: %1</source>
         <translation>Mediatiedostoa ei löytynyt: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not the project&apos;s media file: %2.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2250,6 +2318,18 @@ Hallitse ladattuja malleja Asetukset-paneelissa</translation>
         <source>The transcript has no pause.</source>
         <translation>Litteraatissa ei ole taukoa.</translation>
     </message>
+    <message>
+        <source>Replace the transcript?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new transcript replaces this one once it is recognised, and the decisions about its sentences go with it. The cuts stay, and Undo brings this transcript back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Peruuta</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionController</name>
@@ -2282,6 +2362,10 @@ Tämä tapahtuu vain, kun mallia käytetään ensimmäisen kerran.</translation>
     <message>
         <source>Download failed: %1</source>
         <translation>Lataus epäonnistui: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was recognised in this sentence</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

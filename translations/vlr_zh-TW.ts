@@ -378,6 +378,54 @@
         <source>Help and updates</source>
         <translation>說明與更新</translation>
     </message>
+    <message>
+        <source>An export is running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A repair is running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A transcription is running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop the work under way?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Going on stops it, and what it has not finished is lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop and go on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project&apos;s media file was not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file chosen is not the project&apos;s media: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not there: it was moved, renamed or deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locate the file to open the project with it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locate…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locate %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BlackFrameArea</name>
@@ -852,6 +900,18 @@
         <source>No</source>
         <translation>否</translation>
     </message>
+    <message>
+        <source>Exported %1 files to %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subtitle tracks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An audio file holds no subtitles.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ExportFormController</name>
@@ -902,6 +962,10 @@
     <message>
         <source>Audio Track %1</source>
         <translation>音軌 %1</translation>
+    </message>
+    <message>
+        <source>Subtitle Track %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1186,6 +1250,10 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>Media file not found: %1</source>
         <translation>找不到媒體檔案：%1</translation>
+    </message>
+    <message>
+        <source>%1 is not the project&apos;s media file: %2.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2250,6 +2318,18 @@ Manage downloaded models through the Settings Panel</source>
         <source>The transcript has no pause.</source>
         <translation>逐字稿中沒有停頓。</translation>
     </message>
+    <message>
+        <source>Replace the transcript?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new transcript replaces this one once it is recognised, and the decisions about its sentences go with it. The cuts stay, and Undo brings this transcript back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">取消</translation>
+    </message>
 </context>
 <context>
     <name>TranscriptionController</name>
@@ -2282,6 +2362,10 @@ This only happens the first time a model is used.</source>
     <message>
         <source>Download failed: %1</source>
         <translation>下載失敗：%1</translation>
+    </message>
+    <message>
+        <source>Nothing was recognised in this sentence</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
