@@ -380,51 +380,51 @@
     </message>
     <message>
         <source>An export is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Probíhá export.</translation>
     </message>
     <message>
         <source>A repair is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Probíhá oprava.</translation>
     </message>
     <message>
         <source>A transcription is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Probíhá přepis.</translation>
     </message>
     <message>
         <source>Stop the work under way?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastavit probíhající práci?</translation>
     </message>
     <message>
         <source>Going on stops it, and what it has not finished is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokračováním ji zastavíte a to, co ještě nedokončila, se ztratí.</translation>
     </message>
     <message>
         <source>Stop and go on</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastavit a pokračovat</translation>
     </message>
     <message>
         <source>The project&apos;s media file was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediální soubor projektu nebyl nalezen</translation>
     </message>
     <message>
         <source>The file chosen is not the project&apos;s media: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvolený soubor není mediálním souborem projektu: %1.</translation>
     </message>
     <message>
         <source>%1 is not there: it was moved, renamed or deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tam není: byl přesunut, přejmenován nebo smazán.</translation>
     </message>
     <message>
         <source>Locate the file to open the project with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhledejte soubor, abyste s ním mohli projekt otevřít.</translation>
     </message>
     <message>
         <source>Locate…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhledat…</translation>
     </message>
     <message>
         <source>Locate %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhledat %1</translation>
     </message>
 </context>
 <context>
@@ -902,15 +902,15 @@
     </message>
     <message>
         <source>Exported %1 files to %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportováno %1 souborů do %2: %3</translation>
     </message>
     <message>
         <source>Subtitle tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Titulkové stopy</translation>
     </message>
     <message>
         <source>An audio file holds no subtitles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvukový soubor neobsahuje titulky.</translation>
     </message>
 </context>
 <context>
@@ -965,7 +965,7 @@
     </message>
     <message>
         <source>Subtitle Track %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Titulková stopa %1</translation>
     </message>
 </context>
 <context>
@@ -1253,7 +1253,7 @@ Stažené modely spravujete v panelu Nastavení</translation>
     </message>
     <message>
         <source>%1 is not the project&apos;s media file: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 není mediálním souborem projektu: %2.</translation>
     </message>
 </context>
 <context>
@@ -2320,15 +2320,15 @@ Stažené modely spravujete v panelu Nastavení</translation>
     </message>
     <message>
         <source>Replace the transcript?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahradit přepis?</translation>
     </message>
     <message>
         <source>A new transcript replaces this one once it is recognised, and the decisions about its sentences go with it. The cuts stay, and Undo brings this transcript back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový přepis nahradí tento, jakmile bude rozpoznán, a rozhodnutí o jeho větách zmizí spolu s ním. Střihy zůstanou a funkce Zpět tento přepis vrátí.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Zrušit</translation>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
@@ -2365,7 +2365,7 @@ To se děje jen při prvním použití modelu.</translation>
     </message>
     <message>
         <source>Nothing was recognised in this sentence</source>
-        <translation type="unfinished"></translation>
+        <translation>V této větě nebylo nic rozpoznáno</translation>
     </message>
 </context>
 <context>

@@ -380,51 +380,51 @@
     </message>
     <message>
         <source>An export is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vienti on käynnissä.</translation>
     </message>
     <message>
         <source>A repair is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korjaus on käynnissä.</translation>
     </message>
     <message>
         <source>A transcription is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Litterointi on käynnissä.</translation>
     </message>
     <message>
         <source>Stop the work under way?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pysäytetäänkö käynnissä oleva työ?</translation>
     </message>
     <message>
         <source>Going on stops it, and what it has not finished is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jatkaminen pysäyttää sen, ja se, mitä se ei ole saanut valmiiksi, menetetään.</translation>
     </message>
     <message>
         <source>Stop and go on</source>
-        <translation type="unfinished"></translation>
+        <translation>Pysäytä ja jatka</translation>
     </message>
     <message>
         <source>The project&apos;s media file was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektin mediatiedostoa ei löytynyt</translation>
     </message>
     <message>
         <source>The file chosen is not the project&apos;s media: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valittu tiedosto ei ole projektin mediatiedosto: %1.</translation>
     </message>
     <message>
         <source>%1 is not there: it was moved, renamed or deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ei ole paikallaan: se on siirretty, nimetty uudelleen tai poistettu.</translation>
     </message>
     <message>
         <source>Locate the file to open the project with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Etsi tiedosto, niin voit avata projektin sen kanssa.</translation>
     </message>
     <message>
         <source>Locate…</source>
-        <translation type="unfinished"></translation>
+        <translation>Etsi…</translation>
     </message>
     <message>
         <source>Locate %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Etsi %1</translation>
     </message>
 </context>
 <context>
@@ -902,15 +902,15 @@
     </message>
     <message>
         <source>Exported %1 files to %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Vietiin %1 tiedostoa kohteeseen %2: %3</translation>
     </message>
     <message>
         <source>Subtitle tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstitysraidat</translation>
     </message>
     <message>
         <source>An audio file holds no subtitles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Äänitiedosto ei sisällä tekstityksiä.</translation>
     </message>
 </context>
 <context>
@@ -965,7 +965,7 @@
     </message>
     <message>
         <source>Subtitle Track %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstitysraita %1</translation>
     </message>
 </context>
 <context>
@@ -1253,7 +1253,7 @@ Hallitse ladattuja malleja Asetukset-paneelissa</translation>
     </message>
     <message>
         <source>%1 is not the project&apos;s media file: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ei ole projektin mediatiedosto: %2.</translation>
     </message>
 </context>
 <context>
@@ -2320,15 +2320,15 @@ Hallitse ladattuja malleja Asetukset-paneelissa</translation>
     </message>
     <message>
         <source>Replace the transcript?</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvataanko litterointi?</translation>
     </message>
     <message>
         <source>A new transcript replaces this one once it is recognised, and the decisions about its sentences go with it. The cuts stay, and Undo brings this transcript back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uusi litterointi korvaa tämän heti, kun se on tunnistettu, ja sen lauseita koskevat päätökset menevät tämän mukana. Leikkaukset säilyvät, ja Kumoa tuo tämän litteroinnin takaisin.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Peruuta</translation>
+        <translation>Peruuta</translation>
     </message>
 </context>
 <context>
@@ -2365,7 +2365,7 @@ Tämä tapahtuu vain, kun mallia käytetään ensimmäisen kerran.</translation>
     </message>
     <message>
         <source>Nothing was recognised in this sentence</source>
-        <translation type="unfinished"></translation>
+        <translation>Tästä lauseesta ei tunnistettu mitään</translation>
     </message>
 </context>
 <context>

@@ -380,51 +380,51 @@
     </message>
     <message>
         <source>An export is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>एक एक्सपोर्ट चल रहा है।</translation>
     </message>
     <message>
         <source>A repair is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>एक मरम्मत चल रही है।</translation>
     </message>
     <message>
         <source>A transcription is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>एक ट्रांसक्रिप्शन चल रहा है।</translation>
     </message>
     <message>
         <source>Stop the work under way?</source>
-        <translation type="unfinished"></translation>
+        <translation>चल रहा काम रोकें?</translation>
     </message>
     <message>
         <source>Going on stops it, and what it has not finished is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>आगे बढ़ने से यह रुक जाएगा, और जो अभी पूरा नहीं हुआ है वह खो जाएगा।</translation>
     </message>
     <message>
         <source>Stop and go on</source>
-        <translation type="unfinished"></translation>
+        <translation>रोकें और आगे बढ़ें</translation>
     </message>
     <message>
         <source>The project&apos;s media file was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोजेक्ट की मीडिया फ़ाइल नहीं मिली</translation>
     </message>
     <message>
         <source>The file chosen is not the project&apos;s media: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>चुनी गई फ़ाइल प्रोजेक्ट की मीडिया फ़ाइल नहीं है: %1।</translation>
     </message>
     <message>
         <source>%1 is not there: it was moved, renamed or deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 वहाँ नहीं है: इसे हटाया गया, इसका नाम बदला गया या इसे मिटाया गया है।</translation>
     </message>
     <message>
         <source>Locate the file to open the project with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोजेक्ट को इसके साथ खोलने के लिए फ़ाइल ढूँढें।</translation>
     </message>
     <message>
         <source>Locate…</source>
-        <translation type="unfinished"></translation>
+        <translation>ढूँढें…</translation>
     </message>
     <message>
         <source>Locate %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ढूँढें</translation>
     </message>
 </context>
 <context>
@@ -902,15 +902,15 @@
     </message>
     <message>
         <source>Exported %1 files to %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 फ़ाइलें %2 में एक्सपोर्ट की गईं: %3</translation>
     </message>
     <message>
         <source>Subtitle tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>सबटाइटल ट्रैक</translation>
     </message>
     <message>
         <source>An audio file holds no subtitles.</source>
-        <translation type="unfinished"></translation>
+        <translation>ऑडियो फ़ाइल में सबटाइटल नहीं होते।</translation>
     </message>
 </context>
 <context>
@@ -965,7 +965,7 @@
     </message>
     <message>
         <source>Subtitle Track %1</source>
-        <translation type="unfinished"></translation>
+        <translation>सबटाइटल ट्रैक %1</translation>
     </message>
 </context>
 <context>
@@ -1253,7 +1253,7 @@ Manage downloaded models through the Settings Panel</source>
     </message>
     <message>
         <source>%1 is not the project&apos;s media file: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 प्रोजेक्ट की मीडिया फ़ाइल नहीं है: %2।</translation>
     </message>
 </context>
 <context>
@@ -2320,15 +2320,15 @@ Manage downloaded models through the Settings Panel</source>
     </message>
     <message>
         <source>Replace the transcript?</source>
-        <translation type="unfinished"></translation>
+        <translation>ट्रांसक्रिप्ट बदलें?</translation>
     </message>
     <message>
         <source>A new transcript replaces this one once it is recognised, and the decisions about its sentences go with it. The cuts stay, and Undo brings this transcript back.</source>
-        <translation type="unfinished"></translation>
+        <translation>नया ट्रांसक्रिप्ट पहचाने जाते ही इसकी जगह ले लेगा, और इसके वाक्यों के बारे में लिए गए निर्णय भी इसके साथ चले जाएँगे। कट बने रहेंगे, और पूर्ववत करें इस ट्रांसक्रिप्ट को वापस ले आता है।</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">रद्द करें</translation>
+        <translation>रद्द करें</translation>
     </message>
 </context>
 <context>
@@ -2365,7 +2365,7 @@ This only happens the first time a model is used.</source>
     </message>
     <message>
         <source>Nothing was recognised in this sentence</source>
-        <translation type="unfinished"></translation>
+        <translation>इस वाक्य में कुछ भी पहचाना नहीं गया</translation>
     </message>
 </context>
 <context>

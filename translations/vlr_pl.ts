@@ -380,51 +380,51 @@
     </message>
     <message>
         <source>An export is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trwa eksport.</translation>
     </message>
     <message>
         <source>A repair is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trwa naprawa.</translation>
     </message>
     <message>
         <source>A transcription is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trwa transkrypcja.</translation>
     </message>
     <message>
         <source>Stop the work under way?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymać trwającą pracę?</translation>
     </message>
     <message>
         <source>Going on stops it, and what it has not finished is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontynuowanie ją zatrzyma, a to, czego nie ukończyła, zostanie utracone.</translation>
     </message>
     <message>
         <source>Stop and go on</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj i kontynuuj</translation>
     </message>
     <message>
         <source>The project&apos;s media file was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono pliku multimedialnego projektu</translation>
     </message>
     <message>
         <source>The file chosen is not the project&apos;s media: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrany plik nie jest plikiem multimedialnym projektu: %1.</translation>
     </message>
     <message>
         <source>%1 is not there: it was moved, renamed or deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tam nie ma: został przeniesiony, zmieniono jego nazwę lub usunięto go.</translation>
     </message>
     <message>
         <source>Locate the file to open the project with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskaż plik, aby otworzyć z nim projekt.</translation>
     </message>
     <message>
         <source>Locate…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskaż…</translation>
     </message>
     <message>
         <source>Locate %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskaż %1</translation>
     </message>
 </context>
 <context>
@@ -902,15 +902,15 @@
     </message>
     <message>
         <source>Exported %1 files to %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyeksportowano %1 plików do %2: %3</translation>
     </message>
     <message>
         <source>Subtitle tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżki napisów</translation>
     </message>
     <message>
         <source>An audio file holds no subtitles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik dźwiękowy nie zawiera napisów.</translation>
     </message>
 </context>
 <context>
@@ -965,7 +965,7 @@
     </message>
     <message>
         <source>Subtitle Track %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka napisów %1</translation>
     </message>
 </context>
 <context>
@@ -1253,7 +1253,7 @@ Pobranymi modelami zarządzasz w panelu Ustawienia</translation>
     </message>
     <message>
         <source>%1 is not the project&apos;s media file: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest plikiem multimedialnym projektu: %2.</translation>
     </message>
 </context>
 <context>
@@ -2320,15 +2320,15 @@ Pobranymi modelami zarządzasz w panelu Ustawienia</translation>
     </message>
     <message>
         <source>Replace the transcript?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastąpić transkrypcję?</translation>
     </message>
     <message>
         <source>A new transcript replaces this one once it is recognised, and the decisions about its sentences go with it. The cuts stay, and Undo brings this transcript back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa transkrypcja zastąpi tę, gdy tylko zostanie rozpoznana, a decyzje dotyczące jej zdań znikną razem z nią. Cięcia pozostaną, a Cofnij przywróci tę transkrypcję.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Anuluj</translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
@@ -2365,7 +2365,7 @@ Dzieje się to tylko przy pierwszym użyciu modelu.</translation>
     </message>
     <message>
         <source>Nothing was recognised in this sentence</source>
-        <translation type="unfinished"></translation>
+        <translation>W tym zdaniu nic nie rozpoznano</translation>
     </message>
 </context>
 <context>

@@ -380,51 +380,51 @@
     </message>
     <message>
         <source>An export is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Идёт экспорт.</translation>
     </message>
     <message>
         <source>A repair is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Идёт восстановление.</translation>
     </message>
     <message>
         <source>A transcription is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Идёт расшифровка.</translation>
     </message>
     <message>
         <source>Stop the work under way?</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить текущую работу?</translation>
     </message>
     <message>
         <source>Going on stops it, and what it has not finished is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Если продолжить, она будет остановлена, и всё, что она не успела закончить, будет потеряно.</translation>
     </message>
     <message>
         <source>Stop and go on</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить и продолжить</translation>
     </message>
     <message>
         <source>The project&apos;s media file was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Медиафайл проекта не найден</translation>
     </message>
     <message>
         <source>The file chosen is not the project&apos;s media: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбранный файл не является медиафайлом проекта: %1.</translation>
     </message>
     <message>
         <source>%1 is not there: it was moved, renamed or deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 нет на месте: файл перемещён, переименован или удалён.</translation>
     </message>
     <message>
         <source>Locate the file to open the project with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Укажите файл, чтобы открыть с ним проект.</translation>
     </message>
     <message>
         <source>Locate…</source>
-        <translation type="unfinished"></translation>
+        <translation>Указать…</translation>
     </message>
     <message>
         <source>Locate %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Указать %1</translation>
     </message>
 </context>
 <context>
@@ -902,15 +902,15 @@
     </message>
     <message>
         <source>Exported %1 files to %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы (%1) экспортированы в %2: %3</translation>
     </message>
     <message>
         <source>Subtitle tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Дорожки субтитров</translation>
     </message>
     <message>
         <source>An audio file holds no subtitles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Аудиофайл не содержит субтитров.</translation>
     </message>
 </context>
 <context>
@@ -965,7 +965,7 @@
     </message>
     <message>
         <source>Subtitle Track %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Дорожка субтитров %1</translation>
     </message>
 </context>
 <context>
@@ -1253,7 +1253,7 @@ Manage downloaded models through the Settings Panel</source>
     </message>
     <message>
         <source>%1 is not the project&apos;s media file: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не является медиафайлом проекта: %2.</translation>
     </message>
 </context>
 <context>
@@ -2320,15 +2320,15 @@ Manage downloaded models through the Settings Panel</source>
     </message>
     <message>
         <source>Replace the transcript?</source>
-        <translation type="unfinished"></translation>
+        <translation>Заменить расшифровку?</translation>
     </message>
     <message>
         <source>A new transcript replaces this one once it is recognised, and the decisions about its sentences go with it. The cuts stay, and Undo brings this transcript back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Новая расшифровка заменит эту, как только будет распознана, и решения по её предложениям уйдут вместе с ней. Вырезки останутся, а «Отменить» вернёт эту расшифровку.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -2365,7 +2365,7 @@ This only happens the first time a model is used.</source>
     </message>
     <message>
         <source>Nothing was recognised in this sentence</source>
-        <translation type="unfinished"></translation>
+        <translation>В этом предложении ничего не распознано</translation>
     </message>
 </context>
 <context>

@@ -380,51 +380,51 @@
     </message>
     <message>
         <source>An export is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在匯出。</translation>
     </message>
     <message>
         <source>A repair is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在修復。</translation>
     </message>
     <message>
         <source>A transcription is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在轉錄。</translation>
     </message>
     <message>
         <source>Stop the work under way?</source>
-        <translation type="unfinished"></translation>
+        <translation>停止進行中的工作？</translation>
     </message>
     <message>
         <source>Going on stops it, and what it has not finished is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>繼續將停止它，尚未完成的部分會遺失。</translation>
     </message>
     <message>
         <source>Stop and go on</source>
-        <translation type="unfinished"></translation>
+        <translation>停止並繼續</translation>
     </message>
     <message>
         <source>The project&apos;s media file was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到專案的媒體檔案</translation>
     </message>
     <message>
         <source>The file chosen is not the project&apos;s media: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>所選檔案不是專案的媒體檔案：%1。</translation>
     </message>
     <message>
         <source>%1 is not there: it was moved, renamed or deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不在原處：它被移動、重新命名或刪除了。</translation>
     </message>
     <message>
         <source>Locate the file to open the project with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>請找到該檔案，以便用它開啟專案。</translation>
     </message>
     <message>
         <source>Locate…</source>
-        <translation type="unfinished"></translation>
+        <translation>尋找…</translation>
     </message>
     <message>
         <source>Locate %1</source>
-        <translation type="unfinished"></translation>
+        <translation>尋找 %1</translation>
     </message>
 </context>
 <context>
@@ -902,15 +902,15 @@
     </message>
     <message>
         <source>Exported %1 files to %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>已將 %1 個檔案匯出至 %2：%3</translation>
     </message>
     <message>
         <source>Subtitle tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>字幕軌</translation>
     </message>
     <message>
         <source>An audio file holds no subtitles.</source>
-        <translation type="unfinished"></translation>
+        <translation>音訊檔案不包含字幕。</translation>
     </message>
 </context>
 <context>
@@ -965,7 +965,7 @@
     </message>
     <message>
         <source>Subtitle Track %1</source>
-        <translation type="unfinished"></translation>
+        <translation>字幕軌 %1</translation>
     </message>
 </context>
 <context>
@@ -1253,7 +1253,7 @@ Manage downloaded models through the Settings Panel</source>
     </message>
     <message>
         <source>%1 is not the project&apos;s media file: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不是專案的媒體檔案：%2。</translation>
     </message>
 </context>
 <context>
@@ -2320,15 +2320,15 @@ Manage downloaded models through the Settings Panel</source>
     </message>
     <message>
         <source>Replace the transcript?</source>
-        <translation type="unfinished"></translation>
+        <translation>取代逐字稿？</translation>
     </message>
     <message>
         <source>A new transcript replaces this one once it is recognised, and the decisions about its sentences go with it. The cuts stay, and Undo brings this transcript back.</source>
-        <translation type="unfinished"></translation>
+        <translation>新的逐字稿一經辨識就會取代這份，關於其句子的決定也會隨之消失。剪輯保留，復原可取回這份逐字稿。</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -2365,7 +2365,7 @@ This only happens the first time a model is used.</source>
     </message>
     <message>
         <source>Nothing was recognised in this sentence</source>
-        <translation type="unfinished"></translation>
+        <translation>此句中未辨識出任何內容</translation>
     </message>
 </context>
 <context>
