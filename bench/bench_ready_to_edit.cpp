@@ -51,8 +51,8 @@ struct Round {
 // piece's first picture: every piece is the same recording, so on the file's clock this is 0. The
 // lag with the best match of the two loudness envelopes (1 ms steps) within 2 s either way.
 double last_piece_lag_ms(const std::vector<float>& audio, const splicora::MediaContainer& container) {
-    constexpr std::size_t STEP = 16;  // 1 ms of 16 kHz samples
-    constexpr long REACH = 2000;      // ms each way
+    constexpr std::size_t STEP = 16;      // 1 ms of 16 kHz samples
+    constexpr long REACH = 2000;          // ms each way
     constexpr std::size_t SPAN = 100000;  // ms compared
     auto envelope = [&](double from, std::size_t steps) {
         std::vector<double> e(steps, 0.0);
@@ -66,8 +66,7 @@ double last_piece_lag_ms(const std::vector<float>& audio, const splicora::MediaC
     };
     const auto& frames = container.video_frame_seconds;
     const std::vector<double> first = envelope(frames[0], SPAN);
-    const std::vector<double> last =
-        envelope(frames[(PIECES - 1) * PIECE_FRAMES] - REACH / 1000.0, SPAN + 2 * REACH);
+    const std::vector<double> last = envelope(frames[(PIECES - 1) * PIECE_FRAMES] - REACH / 1000.0, SPAN + 2 * REACH);
     long best_lag = 0;
     double best = -1.0;
     for (long lag = -REACH; lag <= REACH; ++lag) {

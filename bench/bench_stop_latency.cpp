@@ -19,10 +19,10 @@
 #include "vlr/media/audio_utils.h"
 #include "vlr/models/analysis/vad_model.h"
 #include "vlr/models/analysis/whisper_log.h"
-#include "vlr/models/cuts/undo_model.h"
+#include "vlr/models/cuts/undo_manager.h"
 #include "vlr/models/media/media_model.h"
 #include "vlr/models/project/project_model.h"
-#include "vlr/models/tasks/app_model.h"
+#include "vlr/models/tasks/task_manager.h"
 #include "vlr/models/transcription/transcription_model.h"
 
 #include <QCoreApplication>
