@@ -916,10 +916,7 @@ void TranscriptionController::on_transcription_queue_complete() {
     // (and show the transcript that the run was to replace, if any).
     const std::size_t records = state_model_->get_segments().size();
     const bool no_words = records == 0;
-    if (records_before_sentence_run_ && records == *records_before_sentence_run_)
-        set_download_message(NOTHING_RECOGNISED_IN_SENTENCE_MESSAGE);
-    else if (no_words)
-        set_download_message(NO_WORDS_MESSAGE);
+    const bool nothing_in_sentence = records_before_sentence_run_ && records == *records_before_sentence_run_;
     records_before_sentence_run_.reset();
     set_progress(100);
     update_busy(false);
@@ -927,6 +924,11 @@ void TranscriptionController::on_transcription_queue_complete() {
         restore_replaced_transcript();
     else
         commit_replaced_transcript();
+    // Said after the transcript is back: loading it clears an earlier run's message.
+    if (nothing_in_sentence)
+        set_download_message(NOTHING_RECOGNISED_IN_SENTENCE_MESSAGE);
+    else if (no_words)
+        set_download_message(NO_WORDS_MESSAGE);
     update_status(STATUS_READY);
 }
 
