@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include <malloc.h>
+
 #ifdef __linux__
 #include <sys/prctl.h>
 #endif
@@ -31,6 +33,12 @@ NoHugePages::~NoHugePages() {
 #ifdef __linux__
     const std::lock_guard lock(guard_mutex);
     if (--guards == 0 && setting_found == 0) prctl(PR_SET_THP_DISABLE, 0, 0, 0, 0);
+#endif
+}
+
+void release_freed_memory() {
+#if !defined(__SANITIZE_ADDRESS__)
+    malloc_trim(0);
 #endif
 }
 

@@ -1,4 +1,5 @@
-// Transparent huge pages turned off for the process while a cutter may open encoders.
+// The process's memory and the allocator: transparent huge pages turned off while a cutter may open
+// encoders, and freed memory given back to the system.
 #pragma once
 
 namespace splicora {
@@ -16,5 +17,10 @@ public:
     NoHugePages(const NoHugePages&) = delete;
     NoHugePages& operator=(const NoHugePages&) = delete;
 };
+
+// Gives the free pages of the allocator's pools back to the system (memory freed on many threads
+// stays in as many pools otherwise). Does nothing in a build whose allocator is the address
+// sanitizer's, which keeps no such pools (glibc's trim would walk pools that allocator never set up).
+void release_freed_memory();
 
 }  // namespace splicora

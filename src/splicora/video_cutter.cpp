@@ -16,8 +16,6 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <climits>
 #include <cstdio>
@@ -342,11 +340,6 @@ bool stores_length_prefixed_units(const AVOutputFormat* format) {
 Bytes packet_bytes(const AVPacket* p) {
     return Bytes(p->data, p->data && p->size > 0 ? static_cast<std::size_t>(p->size) : 0);
 }
-
-// A closed piece encoder leaves its pictures' memory free in the allocator's pools of the threads
-// that allocated it; the next encoder's threads allocate in other pools, so that a long export
-// would grow by a closed encoder's memory every few pieces: give the free pages back.
-void release_freed_memory() { malloc_trim(0); }
 
 }  // namespace
 

@@ -4,8 +4,6 @@
 #include <QThread>
 #include <QThreadPool>
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -15,6 +13,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "splicora/huge_pages.h"
 #include "vlr/core/utils.h"
 #include "vlr/media/audio_reader.h"
 #include "vlr/media/audio_utils.h"
@@ -472,7 +471,7 @@ TrackAudioResult MediaModel::load_track_audio(const AudioTrackRef& track, const 
     }
     // Those buffers were made on many threads, so they lie in as many of the allocator's arenas,
     // which keep freed memory for later: it goes back to the system now.
-    malloc_trim(0);
+    splicora::release_freed_memory();
     if (was_cancelled) return TrackAudioResult{track, std::string(CANCELLED_MESSAGE), nullptr, nullptr};
     if (error) std::rethrow_exception(error);
     SampleBuffer max_tree = tree->finish(*audio);

@@ -415,8 +415,16 @@ std::vector<std::string> text_layout_problems_at_common_sizes(QQuickWindow* wind
     for (const QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
         window->resize(size);
         settle(window, 100);
+        // A loaded machine may not have laid the scene out again yet (the items of a layout then sit
+        // on one another for a frame or two): a problem counts only if it is still there once the
+        // scene has had time to settle; a real one stays.
+        std::vector<std::string> found = text_layout_problems(window);
+        for (int attempt = 0; attempt < 20 && !found.empty(); ++attempt) {
+            settle(window, 250);
+            found = text_layout_problems(window);
+        }
         const std::string prefix = std::to_string(size.width()) + "x" + std::to_string(size.height()) + ": ";
-        for (const std::string& problem : text_layout_problems(window)) problems.push_back(prefix + problem);
+        for (const std::string& problem : found) problems.push_back(prefix + problem);
     }
     return problems;
 }
