@@ -95,9 +95,16 @@ PanelDialog {
             startExport();
         }
     }
-    function startExport() {
+    // Each outcome takes the place of the last one, whichever line that was on: the export's,
+    // the timeline's or the subtitle file's.
+    function clearOutcomes() {
         outcome = "";
         outcomeMessage = "";
+        timelineMessage = "";
+        subtitleMessage = "";
+    }
+    function startExport() {
+        clearOutcomes();
         exportedPath = "";
         exportedFiles = [];
         progressTotal = 0;
@@ -145,14 +152,12 @@ PanelDialog {
             dialog.outcomeMessage = qsTr("The export was cancelled.");
         }
     }
-    // A refusal of the form takes the place of the last export's outcome, which no longer applies.
+    // A refusal of the form takes the place of the last outcome, which no longer applies.
     Connections {
         target: dialog.form
         function onValidation_changed() {
-            if (!dialog.form.is_valid && !dialog.running) {
-                dialog.outcome = "";
-                dialog.outcomeMessage = "";
-            }
+            if (!dialog.form.is_valid && !dialog.running)
+                dialog.clearOutcomes();
         }
     }
     Connections {
@@ -569,6 +574,7 @@ PanelDialog {
                                     text: qsTr("Save subtitles")
                                     onClicked: {
                                         const path = subtitleField.textField.text;
+                                        dialog.clearOutcomes();
                                         // A failed write is told by the controller's message.
                                         dialog.subtitleFailed = !dialog.transcription.export_subtitles_to_path(path);
                                         dialog.subtitleMessage = dialog.subtitleFailed ? dialog.transcription.downloadMessage : qsTr("Subtitles saved to %1").arg(path);
@@ -638,7 +644,7 @@ PanelDialog {
                                     text: qsTr("Write timeline")
                                     enabled: dialog.workspace !== null && dialog.workspace.mediaStatus === "ready"
                                     onClicked: {
-                                        dialog.timelineMessage = "";
+                                        dialog.clearOutcomes();
                                         dialog.workspace.exportTimelineXml();
                                     }
                                 }

@@ -215,8 +215,11 @@ TranscriptionController::TranscriptionController(models::ProjectModel* project_m
             [this] { on_speech_segments_changed(); });
     models_watcher_ = new QFileSystemWatcher(this);
     models_watcher_->addPath(QString::fromStdString(models_root_path_.string()));
-    connect(models_watcher_, &QFileSystemWatcher::directoryChanged, this,
-            [this] { emit needsDownloadChanged(transcription_model_->needs_download()); });
+    connect(models_watcher_, &QFileSystemWatcher::directoryChanged, this, [this] {
+        emit needsDownloadChanged(transcription_model_->needs_download());
+        // A download's own files come and go while it runs; its end says what it did.
+        if (!downloading_model_) refresh_download_notice();
+    });
     update_tracks_cache();
 }
 
@@ -634,9 +637,9 @@ TranscriptionController::DetectionOutcome TranscriptionController::segment_track
 }
 
 bool TranscriptionController::initialize_transcription_model(const std::shared_ptr<models::TranscriptionModel>& model,
-                                                             const TaskContext& context) {
+                                                             const TaskContext& context, bool replace_unusable) {
     model->initialize_model([](std::int64_t, std::optional<std::int64_t>) {},
-                            [&context] { return context.cancelled(); });
+                            [&context] { return context.cancelled(); }, replace_unusable);
     return model->model_ready_flag();
 }
 
@@ -1287,14 +1290,20 @@ void TranscriptionController::set_model_size(const QString& size) {
 }
 
 void TranscriptionController::refresh_download_notice(bool new_choice) {
-    const bool notice_shown = download_message_.rfind(needs_download_prefix(), 0) == 0;
+    const bool notice_shown = download_message_.rfind(needs_download_prefix(), 0) == 0 ||
+                              (!file_problem_message_.empty() && download_message_ == file_problem_message_);
     const bool error_of_another_choice = new_choice && !downloading_model_ && !is_transcribing_;
     // an error or a download in progress stays
     if (!notice_shown && !download_message_.empty() && !error_of_another_choice) return;
     // Online recognition needs no model on this computer.
     const bool missing = !use_cloud() && transcription_model_->needs_download();
-    set_download_message(missing ? std::string(needs_download_prefix()) + transcription_model_->get_model_size_text()
-                                 : "");
+    // A file that is there but no model says why it does not count.
+    const std::string problem = missing ? transcription_model_->model_file_problem() : std::string();
+    file_problem_message_ = problem.empty() ? std::string() : ERROR_PREFIX + problem;
+    set_download_message(!missing ? std::string()
+                         : problem.empty()
+                             ? std::string(needs_download_prefix()) + transcription_model_->get_model_size_text()
+                             : file_problem_message_);
 }
 
 void TranscriptionController::set_gpu_mode(bool enabled) {
@@ -1534,10 +1543,10 @@ void TranscriptionController::download_model() {
     download_error_seen_ = false;
     download_waits_for_init_ = false;
     emit downloadingModelChanged(true);
-    submit_task(
-        [model = transcription_model_](const TaskContext& context) { initialize_transcription_model(model, context); },
-        models::TRANSCRIPTION_POOL, [this](const QVariant&) { on_download_model_complete(); },
-        [this](const QVariant& error) { on_download_model_error(error.toString().toStdString()); });
+    submit_task([model = transcription_model_](
+                    const TaskContext& context) { initialize_transcription_model(model, context, true); },
+                models::TRANSCRIPTION_POOL, [this](const QVariant&) { on_download_model_complete(); },
+                [this](const QVariant& error) { on_download_model_error(error.toString().toStdString()); });
 }
 
 void TranscriptionController::on_download_model_complete() {

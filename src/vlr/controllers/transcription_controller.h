@@ -414,9 +414,10 @@ private:
                                                                                 const std::vector<int>& track_indices,
                                                                                 double max_wait,
                                                                                 const CancelChecker& cancelled);
-    // A cancel of the task (closing, quitting) stops a model download under way.
+    // A cancel of the task (closing, quitting) stops a model download under way; `replace_unusable`
+    // downloads over a file that is no model.
     static bool initialize_transcription_model(const std::shared_ptr<models::TranscriptionModel>& model,
-                                               const TaskContext& context);
+                                               const TaskContext& context, bool replace_unusable = false);
 
     // The run.
     void on_model_downloading(int percent);
@@ -519,6 +520,9 @@ private:
     std::string status_ = transcription_texts::STATUS_IDLE;
     int progress_ = 0;
     std::string download_message_;
+    // The line that tells why the model file in the folder is unusable, while it is shown: it is
+    // a notice like the one of a missing file, replaced when the folder or the choice changes.
+    std::string file_problem_message_;
     bool is_transcribing_ = false;
     bool no_speech_detected_ = false;
     std::vector<models::SpeechSegment> vad_segments_;

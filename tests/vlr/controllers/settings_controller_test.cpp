@@ -10,6 +10,7 @@
 #include "vlr/models/transcription/transcription_model.h"
 
 #include "support/fixtures.h"
+#include "support/model_files.h"
 #include "support/settings_files.h"
 
 #include <QSignalSpy>
@@ -154,7 +155,7 @@ protected:
         SettingsSync::SetUp();
         models_dir = files.dir / "models";
         std::filesystem::create_directories(models_dir);
-        test::write_text(models_dir / "ggml-base.bin", "scripted");
+        test::write_model_file(models_dir / "ggml-base.bin");
         tasks = std::make_unique<models::TaskManager>();
     }
     void TearDown() override {

@@ -24,6 +24,7 @@
 #include "support/fixtures.h"
 #include "support/local_http_server.h"
 #include "support/log_capture.h"
+#include "support/model_files.h"
 #include "support/qt_support.h"
 #include "support/signal_recorder.h"
 #include "vlr/controllers/project_io_controller.h"
@@ -120,7 +121,7 @@ public:
         root = vlr::test::scratch_dir("tflow_" + test_name());
         models_dir = root / "models";
         std::filesystem::create_directories(models_dir);
-        vlr::test::write_text(models_dir / "ggml-base.bin", "scripted");
+        vlr::test::write_model_file(models_dir / "ggml-base.bin");
         vlr::test::write_text(models_dir / "ggml-silero-v6.2.0.bin", "scripted");
         vad_state->segments = {{50.0f, 120.0f}, {180.0f, 260.0f}};
         tasks = std::make_unique<vlr::models::TaskManager>();
@@ -932,6 +933,31 @@ TEST_F(TranscriptionFlow, RetranscriptionAddsRecordsAndResetsClearWhatTheySay) {
     controller->stop_transcription();
     EXPECT_EQ(controller->status(), "idle");
     EXPECT_EQ(controller->tracks().size(), 1);  // a stop without records brings the tracks back
+}
+
+// A file in the models folder that is no model shows as not installed, saying why, and the
+// download offered replaces it.
+TEST_F(TranscriptionFlow, AFileThatIsNoModelIsOfferedForDownload) {
+    const auto file = models_dir / "ggml-base.bin";
+    vlr::test::write_text(file, "<html>not found</html>");
+    vlr::test::write_model_file(root / "good.bin");
+    vlr::test::LocalHttpServer server;
+    server.route("/hf-models/resolve/main/ggml-base.bin",
+                 vlr::test::LocalHttpServer::body(vlr::test::read_text(root / "good.bin")));
+    auto o = options();
+    o.transcription_model->set_download_sources(vlr::whisper_backend::download_sources_below(server.base_url()));
+    o.transcription_model->set_model_source_fallback("");
+    make_controller(std::move(o));
+    controller->set_model_size("base");
+    EXPECT_TRUE(controller->needsDownload());
+    EXPECT_EQ(controller->downloadMessage().toStdString(),
+              "Error: model file " + file.string() + " is not a speech model: it does not begin as one");
+    controller->download_model();
+    ASSERT_TRUE(vlr::test::spin_until([&] { return !controller->downloadingModel(); }, 20000));
+    EXPECT_TRUE(vlr::test::read_text(file) == vlr::test::read_text(root / "good.bin")) << "the file is replaced";
+    EXPECT_FALSE(controller->needsDownload());
+    EXPECT_EQ(controller->downloadMessage(), "");
+    server.stop();
 }
 
 TEST_F(TranscriptionFlow, FailedStandAloneDownloadKeepsItsMessage) {

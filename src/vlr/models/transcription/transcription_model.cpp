@@ -241,8 +241,27 @@ whisper_alignment_heads_preset TranscriptionModel::effective_dtw_preset(const st
     return preset ? *preset : WHISPER_AHEADS_BASE;
 }
 
+namespace {
+
+// The cheap header check of a regular file at the size's place; "" when it passes or there is no
+// such file (a folder there is told by the load).
+std::string header_problem(const std::string& models_root, const std::string& size) {
+    const std::filesystem::path path = whisper_backend::model_path(models_root, size);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return {};
+    return whisper_model_header_problem(path).value_or("");
+}
+
+}  // namespace
+
 bool TranscriptionModel::needs_download() const {
-    return whisper_backend::needs_model_download(model_base_path_, effective_model_size());
+    const std::string size = effective_model_size();
+    return whisper_backend::needs_model_download(model_base_path_, size) ||
+           !header_problem(model_base_path_, size).empty();
+}
+
+std::string TranscriptionModel::model_file_problem() const {
+    return header_problem(model_base_path_, effective_model_size());
 }
 
 int TranscriptionModel::encoder_context_for(std::size_t samples) {
@@ -268,7 +287,7 @@ std::string TranscriptionModel::get_model_size_text() const {
 // ---- Loading and lifecycle -----------------------------------------------------------------
 
 void TranscriptionModel::initialize_model(const whisper_backend::ProgressCallback& progress_callback,
-                                          const whisper_backend::CancelCallback& should_cancel) {
+                                          const whisper_backend::CancelCallback& should_cancel, bool replace_unusable) {
     if (model_ready_flag_) {
         std::lock_guard lock(model_lock_);
         if (is_ready_locked()) return;
@@ -292,7 +311,11 @@ void TranscriptionModel::initialize_model(const whisper_backend::ProgressCallbac
     const std::string chosen = current_model_size();
     const std::string size = effective_size_of(chosen);
     std::optional<std::int64_t> announced_length;
-    if (whisper_backend::needs_model_download(model_base_path_, size)) {
+    // Asked to, a file that is no model by its header is replaced like a missing one; otherwise the
+    // load tells what is wrong with it.
+    if (const std::string problem = replace_unusable ? header_problem(model_base_path_, size) : std::string();
+        whisper_backend::needs_model_download(model_base_path_, size) || !problem.empty()) {
+        if (!problem.empty()) logger.warning("Replacing the unusable model: %s", problem.c_str());
         std::string primary, fallback;
         whisper_backend::DownloadSources sources;
         {

@@ -175,8 +175,12 @@ public:
     std::string effective_model_size() const;
     // The alignment-heads preset of a size (one "-tdrz" suffix ignored); WHISPER_AHEADS_BASE when unknown.
     static whisper_alignment_heads_preset effective_dtw_preset(const std::string& model_size);
-    // True when the effective model's file is missing from the models folder.
+    // True when the effective model's file is missing from the models folder or is no speech model
+    // by the cheap check of its header (model_file_problem says why).
     bool needs_download() const;
+    // Why the effective model's file in the models folder is no usable model by that check ("model
+    // file <path> is not a speech model: ..."); "" when it passes or is missing.
+    std::string model_file_problem() const;
     // The encoder context a chunk of this many samples is recognised with: sized to the chunk (an
     // encoder pass costs in proportion), 0 (the full 30 s window) for chunks of 30 s and more.
     static int encoder_context_for(std::size_t samples);
@@ -185,11 +189,12 @@ public:
     // The size text of the chosen size; "" when it has none.
     std::string get_model_size_text() const;
 
-    // Downloads the effective model's file when missing, then loads it. Reports only through
-    // model_downloading, model_ready and model_error; returns at once when a model is ready or
-    // another load is under way. Throws only for a size no file name can be made of.
+    // Downloads the effective model's file when missing (and, with `replace_unusable`, when the file
+    // there fails the header check), then loads it. Reports only through model_downloading,
+    // model_ready and model_error; returns at once when a model is ready or another load is under
+    // way. Throws only for a size no file name can be made of.
     void initialize_model(const whisper_backend::ProgressCallback& progress_callback = {},
-                          const whisper_backend::CancelCallback& should_cancel = {});
+                          const whisper_backend::CancelCallback& should_cancel = {}, bool replace_unusable = false);
     // Cancels the run and empties the queue; the packages in whisper.cpp stop at its next step and
     // report nothing. The model stays loaded.
     void cancel_transcription();

@@ -69,14 +69,8 @@ private:
 
 bool in_range(std::int32_t v, std::int32_t max) { return v > 0 && v <= max; }
 
-}  // namespace
-
-WhisperModelDimensions read_whisper_model_file(const std::filesystem::path& path) {
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (ec) throw ModelFileError("model file " + path.string() + " cannot be read");
-    Reader r(path, size);
-
+// The header's magic and hyper-parameters, checked.
+WhisperModelDimensions read_header(Reader& r) {
     std::uint32_t magic = 0;
     if (r.left() < 4) r.fail("is not a speech model: it is too short for one");
     const std::int32_t m = r.i32("header");
@@ -95,11 +89,44 @@ WhisperModelDimensions read_whisper_model_file(const std::filesystem::path& path
                       d.n_audio_state == d.n_text_state && d.n_audio_state % d.n_audio_head == 0 &&
                       d.n_text_state % d.n_text_head == 0;
     if (!sane) r.fail("is not a speech model: its header holds no speech model's dimensions");
+    return d;
+}
 
+// The size the mel filters' shape declares for them.
+std::uint64_t mel_filter_bytes(Reader& r) {
     const std::int32_t n_mel = r.i32("mel filters");
     const std::int32_t n_fft = r.i32("mel filters");
     if (!in_range(n_mel, MAX_MELS) || !in_range(n_fft, MAX_FFT)) r.fail("is damaged (in its mel filters)");
-    r.skip(static_cast<std::uint64_t>(n_mel) * static_cast<std::uint64_t>(n_fft) * sizeof(float), "mel filters");
+    return static_cast<std::uint64_t>(n_mel) * static_cast<std::uint64_t>(n_fft) * sizeof(float);
+}
+
+std::uint64_t size_of(const std::filesystem::path& path) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec) throw ModelFileError("model file " + path.string() + " cannot be read");
+    return size;
+}
+
+}  // namespace
+
+std::optional<std::string> whisper_model_header_problem(const std::filesystem::path& path) {
+    try {
+        Reader r(path, size_of(path));
+        read_header(r);
+        const std::uint64_t filters = mel_filter_bytes(r);
+        // The filters and the vocabulary's count must fit in what the file holds.
+        r.skip(filters, "mel filters");
+        if (r.left() < 4) r.fail("is cut short (in its vocabulary)");
+        return std::nullopt;
+    } catch (const ModelFileError& e) {
+        return std::string(e.what());
+    }
+}
+
+WhisperModelDimensions read_whisper_model_file(const std::filesystem::path& path) {
+    Reader r(path, size_of(path));
+    const WhisperModelDimensions d = read_header(r);
+    r.skip(mel_filter_bytes(r), "mel filters");
 
     const std::int32_t n_tokens = r.i32("vocabulary");
     if (n_tokens < 0 || n_tokens > MAX_VOCAB) r.fail("is damaged (in its vocabulary)");

@@ -38,6 +38,11 @@ public:
 // Reads and checks the whole file; throws ModelFileError.
 WhisperModelDimensions read_whisper_model_file(const std::filesystem::path& path);
 
+// The cheap part of that check, cheap enough for a folder listing: the header's magic and
+// dimensions, and that the file is long enough for the mel filters its header declares. The
+// ModelFileError message when the file fails it; absent when it passes.
+std::optional<std::string> whisper_model_header_problem(const std::filesystem::path& path);
+
 // The model size ("tiny", "base.en", "large-v3", "large-v3-turbo", ...) whose dimensions these are;
 // absent when no known size has them. Large v1 and v2 share their dimensions: `named` (the size
 // the file was chosen as) decides between them, v2 otherwise.

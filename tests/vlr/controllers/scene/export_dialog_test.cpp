@@ -211,6 +211,50 @@ TEST_F(SceneExport, AFolderThatRefusesTheFileOrAMissingSourceIsSaidAsSuch) {
     fs::permissions(dir / "locked", fs::perms::owner_all);
 }
 
+// The dialog shows the outcome of the last thing done: a failed export, a failed timeline and a
+// refusal of the form each take the place of the line before, whichever line that was on.
+TEST_F(SceneExport, EachOutcomeTakesThePlaceOfTheLast) {
+    ASSERT_TRUE(open_and_load(panel_clip("2")));
+    fs::path locked = dir / "locked";
+    fs::create_directories(locked);
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+    if (::geteuid() == 0) locked = "/sys";
+    QQuickItem* result = named(window, "exportResult");
+    QQuickItem* timeline = named(window, "exportXmlResult");
+    QQuickItem* refusal = named(window, "exportValidationError");
+    workspace->export_form_controller()->set_xml_path(QString::fromStdString((locked / "timeline.xml").string()));
+    type_into(window, named(window, "exportOutputPathFieldInput"),
+              QString::fromStdString((locked / "out.mp4").string()));
+    const auto export_fails = [&] {
+        ASSERT_TRUE(click(window, "startExportButton"));
+        ASSERT_TRUE(spin_until([&] { return finished(); }, 30000));
+        ASSERT_TRUE(spin_until([&] { return shown(result); }));
+        EXPECT_EQ(text_of(result).toStdString(), "Cannot write to " + locked.string() + ": permission denied");
+    };
+    const auto timeline_fails = [&] {
+        ASSERT_TRUE(click(window, "exportXmlButton"));
+        ASSERT_TRUE(spin_until([&] { return shown(timeline); }));
+        EXPECT_TRUE(text_of(timeline).startsWith("Could not write timeline file")) << text_of(timeline).toStdString();
+    };
+
+    timeline_fails();
+    export_fails();
+    EXPECT_FALSE(shown(timeline)) << text_of(timeline).toStdString();
+    timeline_fails();
+    EXPECT_FALSE(shown(result)) << text_of(result).toStdString();
+    export_fails();
+    // A refusal of the form: no line of an earlier outcome stays under it.
+    type_into(window, named(window, "exportOutputPathFieldInput"), QString::fromStdString((dir / "out").string()));
+    ASSERT_TRUE(spin_until([&] { return shown(refusal); }));
+    EXPECT_FALSE(shown(result)) << text_of(result).toStdString();
+    timeline_fails();
+    type_into(window, named(window, "exportOutputPathFieldInput"), QString::fromStdString((dir / "out2").string()));
+    settle(window);
+    EXPECT_TRUE(shown(refusal));
+    EXPECT_FALSE(shown(timeline)) << text_of(timeline).toStdString();
+    fs::permissions(dir / "locked", fs::perms::owner_all);
+}
+
 TEST_F(SceneExport, TheAudioTracksAndTheirMixAreChosenInTheDialog) {
     const fs::path two_tracks =
         ffmpeg_fixture("scene_export_two_tracks.mkv", {"-f",

@@ -16,6 +16,7 @@
 #include "panel_scene.h"
 #include "scripted_speech.h"
 #include "support/fixtures.h"
+#include "support/model_files.h"
 #include "support/qt_support.h"
 #include "vlr/models/analysis/vad_model.h"
 #include "vlr/models/transcription/cloud_service_fixture.h"
@@ -36,7 +37,7 @@ protected:
             const fs::path models = fs::path(o.models_root);
             models_dir = models;
             fs::create_directories(models);
-            write_text(models / "ggml-base.bin", "scripted");
+            write_model_file(models / "ggml-base.bin");
             write_text(models / "ggml-silero-v6.2.0.bin", "scripted");
             o.transcription_model =
                 std::make_shared<models::TranscriptionModel>(models.string(), engine, std::make_shared<FakeRegistry>());

@@ -20,6 +20,7 @@
 #include "scene_harness.h"
 #include "scripted_speech.h"
 #include "support/fixtures.h"
+#include "support/model_files.h"
 #include "support/qt_support.h"
 #include "vlr/controllers/export_form_controller.h"
 #include "vlr/controllers/recovery_controller.h"
@@ -55,7 +56,7 @@ struct WorkUnderWay : ::testing::Test {
         options.audio_enabled = false;
         options.transcription = [this, models](controllers::TranscriptionControllerOptions& o) {
             o.models_root = models.string();
-            write_text(models / "ggml-base.bin", "scripted");
+            write_model_file(models / "ggml-base.bin");
             write_text(models / "ggml-silero-v6.2.0.bin", "scripted");
             o.transcription_model =
                 std::make_shared<models::TranscriptionModel>(models.string(), engine, std::make_shared<FakeRegistry>());

@@ -5,6 +5,7 @@
 #include "scripted_whisper.h"
 #include "support/fixtures.h"
 #include "support/log_capture.h"
+#include "support/model_files.h"
 
 #include <gtest/gtest.h>
 
@@ -109,7 +110,7 @@ class TranscriptionModelTest : public ::testing::Test {
 protected:
     void SetUp() override { root = test::scratch_dir("transcription_" + test_name()); }
     // A file the scripted engine accepts as a model.
-    void place_model(const std::string& size) { std::ofstream(root / ("ggml-" + size + ".bin")) << "model"; }
+    void place_model(const std::string& size) { test::write_model_file(root / ("ggml-" + size + ".bin")); }
     std::unique_ptr<TranscriptionModel> make_model() {
         return std::make_unique<TranscriptionModel>(root.string(), engine, registry);
     }
@@ -298,6 +299,59 @@ TEST_F(TranscriptionModelTest, LoadFailures) {
         EXPECT_FALSE(rec.errors()[0].is_segment_error);
         EXPECT_FALSE(m->model_ready_flag());
     }
+}
+
+// A file in the models folder that is no model by its header counts as not installed, with the
+// reason; a load still tells what is wrong with it, and only a download asked for replaces it.
+TEST_F(TranscriptionModelTest, AFileThatIsNoModelCountsAsNotInstalled) {
+    const auto file = root / "ggml-base.bin";
+    const std::string prefix = "model file " + file.string() + " ";
+    std::string good;
+    {
+        test::write_model_file(file);
+        good = test::read_text(file);
+    }
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string problem;  // "" for a file that passes
+    };
+    const Case cases[] = {
+        {"a model's header", good, ""},
+        {"empty", "", "is not a speech model: it is too short for one"},
+        {"text", "scripted", "is not a speech model: it does not begin as one"},
+        {"cut in the header", good.substr(0, 30), "is cut short (in its header)"},
+        {"cut in the mel filters", good.substr(0, 20000), "is cut short (in its mel filters)"},
+        {"no vocabulary's count", good.substr(0, good.size() - 4), "is cut short (in its vocabulary)"},
+        {"no model's dimensions", std::string("lmgg") + std::string(60, '\0'),
+         "is not a speech model: its header holds no speech model's dimensions"},
+    };
+    auto m = make_model();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::write_text(file, c.bytes);
+        EXPECT_EQ(whisper_model_header_problem(file).value_or(""), c.problem.empty() ? "" : prefix + c.problem);
+        EXPECT_EQ(m->needs_download(), !c.problem.empty());
+        EXPECT_EQ(m->model_file_problem(), c.problem.empty() ? "" : prefix + c.problem);
+    }
+    std::filesystem::remove(file);
+    EXPECT_TRUE(m->needs_download());
+    EXPECT_EQ(m->model_file_problem(), "") << "a missing file is no unusable one";
+
+    // Loading a text file says why it is refused; the download asked for replaces it (and fails here,
+    // with no server).
+    test::write_text(file, "scripted");
+    m->set_download_sources(whisper_backend::download_sources_below("http://127.0.0.1:1"));
+    m->set_model_source_fallback("");
+    Recorder rec(*m);
+    engine->script->on_load = [] { throw std::runtime_error("not a model"); };
+    m->initialize_model();
+    m->initialize_model({}, {}, true);
+    ASSERT_EQ(rec.errors().size(), 2u);
+    EXPECT_EQ(rec.errors()[0].message, "Error initializing model: not a model");
+    EXPECT_EQ(rec.errors()[1].message.rfind("Failed to download model: Failed to download http://127.0.0.1:1/", 0), 0u)
+        << rec.errors()[1].message;
+    EXPECT_EQ(test::read_text(file), "scripted") << "a failed download leaves the file as it was";
 }
 
 TEST_F(TranscriptionModelTest, DownloadFailureIsReported) {
