@@ -874,6 +874,13 @@ void VideoCutter::ensure_enc_codec(const CutSegment& piece) {
         ctx->bit_rate = muxing->bit_rate;
         ctx->bit_rate_tolerance = static_cast<int>(std::min<std::int64_t>(muxing->bit_rate, INT32_MAX));
     }
+    // libvpx's VP8 encoder holds its rate factor only under a bit rate, and WebM declares none: its
+    // default (256 kbit/s) would starve the pictures of a piece, the first (a keyframe) most. A
+    // ceiling of one bit per pixel leaves the rate factor to decide.
+    if (codec && std::strcmp(codec->name, "libvpx") == 0 && ctx->bit_rate <= 0 && encoding_options_.count("crf")) {
+        const double fps = ctx->framerate.num > 0 && ctx->framerate.den > 0 ? av_q2d(ctx->framerate) : 30.0;
+        ctx->bit_rate = static_cast<std::int64_t>(static_cast<double>(ctx->width) * ctx->height * std::max(fps, 1.0));
+    }
     ctx->codec_tag = muxing->codec_tag;
     describe_pictures_like(ctx.get(), in_stream_->codecpar);
     apply_quality_without_crf(ctx.get());

@@ -44,6 +44,8 @@ std::vector<std::string> join(std::vector<std::vector<std::string>> parts) {
     return out;
 }
 const std::vector<std::string> VIDEO = {"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=30:duration=3"};
+// Large enough that libvpx's default bit rate would not hold the rate factor.
+const std::vector<std::string> VIDEO_VP8 = {"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=30:duration=3"};
 const std::vector<std::string> AUDIO = {"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000:duration=3"};
 const std::vector<std::string> VIDEO_10S = {"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=30:duration=10"};
 const std::vector<std::string> AUDIO_10S = {"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000:duration=10"};
@@ -170,6 +172,11 @@ const std::vector<Source>& sources() {
                AUDIO,
                {"-c:v", "libvpx-vp9", "-g", "15", "-keyint_min", "15", "-deadline", "realtime", "-cpu-used", "8",
                 "-b:v", "400k", "-c:a", "libopus"}})},
+        {"vp8_webm", "table_vp8.webm",
+         join({VIDEO_VP8,
+               AUDIO,
+               {"-c:v", "libvpx", "-g", "15", "-keyint_min", "15", "-deadline", "realtime", "-cpu-used", "8", "-b:v",
+                "400k", "-c:a", "libvorbis"}})},
         // Ten seconds in two-second groups, without and with B-frames (closed and open groups).
         {"h264_10s_mp4", "table_h264_10s.mp4", join({VIDEO_10S, AUDIO_10S, x264(false, 60, 0), AAC})},
         {"h264_10s_bframes_mp4", "table_h264_10s_bframes.mp4", join({VIDEO_10S, AUDIO_10S, x264(false, 60), AAC})},
@@ -220,6 +227,7 @@ std::vector<Case> cases() {
         {"h264_open_mp4", {".mp4", ".ts"}},
         {"hevc_x265_mov", {".mov", ".mkv"}},
         {"vp9_webm", {".webm"}},
+        {"vp8_webm", {".webm"}},
         {"av1_mkv", {".mkv"}},
     };
     std::vector<Case> out;
@@ -228,7 +236,8 @@ std::vector<Case> cases() {
         while (sources()[static_cast<std::size_t>(index)].name != name) ++index;
         for (const auto& ext : exts)
             for (const auto mode : {VideoExportMode::SPLICORA, VideoExportMode::KEYFRAMES, VideoExportMode::RECODE})
-                out.push_back({index, ext, mode});
+                // VP8 is here for its re-encoded pieces; a full re-encode of it codes at its own bit rate.
+                if (name != "vp8_webm" || mode != VideoExportMode::RECODE) out.push_back({index, ext, mode});
     }
     return out;
 }
@@ -432,6 +441,23 @@ void check_output(const Case& c, const fs::path& source, const MediaContainer& m
         }
     }
     if (recoded > 0) EXPECT_GE(recoded_psnr_sum / recoded, 35.0) << "mean of the re-encoded pictures";
+    // libvpx's pieces: the first picture of a piece (its keyframe) is coded as well as the two after it.
+    if (src.name.rfind("vp", 0) == 0) {
+        auto recoded_at = [&](std::size_t i) {
+            for (const auto& [s, e] : want.copied)
+                if ((*matches)[i].source_time >= s - 1e-6 && (*matches)[i].source_time < e - 1e-6) return false;
+            return true;
+        };
+        for (std::size_t i = 0; i + 2 < matches->size(); ++i) {
+            const bool starts_piece =
+                recoded_at(i) &&
+                (i == 0 || !recoded_at(i - 1) || (*matches)[i].source_time - (*matches)[i - 1].source_time > 0.05);
+            if (!starts_piece || !recoded_at(i + 1) || !recoded_at(i + 2)) continue;
+            const double next = (std::min((*matches)[i + 1].psnr, 100.0) + std::min((*matches)[i + 2].psnr, 100.0)) / 2;
+            EXPECT_GE(std::min((*matches)[i].psnr, 100.0), next - 2.0)
+                << "first re-encoded picture of the piece at " << (*matches)[i].source_time;
+        }
+    }
 
     const auto v = stream_span(out, "v");
     const auto a = stream_span(out, "a");
