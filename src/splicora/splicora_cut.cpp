@@ -2,6 +2,7 @@
 
 #include "splicora/cut_ffmpeg.h"
 #include "splicora/logging.h"
+#include "splicora/media_utils.h"
 #include "splicora/partial_files.h"
 #include "splicora/track_cutters.h"
 
@@ -443,10 +444,7 @@ CutOutcome splicora_cut(const MediaContainer& media_container, const std::vector
             OutputContainer output(temp.string(), format_name, target);
             av_dict_set(&output.get()->metadata, ENCODED_BY_KEY, encoded_by.c_str(), 0);
             const std::string container_name = output.container_name();
-            static const std::vector<std::string> audio_only = {"ogg",  "opus", "mp3", "m4a",
-                                                                "ipod", "flac", "wav", "adts"};
-            const bool include_video =
-                std::find(audio_only.begin(), audio_only.end(), container_name) == audio_only.end();
+            const bool include_video = !is_audio_only_muxer(container_name);
             const bool supports_attachments = container_name.find("matroska") != std::string::npos ||
                                               container_name.find("webm") != std::string::npos;
             const AVOutputFormat* fmt = output.format();
