@@ -6,7 +6,9 @@
 // range starting and ending inside a group of pictures), timed from opening the file (the index
 // included), with its peak memory, beside `ffmpeg -c copy` of the same ranges and its peak memory
 // and beside the export's floor (that copy plus one encode of the pictures the export re-encodes),
-// and a 60-range export of it (the peak must not grow with the ranges).
+// and a 60-range export of it (the peak must not grow with the ranges). Beside the wall times it
+// prints the processor time of our runs and of the ffmpeg tool's, with the machine's load: on a
+// shared machine each run's wall time follows the share of the cores it gets.
 // The 2-hour case runs in a process that holds nothing else (no other file's index, no memory the
 // other cases freed), so that its memory figures are those of an export of that file alone.
 // SPLICORA_BENCH_ONLY_OURS=1 (or =1080p) runs only our export of the 720p (or 1080p) case, for a
@@ -15,6 +17,7 @@
 
 #include "bench_support.h"
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -89,6 +92,42 @@ double seconds(F&& f) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
+// Processor time (user and system, seconds) of this process's threads, and of its children that
+// have been waited for (the ffmpeg tool's runs). On a shared machine the wall times follow the
+// share of the cores each run gets; the processor time is the work done.
+double cpu_seconds(int who) {
+    rusage usage{};
+    getrusage(who, &usage);
+    auto s = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+    return s(usage.ru_utime) + s(usage.ru_stime);
+}
+
+// Wall time and processor time of `f`, run in this process.
+struct Timed {
+    double seconds = 1e300;
+    double cpu = 1e300;
+};
+template <typename F>
+Timed timed_here(F&& f) {
+    const double cpu = cpu_seconds(RUSAGE_SELF);
+    const double wall = seconds(std::forward<F>(f));
+    return {wall, cpu_seconds(RUSAGE_SELF) - cpu};
+}
+template <typename F>
+Timed timed_children(F&& f) {
+    const double cpu = cpu_seconds(RUSAGE_CHILDREN);
+    const double wall = seconds(std::forward<F>(f));
+    return {wall, cpu_seconds(RUSAGE_CHILDREN) - cpu};
+}
+Timed fastest(const Timed& a, const Timed& b) { return {std::min(a.seconds, b.seconds), std::min(a.cpu, b.cpu)}; }
+
+// The machine's load average over the last minute (other work competes for the cores).
+double load_average() {
+    double one = 0;
+    std::ifstream("/proc/loadavg") >> one;
+    return one;
+}
+
 // `ffmpeg -c copy` of the ranges through the concat demuxer (not frame-exact: the I/O floor).
 double copy_seconds(const fs::path& source, const std::vector<std::pair<double, double>>& ranges, const fs::path& work,
                     const std::string& ext) {
@@ -156,11 +195,18 @@ int bench_1080p(const fs::path& work, bool only_ours, int rounds) {
         return 0;
     }
     double ours = 1e300, copy = 1e300, recode = 1e300;
+    Timed ours_cpu, copy_cpu;
+    const double load_before = load_average();
     for (int i = 0; i < rounds; ++i) {
-        ours = std::min(ours, run_ours());
-        copy = std::min(copy, copy_seconds(source, ranges_d, work, ".mp4"));
+        ours_cpu = fastest(ours_cpu, timed_here([&] { ours = std::min(ours, run_ours()); }));
+        copy_cpu = fastest(
+            copy_cpu, timed_children([&] { copy = std::min(copy, copy_seconds(source, ranges_d, work, ".mp4")); }));
         recode = std::min(recode, recode_seconds(source, ranges_d, work, ".mp4"));
     }
+    std::printf(
+        "1080p B-frames, 20 ranges: processor time %.2f s vs ffmpeg -c copy %.2f s (ratio %.2f); load average %.1f "
+        "before, %.1f after\n",
+        ours_cpu.cpu, copy_cpu.cpu, ours_cpu.cpu / copy_cpu.cpu, load_before, load_average());
     std::printf("1080p B-frames, 20 ranges: recoded frames: %lld, copied packets: %lld\n", stats["recoded_frames"],
                 stats["remuxed_packets"]);
     std::printf("splicora_cut_1080p_vs_reencode: %.2f s vs ffmpeg full re-encode: %.2f s = ratio %.2f\n", ours, recode,
@@ -175,6 +221,7 @@ int bench_1080p(const fs::path& work, bool only_ours, int rounds) {
 // what it held before: the index).
 struct TwoHourFigures {
     double seconds = 1e300;
+    double cpu = 1e300;  // processor time of the fastest round
     long peak_kib = 0;
     long beyond_kib = 0;
     long long recoded = 0;
@@ -202,11 +249,12 @@ TwoHourFigures two_hour_run(const splicora::MediaContainer& mc, const fs::path& 
     for (int round = 0; round < rounds; ++round) {
         vlr::bench::reset_peak_memory();
         const long base = vlr::bench::resident_memory_kib();
-        f.seconds = std::min(f.seconds, seconds([&] {
-                                 splicora::splicora_cut(
-                                     mc, ranges, out.string(),
-                                     {.audio_export_info = &audio, .log_level = "error", .stats_out = &stats});
-                             }));
+        const Timed run = timed_here([&] {
+            splicora::splicora_cut(mc, ranges, out.string(),
+                                   {.audio_export_info = &audio, .log_level = "error", .stats_out = &stats});
+        });
+        if (run.seconds < f.seconds) f.cpu = run.cpu;
+        f.seconds = std::min(f.seconds, run.seconds);
         f.peak_kib = std::max(f.peak_kib, vlr::bench::peak_memory_kib());
         f.beyond_kib = std::max(f.beyond_kib, vlr::bench::peak_memory_kib() - base);
     }
@@ -255,10 +303,12 @@ double piece_encode_seconds(const fs::path& source, long long pictures) {
 // the peak must not grow with the number of ranges.
 void two_hour_export(const fs::path& work) {
     const fs::path source = vlr::bench::joined_two_hour_recording();
+    const double load_before = load_average();
     double index = 1e300;
+    Timed index_cpu;
     for (int round = 0; round < 2; ++round) {
         const auto t0 = std::chrono::steady_clock::now();
-        splicora::MediaContainer indexed(source.string());
+        index_cpu = fastest(index_cpu, timed_here([&] { splicora::MediaContainer indexed(source.string()); }));
         index = std::min(index, vlr::bench::seconds_since(t0));
     }
     splicora::MediaContainer mc(source.string());
@@ -268,15 +318,20 @@ void two_hour_export(const fs::path& work) {
     const TwoHourFigures ours = two_hour_run(mc, out, 20, 2, &list);
     const TwoHourFigures many = two_hour_run(mc, out, 60, 1, nullptr);
     vlr::bench::RunFigures copy{1e300, 0};
+    Timed copy_cpu, encode_cpu;
     for (int round = 0; round < 2; ++round) {
-        const auto r =
-            vlr::bench::measured_run({"ffmpeg", "-y", "-hide_banner", "-loglevel", "error", "-f", "concat", "-safe",
-                                      "0", "-i", list.string(), "-c", "copy", (work / "copy_2h.mkv").string()});
-        copy.seconds = std::min(copy.seconds, r.seconds);
-        copy.peak_kib = std::max(copy.peak_kib, r.peak_kib);
+        copy_cpu = fastest(copy_cpu, timed_children([&] {
+                               const auto r = vlr::bench::measured_run(
+                                   {"ffmpeg", "-y", "-hide_banner", "-loglevel", "error", "-f", "concat", "-safe", "0",
+                                    "-i", list.string(), "-c", "copy", (work / "copy_2h.mkv").string()});
+                               copy.seconds = std::min(copy.seconds, r.seconds);
+                               copy.peak_kib = std::max(copy.peak_kib, r.peak_kib);
+                           }));
     }
     double encode = 1e300;
-    for (int round = 0; round < 2; ++round) encode = std::min(encode, piece_encode_seconds(source, ours.recoded));
+    for (int round = 0; round < 2; ++round)
+        encode_cpu = fastest(
+            encode_cpu, timed_children([&] { encode = std::min(encode, piece_encode_seconds(source, ours.recoded)); }));
     const double whole = index + ours.seconds;
     const double floor = copy.seconds + encode;
     auto mib = [](long kib) { return static_cast<double>(kib) / 1024.0; };
@@ -292,8 +347,17 @@ void two_hour_export(const fs::path& work) {
         mib(ours.peak_kib), mib(before), mib(ours.beyond_kib), mib(copy.peak_kib));
     std::printf(
         "2-hour export from opening the file: %.2f s (index %.2f s, export %.2f s); floor %.2f s (ffmpeg -c "
-        "copy %.2f s and one encode of the %lld pictures %.2f s): %.2fx the floor (goal <= 1.3)\n",
-        whole, index, ours.seconds, floor, copy.seconds, ours.recoded, encode, whole / floor);
+        "copy %.2f s and one encode of the %lld pictures %.2f s): %.2fx the floor (goal <= 1.3), the export alone "
+        "%.2fx\n",
+        whole, index, ours.seconds, floor, copy.seconds, ours.recoded, encode, whole / floor, ours.seconds / floor);
+    // The work done, whatever share of the cores each run got.
+    const double whole_cpu = index_cpu.cpu + ours.cpu;
+    const double floor_cpu = copy_cpu.cpu + encode_cpu.cpu;
+    std::printf(
+        "2-hour export processor time from opening the file: %.2f s (index %.2f s, export %.2f s); the floor's "
+        "%.2f s (ffmpeg -c copy %.2f s, the encode %.2f s): %.2fx; load average %.1f before, %.1f after\n",
+        whole_cpu, index_cpu.cpu, ours.cpu, floor_cpu, copy_cpu.cpu, encode_cpu.cpu, whole_cpu / floor_cpu, load_before,
+        load_average());
     std::printf("splicora_cut_2h_vs_floor: %.3f s vs floor: %.3f s = ratio %.3f\n", whole, floor, whole / floor);
     vlr::bench::print_ratio("splicora_cut_2h", whole, "ffmpeg -c copy", copy.seconds);
 }
