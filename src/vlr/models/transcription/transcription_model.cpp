@@ -70,7 +70,8 @@ struct ChunkStop {
     }
 };
 
-// Called by whisper.cpp after each encoder pass and decoder step: true stops the chunk.
+// Called by whisper.cpp after every node of its encoder and decoder graphs (and after each pass and
+// step): true stops the chunk.
 bool abort_chunk(void* data) { return static_cast<ChunkStop*>(data)->stop_now(); }
 // Called by whisper.cpp before each encoder pass: false stops the chunk.
 bool begin_encoding(whisper_context*, whisper_state*, void* data) { return !static_cast<ChunkStop*>(data)->stop_now(); }
@@ -434,7 +435,7 @@ void TranscriptionModel::reset() {
 }
 
 void TranscriptionModel::cleanup() {
-    // Before the lock: a chunk in whisper.cpp holds it and stops at its next step.
+    // Before the lock: a chunk in whisper.cpp holds it and stops after the node it computes.
     is_cancelled_ = true;
     cancel_epoch_.fetch_add(1);
     std::lock_guard lock(model_lock_);
