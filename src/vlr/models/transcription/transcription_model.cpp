@@ -162,7 +162,7 @@ void TranscriptionModel::cleanup_model_locked() {
 }
 
 void TranscriptionModel::unload_or_defer_locked() {
-    if (run_active_)
+    if (runs_active_ > 0)
         unload_pending_ = true;
     else
         cleanup_model_locked();
@@ -711,14 +711,16 @@ void TranscriptionModel::emit_package_results(const SegmentPackage& package,
 void TranscriptionModel::process_queue() {
     {
         std::lock_guard lock(model_lock_);
-        run_active_ = true;
+        ++runs_active_;
     }
     struct RunGuard {
         TranscriptionModel* self;
         ~RunGuard() {
+            // A stopped run that ends while the next one recognises does not wait for the model
+            // lock: the last run to end unloads what was left to unload.
+            if (self->runs_active_.fetch_sub(1) != 1) return;
             std::lock_guard lock(self->model_lock_);
-            self->run_active_ = false;
-            if (self->unload_pending_) {
+            if (self->runs_active_ == 0 && self->unload_pending_) {
                 self->unload_pending_ = false;
                 self->cleanup_model_locked();
             }
