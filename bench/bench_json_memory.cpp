@@ -22,22 +22,10 @@ using namespace vlr;
 
 namespace {
 
+using bench::ChildRun;
+using bench::run_in_child;
+
 constexpr std::size_t TARGET_BYTES = std::size_t{100} << 20;
-
-struct ChildRun {
-    long peak_kib = 0;
-    int exit_status = -1;
-};
-
-// Runs `work` in a child process, which exits with what `work` returns.
-ChildRun run_in_child(const std::function<int()>& work) {
-    const pid_t pid = ::fork();
-    if (pid == 0) std::_Exit(work());
-    int status = 0;
-    rusage usage{};
-    while (::wait4(pid, &status, 0, &usage) < 0) {}
-    return {usage.ru_maxrss, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
-}
 
 void write_nested_arrays(const fs::path& path) {
     std::ofstream out(path, std::ios::binary);

@@ -13,7 +13,7 @@
 //
 //   bench_stop_latency [LANGUAGE]   the recognition language ("en", ...; automatic when not given,
 //                                   which has whisper.cpp detect it per package in an encoder pass
-//                                   that it runs without its abort callback)
+//                                   of its own)
 #include "bench_support.h"
 #include "vlr/controllers/analysis_controller.h"
 #include "vlr/media/audio_utils.h"

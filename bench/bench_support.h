@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -159,6 +160,22 @@ Record in_child_process(Make&& make, const std::string& what) {
         std::exit(1);
     }
     return made;
+}
+
+// What a child process used: its peak resident size and how it exited.
+struct ChildRun {
+    long peak_kib = 0;
+    int exit_status = -1;
+};
+
+// Runs `work` in a child process, which exits with what `work` returns.
+inline ChildRun run_in_child(const std::function<int()>& work) {
+    const pid_t pid = ::fork();
+    if (pid == 0) std::_Exit(work());
+    int status = 0;
+    rusage usage{};
+    while (::wait4(pid, &status, 0, &usage) < 0) {}
+    return {usage.ru_maxrss, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
 }
 
 inline fs::path cache_dir() {

@@ -648,7 +648,7 @@ void MediaSessionController::handle_project_media_load_requested(const QString& 
         }
     }
     start_loading();
-    deferred_project_state_ = deferred_state;
+    deferred_project_state_ = std::move(deferred_state);
     pending_media_path_ = files.front();
     models::Task task(
         [](const TaskContext& context) {

@@ -671,17 +671,22 @@ void ProjectIOController::apply_deferred_state(const Json& state) {
         }
     };
     models::CutsModel* cuts = project_model_->cuts_model();
-    std::optional<std::vector<models::CutTimeRange>> saved_cuts;
+    // The saved cuts as they stand once applied (it shares the model's lists), for a history that
+    // fails to load.
+    models::CutSnapshotPtr saved_cuts;
     section(keys::CUTS, [&](const Json& value) {
-        const auto pairs = models::json_time_pairs(value);
-        if (!pairs) throw std::invalid_argument("not a list of (start, end) pairs");
+        if (!value.is_array()) throw std::invalid_argument("not a list of (start, end) pairs");
         std::vector<models::CutTimeRange> ranges;
-        for (const auto& [start, end] : *pairs) {
-            if (!std::isfinite(start) || !std::isfinite(end)) throw std::invalid_argument("a time is not finite");
-            ranges.emplace_back(start, end);
+        ranges.reserve(value.size());
+        for (const Json& element : value) {
+            const auto pair = models::json_time_pair(element);
+            if (!pair) throw std::invalid_argument("not a list of (start, end) pairs");
+            if (!std::isfinite(pair->first) || !std::isfinite(pair->second))
+                throw std::invalid_argument("a time is not finite");
+            ranges.emplace_back(pair->first, pair->second);
         }
         cuts->set_cuts(ranges);
-        saved_cuts = std::move(ranges);
+        saved_cuts = cuts->build_snapshot();
     });
     std::optional<double> position;
     if (const Json* value = set_member(state, keys::PLAYBACK_POSITION)) {
@@ -721,7 +726,7 @@ void ProjectIOController::apply_deferred_state(const Json& state) {
         } catch (...) {
             // A history that failed half-way is no history; the saved cuts stand.
             undo_manager_->clear();
-            if (saved_cuts) cuts->set_cuts(*saved_cuts);
+            if (saved_cuts) cuts->restore_snapshot(*saved_cuts);
             throw;
         }
     });

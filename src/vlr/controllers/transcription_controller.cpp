@@ -1088,7 +1088,6 @@ void TranscriptionController::reset_transcript() {
 
 void TranscriptionController::cleanup() {
     cancel_active_tasks();
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     transcription_model_->cleanup();
 }
 

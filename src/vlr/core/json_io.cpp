@@ -301,9 +301,7 @@ private:
     std::size_t budget_;
     std::size_t used_ = 0;
 
-    [[noreturn]] void fail_budget(std::size_t byte_pos) const {
-        fail("Too many values for a text of " + std::to_string(text_.size()) + " bytes", byte_pos);
-    }
+    [[noreturn]] void fail_budget(std::size_t byte_pos) const { fail(too_many_values_message(text_.size()), byte_pos); }
 
     void charge(std::size_t bytes) {
         if (bytes > budget_ - used_) fail_budget(pos_);
@@ -761,6 +759,10 @@ std::size_t json_value_budget(std::size_t text_bytes) {
     const std::size_t scaled =
         text_bytes > most / JSON_VALUE_BYTES_PER_TEXT_BYTE ? most : text_bytes * JSON_VALUE_BYTES_PER_TEXT_BYTE;
     return scaled + JSON_VALUE_BYTES_CONSTANT;
+}
+
+std::string too_many_values_message(std::size_t text_bytes) {
+    return "Too many values for a text of " + std::to_string(text_bytes) + " bytes";
 }
 
 Json json_loads(std::string_view text) { return json_loads(text, json_value_budget(text.size())); }

@@ -119,6 +119,9 @@ inline constexpr std::size_t JSON_VALUE_BYTES_PER_TEXT_BYTE = 3;
 inline constexpr std::size_t JSON_VALUE_BYTES_CONSTANT = std::size_t{64} << 20;
 // JSON_VALUE_BYTES_PER_TEXT_BYTE * text_bytes + JSON_VALUE_BYTES_CONSTANT.
 std::size_t json_value_budget(std::size_t text_bytes);
+// "Too many values for a text of N bytes": why a text whose values would need more than its bound
+// is refused.
+std::string too_many_values_message(std::size_t text_bytes);
 // As json_loads, but absent instead of throwing.
 std::optional<Json> try_json_loads(std::string_view text);
 

@@ -273,6 +273,19 @@ TEST(ProjectIOController, ValuesTheWorkspaceCouldNotApplyJoinTheLoadNote) {
     EXPECT_EQ(w.io.project_save_error(), QString(INVALID_VALUES_PREFIX) + "cuts");
 }
 
+// A saved history that fails while it is put in place is no history: the saved cuts stand as they
+// were applied, and the history is reported as left out.
+TEST(ProjectIOController, AHistoryThatFailsLeavesTheSavedCuts) {
+    Workspace w("io_failing_history");
+    ASSERT_TRUE(w.project.open_media(media_copy(w.dir)));
+    const Json state = Json::parse(R"({"cuts": [[0.2, 0.4], [1.0, 1.5]], "undo": {"index": 0, "entries": [
+        {"kind": "state", "target": "cuts", "label": "Cut", "before": "not a cut list", "after": {}}]}})");
+    w.io.apply_deferred_state(state);
+    EXPECT_EQ(w.project.get_cuts(), (std::vector<std::pair<double, double>>{{0.2, 0.4}, {1.0, 1.5}}));
+    EXPECT_EQ(w.undo.count(), 0);
+    EXPECT_EQ(w.io.project_save_error(), QString(INVALID_VALUES_PREFIX) + "undo");
+}
+
 TEST(ProjectIOController, TranscriptSectionOnlyWhenNotEmpty) {
     Workspace w("io_transcript");
     FakeTranscript transcript;

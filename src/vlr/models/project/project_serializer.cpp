@@ -15,6 +15,7 @@
 #include "splicora/logging.h"
 #include "vlr/core/validation.h"
 #include "vlr/core/version.h"
+#include "vlr/models/project/project_model.h"
 
 namespace vlr::models {
 
@@ -212,6 +213,14 @@ ProjectSerializer::WriteOutcome ProjectSerializer::write_project(const std::stri
     return {true, native_path(target), {}};
 }
 
+bool cut_count_fits(std::size_t cuts, std::size_t file_bytes) {
+    const std::size_t most = std::numeric_limits<std::size_t>::max();
+    const std::size_t bound = file_bytes > (most - LOAD_BYTES_CONSTANT) / LOAD_BYTES_PER_FILE_BYTE
+                                  ? most
+                                  : file_bytes * LOAD_BYTES_PER_FILE_BYTE + LOAD_BYTES_CONSTANT;
+    return cuts <= bound / CUT_LOAD_BYTES;
+}
+
 std::optional<Json> ProjectSerializer::load_project(const std::string& file_path) {
     emit load_started();
     last_load_failure_ = LoadFailure::OTHER;
@@ -241,7 +250,7 @@ std::optional<Json> ProjectSerializer::load_project(const std::string& file_path
             return fail("Project file of " + std::to_string(size) + " bytes exceeds the limit of " +
                         std::to_string(MAX_PROJECT_FILE_BYTES) + " bytes");
         }
-        const auto text = read_file(path);
+        auto text = read_file(path);
         if (!text) {
             last_load_failure_ = LoadFailure::UNREADABLE;
             return fail(file_path + ": cannot be read");
@@ -254,6 +263,9 @@ std::optional<Json> ProjectSerializer::load_project(const std::string& file_path
             last_load_failure_ = LoadFailure::NOT_JSON;
             throw;
         }
+        // The values stand on their own: the text goes before they are worked on.
+        const std::size_t text_bytes = text->size();
+        text.reset();
         if (!parsed.is_object()) {
             last_load_failure_ = LoadFailure::NOT_A_PROJECT;
             return fail("Project file does not hold a JSON object");
@@ -269,6 +281,10 @@ std::optional<Json> ProjectSerializer::load_project(const std::string& file_path
         if (!is_version_compatible(version)) {
             last_load_failure_ = LoadFailure::VERSION;
             return fail(INCOMPATIBLE_VERSION_PREFIX + version);
+        }
+        if (const auto cuts = parsed.find(project_keys::CUTS);
+            cuts != parsed.end() && cuts->is_array() && !cut_count_fits(cuts->size(), text_bytes)) {
+            return fail(too_many_values_message(text_bytes));
         }
         Json data = restore_from_json(std::move(parsed));
         if (is_tagged_fraction(data)) {

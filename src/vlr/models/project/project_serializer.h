@@ -48,6 +48,18 @@ inline constexpr std::size_t MAX_PROJECT_FILE_BYTES = std::size_t{512} << 20;
 inline constexpr std::size_t MAX_PROJECT_TEXT_BYTES = std::size_t{1} << 20;  // one text value or key
 inline constexpr std::size_t MAX_PROJECT_NUMBER_CHARS = 4096;                // one number literal
 
+// The whole load of a project (the file's text, its values, and the project model's cut list that
+// its "cuts" become) stays within LOAD_BYTES_PER_FILE_BYTE times the file plus LOAD_BYTES_CONSTANT.
+// The reader bounds the values; a cut costs the load at most CUT_LOAD_BYTES (its bounds as exact
+// rationals in the model's list, and the forms they pass through), which may be many times the few
+// bytes of its text: a file of more cuts than the bound holds is refused before any is applied,
+// with the reader's message for a text of too many values.
+inline constexpr std::size_t LOAD_BYTES_PER_FILE_BYTE = 4;
+inline constexpr std::size_t LOAD_BYTES_CONSTANT = std::size_t{256} << 20;
+inline constexpr std::size_t CUT_LOAD_BYTES = 1024;
+// Whether `cuts` cuts fit the bound of the load of a file of `file_bytes` bytes.
+bool cut_count_fits(std::size_t cuts, std::size_t file_bytes);
+
 class ProjectSerializer : public QObject {
     Q_OBJECT
 

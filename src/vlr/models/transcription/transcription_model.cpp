@@ -70,7 +70,8 @@ struct ChunkStop {
     }
 };
 
-// Called by whisper.cpp after each encoder pass and decoder step: true stops the chunk.
+// Called by whisper.cpp after every node of its encoder and decoder graphs (and after each pass and
+// step): true stops the chunk.
 bool abort_chunk(void* data) { return static_cast<ChunkStop*>(data)->stop_now(); }
 // Called by whisper.cpp before each encoder pass: false stops the chunk.
 bool begin_encoding(whisper_context*, whisper_state*, void* data) { return !static_cast<ChunkStop*>(data)->stop_now(); }
@@ -161,7 +162,7 @@ void TranscriptionModel::cleanup_model_locked() {
 }
 
 void TranscriptionModel::unload_or_defer_locked() {
-    if (run_active_)
+    if (runs_active_ > 0)
         unload_pending_ = true;
     else
         cleanup_model_locked();
@@ -434,7 +435,7 @@ void TranscriptionModel::reset() {
 }
 
 void TranscriptionModel::cleanup() {
-    // Before the lock: a chunk in whisper.cpp holds it and stops at its next step.
+    // Before the lock: a chunk in whisper.cpp holds it and stops after the node it computes.
     is_cancelled_ = true;
     cancel_epoch_.fetch_add(1);
     std::lock_guard lock(model_lock_);
@@ -710,14 +711,16 @@ void TranscriptionModel::emit_package_results(const SegmentPackage& package,
 void TranscriptionModel::process_queue() {
     {
         std::lock_guard lock(model_lock_);
-        run_active_ = true;
+        ++runs_active_;
     }
     struct RunGuard {
         TranscriptionModel* self;
         ~RunGuard() {
+            // A stopped run that ends while the next one recognises does not wait for the model
+            // lock: the last run to end unloads what was left to unload.
+            if (self->runs_active_.fetch_sub(1) != 1) return;
             std::lock_guard lock(self->model_lock_);
-            self->run_active_ = false;
-            if (self->unload_pending_) {
+            if (self->runs_active_ == 0 && self->unload_pending_) {
                 self->unload_pending_ = false;
                 self->cleanup_model_locked();
             }

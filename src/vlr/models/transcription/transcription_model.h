@@ -285,7 +285,9 @@ private:
     std::optional<whisper_full_params> whisper_params_;
     std::string loaded_model_size_;  // the chosen size of the loaded model (".en" decodes English)
     bool initializing_ = false;
-    bool run_active_ = false;
+    // Runs of process_queue under way: a stopped one may still be ending while the next has begun.
+    // Changed up under the model lock; the last run to end takes the lock to do a deferred unload.
+    std::atomic<int> runs_active_{0};
     bool unload_pending_ = false;
     const bool use_dtw_ = true;
 

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -330,6 +331,45 @@ TEST(ProjectSerializer, AFileOfMoreValuesThanItsSizeAllowsIsRefused) {
     const std::string expected = std::string(PROJECT_LOAD_FAILED_PREFIX) + "Too many values for a text of " +
                                  std::to_string(text.size()) + " bytes: line 1";
     EXPECT_EQ(failed.texts[0].rfind(expected, 0), 0u) << failed.texts[0];
+}
+
+// A cut costs the load far more than its few bytes of text: a file of more cuts than the bound of
+// the whole load holds is refused with the reader's message, one at the bound loads.
+TEST(ProjectSerializer, CutsBeyondTheBoundOfTheLoadAreRefused) {
+    // The bound: LOAD_BYTES_PER_FILE_BYTE bytes per byte of the file and LOAD_BYTES_CONSTANT, in
+    // CUT_LOAD_BYTES per cut, for any file size (no overflow).
+    const std::size_t at_bound = (LOAD_BYTES_PER_FILE_BYTE * 1000 + LOAD_BYTES_CONSTANT) / CUT_LOAD_BYTES;
+    EXPECT_TRUE(cut_count_fits(at_bound, 1000));
+    EXPECT_FALSE(cut_count_fits(at_bound + 1, 1000));
+    EXPECT_TRUE(cut_count_fits(0, 0));
+    EXPECT_TRUE(cut_count_fits(std::size_t{1} << 50, std::numeric_limits<std::size_t>::max()));
+
+    const auto dir = vlr::test::scratch_dir("project_many_cuts");
+    // The fewest bytes a cut takes in a file: "[0,1],".
+    const auto project = [](std::size_t cuts) {
+        std::string text = R"({"version": "1.0", "cuts": [)";
+        for (std::size_t i = 0; i < cuts; ++i) text += i ? ",[0,1]" : "[0,1]";
+        return text + "]}";
+    };
+    const std::size_t fitting = LOAD_BYTES_CONSTANT / CUT_LOAD_BYTES;  // fits whatever the file's size
+    for (const auto& [cuts, loads] : {std::pair{fitting, true}, std::pair{fitting * 2, false}}) {
+        SCOPED_TRACE(cuts);
+        const std::string text = project(cuts);
+        ASSERT_EQ(cut_count_fits(cuts, text.size()), loads);
+        spit(dir / "cuts.vlrproj", text);
+        ProjectSerializer serializer;
+        TextSpy failed(&serializer, &ProjectSerializer::load_failed);
+        const auto data = serializer.load_project((dir / "cuts.vlrproj").string());
+        EXPECT_EQ(data.has_value(), loads);
+        if (loads) {
+            EXPECT_EQ(data->at("cuts").size(), cuts);
+            EXPECT_EQ(failed.count(), 0);
+        } else {
+            ASSERT_EQ(failed.count(), 1);
+            EXPECT_EQ(failed.texts[0], std::string(PROJECT_LOAD_FAILED_PREFIX) + too_many_values_message(text.size()));
+            EXPECT_EQ(serializer.last_load_failure(), ProjectSerializer::LoadFailure::OTHER);
+        }
+    }
 }
 
 TEST(ProjectSerializer, SaveIntoReadOnlyFolderKeepsThePreviousFile) {

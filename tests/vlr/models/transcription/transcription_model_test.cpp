@@ -1,6 +1,7 @@
 #include "vlr/models/transcription/transcription_model.h"
 
 #include "vlr/models/analysis/vad_model.h"
+#include "vlr/models/analysis/whisper_log.h"
 
 #include "scripted_whisper.h"
 #include "support/fixtures.h"
@@ -10,11 +11,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <fstream>
 #include <future>
+#include <memory>
 #include <thread>
 
 namespace vlr::models {
@@ -909,9 +912,7 @@ TEST(RealWhisper, SpeechSampleThroughTheTestModel) {
 }
 
 // whisper.cpp itself stops at a cancel: the test model takes seconds over the sample, and a cancel
-// given as the package starts ends the run with neither a result nor an error for it. (The
-// language is given: whisper.cpp detects an automatic one in an encoder pass it runs without
-// its abort callback.)
+// given as the package starts ends the run with neither a result nor an error for it.
 TEST(RealWhisper, ACancelStopsTheChunkInWhisper) {
     const auto model_file = test::shared_file("models/for-tests-ggml-tiny.bin");
     const auto speech_file = test::shared_file("media/jfk.wav");
@@ -943,6 +944,62 @@ TEST(RealWhisper, ACancelStopsTheChunkInWhisper) {
     EXPECT_TRUE(rec.errors().empty());
     EXPECT_EQ(m.transcribed_duration(), 0.0);
     m.cleanup();
+}
+
+// whisper.cpp reads the abort callback after every node of its encoder graphs, language detection
+// included: a stop asked for at the first look once the audio is in ends the call right there. No
+// encoder pass is completed (whisper.cpp records an encoder pass's time only when it completes), the
+// callback is not asked again, and no segment comes of it; the code is the one of the step stopped
+// (-3: language detection, -6: the encoder).
+TEST(RealWhisper, AStopInsideAnEncoderPassEndsTheCall) {
+    const auto model_file = test::shared_file("models/for-tests-ggml-tiny.bin");
+    const auto speech_file = test::shared_file("media/jfk.wav");
+    if (model_file.empty() || speech_file.empty()) GTEST_SKIP() << "shared test data missing";
+    const auto audio = decode_16k_mono(speech_file);
+    ASSERT_GT(audio.size(), 160000u);
+    vlr::whisper_backend::ensure_compute_backends();
+
+    struct Case {
+        const char* language;
+        int code;
+    };
+    for (const Case& c : {Case{"en", -6}, Case{"auto", -3}}) {
+        SCOPED_TRACE(c.language);
+        whisper_context* ctx = whisper_init_from_file_with_params(model_file.c_str(), whisper_context_default_params());
+        ASSERT_NE(ctx, nullptr);
+        struct Stop {
+            std::atomic<int> asked{0};
+        } stop;
+        whisper_full_params p = whisper_full_default_params(WHISPER_SAMPLING_GREEDY);
+        p.n_threads = 2;
+        p.language = c.language;
+        p.print_progress = false;
+        p.abort_callback = [](void* data) {
+            static_cast<Stop*>(data)->asked.fetch_add(1);
+            return true;
+        };
+        p.abort_callback_user_data = &stop;
+        const int rc = whisper_full(ctx, p, audio.data(), static_cast<int>(audio.size()));
+        EXPECT_EQ(rc, c.code);
+        EXPECT_EQ(stop.asked.load(), 1);
+        EXPECT_EQ(whisper_full_n_segments(ctx), 0);
+        const std::unique_ptr<whisper_timings> timings(whisper_get_timings(ctx));
+        ASSERT_NE(timings, nullptr);
+        EXPECT_EQ(timings->encode_ms, 0.0f);
+
+        // The same context runs on to the end once nothing stops it (over the first 2 s, with an
+        // encoder context to match): the stop left no callback behind.
+        p.abort_callback = nullptr;
+        p.abort_callback_user_data = nullptr;
+        p.language = "en";
+        p.max_tokens = 4;
+        p.single_segment = true;
+        p.temperature_inc = 0.0f;
+        p.audio_ctx = 100;
+        EXPECT_EQ(whisper_full(ctx, p, audio.data(), 32000), 0);
+        EXPECT_EQ(stop.asked.load(), 1);
+        whisper_free(ctx);
+    }
 }
 
 TEST(ModelFileDimensions, EverySizeIsKnownByItsDimensions) {
