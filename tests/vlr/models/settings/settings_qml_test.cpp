@@ -10,8 +10,24 @@
 #include <QQmlEngine>
 
 #include <memory>
+#include <string>
 
 using vlr::models::SettingsModel;
+
+namespace {
+
+// The scene made of `qml` with the model as the context property "settingsModel"; null with
+// `error` set when it cannot be made.
+std::unique_ptr<QObject> make_scene(QQmlEngine& engine, SettingsModel& model, const char* qml, std::string& error) {
+    engine.rootContext()->setContextProperty("settingsModel", &model);
+    QQmlComponent component(&engine);
+    component.setData(qml, QUrl("qrc:/settings_test.qml"));
+    std::unique_ptr<QObject> root(component.create());
+    if (!root) error = component.errorString().toStdString();
+    return root;
+}
+
+}  // namespace
 
 TEST(SettingsQml, SceneCallsSlotsAndFollowsSignals) {
     vlr::models::register_settings_model_qml_type();
@@ -19,9 +35,8 @@ TEST(SettingsQml, SceneCallsSlotsAndFollowsSignals) {
     SettingsModel model(dir / "settings.conf", dir / "keysets");
 
     QQmlEngine engine;
-    engine.rootContext()->setContextProperty("settingsModel", &model);
-    QQmlComponent component(&engine);
-    component.setData(R"(
+    std::string error;
+    const std::unique_ptr<QObject> root = make_scene(engine, model, R"(
 import QtQml
 import VLR.Models 1.0
 
@@ -50,9 +65,8 @@ QtObject {
     }
 }
 )",
-                      QUrl("qrc:/settings_test.qml"));
-    std::unique_ptr<QObject> root(component.create());
-    ASSERT_TRUE(root) << component.errorString().toStdString();
+                                                     error);
+    ASSERT_TRUE(root) << error;
 
     EXPECT_EQ(root->property("initialFont").toInt(), 14);
     EXPECT_EQ(root->property("speedCount").toInt(), 17);
@@ -67,4 +81,35 @@ QtObject {
     auto* created = qvariant_cast<QObject*>(root->property("created"));
     ASSERT_NE(created, nullptr);
     EXPECT_NE(qobject_cast<SettingsModel*>(created), nullptr);
+}
+
+// The preview's and the frame strip's view settings are bound in the scene: a binding follows
+// every change, whoever makes it.
+TEST(SettingsQml, ViewSettingsAreBindableProperties) {
+    const auto dir = vlr::test::scratch_dir("qml_view_settings");
+    SettingsModel model(dir / "settings.conf", dir / "keysets");
+
+    QQmlEngine engine;
+    std::string error;
+    const std::unique_ptr<QObject> root = make_scene(engine, model, R"(
+import QtQml
+
+QtObject {
+    property bool stripTypes: settingsModel.frameStripShowFrameTypes
+    property bool timecodeTypes: settingsModel.timecodeShowFrameTypes
+    property int context: settingsModel.frameStripContextFrames
+}
+)",
+                                                     error);
+    ASSERT_TRUE(root) << error;
+    EXPECT_FALSE(root->property("stripTypes").toBool());
+    EXPECT_FALSE(root->property("timecodeTypes").toBool());
+    EXPECT_EQ(root->property("context").toInt(), 4);
+
+    model.set_frame_strip_show_frame_types(true);
+    model.set_timecode_show_frame_types(true);
+    model.set_frame_strip_context_frames(7);
+    EXPECT_TRUE(root->property("stripTypes").toBool());
+    EXPECT_TRUE(root->property("timecodeTypes").toBool());
+    EXPECT_EQ(root->property("context").toInt(), 7);
 }
