@@ -5,6 +5,9 @@ import QtQuick.Dialogs
 import "common"
 import "start"
 import "cut"
+import "project"
+import "repair"
+import "settings"
 import "common/Format.js" as Format
 import "common/Frames.js" as Frames
 import "panels/common/Paths.js" as Paths
@@ -405,33 +408,16 @@ ThemedWindow {
                 objectName: "openButton"
                 text: qsTr("Open")
                 onClicked: openMenu.open()
-                Menu {
+                OpenMenu {
                     id: openMenu
                     y: parent.height
-                    MenuItem {
-                        objectName: "openMediaMenuItem"
-                        text: keyLabels.tip(qsTr("Media file…"), "open_file")
-                        onTriggered: openMediaDialog.open()
-                    }
-                    MenuItem {
-                        objectName: "openProjectMenuItem"
-                        text: keyLabels.tip(qsTr("Project…"), "open_project")
-                        onTriggered: openProjectDialog.open()
-                    }
-                    MenuSeparator {
-                    }
-                    MenuItem {
-                        objectName: "repairMenuItem"
-                        text: keyLabels.tip(qsTr("Repair a recording…"), "repair_recording")
-                        enabled: repairLoader.status === Loader.Ready
-                        onTriggered: root.openRepair("")
-                    }
-                    MenuItem {
-                        objectName: "closeMediaMenuItem"
-                        text: keyLabels.tip(qsTr("Close"), "close_media")
-                        enabled: root.hasMedia
-                        onTriggered: root.closeMedia()
-                    }
+                    labels: keyLabels
+                    repairReady: repairLoader.status === Loader.Ready
+                    hasMedia: root.hasMedia
+                    onOpenMediaFile: openMediaDialog.open()
+                    onOpenProject: openProjectDialog.open()
+                    onRepairRecording: root.openRepair("")
+                    onCloseMedia: root.closeMedia()
                 }
             }
             ToolButton {
@@ -529,23 +515,12 @@ ThemedWindow {
                 onClicked: viewMenu.open()
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("Choose the panels shown")
-                Menu {
+                ViewMenu {
                     id: viewMenu
                     y: viewButton.height
-                    MenuItem {
-                        objectName: "viewSidePanelItem"
-                        text: keyLabels.tip(qsTr("Detections and source files"), "toggle_side_panel")
-                        checkable: true
-                        checked: root.cutView.showSidePanel !== false
-                        onToggled: root.setCutViewFlag("showSidePanel", checked)
-                    }
-                    MenuItem {
-                        objectName: "viewFrameStripItem"
-                        text: keyLabels.tip(qsTr("Frame strip"), "toggle_frame_strip")
-                        checkable: true
-                        checked: root.cutView.showFrameStrip === true
-                        onToggled: root.setCutViewFlag("showFrameStrip", checked)
-                    }
+                    labels: keyLabels
+                    cutView: root.cutView
+                    onFlagToggled: (flag, shown) => root.setCutViewFlag(flag, shown)
                 }
             }
             ToolSeparator {
@@ -582,16 +557,13 @@ ThemedWindow {
                 onClicked: helpMenu.open()
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("Help and updates")
-                Menu {
+                HelpMenu {
                     id: helpMenu
                     y: helpButton.height
                     x: helpButton.width - width
-                    MenuItem {
-                        objectName: "checkUpdatesNowItem"
-                        text: root.updateController && root.updateController.isChecking ? qsTr("Checking for updates…") : keyLabels.tip(qsTr("Check for updates now"), "check_updates")
-                        enabled: !!root.updateController && !root.updateController.isChecking
-                        onTriggered: root.checkForUpdatesNow()
-                    }
+                    labels: keyLabels
+                    updateController: root.updateController
+                    onCheckRequested: root.checkForUpdatesNow()
                 }
             }
         }
@@ -730,61 +702,18 @@ ThemedWindow {
         return true;
     }
 
-    Dialog {
+    SaveFailedDialog {
         id: saveFailed
-        objectName: "saveFailedDialog"
-        width: 480
-        property alias text: saveFailedLabel.text
-        title: qsTr("The project was not saved")
-        anchors.centerIn: Overlay.overlay
-        modal: true
-        standardButtons: Dialog.Ok
-        Label {
-            id: saveFailedLabel
-            wrapMode: Text.Wrap
-            anchors.fill: parent
-            color: Theme.text
-        }
     }
 
-    Dialog {
+    UnsavedChangesDialog {
         id: unsavedDialog
-        objectName: "unsavedChangesDialog"
-        title: qsTr("Save the changes to this project?")
-        anchors.centerIn: Overlay.overlay
-        width: 480
-        modal: true
-        closePolicy: Popup.CloseOnEscape
-        Label {
-            objectName: "unsavedChangesText"
-            anchors.fill: parent
-            wrapMode: Text.Wrap
-            color: Theme.text
-            text: qsTr("Your edits of %1 are not saved yet.").arg(root.documentName)
-        }
-        footer: DialogButtonBox {
-            Button {
-                objectName: "unsavedSaveButton"
-                text: qsTr("Save")
-                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
-            }
-            Button {
-                objectName: "unsavedDiscardButton"
-                text: qsTr("Don't save")
-                DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
-                onClicked: {
-                    var next = root.pendingLeave;
-                    root.pendingLeave = null;
-                    unsavedDialog.close();
-                    if (next)
-                        Qt.callLater(next);
-                }
-            }
-            Button {
-                objectName: "unsavedCancelButton"
-                text: qsTr("Cancel")
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
-            }
+        documentName: root.documentName
+        onDiscarded: {
+            var next = root.pendingLeave;
+            root.pendingLeave = null;
+            if (next)
+                Qt.callLater(next);
         }
         onAccepted: {
             var next = root.pendingLeave;
@@ -795,85 +724,25 @@ ThemedWindow {
         onRejected: root.pendingLeave = null
     }
 
-    Dialog {
+    StopWorkDialog {
         id: stopWorkDialog
-        objectName: "stopWorkDialog"
-        title: qsTr("Stop the work under way?")
-        anchors.centerIn: Overlay.overlay
-        width: 480
-        modal: true
-        closePolicy: Popup.CloseOnEscape
-        Label {
-            objectName: "stopWorkText"
-            anchors.fill: parent
-            wrapMode: Text.Wrap
-            color: Theme.text
-            text: root.runningWork.join("\n") + "\n" + qsTr("Going on stops it, and what it has not finished is lost.")
-        }
-        footer: DialogButtonBox {
-            Button {
-                objectName: "stopWorkButton"
-                text: qsTr("Stop and go on")
-                DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
-                onClicked: {
-                    var next = root.pendingStop;
-                    root.pendingStop = null;
-                    stopWorkDialog.close();
-                    root.stopRunningWork();
-                    if (next)
-                        Qt.callLater(root.leaveSavedEdit, next);
-                }
-            }
-            Button {
-                objectName: "stopWorkCancelButton"
-                text: qsTr("Cancel")
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
-            }
+        runningWork: root.runningWork
+        onStopChosen: {
+            var next = root.pendingStop;
+            root.pendingStop = null;
+            root.stopRunningWork();
+            if (next)
+                Qt.callLater(root.leaveSavedEdit, next);
         }
         onRejected: root.pendingStop = null
     }
 
-    // A project whose media file is not where it was: the file can be looked for elsewhere; the file
-    // chosen must be the same recording (the workspace compares its duration and streams).
-    Dialog {
+    RelinkMediaDialog {
         id: relinkDialog
-        objectName: "relinkMediaDialog"
-        property string missingPath: ""
-        property string reason: ""
-        function ask(path, why) {
-            missingPath = path;
-            reason = why;
-            open();
-        }
-        title: qsTr("The project's media file was not found")
-        anchors.centerIn: Overlay.overlay
-        width: 520
-        modal: true
-        closePolicy: Popup.CloseOnEscape
-        Label {
-            objectName: "relinkMediaText"
-            anchors.fill: parent
-            wrapMode: Text.WrapAnywhere
-            color: Theme.text
-            text: (relinkDialog.reason ? qsTr("The file chosen is not the project's media: %1.").arg(relinkDialog.reason) : qsTr("%1 is not there: it was moved, renamed or deleted.").arg(relinkDialog.missingPath)) + "\n" + qsTr("Locate the file to open the project with it.")
-        }
-        footer: DialogButtonBox {
-            Button {
-                objectName: "relinkLocateButton"
-                text: qsTr("Locate…")
-                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
-            }
-            Button {
-                objectName: "relinkCancelButton"
-                text: qsTr("Cancel")
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
-            }
-        }
         onAccepted: {
             locateMediaDialog.currentFolder = Paths.toUrl(Paths.folderOf(missingPath));
             locateMediaDialog.open();
         }
-        onRejected: missingPath = ""
     }
     FileDialog {
         id: locateMediaDialog
@@ -891,114 +760,19 @@ ThemedWindow {
             openInFlight = ws.mediaSession.relinkProjectMedia(missing, file);
     }
 
-    // A message over the window: a file that could not be opened, a file that went away.
-    Dialog {
+    NoticeDialog {
         id: noticeDialog
-        objectName: "noticeDialog"
-        width: 520
-        anchors.centerIn: Overlay.overlay
-        modal: true
-        standardButtons: Dialog.Ok
-        function show(heading, message) {
-            title = heading;
-            noticeText.text = message;
-            open();
-        }
-        Label {
-            id: noticeText
-            objectName: "noticeText"
-            anchors.fill: parent
-            wrapMode: Text.Wrap
-            color: Theme.text
-        }
     }
 
-    // The first start: whether to look for updates at each start, and whether usage statistics may
-    // be sent. Nothing is asked of the network before the answer.
-    Dialog {
+    FirstStartDialog {
         id: firstStartDialog
-        objectName: "firstStartDialog"
-        title: qsTr("Welcome to Vellaro")
-        width: 520
-        anchors.centerIn: Overlay.overlay
-        modal: true
-        closePolicy: Popup.NoAutoClose
-        onAboutToShow: {
-            var updates = root.settingsModel ? root.settingsModel.check_updates_on_startup() : undefined;
-            var telemetry = root.settingsModel ? root.settingsModel.allow_telemetry() : undefined;
-            firstStartUpdates.checked = updates !== false;
-            firstStartTelemetry.checked = telemetry === true;
-        }
-        ColumnLayout {
-            anchors.fill: parent
-            spacing: Theme.spacing
-            Label {
-                Layout.fillWidth: true
-                wrapMode: Text.Wrap
-                color: Theme.text
-                text: qsTr("Two choices before you start. You can change both later in the settings.")
-            }
-            CheckBox {
-                id: firstStartUpdates
-                objectName: "firstStartUpdates"
-                Layout.fillWidth: true
-                text: qsTr("Check for updates when the program starts")
-            }
-            CheckBox {
-                id: firstStartTelemetry
-                objectName: "firstStartTelemetry"
-                Layout.fillWidth: true
-                text: qsTr("Send anonymous usage statistics")
-            }
-        }
-        footer: DialogButtonBox {
-            Button {
-                objectName: "firstStartContinue"
-                text: qsTr("Continue")
-                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
-            }
-        }
-        onAccepted: {
-            if (!root.settingsModel)
-                return;
-            root.settingsModel.set_check_updates_on_startup(firstStartUpdates.checked);
-            root.settingsModel.set_allow_telemetry(firstStartTelemetry.checked);
-            if (firstStartUpdates.checked && root.updateController)
-                root.updateController.checkForUpdates(false);
-        }
+        settingsModel: root.settingsModel
+        updateController: root.updateController
     }
 
-    Dialog {
+    RepairOfferDialog {
         id: repairOffer
-        objectName: "repairOfferDialog"
-        width: 520
-        property string damagedPath: ""
-        title: qsTr("This recording cannot be opened")
-        anchors.centerIn: Overlay.overlay
-        modal: true
-        ColumnLayout {
-            anchors.fill: parent
-            Label {
-                objectName: "repairOfferText"
-                Layout.fillWidth: true
-                wrapMode: Text.Wrap
-                color: Theme.text
-                text: qsTr("%1 has no index, as happens when a recording stops unexpectedly. It can be repaired with the help of another recording made with the same camera or program.").arg(Format.baseName(repairOffer.damagedPath))
-            }
-        }
-        footer: DialogButtonBox {
-            Button {
-                objectName: "repairOfferAccept"
-                text: qsTr("Repair…")
-                enabled: repairLoader.status === Loader.Ready
-                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
-            }
-            Button {
-                objectName: "repairOfferReject"
-                text: qsTr("Not now")
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
-            }
-        }
+        repairReady: repairLoader.status === Loader.Ready
         onAccepted: root.openRepair(damagedPath)
     }
 
