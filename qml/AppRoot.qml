@@ -195,10 +195,7 @@ ThemedWindow {
     function saveAs() {
         if (!ws || !hasMedia)
             return;
-        saveDialog.selectedFile = Paths.toUrl(ws.projectIOController.project_path ? ws.projectIOController.project_path : ws.projectIOController.suggested_project_file_name());
-        saveDialog.open();
-        saveReturnTimer.tries = 0;
-        saveReturnTimer.start();
+        saveDialog.openAt(Paths.toUrl(ws.projectIOController.project_path ? ws.projectIOController.project_path : ws.projectIOController.suggested_project_file_name()));
     }
     function openExport() {
         if (hasMedia && exportLoader.item)
@@ -635,71 +632,22 @@ ThemedWindow {
     }
 
     // ---- dialogs ---------------------------------------------------------------------------------
-    FileDialog {
+    MediaFileDialog {
         id: openMediaDialog
-        title: qsTr("Open a media file")
-        nameFilters: [qsTr("Media files (*.mp4 *.mov *.m4v *.mkv *.webm *.avi *.mts *.m2ts *.ts *.mxf *.mp3 *.m4a *.wav *.flac *.ogg *.opus *.aac)"), qsTr("All files (*)")]
         onAccepted: root.openSource(selectedFile)
     }
-    FileDialog {
+    ProjectFileDialog {
         id: openProjectDialog
-        title: qsTr("Open a project")
-        nameFilters: [qsTr("Projects (*%1)").arg(root.projectExtension), qsTr("All files (*)")]
+        projectExtension: root.projectExtension
         onAccepted: root.openSource(selectedFile)
     }
-    FileDialog {
+    SaveProjectDialog {
         id: saveDialog
-        objectName: "saveProjectDialog"
-        title: qsTr("Save the project")
-        fileMode: FileDialog.SaveFile
-        acceptLabel: qsTr("Save")
-        nameFilters: [qsTr("Projects (*%1)").arg(root.projectExtension)]
+        projectExtension: root.projectExtension
+        overlay: root.Overlay.overlay
         onAccepted: root.ws.projectIOController.save_to(selectedFile)
         // No file chosen: whatever was to follow the save does not happen.
         onRejected: root.afterSave = null
-    }
-    // The dialog's own items appear a moment after it opens.
-    Timer {
-        id: saveReturnTimer
-        interval: 100
-        repeat: true
-        property int tries: 0
-        onTriggered: if (root.saveOnReturn() || ++tries >= 30)
-            stop()
-    }
-    // Return in the save dialog's name field saves, as its Save button does (the dialog drawn by
-    // Qt Quick itself, used where the desktop offers none, leaves Return unhandled there).
-    property var saveNameField: null
-    function findItem(item, test) {
-        if (!item)
-            return null;
-        if (test(item))
-            return item;
-        const children = item.children || [];
-        for (let i = 0; i < children.length; ++i) {
-            const found = findItem(children[i], test);
-            if (found)
-                return found;
-        }
-        return null;
-    }
-    function saveOnReturn() {
-        const field = findItem(root.Overlay.overlay, item => item.objectName === "fileNameTextField" && item.visible);
-        if (!field)
-            return false;
-        if (field === saveNameField)
-            return true;
-        saveNameField = field;
-        field.accepted.connect(() => Qt.callLater(() => {
-                        const box = findItem(field.parent, item => item.standardButtons !== undefined && typeof item.standardButton === "function");
-                        // Qt's own dialog names its accepting button "Save" or, in some versions, "Open".
-                        const save = box ? box.standardButton(Dialog.Save) || box.standardButton(Dialog.Open) : null;
-                        if (save && save.enabled)
-                            save.clicked();
-                        else if (box)
-                            box.accepted();
-                    }));
-        return true;
     }
 
     SaveFailedDialog {
@@ -744,10 +692,9 @@ ThemedWindow {
             locateMediaDialog.open();
         }
     }
-    FileDialog {
+    LocateMediaDialog {
         id: locateMediaDialog
-        objectName: "locateMediaDialog"
-        title: qsTr("Locate %1").arg(Format.baseName(relinkDialog.missingPath))
+        missingPath: relinkDialog.missingPath
         nameFilters: openMediaDialog.nameFilters
         onAccepted: root.relinkMedia(selectedFile)
         onRejected: relinkDialog.missingPath = ""

@@ -9,6 +9,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -16,27 +17,32 @@ using vlr::models::SettingsModel;
 
 namespace {
 
-// The scene made of `qml` with the model as the context property "settingsModel"; null with
-// `error` set when it cannot be made.
-std::unique_ptr<QObject> make_scene(QQmlEngine& engine, SettingsModel& model, const char* qml, std::string& error) {
-    engine.rootContext()->setContextProperty("settingsModel", &model);
-    QQmlComponent component(&engine);
-    component.setData(qml, QUrl("qrc:/settings_test.qml"));
-    std::unique_ptr<QObject> root(component.create());
-    if (!root) error = component.errorString().toStdString();
-    return root;
-}
+// A settings store in a scratch folder of the test's name and an engine that sees it as the context
+// property "settingsModel".
+class SettingsQml : public ::testing::Test {
+protected:
+    // The scene made of `qml`; null with `error` set when it cannot be made.
+    std::unique_ptr<QObject> make_scene(const char* qml) {
+        engine.rootContext()->setContextProperty("settingsModel", &model);
+        QQmlComponent component(&engine);
+        component.setData(qml, QUrl("qrc:/settings_test.qml"));
+        std::unique_ptr<QObject> root(component.create());
+        if (!root) error = component.errorString().toStdString();
+        return root;
+    }
+
+    std::filesystem::path dir =
+        vlr::test::scratch_dir(std::string("qml_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    SettingsModel model{dir / "settings.conf", dir / "keysets"};
+    QQmlEngine engine;
+    std::string error;
+};
 
 }  // namespace
 
-TEST(SettingsQml, SceneCallsSlotsAndFollowsSignals) {
+TEST_F(SettingsQml, SceneCallsSlotsAndFollowsSignals) {
     vlr::models::register_settings_model_qml_type();
-    const auto dir = vlr::test::scratch_dir("qml");
-    SettingsModel model(dir / "settings.conf", dir / "keysets");
-
-    QQmlEngine engine;
-    std::string error;
-    const std::unique_ptr<QObject> root = make_scene(engine, model, R"(
+    const std::unique_ptr<QObject> root = make_scene(R"(
 import QtQml
 import VLR.Models 1.0
 
@@ -64,8 +70,7 @@ QtObject {
         presetMode = presets["Web"]["video_mode"]
     }
 }
-)",
-                                                     error);
+)");
     ASSERT_TRUE(root) << error;
 
     EXPECT_EQ(root->property("initialFont").toInt(), 14);
@@ -85,13 +90,8 @@ QtObject {
 
 // The preview's and the frame strip's view settings are bound in the scene: a binding follows
 // every change, whoever makes it.
-TEST(SettingsQml, ViewSettingsAreBindableProperties) {
-    const auto dir = vlr::test::scratch_dir("qml_view_settings");
-    SettingsModel model(dir / "settings.conf", dir / "keysets");
-
-    QQmlEngine engine;
-    std::string error;
-    const std::unique_ptr<QObject> root = make_scene(engine, model, R"(
+TEST_F(SettingsQml, ViewSettingsAreBindableProperties) {
+    const std::unique_ptr<QObject> root = make_scene(R"(
 import QtQml
 
 QtObject {
@@ -99,8 +99,7 @@ QtObject {
     property bool timecodeTypes: settingsModel.timecodeShowFrameTypes
     property int context: settingsModel.frameStripContextFrames
 }
-)",
-                                                     error);
+)");
     ASSERT_TRUE(root) << error;
     EXPECT_FALSE(root->property("stripTypes").toBool());
     EXPECT_FALSE(root->property("timecodeTypes").toBool());
