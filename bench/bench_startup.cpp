@@ -26,6 +26,11 @@ namespace {
 
 constexpr int TIMEOUT_MS = 60000;
 
+// The workspace's child under that property ("mediaSession", ...).
+QObject* workspace_child(const QObject* workspace, const char* name) {
+    return workspace->property(name).value<QObject*>();
+}
+
 QQuickItem* find_item(QQuickItem* item, const char* name) {
     if (!item || !item->isVisible()) return nullptr;
     if (item->objectName() == QLatin1String(name)) return item;
@@ -46,7 +51,8 @@ bool ready_to_edit(QObject* root) {
     auto* window = qobject_cast<QQuickWindow*>(root);
     if (!window) return false;
     auto* workspace = root->property("appWorkspaceController").value<QObject*>();
-    if (!workspace || workspace->property("mediaDuration").toDouble() <= 0) return false;
+    if (!workspace || workspace_child(workspace, "mediaSession")->property("mediaDuration").toDouble() <= 0)
+        return false;
     if (root->property("currentPageKey").toString() != QLatin1String("cut")) return false;
     auto* timeline = workspace->property("timelineBackend").value<QObject*>();
     const QVariantList rows = timeline ? timeline->property("trackData").toList() : QVariantList();
@@ -56,7 +62,9 @@ bool ready_to_edit(QObject* root) {
     const QVariantList columns = rows.first().toMap().value(QStringLiteral("waveform")).toList();
     if (columns.isEmpty()) return false;
     const bool drawn = std::any_of(columns.begin(), columns.end(), [&](const QVariant& v) { return v != columns[0]; });
-    if (!drawn && workspace->property("mediaStatus").toString() != QLatin1String("ready")) return false;
+    if (!drawn &&
+        workspace_child(workspace, "mediaSession")->property("mediaStatus").toString() != QLatin1String("ready"))
+        return false;
     QObject* cut = named_object(root, "markInButton");
     if (!cut || !cut->property("enabled").toBool()) return false;
     QQuickItem* video = find_item(window->contentItem(), "videoPreview");
@@ -66,7 +74,8 @@ bool ready_to_edit(QObject* root) {
 // The analysis audio complete as well: the media status "ready".
 bool complete(QObject* root) {
     auto* workspace = root ? root->property("appWorkspaceController").value<QObject*>() : nullptr;
-    return ready_to_edit(root) && workspace->property("mediaStatus").toString() == QLatin1String("ready");
+    return ready_to_edit(root) &&
+           workspace_child(workspace, "mediaSession")->property("mediaStatus").toString() == QLatin1String("ready");
 }
 
 struct Start {
@@ -105,14 +114,17 @@ Start start_once(QGuiApplication& app, const QString& file, const vlr::bench::fs
         auto* timeline = workspace ? workspace->property("timelineBackend").value<QObject*>() : nullptr;
         const QVariantList rows = timeline ? timeline->property("trackData").toList() : QVariantList();
         QObject* mark = root ? named_object(root, "markInButton") : nullptr;
-        std::fprintf(stderr, "status %s, page %s, rows %lld, columns %lld, mark-in %s\n",
-                     workspace ? workspace->property("mediaStatus").toString().toStdString().c_str() : "-",
-                     root ? root->property("currentPageKey").toString().toStdString().c_str() : "-",
-                     static_cast<long long>(rows.size()),
-                     rows.isEmpty() ? -1LL
-                                    : static_cast<long long>(
-                                          rows.first().toMap().value(QStringLiteral("waveform")).toList().size()),
-                     mark ? (mark->property("enabled").toBool() ? "enabled" : "disabled") : "missing");
+        std::fprintf(
+            stderr, "status %s, page %s, rows %lld, columns %lld, mark-in %s\n",
+            workspace
+                ? workspace_child(workspace, "mediaSession")->property("mediaStatus").toString().toStdString().c_str()
+                : "-",
+            root ? root->property("currentPageKey").toString().toStdString().c_str() : "-",
+            static_cast<long long>(rows.size()),
+            rows.isEmpty()
+                ? -1LL
+                : static_cast<long long>(rows.first().toMap().value(QStringLiteral("waveform")).toList().size()),
+            mark ? (mark->property("enabled").toBool() ? "enabled" : "disabled") : "missing");
         std::fprintf(stderr, "the file was not ready to edit after %d s\n", TIMEOUT_MS / 1000);
         std::exit(1);
     }

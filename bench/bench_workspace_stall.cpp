@@ -127,9 +127,9 @@ int main(int argc, char** argv) {
     models::SettingsModel settings(work / "settings.conf");
     QQmlApplicationEngine engine;
     controllers::AppWorkspaceController workspace(&engine, &settings);
-    auto* project = qobject_cast<models::ProjectModel*>(workspace._get_projectModel());
+    auto* project = workspace.project_model();
     auto* execution = qobject_cast<models::ExportExecutionModel*>(workspace._get_exportExecutionModel());
-    auto* form = qobject_cast<controllers::ExportFormController*>(workspace._get_exportFormController());
+    auto* form = qobject_cast<controllers::ExportFormController*>(workspace.export_form_controller());
 
     qint64 longest_ms = 0;
     qint64 phase_ms = 0;  // longest stall since the previous phase() line
@@ -148,29 +148,31 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "phase %s: longest %lld ms\n", name, static_cast<long long>(phase_ms));
         phase_ms = 0;
     };
-    const auto ready = [&] { return workspace._get_mediaStatus() == QLatin1String("ready"); };
+    const auto ready = [&] { return workspace.media_session()->_get_mediaStatus() == QLatin1String("ready"); };
     const auto files = [&](int n) { return [&, n] { return project->join_model()->file_count() == n && ready(); }; };
-    bool ok = workspace.openMedia(QVariant(QString::fromStdString(a.string()))) && spin_until(ready);
+    bool ok = workspace.media_session()->openMedia(QVariant(QString::fromStdString(a.string()))) && spin_until(ready);
     phase("open");
-    ok = ok && workspace.addMedia(QVariant(QString::fromStdString(b.string()))) && spin_until(files(2));
-    ok = ok && workspace.addMedia(QVariant(QString::fromStdString(c.string()))) && spin_until(files(3));
+    ok =
+        ok && workspace.media_session()->addMedia(QVariant(QString::fromStdString(b.string()))) && spin_until(files(2));
+    ok =
+        ok && workspace.media_session()->addMedia(QVariant(QString::fromStdString(c.string()))) && spin_until(files(3));
     phase("add");
     for (int i = 0; ok && i < 50; ++i) {
-        workspace.addCutRange(i * 3.0 + 1.0, i * 3.0 + 2.0);
+        workspace.cuts()->cutRange(i * 3.0 + 1.0, i * 3.0 + 2.0);
         idle(5);
     }
     phase("cut");
     const QString saved = QString::fromStdString((work / "edit.vlrproj").string());
-    ok = ok && workspace.saveProjectTo(QVariant(saved));
+    ok = ok && workspace.project_io_controller()->save_to(QVariant(saved));
     idle();
     phase("save");
-    workspace.closeMedia();
+    workspace.media_session()->closeMedia();
     idle();
     phase("close");
-    ok = ok && workspace.loadProjectFrom(QVariant(saved)) && spin_until(files(3));
+    ok = ok && workspace.project_io_controller()->load_from(QVariant(saved)) && spin_until(files(3));
     phase("reopen");
     form->set_output_path(QString::fromStdString((work / "edit.mp4").string()));
-    ok = ok && workspace.beginExport() && spin_until([&] {
+    ok = ok && workspace.export_controller()->begin_export() && spin_until([&] {
              const QString s = execution->status_value();
              return s == QLatin1String("completed") || s == QLatin1String("error");
          });
@@ -179,7 +181,8 @@ int main(int argc, char** argv) {
 
     // The big project, built outside the measurement: 9,500 cuts from one detection, then 500 single
     // edits, each one undo step.
-    ok = ok && workspace.openMedia(QVariant(QString::fromStdString(long_clip.string()))) && spin_until(files(1));
+    ok = ok && workspace.media_session()->openMedia(QVariant(QString::fromStdString(long_clip.string()))) &&
+         spin_until(files(1));
     const qint64 longest_before = longest_ms;
     constexpr double frame = 1.0 / 30;
     models::TimeRanges detected;
@@ -193,10 +196,13 @@ int main(int argc, char** argv) {
     longest_ms = longest_before;
     phase_ms = 0;
     bool saved_big = false;
-    const auto saved_connection = QObject::connect(&workspace, &controllers::AppWorkspaceController::projectSaved,
-                                                   [&](const QString&) { saved_big = true; });
-    ok = ok && workspace.saveProjectTo(QVariant(QString::fromStdString((work / "big.vlrproj").string()))) &&
-         spin_until([&] { return saved_big; });
+    const auto saved_connection =
+        QObject::connect(workspace.project_io_controller(), &controllers::ProjectIOController::project_saved,
+                         [&](const QString&) { saved_big = true; });
+    ok =
+        ok &&
+        workspace.project_io_controller()->save_to(QVariant(QString::fromStdString((work / "big.vlrproj").string()))) &&
+        spin_until([&] { return saved_big; });
     QObject::disconnect(saved_connection);
     idle();
     const qint64 big_save_ms = phase_ms;
@@ -206,7 +212,7 @@ int main(int argc, char** argv) {
     workspace.shutdown();
     if (!ok) {
         std::fprintf(stderr, "the edit did not run through (status %s)\n",
-                     workspace._get_mediaStatus().toStdString().c_str());
+                     workspace.media_session()->_get_mediaStatus().toStdString().c_str());
         return 1;
     }
     std::printf("big project save: GUI thread stalled %lld ms at most (goal %.0f ms)\n",

@@ -5,6 +5,9 @@ import QtQuick.Dialogs
 import "common"
 import "start"
 import "cut"
+import "project"
+import "repair"
+import "settings"
 import "common/Format.js" as Format
 import "common/Frames.js" as Frames
 import "panels/common/Paths.js" as Paths
@@ -56,20 +59,20 @@ ThemedWindow {
         }
         return false;
     }
-    readonly property bool hasMedia: !!ws && ws.mediaDuration > 0
+    readonly property bool hasMedia: !!ws && ws.mediaSession.mediaDuration > 0
     property string openError: ""
 
     // The project's name while a project is open, else the media file's.
     readonly property string documentName: {
         if (!ws)
             return "";
-        if (ws.projectPath) {
-            const name = Format.baseName(ws.projectPath);
+        if (ws.projectIOController.project_path) {
+            const name = Format.baseName(ws.projectIOController.project_path);
             return isProjectPath(name) ? name.substring(0, name.length - projectExtension.length) : name;
         }
-        return ws.mediaDisplayName;
+        return ws.mediaSession.mediaDisplayName;
     }
-    title: (documentName ? documentName + (ws.projectDirty ? " \u2022 " : " \u2014 ") : "") + "Vellaro"
+    title: (documentName ? documentName + (ws.projectIOController.project_dirty ? " \u2022 " : " \u2014 ") : "") + "Vellaro"
     width: 1280
     height: 800
     minimumWidth: 960
@@ -88,7 +91,7 @@ ThemedWindow {
     }
 
     // ---- opening and saving ----------------------------------------------------------------------
-    readonly property string projectExtension: ws && ws.projectFileExtension ? ws.projectFileExtension : ".vlrproj"
+    readonly property string projectExtension: ws && ws.projectIOController.project_file_extension ? ws.projectIOController.project_file_extension : ".vlrproj"
     function isProjectPath(path) {
         return String(path).toLowerCase().endsWith(projectExtension.toLowerCase());
     }
@@ -111,12 +114,12 @@ ThemedWindow {
         openError = "";
         var path = Paths.toLocalPath(source);
         var project = isProjectPath(path);
-        var started = project ? ws.loadProjectFrom(source) : ws.openMedia(source);
+        var started = project ? ws.projectIOController.load_from(source) : ws.mediaSession.openMedia(source);
         openInFlight = started;
         if (!started) {
             var message = qsTr("Could not open %1: the file does not exist or cannot be read.").arg(Format.baseName(path));
-            if (project && ws.projectSaveError)
-                message = qsTr("Could not open %1: %2").arg(Format.baseName(path)).arg(ws.projectSaveError);
+            if (project && ws.projectIOController.project_save_error)
+                message = qsTr("Could not open %1: %2").arg(Format.baseName(path)).arg(ws.projectIOController.project_save_error);
             showOpenFailure(message);
         }
         return started;
@@ -142,7 +145,7 @@ ThemedWindow {
         if (!ws || !hasMedia)
             return;
         leaveEdit(function () {
-                root.ws.closeMedia();
+                root.ws.mediaSession.closeMedia();
             });
     }
 
@@ -151,7 +154,7 @@ ThemedWindow {
     // through leaveEdit: without unsaved edits it goes on at once; with them it asks Save / Don't
     // save / Cancel. Save goes on only once the project was written (the save reports its end through
     // projectSaved or projectSaveFailed); Cancel and a failed or abandoned save keep everything.
-    readonly property bool hasUnsavedEdits: !!ws && ws.projectDirty && hasMedia
+    readonly property bool hasUnsavedEdits: !!ws && ws.projectIOController.project_dirty && hasMedia
     property var pendingLeave: null
     property var afterSave: null
     // Work under way in the background asks first too (see runningWork), before the question
@@ -174,28 +177,25 @@ ThemedWindow {
     }
     function saveThen(action) {
         afterSave = action;
-        if (!ws.projectPath) {
+        if (!ws.projectIOController.project_path) {
             saveAs();
             return;
         }
-        ws.saveProject();
+        ws.projectIOController.save();
     }
     function saveProject() {
         if (!ws || !hasMedia)
             return;
-        if (!ws.projectPath) {
+        if (!ws.projectIOController.project_path) {
             saveAs();
             return;
         }
-        ws.saveProject();
+        ws.projectIOController.save();
     }
     function saveAs() {
         if (!ws || !hasMedia)
             return;
-        saveDialog.selectedFile = Paths.toUrl(ws.projectPath ? ws.projectPath : ws.suggestedProjectFileName());
-        saveDialog.open();
-        saveReturnTimer.tries = 0;
-        saveReturnTimer.start();
+        saveDialog.openAt(Paths.toUrl(ws.projectIOController.project_path ? ws.projectIOController.project_path : ws.projectIOController.suggested_project_file_name()));
     }
     function openExport() {
         if (hasMedia && exportLoader.item)
@@ -227,11 +227,11 @@ ThemedWindow {
             return;
         var speeds = settingsModel.playback_speeds();
         var i = 0;
-        while (i < speeds.length && speeds[i] < ws.playbackSpeed - 1e-6)
+        while (i < speeds.length && speeds[i] < ws.transport.playbackSpeed - 1e-6)
             ++i;
         var next = Math.max(0, Math.min(speeds.length - 1, i + direction));
         if (next < speeds.length)
-            ws.setPlaybackSpeed(speeds[next]);
+            ws.transport.setPlaybackSpeed(speeds[next]);
     }
 
     // ---- work under way ------------------------------------------------------------------------------
@@ -252,7 +252,7 @@ ThemedWindow {
     property var pendingStop: null
     function stopRunningWork() {
         if (ws.exportExecutionModel && ws.exportExecutionModel.statusValue === "running")
-            ws.cancelExport();
+            ws.exportController.cancel_export();
         if (ws.recoveryController && ws.recoveryController.status === "recovering")
             ws.recoveryController.cancel();
         if (ws.transcriptionController && ws.transcriptionController.busy)
@@ -275,10 +275,10 @@ ThemedWindow {
     }
 
     Connections {
-        target: root.ws
+        target: root.ws ? root.ws.mediaSession : null
         ignoreUnknownSignals: true
         function onMediaStatusChanged() {
-            var status = root.ws.mediaStatus;
+            var status = root.ws.mediaSession.mediaStatus;
             if ((status === "loading" || status === "ready") && root.currentPageIndex === 0)
                 root.showPage("cut");
             if (status === "error")
@@ -289,7 +289,7 @@ ThemedWindow {
             }
         }
         function onMediaErrorChanged() {
-            var message = root.ws.mediaError;
+            var message = root.ws.mediaSession.mediaError;
             if (!message || !root.openInFlight)
                 return;
             root.openInFlight = false;
@@ -300,30 +300,15 @@ ThemedWindow {
             if (root.hasMedia)
                 noticeDialog.show(qsTr("The file could not be opened"), message);
         }
-        function onProjectMediaMissing(path, reason) {
+        function onProject_media_missing(path, reason) {
             relinkDialog.ask(path, reason);
         }
-        function onMediaFileMissing(path, message) {
+        function onMedia_file_missing(path, message) {
             noticeDialog.show(qsTr("The media file is gone"), message);
         }
         function onMediaMetadataChanged() {
-            if (root.ws.mediaDuration <= 0 && root.ws.mediaStatus !== "loading")
+            if (root.ws.mediaSession.mediaDuration <= 0 && root.ws.mediaSession.mediaStatus !== "loading")
                 root.currentPageIndex = 0;
-        }
-        function onUndoNotification(text) {
-            toast.show(text);
-        }
-        function onProjectSaved(path) {
-            toast.show(qsTr("Project saved to %1").arg(path));
-            var next = root.afterSave;
-            root.afterSave = null;
-            if (next)
-                Qt.callLater(next);
-        }
-        function onProjectSaveFailed(message) {
-            root.afterSave = null;
-            saveFailed.text = message;
-            saveFailed.open();
         }
         function onCorrupt_mp4_detected(path) {
             root.openInFlight = false;
@@ -332,10 +317,46 @@ ThemedWindow {
                 root.currentPageIndex = 0;
             repairOffer.open();
         }
+    }
+    Connections {
+        target: root.ws ? root.ws.cutWorkspaceController : null
+        ignoreUnknownSignals: true
+        function onUndoNotification(text) {
+            toast.show(text);
+        }
+    }
+    Connections {
+        target: root.ws ? root.ws.projectIOController : null
+        ignoreUnknownSignals: true
+        function onProject_saved(path) {
+            toast.show(qsTr("Project saved to %1").arg(path));
+            var next = root.afterSave;
+            root.afterSave = null;
+            if (next)
+                Qt.callLater(next);
+        }
+        function onProject_save_failed(message) {
+            root.afterSave = null;
+            saveFailed.text = message;
+            saveFailed.open();
+        }
+    }
+    // The preview's decoder and the audio preview tell what they could not decode; the audio
+    // preview also that there is no sound device.
+    Connections {
+        target: root.ws ? root.ws.previewDecoder : null
+        ignoreUnknownSignals: true
         function onDecode_warning(message) {
             toast.show(message);
         }
-        function onSoundUnavailable() {
+    }
+    Connections {
+        target: root.ws ? root.ws.audioEngine : null
+        ignoreUnknownSignals: true
+        function onDecode_warning(message) {
+            toast.show(message);
+        }
+        function onSound_unavailable() {
             toast.show(qsTr("No sound device was found: playback is silent."), 6000);
         }
     }
@@ -384,33 +405,16 @@ ThemedWindow {
                 objectName: "openButton"
                 text: qsTr("Open")
                 onClicked: openMenu.open()
-                Menu {
+                OpenMenu {
                     id: openMenu
                     y: parent.height
-                    MenuItem {
-                        objectName: "openMediaMenuItem"
-                        text: keyLabels.tip(qsTr("Media file…"), "open_file")
-                        onTriggered: openMediaDialog.open()
-                    }
-                    MenuItem {
-                        objectName: "openProjectMenuItem"
-                        text: keyLabels.tip(qsTr("Project…"), "open_project")
-                        onTriggered: openProjectDialog.open()
-                    }
-                    MenuSeparator {
-                    }
-                    MenuItem {
-                        objectName: "repairMenuItem"
-                        text: keyLabels.tip(qsTr("Repair a recording…"), "repair_recording")
-                        enabled: repairLoader.status === Loader.Ready
-                        onTriggered: root.openRepair("")
-                    }
-                    MenuItem {
-                        objectName: "closeMediaMenuItem"
-                        text: keyLabels.tip(qsTr("Close"), "close_media")
-                        enabled: root.hasMedia
-                        onTriggered: root.closeMedia()
-                    }
+                    labels: keyLabels
+                    repairReady: repairLoader.status === Loader.Ready
+                    hasMedia: root.hasMedia
+                    onOpenMediaFile: openMediaDialog.open()
+                    onOpenProject: openProjectDialog.open()
+                    onRepairRecording: root.openRepair("")
+                    onCloseMedia: root.closeMedia()
                 }
             }
             ToolButton {
@@ -466,31 +470,31 @@ ThemedWindow {
                 Layout.maximumWidth: Math.min(320, implicitWidth)
                 elide: Text.ElideMiddle
                 color: Theme.textMuted
-                text: root.ws ? root.ws.mediaDisplayName : ""
+                text: root.ws ? root.ws.mediaSession.mediaDisplayName : ""
             }
             ToolSeparator {
             }
             ToolButton {
                 objectName: "undoButton"
                 text: qsTr("Undo")
-                enabled: !!root.ws && root.ws.canUndo
-                onClicked: root.ws.undo()
+                enabled: !!root.ws && root.ws.cutWorkspaceController.canUndo
+                onClicked: root.ws.cutWorkspaceController.undo()
                 ToolTip.visible: hovered && enabled
-                ToolTip.text: keyLabels.tip(qsTr("Undo %1").arg(root.ws ? root.ws.undoLabel : ""), "undo")
+                ToolTip.text: keyLabels.tip(qsTr("Undo %1").arg(root.ws ? root.ws.cutWorkspaceController.undoLabel : ""), "undo")
             }
             ToolButton {
                 objectName: "redoButton"
                 text: qsTr("Redo")
-                enabled: !!root.ws && root.ws.canRedo
-                onClicked: root.ws.redo()
+                enabled: !!root.ws && root.ws.cutWorkspaceController.canRedo
+                onClicked: root.ws.cutWorkspaceController.redo()
                 ToolTip.visible: hovered && enabled
-                ToolTip.text: keyLabels.tip(qsTr("Redo %1").arg(root.ws ? root.ws.redoLabel : ""), "redo")
+                ToolTip.text: keyLabels.tip(qsTr("Redo %1").arg(root.ws ? root.ws.cutWorkspaceController.redoLabel : ""), "redo")
             }
             ToolButton {
                 id: historyButton
                 objectName: "undoHistoryButton"
                 text: qsTr("History")
-                enabled: !!root.ws && (root.ws.canUndo || root.ws.canRedo)
+                enabled: !!root.ws && (root.ws.cutWorkspaceController.canUndo || root.ws.cutWorkspaceController.canRedo)
                 onClicked: historyPopup.open()
                 ToolTip.visible: hovered
                 ToolTip.text: keyLabels.tip(qsTr("The edit history"), "show_history")
@@ -508,23 +512,12 @@ ThemedWindow {
                 onClicked: viewMenu.open()
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("Choose the panels shown")
-                Menu {
+                ViewMenu {
                     id: viewMenu
                     y: viewButton.height
-                    MenuItem {
-                        objectName: "viewSidePanelItem"
-                        text: keyLabels.tip(qsTr("Detections and source files"), "toggle_side_panel")
-                        checkable: true
-                        checked: root.cutView.showSidePanel !== false
-                        onToggled: root.setCutViewFlag("showSidePanel", checked)
-                    }
-                    MenuItem {
-                        objectName: "viewFrameStripItem"
-                        text: keyLabels.tip(qsTr("Frame strip"), "toggle_frame_strip")
-                        checkable: true
-                        checked: root.cutView.showFrameStrip === true
-                        onToggled: root.setCutViewFlag("showFrameStrip", checked)
-                    }
+                    labels: keyLabels
+                    cutView: root.cutView
+                    onFlagToggled: (flag, shown) => root.setCutViewFlag(flag, shown)
                 }
             }
             ToolSeparator {
@@ -561,16 +554,13 @@ ThemedWindow {
                 onClicked: helpMenu.open()
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("Help and updates")
-                Menu {
+                HelpMenu {
                     id: helpMenu
                     y: helpButton.height
                     x: helpButton.width - width
-                    MenuItem {
-                        objectName: "checkUpdatesNowItem"
-                        text: root.updateController && root.updateController.isChecking ? qsTr("Checking for updates…") : keyLabels.tip(qsTr("Check for updates now"), "check_updates")
-                        enabled: !!root.updateController && !root.updateController.isChecking
-                        onTriggered: root.checkForUpdatesNow()
-                    }
+                    labels: keyLabels
+                    updateController: root.updateController
+                    onCheckRequested: root.checkForUpdatesNow()
                 }
             }
         }
@@ -594,7 +584,7 @@ ThemedWindow {
         StartView {
             workspace: root.ws
             settingsModel: root.settingsModel
-            errorText: root.openError.length > 0 ? root.openError : (root.ws ? root.ws.mediaError : "")
+            errorText: root.openError.length > 0 ? root.openError : (root.ws ? root.ws.mediaSession.mediaError : "")
             onOpenMediaRequested: openMediaDialog.open()
             onOpenProjectRequested: openProjectDialog.open()
             onOpenPath: path => root.openSource(path)
@@ -642,128 +632,36 @@ ThemedWindow {
     }
 
     // ---- dialogs ---------------------------------------------------------------------------------
-    FileDialog {
+    MediaFileDialog {
         id: openMediaDialog
-        title: qsTr("Open a media file")
-        nameFilters: [qsTr("Media files (*.mp4 *.mov *.m4v *.mkv *.webm *.avi *.mts *.m2ts *.ts *.mxf *.mp3 *.m4a *.wav *.flac *.ogg *.opus *.aac)"), qsTr("All files (*)")]
         onAccepted: root.openSource(selectedFile)
     }
-    FileDialog {
+    ProjectFileDialog {
         id: openProjectDialog
-        title: qsTr("Open a project")
-        nameFilters: [qsTr("Projects (*%1)").arg(root.projectExtension), qsTr("All files (*)")]
+        projectExtension: root.projectExtension
         onAccepted: root.openSource(selectedFile)
     }
-    FileDialog {
+    SaveProjectDialog {
         id: saveDialog
-        objectName: "saveProjectDialog"
-        title: qsTr("Save the project")
-        fileMode: FileDialog.SaveFile
-        acceptLabel: qsTr("Save")
-        nameFilters: [qsTr("Projects (*%1)").arg(root.projectExtension)]
-        onAccepted: root.ws.saveProjectTo(selectedFile)
+        projectExtension: root.projectExtension
+        overlay: root.Overlay.overlay
+        onAccepted: root.ws.projectIOController.save_to(selectedFile)
         // No file chosen: whatever was to follow the save does not happen.
         onRejected: root.afterSave = null
     }
-    // The dialog's own items appear a moment after it opens.
-    Timer {
-        id: saveReturnTimer
-        interval: 100
-        repeat: true
-        property int tries: 0
-        onTriggered: if (root.saveOnReturn() || ++tries >= 30)
-            stop()
-    }
-    // Return in the save dialog's name field saves, as its Save button does (the dialog drawn by
-    // Qt Quick itself, used where the desktop offers none, leaves Return unhandled there).
-    property var saveNameField: null
-    function findItem(item, test) {
-        if (!item)
-            return null;
-        if (test(item))
-            return item;
-        const children = item.children || [];
-        for (let i = 0; i < children.length; ++i) {
-            const found = findItem(children[i], test);
-            if (found)
-                return found;
-        }
-        return null;
-    }
-    function saveOnReturn() {
-        const field = findItem(root.Overlay.overlay, item => item.objectName === "fileNameTextField" && item.visible);
-        if (!field)
-            return false;
-        if (field === saveNameField)
-            return true;
-        saveNameField = field;
-        field.accepted.connect(() => Qt.callLater(() => {
-                        const box = findItem(field.parent, item => item.standardButtons !== undefined && typeof item.standardButton === "function");
-                        // Qt's own dialog names its accepting button "Save" or, in some versions, "Open".
-                        const save = box ? box.standardButton(Dialog.Save) || box.standardButton(Dialog.Open) : null;
-                        if (save && save.enabled)
-                            save.clicked();
-                        else if (box)
-                            box.accepted();
-                    }));
-        return true;
-    }
 
-    Dialog {
+    SaveFailedDialog {
         id: saveFailed
-        objectName: "saveFailedDialog"
-        width: 480
-        property alias text: saveFailedLabel.text
-        title: qsTr("The project was not saved")
-        anchors.centerIn: Overlay.overlay
-        modal: true
-        standardButtons: Dialog.Ok
-        Label {
-            id: saveFailedLabel
-            wrapMode: Text.Wrap
-            anchors.fill: parent
-            color: Theme.text
-        }
     }
 
-    Dialog {
+    UnsavedChangesDialog {
         id: unsavedDialog
-        objectName: "unsavedChangesDialog"
-        title: qsTr("Save the changes to this project?")
-        anchors.centerIn: Overlay.overlay
-        width: 480
-        modal: true
-        closePolicy: Popup.CloseOnEscape
-        Label {
-            objectName: "unsavedChangesText"
-            anchors.fill: parent
-            wrapMode: Text.Wrap
-            color: Theme.text
-            text: qsTr("Your edits of %1 are not saved yet.").arg(root.documentName)
-        }
-        footer: DialogButtonBox {
-            Button {
-                objectName: "unsavedSaveButton"
-                text: qsTr("Save")
-                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
-            }
-            Button {
-                objectName: "unsavedDiscardButton"
-                text: qsTr("Don't save")
-                DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
-                onClicked: {
-                    var next = root.pendingLeave;
-                    root.pendingLeave = null;
-                    unsavedDialog.close();
-                    if (next)
-                        Qt.callLater(next);
-                }
-            }
-            Button {
-                objectName: "unsavedCancelButton"
-                text: qsTr("Cancel")
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
-            }
+        documentName: root.documentName
+        onDiscarded: {
+            var next = root.pendingLeave;
+            root.pendingLeave = null;
+            if (next)
+                Qt.callLater(next);
         }
         onAccepted: {
             var next = root.pendingLeave;
@@ -774,90 +672,29 @@ ThemedWindow {
         onRejected: root.pendingLeave = null
     }
 
-    Dialog {
+    StopWorkDialog {
         id: stopWorkDialog
-        objectName: "stopWorkDialog"
-        title: qsTr("Stop the work under way?")
-        anchors.centerIn: Overlay.overlay
-        width: 480
-        modal: true
-        closePolicy: Popup.CloseOnEscape
-        Label {
-            objectName: "stopWorkText"
-            anchors.fill: parent
-            wrapMode: Text.Wrap
-            color: Theme.text
-            text: root.runningWork.join("\n") + "\n" + qsTr("Going on stops it, and what it has not finished is lost.")
-        }
-        footer: DialogButtonBox {
-            Button {
-                objectName: "stopWorkButton"
-                text: qsTr("Stop and go on")
-                DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
-                onClicked: {
-                    var next = root.pendingStop;
-                    root.pendingStop = null;
-                    stopWorkDialog.close();
-                    root.stopRunningWork();
-                    if (next)
-                        Qt.callLater(root.leaveSavedEdit, next);
-                }
-            }
-            Button {
-                objectName: "stopWorkCancelButton"
-                text: qsTr("Cancel")
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
-            }
+        runningWork: root.runningWork
+        onStopChosen: {
+            var next = root.pendingStop;
+            root.pendingStop = null;
+            root.stopRunningWork();
+            if (next)
+                Qt.callLater(root.leaveSavedEdit, next);
         }
         onRejected: root.pendingStop = null
     }
 
-    // A project whose media file is not where it was: the file can be looked for elsewhere; the file
-    // chosen must be the same recording (the workspace compares its duration and streams).
-    Dialog {
+    RelinkMediaDialog {
         id: relinkDialog
-        objectName: "relinkMediaDialog"
-        property string missingPath: ""
-        property string reason: ""
-        function ask(path, why) {
-            missingPath = path;
-            reason = why;
-            open();
-        }
-        title: qsTr("The project's media file was not found")
-        anchors.centerIn: Overlay.overlay
-        width: 520
-        modal: true
-        closePolicy: Popup.CloseOnEscape
-        Label {
-            objectName: "relinkMediaText"
-            anchors.fill: parent
-            wrapMode: Text.WrapAnywhere
-            color: Theme.text
-            text: (relinkDialog.reason ? qsTr("The file chosen is not the project's media: %1.").arg(relinkDialog.reason) : qsTr("%1 is not there: it was moved, renamed or deleted.").arg(relinkDialog.missingPath)) + "\n" + qsTr("Locate the file to open the project with it.")
-        }
-        footer: DialogButtonBox {
-            Button {
-                objectName: "relinkLocateButton"
-                text: qsTr("Locate…")
-                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
-            }
-            Button {
-                objectName: "relinkCancelButton"
-                text: qsTr("Cancel")
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
-            }
-        }
         onAccepted: {
             locateMediaDialog.currentFolder = Paths.toUrl(Paths.folderOf(missingPath));
             locateMediaDialog.open();
         }
-        onRejected: missingPath = ""
     }
-    FileDialog {
+    LocateMediaDialog {
         id: locateMediaDialog
-        objectName: "locateMediaDialog"
-        title: qsTr("Locate %1").arg(Format.baseName(relinkDialog.missingPath))
+        missingPath: relinkDialog.missingPath
         nameFilters: openMediaDialog.nameFilters
         onAccepted: root.relinkMedia(selectedFile)
         onRejected: relinkDialog.missingPath = ""
@@ -867,117 +704,22 @@ ThemedWindow {
         const missing = relinkDialog.missingPath;
         relinkDialog.missingPath = "";
         if (ws && missing)
-            openInFlight = ws.relinkProjectMedia(missing, file);
+            openInFlight = ws.mediaSession.relinkProjectMedia(missing, file);
     }
 
-    // A message over the window: a file that could not be opened, a file that went away.
-    Dialog {
+    NoticeDialog {
         id: noticeDialog
-        objectName: "noticeDialog"
-        width: 520
-        anchors.centerIn: Overlay.overlay
-        modal: true
-        standardButtons: Dialog.Ok
-        function show(heading, message) {
-            title = heading;
-            noticeText.text = message;
-            open();
-        }
-        Label {
-            id: noticeText
-            objectName: "noticeText"
-            anchors.fill: parent
-            wrapMode: Text.Wrap
-            color: Theme.text
-        }
     }
 
-    // The first start: whether to look for updates at each start, and whether usage statistics may
-    // be sent. Nothing is asked of the network before the answer.
-    Dialog {
+    FirstStartDialog {
         id: firstStartDialog
-        objectName: "firstStartDialog"
-        title: qsTr("Welcome to Vellaro")
-        width: 520
-        anchors.centerIn: Overlay.overlay
-        modal: true
-        closePolicy: Popup.NoAutoClose
-        onAboutToShow: {
-            var updates = root.settingsModel ? root.settingsModel.check_updates_on_startup() : undefined;
-            var telemetry = root.settingsModel ? root.settingsModel.allow_telemetry() : undefined;
-            firstStartUpdates.checked = updates !== false;
-            firstStartTelemetry.checked = telemetry === true;
-        }
-        ColumnLayout {
-            anchors.fill: parent
-            spacing: Theme.spacing
-            Label {
-                Layout.fillWidth: true
-                wrapMode: Text.Wrap
-                color: Theme.text
-                text: qsTr("Two choices before you start. You can change both later in the settings.")
-            }
-            CheckBox {
-                id: firstStartUpdates
-                objectName: "firstStartUpdates"
-                Layout.fillWidth: true
-                text: qsTr("Check for updates when the program starts")
-            }
-            CheckBox {
-                id: firstStartTelemetry
-                objectName: "firstStartTelemetry"
-                Layout.fillWidth: true
-                text: qsTr("Send anonymous usage statistics")
-            }
-        }
-        footer: DialogButtonBox {
-            Button {
-                objectName: "firstStartContinue"
-                text: qsTr("Continue")
-                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
-            }
-        }
-        onAccepted: {
-            if (!root.settingsModel)
-                return;
-            root.settingsModel.set_check_updates_on_startup(firstStartUpdates.checked);
-            root.settingsModel.set_allow_telemetry(firstStartTelemetry.checked);
-            if (firstStartUpdates.checked && root.updateController)
-                root.updateController.checkForUpdates(false);
-        }
+        settingsModel: root.settingsModel
+        updateController: root.updateController
     }
 
-    Dialog {
+    RepairOfferDialog {
         id: repairOffer
-        objectName: "repairOfferDialog"
-        width: 520
-        property string damagedPath: ""
-        title: qsTr("This recording cannot be opened")
-        anchors.centerIn: Overlay.overlay
-        modal: true
-        ColumnLayout {
-            anchors.fill: parent
-            Label {
-                objectName: "repairOfferText"
-                Layout.fillWidth: true
-                wrapMode: Text.Wrap
-                color: Theme.text
-                text: qsTr("%1 has no index, as happens when a recording stops unexpectedly. It can be repaired with the help of another recording made with the same camera or program.").arg(Format.baseName(repairOffer.damagedPath))
-            }
-        }
-        footer: DialogButtonBox {
-            Button {
-                objectName: "repairOfferAccept"
-                text: qsTr("Repair…")
-                enabled: repairLoader.status === Loader.Ready
-                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
-            }
-            Button {
-                objectName: "repairOfferReject"
-                text: qsTr("Not now")
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
-            }
-        }
+        repairReady: repairLoader.status === Loader.Ready
         onAccepted: root.openRepair(damagedPath)
     }
 
@@ -1052,25 +794,25 @@ ThemedWindow {
         commands: ({
                 "toggle_playback": function () {
                     if (root.hasMedia)
-                        root.ws.togglePlayback();
+                        root.ws.transport.togglePlayback();
                 },
                 "seek_small_back": function () {
-                    root.ws.seekRelative("small", -1);
+                    root.ws.transport.seekRelative("small", -1);
                 },
                 "seek_small_forward": function () {
-                    root.ws.seekRelative("small", 1);
+                    root.ws.transport.seekRelative("small", 1);
                 },
                 "seek_medium_back": function () {
-                    root.ws.seekRelative("medium", -1);
+                    root.ws.transport.seekRelative("medium", -1);
                 },
                 "seek_medium_forward": function () {
-                    root.ws.seekRelative("medium", 1);
+                    root.ws.transport.seekRelative("medium", 1);
                 },
                 "seek_large_back": function () {
-                    root.ws.seekRelative("large", -1);
+                    root.ws.transport.seekRelative("large", -1);
                 },
                 "seek_large_forward": function () {
-                    root.ws.seekRelative("large", 1);
+                    root.ws.transport.seekRelative("large", 1);
                 },
                 "speed_up": function () {
                     root.stepSpeed(1);
@@ -1079,25 +821,25 @@ ThemedWindow {
                     root.stepSpeed(-1);
                 },
                 "toggle_mute": function () {
-                    root.ws.toggleMuted();
+                    root.ws.transport.toggleMuted();
                 },
                 "mark_in": function () {
-                    root.ws.markIn();
+                    root.ws.cutWorkspaceController.markIn();
                 },
                 "mark_out": function () {
-                    root.ws.markOut();
+                    root.ws.cutWorkspaceController.markOut();
                 },
                 "mark_out_exclusive": function () {
-                    root.ws.markOutExclusive();
+                    root.ws.cutWorkspaceController.markOutExclusive();
                 },
                 "select_all": function () {
-                    root.ws.selectAll();
+                    root.ws.cutWorkspaceController.selectAll();
                 },
                 "select_to_start": function () {
-                    root.ws.selectToStart();
+                    root.ws.cutWorkspaceController.selectToStart();
                 },
                 "select_to_end": function () {
-                    root.ws.selectToEnd();
+                    root.ws.cutWorkspaceController.selectToEnd();
                 },
                 "cut_selection": function () {
                     root.ws.cutWorkspaceController.cutSelection();
@@ -1111,22 +853,22 @@ ThemedWindow {
                 "loop_selection": function () {
                     var range = root.ws.timelineBackend.selectionRange;
                     if (range.length === 2)
-                        root.ws.loopSelectionRange(range[0], range[1]);
+                        root.ws.transport.loopSelectionRange(range[0], range[1]);
                 },
                 "clear_loop": function () {
-                    root.ws.clearLoop();
+                    root.ws.transport.clearLoop();
                 },
                 "center_selection": function () {
                     root.ws.timelineBackend.centerOnSelection();
                 },
                 "clear_selection": function () {
-                    root.ws.clearSelection();
+                    root.ws.cutWorkspaceController.clearSelection();
                 },
                 "undo": function () {
-                    root.ws.undo();
+                    root.ws.cutWorkspaceController.undo();
                 },
                 "redo": function () {
-                    root.ws.redo();
+                    root.ws.cutWorkspaceController.redo();
                 },
                 "open_file": function () {
                     openMediaDialog.open();
@@ -1152,37 +894,37 @@ ThemedWindow {
                 },
                 "go_to_start": function () {
                     if (root.hasMedia)
-                        root.ws.seekToTime(0);
+                        root.ws.transport.seekToTime(0);
                 },
                 "go_to_end": function () {
                     if (!root.hasMedia)
                         return;
                     var frames = Frames.count(root.ws);
-                    root.ws.seekToTime(frames > 0 ? root.ws.frameTimeForIndex(frames - 1) : root.ws.mediaDuration);
+                    root.ws.transport.seekToTime(frames > 0 ? root.ws.frames.frameTimeForIndex(frames - 1) : root.ws.mediaSession.mediaDuration);
                 },
                 "cut_before_playhead": function () {
                     if (root.hasMedia)
-                        root.ws.cutBeforePlayhead();
+                        root.ws.cutWorkspaceController.cutBeforePlayhead();
                 },
                 "cut_after_playhead": function () {
                     if (root.hasMedia)
-                        root.ws.cutAfterPlayhead();
+                        root.ws.cutWorkspaceController.cutAfterPlayhead();
                 },
                 "clear_cuts": function () {
-                    if (root.ws.hasCuts)
+                    if (root.ws.cutWorkspaceController.hasCuts)
                         root.ws.cutWorkspaceController.clearCuts();
                 },
                 "invert_cuts": function () {
                     if (root.hasMedia)
-                        root.ws.analysisController.runInvertCuts();
+                        root.ws.cutWorkspaceController.invertCuts();
                 },
                 "toggle_skip_cuts": function () {
                     if (root.hasMedia)
-                        root.ws.setSkipCutsEnabled(!root.ws.skipCutsEnabled);
+                        root.ws.transport.setSkipCutsEnabled(!root.ws.transport.skipCutsEnabled);
                 },
                 "toggle_loop": function () {
                     if (root.hasMedia)
-                        root.ws.setLoopEnabled(!root.ws.loopEnabled);
+                        root.ws.transport.setLoopEnabled(!root.ws.transport.loopEnabled);
                 },
                 "detect_silence": function () {
                     root.runDetection("detectSilence");
@@ -1214,7 +956,7 @@ ThemedWindow {
                         root.showPage("transcribe");
                 },
                 "show_history": function () {
-                    if (root.ws.canUndo || root.ws.canRedo)
+                    if (root.ws.cutWorkspaceController.canUndo || root.ws.cutWorkspaceController.canRedo)
                         historyPopup.open();
                 },
                 "toggle_side_panel": function () {

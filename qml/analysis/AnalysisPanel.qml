@@ -12,7 +12,7 @@ Pane {
     property var workspace: null
     readonly property var analysis: workspace ? workspace.analysisController : null
     readonly property var hints: workspace ? workspace.hintManager : null
-    readonly property bool hasMedia: !!workspace && workspace.mediaDuration > 0
+    readonly property bool hasMedia: !!workspace && workspace.mediaSession.mediaDuration > 0
     readonly property bool busy: !!analysis && analysis.busy
     property string lastError: ""
     // The number of sections the last run cut (-1: no result to show); its text is made where it
@@ -42,7 +42,7 @@ Pane {
     // The detections with the settings the panel shows, from its buttons and from their keys (which
     // bring the detection's tab forward). Nothing runs without media or while a run is in flight.
     readonly property bool canDetect: hasMedia && !busy
-    readonly property bool canDetectBlack: canDetect && !!workspace && workspace.hasVideo
+    readonly property bool canDetectBlack: canDetect && !!workspace && workspace.mediaSession.hasVideo
     function detectSilence() {
         if (!canDetect)
             return;
@@ -121,11 +121,15 @@ Pane {
     // A result tells what the last run cut: once the cuts change (undo, redo, any edit) it no
     // longer holds. The run's own cuts land before its result is reported.
     Connections {
-        target: panel.workspace
+        target: panel.workspace ? panel.workspace.cutWorkspaceController : null
         ignoreUnknownSignals: true
         function onCutsChanged() {
             panel.lastResultCount = -1;
         }
+    }
+    Connections {
+        target: panel.workspace ? panel.workspace.mediaSession : null
+        ignoreUnknownSignals: true
         function onMediaMetadataChanged() {
             panel.lastResultCount = -1;
             panel.lastError = "";

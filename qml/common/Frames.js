@@ -4,14 +4,14 @@
 // Whether the workspace has video frames indexed to ask about: from the moment the media is
 // attached (its frames are indexed by then), not only once its analysis audio is complete.
 function indexed(workspace) {
-    return !!workspace && workspace.hasVideo && workspace.mediaDuration > 0
+    return !!workspace && workspace.mediaSession.hasVideo && workspace.mediaSession.mediaDuration > 0
 }
 
 // The global frame index under the playhead; -1 while no video frames are indexed.
 function underPlayhead(workspace) {
     if (!indexed(workspace)) return -1
     try {
-        var index = workspace.frameIndexAtTime(workspace.playbackPosition)
+        var index = workspace.frames.frameIndexAtTime(workspace.transport.playbackPosition)
         return index === undefined ? -1 : index
     } catch (e) {
         return -1
@@ -22,7 +22,7 @@ function underPlayhead(workspace) {
 function count(workspace) {
     if (!indexed(workspace)) return 0
     try {
-        var frames = workspace.frameCount()
+        var frames = workspace.frames.frameCount()
         return frames === undefined ? 0 : frames
     } catch (e) {
         return 0

@@ -16,7 +16,7 @@ Rectangle {
     readonly property var cuts: workspace ? workspace.cutWorkspaceController : null
     readonly property var backend: workspace ? workspace.timelineBackend : null
     readonly property var selection: backend ? backend.selectionRange : []
-    readonly property bool hasMedia: !!workspace && workspace.mediaDuration > 0
+    readonly property bool hasMedia: !!workspace && workspace.mediaSession.mediaDuration > 0
     readonly property bool hasSelection: selection.length === 2
     // The width all controls take on one row; narrower, the overflow commands go into the menu.
     readonly property real fullWidth: {
@@ -50,7 +50,7 @@ Rectangle {
     TextMetrics {
         id: selectionMetrics
         font: selectionLabel.font
-        text: bar.selectionText([bar.workspace && bar.workspace.mediaDuration >= 3600 ? 35999.999 : 3599.999, 3599.999])
+        text: bar.selectionText([bar.workspace && bar.workspace.mediaSession.mediaDuration >= 3600 ? 35999.999 : 3599.999, 3599.999])
     }
 
     RowLayout {
@@ -64,7 +64,7 @@ Rectangle {
             objectName: "markInButton"
             text: qsTr("Mark in")
             enabled: bar.hasMedia
-            onClicked: bar.workspace.markIn()
+            onClicked: bar.workspace.cutWorkspaceController.markIn()
             ToolTip.visible: hovered
             ToolTip.text: keys.tip(text, "mark_in")
         }
@@ -72,7 +72,7 @@ Rectangle {
             objectName: "markOutButton"
             text: qsTr("Mark out")
             enabled: bar.hasMedia
-            onClicked: bar.workspace.markOut()
+            onClicked: bar.workspace.cutWorkspaceController.markOut()
             ToolTip.visible: hovered
             ToolTip.text: keys.tip(text, "mark_out")
         }
@@ -107,7 +107,7 @@ Rectangle {
         Button {
             objectName: "uncutActionButton"
             text: qsTr("Uncut")
-            enabled: bar.hasSelection && bar.workspace.hasCuts
+            enabled: bar.hasSelection && bar.workspace.cutWorkspaceController.hasCuts
             onClicked: bar.cuts.uncutSelection()
             ToolTip.visible: hovered
             ToolTip.text: keys.tip(text, "uncut_selection")
@@ -117,7 +117,7 @@ Rectangle {
             visible: !bar.overflowing
             text: qsTr("Loop selection")
             enabled: bar.hasSelection
-            onClicked: bar.workspace.loopSelectionRange(bar.selection[0], bar.selection[1])
+            onClicked: bar.workspace.transport.loopSelectionRange(bar.selection[0], bar.selection[1])
             ToolTip.visible: hovered
             ToolTip.text: keys.tip(text, "loop_selection")
         }
@@ -126,7 +126,7 @@ Rectangle {
             visible: !bar.overflowing
             text: qsTr("Cut before playhead")
             enabled: bar.hasMedia
-            onClicked: bar.workspace.cutBeforePlayhead()
+            onClicked: bar.workspace.cutWorkspaceController.cutBeforePlayhead()
             ToolTip.visible: hovered
             ToolTip.text: keys.tip(qsTr("Cut everything before the playhead"), "cut_before_playhead")
         }
@@ -135,7 +135,7 @@ Rectangle {
             visible: !bar.overflowing
             text: qsTr("Cut after playhead")
             enabled: bar.hasMedia
-            onClicked: bar.workspace.cutAfterPlayhead()
+            onClicked: bar.workspace.cutWorkspaceController.cutAfterPlayhead()
             ToolTip.visible: hovered
             ToolTip.text: keys.tip(qsTr("Cut everything after the playhead"), "cut_after_playhead")
         }
@@ -143,7 +143,7 @@ Rectangle {
             objectName: "clearCutsButton"
             visible: !bar.overflowing
             text: qsTr("Clear cuts")
-            enabled: !!bar.workspace && bar.workspace.hasCuts
+            enabled: !!bar.workspace && bar.workspace.cutWorkspaceController.hasCuts
             onClicked: bar.cuts.clearCuts()
             ToolTip.visible: hovered
             ToolTip.text: keys.tip(qsTr("Remove every cut"), "clear_cuts")
@@ -153,7 +153,7 @@ Rectangle {
             visible: !bar.overflowing
             text: qsTr("Invert cuts")
             enabled: bar.hasMedia
-            onClicked: bar.workspace.analysisController.runInvertCuts()
+            onClicked: bar.workspace.cutWorkspaceController.invertCuts()
             ToolTip.visible: hovered
             ToolTip.text: keys.tip(qsTr("Keep what is cut and cut what is kept"), "invert_cuts")
         }
@@ -202,30 +202,30 @@ Rectangle {
                     objectName: "loopSelectionMenuItem"
                     text: keys.tip(qsTr("Loop selection"), "loop_selection")
                     enabled: bar.hasSelection
-                    onTriggered: bar.workspace.loopSelectionRange(bar.selection[0], bar.selection[1])
+                    onTriggered: bar.workspace.transport.loopSelectionRange(bar.selection[0], bar.selection[1])
                 }
                 MenuItem {
                     objectName: "cutBeforeMenuItem"
                     text: keys.tip(qsTr("Cut before playhead"), "cut_before_playhead")
                     enabled: bar.hasMedia
-                    onTriggered: bar.workspace.cutBeforePlayhead()
+                    onTriggered: bar.workspace.cutWorkspaceController.cutBeforePlayhead()
                 }
                 MenuItem {
                     objectName: "cutAfterMenuItem"
                     text: keys.tip(qsTr("Cut after playhead"), "cut_after_playhead")
                     enabled: bar.hasMedia
-                    onTriggered: bar.workspace.cutAfterPlayhead()
+                    onTriggered: bar.workspace.cutWorkspaceController.cutAfterPlayhead()
                 }
                 MenuItem {
                     objectName: "invertCutsMenuItem"
                     text: keys.tip(qsTr("Invert cuts"), "invert_cuts")
                     enabled: bar.hasMedia
-                    onTriggered: bar.workspace.analysisController.runInvertCuts()
+                    onTriggered: bar.workspace.cutWorkspaceController.invertCuts()
                 }
                 MenuItem {
                     objectName: "clearCutsMenuItem"
                     text: keys.tip(qsTr("Clear cuts"), "clear_cuts")
-                    enabled: !!bar.workspace && bar.workspace.hasCuts
+                    enabled: !!bar.workspace && bar.workspace.cutWorkspaceController.hasCuts
                     onTriggered: bar.cuts.clearCuts()
                 }
             }

@@ -82,7 +82,7 @@ Item {
         Loader {
             Layout.fillWidth: true
             Layout.preferredHeight: item ? item.implicitHeight : 0
-            active: page.frameStripVisible && !!page.workspace && page.workspace.hasVideo
+            active: page.frameStripVisible && !!page.workspace && page.workspace.mediaSession.hasVideo
             visible: active
             sourceComponent: FrameStrip {
                 workspace: page.workspace

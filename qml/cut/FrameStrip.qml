@@ -13,12 +13,12 @@ Rectangle {
     objectName: "frameStrip"
 
     property var workspace: null
-    readonly property int context: workspace ? Math.max(1, workspace.frameStripContextFrames) : 4
+    readonly property int context: workspace ? Math.max(1, workspace.settingsModel.frameStripContextFrames) : 4
     readonly property int cells: 2 * context + 1
     readonly property int centre: Frames.underPlayhead(workspace)
     readonly property int frameCount: Frames.count(workspace)
-    readonly property bool showTypes: !!workspace && workspace.frameStripShowFrameTypes
-    readonly property real aspect: workspace && workspace.videoAspectRatio > 0 ? workspace.videoAspectRatio : 16 / 9
+    readonly property bool showTypes: !!workspace && workspace.settingsModel.frameStripShowFrameTypes
+    readonly property real aspect: workspace && workspace.mediaSession.videoAspectRatio > 0 ? workspace.mediaSession.videoAspectRatio : 16 / 9
     // Bumped when the cuts or the selection change: the marks are asked for again.
     property int revision: 0
 
@@ -26,14 +26,14 @@ Rectangle {
     readonly property real cellWidth: Math.max(16, Math.min(cellHeight * aspect, (width - 2 * Theme.spacing - (cells - 1) * row.spacing) / cells))
 
     function isCut(frame) {
-        return (revision, workspace.isFrameCut(frame));
+        return (revision, workspace.frames.isFrameCut(frame));
     }
     function inSelection(frame) {
-        return (revision, workspace.isFrameInSelection(frame));
+        return (revision, workspace.frames.isFrameInSelection(frame));
     }
     function seekTo(frame) {
         try {
-            workspace.seekToTime(workspace.frameTimeForIndex(frame));
+            workspace.transport.seekToTime(workspace.frames.frameTimeForIndex(frame));
         } catch (e) {
         }
     }
@@ -43,7 +43,7 @@ Rectangle {
     border.color: Theme.border
 
     Connections {
-        target: strip.workspace
+        target: strip.workspace ? strip.workspace.cutWorkspaceController : null
         ignoreUnknownSignals: true
         function onCutsChanged() {
             strip.revision++;

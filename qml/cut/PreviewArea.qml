@@ -10,8 +10,8 @@ Rectangle {
     objectName: "previewArea"
 
     property var workspace: null
-    readonly property bool hasVideo: !!workspace && workspace.hasVideo
-    readonly property real aspect: video.imageWidth > 0 && video.imageHeight > 0 ? video.imageWidth / video.imageHeight : (workspace ? workspace.videoAspectRatio : 16 / 9)
+    readonly property bool hasVideo: !!workspace && workspace.mediaSession.hasVideo
+    readonly property real aspect: video.imageWidth > 0 && video.imageHeight > 0 ? video.imageWidth / video.imageHeight : (workspace ? workspace.mediaSession.videoAspectRatio : 16 / 9)
 
     color: "#000000"
     clip: true
@@ -39,11 +39,11 @@ Rectangle {
         anchors.centerIn: parent
         visible: !area.hasVideo || !video.hasFrame
         color: "#b0b0b0"
-        text: !area.workspace || area.workspace.mediaDuration <= 0 ? qsTr("No media") : !area.hasVideo ? qsTr("Audio only") : qsTr("Loading picture…")
+        text: !area.workspace || area.workspace.mediaSession.mediaDuration <= 0 ? qsTr("No media") : !area.hasVideo ? qsTr("Audio only") : qsTr("Loading picture…")
     }
     Label {
         objectName: "frameTypeBadge"
-        visible: area.hasVideo && video.hasFrame && !!area.workspace && area.workspace.timecodeShowFrameTypes && video.frameType.length > 0
+        visible: area.hasVideo && video.hasFrame && !!area.workspace && area.workspace.settingsModel.timecodeShowFrameTypes && video.frameType.length > 0
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.margins: 8

@@ -21,9 +21,9 @@ ColumnLayout {
     // An addition that was refused after its file was read says why (a file that cannot be read,
     // audio that cannot continue the first file's in one export); a file that joined clears it.
     Connections {
-        target: list.workspace
+        target: list.workspace ? list.workspace.mediaSession : null
         ignoreUnknownSignals: true
-        function onJoinAddFailed(message) {
+        function onJoin_add_failed(message) {
             addError.text = message;
         }
     }
@@ -99,7 +99,7 @@ ColumnLayout {
                                 card.parent = slot;
                                 card.y = 0;
                                 if (target !== slot.index)
-                                    list.workspace.reorderMedia(slot.index, target);
+                                    list.workspace.mediaSession.reorderMedia(slot.index, target);
                             }
                         }
                     }
@@ -123,7 +123,7 @@ ColumnLayout {
                     RadioButton {
                         objectName: "heroFileButton" + slot.index
                         checked: slot.index === list.heroIndex
-                        onClicked: list.workspace.setHeroFile(slot.index)
+                        onClicked: list.workspace.mediaSession.setHeroFile(slot.index)
                         ToolTip.visible: hovered
                         ToolTip.text: qsTr("Use this file's format for the joined export")
                     }
@@ -131,7 +131,7 @@ ColumnLayout {
                         objectName: "removeSourceFileButton" + slot.index
                         text: "\u2715"
                         enabled: list.files.length > 1
-                        onClicked: list.workspace.removeMedia(slot.index)
+                        onClicked: list.workspace.mediaSession.removeMedia(slot.index)
                         ToolTip.visible: hovered
                         ToolTip.text: qsTr("Remove from the join")
                     }
@@ -182,6 +182,6 @@ ColumnLayout {
         id: addDialog
         title: qsTr("Add a file to the join")
         fileMode: FileDialog.OpenFile
-        onAccepted: addError.text = list.workspace.addMedia(selectedFile) ? "" : qsTr("The file could not be added.")
+        onAccepted: addError.text = list.workspace.mediaSession.addMedia(selectedFile) ? "" : qsTr("The file could not be added.")
     }
 }

@@ -12,10 +12,10 @@ Rectangle {
 
     property var workspace: null
     property var settingsModel: null
-    readonly property bool hasMedia: !!workspace && workspace.mediaDuration > 0
+    readonly property bool hasMedia: !!workspace && workspace.mediaSession.mediaDuration > 0
     // Read again whenever the media status changes too: a newly opened file starts at 0 without a
     // position signal of its own.
-    readonly property real position: workspace ? (workspace.mediaStatus, workspace.playbackPosition) : 0
+    readonly property real position: workspace ? (workspace.mediaSession.mediaStatus, workspace.transport.playbackPosition) : 0
 
     // The time of the frame shown: the start of the frame under the playhead while video frames
     // are indexed, else the playhead's time.
@@ -23,7 +23,7 @@ Rectangle {
         var index = (position, Frames.underPlayhead(workspace));
         if (index < 0)
             return position;
-        var t = workspace.frameTimeForIndex(index);
+        var t = workspace.frames.frameTimeForIndex(index);
         return t === undefined || !isFinite(t) ? position : t;
     }
     // Frame number under the playhead and the frame count; empty while no video frames are indexed.
@@ -52,7 +52,7 @@ Rectangle {
             objectName: "restartButton"
             text: "|\u25c0"
             enabled: bar.hasMedia
-            onClicked: bar.workspace.restart()
+            onClicked: bar.workspace.transport.restart()
             ToolTip.visible: hovered
             ToolTip.text: keys.tip(qsTr("Back to the start"), "go_to_start")
             Accessible.name: qsTr("Back to the start")
@@ -60,17 +60,17 @@ Rectangle {
         Button {
             id: playButton
             objectName: "playButton"
-            text: bar.workspace && bar.workspace.playing ? qsTr("Pause") : qsTr("Play")
+            text: bar.workspace && bar.workspace.transport.playing ? qsTr("Pause") : qsTr("Play")
             enabled: bar.hasMedia
             highlighted: true
             Layout.preferredWidth: Math.max(implicitWidth, 80)
-            onClicked: bar.workspace.togglePlayback()
+            onClicked: bar.workspace.transport.togglePlayback()
             ToolTip.visible: hovered
-            ToolTip.text: keys.tip(bar.workspace && bar.workspace.playing ? qsTr("Pause") : qsTr("Play"), "toggle_playback")
+            ToolTip.text: keys.tip(bar.workspace && bar.workspace.transport.playing ? qsTr("Pause") : qsTr("Play"), "toggle_playback")
         }
         Label {
             objectName: "timeDisplay"
-            text: Format.timelineTime(bar.shownTime()) + " / " + Format.timelineTime(bar.workspace ? bar.workspace.mediaDuration : 0)
+            text: Format.timelineTime(bar.shownTime()) + " / " + Format.timelineTime(bar.workspace ? bar.workspace.mediaSession.mediaDuration : 0)
             font.family: "monospace"
             color: Theme.text
         }
@@ -98,36 +98,36 @@ Rectangle {
                     return s + "\u00d7";
                 })
             currentIndex: {
-                var current = bar.workspace ? bar.workspace.playbackSpeed : 1.0;
+                var current = bar.workspace ? bar.workspace.transport.playbackSpeed : 1.0;
                 for (var i = 0; i < speeds.length; ++i)
                     if (Math.abs(speeds[i] - current) < 1e-6)
                         return i;
                 return -1;
             }
-            displayText: (bar.workspace ? bar.workspace.playbackSpeed : 1.0) + "\u00d7"
-            onActivated: i => bar.workspace.setPlaybackSpeed(speeds[i])
+            displayText: (bar.workspace ? bar.workspace.transport.playbackSpeed : 1.0) + "\u00d7"
+            onActivated: i => bar.workspace.transport.setPlaybackSpeed(speeds[i])
             Layout.preferredWidth: 90
         }
         Switch {
             objectName: "skipCutsToggle"
             text: qsTr("Skip cuts")
-            checked: bar.workspace ? bar.workspace.skipCutsEnabled : false
-            onToggled: bar.workspace.setSkipCutsEnabled(checked)
+            checked: bar.workspace ? bar.workspace.transport.skipCutsEnabled : false
+            onToggled: bar.workspace.transport.setSkipCutsEnabled(checked)
             ToolTip.visible: hovered
             ToolTip.text: keys.tip(qsTr("Leave out the cut parts while playing"), "toggle_skip_cuts")
         }
         Switch {
             objectName: "loopToggle"
             text: qsTr("Loop")
-            checked: bar.workspace ? bar.workspace.loopEnabled : false
-            onToggled: bar.workspace.setLoopEnabled(checked)
+            checked: bar.workspace ? bar.workspace.transport.loopEnabled : false
+            onToggled: bar.workspace.transport.setLoopEnabled(checked)
             ToolTip.visible: hovered
             ToolTip.text: keys.tip(qsTr("Play the loop range over and over"), "toggle_loop")
         }
         ToolButton {
             objectName: "muteButton"
-            text: bar.workspace && bar.workspace.muted ? qsTr("Unmute") : qsTr("Mute")
-            onClicked: bar.workspace.toggleMuted()
+            text: bar.workspace && bar.workspace.transport.muted ? qsTr("Unmute") : qsTr("Mute")
+            onClicked: bar.workspace.transport.toggleMuted()
             ToolTip.visible: hovered
             ToolTip.text: keys.tip(text, "toggle_mute")
         }
@@ -135,8 +135,8 @@ Rectangle {
             objectName: "masterVolumeSlider"
             from: 0
             to: 1
-            value: bar.workspace ? bar.workspace.masterVolume : 1
-            onMoved: bar.workspace.setMasterVolume(value)
+            value: bar.workspace ? bar.workspace.transport.masterVolume : 1
+            onMoved: bar.workspace.transport.setMasterVolume(value)
             Layout.preferredWidth: 100
             ToolTip.visible: hovered || pressed
             ToolTip.text: qsTr("Preview volume %1 %").arg(Math.round(value * 100))

@@ -9,7 +9,7 @@ Popup {
     objectName: "undoHistoryPopup"
 
     property var workspace: null
-    readonly property var entries: workspace ? workspace.undoHistory : []
+    readonly property var entries: workspace ? workspace.cutWorkspaceController.undoHistory : []
 
     width: 340
     padding: Theme.spacing
@@ -42,7 +42,7 @@ Popup {
                 font.strikeout: !modelData.isApplied
                 opacity: modelData.isApplied ? 1.0 : 0.6
                 onClicked: {
-                    popup.workspace.jumpToHistoryIndex(modelData.index + 1);
+                    popup.workspace.cutWorkspaceController.jumpToHistoryIndex(modelData.index + 1);
                     popup.close();
                 }
             }
@@ -52,9 +52,9 @@ Popup {
             Layout.fillWidth: true
             visible: popup.entries.length > 0
             text: qsTr("Original (no edits)")
-            highlighted: popup.workspace && popup.workspace.undoCurrentIndex === 0
+            highlighted: popup.workspace && popup.workspace.cutWorkspaceController.undoCurrentIndex === 0
             onClicked: {
-                popup.workspace.jumpToHistoryIndex(0);
+                popup.workspace.cutWorkspaceController.jumpToHistoryIndex(0);
                 popup.close();
             }
         }

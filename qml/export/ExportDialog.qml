@@ -25,7 +25,7 @@ PanelDialog {
     readonly property var transcription: workspace ? workspace.transcriptionController : null
     readonly property string status: execution ? execution.statusValue : "idle"
     readonly property bool running: status === "running"
-    readonly property bool hasVideo: workspace ? workspace.hasVideo === true : false
+    readonly property bool hasVideo: workspace ? workspace.mediaSession.hasVideo === true : false
     readonly property string extension: {
         const path = form ? form.output_path : "";
         const dot = path.lastIndexOf(".");
@@ -111,7 +111,7 @@ PanelDialog {
         progressCurrent = 0;
         const path = form.output_path;
         const files = workspace.exportController ? workspace.exportController.output_files() : [path];
-        if (workspace.beginExport()) {
+        if (workspace.exportController.begin_export()) {
             exportedPath = path;
             exportedFiles = files;
         }
@@ -642,10 +642,10 @@ PanelDialog {
                                 Button {
                                     objectName: "exportXmlButton"
                                     text: qsTr("Write timeline")
-                                    enabled: dialog.workspace !== null && dialog.workspace.mediaStatus === "ready"
+                                    enabled: dialog.workspace !== null && dialog.workspace.mediaSession.mediaStatus === "ready"
                                     onClicked: {
                                         dialog.clearOutcomes();
-                                        dialog.workspace.exportTimelineXml();
+                                        dialog.workspace.exportController.export_timeline_xml();
                                     }
                                 }
                             }
@@ -693,7 +693,7 @@ PanelDialog {
             visible: dialog.running
             value: dialog.progressTotal > 0 ? dialog.progressCurrent / dialog.progressTotal : -1
             message: dialog.progressTotal > 0 ? qsTr("%1 %").arg(Math.round(100 * dialog.progressCurrent / dialog.progressTotal)) : qsTr("Preparing…")
-            onCancelRequested: dialog.workspace.cancelExport()
+            onCancelRequested: dialog.workspace.exportController.cancel_export()
         }
         StatusText {
             objectName: "exportResult"
@@ -723,13 +723,13 @@ PanelDialog {
                 id: exportButton
                 objectName: "startExportButton"
                 text: qsTr("Export")
-                enabled: dialog.form !== null && dialog.form.is_valid && !dialog.running && dialog.workspace.mediaStatus === "ready"
+                enabled: dialog.form !== null && dialog.form.is_valid && !dialog.running && dialog.workspace.mediaSession.mediaStatus === "ready"
                 onClicked: dialog.requestExport()
             }
             Button {
                 objectName: "exportCloseButton"
                 text: dialog.running ? qsTr("Cancel export") : qsTr("Close")
-                onClicked: dialog.running ? dialog.workspace.cancelExport() : dialog.close()
+                onClicked: dialog.running ? dialog.workspace.exportController.cancel_export() : dialog.close()
             }
         }
     }

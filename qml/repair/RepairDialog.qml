@@ -140,14 +140,14 @@ PanelDialog {
             id: openButton
             objectName: "repairOpenButton"
             text: qsTr("Open repaired file")
-            visible: dialog.resultPath.length > 0 && dialog.workspace !== null && typeof dialog.workspace.openMedia === "function"
+            visible: dialog.resultPath.length > 0 && dialog.workspace !== null && typeof dialog.workspace.mediaSession.openMedia === "function"
             onClicked: {
                 const path = dialog.resultPath;
                 dialog.close();
                 if (dialog.openFile)
                     dialog.openFile(path);
                 else
-                    dialog.workspace.openMedia(path);
+                    dialog.workspace.mediaSession.openMedia(path);
             }
         }
         Button {

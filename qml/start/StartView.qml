@@ -77,7 +77,7 @@ Item {
         BusyIndicator {
             objectName: "startBusy"
             Layout.alignment: Qt.AlignHCenter
-            running: !!page.workspace && page.workspace.mediaStatus === "loading"
+            running: !!page.workspace && page.workspace.mediaSession.mediaStatus === "loading"
             visible: running
         }
         Label {

@@ -112,7 +112,7 @@ Item {
             pushView(offset, spp);
     }
     onTrackHeightChanged: pushView(offset, spp)
-    onPlayheadChanged: if (workspace && workspace.playing)
+    onPlayheadChanged: if (workspace && workspace.transport.playing)
         follow(playhead)
 
     Connections {
@@ -133,7 +133,7 @@ Item {
         }
     }
     Connections {
-        target: view.workspace
+        target: view.workspace ? view.workspace.cutWorkspaceController : null
         ignoreUnknownSignals: true
         function onRequestFitToView() {
             view.fitToView();
@@ -379,7 +379,7 @@ Item {
                 }
                 onReleased: ev => {
                     if (!dragging)
-                        view.workspace.seekToTime(view.timeAt(ev.x));
+                        view.workspace.transport.seekToTime(view.timeAt(ev.x));
                     dragging = false;
                 }
                 onWheel: ev => {
@@ -427,8 +427,8 @@ Item {
             width: parent.width
             height: view.rulerHeight
             enabled: view.duration > 0
-            onPressed: ev => view.workspace.seekToTime(view.timeAt(ev.x))
-            onPositionChanged: ev => view.workspace.seekToTime(view.timeAt(ev.x))
+            onPressed: ev => view.workspace.transport.seekToTime(view.timeAt(ev.x))
+            onPositionChanged: ev => view.workspace.transport.seekToTime(view.timeAt(ev.x))
         }
     }
 

@@ -105,7 +105,7 @@ Item {
         const index = Words.indexAt(wordRanges, position);
         if (index < 0 || !workspace)
             return;
-        workspace.seekToTime(wordRanges[index].t0);
+        workspace.transport.seekToTime(wordRanges[index].t0);
     }
     function runSearch() {
         searchMatches = Words.findMatches(transcript.getText(0, transcript.length), searchField.text);
@@ -505,7 +505,7 @@ Item {
                     objectName: "startTranscriptionButton"
                     Layout.fillWidth: true
                     highlighted: !root.running
-                    enabled: root.workspace !== null && root.workspace.mediaStatus === "ready"
+                    enabled: root.workspace !== null && root.workspace.mediaSession.mediaStatus === "ready"
                     text: root.running ? qsTr("Stop") : root.hasTranscript ? qsTr("Transcribe again") : qsTr("Transcribe")
                     onClicked: {
                         if (root.running)
@@ -819,7 +819,7 @@ Item {
                             focusPolicy: Qt.NoFocus
                             onClicked: {
                                 const span = root.selectedSpan;
-                                root.workspace.removeCutRange(span.t0, span.t1);
+                                root.workspace.cutWorkspaceController.uncutRange(span.t0, span.t1);
                                 transcript.deselect();
                             }
                         }

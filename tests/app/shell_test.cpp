@@ -96,7 +96,7 @@ Window {
         const workspace = appWorkspaceController
         console.log("context " + (themeController === typedTheme) + " "
                     + (cutWorkspaceController === workspace.cutWorkspaceController))
-        console.log("workspace " + workspace.mediaStatus + " "
+        console.log("workspace " + workspace.mediaSession.mediaStatus + " "
                     + (workspace.transcriptionController === transcriptionController))
         console.log("modules VLR.Controllers VLR.Models VLR.Components features.timeline features.cut")
         console.log("theme " + typedTheme.mode + " language " + typedLanguages.currentLanguage

@@ -421,19 +421,6 @@ void AnalysisController::apply_cuts(const TimeRanges& segments) {
     emit cuts_applied();
 }
 
-void AnalysisController::runInvertCuts() {
-    models::CutsModel* cuts = project_model_->cuts_model();
-    if (!cuts->media_container()) return;
-    const auto before = cuts->build_snapshot();
-    cuts->invert_cuts();
-    const auto after = cuts->build_snapshot();
-    if (undo_manager_ && !(*after == *before)) {
-        undo_manager_->push_state(texts::LABEL_INVERT, cuts->snapshot_applier(), before, after,
-                                  models::UNDO_TARGET_CUTS);
-    }
-    project_model_->update_export_duration();
-}
-
 // --- detection area and black-detection cache ---
 
 void AnalysisController::set_area_edge(double BlackDetectionArea::*edge, double value) {

@@ -58,7 +58,6 @@ inline constexpr const char* LABEL_SILENCE = "Cut silence";
 inline constexpr const char* LABEL_BLACK = "Cut black frames";
 inline constexpr const char* LABEL_SPEECHLESS = "Cut speechless sections";
 inline constexpr const char* LABEL_DEFAULT = "Analysis cuts";
-inline constexpr const char* LABEL_INVERT = "Invert cuts";
 inline constexpr const char* NO_MEDIA = "No media loaded";
 inline constexpr const char* NO_BLACK_RESULTS = "No black detection results to apply";
 inline constexpr const char* BLACK_FAILED = "Black frame detection failed";
@@ -204,7 +203,6 @@ public:
     Q_INVOKABLE void clearBlackDetection();
     Q_INVOKABLE void setShowDetectionOverlay(bool show);
     Q_INVOKABLE void resetDetectionArea();
-    Q_INVOKABLE void runInvertCuts();
 
 signals:
     void analysis_completed(const QVariantList& segments);

@@ -9,7 +9,6 @@
 #include "splicora/logging.h"
 #include "vlr/controllers/workspace_hints.h"
 #include "vlr/core/qml_modules.h"
-#include "vlr/models/cuts/cuts_model.h"
 #include "vlr/models/media/audio_tracks_model.h"
 #include "vlr/models/playback/audio_preview_engine.h"
 #include "vlr/models/project/project_sections.h"
@@ -61,6 +60,7 @@ AppWorkspaceController::AppWorkspaceController(QQmlApplicationEngine* engine, mo
     transcription_options.token_provider = token_provider;
     transcription_options.settings_model = settings_model_;
     transcription_options.undo_manager = undo_manager_.get();
+    transcription_options.cut_commands = cut_workspace_controller_;
     if (options.transcription) options.transcription(transcription_options);
     transcription_controller_ = new QmlTranscriptionController(project_model_.get(), tasks, timeline_backend_.get(),
                                                                std::move(transcription_options), this);
@@ -95,11 +95,11 @@ AppWorkspaceController::AppWorkspaceController(QQmlApplicationEngine* engine, mo
                                        frame_image_cache_.get(), audio_engine_, this);
     timeline_backend_->set_playback_model(playback_model_);
 
-    frames_ = std::make_unique<FrameQueries>(project_model_.get(), frame_image_cache_.get(), this);
+    frames_ = new FrameQueries(project_model_.get(), frame_image_cache_.get(), this);
     media_session_ = new MediaSessionController(
         {project_model_.get(), timeline_backend_.get(), tasks, undo_manager_.get(), playback_model_,
          preview_decode_engine_, frame_image_cache_.get(), hint_manager_, transport_, analysis_controller_,
-         transcription_controller_, project_io_controller_, recovery_controller_, frames_.get(), export_controller_,
+         transcription_controller_, project_io_controller_, recovery_controller_, frames_, export_controller_,
          export_form_controller_, audio_engine_},
         this);
 
@@ -112,70 +112,22 @@ AppWorkspaceController::AppWorkspaceController(QQmlApplicationEngine* engine, mo
     project_io_controller_->set_restore_hooks(
         {[this](const Json& section) { analysis_controller_->restore_black_detection(section); },
          [this](double position) { playback_model_->seek_to_time(position); }});
-    relay_signals();
+    wire_children();
     feed_hints({hint_manager_, project_model_.get(), timeline_backend_.get(), transcription_controller_,
                 playback_model_, settings_model_, transport_, export_execution_model_});
 }
 
-// The children's signals the scene reads through the workspace, and the few reactions between them.
-void AppWorkspaceController::relay_signals() {
-    using Self = AppWorkspaceController;
+// The reactions between children that no child makes by itself.
+void AppWorkspaceController::wire_children() {
     connect(settings_model_, &models::SettingsModel::hardware_decoding_changed, preview_decode_engine_,
             [this](const QString& value) { preview_decode_engine_->set_hardware_decoding(value); });
-    connect(preview_decode_engine_, &models::PreviewDecodeEngine::hwaccel_status_changed, this,
-            &Self::hwaccel_status_changed);
-    connect(preview_decode_engine_, &models::PreviewDecodeEngine::decode_warning, this, &Self::decode_warning);
-    if (audio_engine_) connect(audio_engine_, &models::AudioPreviewEngine::decode_warning, this, &Self::decode_warning);
-    if (audio_engine_)
-        connect(audio_engine_, &models::AudioPreviewEngine::sound_unavailable, this, &Self::soundUnavailable);
-    connect(settings_model_, &models::SettingsModel::frame_strip_show_frame_types_changed, this,
-            [this] { emit frameStripShowFrameTypesChanged(); });
-    connect(settings_model_, &models::SettingsModel::timecode_show_frame_types_changed, this,
-            [this] { emit timecodeShowFrameTypesChanged(); });
-    connect(settings_model_, &models::SettingsModel::frame_strip_context_frames_changed, this,
-            [this] { emit frameStripContextFramesChanged(); });
-
-    connect(project_io_controller_, &ProjectIOController::project_path_changed, this, &Self::projectPathChanged);
-    connect(project_io_controller_, &ProjectIOController::project_save_error_changed, this,
-            &Self::projectSaveErrorChanged);
-    connect(project_io_controller_, &ProjectIOController::project_dirty_changed, this, &Self::projectDirtyChanged);
-    connect(project_io_controller_, &ProjectIOController::project_saved, this, &Self::projectSaved);
-    connect(project_io_controller_, &ProjectIOController::project_save_failed, this, &Self::projectSaveFailed);
-
-    connect(project_model_.get(), &models::ProjectModel::cuts_changed, this, [this](const models::GlobalCutList& cuts) {
-        emit cutsChanged(CutWorkspaceController::cut_pairs(cuts.to_doubles()));
-    });
     connect(timeline_backend_.get(), &models::TimelineBackend::seekRequested, transport_,
             &TransportController::seekToTime);
-    connect(timeline_backend_.get(), &models::TimelineBackend::loadingProgressChanged, this,
-            &Self::loadingProgressChanged);
-
-    connect(media_session_, &MediaSessionController::mediaStatusChanged, this, &Self::mediaStatusChanged);
-    connect(media_session_, &MediaSessionController::mediaMetadataChanged, this, &Self::mediaMetadataChanged);
-    connect(media_session_, &MediaSessionController::mediaErrorChanged, this, &Self::mediaErrorChanged);
-    connect(media_session_, &MediaSessionController::corrupt_mp4_detected, this, &Self::corrupt_mp4_detected);
-    connect(media_session_, &MediaSessionController::join_add_failed, this, &Self::joinAddFailed);
-    connect(media_session_, &MediaSessionController::media_file_missing, this, &Self::mediaFileMissing);
-    connect(media_session_, &MediaSessionController::project_media_missing, this, &Self::projectMediaMissing);
-
-    connect(transport_, &TransportController::playbackStateChanged, this, &Self::playbackStateChanged);
-    connect(transport_, &TransportController::playbackPositionChanged, this, &Self::playbackPositionChanged);
-    connect(transport_, &TransportController::playbackSpeedChanged, this, &Self::playbackSpeedChanged);
-    connect(transport_, &TransportController::skipCutsEnabledChanged, this, &Self::skipCutsEnabledChanged);
-    connect(transport_, &TransportController::loopEnabledChanged, this, &Self::loopEnabledChanged);
-    connect(transport_, &TransportController::loopRangeChanged, this, &Self::loopRangeChanged);
-    connect(transport_, &TransportController::audioSettingsChanged, this, &Self::audioSettingsChanged);
-
-    connect(undo_manager_.get(), &models::UndoManager::stackChanged, this, &Self::undoStackChanged);
     connect(undo_manager_.get(), &models::UndoManager::contentModified, project_io_controller_,
             [this] { project_io_controller_->mark_dirty(); });
-    connect(undo_manager_.get(), &models::UndoManager::actionPerformed, this,
-            [this](const QString& kind, const QString& label) {
-                const bool undid = kind == QLatin1String(models::UNDO_KIND_UNDO);
-                last_undo_message_ = (undid ? QStringLiteral("Undid ") : QStringLiteral("Redid ")) + label;
-                emit undoNotification(last_undo_message_);
-            });
 }
+
+QObject* AppWorkspaceController::_get_audioEngine() const { return audio_engine_; }
 
 // The children with the controller as Qt parent go first (in reverse order of creation, as QObject
 // deletes them), while the models they follow still exist; the others follow with the fields.

@@ -12,6 +12,7 @@
 #include "vlr/core/qml_modules.h"
 #include "vlr/models/cuts/cuts_model.h"
 #include "vlr/models/cuts/join_model.h"
+#include "vlr/models/cuts/undo_manager.h"
 #include "vlr/models/project/project_model.h"
 #include "vlr/models/settings/settings_model.h"
 #include "vlr/models/timeline/timeline_backend.h"
@@ -49,6 +50,15 @@ CutWorkspaceController::CutWorkspaceController(models::ProjectModel* project_mod
     timeline_backend_->set_project_model(project_model_);
     connect(project_model_, &models::ProjectModel::cuts_changed, this,
             &CutWorkspaceController::on_project_cuts_changed);
+    if (undo_manager_) {
+        connect(undo_manager_, &models::UndoManager::stackChanged, this, &CutWorkspaceController::undoStackChanged);
+        connect(undo_manager_, &models::UndoManager::actionPerformed, this,
+                [this](const QString& kind, const QString& label) {
+                    const bool undid = kind == QLatin1String(models::UNDO_KIND_UNDO);
+                    last_undo_message_ = (undid ? QStringLiteral("Undid ") : QStringLiteral("Redid ")) + label;
+                    emit undoNotification(last_undo_message_);
+                });
+    }
     sync_cuts();
 }
 
@@ -62,13 +72,26 @@ QVariantList CutWorkspaceController::cut_pairs(const std::vector<std::pair<doubl
     return list;
 }
 
-QVariantList CutWorkspaceController::cut_ranges() const {
-    QVariantList list;
-    for (const auto& [start, end] : project_model_->cuts_model()->get_cuts())
-        list.append(
-            QVariantMap{{QString::fromLatin1(cut_keys::START), start}, {QString::fromLatin1(cut_keys::END), end}});
-    return list;
+bool CutWorkspaceController::_get_hasCuts() const { return !project_model_->cuts_model()->get_cuts().empty(); }
+
+bool CutWorkspaceController::_get_canUndo() const { return undo_manager_ && undo_manager_->can_undo(); }
+
+bool CutWorkspaceController::_get_canRedo() const { return undo_manager_ && undo_manager_->can_redo(); }
+
+QString CutWorkspaceController::_get_undoLabel() const {
+    return undo_manager_ ? QString::fromStdString(undo_manager_->undo_label()) : QString();
 }
+
+QString CutWorkspaceController::_get_redoLabel() const {
+    return undo_manager_ ? QString::fromStdString(undo_manager_->redo_label()) : QString();
+}
+
+QVariantList CutWorkspaceController::_get_undoHistory() const {
+    if (!undo_manager_) return {};
+    return models::UndoManager::history_to_variant_list(undo_manager_->history_entries(models::UNDO_HISTORY_LIMIT));
+}
+
+int CutWorkspaceController::_get_undoCurrentIndex() const { return undo_manager_ ? undo_manager_->current_index() : 0; }
 
 QVariantList CutWorkspaceController::_format_cuts(const QVariantList& cuts) {
     QVariantList out;
@@ -129,47 +152,76 @@ void CutWorkspaceController::clearCuts() {
         nullptr);
 }
 
-void CutWorkspaceController::cutRange(double start, double end) {
+void CutWorkspaceController::cut_range(double start, double end, const char* milestone) {
+    if (!project_model_->media_container()) return;
     if (!std::isfinite(start) || !std::isfinite(end)) return;  // no time to cut at
     run_command(
         models::undo_labels::add_cut_range(start, end), [this, start, end] { project_model_->cut_range(start, end); },
-        MILESTONE_MADE_CUT);
+        milestone);
 }
 
 void CutWorkspaceController::uncutRange(double start, double end) {
+    if (!project_model_->media_container()) return;
     if (!std::isfinite(start) || !std::isfinite(end)) return;
     run_command(
         models::undo_labels::remove_cut_range(start, end),
         [this, start, end] { project_model_->uncut_range(start, end); }, MILESTONE_UNCUT_SELECTION);
 }
 
-void CutWorkspaceController::cut_before_playhead() {
+void CutWorkspaceController::cutBeforePlayhead() {
     if (!project_model_->media_container()) return;
     const double playhead = project_model_->get_playback_position();
     if (playhead > 0.0) cutRange(0.0, playhead);
 }
 
-void CutWorkspaceController::cut_after_playhead() {
+void CutWorkspaceController::cutAfterPlayhead() {
     if (!project_model_->media_container()) return;
     const double playhead = project_model_->get_playback_position();
     const double duration = project_model_->join_model()->total_duration().to_double();
     if (playhead < duration) cutRange(playhead, duration);
 }
 
-void CutWorkspaceController::add_cut_range(double start, double end) {
-    if (project_model_->media_container()) cutRange(start, end);
+void CutWorkspaceController::invertCuts() {
+    if (!project_model_->media_container()) return;
+    run_command(
+        models::undo_labels::INVERT_CUTS,
+        [this] {
+            project_model_->cuts_model()->invert_cuts();
+            project_model_->update_export_duration();
+        },
+        nullptr);
 }
 
-void CutWorkspaceController::remove_cut_range(double start, double end) {
-    if (project_model_->media_container()) uncutRange(start, end);
-}
-
-void CutWorkspaceController::set_selection_range(double start, double end) {
+void CutWorkspaceController::setSelectionRange(double start, double end) {
     try {
         project_model_->set_selection(start, end);
     } catch (const std::invalid_argument& e) {
         log.warning("setSelectionRange ignored (%f, %f): %s", start, end, e.what());
     }
+}
+
+void CutWorkspaceController::clearSelection() { project_model_->clear_selection(); }
+void CutWorkspaceController::markIn() { project_model_->mark_in(); }
+void CutWorkspaceController::markOut() { project_model_->mark_out(); }
+void CutWorkspaceController::markOutExclusive() { project_model_->mark_out_exclusive(); }
+void CutWorkspaceController::selectToStart() { project_model_->select_to_start(); }
+void CutWorkspaceController::selectToEnd() { project_model_->select_to_end(); }
+
+void CutWorkspaceController::selectAll() {
+    project_model_->select_all();
+    emit requestFitToView();
+}
+
+void CutWorkspaceController::undo() {
+    if (undo_manager_) undo_manager_->undo();
+}
+
+void CutWorkspaceController::redo() {
+    if (undo_manager_) undo_manager_->redo();
+}
+
+void CutWorkspaceController::jumpToHistoryIndex(int index) {
+    if (undo_manager_) undo_manager_->jump_to_index(index);
 }
 
 void register_cut_workspace_controller_qml_type() {

@@ -90,9 +90,9 @@ public:
     // single-file export with the mixed-audio settings (when the form mixes) and the transcript's
     // subtitles (when it is to be embedded). False without media or when the export does not start;
     // inputs that cannot be built are reported like a failed export (status ERROR, export_failed).
-    bool begin_export();
+    Q_INVOKABLE bool begin_export();
     // The interchange timeline of the registered project's media; false without media.
-    bool export_timeline_xml();
+    Q_INVOKABLE bool export_timeline_xml();
 
     // Builds the job from the form (with the mix values when both are given), validates and stores
     // it, groups the finished transcript segments ("status" "done") into subtitle entries within
@@ -112,7 +112,7 @@ public:
                            SubtitleLimits limits = {});
     // Writes the interchange timeline; xml_export_completed or xml_export_failed tells the outcome.
     bool export_xml(const splicora::MediaContainer& media_container);
-    void cancel_export();
+    Q_INVOKABLE void cancel_export();
 
     void set_cuts(const models::GlobalCutList& cuts);
     void set_cuts(const std::vector<std::pair<double, double>>& cuts);

@@ -47,7 +47,7 @@ std::optional<std::pair<models::JoinEntryPtr, std::int64_t>> file_of_frame(const
 // A query of the scene's script: the result, or after a failure (logged and raised as a script
 // error in the engine `scene_object` is known to, if any) the result type's default.
 template <typename Query>
-auto answer_scene(QObject* scene_object, Query&& query) -> decltype(query()) {
+auto answer_scene(const QObject* scene_object, Query&& query) -> decltype(query()) {
     try {
         return query();
     } catch (const std::exception& error) {
@@ -61,8 +61,8 @@ auto answer_scene(QObject* scene_object, Query&& query) -> decltype(query()) {
 }  // namespace
 
 FrameQueries::FrameQueries(const models::ProjectModel* project_model, const models::FrameImageCache* frame_cache,
-                           QObject* scene_object)
-    : project_model_(project_model), frame_cache_(frame_cache), scene_object_(scene_object) {}
+                           QObject* parent)
+    : QObject(parent), project_model_(project_model), frame_cache_(frame_cache) {}
 
 FrameQueries::~FrameQueries() = default;
 
@@ -90,16 +90,16 @@ int FrameQueries::frame_count() const {
     return static_cast<int>(mapper_->frame_count());
 }
 
-int FrameQueries::scene_frame_index_at_time(double t) const {
-    return answer_scene(scene_object_, [&] { return frame_index_at_time(t); });
+int FrameQueries::frameIndexAtTime(double t) const {
+    return answer_scene(this, [&] { return frame_index_at_time(t); });
 }
 
-double FrameQueries::scene_frame_time_for_index(int index) const {
-    return answer_scene(scene_object_, [&] { return frame_time_for_index(index); });
+double FrameQueries::frameTimeForIndex(int index) const {
+    return answer_scene(this, [&] { return frame_time_for_index(index); });
 }
 
-int FrameQueries::scene_frame_count() const {
-    return answer_scene(scene_object_, [&] { return frame_count(); });
+int FrameQueries::frameCount() const {
+    return answer_scene(this, [&] { return frame_count(); });
 }
 
 std::optional<double> FrameQueries::global_frame_time(int frame_index) const {
@@ -116,7 +116,7 @@ std::optional<double> FrameQueries::global_frame_time(int frame_index) const {
         .to_double();
 }
 
-bool FrameQueries::is_frame_cut(int frame_index) const {
+bool FrameQueries::isFrameCut(int frame_index) const {
     const auto time = global_frame_time(frame_index);
     if (!time) return false;
     for (const auto& [start, end] : project_model_->cuts_model()->get_cuts())
@@ -124,16 +124,16 @@ bool FrameQueries::is_frame_cut(int frame_index) const {
     return false;
 }
 
-bool FrameQueries::is_frame_in_selection(int frame_index) const {
+bool FrameQueries::isFrameInSelection(int frame_index) const {
     return project_model_->is_frame_index_in_selection(frame_index);
 }
 
-QString FrameQueries::frame_type_at_index(int frame_index) const {
+QString FrameQueries::frameTypeAtIndex(int frame_index) const {
     const auto type = frame_cache_->frameTypeForIndex(frame_index);
     return type ? QString::fromStdString(*type) : QString();
 }
 
-QString FrameQueries::nal_type_at_index(int frame_index) const {
+QString FrameQueries::nalTypeAtIndex(int frame_index) const {
     const auto file = file_of_frame(*project_model_->join_model(), frame_index);
     if (!file) return {};
     const auto& [entry, local] = *file;
@@ -145,12 +145,12 @@ QString FrameQueries::nal_type_at_index(int frame_index) const {
     return text;
 }
 
-int FrameQueries::gop_index_at_frame(int frame_index) const {
+int FrameQueries::gopIndexAtFrame(int frame_index) const {
     const auto file = file_of_frame(*project_model_->join_model(), frame_index);
     return file ? file->first->media_container->gop_index_at_frame(file->second) : 0;
 }
 
-int FrameQueries::file_index_at_frame(int frame_index) const {
+int FrameQueries::fileIndexAtFrame(int frame_index) const {
     const models::JoinModel* join_model = project_model_->join_model();
     if (join_model->file_count() == 0) return 0;
     return join_model->global_frame_to_local(frame_index).first;

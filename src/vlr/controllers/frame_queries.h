@@ -5,18 +5,18 @@
 //     FrameQueries frames(&project, &cache);
 //     frames.rebuild();                       // after every change of the join list
 //     frames.frame_index_at_time(1.0);        // 25 for a 25 fps clip
-//     frames.nal_type_at_index(0);            // "5 (IDR)" for H.264
+//     frames.nalTypeAtIndex(0);               // "5 (IDR)" for H.264
 //
-// GUI thread only; the mapper is rebuilt by the workspace whenever the media changes.
+// The scene asks them through the workspace's "frames". GUI thread only; the mapper is rebuilt by
+// the media session whenever the media changes.
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 #include <cstdint>
 #include <memory>
 #include <optional>
-
-class QObject;
 
 namespace vlr::models {
 class FrameImageCache;
@@ -26,15 +26,14 @@ class VideoTimelineMapper;
 
 namespace vlr::controllers {
 
-class FrameQueries {
+class FrameQueries : public QObject {
+    Q_OBJECT
 public:
-    // All are the workspace's and outlive this object; a failed query of the scene's script is
-    // raised in the QML engine that `scene_object` is known to.
+    // Both are the workspace's and outlive this object; a failed query of the scene's script is
+    // raised in the QML engine this object is known to.
     FrameQueries(const models::ProjectModel* project_model, const models::FrameImageCache* frame_cache,
-                 QObject* scene_object = nullptr);
-    ~FrameQueries();
-    FrameQueries(const FrameQueries&) = delete;
-    FrameQueries& operator=(const FrameQueries&) = delete;
+                 QObject* parent = nullptr);
+    ~FrameQueries() override;
 
     // The mapper over the join list as it is now (none when no file has video) ...
     void rebuild();
@@ -49,20 +48,20 @@ public:
     double frame_time_for_index(int index) const;
     int frame_count() const;
     // The same for the scene's script: a failure is logged, raised in the script and answered with 0.
-    int scene_frame_index_at_time(double t) const;
-    double scene_frame_time_for_index(int index) const;
-    int scene_frame_count() const;
+    Q_INVOKABLE int frameIndexAtTime(double t) const;
+    Q_INVOKABLE double frameTimeForIndex(int index) const;
+    Q_INVOKABLE int frameCount() const;
 
     // A frame whose global time lies inside a cut; false for no frame.
-    bool is_frame_cut(int frame_index) const;
-    bool is_frame_in_selection(int frame_index) const;
+    Q_INVOKABLE bool isFrameCut(int frame_index) const;
+    Q_INVOKABLE bool isFrameInSelection(int frame_index) const;
     // The picture-type letters the preview stored for the frame; "" when unknown.
-    QString frame_type_at_index(int frame_index) const;
+    Q_INVOKABLE QString frameTypeAtIndex(int frame_index) const;
     // The frame's NAL unit type in decimal, with its name in parentheses when the codec's table has
     // one ("19 (IDR_W_RADL)"); "" without a type.
-    QString nal_type_at_index(int frame_index) const;
-    int gop_index_at_frame(int frame_index) const;
-    int file_index_at_frame(int frame_index) const;
+    Q_INVOKABLE QString nalTypeAtIndex(int frame_index) const;
+    Q_INVOKABLE int gopIndexAtFrame(int frame_index) const;
+    Q_INVOKABLE int fileIndexAtFrame(int frame_index) const;
 
 private:
     // The global frame time of a frame (presentation time in its file minus the container's start,
@@ -71,7 +70,6 @@ private:
 
     const models::ProjectModel* project_model_;
     const models::FrameImageCache* frame_cache_;
-    QObject* scene_object_;
     std::unique_ptr<models::VideoTimelineMapper> mapper_;
 };
 

@@ -110,6 +110,8 @@ class MediaSessionController : public QObject {
     Q_PROPERTY(QString mediaError READ _get_mediaError NOTIFY mediaErrorChanged)
     Q_PROPERTY(QString mediaDisplayName READ _get_mediaDisplayName NOTIFY mediaMetadataChanged)
     Q_PROPERTY(double mediaDuration READ _get_mediaDuration NOTIFY mediaMetadataChanged)
+    Q_PROPERTY(bool hasVideo READ has_video NOTIFY mediaMetadataChanged)
+    Q_PROPERTY(double videoAspectRatio READ video_aspect_ratio NOTIFY mediaMetadataChanged)
 
 public:
     // Every object is the workspace's and outlives this controller.

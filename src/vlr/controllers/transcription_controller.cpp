@@ -23,6 +23,7 @@
 
 #include "splicora/logging.h"
 #include "splicora/media_container.h"
+#include "vlr/controllers/cut_workspace_controller.h"
 #include "vlr/core/file_logger.h"
 #include "vlr/core/paths.h"
 #include "vlr/core/qml_modules.h"
@@ -1194,10 +1195,9 @@ void TranscriptionController::cut_transcript_range(double start, double end) {
     if (!std::isfinite(start) || !std::isfinite(end)) return;
     if (end < start) std::swap(start, end);
     if (!(end > start)) return;
+    if (!options_.cut_commands) return;
     const auto [from, to] = words_cut_span(start, end);
-    const std::string label = models::undo_labels::add_cut_range(from, to);
-    project_model_->cuts_model()->undoable(label, undo_manager_,
-                                           [this, from, to] { project_model_->cut_range(from, to); });
+    options_.cut_commands->cut_range(from, to, nullptr);
 }
 
 void TranscriptionController::reject_transcript_segment(int record_id) {

@@ -70,6 +70,8 @@ class UndoManager;
 
 namespace vlr::controllers {
 
+class CutWorkspaceController;
+
 inline constexpr double MAX_CLOUD_PACKAGE_DURATION = 300.0;
 inline constexpr double TARGET_LOCAL_PACKAGE_DURATION = 0;
 inline constexpr double ASSEMBLYAI_CREDITS_PER_SECOND = 0.375;
@@ -136,6 +138,9 @@ struct TranscriptionControllerOptions {
     models::CloudTokenProvider* token_provider = nullptr;
     models::SettingsModel* settings_model = nullptr;
     models::UndoManager* undo_manager = nullptr;
+    // The workspace's cut commands, which cut a transcript range; without them the transcript cuts
+    // nothing.
+    CutWorkspaceController* cut_commands = nullptr;
     // The models folder; empty: the application's models folder.
     std::string models_root;
     // Created on the models folder when absent.
@@ -282,7 +287,8 @@ public slots:
     void select_single_track(int track_index);
     void select_transcript_segment_range(int record_id);
     // Cuts the words between start and end (seconds, either order) out to whole frames: from the
-    // frame holding start to the end of the frame holding end. One undo step.
+    // frame holding start to the end of the frame holding end, through the cut commands' range cut
+    // (no usage milestone). One undo step.
     void cut_transcript_range(double start, double end);
     // "Keep sentence": uncuts the span "Cut sentence" cuts for the segment (its range out to whole
     // frames) and marks it "rejected". One undo step for the cut change and the decision together;

@@ -7,8 +7,8 @@
 //     transport.seekRelative("medium", 1);   // 3 seconds forward with the default seek settings
 //     transport.loopSelectionRange(4.0, 2.0); // the loop 2-4 s, played from 2 s
 //
-// The properties and slots carry the names of the workspace's QML surface, which forwards to them;
-// its notify signals relay the playback model's and the audio settings' own. GUI thread only.
+// The scene reaches it as the workspace's "transport"; its notify signals relay the playback
+// model's and the audio settings' own. GUI thread only.
 #pragma once
 
 #include <QObject>

@@ -5,11 +5,15 @@
 #include "vlr/controllers/frame_queries.h"
 #include "vlr/controllers/media_session_controller.h"
 #include "vlr/controllers/transcription_controller.h"
+#include "vlr/controllers/transport_controller.h"
 #include "vlr/controllers/workspace_hints.h"
 #include "vlr/models/export/export_execution_model.h"
+#include "vlr/models/playback/audio_preview_engine.h"
+#include "vlr/models/preview/preview_decode_engine.h"
 #include "vlr/models/project/project_model.h"
 #include "vlr/models/settings/settings_model.h"
 #include "vlr/models/tasks/task_manager.h"
+#include "vlr/models/timeline/timeline_backend.h"
 #include "vlr/models/transcription/transcription_state_model.h"
 
 #include "support/fixtures.h"
@@ -90,14 +94,15 @@ protected:
     // Opens a file as the project's only media (indexing here) and waits for the timeline.
     void attach(const std::string& path) {
         project().attach_media_container(std::make_shared<splicora::MediaContainer>(path), path);
-        ASSERT_TRUE(test::spin_until([&] { return ws->_get_mediaStatus() == QLatin1String("ready"); }))
-            << ws->_get_mediaStatus().toStdString();
+        ASSERT_TRUE(test::spin_until([&] { return ws->media_session()->_get_mediaStatus() == QLatin1String("ready"); }))
+            << ws->media_session()->_get_mediaStatus().toStdString();
     }
 
     void append(const std::string& path) {
         ws->media_session()->append_to_join_list(std::make_shared<splicora::MediaContainer>(path),
                                                  QString::fromStdString(path));
-        ASSERT_TRUE(test::spin_until([&] { return ws->_get_mediaStatus() == QLatin1String("ready"); }));
+        ASSERT_TRUE(
+            test::spin_until([&] { return ws->media_session()->_get_mediaStatus() == QLatin1String("ready"); }));
     }
 
     test::SettingsFiles files;
@@ -109,56 +114,43 @@ protected:
 // --- composition root ------------------------------------------------------------------------------
 
 TEST_F(Workspace, StartsIdleWithEveryChildAndShutsDownTwice) {
-    EXPECT_EQ(ws->_get_mediaStatus(), "idle");
-    EXPECT_EQ(ws->_get_mediaError(), "");
-    EXPECT_EQ(ws->_get_mediaDisplayName(), "");
-    EXPECT_EQ(ws->_get_mediaDuration(), 0.0);
-    EXPECT_FALSE(ws->_get_hasVideo());
-    EXPECT_EQ(ws->_get_videoAspectRatio(), 16.0 / 9.0);
-    EXPECT_FALSE(ws->_get_hasCuts());
-    EXPECT_TRUE(ws->_get_cuts().isEmpty());
-    EXPECT_TRUE(ws->_get_loopRange().isEmpty());
-    EXPECT_FALSE(ws->_get_canUndo());
-    EXPECT_FALSE(ws->_get_canRedo());
-    EXPECT_TRUE(ws->_get_undoHistory().isEmpty());
-    EXPECT_EQ(ws->_get_undoCurrentIndex(), 0);
-    EXPECT_EQ(ws->_get_lastUndoNotification(), "");
+    EXPECT_EQ(ws->media_session()->_get_mediaStatus(), "idle");
+    EXPECT_EQ(ws->media_session()->_get_mediaError(), "");
+    EXPECT_EQ(ws->media_session()->_get_mediaDisplayName(), "");
+    EXPECT_EQ(ws->media_session()->_get_mediaDuration(), 0.0);
+    EXPECT_FALSE(ws->media_session()->has_video());
+    EXPECT_EQ(ws->media_session()->video_aspect_ratio(), 16.0 / 9.0);
+    EXPECT_FALSE(ws->cuts()->_get_hasCuts());
+    EXPECT_TRUE(ws->cuts()->_get_cuts().isEmpty());
+    EXPECT_TRUE(ws->transport()->_get_loopRange().isEmpty());
+    EXPECT_FALSE(ws->cuts()->_get_canUndo());
+    EXPECT_FALSE(ws->cuts()->_get_canRedo());
+    EXPECT_TRUE(ws->cuts()->_get_undoHistory().isEmpty());
+    EXPECT_EQ(ws->cuts()->_get_undoCurrentIndex(), 0);
+    EXPECT_EQ(ws->cuts()->_get_lastUndoNotification(), "");
     EXPECT_EQ(ws->frames()->mapper(), nullptr);
-    EXPECT_EQ(ws->joinFileCount(), 0);
-    EXPECT_EQ(ws->_get_projectFileExtension(), ".vlrproj");
-    EXPECT_TRUE(ws->suggestedProjectFileName().endsWith("untitled.vlrproj"));
+    EXPECT_EQ(ws->media_session()->joinFileCount(), 0);
+    EXPECT_EQ(ws->project_io_controller()->project_file_extension(), ".vlrproj");
+    EXPECT_TRUE(ws->project_io_controller()->suggested_project_file_name().endsWith("untitled.vlrproj"));
 
     // The test environment runs offscreen: no audio preview engine.
-    EXPECT_FALSE(ws->_get_audioEnabled());
     EXPECT_EQ(ws->audio_engine(), nullptr);
+    EXPECT_EQ(ws->property("audioEngine").value<QObject*>(), nullptr);
 
     // Every child exists and is handed out under its property.
-    for (const char* name : {"projectModel",
-                             "appModel",
-                             "timelineBackend",
-                             "frameCache",
-                             "previewStatus",
-                             "playbackController",
-                             "cutWorkspaceController",
-                             "exportController",
-                             "exportFormController",
-                             "projectIOController",
-                             "settingsController",
-                             "settingsModel",
-                             "transcriptionController",
-                             "analysisController",
-                             "recoveryController",
-                             "hintManager",
-                             "exportFormModel",
-                             "exportExecutionModel",
-                             "exportConfigurationModel",
-                             "taskManager",
-                             "joinModel"}) {
+    for (const char* name :
+         {"transport", "mediaSession", "projectIOController", "cutWorkspaceController", "frames", "exportController",
+          "exportFormController", "exportExecutionModel", "transcriptionController", "analysisController",
+          "recoveryController", "settingsModel", "hintManager", "timelineBackend", "joinModel", "frameCache",
+          "playbackController", "previewDecoder"}) {
         EXPECT_NE(ws->property(name).value<QObject*>(), nullptr) << name;
     }
     EXPECT_EQ(ws->property("settingsModel").value<QObject*>(), settings.get());
     EXPECT_EQ(ws->transcription_controller(), ws->property("transcriptionController").value<QObject*>());
     EXPECT_EQ(ws->cut_workspace_controller(), ws->property("cutWorkspaceController").value<QObject*>());
+    EXPECT_EQ(ws->transport(), ws->property("transport").value<QObject*>());
+    EXPECT_EQ(ws->media_session(), ws->property("mediaSession").value<QObject*>());
+    EXPECT_EQ(ws->frames(), ws->property("frames").value<QObject*>());
     EXPECT_EQ(ws->app_workspace_controller(), ws.get());
 
     ws->cancelBackgroundWork();
@@ -173,37 +165,19 @@ TEST_F(Workspace, StoredVolumeAndMuteAreLoadedAndTheSlotsPersistWithoutAudio) {
     ws->shutdown();
     ws.reset();
     ws = std::make_unique<AppWorkspaceController>(engine.get(), settings.get());
-    EXPECT_DOUBLE_EQ(ws->_get_masterVolume(), 0.4);
-    EXPECT_TRUE(ws->_get_muted());
+    EXPECT_DOUBLE_EQ(ws->transport()->_get_masterVolume(), 0.4);
+    EXPECT_TRUE(ws->transport()->_get_muted());
 
-    QSignalSpy changed(ws.get(), &AppWorkspaceController::audioSettingsChanged);
-    ws->setMasterVolume(1.5);
-    EXPECT_EQ(ws->_get_masterVolume(), 1.0);
+    QSignalSpy changed(ws->transport(), &TransportController::audioSettingsChanged);
+    ws->transport()->setMasterVolume(1.5);
+    EXPECT_EQ(ws->transport()->_get_masterVolume(), 1.0);
     EXPECT_EQ(settings->preview_master_volume(), 1.0);
-    ws->setMasterVolume(1.0 + 1e-7);
+    ws->transport()->setMasterVolume(1.0 + 1e-7);
     EXPECT_EQ(changed.count(), 1);
-    ws->toggleMuted();
-    ws->toggleMuted();
-    EXPECT_TRUE(ws->_get_muted());
+    ws->transport()->toggleMuted();
+    ws->transport()->toggleMuted();
+    EXPECT_TRUE(ws->transport()->_get_muted());
     EXPECT_EQ(changed.count(), 3);
-}
-
-TEST_F(Workspace, SettingsChangesAreRelayedWithoutTheirValues) {
-    QSignalSpy strip(ws.get(), &AppWorkspaceController::frameStripShowFrameTypesChanged);
-    QSignalSpy timecode(ws.get(), &AppWorkspaceController::timecodeShowFrameTypesChanged);
-    QSignalSpy context(ws.get(), &AppWorkspaceController::frameStripContextFramesChanged);
-    EXPECT_FALSE(ws->_get_frameStripShowFrameTypes());
-    EXPECT_FALSE(ws->_get_timecodeShowFrameTypes());
-    EXPECT_EQ(ws->_get_frameStripContextFrames(), 4);
-    settings->set_frame_strip_show_frame_types(true);
-    settings->set_timecode_show_frame_types(true);
-    settings->set_frame_strip_context_frames(7);
-    EXPECT_EQ(strip.count(), 1);
-    EXPECT_EQ(timecode.count(), 1);
-    EXPECT_EQ(context.count(), 1);
-    EXPECT_TRUE(ws->_get_frameStripShowFrameTypes());
-    EXPECT_TRUE(ws->_get_timecodeShowFrameTypes());
-    EXPECT_EQ(ws->_get_frameStripContextFrames(), 7);
 }
 
 TEST_F(Workspace, EveryCompletedExportRecordsTheMilestone) {
@@ -264,225 +238,203 @@ TEST(WorkspaceLocations, UrlsAndTextsBecomePaths) {
 
 // --- the QML surface --------------------------------------------------------------------------------
 
-TEST(WorkspaceQmlSurface, SignalsPropertiesAndSlotsAsTheSceneNamesThem) {
+// The workspace hands out its children and holds no command: no signal, no slot, no invokable
+// method and no property but the constant children.
+TEST(WorkspaceQmlSurface, OnlyTheChildrenAsConstantProperties) {
     const QMetaObject& meta = AppWorkspaceController::staticMetaObject;
-    const auto methods = [&](QMetaMethod::MethodType type) {
-        QStringList list;
-        for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
-            const QMetaMethod method = meta.method(i);
-            if (method.methodType() == type && method.access() == QMetaMethod::Public)
-                list << QString::fromLatin1(method.methodSignature());
-        }
-        return list;
-    };
-
-    const QStringList signal_list = {"cutsChanged(QVariantList)",
-                                     "playbackStateChanged()",
-                                     "mediaStatusChanged()",
-                                     "mediaMetadataChanged()",
-                                     "mediaErrorChanged()",
-                                     "loadingProgressChanged()",
-                                     "playbackPositionChanged(double)",
-                                     "loopEnabledChanged()",
-                                     "loopRangeChanged()",
-                                     "playbackSpeedChanged()",
-                                     "skipCutsEnabledChanged()",
-                                     "projectPathChanged()",
-                                     "projectSaveErrorChanged()",
-                                     "projectDirtyChanged()",
-                                     "projectSaved(QString)",
-                                     "projectSaveFailed(QString)",
-                                     "audioSettingsChanged()",
-                                     "undoStackChanged()",
-                                     "undoNotification(QString)",
-                                     "requestFitToView()",
-                                     "corrupt_mp4_detected(QString)",
-                                     "joinAddFailed(QString)",
-                                     "mediaFileMissing(QString,QString)",
-                                     "projectMediaMissing(QString,QString)",
-                                     "hwaccel_status_changed()",
-                                     "decode_warning(QString)",
-                                     "soundUnavailable()",
-                                     "frameStripShowFrameTypesChanged()",
-                                     "timecodeShowFrameTypesChanged()",
-                                     "frameStripContextFramesChanged()"};
-    EXPECT_EQ(methods(QMetaMethod::Signal), signal_list);
-
-    QStringList slot_list = methods(QMetaMethod::Slot);
-    const QStringList expected_slots = {"suggestedProjectFileName()",
-                                        "saveProject()",
-                                        "saveProjectTo(QVariant)",
-                                        "loadProjectFrom(QVariant)",
-                                        "relinkProjectMedia(QString,QVariant)",
-                                        "play()",
-                                        "pause()",
-                                        "togglePlayback()",
-                                        "restart()",
-                                        "seekToTime(double)",
-                                        "seekRelative(QString,int)",
-                                        "seekRelative(QString,int,QString)",
-                                        "setPlaybackSpeed(double)",
-                                        "loopSelectionRange(double,double)",
-                                        "clearLoop()",
-                                        "setLoopEnabled(bool)",
-                                        "setSkipCutsEnabled(bool)",
-                                        "toggleSkipCuts()",
-                                        "setMasterVolume(double)",
-                                        "setMuted(bool)",
-                                        "toggleMuted()",
-                                        "beginExport()",
-                                        "cancelExport()",
-                                        "exportTimelineXml()",
-                                        "openMedia(QVariant)",
-                                        "closeMedia()",
-                                        "setSelectionRange(double,double)",
-                                        "clearSelection()",
-                                        "markIn()",
-                                        "markOut()",
-                                        "markOutExclusive()",
-                                        "selectAll()",
-                                        "selectToStart()",
-                                        "selectToEnd()",
-                                        "cutBeforePlayhead()",
-                                        "cutAfterPlayhead()",
-                                        "addCutRange(double,double)",
-                                        "removeCutRange(double,double)",
-                                        "undo()",
-                                        "redo()",
-                                        "jumpToHistoryIndex(int)",
-                                        "addMedia(QVariant)",
-                                        "removeMedia(int)",
-                                        "reorderMedia(int,int)",
-                                        "clearMedia()",
-                                        "setHeroFile(int)",
-                                        "joinFileCount()",
-                                        "frameIndexAtTime(double)",
-                                        "frameTimeForIndex(int)",
-                                        "frameCount()",
-                                        "isFrameCut(int)",
-                                        "isFrameInSelection(int)",
-                                        "frameTypeAtIndex(int)",
-                                        "nalTypeAtIndex(int)",
-                                        "gopIndexAtFrame(int)",
-                                        "fileIndexAtFrame(int)",
-                                        "cancelBackgroundWork()"};
-    QStringList sorted_expected = expected_slots;
-    slot_list.sort();
-    sorted_expected.sort();
-    EXPECT_EQ(slot_list, sorted_expected);
-    // Nothing private or protected is reachable from the scene.
+    QStringList methods;
     for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
-        EXPECT_EQ(meta.method(i).access(), QMetaMethod::Public) << meta.method(i).methodSignature().toStdString();
+        methods << QString::fromLatin1(meta.method(i).methodSignature());
+    EXPECT_EQ(methods, QStringList{});
 
-    // Result types of the slots that answer.
-    const std::map<QString, QMetaType> results = {
-        {"suggestedProjectFileName()", QMetaType::fromType<QString>()},
-        {"saveProject()", QMetaType::fromType<bool>()},
-        {"play()", QMetaType::fromType<bool>()},
-        {"pause()", QMetaType::fromType<bool>()},
-        {"beginExport()", QMetaType::fromType<bool>()},
-        {"exportTimelineXml()", QMetaType::fromType<bool>()},
-        {"openMedia(QVariant)", QMetaType::fromType<bool>()},
-        {"addMedia(QVariant)", QMetaType::fromType<bool>()},
-        {"removeMedia(int)", QMetaType::fromType<bool>()},
-        {"joinFileCount()", QMetaType::fromType<int>()},
-        {"frameIndexAtTime(double)", QMetaType::fromType<int>()},
-        {"frameTimeForIndex(int)", QMetaType::fromType<double>()},
-        {"frameCount()", QMetaType::fromType<int>()},
-        {"isFrameCut(int)", QMetaType::fromType<bool>()},
-        {"nalTypeAtIndex(int)", QMetaType::fromType<QString>()},
-        {"gopIndexAtFrame(int)", QMetaType::fromType<int>()},
-        {"undo()", QMetaType::fromType<void>()},
-    };
-    for (const auto& [signature, type] : results) {
-        const int index = meta.indexOfSlot(signature.toLatin1().constData());
-        ASSERT_GE(index, 0) << signature.toStdString();
-        EXPECT_EQ(meta.method(index).returnMetaType(), type) << signature.toStdString();
+    const QStringList children = {"transport",
+                                  "mediaSession",
+                                  "projectIOController",
+                                  "cutWorkspaceController",
+                                  "frames",
+                                  "exportController",
+                                  "exportFormController",
+                                  "exportExecutionModel",
+                                  "transcriptionController",
+                                  "analysisController",
+                                  "recoveryController",
+                                  "settingsModel",
+                                  "hintManager",
+                                  "timelineBackend",
+                                  "joinModel",
+                                  "frameCache",
+                                  "playbackController",
+                                  "previewDecoder",
+                                  "audioEngine"};
+    QStringList properties;
+    for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
+        const QMetaProperty property = meta.property(i);
+        properties << QString::fromLatin1(property.name());
+        EXPECT_EQ(property.metaType(), QMetaType::fromType<QObject*>()) << property.name();
+        EXPECT_TRUE(property.isConstant()) << property.name();
+        EXPECT_FALSE(property.isWritable()) << property.name();
     }
+    EXPECT_EQ(properties, children);
+}
 
-    struct Property {
-        const char* name;
-        QMetaType type;
-        const char* notify;  // null: constant
+// What the scene calls and binds on the children that own the workspace's commands: each method
+// with its result type, each property with its type and notify signal (none: constant).
+TEST(WorkspaceQmlSurface, TheOwnersOfferWhatTheSceneNames) {
+    struct Method {
+        const QMetaObject* owner;
+        const char* signature;
+        QMetaType result;
     };
-    const QMetaType object = QMetaType::fromType<QObject*>();
     const QMetaType boolean = QMetaType::fromType<bool>();
     const QMetaType real = QMetaType::fromType<double>();
     const QMetaType text = QMetaType::fromType<QString>();
     const QMetaType list = QMetaType::fromType<QVariantList>();
     const QMetaType integer = QMetaType::fromType<int>();
-    const Property properties[] = {
-        {"projectModel", object, nullptr},
-        {"appModel", object, nullptr},
-        {"timelineBackend", object, nullptr},
-        {"playbackPosition", real, "playbackPositionChanged"},
-        {"frameCache", object, nullptr},
-        {"previewStatus", object, nullptr},
-        {"playbackController", object, nullptr},
-        {"loopEnabled", boolean, "loopEnabledChanged"},
-        {"loopRange", list, "loopRangeChanged"},
-        {"skipCutsEnabled", boolean, "skipCutsEnabledChanged"},
-        {"cutWorkspaceController", object, nullptr},
-        {"exportController", object, nullptr},
-        {"exportFormController", object, nullptr},
-        {"projectIOController", object, nullptr},
-        {"settingsController", object, nullptr},
-        {"settingsModel", object, nullptr},
-        {"transcriptionController", object, nullptr},
-        {"analysisController", object, nullptr},
-        {"recoveryController", object, nullptr},
-        {"hintManager", object, nullptr},
-        {"audioEnabled", boolean, nullptr},
-        {"masterVolume", real, "audioSettingsChanged"},
-        {"muted", boolean, "audioSettingsChanged"},
-        {"exportFormModel", object, nullptr},
-        {"exportExecutionModel", object, nullptr},
-        {"exportConfigurationModel", object, nullptr},
-        {"taskManager", object, nullptr},
-        {"canUndo", boolean, "undoStackChanged"},
-        {"canRedo", boolean, "undoStackChanged"},
-        {"undoLabel", text, "undoStackChanged"},
-        {"redoLabel", text, "undoStackChanged"},
-        {"lastUndoNotification", text, "undoNotification"},
-        {"undoHistory", list, "undoStackChanged"},
-        {"undoCurrentIndex", integer, "undoStackChanged"},
-        {"isDevMode", boolean, nullptr},
-        {"appVersion", text, nullptr},
-        {"playing", boolean, "playbackStateChanged"},
-        {"playbackSpeed", real, "playbackSpeedChanged"},
-        {"mediaStatus", text, "mediaStatusChanged"},
-        {"loadingProgress", real, "loadingProgressChanged"},
-        {"mediaDisplayName", text, "mediaMetadataChanged"},
-        {"mediaDuration", real, "mediaMetadataChanged"},
-        {"hasVideo", boolean, "mediaMetadataChanged"},
-        {"hwaccelActive", boolean, "hwaccel_status_changed"},
-        {"hwaccelDevice", text, "hwaccel_status_changed"},
-        {"frameStripShowFrameTypes", boolean, "frameStripShowFrameTypesChanged"},
-        {"timecodeShowFrameTypes", boolean, "timecodeShowFrameTypesChanged"},
-        {"frameStripContextFrames", integer, "frameStripContextFramesChanged"},
-        {"videoAspectRatio", real, "mediaMetadataChanged"},
-        {"mediaError", text, "mediaErrorChanged"},
-        {"projectPath", text, "projectPathChanged"},
-        {"projectSaveError", text, "projectSaveErrorChanged"},
-        {"projectDirty", boolean, "projectDirtyChanged"},
-        {"projectFileExtension", text, nullptr},
-        {"joinModel", object, nullptr},
-        {"hasCuts", boolean, "cutsChanged"},
-        {"cuts", list, "cutsChanged"},
+    const QMetaType none = QMetaType::fromType<void>();
+    const QMetaObject* transport = &TransportController::staticMetaObject;
+    const QMetaObject* media = &MediaSessionController::staticMetaObject;
+    const QMetaObject* project = &ProjectIOController::staticMetaObject;
+    const QMetaObject* cuts = &CutWorkspaceController::staticMetaObject;
+    const QMetaObject* frames = &FrameQueries::staticMetaObject;
+    const QMetaObject* exports = &ExportController::staticMetaObject;
+    const Method methods[] = {
+        {project, "suggested_project_file_name()", text},
+        {project, "save()", boolean},
+        {project, "save_to(QVariant)", boolean},
+        {project, "load_from(QVariant)", boolean},
+        {media, "relinkProjectMedia(QString,QVariant)", boolean},
+        {media, "openMedia(QVariant)", boolean},
+        {media, "closeMedia()", none},
+        {media, "addMedia(QVariant)", boolean},
+        {media, "removeMedia(int)", boolean},
+        {media, "reorderMedia(int,int)", boolean},
+        {media, "clearMedia()", none},
+        {media, "setHeroFile(int)", boolean},
+        {media, "joinFileCount()", integer},
+        {transport, "play()", boolean},
+        {transport, "pause()", boolean},
+        {transport, "togglePlayback()", none},
+        {transport, "restart()", none},
+        {transport, "seekToTime(double)", none},
+        {transport, "seekRelative(QString,int)", none},
+        {transport, "seekRelative(QString,int,QString)", none},
+        {transport, "setPlaybackSpeed(double)", none},
+        {transport, "loopSelectionRange(double,double)", none},
+        {transport, "clearLoop()", none},
+        {transport, "setLoopEnabled(bool)", none},
+        {transport, "setSkipCutsEnabled(bool)", none},
+        {transport, "setMasterVolume(double)", none},
+        {transport, "toggleMuted()", none},
+        {cuts, "setSelectionRange(double,double)", none},
+        {cuts, "clearSelection()", none},
+        {cuts, "markIn()", none},
+        {cuts, "markOut()", none},
+        {cuts, "markOutExclusive()", none},
+        {cuts, "selectAll()", none},
+        {cuts, "selectToStart()", none},
+        {cuts, "selectToEnd()", none},
+        {cuts, "cutSelection()", none},
+        {cuts, "cutUnselected()", none},
+        {cuts, "uncutSelection()", none},
+        {cuts, "clearCuts()", none},
+        {cuts, "cutBeforePlayhead()", none},
+        {cuts, "cutAfterPlayhead()", none},
+        {cuts, "cutRange(double,double)", none},
+        {cuts, "uncutRange(double,double)", none},
+        {cuts, "invertCuts()", none},
+        {cuts, "undo()", none},
+        {cuts, "redo()", none},
+        {cuts, "jumpToHistoryIndex(int)", none},
+        {frames, "frameIndexAtTime(double)", integer},
+        {frames, "frameTimeForIndex(int)", real},
+        {frames, "frameCount()", integer},
+        {frames, "isFrameCut(int)", boolean},
+        {frames, "isFrameInSelection(int)", boolean},
+        {frames, "frameTypeAtIndex(int)", text},
+        {frames, "nalTypeAtIndex(int)", text},
+        {frames, "gopIndexAtFrame(int)", integer},
+        {frames, "fileIndexAtFrame(int)", integer},
+        {exports, "begin_export()", boolean},
+        {exports, "cancel_export()", none},
+        {exports, "export_timeline_xml()", boolean},
     };
-    ASSERT_EQ(meta.propertyCount() - meta.propertyOffset(), static_cast<int>(std::size(properties)));
-    for (int i = 0; i < static_cast<int>(std::size(properties)); ++i) {
-        const Property& expected = properties[i];
-        const QMetaProperty property = meta.property(meta.propertyOffset() + i);
-        EXPECT_STREQ(property.name(), expected.name);
+    for (const Method& expected : methods) {
+        const int index = expected.owner->indexOfMethod(expected.signature);
+        ASSERT_GE(index, 0) << expected.owner->className() << "::" << expected.signature;
+        const QMetaMethod method = expected.owner->method(index);
+        EXPECT_EQ(method.access(), QMetaMethod::Public) << expected.signature;
+        EXPECT_EQ(method.returnMetaType(), expected.result) << expected.signature;
+    }
+
+    struct Property {
+        const QMetaObject* owner;
+        const char* name;
+        QMetaType type;
+        const char* notify;  // null: constant
+    };
+    const Property properties[] = {
+        {transport, "playing", boolean, "playbackStateChanged"},
+        {transport, "playbackSpeed", real, "playbackSpeedChanged"},
+        {transport, "playbackPosition", real, "playbackPositionChanged"},
+        {transport, "loopEnabled", boolean, "loopEnabledChanged"},
+        {transport, "loopRange", list, "loopRangeChanged"},
+        {transport, "skipCutsEnabled", boolean, "skipCutsEnabledChanged"},
+        {transport, "masterVolume", real, "audioSettingsChanged"},
+        {transport, "muted", boolean, "audioSettingsChanged"},
+        {media, "mediaStatus", text, "mediaStatusChanged"},
+        {media, "mediaError", text, "mediaErrorChanged"},
+        {media, "mediaDisplayName", text, "mediaMetadataChanged"},
+        {media, "mediaDuration", real, "mediaMetadataChanged"},
+        {media, "hasVideo", boolean, "mediaMetadataChanged"},
+        {media, "videoAspectRatio", real, "mediaMetadataChanged"},
+        {project, "project_path", text, "project_path_changed"},
+        {project, "project_save_error", text, "project_save_error_changed"},
+        {project, "project_dirty", boolean, "project_dirty_changed"},
+        {project, "project_file_extension", text, nullptr},
+        {cuts, "cuts", list, "cutsChanged"},
+        {cuts, "hasCuts", boolean, "cutsChanged"},
+        {cuts, "canUndo", boolean, "undoStackChanged"},
+        {cuts, "canRedo", boolean, "undoStackChanged"},
+        {cuts, "undoLabel", text, "undoStackChanged"},
+        {cuts, "redoLabel", text, "undoStackChanged"},
+        {cuts, "lastUndoNotification", text, "undoNotification"},
+        {cuts, "undoHistory", list, "undoStackChanged"},
+        {cuts, "undoCurrentIndex", integer, "undoStackChanged"},
+        {&models::SettingsModel::staticMetaObject, "frameStripShowFrameTypes", boolean,
+         "frame_strip_show_frame_types_changed"},
+        {&models::SettingsModel::staticMetaObject, "timecodeShowFrameTypes", boolean,
+         "timecode_show_frame_types_changed"},
+        {&models::SettingsModel::staticMetaObject, "frameStripContextFrames", integer,
+         "frame_strip_context_frames_changed"},
+        {&models::TimelineBackend::staticMetaObject, "loadingProgress", real, "loadingProgressChanged"},
+    };
+    for (const Property& expected : properties) {
+        const int index = expected.owner->indexOfProperty(expected.name);
+        ASSERT_GE(index, 0) << expected.owner->className() << "::" << expected.name;
+        const QMetaProperty property = expected.owner->property(index);
         EXPECT_EQ(property.metaType(), expected.type) << expected.name;
         EXPECT_FALSE(property.isWritable()) << expected.name;
-        EXPECT_FALSE(property.isResettable()) << expected.name;
         EXPECT_EQ(property.isConstant(), expected.notify == nullptr) << expected.name;
-        if (expected.notify)
-            EXPECT_EQ(property.notifySignal().name(), QByteArray(expected.notify)) << expected.name;
-        else
-            EXPECT_FALSE(property.hasNotifySignal()) << expected.name;
+        if (expected.notify) EXPECT_EQ(property.notifySignal().name(), QByteArray(expected.notify)) << expected.name;
+    }
+
+    // The signals the scene handles on the owners.
+    const std::pair<const QMetaObject*, const char*> signal_list[] = {
+        {media, "corrupt_mp4_detected(QString)"},
+        {media, "join_add_failed(QString)"},
+        {media, "media_file_missing(QString,QString)"},
+        {media, "project_media_missing(QString,QString)"},
+        {project, "project_saved(QString)"},
+        {project, "project_save_failed(QString)"},
+        {cuts, "undoNotification(QString)"},
+        {cuts, "requestFitToView()"},
+        {&models::PreviewDecodeEngine::staticMetaObject, "decode_warning(QString)"},
+        {&models::AudioPreviewEngine::staticMetaObject, "decode_warning(QString)"},
+        {&models::AudioPreviewEngine::staticMetaObject, "sound_unavailable()"},
+    };
+    for (const auto& [owner, signature] : signal_list) {
+        const int index = owner->indexOfSignal(signature);
+        ASSERT_GE(index, 0) << owner->className() << "::" << signature;
     }
 }
 
@@ -490,43 +442,44 @@ TEST(WorkspaceQmlSurface, SignalsPropertiesAndSlotsAsTheSceneNamesThem) {
 
 TEST_F(Workspace, AttachedMediaGoesLoadingThenReadyWithItsFactsAndFrames) {
     QStringList statuses;
-    QObject::connect(ws.get(), &AppWorkspaceController::mediaStatusChanged, ws.get(),
-                     [&] { statuses << ws->_get_mediaStatus(); });
+    QObject::connect(ws->media_session(), &MediaSessionController::mediaStatusChanged, ws.get(),
+                     [&] { statuses << ws->media_session()->_get_mediaStatus(); });
     const std::string clip = video_clip();
     attach(clip);
     EXPECT_EQ(statuses.last(), "ready");
-    EXPECT_EQ(ws->_get_mediaDisplayName().toStdString(), std::filesystem::path(clip).filename().string());
-    EXPECT_NEAR(ws->_get_mediaDuration(), 2.0, 0.05);
-    EXPECT_TRUE(ws->_get_hasVideo());
-    EXPECT_DOUBLE_EQ(ws->_get_videoAspectRatio(), 64.0 / 48.0);
+    EXPECT_EQ(ws->media_session()->_get_mediaDisplayName().toStdString(),
+              std::filesystem::path(clip).filename().string());
+    EXPECT_NEAR(ws->media_session()->_get_mediaDuration(), 2.0, 0.05);
+    EXPECT_TRUE(ws->media_session()->has_video());
+    EXPECT_DOUBLE_EQ(ws->media_session()->video_aspect_ratio(), 64.0 / 48.0);
 
-    EXPECT_EQ(ws->frameCount(), 50);
-    EXPECT_EQ(ws->frameIndexAtTime(-5.0), 0);
-    EXPECT_EQ(ws->frameIndexAtTime(0.02), 0);  // a tie goes to the earlier frame
-    EXPECT_EQ(ws->frameIndexAtTime(0.021), 1);
-    EXPECT_EQ(ws->frameIndexAtTime(99.0), 49);
-    EXPECT_DOUBLE_EQ(ws->frameTimeForIndex(-1), 0.0);
-    EXPECT_NEAR(ws->frameTimeForIndex(99), 49 * 0.04, 1e-9);
-    EXPECT_EQ(ws->nalTypeAtIndex(0), "5 (IDR)");
-    EXPECT_EQ(ws->nalTypeAtIndex(1), "1 (Slice)");
-    EXPECT_EQ(ws->gopIndexAtFrame(0), 0);
-    EXPECT_EQ(ws->fileIndexAtFrame(1000), 0);
-    EXPECT_EQ(ws->joinFileCount(), 1);
-    EXPECT_EQ(ws->frameTypeAtIndex(3), "");  // never decoded
+    EXPECT_EQ(ws->frames()->frameCount(), 50);
+    EXPECT_EQ(ws->frames()->frameIndexAtTime(-5.0), 0);
+    EXPECT_EQ(ws->frames()->frameIndexAtTime(0.02), 0);  // a tie goes to the earlier frame
+    EXPECT_EQ(ws->frames()->frameIndexAtTime(0.021), 1);
+    EXPECT_EQ(ws->frames()->frameIndexAtTime(99.0), 49);
+    EXPECT_DOUBLE_EQ(ws->frames()->frameTimeForIndex(-1), 0.0);
+    EXPECT_NEAR(ws->frames()->frameTimeForIndex(99), 49 * 0.04, 1e-9);
+    EXPECT_EQ(ws->frames()->nalTypeAtIndex(0), "5 (IDR)");
+    EXPECT_EQ(ws->frames()->nalTypeAtIndex(1), "1 (Slice)");
+    EXPECT_EQ(ws->frames()->gopIndexAtFrame(0), 0);
+    EXPECT_EQ(ws->frames()->fileIndexAtFrame(1000), 0);
+    EXPECT_EQ(ws->media_session()->joinFileCount(), 1);
+    EXPECT_EQ(ws->frames()->frameTypeAtIndex(3), "");  // never decoded
 
     // Removing the media resets everything and drops the frame mapper.
-    ws->addCutRange(0.5, 1.0);
-    ASSERT_TRUE(ws->_get_canUndo());
-    ws->clearMedia();
-    EXPECT_EQ(ws->_get_mediaStatus(), "idle");
-    EXPECT_EQ(ws->_get_mediaDisplayName(), "");
-    EXPECT_EQ(ws->_get_mediaDuration(), 0.0);
-    EXPECT_FALSE(ws->_get_canUndo());
-    EXPECT_FALSE(ws->_get_hasCuts());
+    ws->cuts()->cutRange(0.5, 1.0);
+    ASSERT_TRUE(ws->cuts()->_get_canUndo());
+    ws->media_session()->clearMedia();
+    EXPECT_EQ(ws->media_session()->_get_mediaStatus(), "idle");
+    EXPECT_EQ(ws->media_session()->_get_mediaDisplayName(), "");
+    EXPECT_EQ(ws->media_session()->_get_mediaDuration(), 0.0);
+    EXPECT_FALSE(ws->cuts()->_get_canUndo());
+    EXPECT_FALSE(ws->cuts()->_get_hasCuts());
     EXPECT_EQ(ws->frames()->mapper(), nullptr);
-    EXPECT_FALSE(ws->isFrameCut(0));
-    EXPECT_EQ(ws->nalTypeAtIndex(0), "");
-    EXPECT_EQ(ws->frameCount(), 0);  // the slot answers 0; program code gets the error
+    EXPECT_FALSE(ws->frames()->isFrameCut(0));
+    EXPECT_EQ(ws->frames()->nalTypeAtIndex(0), "");
+    EXPECT_EQ(ws->frames()->frameCount(), 0);  // the slot answers 0; program code gets the error
     expect_runtime_error([&] { ws->frames()->frame_count(); }, "frameCount() called without loaded video frames");
     EXPECT_THROW(ws->frames()->frame_index_at_time(1.0), std::runtime_error);
     EXPECT_THROW(ws->frames()->frame_time_for_index(0), std::runtime_error);
@@ -537,11 +490,13 @@ TEST_F(Workspace, AFrameQueryWithoutVideoIsAScriptErrorInTheScene) {
     engine->globalObject().setProperty("workspace", engine->newQObject(ws.get()));
     const QJSValue answer = engine->evaluate(
         "const answers = [];"
-        "for (const query of [() => workspace.frameIndexAtTime(1.0), () => workspace.frameTimeForIndex(3),"
-        "                     () => workspace.frameCount()]) {"
+        "const frames = workspace.frames;"
+        "for (const query of [() => frames.frameIndexAtTime(1.0), () => frames.frameTimeForIndex(3),"
+        "                     () => frames.frameCount()]) {"
         "    try { answers.push('answered ' + query()); } catch (error) { answers.push(error.message); }"
         "}"
-        "answers.push(workspace.isFrameCut(0), workspace.nalTypeAtIndex(0) === '', workspace.joinFileCount());"
+        "answers.push(frames.isFrameCut(0), frames.nalTypeAtIndex(0) === '',"
+        "             workspace.mediaSession.joinFileCount());"
         "answers.join('|')");
     EXPECT_EQ(answer.toString().toStdString(),
               "frameIndexAtTime() called without loaded video frames|"
@@ -551,8 +506,8 @@ TEST_F(Workspace, AFrameQueryWithoutVideoIsAScriptErrorInTheScene) {
 
 TEST_F(Workspace, AudioOnlyMediaHasNoFramesAndTheDefaultAspectRatio) {
     attach(audio_clip());
-    EXPECT_FALSE(ws->_get_hasVideo());
-    EXPECT_EQ(ws->_get_videoAspectRatio(), 16.0 / 9.0);
+    EXPECT_FALSE(ws->media_session()->has_video());
+    EXPECT_EQ(ws->media_session()->video_aspect_ratio(), 16.0 / 9.0);
     EXPECT_EQ(ws->frames()->mapper(), nullptr);
     expect_runtime_error([&] { ws->frames()->frame_index_at_time(1.0); },
                          "frameIndexAtTime() called without loaded video frames");
@@ -569,115 +524,114 @@ TEST_F(Workspace, TranscriptRangeBecomesTheSelection) {
     ASSERT_TRUE(project().get_selection().has_value());
     EXPECT_DOUBLE_EQ(project().get_selection()->first, 0.48);  // widened to frames
     EXPECT_DOUBLE_EQ(project().get_selection()->second, 1.52);
-    EXPECT_TRUE(ws->isFrameInSelection(12));
-    EXPECT_FALSE(ws->isFrameInSelection(38));
+    EXPECT_TRUE(ws->frames()->isFrameInSelection(12));
+    EXPECT_FALSE(ws->frames()->isFrameInSelection(38));
 }
 
 // --- cut commands and the undo facade -------------------------------------------------------------
 
 TEST_F(Workspace, CutCommandsAreOneLabelledUndoStepEach) {
     // Without media nothing happens, and selectAll still asks the scene to fit.
-    QSignalSpy fit(ws.get(), &AppWorkspaceController::requestFitToView);
-    ws->addCutRange(0.5, 1.0);
-    ws->cutAfterPlayhead();
-    ws->selectAll();
+    QSignalSpy fit(ws->cuts(), &CutWorkspaceController::requestFitToView);
+    ws->cuts()->cutRange(0.5, 1.0);
+    ws->cuts()->cutAfterPlayhead();
+    ws->cuts()->selectAll();
     EXPECT_EQ(fit.count(), 1);
-    EXPECT_FALSE(ws->_get_canUndo());
+    EXPECT_FALSE(ws->cuts()->_get_canUndo());
 
     attach(video_clip());
-    QSignalSpy cuts_changed(ws.get(), &AppWorkspaceController::cutsChanged);
-    ws->addCutRange(1.5, 1.0);  // inverted: nothing
-    ws->cutBeforePlayhead();    // playhead at 0: nothing
-    EXPECT_FALSE(ws->_get_canUndo());
+    QSignalSpy cuts_changed(ws->cuts(), &CutWorkspaceController::cutsChanged);
+    ws->cuts()->cutRange(1.5, 1.0);   // inverted: nothing
+    ws->cuts()->cutBeforePlayhead();  // playhead at 0: nothing
+    EXPECT_FALSE(ws->cuts()->_get_canUndo());
 
-    ws->addCutRange(0.5, 1.0);
-    EXPECT_EQ(ws->_get_undoLabel(), "Add cut 0.50-1.00");
-    ASSERT_EQ(ws->_get_cuts().size(), 1);
-    const QVariantMap cut = ws->_get_cuts().first().toMap();
-    EXPECT_EQ(cut.keys(), (QStringList{"end", "start"}));
+    ws->cuts()->cutRange(0.5, 1.0);
+    EXPECT_EQ(ws->cuts()->_get_undoLabel(), "Add cut 0.50-1.00");
+    ASSERT_EQ(ws->cuts()->_get_cuts().size(), 1);
+    const QVariantMap cut = ws->cuts()->_get_cuts().first().toMap();
     EXPECT_DOUBLE_EQ(cut["start"].toDouble(), 0.48);  // aligned to the frame at or before
     EXPECT_DOUBLE_EQ(cut["end"].toDouble(), 1.0);
-    EXPECT_FALSE(ws->isFrameCut(11));
-    EXPECT_TRUE(ws->isFrameCut(12));
-    EXPECT_TRUE(ws->isFrameCut(24));
-    EXPECT_FALSE(ws->isFrameCut(25));  // the end is not cut
+    EXPECT_FALSE(ws->frames()->isFrameCut(11));
+    EXPECT_TRUE(ws->frames()->isFrameCut(12));
+    EXPECT_TRUE(ws->frames()->isFrameCut(24));
+    EXPECT_FALSE(ws->frames()->isFrameCut(25));  // the end is not cut
     ASSERT_GE(cuts_changed.count(), 1);
     EXPECT_EQ(cuts_changed.last().first().toList().size(), 1);
 
-    ws->addCutRange(0.6, 0.8);  // inside the cut: no new entry
-    EXPECT_EQ(ws->_get_undoCurrentIndex(), 1);
+    ws->cuts()->cutRange(0.6, 0.8);  // inside the cut: no new entry
+    EXPECT_EQ(ws->cuts()->_get_undoCurrentIndex(), 1);
 
-    ws->removeCutRange(0.6, 0.8);
-    EXPECT_EQ(ws->_get_undoLabel(), "Remove cut 0.60-0.80");
-    EXPECT_EQ(ws->_get_cuts().size(), 2);
+    ws->cuts()->uncutRange(0.6, 0.8);
+    EXPECT_EQ(ws->cuts()->_get_undoLabel(), "Remove cut 0.60-0.80");
+    EXPECT_EQ(ws->cuts()->_get_cuts().size(), 2);
 
-    QSignalSpy notes(ws.get(), &AppWorkspaceController::undoNotification);
-    ws->undo();
-    EXPECT_EQ(ws->_get_lastUndoNotification(), "Undid Remove cut 0.60-0.80");
-    EXPECT_EQ(ws->_get_cuts().size(), 1);
-    ws->redo();
-    EXPECT_EQ(ws->_get_lastUndoNotification(), "Redid Remove cut 0.60-0.80");
+    QSignalSpy notes(ws->cuts(), &CutWorkspaceController::undoNotification);
+    ws->cuts()->undo();
+    EXPECT_EQ(ws->cuts()->_get_lastUndoNotification(), "Undid Remove cut 0.60-0.80");
+    EXPECT_EQ(ws->cuts()->_get_cuts().size(), 1);
+    ws->cuts()->redo();
+    EXPECT_EQ(ws->cuts()->_get_lastUndoNotification(), "Redid Remove cut 0.60-0.80");
     ASSERT_EQ(notes.count(), 2);
     EXPECT_EQ(notes.last().first().toString(), "Redid Remove cut 0.60-0.80");
-    EXPECT_TRUE(ws->_get_projectDirty());
+    EXPECT_TRUE(ws->project_io_controller()->project_dirty());
 
-    ws->jumpToHistoryIndex(0);
+    ws->cuts()->jumpToHistoryIndex(0);
     EXPECT_EQ(notes.count(), 4);
-    EXPECT_EQ(ws->_get_lastUndoNotification(), "Undid Add cut 0.50-1.00");
-    EXPECT_FALSE(ws->_get_hasCuts());
+    EXPECT_EQ(ws->cuts()->_get_lastUndoNotification(), "Undid Add cut 0.50-1.00");
+    EXPECT_FALSE(ws->cuts()->_get_hasCuts());
 
     project().set_playback_position(1.0);
-    ws->cutAfterPlayhead();
-    EXPECT_TRUE(ws->_get_undoLabel().startsWith("Add cut 1.00-2."));
+    ws->cuts()->cutAfterPlayhead();
+    EXPECT_TRUE(ws->cuts()->_get_undoLabel().startsWith("Add cut 1.00-2."));
 }
 
 TEST_F(Workspace, UndoHistoryShowsTheTenNewestCommands) {
     attach(video_clip());
-    for (int i = 0; i < 12; ++i) ws->addCutRange(0.16 * i, 0.16 * i + 0.04);  // one frame, three between
-    ASSERT_EQ(ws->_get_undoCurrentIndex(), 12);
-    QVariantList history = ws->_get_undoHistory();
+    for (int i = 0; i < 12; ++i) ws->cuts()->cutRange(0.16 * i, 0.16 * i + 0.04);  // one frame, three between
+    ASSERT_EQ(ws->cuts()->_get_undoCurrentIndex(), 12);
+    QVariantList history = ws->cuts()->_get_undoHistory();
     ASSERT_EQ(history.size(), 10);
     EXPECT_EQ(history.first().toMap()["index"].toInt(), 11);
     EXPECT_TRUE(history.first().toMap()["isCurrent"].toBool());
     EXPECT_EQ(history.last().toMap()["index"].toInt(), 2);
-    ws->undo();
-    ws->undo();
-    history = ws->_get_undoHistory();
+    ws->cuts()->undo();
+    ws->cuts()->undo();
+    history = ws->cuts()->_get_undoHistory();
     EXPECT_FALSE(history[0].toMap()["isApplied"].toBool());
     EXPECT_FALSE(history[1].toMap()["isApplied"].toBool());
     EXPECT_TRUE(history[2].toMap()["isCurrent"].toBool());
-    EXPECT_EQ(ws->_get_undoCurrentIndex(), 10);
-    EXPECT_EQ(ws->_get_redoLabel(), history[1].toMap()["label"].toString());
+    EXPECT_EQ(ws->cuts()->_get_undoCurrentIndex(), 10);
+    EXPECT_EQ(ws->cuts()->_get_redoLabel(), history[1].toMap()["label"].toString());
 
     // New media empties the history but keeps the last notification.
-    const QString note = ws->_get_lastUndoNotification();
+    const QString note = ws->cuts()->_get_lastUndoNotification();
     attach(short_clip());
-    EXPECT_FALSE(ws->_get_canUndo());
-    EXPECT_FALSE(ws->_get_canRedo());
-    EXPECT_EQ(ws->_get_lastUndoNotification(), note);
+    EXPECT_FALSE(ws->cuts()->_get_canUndo());
+    EXPECT_FALSE(ws->cuts()->_get_canRedo());
+    EXPECT_EQ(ws->cuts()->_get_lastUndoNotification(), note);
 }
 
 // --- the join list --------------------------------------------------------------------------------
 
 TEST_F(Workspace, EditingTheJoinListKeepsCutsUndoAndTranscriptOfTheRemainingFiles) {
     attach(video_clip());  // 2 s, 50 frames
-    ws->addCutRange(0.5, 1.0);
-    ASSERT_EQ(ws->_get_undoCurrentIndex(), 1);
+    ws->cuts()->cutRange(0.5, 1.0);
+    ASSERT_EQ(ws->cuts()->_get_undoCurrentIndex(), 1);
     append(short_clip());  // 1 s, 25 frames, from 2 s on
-    EXPECT_EQ(ws->joinFileCount(), 2);
-    EXPECT_EQ(ws->_get_undoCurrentIndex(), 1);
-    EXPECT_EQ(ws->_get_cuts().size(), 1);
-    EXPECT_NEAR(ws->_get_mediaDuration(), 3.0, 0.05);
-    EXPECT_EQ(ws->frameCount(), 75);
-    EXPECT_EQ(ws->fileIndexAtFrame(49), 0);
-    EXPECT_EQ(ws->fileIndexAtFrame(50), 1);
-    EXPECT_EQ(ws->gopIndexAtFrame(50), 0);
-    EXPECT_NEAR(ws->frameTimeForIndex(50), 2.0, 0.03);
+    EXPECT_EQ(ws->media_session()->joinFileCount(), 2);
+    EXPECT_EQ(ws->cuts()->_get_undoCurrentIndex(), 1);
+    EXPECT_EQ(ws->cuts()->_get_cuts().size(), 1);
+    EXPECT_NEAR(ws->media_session()->_get_mediaDuration(), 3.0, 0.05);
+    EXPECT_EQ(ws->frames()->frameCount(), 75);
+    EXPECT_EQ(ws->frames()->fileIndexAtFrame(49), 0);
+    EXPECT_EQ(ws->frames()->fileIndexAtFrame(50), 1);
+    EXPECT_EQ(ws->frames()->gopIndexAtFrame(50), 0);
+    EXPECT_NEAR(ws->frames()->frameTimeForIndex(50), 2.0, 0.03);
 
     // A cut and a transcript segment in the second file.
-    ws->addCutRange(2.2, 2.6);
-    EXPECT_FALSE(ws->isFrameCut(54));
-    EXPECT_TRUE(ws->isFrameCut(56));
+    ws->cuts()->cutRange(2.2, 2.6);
+    EXPECT_FALSE(ws->frames()->isFrameCut(54));
+    EXPECT_TRUE(ws->frames()->isFrameCut(56));
     Json segment = {{"id", 0},
                     {"start", 2.2},
                     {"end", 2.6},
@@ -689,29 +643,29 @@ TEST_F(Workspace, EditingTheJoinListKeepsCutsUndoAndTranscriptOfTheRemainingFile
     ASSERT_EQ(ws->transcription()->state_model()->get_segments().size(), 1u);
 
     // The first file leaves: the second file's cut and transcript move to the front with it.
-    EXPECT_TRUE(ws->removeMedia(0));
-    EXPECT_EQ(ws->joinFileCount(), 1);
-    ASSERT_EQ(ws->_get_cuts().size(), 1);
-    EXPECT_NEAR(ws->_get_cuts().first().toMap()["start"].toDouble(), 0.2, 0.03);
-    EXPECT_EQ(ws->_get_undoCurrentIndex(), 2);
+    EXPECT_TRUE(ws->media_session()->removeMedia(0));
+    EXPECT_EQ(ws->media_session()->joinFileCount(), 1);
+    ASSERT_EQ(ws->cuts()->_get_cuts().size(), 1);
+    EXPECT_NEAR(ws->cuts()->_get_cuts().first().toMap()["start"].toDouble(), 0.2, 0.03);
+    EXPECT_EQ(ws->cuts()->_get_undoCurrentIndex(), 2);
     const auto segments = ws->transcription()->state_model()->get_segments();
     ASSERT_EQ(segments.size(), 1u);
     EXPECT_NEAR(segments.front()->at("start").get<double>(), 0.2, 1e-9);
     EXPECT_NEAR(segments.front()->at("words").at(0).at("end").get<double>(), 0.6, 1e-9);
 
     // Undo puts the cut back on the file that stayed.
-    ws->undo();
-    EXPECT_FALSE(ws->_get_hasCuts());
+    ws->cuts()->undo();
+    EXPECT_FALSE(ws->cuts()->_get_hasCuts());
 
     // Out-of-range edits change nothing.
-    EXPECT_FALSE(ws->removeMedia(1));
-    EXPECT_FALSE(ws->removeMedia(-1));
-    EXPECT_FALSE(ws->setHeroFile(1));
+    EXPECT_FALSE(ws->media_session()->removeMedia(1));
+    EXPECT_FALSE(ws->media_session()->removeMedia(-1));
+    EXPECT_FALSE(ws->media_session()->setHeroFile(1));
     QSignalSpy transcript_changes(ws->transcription(), &TranscriptionController::transcriptSegmentsChanged);
-    QSignalSpy undo_changes(ws.get(), &AppWorkspaceController::undoStackChanged);
-    EXPECT_TRUE(ws->setHeroFile(0));
-    EXPECT_TRUE(ws->reorderMedia(0, 0));
-    EXPECT_FALSE(ws->reorderMedia(0, 3));
+    QSignalSpy undo_changes(ws->cuts(), &CutWorkspaceController::undoStackChanged);
+    EXPECT_TRUE(ws->media_session()->setHeroFile(0));
+    EXPECT_TRUE(ws->media_session()->reorderMedia(0, 0));
+    EXPECT_FALSE(ws->media_session()->reorderMedia(0, 3));
     EXPECT_EQ(transcript_changes.count(), 0);
     EXPECT_EQ(undo_changes.count(), 0);
 }
@@ -719,56 +673,56 @@ TEST_F(Workspace, EditingTheJoinListKeepsCutsUndoAndTranscriptOfTheRemainingFile
 TEST_F(Workspace, ReorderingMovesCutsAndTranscriptWithTheirFiles) {
     attach(video_clip());
     append(short_clip());
-    ws->addCutRange(0.5, 1.0);  // in the first file
+    ws->cuts()->cutRange(0.5, 1.0);  // in the first file
     Json segment = {{"id", 0}, {"start", 0.5}, {"end", 0.9}, {"trackId", 0}, {"status", "done"}, {"text", "x"}};
     ws->transcription()->load_state({{"segments", Json::array({segment})}});
-    EXPECT_TRUE(ws->reorderMedia(0, 1));
-    EXPECT_EQ(ws->_get_undoCurrentIndex(), 1);
-    ASSERT_EQ(ws->_get_cuts().size(), 1);
-    EXPECT_NEAR(ws->_get_cuts().first().toMap()["start"].toDouble(), 1.48, 1e-9);
+    EXPECT_TRUE(ws->media_session()->reorderMedia(0, 1));
+    EXPECT_EQ(ws->cuts()->_get_undoCurrentIndex(), 1);
+    ASSERT_EQ(ws->cuts()->_get_cuts().size(), 1);
+    EXPECT_NEAR(ws->cuts()->_get_cuts().first().toMap()["start"].toDouble(), 1.48, 1e-9);
     const auto segments = ws->transcription()->state_model()->get_segments();
     ASSERT_EQ(segments.size(), 1u);
     EXPECT_NEAR(segments.front()->at("start").get<double>(), 1.5, 1e-9);
 
     // A new hero file is an edit too.
-    EXPECT_TRUE(ws->setHeroFile(1));
-    EXPECT_EQ(ws->_get_undoCurrentIndex(), 1);
-    EXPECT_EQ(ws->_get_cuts().size(), 1);
+    EXPECT_TRUE(ws->media_session()->setHeroFile(1));
+    EXPECT_EQ(ws->cuts()->_get_undoCurrentIndex(), 1);
+    EXPECT_EQ(ws->cuts()->_get_cuts().size(), 1);
     EXPECT_EQ(ws->transcription()->state_model()->get_segments().size(), 1u);
     // Opening other media replaces it all.
     attach(video_clip());
-    EXPECT_EQ(ws->_get_undoCurrentIndex(), 0);
-    EXPECT_FALSE(ws->_get_hasCuts());
+    EXPECT_EQ(ws->cuts()->_get_undoCurrentIndex(), 0);
+    EXPECT_FALSE(ws->cuts()->_get_hasCuts());
     EXPECT_TRUE(ws->transcription()->state_model()->get_segments().empty());
 }
 
 TEST_F(Workspace, AddMediaRefusesMissingFilesAndASecondAdditionInFlight) {
-    EXPECT_FALSE(ws->addMedia(QVariant(QStringLiteral("/no/such/file.mp4"))));
-    EXPECT_EQ(ws->_get_mediaStatus(), "idle");
-    EXPECT_FALSE(ws->addMedia(QVariant(42)));
+    EXPECT_FALSE(ws->media_session()->addMedia(QVariant(QStringLiteral("/no/such/file.mp4"))));
+    EXPECT_EQ(ws->media_session()->_get_mediaStatus(), "idle");
+    EXPECT_FALSE(ws->media_session()->addMedia(QVariant(42)));
 
     // The results come back through the event loop, which does not run between these calls.
     const QString clip = QString::fromStdString(short_clip());
-    EXPECT_TRUE(ws->addMedia(QVariant(clip)));
-    EXPECT_EQ(ws->_get_mediaStatus(), "loading");
-    EXPECT_FALSE(ws->addMedia(QVariant(QUrl::fromLocalFile(clip))));
+    EXPECT_TRUE(ws->media_session()->addMedia(QVariant(clip)));
+    EXPECT_EQ(ws->media_session()->_get_mediaStatus(), "loading");
+    EXPECT_FALSE(ws->media_session()->addMedia(QVariant(QUrl::fromLocalFile(clip))));
 
     // Cancelling the background work forgets the addition: the status no longer waits for it and a
     // new addition is accepted.
     ws->cancelBackgroundWork();
-    EXPECT_EQ(ws->_get_mediaStatus(), "idle");
-    EXPECT_TRUE(ws->addMedia(QVariant(QUrl::fromLocalFile(clip))));
+    EXPECT_EQ(ws->media_session()->_get_mediaStatus(), "idle");
+    EXPECT_TRUE(ws->media_session()->addMedia(QVariant(QUrl::fromLocalFile(clip))));
     // Clearing the list gives the addition up as well.
-    ws->clearMedia();
-    EXPECT_TRUE(ws->addMedia(QVariant(clip)));
+    ws->media_session()->clearMedia();
+    EXPECT_TRUE(ws->media_session()->addMedia(QVariant(clip)));
 }
 
 TEST_F(Workspace, RemovingTheLastFileIsTheRemovalOfTheMedia) {
     attach(video_clip());
-    ws->addCutRange(0.5, 1.0);
-    EXPECT_TRUE(ws->removeMedia(0));
-    EXPECT_EQ(ws->_get_mediaStatus(), "idle");
-    EXPECT_FALSE(ws->_get_canUndo());
+    ws->cuts()->cutRange(0.5, 1.0);
+    EXPECT_TRUE(ws->media_session()->removeMedia(0));
+    EXPECT_EQ(ws->media_session()->_get_mediaStatus(), "idle");
+    EXPECT_FALSE(ws->cuts()->_get_canUndo());
     EXPECT_EQ(ws->frames()->mapper(), nullptr);
 }
 

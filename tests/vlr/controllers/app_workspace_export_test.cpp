@@ -36,7 +36,7 @@ struct ExportRig : Workspace {
         return qobject_cast<models::ExportExecutionModel*>(workspace._get_exportExecutionModel());
     }
     ExportFormController* form() const {
-        return qobject_cast<ExportFormController*>(workspace._get_exportFormController());
+        return qobject_cast<ExportFormController*>(workspace.export_form_controller());
     }
     QString export_status() const { return execution()->status_value(); }
     // Waits until the export has ended and returns its status.
@@ -49,22 +49,22 @@ struct ExportRig : Workspace {
 
 TEST(AppWorkspaceExport, NothingStartsWithoutMedia) {
     ExportRig w("ws_export_none");
-    EXPECT_FALSE(w.workspace.beginExport());
-    EXPECT_FALSE(w.workspace.exportTimelineXml());
+    EXPECT_FALSE(w.workspace.export_controller()->begin_export());
+    EXPECT_FALSE(w.workspace.export_controller()->export_timeline_xml());
     EXPECT_EQ(w.export_status(), "idle");
 }
 
 TEST(AppWorkspaceExport, ASingleFileExportKeepsTheFramesOutsideTheCuts) {
     ExportRig w("ws_export_single");
     w.open(clip("export_single.mp4", "2"));
-    w.workspace.addCutRange(0.4, 0.8);  // 10 of 50 frames
+    w.workspace.cuts()->cutRange(0.4, 0.8);  // 10 of 50 frames
     test::SignalRecorder completed;
     completed.on(w.execution(), &models::ExportExecutionModel::export_completed,
                  [](const QString& m) { return m.toStdString(); });
     for (const char* name : {"single_out.mp4", "single_out.mkv"}) {
         const fs::path out = w.in_dir(name);
         w.form()->set_output_path(QString::fromStdString(out.string()));
-        ASSERT_TRUE(w.workspace.beginExport()) << name;
+        ASSERT_TRUE(w.workspace.export_controller()->begin_export()) << name;
         EXPECT_EQ(w.wait_export(), "completed") << name;
         EXPECT_EQ(video_frames(out), 40) << name;
         EXPECT_EQ(decode_errors(out), "") << name;
@@ -80,16 +80,16 @@ TEST(AppWorkspaceExport, AThreeFileJoinIsExportedAsOneFile) {
     ASSERT_NO_FATAL_FAILURE(w.open_joined(media));
     // Without an output path nothing starts and the status stays.
     w.form()->set_output_path(QString());
-    EXPECT_FALSE(w.workspace.beginExport());
+    EXPECT_FALSE(w.workspace.export_controller()->begin_export());
     EXPECT_EQ(w.export_status(), "idle");
     // A cut in the second file and one across the second and third: 100 frames, 10 + 10 cut.
-    w.workspace.addCutRange(1.4, 1.8);
-    w.workspace.addCutRange(2.8, 3.2);
+    w.workspace.cuts()->cutRange(1.4, 1.8);
+    w.workspace.cuts()->cutRange(2.8, 3.2);
     const fs::path out = w.in_dir("joined.mp4");
     w.form()->set_output_path(QString::fromStdString(out.string()));
-    ASSERT_TRUE(w.workspace.beginExport());
+    ASSERT_TRUE(w.workspace.export_controller()->begin_export());
     // A second start while one runs is refused.
-    EXPECT_FALSE(w.workspace.beginExport());
+    EXPECT_FALSE(w.workspace.export_controller()->begin_export());
     EXPECT_EQ(w.wait_export(), "completed");
     EXPECT_EQ(video_frames(out), 80);
     EXPECT_EQ(decode_errors(out), "");
@@ -104,13 +104,13 @@ TEST(AppWorkspaceExport, ACancelledJoinedExportIsReportedAsCancelled) {
     test::SignalRecorder events;
     events.on(w.execution(), &models::ExportExecutionModel::export_cancelled, "cancelled");
     events.on(w.execution(), &models::ExportExecutionModel::export_completed, "completed");
-    ASSERT_TRUE(w.workspace.beginExport());
-    w.workspace.cancelExport();
+    ASSERT_TRUE(w.workspace.export_controller()->begin_export());
+    w.workspace.export_controller()->cancel_export();
     EXPECT_EQ(w.wait_export(), "cancelled");
     test::spin_until([] { return false; }, 300);
     EXPECT_EQ(events.take(), std::vector<std::string>{"cancelled"});
     // The next one runs to its end.
-    ASSERT_TRUE(w.workspace.beginExport());
+    ASSERT_TRUE(w.workspace.export_controller()->begin_export());
     EXPECT_EQ(w.wait_export(), "completed");
     EXPECT_EQ(video_frames(out), 200);
 }
@@ -118,12 +118,12 @@ TEST(AppWorkspaceExport, ACancelledJoinedExportIsReportedAsCancelled) {
 TEST(AppWorkspaceExport, InterchangeTimelinesOfTheKeptSegments) {
     ExportRig w("ws_export_xml");
     w.open(clip("export_xml.mp4", "2"));
-    w.workspace.addCutRange(0.4, 0.8);
+    w.workspace.cuts()->cutRange(0.4, 0.8);
     for (const auto& [mode, file] : {std::pair{models::exporters::XMLExportModes::OTIO, "edit.otio"},
                                      std::pair{models::exporters::XMLExportModes::MLT, "edit.mlt"}}) {
         w.form()->set_xml_mode(static_cast<int>(mode));
         w.form()->set_xml_path(QString::fromStdString(w.in_dir("edit").string()));
-        ASSERT_TRUE(w.workspace.exportTimelineXml()) << file;
+        ASSERT_TRUE(w.workspace.export_controller()->export_timeline_xml()) << file;
         const std::string text = test::read_text(w.in_dir(file));
         EXPECT_NE(text.find(fs::path(w.join_paths().front()).filename().string()), std::string::npos) << file;
     }
@@ -145,7 +145,7 @@ TEST(AppWorkspaceExport, AJoinedExportNeverWritesOverAnInput) {
     ASSERT_NO_FATAL_FAILURE(w.open_joined({a, b}));
     w.form()->set_output_path(QString::fromStdString(b.string()));
     const std::string before = test::read_text(b);
-    EXPECT_FALSE(w.workspace.beginExport());
+    EXPECT_FALSE(w.workspace.export_controller()->begin_export());
     EXPECT_EQ(test::read_text(b), before);
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "support/fixtures.h"
 #include "vlr/models/cuts/undo_manager.h"
 #include "vlr/models/project/project_model.h"
@@ -94,10 +96,46 @@ TEST_F(CutCommands, RangeCommandsUseTwoDecimals) {
     EXPECT_EQ(undo.count(), before);
 }
 
-TEST_F(CutCommands, ARangeWithoutMediaAddsNoEntryButCountsTheMilestone) {
-    cuts->cutRange(1.0, 2.0);
-    EXPECT_EQ(undo.count(), 0);
+TEST_F(CutCommands, RangeCommandsWithoutMediaDoNothingAtAll) {
+    const std::pair<const char*, std::function<void()>> commands[] = {
+        {"cutRange", [&] { cuts->cutRange(1.0, 2.0); }},
+        {"uncutRange", [&] { cuts->uncutRange(1.0, 2.0); }},
+        {"cut_range", [&] { cuts->cut_range(1.0, 2.0, MILESTONE_MADE_CUT); }},
+        {"invertCuts", [&] { cuts->invertCuts(); }},
+    };
+    for (const auto& [name, command] : commands) {
+        command();
+        EXPECT_EQ(undo.count(), 0) << name;
+        EXPECT_FALSE(settings.is_milestone_achieved("made_cut")) << name;
+        EXPECT_FALSE(settings.is_milestone_achieved("uncut_selection")) << name;
+    }
+}
+
+TEST_F(CutCommands, TheRangeCutRecordsOnlyTheMilestoneItIsGiven) {
+    open();
+    cuts->cut_range(1.0, 2.0, nullptr);
+    EXPECT_EQ(last_label(), "Add cut 1.00-2.00");
+    EXPECT_FALSE(settings.is_milestone_achieved("made_cut"));
+    cuts->cut_range(3.0, 4.0, MILESTONE_MADE_CUT);
     EXPECT_TRUE(settings.is_milestone_achieved("made_cut"));
+    EXPECT_EQ(project.get_cuts(), (std::vector<std::pair<double, double>>{{1.0, 2.0}, {3.0, 4.0}}));
+}
+
+TEST_F(CutCommands, InvertingKeepsWhatWasCutInOneUndoStep) {
+    open();
+    cuts->invertCuts();  // nothing cut: everything is cut
+    EXPECT_EQ(last_label(), "Invert cuts");
+    EXPECT_EQ(project.get_cuts(), (std::vector<std::pair<double, double>>{{0.0, 20.0}}));
+    ASSERT_TRUE(undo.undo());
+    cuts->cutRange(5.0, 10.0);
+    announced.clear();
+    cuts->invertCuts();
+    EXPECT_EQ(project.get_cuts(), (std::vector<std::pair<double, double>>{{0.0, 5.0}, {10.0, 20.0}}));
+    EXPECT_EQ(undo.count(), 2);  // the undone inversion gave way to the new cut
+    ASSERT_FALSE(announced.empty());
+    EXPECT_EQ(announced.back().size(), 2);
+    ASSERT_TRUE(undo.undo());
+    EXPECT_EQ(project.get_cuts(), (std::vector<std::pair<double, double>>{{5.0, 10.0}}));
 }
 
 TEST_F(CutCommands, ClearCountsTheCuts) {
@@ -139,16 +177,16 @@ TEST_F(CutCommands, TheTimelineFollowsTheProjectsMedia) {
 }
 
 TEST_F(CutCommands, CutsBeforeAndAfterThePlayheadAreRanges) {
-    cuts->cut_before_playhead();  // without media: nothing, not even the milestone
+    cuts->cutBeforePlayhead();  // without media: nothing, not even the milestone
     EXPECT_FALSE(settings.is_milestone_achieved("made_cut"));
     open();
-    cuts->cut_before_playhead();  // the playhead at 0: an empty range
+    cuts->cutBeforePlayhead();  // the playhead at 0: an empty range
     EXPECT_EQ(undo.count(), 0);
     project.set_playback_position(5.0);
-    cuts->cut_before_playhead();
+    cuts->cutBeforePlayhead();
     EXPECT_EQ(last_label(), "Add cut 0.00-5.00");
     project.set_playback_position(15.0);
-    cuts->cut_after_playhead();
+    cuts->cutAfterPlayhead();
     EXPECT_EQ(last_label(), "Add cut 15.00-20.00");
     EXPECT_EQ(project.get_cuts(), (std::vector<std::pair<double, double>>{{0.0, 5.0}, {15.0, 20.0}}));
 }

@@ -26,18 +26,19 @@ TEST(MediaSession, OpenGoesFromIdleThroughLoadingToReady) {
     Workspace w("ws_load_open");
     const fs::path path = clip("load_open.mp4", "2");
     test::SignalRecorder events;
-    events.on(&w.workspace, &AppWorkspaceController::mediaStatusChanged, [&] { return w.status().toStdString(); });
+    events.on(w.workspace.media_session(), &MediaSessionController::mediaStatusChanged,
+              [&] { return w.status().toStdString(); });
     EXPECT_EQ(w.status(), "idle");
-    ASSERT_TRUE(w.workspace.openMedia(QUrl::fromLocalFile(QString::fromStdString(path.string()))));
+    ASSERT_TRUE(w.workspace.media_session()->openMedia(QUrl::fromLocalFile(QString::fromStdString(path.string()))));
     EXPECT_EQ(w.status(), "loading");
     ASSERT_TRUE(w.wait_for("ready"));
     const auto seen = events.take();
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen.front(), "loading");
     EXPECT_EQ(seen.back(), "ready");
-    EXPECT_EQ(w.workspace._get_mediaDisplayName().toStdString(), path.filename().string());
-    EXPECT_NEAR(w.workspace._get_mediaDuration(), 2.0, 0.05);
-    EXPECT_EQ(w.workspace._get_mediaError(), "");
+    EXPECT_EQ(w.workspace.media_session()->_get_mediaDisplayName().toStdString(), path.filename().string());
+    EXPECT_NEAR(w.workspace.media_session()->_get_mediaDuration(), 2.0, 0.05);
+    EXPECT_EQ(w.workspace.media_session()->_get_mediaError(), "");
     EXPECT_EQ(w.join_paths(), std::vector<std::string>{path.string()});
 }
 
@@ -48,13 +49,13 @@ TEST(MediaSession, SourcesThatNameNoFileAreReportedAtOnce) {
         QVariant(QStringLiteral("/no/such/file.mp4")), QVariant(QUrl(QStringLiteral("https://example.org/a.mp4"))),
         QVariant(QStringLiteral("https://example.org/a.mp4")), QVariant(42), QVariant()};
     for (const QVariant& source : sources) {
-        EXPECT_FALSE(w.workspace.openMedia(source)) << source.toString().toStdString();
-        EXPECT_EQ(w.workspace._get_mediaError(), "Unable to locate media file");
+        EXPECT_FALSE(w.workspace.media_session()->openMedia(source)) << source.toString().toStdString();
+        EXPECT_EQ(w.workspace.media_session()->_get_mediaError(), "Unable to locate media file");
         EXPECT_EQ(w.status(), "error");
     }
     // An open in flight goes on when a missing file is asked for meanwhile.
-    ASSERT_TRUE(w.workspace.openMedia(path_arg(path)));
-    EXPECT_FALSE(w.workspace.openMedia(QVariant(QStringLiteral("/no/such/file.mp4"))));
+    ASSERT_TRUE(w.workspace.media_session()->openMedia(path_arg(path)));
+    EXPECT_FALSE(w.workspace.media_session()->openMedia(QVariant(QStringLiteral("/no/such/file.mp4"))));
     EXPECT_EQ(w.status(), "error");
     // The attach leaves "error" behind once its tracks are loaded.
     ASSERT_TRUE(w.wait_for("ready"));
@@ -64,25 +65,25 @@ TEST(MediaSession, SourcesThatNameNoFileAreReportedAtOnce) {
 TEST(MediaSession, AnMp4WithoutItsIndexIsOfferedForRepair) {
     Workspace w("ws_load_moov");
     w.open(clip("load_before.mp4", "1"));
-    const std::string shown = w.workspace._get_mediaDisplayName().toStdString();
+    const std::string shown = w.workspace.media_session()->_get_mediaDisplayName().toStdString();
     // The extension in capitals: the repair is still offered, with the path as it was given.
     const fs::path broken = w.in_dir("BROKEN.MP4");
     fs::copy_file(test::cut_before_moov(clip("load_moov.mp4", "1")), broken);
     test::SignalRecorder events;
-    events.on(&w.workspace, &AppWorkspaceController::corrupt_mp4_detected,
+    events.on(w.workspace.media_session(), &MediaSessionController::corrupt_mp4_detected,
               [](const QString& p) { return "corrupt " + p.toStdString(); });
-    events.on(&w.workspace, &AppWorkspaceController::mediaMetadataChanged, "metadata");
-    ASSERT_TRUE(w.workspace.openMedia(path_arg(broken)));
+    events.on(w.workspace.media_session(), &MediaSessionController::mediaMetadataChanged, "metadata");
+    ASSERT_TRUE(w.workspace.media_session()->openMedia(path_arg(broken)));
     ASSERT_TRUE(test::spin_until([&] { return !events.events.empty(); }));
     EXPECT_EQ(events.take(), std::vector<std::string>{"corrupt " + broken.string()});
     // The media open before keeps its status ("idle" only without media).
     EXPECT_EQ(w.status(), "ready");
-    EXPECT_EQ(w.workspace._get_mediaError(), "");
+    EXPECT_EQ(w.workspace.media_session()->_get_mediaError(), "");
     auto* recovery = qobject_cast<RecoveryController*>(w.workspace._get_recoveryController());
     ASSERT_NE(recovery, nullptr);
     EXPECT_EQ(recovery->_get_corrupt_path().toStdString(), broken.string());
     // The media shown before stays attached and named.
-    EXPECT_EQ(w.workspace._get_mediaDisplayName().toStdString(), shown);
+    EXPECT_EQ(w.workspace.media_session()->_get_mediaDisplayName().toStdString(), shown);
     EXPECT_EQ(w.join()->file_count(), 1);
 }
 
@@ -90,7 +91,7 @@ TEST(MediaSession, AFailedOpenLeavesTheOpenMediaAsItWasAndSaysWhy) {
     Workspace w("ws_load_keeps");
     const fs::path path = clip("load_keeps.mp4", "1");
     w.open(path);
-    const double duration = w.workspace._get_mediaDuration();
+    const double duration = w.workspace.media_session()->_get_mediaDuration();
     const fs::path empty = w.in_dir("empty.mp4");
     test::write_text(empty, "");
     const fs::path text = w.in_dir("notes.mp4");
@@ -104,14 +105,14 @@ TEST(MediaSession, AFailedOpenLeavesTheOpenMediaAsItWasAndSaysWhy) {
                           Case{w.in_dir("gone.mp4"), "Unable to locate media file"}}) {
         SCOPED_TRACE(c.file.filename().string());
         test::SignalRecorder events;
-        events.on(&w.workspace, &AppWorkspaceController::corrupt_mp4_detected, "corrupt");
-        w.workspace.openMedia(path_arg(c.file));
-        ASSERT_TRUE(test::spin_until([&] { return !w.workspace._get_mediaError().isEmpty(); }, 10000));
+        events.on(w.workspace.media_session(), &MediaSessionController::corrupt_mp4_detected, "corrupt");
+        w.workspace.media_session()->openMedia(path_arg(c.file));
+        ASSERT_TRUE(test::spin_until([&] { return !w.workspace.media_session()->_get_mediaError().isEmpty(); }, 10000));
         ASSERT_TRUE(w.wait_for("ready"));
-        EXPECT_EQ(w.workspace._get_mediaError(), c.error);
+        EXPECT_EQ(w.workspace.media_session()->_get_mediaError(), c.error);
         EXPECT_TRUE(events.take().empty()) << "a file that is no recording is not offered for repair";
-        EXPECT_EQ(w.workspace._get_mediaDisplayName().toStdString(), path.filename().string());
-        EXPECT_EQ(w.workspace._get_mediaDuration(), duration);
+        EXPECT_EQ(w.workspace.media_session()->_get_mediaDisplayName().toStdString(), path.filename().string());
+        EXPECT_EQ(w.workspace.media_session()->_get_mediaDuration(), duration);
         EXPECT_EQ(w.join_paths(), std::vector<std::string>{path.string()});
     }
 }
@@ -122,9 +123,9 @@ TEST(MediaSession, TheOfferedRepairMakesAFileThatOpens) {
     const fs::path damaged = w.in_dir("CAMERA.MP4");
     fs::copy_file(recordings.damaged, damaged);
     QString offered;
-    QObject::connect(&w.workspace, &AppWorkspaceController::corrupt_mp4_detected, &w.workspace,
+    QObject::connect(w.workspace.media_session(), &MediaSessionController::corrupt_mp4_detected, &w.workspace,
                      [&](const QString& p) { offered = p; });
-    ASSERT_TRUE(w.workspace.openMedia(path_arg(damaged)));
+    ASSERT_TRUE(w.workspace.media_session()->openMedia(path_arg(damaged)));
     ASSERT_TRUE(test::spin_until([&] { return !offered.isEmpty(); }, 20000));
     auto* recovery = qobject_cast<RecoveryController*>(w.workspace._get_recoveryController());
     ASSERT_NE(recovery, nullptr);
@@ -136,7 +137,7 @@ TEST(MediaSession, TheOfferedRepairMakesAFileThatOpens) {
     ASSERT_EQ(recovery->_get_status(), "completed") << recovery->_get_error_message().toStdString();
     EXPECT_EQ(decode_errors(repaired), "");
     w.open(repaired);
-    EXPECT_EQ(w.workspace._get_mediaDisplayName(), "CAMERA_fixed.MP4");
+    EXPECT_EQ(w.workspace.media_session()->_get_mediaDisplayName(), "CAMERA_fixed.MP4");
 }
 
 TEST(MediaSession, OtherDamagedFilesShowTheirError) {
@@ -152,11 +153,11 @@ TEST(MediaSession, OtherDamagedFilesShowTheirError) {
         const fs::path path = w.in_dir(c.name);
         test::write_text(path, c.bytes);
         test::SignalRecorder events;
-        events.on(&w.workspace, &AppWorkspaceController::corrupt_mp4_detected, "corrupt");
-        ASSERT_TRUE(w.workspace.openMedia(path_arg(path)));
+        events.on(w.workspace.media_session(), &MediaSessionController::corrupt_mp4_detected, "corrupt");
+        ASSERT_TRUE(w.workspace.media_session()->openMedia(path_arg(path)));
         ASSERT_TRUE(w.wait_for("error")) << c.name;
-        EXPECT_NE(w.workspace._get_mediaError(), "") << c.name;
-        EXPECT_EQ(w.workspace._get_mediaDisplayName(), "");
+        EXPECT_NE(w.workspace.media_session()->_get_mediaError(), "") << c.name;
+        EXPECT_EQ(w.workspace.media_session()->_get_mediaDisplayName(), "");
         EXPECT_TRUE(events.take().empty()) << c.name;
     }
 }
@@ -170,14 +171,14 @@ TEST(MediaSession, TwoOpensInQuickSuccessionApplyOnlyTheSecond) {
                      [&](const std::shared_ptr<splicora::MediaContainer>& c) {
                          if (c) attached.events.push_back(c->path);
                      });
-    ASSERT_TRUE(w.workspace.openMedia(path_arg(first)));
-    ASSERT_TRUE(w.workspace.openMedia(path_arg(second)));
+    ASSERT_TRUE(w.workspace.media_session()->openMedia(path_arg(first)));
+    ASSERT_TRUE(w.workspace.media_session()->openMedia(path_arg(second)));
     ASSERT_TRUE(w.wait_for("ready"));
     // Long enough for the first file's indexing to have ended as well.
     test::spin_until([] { return false; }, 600);
     EXPECT_EQ(attached.take(), std::vector<std::string>{second.string()});
     EXPECT_EQ(w.join_paths(), std::vector<std::string>{second.string()});
-    EXPECT_EQ(w.workspace._get_mediaDisplayName().toStdString(), second.filename().string());
+    EXPECT_EQ(w.workspace.media_session()->_get_mediaDisplayName().toStdString(), second.filename().string());
 }
 
 TEST(MediaSession, AFailedAdditionShowsNoErrorAndAcceptsTheNext) {
@@ -187,18 +188,19 @@ TEST(MediaSession, AFailedAdditionShowsNoErrorAndAcceptsTheNext) {
     const fs::path broken = w.in_dir("broken.mp4");
     test::write_text(broken, std::string(2000, 'x'));
     test::SignalRecorder statuses;
-    statuses.on(&w.workspace, &AppWorkspaceController::mediaStatusChanged, [&] { return w.status().toStdString(); });
+    statuses.on(w.workspace.media_session(), &MediaSessionController::mediaStatusChanged,
+                [&] { return w.status().toStdString(); });
     QString refusal;
-    QObject::connect(&w.workspace, &AppWorkspaceController::joinAddFailed, &w.workspace,
+    QObject::connect(w.workspace.media_session(), &MediaSessionController::join_add_failed, &w.workspace,
                      [&](const QString& message) { refusal = message; });
-    ASSERT_TRUE(w.workspace.addMedia(path_arg(broken)));
-    EXPECT_FALSE(w.workspace.addMedia(path_arg(path))) << "one addition at a time";
+    ASSERT_TRUE(w.workspace.media_session()->addMedia(path_arg(broken)));
+    EXPECT_FALSE(w.workspace.media_session()->addMedia(path_arg(path))) << "one addition at a time";
     ASSERT_TRUE(test::spin_until([&] { return statuses.events.size() >= 2; }));
     EXPECT_EQ(statuses.take(), (std::vector<std::string>{"loading", "ready"}));
-    EXPECT_EQ(w.workspace._get_mediaError(), "");
+    EXPECT_EQ(w.workspace.media_session()->_get_mediaError(), "");
     EXPECT_EQ(refusal, "broken.mp4 is not a video or audio file, or it is damaged.");
     EXPECT_EQ(w.join_paths(), std::vector<std::string>{path.string()});
-    ASSERT_TRUE(w.workspace.addMedia(path_arg(path)));
+    ASSERT_TRUE(w.workspace.media_session()->addMedia(path_arg(path)));
     ASSERT_TRUE(test::spin_until([&] { return w.join()->file_count() == 2; }));
 }
 
@@ -228,9 +230,9 @@ TEST(MediaSession, AJoinRefusesStillImagesAndFilesWithoutADuration) {
     for (const auto& [file, why] : rows) {
         SCOPED_TRACE(file.filename().string());
         QString refusal;
-        const auto connection = QObject::connect(&w.workspace, &AppWorkspaceController::joinAddFailed, &w.workspace,
-                                                 [&](const QString& text) { refusal = text; });
-        ASSERT_TRUE(w.workspace.addMedia(path_arg(file)));
+        const auto connection = QObject::connect(w.workspace.media_session(), &MediaSessionController::join_add_failed,
+                                                 &w.workspace, [&](const QString& text) { refusal = text; });
+        ASSERT_TRUE(w.workspace.media_session()->addMedia(path_arg(file)));
         ASSERT_TRUE(test::spin_until([&] { return !refusal.isEmpty(); }));
         QObject::disconnect(connection);
         EXPECT_EQ(refusal.toStdString(), "Cannot join " + file.filename().string() + why);
@@ -244,8 +246,8 @@ TEST(MediaSession, CloseWhileAnOpenRunsStillAttachesThatOpen) {
     const fs::path before = clip("load_close_a.mp4", "1");
     const fs::path after = clip("load_close_b.mp4", "1", "700");
     w.open(before);
-    ASSERT_TRUE(w.workspace.openMedia(path_arg(after)));
-    w.workspace.closeMedia();
+    ASSERT_TRUE(w.workspace.media_session()->openMedia(path_arg(after)));
+    w.workspace.media_session()->closeMedia();
     EXPECT_EQ(w.join()->file_count(), 0);
     ASSERT_TRUE(w.wait_for("ready"));
     EXPECT_EQ(w.join_paths(), std::vector<std::string>{after.string()});
@@ -260,7 +262,7 @@ TEST(MediaSession, AttachRunsTheChildrensReactionsInItsOrder) {
     events.on(w.workspace.analysis_controller(), &AnalysisController::tracksChanged, "analysis");
     events.on(w.workspace.export_controller(), &ExportController::track_selection_updated, "export");
     events.on(w.workspace.export_form_controller(), &ExportFormController::track_labels_changed, "export form");
-    events.on(&w.workspace, &AppWorkspaceController::mediaMetadataChanged, "session");
+    events.on(w.workspace.media_session(), &MediaSessionController::mediaMetadataChanged, "session");
     // The reactions from the analysis controller's on, each run of repeats once, the first `n`.
     const auto sequence = [](std::vector<std::string> seen, std::size_t n) {
         seen.erase(seen.begin(), std::find(seen.begin(), seen.end(), "analysis"));
@@ -270,7 +272,7 @@ TEST(MediaSession, AttachRunsTheChildrensReactionsInItsOrder) {
     };
     w.open(path);
     EXPECT_EQ(sequence(events.take(), 4), (std::vector<std::string>{"analysis", "export", "export form", "session"}));
-    w.workspace.closeMedia();
+    w.workspace.media_session()->closeMedia();
     EXPECT_EQ(sequence(events.take(), 3), (std::vector<std::string>{"analysis", "export form", "session"}));
 }
 

@@ -27,6 +27,7 @@
 #include "support/model_files.h"
 #include "support/qt_support.h"
 #include "support/signal_recorder.h"
+#include "vlr/controllers/cut_workspace_controller.h"
 #include "vlr/controllers/project_io_controller.h"
 #include "vlr/core/json_io.h"
 #include "vlr/export/subtitles.h"
@@ -134,6 +135,7 @@ public:
     TranscriptionControllerOptions options() {
         TranscriptionControllerOptions o;
         o.undo_manager = &undo;
+        o.cut_commands = cuts.get();
         o.models_root = models_dir.string();
         o.transcription_model =
             std::make_shared<vlr::models::TranscriptionModel>(models_dir.string(), engine, registry);
@@ -193,6 +195,9 @@ public:
     vlr::models::ProjectModel project;
     vlr::models::UndoManager undo;
     vlr::models::TimelineBackend timeline;
+    // The workspace's cut commands, through which a transcript range is cut (made by the tests
+    // that cut: they hand the project to the timeline).
+    std::unique_ptr<vlr::controllers::CutWorkspaceController> cuts;
     std::unique_ptr<vlr::models::TaskManager> tasks;
     std::unique_ptr<TranscriptionController> controller;
 };
@@ -650,6 +655,9 @@ TEST_F(TranscriptionFlow, FrameSnappedCutsTakeNoWordAndDecisionsTakeBackTheirWho
          {Rate{"25", "25", 1.0 / 25}, Rate{"2997", "30000/1001", 1001.0 / 30000}, Rate{"60", "60", 1.0 / 60}}) {
         SCOPED_TRACE(rate.name);
         controller.reset();
+        if (!cuts)
+            cuts = std::make_unique<vlr::controllers::CutWorkspaceController>(
+                &project, &timeline, vlr::controllers::CutWorkspaceOptions{.undo_manager = &undo});
         make_controller();
         open(clip_at_rate(rate.name, rate.rate), false);
         const double duration = project.join_model()->total_duration().to_double();

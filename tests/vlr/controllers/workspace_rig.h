@@ -49,9 +49,9 @@ struct Workspace {
         : files(test::settings_scratch(name)), settings(files.settings), workspace(&engine, &settings) {}
     ~Workspace() { workspace.shutdown(); }
 
-    models::ProjectModel* project() const { return qobject_cast<models::ProjectModel*>(workspace._get_projectModel()); }
+    models::ProjectModel* project() const { return workspace.project_model(); }
     models::JoinModel* join() const { return project()->join_model(); }
-    QString status() const { return workspace._get_mediaStatus(); }
+    QString status() const { return workspace.media_session()->_get_mediaStatus(); }
     std::vector<std::string> join_paths() const { return join()->get_file_paths(); }
 
     // Waits until the media status is `wanted` (the analysis audio of every track loaded for "ready").
@@ -60,15 +60,16 @@ struct Workspace {
     }
     // Opens a file and waits until it is ready.
     void open(const fs::path& path) {
-        ASSERT_TRUE(workspace.openMedia(path_arg(path)));
-        ASSERT_TRUE(wait_for("ready")) << status().toStdString() << " " << workspace._get_mediaError().toStdString();
+        ASSERT_TRUE(workspace.media_session()->openMedia(path_arg(path)));
+        ASSERT_TRUE(wait_for("ready")) << status().toStdString() << " "
+                                       << workspace.media_session()->_get_mediaError().toStdString();
     }
     // Opens the first file, adds the others to the join list one after another and waits until
     // all of them are ready.
     void open_joined(const std::vector<fs::path>& paths) {
         open(paths.at(0));
         for (std::size_t i = 1; i < paths.size(); ++i) {
-            ASSERT_TRUE(workspace.addMedia(path_arg(paths[i])));
+            ASSERT_TRUE(workspace.media_session()->addMedia(path_arg(paths[i])));
             ASSERT_TRUE(test::spin_until([&] { return join()->file_count() == static_cast<int>(i) + 1; }));
         }
         ASSERT_TRUE(wait_for("ready"));

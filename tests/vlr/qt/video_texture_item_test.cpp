@@ -218,7 +218,7 @@ TEST(VideoPreviewQml, RegisteredElements) {
     QQmlComponent status(&engine);
     status.setData("import VLR.Models 1.0\nPreviewStatusModel {}", QUrl());
     EXPECT_EQ(status.create(), nullptr);
-    EXPECT_TRUE(status.errorString().contains("Use AppWorkspaceController.previewStatus"));
+    EXPECT_TRUE(status.errorString().contains("PreviewStatusModel is created by the workspace"));
 }
 
 TEST(PreviewStatusModel, FollowsItsSources) {

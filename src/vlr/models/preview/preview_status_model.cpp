@@ -73,7 +73,7 @@ void register_preview_status_model_qml_type() {
     static std::once_flag once;
     std::call_once(once, [] {
         qmlRegisterUncreatableType<QmlPreviewStatusModel>(QML_MODULE, 1, 0, "PreviewStatusModel",
-                                                          "Use AppWorkspaceController.previewStatus");
+                                                          "PreviewStatusModel is created by the workspace");
     });
 }
 

@@ -37,6 +37,11 @@ namespace vlr::models {
 
 class SettingsModel : public QObject {
     Q_OBJECT
+    // The view settings the preview and the frame strip follow.
+    Q_PROPERTY(
+        bool frameStripShowFrameTypes READ frame_strip_show_frame_types NOTIFY frame_strip_show_frame_types_changed)
+    Q_PROPERTY(bool timecodeShowFrameTypes READ timecode_show_frame_types NOTIFY timecode_show_frame_types_changed)
+    Q_PROPERTY(int frameStripContextFrames READ frame_strip_context_frames NOTIFY frame_strip_context_frames_changed)
 
 public:
     static constexpr int MAX_RECENT_PROJECTS = 8;

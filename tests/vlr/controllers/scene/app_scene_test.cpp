@@ -81,10 +81,11 @@ TEST(AppScene, SaveAsProposesTheProjectBesideTheMediaWhateverItsName) {
         ffmpeg_fixture("scene_save_as.m4a", {"-f", "lavfi", "-i", "sine=duration=1", "-c:a", "aac"}), media,
         std::filesystem::copy_options::overwrite_existing);
     ASSERT_TRUE(open_source(app.window, media.string()));
-    ASSERT_TRUE(spin_until([&] { return ws->property("mediaDuration").toDouble() > 0; }, 10000));
+    ASSERT_TRUE(spin_until([&] { return child(ws, "mediaSession")->property("mediaDuration").toDouble() > 0; }, 10000));
 
     QString suggested;
-    ASSERT_TRUE(QMetaObject::invokeMethod(ws, "suggestedProjectFileName", Q_RETURN_ARG(QString, suggested)));
+    ASSERT_TRUE(QMetaObject::invokeMethod(child(ws, "projectIOController"), "suggested_project_file_name",
+                                          Q_RETURN_ARG(QString, suggested)));
     ASSERT_TRUE(suggested.endsWith("take #2 100%.vlrproj")) << suggested.toStdString();
     ASSERT_TRUE(QMetaObject::invokeMethod(app.window, "saveAs"));
     QObject* dialog = nullptr;

@@ -80,9 +80,10 @@ struct TimelineViewScene : ::testing::Test {
     }
 
     void open(int width = 1000, int height = 260) {
-        ASSERT_TRUE(workspace->openMedia(QVariant(QString::fromStdString(tone_silence_tone()))));
-        ASSERT_TRUE(spin_until([&] { return workspace->_get_mediaStatus() == "ready"; }, 10000))
-            << workspace->_get_mediaStatus().toStdString() << " " << workspace->_get_mediaError().toStdString();
+        ASSERT_TRUE(workspace->media_session()->openMedia(QVariant(QString::fromStdString(tone_silence_tone()))));
+        ASSERT_TRUE(spin_until([&] { return workspace->media_session()->_get_mediaStatus() == "ready"; }, 10000))
+            << workspace->media_session()->_get_mediaStatus().toStdString() << " "
+            << workspace->media_session()->_get_mediaError().toStdString();
         ASSERT_EQ(timeline._get_status(), "ready");
         window = scene->load_text(CUT_SCENE, {{"workspace", QVariant::fromValue<QObject*>(workspace.get())}});
         ASSERT_NE(window, nullptr);

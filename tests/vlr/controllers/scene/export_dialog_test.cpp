@@ -60,7 +60,7 @@ protected:
 TEST_F(SceneExport, ExportsTheEditAndSaysWhereTheFileWent) {
     ASSERT_TRUE(open_and_load(panel_clip("4")));
     // Frames 13 to 36 of 100 cut: 76 frames stay.
-    workspace->addCutRange(0.52, 1.48);
+    workspace->cuts()->cutRange(0.52, 1.48);
     settle(window);
     EXPECT_EQ(text_of(named(window, "exportDuration")).toStdString(), "Length after cuts: 0:03.0");
     const fs::path expected = dir / "clip_edited.mp4";
@@ -387,7 +387,7 @@ std::map<std::string, std::uintmax_t> listing(const fs::path& folder) {
 
 TEST_F(SceneExport, ReExportAsksBeforeReplacingAndNoWritesNothing) {
     ASSERT_TRUE(open_and_load(panel_clip("4")));
-    workspace->addCutRange(0.52, 1.48);
+    workspace->cuts()->cutRange(0.52, 1.48);
     const fs::path out = dir / "clip_edited.mp4";
     write_text(out, "an earlier export");
     // A development build replaces without asking; the packaged program asks.
@@ -425,7 +425,7 @@ TEST_F(SceneExport, ReExportAsksBeforeReplacingAndNoWritesNothing) {
 
 TEST_F(SceneExport, TheNumberedFilesOfSegmentModeAreAskedAboutToo) {
     ASSERT_TRUE(open_and_load(panel_clip("4")));
-    workspace->addCutRange(1.0, 2.0);  // two kept parts: clip_segment_1.mp4 and clip_segment_2.mp4
+    workspace->cuts()->cutRange(1.0, 2.0);  // two kept parts: clip_segment_1.mp4 and clip_segment_2.mp4
     workspace->export_controller()->set_packaged(true);
     ASSERT_TRUE(click(window, "exportSegmentMode"));
     EXPECT_EQ(text_of(named(window, "exportOutputPathFieldInput")).toStdString(),
@@ -565,8 +565,8 @@ TEST_F(SceneExport, KeyframesOnlyTellsWhichCutsStayInBeforeTheExport) {
                                                  "-c:v", "libx264", "-preset", "veryfast", "-bf", "0", "-g", "50",
                                                  "-keyint_min", "50", "-sc_threshold", "0", "-pix_fmt", "yuv420p"});
     ASSERT_TRUE(open_and_load(clip));
-    workspace->addCutRange(0.52, 1.48);  // frames 13 to 36, inside the first group
-    workspace->addCutRange(1.8, 4.2);    // frames 45 to 104: the middle group goes, its neighbours' frames stay
+    workspace->cuts()->cutRange(0.52, 1.48);  // frames 13 to 36, inside the first group
+    workspace->cuts()->cutRange(1.8, 4.2);    // frames 45 to 104: the middle group goes, its neighbours' frames stay
     ASSERT_TRUE(click(window, "exportVideoMode2"));
     QQuickItem* notice = nullptr;
     ASSERT_TRUE(spin_until([&] {
@@ -751,7 +751,7 @@ TEST_F(SceneExport, ASubtitleTrackCanBeLeftOutAndTheResultNamesTheFilesWritten) 
     workspace->export_form_controller()->set_mix_enabled(false);
 
     // Segment mode: the result names each numbered file.
-    workspace->addCutRange(0.8, 1.2);
+    workspace->cuts()->cutRange(0.8, 1.2);
     type_into(window, named(window, "exportOutputPathFieldInput"),
               QString::fromStdString((dir / "clip_edited.mkv").string()));
     QQuickItem* segments = named(window, "exportSegmentMode");
@@ -832,7 +832,8 @@ TEST(ExportDialogInTheWindow, TheWheelScrollsTheBody) {
         const fs::path media = app.dir / "clip.mkv";
         fs::copy_file(tracks_and_subtitles(), media, fs::copy_options::overwrite_existing);
         ASSERT_TRUE(open_source(app.window, media.string()));
-        ASSERT_TRUE(spin_until([&] { return ws->property("mediaStatus").toString() == "ready"; }, 20000));
+        ASSERT_TRUE(spin_until([&] { return child(ws, "mediaSession")->property("mediaStatus").toString() == "ready"; },
+                               20000));
         QObject* form = ws->property("exportFormController").value<QObject*>();
         ASSERT_NE(form, nullptr);
         ASSERT_TRUE(QMetaObject::invokeMethod(form, "set_mix_enabled", Q_ARG(bool, true)));

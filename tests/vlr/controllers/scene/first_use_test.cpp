@@ -59,18 +59,19 @@ struct FirstUse : ::testing::Test {
             [&] {
                 QQuickItem* video = find(window, "videoPreview");
                 return find(window, "cutWorkspace") && find(window, "waveformCanvas0") && video &&
-                       video->property("hasFrame").toBool() && ws->property("mediaStatus").toString() == "ready";
+                       video->property("hasFrame").toBool() &&
+                       child(ws, "mediaSession")->property("mediaStatus").toString() == "ready";
             },
             20000))
-            << ws->property("mediaError").toString().toStdString();
+            << child(ws, "mediaSession")->property("mediaError").toString().toStdString();
         settle(window, 100);
     }
     QObject* timeline() const { return ws->property("timelineBackend").value<QObject*>(); }
-    bool playing() const { return ws->property("playing").toBool(); }
-    int cut_count() const { return ws->property("cuts").toList().size(); }
-    double position() const { return ws->property("playbackPosition").toDouble(); }
+    bool playing() const { return child(ws, "transport")->property("playing").toBool(); }
+    int cut_count() const { return child(ws, "cutWorkspaceController")->property("cuts").toList().size(); }
+    double position() const { return child(ws, "transport")->property("playbackPosition").toDouble(); }
     void seek(double t) {
-        QMetaObject::invokeMethod(ws, "seekToTime", Q_ARG(double, t));
+        QMetaObject::invokeMethod(child(ws, "transport"), "seekToTime", Q_ARG(double, t));
         ASSERT_TRUE(spin_until([&] { return std::abs(position() - t) < 0.05; }));
         settle(window);
     }
@@ -79,7 +80,7 @@ struct FirstUse : ::testing::Test {
         settle(window);
     }
     void pause() {
-        if (playing()) QMetaObject::invokeMethod(ws, "togglePlayback");
+        if (playing()) QMetaObject::invokeMethod(child(ws, "transport"), "togglePlayback");
         ASSERT_TRUE(spin_until([&] { return !playing(); }));
     }
     bool dialog_open(const QString& name) const {
@@ -110,13 +111,13 @@ TEST_F(FirstUse, SpaceAfterClickingEachToolbarButtonPlaysAndAddsNoCut) {
         EXPECT_FALSE(button->hasActiveFocus()) << "a clicked button keeps no keyboard focus";
         const bool was_playing = playing();
         const int cuts = cut_count();
-        const QString undo = ws->property("undoLabel").toString();
+        const QString undo = child(ws, "cutWorkspaceController")->property("undoLabel").toString();
         for (int press = 0; press < 2; ++press) {
             key(window, Qt::Key_Space);
             EXPECT_TRUE(spin_until([&] { return playing() == (press == 0 ? !was_playing : was_playing); }, 3000))
                 << "press " << press;
             EXPECT_EQ(cut_count(), cuts);
-            EXPECT_EQ(ws->property("undoLabel").toString(), undo);
+            EXPECT_EQ(child(ws, "cutWorkspaceController")->property("undoLabel").toString(), undo);
         }
     }
     ASSERT_NO_FATAL_FAILURE(pause());

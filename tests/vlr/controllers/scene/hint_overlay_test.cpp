@@ -330,7 +330,10 @@ struct HintWalk : ::testing::Test {
         ASSERT_NE(hints, nullptr);
         ASSERT_TRUE(open_source(window, clip()));
         ASSERT_TRUE(spin_until(
-            [&] { return find(window, "waveformCanvas0") && ws->property("mediaStatus").toString() == "ready"; },
+            [&] {
+                return find(window, "waveformCanvas0") &&
+                       child(ws, "mediaSession")->property("mediaStatus").toString() == "ready";
+            },
             20000));
         settle(window, 200);
     }
@@ -396,7 +399,10 @@ TEST_F(HintWalk, EveryHintOfTheFirstStepsSitsOverNoControl) {
             {"skipping cuts", [&] { click(window, find(window, "skipCutsToggle")); }},
             {"zoomed in", [&] { click(window, find(window, "zoomInButton")); }},
             {"looping",
-             [&] { QMetaObject::invokeMethod(ws, "loopSelectionRange", Q_ARG(double, 5.0), Q_ARG(double, 6.0)); }},
+             [&] {
+                 QMetaObject::invokeMethod(child(ws, "transport"), "loopSelectionRange", Q_ARG(double, 5.0),
+                                           Q_ARG(double, 6.0));
+             }},
             {"speechless tab", [&] { click(window, find(window, "speechlessToolItem")); }},
             {"frame strip",
              [&] {

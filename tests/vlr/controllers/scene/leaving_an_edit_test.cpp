@@ -53,9 +53,9 @@ struct LeavingAnEdit : ::testing::Test {
         fs::copy_file(fixture, target, fs::copy_options::overwrite_existing);
         return target;
     }
-    QString media_name() const { return ws->property("mediaDisplayName").toString(); }
-    int cut_count() const { return ws->property("cuts").toList().size(); }
-    bool dirty() const { return ws->property("projectDirty").toBool(); }
+    QString media_name() const { return child(ws, "mediaSession")->property("mediaDisplayName").toString(); }
+    int cut_count() const { return child(ws, "cutWorkspaceController")->property("cuts").toList().size(); }
+    bool dirty() const { return child(ws, "projectIOController")->property("project_dirty").toBool(); }
     bool dialog_open(const char* name) const {
         QObject* dialog = named_object(window, name);
         return dialog && dialog->property("visible").toBool();
@@ -64,20 +64,21 @@ struct LeavingAnEdit : ::testing::Test {
         ASSERT_TRUE(open_source(window, file.string()));
         ASSERT_TRUE(spin_until(
             [&] {
-                return ws->property("mediaStatus").toString() == "ready" &&
+                return child(ws, "mediaSession")->property("mediaStatus").toString() == "ready" &&
                        media_name() == QString::fromStdString(file.filename().string()) && find(window, "cutWorkspace");
             },
             20000))
-            << ws->property("mediaError").toString().toStdString();
+            << child(ws, "mediaSession")->property("mediaError").toString().toStdString();
         settle(window);
     }
     void cut(double start, double end) {
-        QMetaObject::invokeMethod(ws, "addCutRange", Q_ARG(double, start), Q_ARG(double, end));
+        QMetaObject::invokeMethod(child(ws, "cutWorkspaceController"), "cutRange", Q_ARG(double, start),
+                                  Q_ARG(double, end));
         settle(window);
     }
     void save_to(const fs::path& project) {
         bool saved = false;
-        QMetaObject::invokeMethod(ws, "saveProjectTo", Q_RETURN_ARG(bool, saved),
+        QMetaObject::invokeMethod(child(ws, "projectIOController"), "save_to", Q_RETURN_ARG(bool, saved),
                                   Q_ARG(QVariant, QString::fromStdString(project.string())));
         ASSERT_TRUE(spin_until([&] { return fs::exists(project) && !dirty(); }, 10000));
     }
@@ -116,7 +117,7 @@ TEST_F(LeavingAnEdit, EachWayOfLeavingUnsavedEditsAsksAndCancelKeepsThemDontSave
         {"open project", [&](LeavingAnEdit& t) { open_source(t.window, b_project.string()); },
          [](LeavingAnEdit& t) { return t.media_name() == "b.mp4"; }},
         {"close", [](LeavingAnEdit& t) { QMetaObject::invokeMethod(t.window, "closeMedia"); },
-         [](LeavingAnEdit& t) { return t.ws->property("mediaDuration").toDouble() == 0.0; }},
+         [](LeavingAnEdit& t) { return child(t.ws, "mediaSession")->property("mediaDuration").toDouble() == 0.0; }},
         {"quit", [](LeavingAnEdit& t) { QMetaObject::invokeMethod(t.window, "close"); },
          [](LeavingAnEdit& t) { return !t.window->isVisible(); }},
     };
@@ -191,7 +192,7 @@ TEST_F(LeavingAnEdit, AFailedOpenKeepsTheMediaAndItsEditAndSaysWhy) {
         EXPECT_EQ(media_name(), "a.mp4");
         EXPECT_EQ(cut_count(), 1);
         EXPECT_TRUE(dirty());
-        EXPECT_EQ(ws->property("mediaStatus").toString(), "ready");
+        EXPECT_EQ(child(ws, "mediaSession")->property("mediaStatus").toString(), "ready");
         EXPECT_NE(find(window, "cutWorkspace"), nullptr) << "the edit stays on screen";
         QMetaObject::invokeMethod(named_object(window, "noticeDialog"), "close");
         ASSERT_TRUE(spin_until([&] { return !dialog_open("noticeDialog"); }, 3000));
@@ -220,28 +221,29 @@ TEST_F(LeavingAnEdit, AJoinChangeIsAnUnsavedChangeAndAudioThatCannotJoinIsRefuse
 
     // The playhead and the selection where the user left them.
     QObject* timeline = ws->property("timelineBackend").value<QObject*>();
-    QMetaObject::invokeMethod(ws, "seekToTime", Q_ARG(double, 0.7));
+    QMetaObject::invokeMethod(child(ws, "transport"), "seekToTime", Q_ARG(double, 0.7));
     QMetaObject::invokeMethod(timeline, "setSelection", Q_ARG(double, 0.2), Q_ARG(double, 0.5));
-    const auto position = [&] { return ws->property("playbackPosition").toDouble(); };
+    const auto position = [&] { return child(ws, "transport")->property("playbackPosition").toDouble(); };
     const auto selection = [&] { return timeline->property("selectionRange").toList(); };
     ASSERT_TRUE(spin_until([&] { return std::abs(position() - 0.7) < 0.05 && selection().size() == 2; }));
     const double kept_position = position();
     const QVariantList kept_selection = selection();
 
     bool started = false;
-    QMetaObject::invokeMethod(ws, "addMedia", Q_RETURN_ARG(bool, started),
+    QMetaObject::invokeMethod(child(ws, "mediaSession"), "addMedia", Q_RETURN_ARG(bool, started),
                               Q_ARG(QVariant, QString::fromStdString(b.string())));
     ASSERT_TRUE(started);
     int files = 0;
     ASSERT_TRUE(spin_until(
         [&] {
-            QMetaObject::invokeMethod(ws, "joinFileCount", Q_RETURN_ARG(int, files));
+            QMetaObject::invokeMethod(child(ws, "mediaSession"), "joinFileCount", Q_RETURN_ARG(int, files));
             return files == 2;
         },
         20000));
     EXPECT_TRUE(dirty()) << "the added file is an unsaved change";
     // Once the joined timeline is in, the playhead and the selection are still where they were.
-    EXPECT_TRUE(spin_until([&] { return ws->property("mediaStatus").toString() == "ready"; }, 20000));
+    EXPECT_TRUE(
+        spin_until([&] { return child(ws, "mediaSession")->property("mediaStatus").toString() == "ready"; }, 20000));
     settle(window, 300);
     EXPECT_DOUBLE_EQ(position(), kept_position);
     EXPECT_NEAR(timeline->property("playheadTime").toDouble(), kept_position, 1e-9) << "the playhead drawn";
@@ -249,24 +251,25 @@ TEST_F(LeavingAnEdit, AJoinChangeIsAnUnsavedChangeAndAudioThatCannotJoinIsRefuse
     EXPECT_NEAR(selection()[0].toDouble(), kept_selection[0].toDouble(), 1e-9);
     EXPECT_NEAR(selection()[1].toDouble(), kept_selection[1].toDouble(), 1e-9);
 
-    QMetaObject::invokeMethod(ws, "addMedia", Q_RETURN_ARG(bool, started),
+    QMetaObject::invokeMethod(child(ws, "mediaSession"), "addMedia", Q_RETURN_ARG(bool, started),
                               Q_ARG(QVariant, QString::fromStdString(mono.string())));
     ASSERT_TRUE(started);
     QQuickItem* error = nullptr;
     ASSERT_TRUE(spin_until([&] { return (error = find(window, "addSourceFileError")) != nullptr; }, 20000));
     EXPECT_EQ(text_of(error), "Cannot join mono.mp4: audio track 1 channel count 1 differs from 2");
-    QMetaObject::invokeMethod(ws, "joinFileCount", Q_RETURN_ARG(int, files));
+    QMetaObject::invokeMethod(child(ws, "mediaSession"), "joinFileCount", Q_RETURN_ARG(int, files));
     EXPECT_EQ(files, 2) << "the refused file is not in the list";
     grab(window, "join_refused");
 
     // Reordering is a change too; closing then asks.
-    QMetaObject::invokeMethod(ws, "saveProject");
+    QMetaObject::invokeMethod(child(ws, "projectIOController"), "save");
     ASSERT_TRUE(spin_until([&] { return !dirty(); }, 10000));
-    QMetaObject::invokeMethod(ws, "reorderMedia", Q_RETURN_ARG(bool, started), Q_ARG(int, 0), Q_ARG(int, 1));
+    QMetaObject::invokeMethod(child(ws, "mediaSession"), "reorderMedia", Q_RETURN_ARG(bool, started), Q_ARG(int, 0),
+                              Q_ARG(int, 1));
     EXPECT_TRUE(dirty());
     QMetaObject::invokeMethod(window, "closeMedia");
     ASSERT_NO_FATAL_FAILURE(answer("unsavedCancelButton"));
-    QMetaObject::invokeMethod(ws, "joinFileCount", Q_RETURN_ARG(int, files));
+    QMetaObject::invokeMethod(child(ws, "mediaSession"), "joinFileCount", Q_RETURN_ARG(int, files));
     EXPECT_EQ(files, 2);
 }
 
@@ -298,7 +301,7 @@ TEST_F(LeavingAnEdit, AJoinRefusalIsInTheInterfacesLanguageAndKeepsTheSourceFile
         show(window, 1280, 800);
         settle(window, 100);
         bool started = false;
-        QMetaObject::invokeMethod(ws, "addMedia", Q_RETURN_ARG(bool, started),
+        QMetaObject::invokeMethod(child(ws, "mediaSession"), "addMedia", Q_RETURN_ARG(bool, started),
                                   Q_ARG(QVariant, QString::fromStdString(c.file.string())));
         ASSERT_TRUE(started);
         QQuickItem* error = nullptr;
@@ -333,7 +336,7 @@ TEST_F(LeavingAnEdit, AFileDeletedWhileOpenIsReported) {
     EXPECT_EQ(text_of(named(window, "noticeText")),
               QString::fromStdString(a.string()) +
                   " is no longer there: it was moved or deleted. Put it back to go on playing and exporting it.");
-    EXPECT_FALSE(ws->property("playing").toBool());
+    EXPECT_FALSE(child(ws, "transport")->property("playing").toBool());
     grab(window, "file_deleted_while_open");
 }
 
@@ -348,7 +351,8 @@ TEST_F(LeavingAnEdit, AProjectWhoseMediaWasMovedIsOpenedWithTheFileLocatedElsewh
     cut(0.4, 0.8);
     ASSERT_NO_FATAL_FAILURE(save_to(project));
     QMetaObject::invokeMethod(window, "closeMedia");
-    ASSERT_TRUE(spin_until([&] { return ws->property("mediaDuration").toDouble() == 0.0; }, 10000));
+    ASSERT_TRUE(
+        spin_until([&] { return child(ws, "mediaSession")->property("mediaDuration").toDouble() == 0.0; }, 10000));
     fs::create_directories(app->dir / "elsewhere");
     const fs::path moved = app->dir / "elsewhere" / "moved_away.mp4";
     fs::rename(a, moved);
@@ -380,21 +384,26 @@ TEST_F(LeavingAnEdit, AProjectWhoseMediaWasMovedIsOpenedWithTheFileLocatedElsewh
     // Another recording: refused, and asked again.
     ASSERT_NO_FATAL_FAILURE(locate(other));
     ASSERT_TRUE(spin_until([&] { return dialog_open("relinkMediaDialog"); }, 20000))
-        << ws->property("mediaError").toString().toStdString() << " / " << media_name().toStdString();
+        << child(ws, "mediaSession")->property("mediaError").toString().toStdString() << " / "
+        << media_name().toStdString();
     EXPECT_TRUE(text_of(named(window, "relinkMediaText")).contains("runs 3.00 s"))
         << text_of(named(window, "relinkMediaText")).toStdString();
-    EXPECT_EQ(ws->property("mediaDuration").toDouble(), 0.0);
+    EXPECT_EQ(child(ws, "mediaSession")->property("mediaDuration").toDouble(), 0.0);
     grab(window, "relink_refused");
 
     // The moved file: the project opens with its cut, changed.
     ASSERT_NO_FATAL_FAILURE(locate(moved));
     ASSERT_TRUE(spin_until(
-        [&] { return ws->property("mediaStatus").toString() == "ready" && media_name() == "moved_away.mp4"; }, 20000))
-        << ws->property("mediaError").toString().toStdString();
+        [&] {
+            return child(ws, "mediaSession")->property("mediaStatus").toString() == "ready" &&
+                   media_name() == "moved_away.mp4";
+        },
+        20000))
+        << child(ws, "mediaSession")->property("mediaError").toString().toStdString();
     EXPECT_EQ(cut_count(), 1);
     EXPECT_TRUE(spin_until([&] { return dirty(); }, 3000));
-    EXPECT_EQ(ws->property("projectPath").toString().toStdString(), project.string());
-    QMetaObject::invokeMethod(ws, "saveProject");
+    EXPECT_EQ(child(ws, "projectIOController")->property("project_path").toString().toStdString(), project.string());
+    QMetaObject::invokeMethod(child(ws, "projectIOController"), "save");
     ASSERT_TRUE(spin_until([&] { return !dirty(); }, 10000));
     std::ifstream in(project);
     const auto saved = nlohmann::json::parse(in, nullptr, false);
@@ -403,12 +412,13 @@ TEST_F(LeavingAnEdit, AProjectWhoseMediaWasMovedIsOpenedWithTheFileLocatedElsewh
     // Cancel leaves the offer without opening anything.
     fs::rename(moved, a);
     QMetaObject::invokeMethod(window, "closeMedia");
-    ASSERT_TRUE(spin_until([&] { return ws->property("mediaDuration").toDouble() == 0.0; }, 10000));
+    ASSERT_TRUE(
+        spin_until([&] { return child(ws, "mediaSession")->property("mediaDuration").toDouble() == 0.0; }, 10000));
     ASSERT_TRUE(open_source(window, project.string()));
     ASSERT_TRUE(spin_until([&] { return dialog_open("relinkMediaDialog"); }, 10000));
     ASSERT_TRUE(click(window, "relinkCancelButton"));
     ASSERT_TRUE(spin_until([&] { return !dialog_open("relinkMediaDialog"); }, 3000));
-    EXPECT_EQ(ws->property("mediaDuration").toDouble(), 0.0);
+    EXPECT_EQ(child(ws, "mediaSession")->property("mediaDuration").toDouble(), 0.0);
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ void PanelTest::make_workspace() {
     QObject::connect(workspace->transcription(), &controllers::TranscriptionController::time_range_selected,
                      workspace.get(), [ws = workspace.get()](const QVariant& range) {
                          const QVariantList pair = range.toList();
-                         if (pair.size() == 2) ws->setSelectionRange(pair[0].toDouble(), pair[1].toDouble());
+                         if (pair.size() == 2) ws->cuts()->setSelectionRange(pair[0].toDouble(), pair[1].toDouble());
                      });
 }
 
@@ -67,28 +67,33 @@ bool PanelTest::load_panel(const QString& body, QVariantMap objects) {
 }
 
 bool PanelTest::open(const fs::path& file) {
-    if (!workspace->openMedia(QVariant(QString::fromStdString(file.string())))) {
+    if (!workspace->media_session()->openMedia(QVariant(QString::fromStdString(file.string())))) {
         ADD_FAILURE() << "the workspace refused " << file;
         return false;
     }
-    const auto status = [&] { return workspace->_get_mediaStatus(); };
+    const auto status = [&] { return workspace->media_session()->_get_mediaStatus(); };
     if (!spin_until([&] { return status() == "ready" || status() == "error"; }, 20000) || status() != "ready") {
-        ADD_FAILURE() << file << ": " << status().toStdString() << " " << workspace->_get_mediaError().toStdString();
+        ADD_FAILURE() << file << ": " << status().toStdString() << " "
+                      << workspace->media_session()->_get_mediaError().toStdString();
         return false;
     }
     return true;
 }
 
 bool PanelTest::add(const fs::path& file) {
-    const int before = workspace->joinFileCount();
-    if (!workspace->addMedia(QVariant(QString::fromStdString(file.string())))) {
+    const int before = workspace->media_session()->joinFileCount();
+    if (!workspace->media_session()->addMedia(QVariant(QString::fromStdString(file.string())))) {
         ADD_FAILURE() << "the workspace refused " << file;
         return false;
     }
-    if (!spin_until([&] { return workspace->joinFileCount() > before && workspace->_get_mediaStatus() == "ready"; },
-                    20000)) {
-        ADD_FAILURE() << file << " did not join: " << workspace->_get_mediaStatus().toStdString() << " "
-                      << workspace->_get_mediaError().toStdString();
+    if (!spin_until(
+            [&] {
+                return workspace->media_session()->joinFileCount() > before &&
+                       workspace->media_session()->_get_mediaStatus() == "ready";
+            },
+            20000)) {
+        ADD_FAILURE() << file << " did not join: " << workspace->media_session()->_get_mediaStatus().toStdString()
+                      << " " << workspace->media_session()->_get_mediaError().toStdString();
         return false;
     }
     return true;

@@ -30,14 +30,14 @@ protected:
         ASSERT_TRUE(open(media));
     }
     bool load(const QString& body) { return load_panel(body); }
-    QVariantList cuts() const { return workspace->_get_cuts(); }
+    QVariantList cuts() const { return workspace->cuts()->_get_cuts(); }
 
     fs::path media;
 };
 
 TEST_F(ScenePanelsOverTheWorkspace, TheExportDialogExportsTheEditThroughTheWorkspace) {
     open_copy();
-    workspace->addCutRange(0.52, 1.48);
+    workspace->cuts()->cutRange(0.52, 1.48);
     ASSERT_TRUE(load("Export.ExportDialog { workspace: ws; Component.onCompleted: open() }"));
     const fs::path expected = dir / "clip_edited.mp4";
     EXPECT_EQ(named(window, "exportOutputPathField")->property("text").toString().toStdString(), expected.string());
@@ -85,9 +85,9 @@ TEST_F(ScenePanelsOverTheWorkspace, TheTranscriptCutsThroughTheWorkspaceAndItsUn
     EXPECT_DOUBLE_EQ(cuts()[0].toMap()["end"].toDouble(), 1.4);
     ASSERT_TRUE(spin_until(struck));
     // One undo step, labelled as the workspace labels a cut.
-    EXPECT_EQ(workspace->_get_undoLabel().toStdString(), "Add cut 1.00-1.40");
+    EXPECT_EQ(workspace->cuts()->_get_undoLabel().toStdString(), "Add cut 1.00-1.40");
 
-    workspace->undo();
+    workspace->cuts()->undo();
     EXPECT_TRUE(cuts().isEmpty());
     ASSERT_TRUE(spin_until([&] { return !struck(); }));
     grab(window, "workspace_transcribe_light");

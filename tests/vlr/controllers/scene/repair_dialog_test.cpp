@@ -72,8 +72,8 @@ TEST_F(SceneRepair, RepairsTheDamagedFileIntoANewFileAndSaysWhere) {
     // Opening the result hands it to the workspace and closes the dialog.
     ASSERT_TRUE(click(window, "repairOpenButton"));
     EXPECT_FALSE(named_object(window, "repairDialog")->property("visible").toBool());
-    ASSERT_TRUE(spin_until([&] { return workspace->_get_mediaStatus() == "ready"; }, 20000))
-        << workspace->_get_mediaError().toStdString();
+    ASSERT_TRUE(spin_until([&] { return workspace->media_session()->_get_mediaStatus() == "ready"; }, 20000))
+        << workspace->media_session()->_get_mediaError().toStdString();
     EXPECT_EQ(workspace->project_model()->media_path().value_or(""), proposed.toStdString());
 }
 

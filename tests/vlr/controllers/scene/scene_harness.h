@@ -75,6 +75,10 @@ QQuickItem* wait_for(QQuickWindow* window, const QString& name, int timeout_ms =
 QQuickItem* named(QQuickWindow* window, const QString& name);
 // The item or other object (a popup itself) with that objectName, shown or not.
 QObject* named_object(QQuickWindow* window, const QString& name);
+// The workspace's child the scene reaches under that property ("mediaSession", "transport", ...).
+inline QObject* child(const QObject* workspace, const char* name) {
+    return workspace->property(name).value<QObject*>();
+}
 // Whether the item is on screen: it and its parents visible, with a size, its centre not
 // scrolled out of a clipping view.
 bool shown(QQuickItem* item);

@@ -59,10 +59,10 @@ TEST_F(TimelineViewScene, DragSelectsClickSeeksAndCutIsDrawnOverTheWaveform) {
     EXPECT_NEAR(cut->width(), (3.008 - 1.472) / spp, 1.0);
     EXPECT_TRUE(item("uncutActionButton")->isEnabled());
 
-    QSignalSpy seeks(workspace.get(), &controllers::AppWorkspaceController::playbackPositionChanged);
+    QSignalSpy seeks(workspace->transport(), &controllers::TransportController::playbackPositionChanged);
     click(window, area, 0.75, 0.5);
     ASSERT_EQ(seeks.size(), 1);
-    EXPECT_NEAR(workspace->_get_playbackPosition(), 4.5, 0.02);
+    EXPECT_NEAR(workspace->transport()->_get_playbackPosition(), 4.5, 0.02);
     grab(window, "timeline_cut");
 }
 

@@ -98,7 +98,7 @@ TEST_F(SceneTranscribeProject, TheTranscriptIsOnThePageAfterEveryLoadAndItsContr
     ASSERT_TRUE(shows("Then we go."));
 
     // Saved through the program's own project save.
-    ASSERT_TRUE(workspace->saveProjectTo(QString::fromStdString((dir / "talk").string())));
+    ASSERT_TRUE(workspace->project_io_controller()->save_to(QString::fromStdString((dir / "talk").string())));
     workspace->project_io_controller()->finish_saves();
     const Json saved = json_loads(read_text(dir / "talk.vlrproj"));
     ASSERT_EQ(saved["transcript"]["segments"].size(), 2u);
@@ -116,7 +116,7 @@ TEST_F(SceneTranscribeProject, TheTranscriptIsOnThePageAfterEveryLoadAndItsContr
     // The silence after the last sentence is a pause after the load too.
     const auto pauses = workspace->transcription()->document_manager()->get_pauses("all");
     ASSERT_FALSE(pauses.empty());
-    EXPECT_NEAR(pauses.back().second, workspace->_get_mediaDuration(), 1e-6);
+    EXPECT_NEAR(pauses.back().second, workspace->media_session()->_get_mediaDuration(), 1e-6);
 
     // A new run draws its words on the page too.
     // (The script counts decodes over the engine's life: this run's are the third and the fourth.)
@@ -266,9 +266,9 @@ TEST_F(SceneTranscribeProject, AFailedTranscribeAgainKeepsTheTranscriptAndASucce
     ASSERT_EQ(decided[0]["decision"], "accepted");
     ASSERT_EQ(decided[1]["decision"], "rejected");
     const auto cuts_before = cuts();
-    ASSERT_TRUE(workspace->saveProjectTo(QString::fromStdString((dir / "talk").string())));
+    ASSERT_TRUE(workspace->project_io_controller()->save_to(QString::fromStdString((dir / "talk").string())));
     workspace->project_io_controller()->finish_saves();
-    ASSERT_TRUE(spin_until([&] { return !workspace->_get_projectDirty(); }));
+    ASSERT_TRUE(spin_until([&] { return !workspace->project_io_controller()->project_dirty(); }));
     const int steps = workspace->undo_manager()->count();
     const auto same_transcript = [&] {
         const auto now = records();
@@ -334,10 +334,10 @@ TEST_F(SceneTranscribeProject, AFailedTranscribeAgainKeepsTheTranscriptAndASucce
         EXPECT_TRUE(shows("Then we go."));
         EXPECT_EQ(cuts(), cuts_before);
         EXPECT_EQ(workspace->undo_manager()->count(), steps);
-        EXPECT_FALSE(workspace->_get_projectDirty());
+        EXPECT_FALSE(workspace->project_io_controller()->project_dirty());
         grab(window, std::string("transcribe_again_failed_") + (failure.message[0] == 'E' ? "error" : "nothing"));
         // Saved now, the project still holds the transcript.
-        ASSERT_TRUE(workspace->saveProjectTo(QString::fromStdString((dir / "talk").string())));
+        ASSERT_TRUE(workspace->project_io_controller()->save_to(QString::fromStdString((dir / "talk").string())));
         workspace->project_io_controller()->finish_saves();
         EXPECT_EQ(json_loads(read_text(dir / "talk.vlrproj"))["transcript"]["segments"].size(), 2u);
         failure.restore();
@@ -353,7 +353,7 @@ TEST_F(SceneTranscribeProject, AFailedTranscribeAgainKeepsTheTranscriptAndASucce
     EXPECT_FALSE(text().contains("Then we go."));
     EXPECT_EQ(workspace->undo_manager()->count(), steps + 1);
     EXPECT_EQ(workspace->undo_manager()->undo_label(), "Transcribe again");
-    EXPECT_TRUE(workspace->_get_projectDirty());
+    EXPECT_TRUE(workspace->project_io_controller()->project_dirty());
     EXPECT_EQ(cuts(), cuts_before);
     ASSERT_TRUE(workspace->undo_manager()->undo());
     EXPECT_TRUE(same_transcript()) << Json(records()).dump();

@@ -161,15 +161,15 @@ TEST_F(SceneTranscribe, TheButtonsAtTheSelectionCutAndRestoreAndCanBeTurnedOff) 
 
 TEST_F(SceneTranscribe, AClickOnAWordMovesThePlayheadThere) {
     click_word("now.");
-    EXPECT_DOUBLE_EQ(workspace->_get_playbackPosition(), 1.52);
+    EXPECT_DOUBLE_EQ(workspace->transport()->_get_playbackPosition(), 1.52);
     click_word("we");
-    EXPECT_DOUBLE_EQ(workspace->_get_playbackPosition(), 7.0);
+    EXPECT_DOUBLE_EQ(workspace->transport()->_get_playbackPosition(), 7.0);
     // Dragging over words selects them and sets the timeline's selection, without a seek.
     select(position_of("Ask"), position_of("not") + 3);
     ASSERT_TRUE(spin_until([&] { return workspace->project_model()->get_selection().has_value(); }));
     EXPECT_DOUBLE_EQ(workspace->project_model()->get_selection()->first, 0.52);
     EXPECT_DOUBLE_EQ(workspace->project_model()->get_selection()->second, 1.4);
-    EXPECT_DOUBLE_EQ(workspace->_get_playbackPosition(), 7.0);
+    EXPECT_DOUBLE_EQ(workspace->transport()->_get_playbackPosition(), 7.0);
 }
 
 TEST_F(SceneTranscribe, SearchHighlightsEveryMatchAndStepsThroughThem) {

@@ -114,11 +114,12 @@ struct Walkthrough : ::testing::Test {
             [&] {
                 QQuickItem* video = find(window, "videoPreview");
                 return find(window, "cutWorkspace") && find(window, "waveformCanvas0") && video &&
-                       video->property("hasFrame").toBool() && ws->property("mediaStatus").toString() == "ready";
+                       video->property("hasFrame").toBool() &&
+                       child(ws, "mediaSession")->property("mediaStatus").toString() == "ready";
             },
             20000))
-            << ws->property("mediaStatus").toString().toStdString() << " "
-            << ws->property("mediaError").toString().toStdString();
+            << child(ws, "mediaSession")->property("mediaStatus").toString().toStdString() << " "
+            << child(ws, "mediaSession")->property("mediaError").toString().toStdString();
         QTest::qWait(100);
     }
     QObject* timeline() const { return ws->property("timelineBackend").value<QObject*>(); }
@@ -174,7 +175,7 @@ TEST_F(Walkthrough, OpenPlayCutUndoRedoDetectExportSaveAndReopen) {
     QTest::qWait(1000);
     click(window, item("playButton"));
     ASSERT_TRUE(spin_until([&] { return text_of(find(window, "playButton")) == "Play"; }, 3000));
-    const double played = ws->property("playbackPosition").toDouble();
+    const double played = child(ws, "transport")->property("playbackPosition").toDouble();
     EXPECT_GT(played, 0.5);
     EXPECT_LT(played, 2.0);
     EXPECT_NE(text_of(item("timeDisplay")), time_before);
@@ -221,7 +222,7 @@ TEST_F(Walkthrough, OpenPlayCutUndoRedoDetectExportSaveAndReopen) {
     EXPECT_GE(silence->mapToScene(QPointF(0, 0)).x(), x_of(2.0));
     EXPECT_LE(silence->mapToScene(QPointF(silence->width(), 0)).x(), x_of(4.0));
     EXPECT_EQ(find(window, "cutRange1"), nullptr);
-    const QVariantList cuts = ws->property("cuts").toList();
+    const QVariantList cuts = child(ws, "cutWorkspaceController")->property("cuts").toList();
     ASSERT_EQ(cuts.size(), 1);
     grab(window, "silence_cut");
 
@@ -254,7 +255,7 @@ TEST_F(Walkthrough, OpenPlayCutUndoRedoDetectExportSaveAndReopen) {
     // Save the project and open it again: the cut is there.
     const auto project = app->dir / "walk.vlrproj";
     bool saved = false;
-    ASSERT_TRUE(QMetaObject::invokeMethod(ws, "saveProjectTo", Q_RETURN_ARG(bool, saved),
+    ASSERT_TRUE(QMetaObject::invokeMethod(child(ws, "projectIOController"), "save_to", Q_RETURN_ARG(bool, saved),
                                           Q_ARG(QVariant, QString::fromStdString(project.string()))));
     EXPECT_TRUE(saved);
     ASSERT_TRUE(spin_until([&] { return toast().startsWith("Project saved to "); }, 5000)) << toast().toStdString();
@@ -265,7 +266,7 @@ TEST_F(Walkthrough, OpenPlayCutUndoRedoDetectExportSaveAndReopen) {
     QQuickItem* restored = item("cutRange0", 5000);
     ASSERT_NE(restored, nullptr);
     EXPECT_EQ(text_of(item("mediaNameLabel")).toStdString(), std::filesystem::path(tones).filename());
-    EXPECT_EQ(ws->property("cuts").toList(), cuts);
+    EXPECT_EQ(child(ws, "cutWorkspaceController")->property("cuts").toList(), cuts);
 }
 
 TEST_F(Walkthrough, TheFirstHintsPointAtTheWaveformAndThenAtTheCutButton) {
@@ -309,7 +310,8 @@ TEST_F(Walkthrough, TheFrameStripShowsTheFramesAroundThePlayheadAndSeeksToOne) {
 
     const auto time_of = [&](int frame) {
         double t = -1;
-        EXPECT_TRUE(QMetaObject::invokeMethod(ws, "frameTimeForIndex", Q_RETURN_ARG(double, t), Q_ARG(int, frame)));
+        EXPECT_TRUE(QMetaObject::invokeMethod(child(ws, "frames"), "frameTimeForIndex", Q_RETURN_ARG(double, t),
+                                              Q_ARG(int, frame)));
         return t;
     };
     const auto numbers = [&] {
@@ -326,19 +328,20 @@ TEST_F(Walkthrough, TheFrameStripShowsTheFramesAroundThePlayheadAndSeeksToOne) {
         return true;
     };
     // Four frames each side of the playhead, each with its picture.
-    QMetaObject::invokeMethod(ws, "seekToTime", Q_ARG(double, time_of(50)));
+    QMetaObject::invokeMethod(child(ws, "transport"), "seekToTime", Q_ARG(double, time_of(50)));
     ASSERT_TRUE(spin_until([&] { return numbers() == "46 47 48 49 50 51 52 53 54"; }, 3000)) << numbers().toStdString();
     EXPECT_TRUE(spin_until(pictures, 5000));
 
     // A click seeks to exactly that frame.
     click(window, item("frameStripCell6"));
-    EXPECT_DOUBLE_EQ(ws->property("playbackPosition").toDouble(), time_of(52));
+    EXPECT_DOUBLE_EQ(child(ws, "transport")->property("playbackPosition").toDouble(), time_of(52));
     EXPECT_TRUE(spin_until([&] { return numbers() == "48 49 50 51 52 53 54 55 56"; }, 2000)) << numbers().toStdString();
     EXPECT_TRUE(text_of(item("frameDisplay")).startsWith("Frame 52 / 500"))
         << text_of(find(window, "frameDisplay")).toStdString();
 
     // Cut frames are marked; the frame types show when asked for (a keyframe every 25 frames).
-    QMetaObject::invokeMethod(ws, "addCutRange", Q_ARG(double, time_of(52)), Q_ARG(double, time_of(54)));
+    QMetaObject::invokeMethod(child(ws, "cutWorkspaceController"), "cutRange", Q_ARG(double, time_of(52)),
+                              Q_ARG(double, time_of(54)));
     // (Only what is shown is found.)
     EXPECT_TRUE(spin_until([&] { return find(window, "frameStripCut4") != nullptr; }, 2000));
     EXPECT_NE(find(window, "frameStripCut5"), nullptr);

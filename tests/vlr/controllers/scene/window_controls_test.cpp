@@ -99,15 +99,15 @@ struct WindowControls : ::testing::Test {
             [&] {
                 QQuickItem* video = find(window, "videoPreview");
                 return find(window, "cutWorkspace") && video && video->property("hasFrame").toBool() &&
-                       ws->property("mediaStatus").toString() == "ready";
+                       child(ws, "mediaSession")->property("mediaStatus").toString() == "ready";
             },
             20000))
-            << ws->property("mediaError").toString().toStdString();
+            << child(ws, "mediaSession")->property("mediaError").toString().toStdString();
         settle(window, 100);
     }
     QObject* analysis() const { return ws->property("analysisController").value<QObject*>(); }
     QObject* timeline() const { return ws->property("timelineBackend").value<QObject*>(); }
-    QVariantList cuts() const { return ws->property("cuts").toList(); }
+    QVariantList cuts() const { return child(ws, "cutWorkspaceController")->property("cuts").toList(); }
     bool dialog_open(const QString& name) const {
         QObject* dialog = named_object(window, name);
         return dialog && dialog->property("visible").toBool();
@@ -222,7 +222,7 @@ TEST_F(WindowControls, BlackSectionsAreShownWithoutCuttingAndAChangedThresholdDr
     EXPECT_NEAR(black[0].toList()[0].toDouble(), 0.0, 0.05);
     EXPECT_NEAR(black[0].toList()[1].toDouble(), 1.0, 0.05);
     EXPECT_TRUE(cuts().isEmpty()) << "showing cuts nothing";
-    EXPECT_FALSE(ws->property("canUndo").toBool());
+    EXPECT_FALSE(child(ws, "cutWorkspaceController")->property("canUndo").toBool());
     EXPECT_TRUE(named(window, "blackVisualizationCheckbox")->property("checked").toBool());
     grab(window, "controls_black_sections");
 
@@ -238,7 +238,7 @@ TEST_F(WindowControls, InvertCutsIsOnTheCutToolbarOrInItsMoreMenu) {
         SCOPED_TRACE(w);
         ASSERT_NO_FATAL_FAILURE(start(w, h));
         ASSERT_NO_FATAL_FAILURE(open());
-        ws->addCutRange(1.0, 2.0);
+        ws->cuts()->cutRange(1.0, 2.0);
         settle(window);
         if (QQuickItem* button = find(window, "invertCutsButton")) {
             EXPECT_EQ(w, 1920);
@@ -252,7 +252,7 @@ TEST_F(WindowControls, InvertCutsIsOnTheCutToolbarOrInItsMoreMenu) {
         EXPECT_NEAR(after[0].toMap()["start"].toDouble(), 0.0, 1e-6);
         EXPECT_NEAR(after[0].toMap()["end"].toDouble(), 1.0, 0.05);
         EXPECT_NEAR(after[1].toMap()["start"].toDouble(), 2.0, 0.05);
-        EXPECT_EQ(ws->property("undoLabel").toString().toStdString(), "Invert cuts");
+        EXPECT_EQ(child(ws, "cutWorkspaceController")->property("undoLabel").toString().toStdString(), "Invert cuts");
         app.reset();
     }
 }
@@ -262,7 +262,7 @@ TEST_F(WindowControls, TheMixFormatOfAnExportIsChosenInTheDialogAndTheStatistics
     ASSERT_NO_FATAL_FAILURE(start());
     app->settings.set_show_export_stats(true);
     ASSERT_NO_FATAL_FAILURE(open());
-    ws->addCutRange(2.0, 2.5);
+    ws->cuts()->cutRange(2.0, 2.5);
     ASSERT_TRUE(click(window, "exportButton"));
     ASSERT_TRUE(spin_until([&] { return dialog_open("exportDialog"); }, 3000));
     EXPECT_FALSE(shown(named(window, "exportMixFormat")));
@@ -340,13 +340,13 @@ TEST_F(WindowControls, TheOpenMenuClosesTheMediaAskingFirstWhenEditsAreUnsavedAn
     ASSERT_NO_FATAL_FAILURE(open());
 
     // An unsaved edit: the question comes first, and Cancel keeps the media and its edit.
-    ws->addCutRange(1.0, 2.0);
-    ASSERT_TRUE(spin_until([&] { return ws->property("projectDirty").toBool(); }));
+    ws->cuts()->cutRange(1.0, 2.0);
+    ASSERT_TRUE(spin_until([&] { return child(ws, "projectIOController")->property("project_dirty").toBool(); }));
     ASSERT_TRUE(open_menu_item("closeMediaMenuItem"));
     ASSERT_TRUE(spin_until([&] { return dialog_open("unsavedChangesDialog"); }, 3000));
     ASSERT_TRUE(click(window, "unsavedCancelButton"));
     ASSERT_TRUE(spin_until([&] { return !dialog_open("unsavedChangesDialog"); }, 3000));
-    EXPECT_GT(ws->property("mediaDuration").toDouble(), 0.0);
+    EXPECT_GT(child(ws, "mediaSession")->property("mediaDuration").toDouble(), 0.0);
     EXPECT_EQ(cuts().size(), 1);
     EXPECT_TRUE(window->isVisible());
 
@@ -354,15 +354,17 @@ TEST_F(WindowControls, TheOpenMenuClosesTheMediaAskingFirstWhenEditsAreUnsavedAn
     ASSERT_TRUE(open_menu_item("closeMediaMenuItem"));
     ASSERT_TRUE(spin_until([&] { return dialog_open("unsavedChangesDialog"); }, 3000));
     ASSERT_TRUE(click(window, "unsavedDiscardButton"));
-    ASSERT_TRUE(spin_until([&] { return ws->property("mediaDuration").toDouble() <= 0.0; }, 3000));
+    ASSERT_TRUE(
+        spin_until([&] { return child(ws, "mediaSession")->property("mediaDuration").toDouble() <= 0.0; }, 3000));
     EXPECT_NE(wait_for(window, "startView", 3000), nullptr);
     EXPECT_TRUE(window->isVisible()) << "the window stays open";
 
     // Without edits it closes at once.
     ASSERT_NO_FATAL_FAILURE(open());
-    ASSERT_FALSE(ws->property("projectDirty").toBool());
+    ASSERT_FALSE(child(ws, "projectIOController")->property("project_dirty").toBool());
     ASSERT_TRUE(open_menu_item("closeMediaMenuItem"));
-    ASSERT_TRUE(spin_until([&] { return ws->property("mediaDuration").toDouble() <= 0.0; }, 3000));
+    ASSERT_TRUE(
+        spin_until([&] { return child(ws, "mediaSession")->property("mediaDuration").toDouble() <= 0.0; }, 3000));
     EXPECT_FALSE(dialog_open("unsavedChangesDialog"));
     QObject* close = named_object(window, "closeMediaMenuItem");
     ASSERT_NE(close, nullptr);
@@ -484,14 +486,17 @@ TEST_F(WindowControls, EachSettingOnTheSettingsPagesReachesTheProgram) {
     // The new step sizes move the playhead: a step is now 5 frames, a jump 3 frames.
     key(window, Qt::Key_Escape);
     ASSERT_TRUE(spin_until([&] { return !dialog_open("settingsDialog"); }, 3000));
-    ws->seekToTime(2.0);
-    ASSERT_TRUE(spin_until([&] { return std::abs(ws->property("playbackPosition").toDouble() - 2.0) < 1e-3; }));
-    QMetaObject::invokeMethod(ws, "seekRelative", Q_ARG(QString, "small"), Q_ARG(int, 1));
-    EXPECT_TRUE(spin_until([&] { return std::abs(ws->property("playbackPosition").toDouble() - 2.2) < 1e-3; }))
-        << ws->property("playbackPosition").toDouble();
-    QMetaObject::invokeMethod(ws, "seekRelative", Q_ARG(QString, "medium"), Q_ARG(int, -1));
-    EXPECT_TRUE(spin_until([&] { return std::abs(ws->property("playbackPosition").toDouble() - 2.08) < 1e-3; }))
-        << ws->property("playbackPosition").toDouble();
+    ws->transport()->seekToTime(2.0);
+    ASSERT_TRUE(spin_until(
+        [&] { return std::abs(child(ws, "transport")->property("playbackPosition").toDouble() - 2.0) < 1e-3; }));
+    QMetaObject::invokeMethod(child(ws, "transport"), "seekRelative", Q_ARG(QString, "small"), Q_ARG(int, 1));
+    EXPECT_TRUE(spin_until([&] {
+        return std::abs(child(ws, "transport")->property("playbackPosition").toDouble() - 2.2) < 1e-3;
+    })) << child(ws, "transport")->property("playbackPosition").toDouble();
+    QMetaObject::invokeMethod(child(ws, "transport"), "seekRelative", Q_ARG(QString, "medium"), Q_ARG(int, -1));
+    EXPECT_TRUE(spin_until([&] {
+        return std::abs(child(ws, "transport")->property("playbackPosition").toDouble() - 2.08) < 1e-3;
+    })) << child(ws, "transport")->property("playbackPosition").toDouble();
 }
 
 TEST_F(WindowControls, TheNewSettingsPagesFitInBothLanguagesThemesAndSizes) {

@@ -84,12 +84,13 @@ struct WorkUnderWay : ::testing::Test {
         ASSERT_TRUE(open_source(window, file.string()));
         ASSERT_TRUE(spin_until(
             [&] {
-                return ws->_get_mediaStatus() == "ready" &&
-                       ws->_get_mediaDisplayName() == QString::fromStdString(file.filename().string()) &&
+                return ws->media_session()->_get_mediaStatus() == "ready" &&
+                       ws->media_session()->_get_mediaDisplayName() ==
+                           QString::fromStdString(file.filename().string()) &&
                        find(window, "cutWorkspace");
             },
             30000))
-            << ws->_get_mediaError().toStdString();
+            << ws->media_session()->_get_mediaError().toStdString();
         settle(window, 100);
     }
     bool dialog_open(const char* name) const {
@@ -115,10 +116,10 @@ TEST_F(WorkUnderWay, QuittingDuringAnExportARepairOrATranscriptionAsksWhetherToS
     const std::vector<Work> kinds = {
         {"export",
          [](WorkUnderWay& t) {
-             auto* form = qobject_cast<controllers::ExportFormController*>(t.ws->_get_exportFormController());
+             auto* form = qobject_cast<controllers::ExportFormController*>(t.ws->export_form_controller());
              form->set_output_path(QString::fromStdString((t.app->dir / "out.mp4").string()));
              form->set_video_mode(static_cast<int>(splicora::VideoExportMode::RECODE));
-             ASSERT_TRUE(t.ws->beginExport());
+             ASSERT_TRUE(t.ws->export_controller()->begin_export());
          },
          [](WorkUnderWay& t) { return t.ws->export_execution_model()->status_value() == "running"; },
          "An export is running."},
@@ -188,12 +189,12 @@ TEST_F(WorkUnderWay, OpeningAnotherFileDuringATranscriptionAsksAndCancelKeepsIt)
     ASSERT_TRUE(spin_until([&] { return !dialog_open("stopWorkDialog"); }, 3000));
     settle(window, 200);
     EXPECT_TRUE(ws->transcription()->busy());
-    EXPECT_NE(ws->_get_mediaDisplayName(), "other.mp4");
+    EXPECT_NE(ws->media_session()->_get_mediaDisplayName(), "other.mp4");
 
     ASSERT_TRUE(open_source(window, other.string()));
     ASSERT_TRUE(spin_until([&] { return dialog_open("stopWorkDialog"); }, 3000));
     ASSERT_TRUE(click(window, "stopWorkButton"));
-    ASSERT_TRUE(spin_until([&] { return ws->_get_mediaDisplayName() == "other.mp4"; }, 20000));
+    ASSERT_TRUE(spin_until([&] { return ws->media_session()->_get_mediaDisplayName() == "other.mp4"; }, 20000));
     EXPECT_FALSE(ws->transcription()->busy());
 }
 
@@ -214,8 +215,9 @@ TEST_F(WorkUnderWay, SaveUndoAndRedoKeysWorkWithTheFocusInTheTranscript) {
                                                   {{"word", "now."}, {"start", 1.15}, {"end", 1.5}}})}};
     ws->transcription()->load_state(Json{{"segments", Json::array({sentence})}});
     const fs::path project = app->dir / "talk.vlrproj";
-    ASSERT_TRUE(ws->saveProjectTo(QString::fromStdString(project.string())));
-    ASSERT_TRUE(spin_until([&] { return fs::exists(project) && !ws->_get_projectDirty(); }, 10000));
+    ASSERT_TRUE(ws->project_io_controller()->save_to(QString::fromStdString(project.string())));
+    ASSERT_TRUE(
+        spin_until([&] { return fs::exists(project) && !ws->project_io_controller()->project_dirty(); }, 10000));
     show_page("transcribe");
     QQuickItem* transcript = wait_for(window, "transcriptText", 5000);
     ASSERT_NE(transcript, nullptr);
@@ -224,7 +226,7 @@ TEST_F(WorkUnderWay, SaveUndoAndRedoKeysWorkWithTheFocusInTheTranscript) {
     };
     ASSERT_TRUE(spin_until([&] { return text().contains("Ask not now."); }, 5000)) << text().toStdString();
     const auto saved_cuts = [&] { return json_loads(read_text(project))["cuts"].size(); };
-    const auto cuts = [&] { return ws->_get_cuts().size(); };
+    const auto cuts = [&] { return ws->cuts()->_get_cuts().size(); };
 
     // A word clicked, then a cut made elsewhere: Ctrl+S writes the project.
     QRectF word;
@@ -233,11 +235,12 @@ TEST_F(WorkUnderWay, SaveUndoAndRedoKeysWorkWithTheFocusInTheTranscript) {
     ASSERT_TRUE(click(window, transcript, (word.center().x()) / transcript->width(),
                       (word.center().y()) / transcript->height()));
     ASSERT_TRUE(transcript->hasActiveFocus());
-    ws->addCutRange(3.0, 4.0);
+    ws->cuts()->cutRange(3.0, 4.0);
     settle(window);
-    ASSERT_TRUE(ws->_get_projectDirty());
+    ASSERT_TRUE(ws->project_io_controller()->project_dirty());
     key(window, Qt::Key_S, Qt::ControlModifier);
-    ASSERT_TRUE(spin_until([&] { return !ws->_get_projectDirty(); }, 10000)) << "Ctrl+S did not save";
+    ASSERT_TRUE(spin_until([&] { return !ws->project_io_controller()->project_dirty(); }, 10000))
+        << "Ctrl+S did not save";
     ws->project_io_controller()->finish_saves();
     EXPECT_EQ(saved_cuts(), 1u);
     EXPECT_FALSE(window->title().contains(QStringLiteral("\u2022"))) << window->title().toStdString();
@@ -255,7 +258,8 @@ TEST_F(WorkUnderWay, SaveUndoAndRedoKeysWorkWithTheFocusInTheTranscript) {
     key(window, Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(cuts(), 2) << "Ctrl+Y did not redo";
     key(window, Qt::Key_S, Qt::ControlModifier);
-    ASSERT_TRUE(spin_until([&] { return !ws->_get_projectDirty(); }, 10000)) << "Ctrl+S did not save";
+    ASSERT_TRUE(spin_until([&] { return !ws->project_io_controller()->project_dirty(); }, 10000))
+        << "Ctrl+S did not save";
     ws->project_io_controller()->finish_saves();
     EXPECT_EQ(saved_cuts(), 2u);
     // The keys the text keeps: moving the cursor stays in the text.

@@ -9,19 +9,40 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 
+#include <filesystem>
 #include <memory>
+#include <string>
 
 using vlr::models::SettingsModel;
 
-TEST(SettingsQml, SceneCallsSlotsAndFollowsSignals) {
-    vlr::models::register_settings_model_qml_type();
-    const auto dir = vlr::test::scratch_dir("qml");
-    SettingsModel model(dir / "settings.conf", dir / "keysets");
+namespace {
 
+// A settings store in a scratch folder of the test's name and an engine that sees it as the context
+// property "settingsModel".
+class SettingsQml : public ::testing::Test {
+protected:
+    // The scene made of `qml`; null with `error` set when it cannot be made.
+    std::unique_ptr<QObject> make_scene(const char* qml) {
+        engine.rootContext()->setContextProperty("settingsModel", &model);
+        QQmlComponent component(&engine);
+        component.setData(qml, QUrl("qrc:/settings_test.qml"));
+        std::unique_ptr<QObject> root(component.create());
+        if (!root) error = component.errorString().toStdString();
+        return root;
+    }
+
+    std::filesystem::path dir =
+        vlr::test::scratch_dir(std::string("qml_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    SettingsModel model{dir / "settings.conf", dir / "keysets"};
     QQmlEngine engine;
-    engine.rootContext()->setContextProperty("settingsModel", &model);
-    QQmlComponent component(&engine);
-    component.setData(R"(
+    std::string error;
+};
+
+}  // namespace
+
+TEST_F(SettingsQml, SceneCallsSlotsAndFollowsSignals) {
+    vlr::models::register_settings_model_qml_type();
+    const std::unique_ptr<QObject> root = make_scene(R"(
 import QtQml
 import VLR.Models 1.0
 
@@ -49,10 +70,8 @@ QtObject {
         presetMode = presets["Web"]["video_mode"]
     }
 }
-)",
-                      QUrl("qrc:/settings_test.qml"));
-    std::unique_ptr<QObject> root(component.create());
-    ASSERT_TRUE(root) << component.errorString().toStdString();
+)");
+    ASSERT_TRUE(root) << error;
 
     EXPECT_EQ(root->property("initialFont").toInt(), 14);
     EXPECT_EQ(root->property("speedCount").toInt(), 17);
@@ -67,4 +86,29 @@ QtObject {
     auto* created = qvariant_cast<QObject*>(root->property("created"));
     ASSERT_NE(created, nullptr);
     EXPECT_NE(qobject_cast<SettingsModel*>(created), nullptr);
+}
+
+// The preview's and the frame strip's view settings are bound in the scene: a binding follows
+// every change, whoever makes it.
+TEST_F(SettingsQml, ViewSettingsAreBindableProperties) {
+    const std::unique_ptr<QObject> root = make_scene(R"(
+import QtQml
+
+QtObject {
+    property bool stripTypes: settingsModel.frameStripShowFrameTypes
+    property bool timecodeTypes: settingsModel.timecodeShowFrameTypes
+    property int context: settingsModel.frameStripContextFrames
+}
+)");
+    ASSERT_TRUE(root) << error;
+    EXPECT_FALSE(root->property("stripTypes").toBool());
+    EXPECT_FALSE(root->property("timecodeTypes").toBool());
+    EXPECT_EQ(root->property("context").toInt(), 4);
+
+    model.set_frame_strip_show_frame_types(true);
+    model.set_timecode_show_frame_types(true);
+    model.set_frame_strip_context_frames(7);
+    EXPECT_TRUE(root->property("stripTypes").toBool());
+    EXPECT_TRUE(root->property("timecodeTypes").toBool());
+    EXPECT_EQ(root->property("context").toInt(), 7);
 }
