@@ -148,7 +148,7 @@ AVRational full_recode_time_base(const MediaContainer& mc, const AVCodec* codec,
 }
 
 // Encoders run on as many threads as FFmpeg finds cores; encoders without frame threading
-// (MPEG-2, MPEG-4 part 2) take slice threading instead. The engine itself starts no threads.
+// (MPEG-2, MPEG-4 part 2) take slice threading instead. The engine codes on no threads of its own.
 void use_encoder_threads(AVCodecContext* ctx) {
     ctx->thread_count = 0;
     ctx->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
@@ -995,6 +995,9 @@ void VideoCutter::note_encoded_frame_duration(std::int64_t source_pts, std::int6
 void VideoCutter::receive_encoded(AVCodecContext* encoder, std::unordered_map<std::int64_t, std::int64_t>& durations,
                                   PacketList& out, bool only_one, bool* ended) {
     while (true) {
+        // Draining an encoder codes every picture it holds, one per call: a cancel must not wait
+        // for them all.
+        throw_if_cancelled(cancel_);
         PacketPtr pkt(av_packet_alloc());
         if (!pkt) throw std::bad_alloc();
         const int r = avcodec_receive_packet(encoder, pkt.get());
