@@ -236,8 +236,7 @@ std::vector<Case> cases() {
         while (sources()[static_cast<std::size_t>(index)].name != name) ++index;
         for (const auto& ext : exts)
             for (const auto mode : {VideoExportMode::SPLICORA, VideoExportMode::KEYFRAMES, VideoExportMode::RECODE})
-                // VP8 is here for its re-encoded pieces; a full re-encode of it codes at its own bit rate.
-                if (name != "vp8_webm" || mode != VideoExportMode::RECODE) out.push_back({index, ext, mode});
+                out.push_back({index, ext, mode});
     }
     return out;
 }
