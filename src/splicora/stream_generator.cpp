@@ -3,7 +3,11 @@
 #include "splicora/cut_ffmpeg.h"
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 namespace splicora {
 
@@ -31,6 +35,20 @@ OutputContainer::OutputContainer(const std::string& path, const std::string& for
 }
 
 OutputContainer::~OutputContainer() {
+    // An output given up before it was closed (a cancel, a failure) wants nothing more from its
+    // encoders, but closing one waits for the pictures it is still coding on its threads: libx264
+    // finishes every picture in flight and its look-ahead's analysis first, half a second at
+    // 1080p. Those encoders are closed on a thread of their own, so that the run ends at once.
+    if (!closed_ && !encoders_.empty()) {
+        auto contexts = std::make_shared<std::vector<CodecContextPtr>>();
+        for (auto& e : encoders_)
+            if (e->context) contexts->push_back(std::move(e->context));
+        try {
+            std::thread([contexts]() mutable { contexts->clear(); }).detach();
+        } catch (const std::system_error&) {
+            contexts->clear();  // no thread to be had: closed here
+        }
+    }
     encoders_.clear();
     ctx_.reset();
 }

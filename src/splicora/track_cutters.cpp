@@ -7,6 +7,7 @@
 #include "splicora/video_cutter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
@@ -70,6 +71,177 @@ std::int64_t packet_ticks(const AudioTrack& track, std::size_t i) {
     return 0;
 }
 
+// ---- the sound across a seam ----------------------------------------------------------------
+
+// Decoded sound, one vector of samples per channel.
+using Planar = std::vector<std::vector<float>>;
+
+// Packets decoded before those whose sound is used, so the decoder has settled, and packets
+// encoded before and after those kept, so the encoder has settled and has seen what follows: each
+// at least this long, and at least two packets.
+constexpr double SETTLE_SECONDS = 0.1;
+
+// The encoder that writes a source codec again, or null for codecs whose packets decode alone
+// (PCM, FLAC), whose packets need more than their own bytes and the packet before (MP3's bit
+// reservoir), whose frame sizes vary (Vorbis) or whose decoder goes over a jump without a click
+// (Opus, whose frames overlap by 2.5 ms only: encoding its packets again only adds noise).
+const char* seam_encoder_name(const AVCodecParameters* par) {
+    switch (par->codec_id) {
+        case AV_CODEC_ID_AAC:
+            return par->profile == FF_PROFILE_AAC_LOW || par->profile == FF_PROFILE_UNKNOWN ? "aac" : nullptr;
+        case AV_CODEC_ID_AC3: return "ac3";
+        case AV_CODEC_ID_EAC3: return "eac3";
+        case AV_CODEC_ID_MP2: return "mp2";
+        default: return nullptr;
+    }
+}
+
+// Appends a decoded frame; false for a sample format or channel count it cannot take.
+bool append_frame(Planar& out, const AVFrame* frame) {
+    const auto channels = static_cast<std::size_t>(frame->ch_layout.nb_channels);
+    if (channels == 0) return false;
+    if (out.empty()) out.resize(channels);
+    if (out.size() != channels) return false;
+    const auto format = static_cast<AVSampleFormat>(frame->format);
+    const bool planar = av_sample_fmt_is_planar(format) != 0;
+    const AVSampleFormat packed = av_get_packed_sample_fmt(format);
+    const auto count = static_cast<std::size_t>(std::max(0, frame->nb_samples));
+    for (std::size_t c = 0; c < channels; ++c) {
+        const std::uint8_t* base = frame->extended_data[planar ? c : 0];
+        std::vector<float>& dst = out[c];
+        dst.reserve(dst.size() + count);
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::size_t at = planar ? i : i * channels + c;
+            switch (packed) {
+                case AV_SAMPLE_FMT_FLT: dst.push_back(reinterpret_cast<const float*>(base)[at]); break;
+                case AV_SAMPLE_FMT_DBL:
+                    dst.push_back(static_cast<float>(reinterpret_cast<const double*>(base)[at]));
+                    break;
+                case AV_SAMPLE_FMT_S16:
+                    dst.push_back(static_cast<float>(reinterpret_cast<const std::int16_t*>(base)[at]) / 32768.0f);
+                    break;
+                case AV_SAMPLE_FMT_S32:
+                    dst.push_back(static_cast<float>(reinterpret_cast<const std::int32_t*>(base)[at] / 2147483648.0));
+                    break;
+                default: return false;
+            }
+        }
+    }
+    return true;
+}
+
+// Writes `count` samples of `in` from `from` into an encoder's frame.
+void fill_frame(AVFrame* frame, const Planar& in, std::size_t from, std::size_t count) {
+    const auto format = static_cast<AVSampleFormat>(frame->format);
+    const bool planar = av_sample_fmt_is_planar(format) != 0;
+    const AVSampleFormat packed = av_get_packed_sample_fmt(format);
+    const std::size_t channels = in.size();
+    for (std::size_t c = 0; c < channels; ++c) {
+        std::uint8_t* base = frame->extended_data[planar ? c : 0];
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::size_t at = planar ? i : i * channels + c;
+            const float v = std::clamp(in[c][from + i], -1.0f, 1.0f);
+            if (packed == AV_SAMPLE_FMT_FLT)
+                reinterpret_cast<float*>(base)[at] = v;
+            else if (packed == AV_SAMPLE_FMT_S16)
+                reinterpret_cast<std::int16_t*>(base)[at] = static_cast<std::int16_t>(std::lround(v * 32767.0f));
+            else
+                reinterpret_cast<std::int32_t*>(base)[at] = static_cast<std::int32_t>(std::llround(v * 2147483647.0));
+        }
+    }
+}
+
+// The sound of the source packets [first, end), the samples of each packet after those of the one
+// before; `frame_samples` is set from the packets and every packet from `checked` on must decode
+// to that many. Absent when the packets cannot be decoded so.
+std::optional<Planar> decode_packets(const AudioTrack& track, std::size_t first, std::size_t end, std::size_t checked,
+                                     std::size_t& frame_samples) {
+    const AVCodecParameters* par = track.av_stream->codecpar;
+    const AVCodec* codec = avcodec_find_decoder(par->codec_id);
+    if (!codec) return std::nullopt;
+    CodecContextPtr decoder(avcodec_alloc_context3(codec));
+    if (!decoder) throw std::bad_alloc();
+    if (avcodec_parameters_to_context(decoder.get(), par) < 0) return std::nullopt;
+    decoder->pkt_timebase = track.av_stream->time_base;
+    decoder->thread_count = 1;
+    if (avcodec_open2(decoder.get(), codec, nullptr) < 0) return std::nullopt;
+    FramePtr frame = make_frame();
+    Planar out;
+    for (std::size_t i = first; i < end; ++i) {
+        const PacketView view = track.packets[i];
+        PacketPtr packet = copy_packet(view.get());
+        // Trimming marks belong to the source's own start and end, not to a packet taken from
+        // its middle.
+        av_packet_free_side_data(packet.get());
+        packet->pts = AV_NOPTS_VALUE;
+        const std::size_t before = out.empty() ? 0 : out.front().size();
+        if (avcodec_send_packet(decoder.get(), packet.get()) < 0) return std::nullopt;
+        while (avcodec_receive_frame(decoder.get(), frame.get()) >= 0) {
+            const bool taken = append_frame(out, frame.get());
+            av_frame_unref(frame.get());
+            if (!taken) return std::nullopt;
+        }
+        const std::size_t decoded = out.empty() ? 0 : out.front().size() - before;
+        if (i < checked) continue;
+        if (frame_samples == 0) frame_samples = decoded;
+        if (decoded == 0 || decoded != frame_samples) return std::nullopt;
+    }
+    return out;
+}
+
+// Whether the source's AAC packets carry ADTS headers (as MPEG-TS has them).
+bool has_adts_header(const AVPacket* p) { return p->size >= 7 && p->data[0] == 0xFF && (p->data[1] & 0xF6) == 0xF0; }
+
+// An encoded AAC frame behind an ADTS header made from the source packet's.
+bool put_adts_frame(AVPacket* out, const AVPacket* source_like, const std::uint8_t* data, int size) {
+    constexpr int header = 7;
+    const int length = size + header;
+    if (length >= (1 << 13) || av_new_packet(out, length) < 0) return false;
+    std::memcpy(out->data, source_like->data, header);
+    out->data[1] |= 0x01;  // no CRC
+    out->data[3] = static_cast<std::uint8_t>((out->data[3] & 0xFC) | ((length >> 11) & 0x03));
+    out->data[4] = static_cast<std::uint8_t>((length >> 3) & 0xFF);
+    out->data[5] = static_cast<std::uint8_t>(((length & 0x07) << 5) | 0x1F);
+    out->data[6] = 0xFC;  // buffer fullness unknown, one raw data block
+    std::memcpy(out->data + header, data, static_cast<std::size_t>(size));
+    return true;
+}
+
+// The encoder of the source codec with the source's settings, its frames `frame_samples` long;
+// null when it cannot be opened so.
+CodecContextPtr open_seam_encoder(const AVCodecParameters* par, const char* name, std::size_t frame_samples,
+                                  std::int64_t bit_rate) {
+    const AVCodec* codec = avcodec_find_encoder_by_name(name);
+    if (!codec || par->sample_rate <= 0 || par->ch_layout.nb_channels <= 0) return nullptr;
+    CodecContextPtr encoder(avcodec_alloc_context3(codec));
+    if (!encoder) throw std::bad_alloc();
+    encoder->sample_rate = par->sample_rate;
+    if (par->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)
+        av_channel_layout_default(&encoder->ch_layout, par->ch_layout.nb_channels);
+    else if (av_channel_layout_copy(&encoder->ch_layout, &par->ch_layout) < 0)
+        return nullptr;
+    encoder->bit_rate = bit_rate;
+    encoder->time_base = AVRational{1, par->sample_rate};
+    encoder->sample_fmt = AV_SAMPLE_FMT_NONE;
+    for (const AVSampleFormat wanted : {AV_SAMPLE_FMT_FLTP, AV_SAMPLE_FMT_FLT, AV_SAMPLE_FMT_S16P, AV_SAMPLE_FMT_S16,
+                                        AV_SAMPLE_FMT_S32P, AV_SAMPLE_FMT_S32}) {
+        for (const AVSampleFormat* f = codec->sample_fmts; f && *f != AV_SAMPLE_FMT_NONE; ++f)
+            if (*f == wanted && encoder->sample_fmt == AV_SAMPLE_FMT_NONE) encoder->sample_fmt = wanted;
+    }
+    if (encoder->sample_fmt == AV_SAMPLE_FMT_NONE) return nullptr;
+    AVDictionary* options = nullptr;
+    if (par->codec_id == AV_CODEC_ID_OPUS) {
+        char ms[32];
+        std::snprintf(ms, sizeof ms, "%g", static_cast<double>(frame_samples) * 1000.0 / par->sample_rate);
+        av_dict_set(&options, "frame_duration", ms, 0);
+    }
+    const int opened = avcodec_open2(encoder.get(), codec, &options);
+    av_dict_free(&options);
+    if (opened < 0 || encoder->frame_size <= 0 || static_cast<std::size_t>(encoder->frame_size) != frame_samples)
+        return nullptr;
+    return encoder;
+}
+
 }  // namespace
 
 PacketPtr PassthruAudioCutter::placed_copy(std::size_t index, const Fraction& placed) {
@@ -90,6 +262,128 @@ PacketPtr PassthruAudioCutter::placed_copy(std::size_t index, const Fraction& pl
     next_pts_ = saturating_add(pts, ticks);
     next_index_ = index + 1;
     return copy;
+}
+
+PacketList PassthruAudioCutter::release_held() {
+    PacketList out;
+    for (Placed& p : held_) out.push_back(std::move(p.packet));
+    held_.clear();
+    return out;
+}
+
+void PassthruAudioCutter::smooth_seam(std::vector<Placed>& before, std::vector<Placed>& after) {
+    const AVCodecParameters* par = track_.av_stream->codecpar;
+    const char* encoder_name = seam_encoder_name(par);
+    const std::size_t k = before.size();
+    if (!encoder_name || k == 0 || after.size() != k || par->sample_rate <= 0) return;
+    const std::size_t end_before = before.back().index + 1;
+    const std::size_t first_after = after.front().index;
+    for (std::size_t i = 0; i < k; ++i)
+        if (before[i].index + k != end_before + i || after[i].index != first_after + i) return;
+    const std::size_t count = std::min<std::size_t>(track_.frame_times_pts.size(), track_.packets.size());
+
+    // How many packets make the settling time (the decoder tells the exact frame size below).
+    const double packet_seconds =
+        static_cast<double>(packet_ticks(track_, first_after)) * av_q2d(track_.av_stream->time_base);
+    if (!(packet_seconds >= 0.001)) return;
+    const auto settle = std::max<std::size_t>(2, static_cast<std::size_t>(std::ceil(SETTLE_SECONDS / packet_seconds)));
+    std::size_t frame = 0;
+    const std::size_t end_after = first_after + k + settle;
+    // Encoder warm-up before the packets kept (one packet more, to line its packets up with them).
+    const std::size_t first_used = end_before - k - (settle + 1);
+    if (end_before < k + settle + 1 || end_after > count) return;
+    const std::size_t first_decoded_before = first_used > settle ? first_used - settle : 0;
+    const std::size_t first_decoded_after = first_after > settle ? first_after - settle : 0;
+    const auto sound_before = decode_packets(track_, first_decoded_before, end_before, first_used, frame);
+    const auto sound_after = decode_packets(track_, first_decoded_after, end_after, first_after, frame);
+    if (!sound_before || !sound_after || sound_before->size() != sound_after->size()) return;
+
+    // The bytes of the packets around the seam give the bit rate where the stream declares none.
+    std::int64_t bit_rate = par->bit_rate;
+    if (bit_rate <= 0) {
+        std::int64_t bytes = 0;
+        for (std::size_t i = first_used; i < end_before; ++i) bytes += track_.packets[i]->size;
+        for (std::size_t i = first_after; i < end_after; ++i) bytes += track_.packets[i]->size;
+        const auto packets = static_cast<std::int64_t>((end_before - first_used) + (end_after - first_after));
+        bit_rate = bytes * 8 * par->sample_rate / (packets * static_cast<std::int64_t>(frame));
+    }
+    CodecContextPtr encoder = open_seam_encoder(par, encoder_name, frame, bit_rate);
+    if (!encoder || static_cast<std::size_t>(encoder->ch_layout.nb_channels) != sound_before->size()) return;
+
+    // What the output plays across the seam: the source's sound up to the end of the packets
+    // before it, then the source's sound from the first packet after it. The encoder starts early
+    // enough that a packet of its own begins where the first packet encoded again begins.
+    const auto padding = static_cast<std::size_t>(std::max(0, encoder->initial_padding));
+    const std::size_t warm_up = settle * frame + (frame - padding % frame) % frame;
+    const std::size_t channels = sound_before->size();
+    Planar sound(channels);
+    for (std::size_t c = 0; c < channels; ++c) {
+        const std::vector<float>& b = (*sound_before)[c];
+        const std::vector<float>& a = (*sound_after)[c];
+        const std::size_t taken_before = warm_up + k * frame;
+        const std::size_t taken_after = (k + settle) * frame;
+        if (b.size() < taken_before || a.size() < taken_after) return;
+        sound[c].assign(b.end() - static_cast<std::ptrdiff_t>(taken_before), b.end());
+        sound[c].insert(sound[c].end(), a.end() - static_cast<std::ptrdiff_t>(taken_after), a.end());
+    }
+
+    // Encode it; the packets wanted start at the end of the warm-up, one frame apart.
+    std::vector<PacketPtr> encoded(2 * k);
+    FramePtr input = make_frame();
+    PacketPtr packet = make_packet();
+    auto collect = [&]() {
+        while (avcodec_receive_packet(encoder.get(), packet.get()) >= 0) {
+            const std::int64_t at = packet->pts - static_cast<std::int64_t>(warm_up);
+            if (at >= 0 && at % static_cast<std::int64_t>(frame) == 0 &&
+                static_cast<std::size_t>(at) / frame < encoded.size())
+                encoded[static_cast<std::size_t>(at) / frame] = clone_packet(packet.get());
+            av_packet_unref(packet.get());
+        }
+    };
+    const std::size_t total = sound.front().size();
+    for (std::size_t from = 0; from < total; from += frame) {
+        const std::size_t n = std::min(frame, total - from);
+        av_frame_unref(input.get());
+        input->format = encoder->sample_fmt;
+        input->sample_rate = encoder->sample_rate;
+        input->nb_samples = static_cast<int>(n);
+        input->pts = static_cast<std::int64_t>(from);
+        if (av_channel_layout_copy(&input->ch_layout, &encoder->ch_layout) < 0 ||
+            av_frame_get_buffer(input.get(), 0) < 0)
+            return;
+        fill_frame(input.get(), sound, from, n);
+        if (avcodec_send_frame(encoder.get(), input.get()) < 0) return;
+        collect();
+    }
+    if (avcodec_send_frame(encoder.get(), nullptr) >= 0) collect();
+    for (const PacketPtr& p : encoded)
+        if (!p || p->size <= 0) return;
+
+    // Every packet was made: they take the place of the copied ones, times and all.
+    const bool adts = has_adts_header(before.front().packet.get());
+    for (std::size_t j = 0; j < 2 * k; ++j) {
+        Placed& target = j < k ? before[j] : after[j - k];
+        PacketPtr replacement = make_packet();
+        if (adts) {
+            if (!put_adts_frame(replacement.get(), target.packet.get(), encoded[j]->data, encoded[j]->size)) return;
+        } else {
+            cut::check_av(av_packet_ref(replacement.get(), encoded[j].get()), "Cannot copy packet");
+            av_packet_free_side_data(replacement.get());
+        }
+        encoded[j] = std::move(replacement);
+    }
+    for (std::size_t j = 0; j < 2 * k; ++j) {
+        Placed& target = j < k ? before[j] : after[j - k];
+        AVPacket* p = encoded[j].get();
+        p->pts = target.packet->pts;
+        p->dts = AV_NOPTS_VALUE;
+        p->duration = target.packet->duration;
+        p->stream_index = target.packet->stream_index;
+        p->time_base = target.packet->time_base;
+        p->flags = AV_PKT_FLAG_KEY;
+        p->pos = -1;
+        target.packet = std::move(encoded[j]);
+    }
 }
 
 PacketList PassthruAudioCutter::segment(const CutSegment& cut_segment) {
@@ -118,7 +412,9 @@ PacketList PassthruAudioCutter::segment(const CutSegment& cut_segment) {
     // the packet after it keeps its own time.
     Fraction lag(0);  // output ticks between where the packets go and where their times put them
     const Fraction segment_start = segment_start_in_output / in_tb;
+    bool goes_on = false;
     if (next_pts_ && (Fraction(*next_pts_) - segment_start).abs() <= Fraction(packet_ticks(track_, *next_index_ - 1))) {
+        goes_on = true;
         const Fraction target = Fraction(*next_pts_) - shift;
         std::size_t b = static_cast<std::size_t>(
             std::lower_bound(pts_list.begin(), pts_list.begin() + count, target.floor()) - pts_list.begin());
@@ -133,7 +429,7 @@ PacketList PassthruAudioCutter::segment(const CutSegment& cut_segment) {
         }
     }
 
-    PacketList result;
+    std::vector<Placed> placed_packets;
     for (std::size_t i = start_index; i < count; ++i) {
         const PacketView view = track_.packets[i];
         const AVPacket* src = view.get();
@@ -147,14 +443,33 @@ PacketList PassthruAudioCutter::segment(const CutSegment& cut_segment) {
             if (placed < output_end) tail_ = Tail{i, placed, output_end};
             break;
         }
-        result.push_back(placed_copy(i, placed));
+        placed_packets.push_back({placed_copy(i, placed), i});
     }
     segment_start_in_output += cut_segment.end_time - cut_segment.start_time;
+
+    // Where the sound jumps to another place of the source, the packets on both sides of the jump
+    // are encoded again; where it goes on where it left off, they stay as copied.
+    if (goes_on && !held_.empty() && !placed_packets.empty() &&
+        placed_packets.front().index != held_.back().index + 1 && placed_packets.size() >= SEAM_PACKETS) {
+        std::vector<Placed> after;
+        for (std::size_t j = 0; j < SEAM_PACKETS; ++j) after.push_back(std::move(placed_packets[j]));
+        smooth_seam(held_, after);
+        for (std::size_t j = 0; j < SEAM_PACKETS; ++j) placed_packets[j] = std::move(after[j]);
+    }
+    PacketList result = release_held();
+    // The packets kept back for the next seam must not be those encoded again for this one.
+    const std::size_t hold = placed_packets.size() >= 2 * SEAM_PACKETS ? SEAM_PACKETS : 0;
+    for (std::size_t j = 0; j < placed_packets.size(); ++j) {
+        if (j + hold >= placed_packets.size())
+            held_.push_back(std::move(placed_packets[j]));
+        else
+            result.push_back(std::move(placed_packets[j].packet));
+    }
     return result;
 }
 
 PacketList PassthruAudioCutter::finish() {
-    PacketList result;
+    PacketList result = release_held();
     if (!tail_) return result;
     const Tail tail = *tail_;
     tail_.reset();

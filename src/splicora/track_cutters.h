@@ -28,7 +28,10 @@ const AVStream* source_subtitle_stream(const MediaContainer& media_container, in
 
 // Copied packets keep their whole duration and follow one another without gap or overlap; at a
 // cut the sound goes on at the packet boundary nearest to the kept time, so that sound and picture
-// stay within half a packet of each other however many cuts there are.
+// stay within half a packet of each other however many cuts there are. A packet of a lapped codec
+// (AAC, AC-3, E-AC-3, MP2) decodes together with the one before it, so the few packets on each side
+// of a cut are encoded again, with the source's codec and settings, from the decoded sound the cut
+// keeps: a player then plays the kept sound across the seam instead of a click.
 class PassthruAudioCutter : public StreamGenerator {
 public:
     PassthruAudioCutter(const MediaContainer& media_container, AVStream* out_stream, int track_index,
@@ -43,8 +46,20 @@ public:
     Fraction segment_start_in_output;
     std::int64_t prev_pts;
 
+    // Packets encoded again on each side of a seam.
+    static constexpr std::size_t SEAM_PACKETS = 2;
+
 private:
+    // A packet written, with the index of the source packet it was copied from.
+    struct Placed {
+        PacketPtr packet;
+        std::size_t index;
+    };
     PacketPtr placed_copy(std::size_t index, const Fraction& placed);
+    // The packets held back, in order.
+    PacketList release_held();
+    // Encodes the packets on both sides of a seam again; leaves them as copied when it cannot.
+    void smooth_seam(std::vector<Placed>& before, std::vector<Placed>& after);
 
     const AudioTrack& track_;
     AVStream* out_stream_;
@@ -60,6 +75,9 @@ private:
     };
     std::optional<Tail> tail_;
     std::optional<Fraction> frame_duration_;
+    // The last packets of the segment before, held back until it is known whether a seam follows
+    // them (then they are encoded again with the first packets after it).
+    std::vector<Placed> held_;
 };
 
 // Cues are trimmed at the kept stretches: each kept stretch of a cue goes out once, at its place on

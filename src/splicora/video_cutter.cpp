@@ -147,8 +147,18 @@ AVRational full_recode_time_base(const MediaContainer& mc, const AVCodec* codec,
     return encoder_time_base(mc, codec, stream_time_base);
 }
 
+// libvpx's VP8 encoder holds its rate factor only under a bit rate, and WebM declares none: its
+// default (256 kbit/s) would starve the pictures, a piece's first (a keyframe) most. A ceiling of
+// one bit per pixel leaves the rate factor to decide.
+void give_vp8_bit_rate_ceiling(AVCodecContext* ctx, const std::map<std::string, std::string>& options) {
+    if (!ctx->codec || std::strcmp(ctx->codec->name, "libvpx") != 0 || ctx->bit_rate > 0 || !options.count("crf"))
+        return;
+    const double fps = ctx->framerate.num > 0 && ctx->framerate.den > 0 ? av_q2d(ctx->framerate) : 30.0;
+    ctx->bit_rate = static_cast<std::int64_t>(static_cast<double>(ctx->width) * ctx->height * std::max(fps, 1.0));
+}
+
 // Encoders run on as many threads as FFmpeg finds cores; encoders without frame threading
-// (MPEG-2, MPEG-4 part 2) take slice threading instead. The engine itself starts no threads.
+// (MPEG-2, MPEG-4 part 2) take slice threading instead. The engine codes on no threads of its own.
 void use_encoder_threads(AVCodecContext* ctx) {
     ctx->thread_count = 0;
     ctx->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
@@ -628,8 +638,10 @@ VideoCutter::VideoCutter(const MediaContainer& media_container, VideoStreamSetup
         for (const auto& [k, v] : encoding_options_) opts[k] = v;
         // A joined file's cutter goes on with the encoder the previous file's opened: its pictures
         // still in the encoder were numbered in the time base it was opened with.
-        if (!avcodec_is_open(enc_codec_))
+        if (!avcodec_is_open(enc_codec_)) {
             enc_codec_->time_base = full_recode_time_base(media_container_, enc_codec_->codec, out_stream_->time_base);
+            give_vp8_bit_rate_ceiling(enc_codec_, encoding_options_);
+        }
         apply_quality_without_crf(enc_codec_);
         use_encoder_threads(enc_codec_);
         enc_last_pts_ = -1;
@@ -874,13 +886,7 @@ void VideoCutter::ensure_enc_codec(const CutSegment& piece) {
         ctx->bit_rate = muxing->bit_rate;
         ctx->bit_rate_tolerance = static_cast<int>(std::min<std::int64_t>(muxing->bit_rate, INT32_MAX));
     }
-    // libvpx's VP8 encoder holds its rate factor only under a bit rate, and WebM declares none: its
-    // default (256 kbit/s) would starve the pictures of a piece, the first (a keyframe) most. A
-    // ceiling of one bit per pixel leaves the rate factor to decide.
-    if (codec && std::strcmp(codec->name, "libvpx") == 0 && ctx->bit_rate <= 0 && encoding_options_.count("crf")) {
-        const double fps = ctx->framerate.num > 0 && ctx->framerate.den > 0 ? av_q2d(ctx->framerate) : 30.0;
-        ctx->bit_rate = static_cast<std::int64_t>(static_cast<double>(ctx->width) * ctx->height * std::max(fps, 1.0));
-    }
+    give_vp8_bit_rate_ceiling(ctx.get(), encoding_options_);
     ctx->codec_tag = muxing->codec_tag;
     describe_pictures_like(ctx.get(), in_stream_->codecpar);
     apply_quality_without_crf(ctx.get());
@@ -995,6 +1001,9 @@ void VideoCutter::note_encoded_frame_duration(std::int64_t source_pts, std::int6
 void VideoCutter::receive_encoded(AVCodecContext* encoder, std::unordered_map<std::int64_t, std::int64_t>& durations,
                                   PacketList& out, bool only_one, bool* ended) {
     while (true) {
+        // Draining an encoder codes every picture it holds, one per call: a cancel must not wait
+        // for them all.
+        throw_if_cancelled(cancel_);
         PacketPtr pkt(av_packet_alloc());
         if (!pkt) throw std::bad_alloc();
         const int r = avcodec_receive_packet(encoder, pkt.get());

@@ -236,8 +236,7 @@ std::vector<Case> cases() {
         while (sources()[static_cast<std::size_t>(index)].name != name) ++index;
         for (const auto& ext : exts)
             for (const auto mode : {VideoExportMode::SPLICORA, VideoExportMode::KEYFRAMES, VideoExportMode::RECODE})
-                // VP8 is here for its re-encoded pieces; a full re-encode of it codes at its own bit rate.
-                if (name != "vp8_webm" || mode != VideoExportMode::RECODE) out.push_back({index, ext, mode});
+                out.push_back({index, ext, mode});
     }
     return out;
 }
@@ -681,7 +680,8 @@ TEST_P(SegmentFiles, EachFileHoldsItsRangeAlone) {
 
 INSTANTIATE_TEST_SUITE_P(Sources, SegmentFiles, ::testing::ValuesIn(segment_cases()), segment_case_name);
 
-// The sound at every seam, as a player decodes it: at the start of each kept span, the lag of the
+// The sound at every seam, as a player decodes it (one row per codec of each container family,
+// with MP2 for the polyphase codecs): at the start of each kept span, the lag of the
 // output's sound against the source's sound at the kept time (found by cross-correlation on a
 // short window after the seam). A copied packet plays all of its samples, so a seam (and the
 // file's start) falls on a packet boundary and may leave the sound up to half a packet off the
@@ -699,17 +699,35 @@ const std::vector<AudioSource>& audio_sources() {
         {"aac_mp4", "seam_aac.mp4", {"-c:a", "aac", "-b:a", "128k"}},
         {"aac_ts", "seam_aac.ts", {"-c:a", "aac", "-b:a", "128k"}},
         {"ac3_ts", "seam_ac3.ts", {"-c:a", "ac3", "-b:a", "192k"}},
+        {"mp2_ts", "seam_mp2.ts", {"-c:a", "mp2", "-b:a", "192k"}},
         {"opus_mkv", "seam_opus.mkv", {"-c:a", "libopus", "-b:a", "96k"}},
     };
     return all;
 }
 
+const std::string SEAM_NOISE = "anoisesrc=color=pink:amplitude=0.3:seed=7:sample_rate=48000:duration=27";
+
 fs::path make_audio_source(const AudioSource& src) {
     return vlr::test::ffmpeg_fixture(
-        src.file, join({{"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=30:duration=27", "-f", "lavfi", "-i",
-                         "anoisesrc=color=pink:amplitude=0.3:seed=7:sample_rate=48000:duration=27"},
-                        x264(false, 30),
-                        src.audio_args}));
+        src.file,
+        join({{"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=30:duration=27", "-f", "lavfi", "-i", SEAM_NOISE},
+              x264(false, 30),
+              src.audio_args}));
+}
+
+// The sound before it was encoded, to tell the codec's own noise from a fault at a seam.
+fs::path make_seam_noise() {
+    return vlr::test::ffmpeg_fixture("seam_noise.wav", {"-f", "lavfi", "-i", SEAM_NOISE, "-c:a", "pcm_f32le"});
+}
+
+// The root mean square of (out - reference shifted), over `length` samples from `at`.
+double residual(const std::vector<float>& out, long at, const std::vector<float>& reference, long shift, long length) {
+    double sum = 0;
+    for (long i = at; i < at + length; ++i) {
+        const double d = double(out[static_cast<std::size_t>(i)]) - reference[static_cast<std::size_t>(i + shift)];
+        sum += d * d;
+    }
+    return std::sqrt(sum / double(length));
 }
 
 // One cut, and eight: nine ranges every three seconds, each from inside one group to inside the
@@ -829,6 +847,15 @@ TEST_P(AudioSeams, SoundStaysWithThePictureAtEverySeam) {
     double span_start_in_output = 0;
     std::ostringstream lags;
     const double half_packet = double(packet_samples) / 2;
+    // Where the source's sound lies in the sound before encoding.
+    const DecodedAudio noise = decoded_audio(make_seam_noise());
+    ASSERT_FALSE(noise.samples.empty());
+    const long src_probe = std::lround(1.0 * rate);
+    const auto src_against_noise = best_lag(src_sound.samples, src_probe, noise.samples, src_probe, window, reach);
+    ASSERT_TRUE(src_against_noise.has_value());
+    // Per span: the output sample where it starts and the shift from an output sample to its
+    // sample of the sound before encoding.
+    std::vector<std::pair<long, long>> span_shifts;
     for (std::size_t k = 0; k < spans.size(); ++k) {
         const double at = (k == 0 ? 0.1 : after_seam);
         const double out_time = out_sound.video_start + span_start_in_output + at;
@@ -842,9 +869,61 @@ TEST_P(AudioSeams, SoundStaysWithThePictureAtEverySeam) {
         lags << " " << *lag;
         EXPECT_LE(std::abs(*lag), half_packet + rate / 1000)
             << "seam " << k << " at " << span_start_in_output << " s: lags" << lags.str();
+        // Output sample o plays the source's decoded sample o + src_index - out_index - lag, which
+        // is the sample of the sound before encoding src_against_noise earlier.
+        const long shift = src_index - out_index - *lag - *src_against_noise;
+        const long start = std::lround((out_sound.video_start + span_start_in_output - out_sound.audio_start) * rate);
+        span_shifts.emplace_back(start, shift);
         span_start_in_output += spans[k].second - spans[k].first;
     }
     RecordProperty("lags", lags.str());
+
+    // The residual against the sound before encoding, on short windows: across each seam no
+    // larger than inside the spans, where it is the source codec's own noise, give or take the
+    // noise of the packets encoded again there (a quarter more at most). A decoder that starts a
+    // copied packet of a lapped codec without the one before it makes a click there.
+    const long short_window = 120;  // 2.5 ms
+    // Each side: the packets that may be encoded again there, and one more.
+    const long seam_reach = (3 * static_cast<long>(packet_samples) / short_window + 1) * short_window;
+    const long total = static_cast<long>(out_sound.samples.size());
+    const auto in_range = [&](long at, long shift) {
+        return at >= 0 && at + short_window <= total && at + shift >= 0 &&
+               at + shift + short_window <= static_cast<long>(noise.samples.size());
+    };
+    double inside = 0;
+    for (std::size_t k = 0; k < span_shifts.size(); ++k) {
+        const long from = span_shifts[k].first + std::lround(0.2 * rate);
+        const long to = (k + 1 < span_shifts.size() ? span_shifts[k + 1].first : total) - std::lround(0.2 * rate);
+        for (long at = from; at + short_window <= to; at += short_window)
+            if (in_range(at, span_shifts[k].second))
+                inside = std::max(inside,
+                                  residual(out_sound.samples, at, noise.samples, span_shifts[k].second, short_window));
+    }
+    ASSERT_GT(inside, 0);
+    std::ostringstream seams;
+    for (std::size_t k = 1; k < span_shifts.size(); ++k) {
+        // The sound changes over at a packet boundary near where the span starts: each sample
+        // there must be the sound of the one side or of the other.
+        const long prev_shift = span_shifts[k - 1].second;
+        const long next_shift = span_shifts[k].second;
+        const long centre = span_shifts[k].first;
+        double worst = 0;
+        for (long at = centre - seam_reach; at < centre + seam_reach; at += short_window) {
+            if (!in_range(at, prev_shift) || !in_range(at, next_shift)) continue;
+            double sum = 0;
+            for (long i = at; i < at + short_window; ++i) {
+                const double o = out_sound.samples[static_cast<std::size_t>(i)];
+                const double a = o - noise.samples[static_cast<std::size_t>(i + prev_shift)];
+                const double b = o - noise.samples[static_cast<std::size_t>(i + next_shift)];
+                sum += std::min(a * a, b * b);
+            }
+            worst = std::max(worst, std::sqrt(sum / double(short_window)));
+        }
+        seams << " " << worst / inside;
+        EXPECT_LE(worst, 1.25 * inside) << "seam " << k << " at output sample " << centre << ": residual " << worst
+                                        << " against at most " << inside << " inside the spans";
+    }
+    RecordProperty("seam_residuals", seams.str());
     // The sound ends within a frame of the picture (and no more than half a packet before it).
     const double video_end = out_sound.video_start + span_start_in_output;
     const double audio_end = out_sound.audio_start + double(out_sound.samples.size()) / rate;

@@ -18,6 +18,13 @@ Fraction F(std::int64_t n, std::int64_t d = 1) { return Fraction(n, d); }
 
 CutSegment piece(Fraction s, Fraction e) { return CutSegment{false, std::move(s), std::move(e)}; }
 
+// The packets of `more` after those of `packets` (the cutter holds the last packets of a segment
+// back until it knows what follows them).
+PacketList then(PacketList packets, PacketList more) {
+    for (auto& p : more) packets.push_back(std::move(p));
+    return packets;
+}
+
 TEST(PassthruAudioCutter, SelectsAndRetimesByPacketTime) {
     const fs::path m4a = vlr::test::ffmpeg_fixture(
         "cut_audio_25s.m4a", {"-f", "lavfi", "-i", "sine=sample_rate=48000:duration=25", "-c:a", "aac"});
@@ -30,7 +37,8 @@ TEST(PassthruAudioCutter, SelectsAndRetimesByPacketTime) {
     AVStream* st = create_audio_output_stream(mc, out, 0);
     PassthruAudioCutter cutter(mc, st, 0);
 
-    const PacketList first = cutter.segment(piece(F(10), F(20)));
+    PacketList first = cutter.segment(piece(F(10), F(20)));
+    first = then(std::move(first), cutter.finish());
     ASSERT_FALSE(first.empty());
     EXPECT_EQ(first.front()->pts, 256);             // source 480256, the first not below 480000
     EXPECT_EQ(first.back()->pts, 959488 - 480000);  // the last below 960000
@@ -40,7 +48,8 @@ TEST(PassthruAudioCutter, SelectsAndRetimesByPacketTime) {
 
     // Timestamps that would not advance past the previous packet move one tick after it.
     PassthruAudioCutter seeded(mc, st, 0, F(0), 1000);
-    const PacketList second = seeded.segment(piece(F(10), F(11)));
+    PacketList second = seeded.segment(piece(F(10), F(11)));
+    second = then(std::move(second), seeded.finish());
     ASSERT_GE(second.size(), 3u);
     EXPECT_EQ(second[0]->pts, 1001);  // 256 would not advance
     EXPECT_EQ(second[1]->pts, 1280);  // 1280 does
@@ -122,19 +131,74 @@ TEST(PassthruAudioCutter, GoesOnAtTheNearestPacketAfterACut) {
                                            {-2 * 512 - 1, 1054720}}) {
         SCOPED_TRACE(c.delta_halves);
         PassthruAudioCutter cutter(mc, st, 0);
-        const PacketList first = cutter.segment(piece(F(10), F(20)));
-        ASSERT_FALSE(first.empty());
-        EXPECT_EQ(first.back()->pts + first.back()->duration, 480512);
+        cutter.set_frame_duration(F(0));  // no packet past the end
+        PacketList all = cutter.segment(piece(F(10), F(20)));
         const Fraction start = F(22) + F(2 * grid + c.delta_halves, 96000);
-        const PacketList second = cutter.segment(piece(start, start + F(1)));
-        ASSERT_FALSE(second.empty());
-        EXPECT_TRUE(is_source_packet(track, second.front().get(), c.first_packet));
+        all = then(std::move(all), cutter.segment(piece(start, start + F(1))));
+        all = then(std::move(all), cutter.finish());
+        const auto seam = std::find_if(all.begin(), all.end(), [](const PacketPtr& p) { return p->pts >= 480512; });
+        ASSERT_NE(seam, all.begin());
+        EXPECT_EQ((*(seam - 1))->pts + (*(seam - 1))->duration, 480512);
+        const PacketList second(std::make_move_iterator(seam), std::make_move_iterator(all.end()));
+        ASSERT_GT(second.size(), PassthruAudioCutter::SEAM_PACKETS);
+        // The packets right after the seam are encoded again; the copies go on after them.
+        const auto k = static_cast<std::int64_t>(PassthruAudioCutter::SEAM_PACKETS);
+        EXPECT_TRUE(
+            is_source_packet(track, second[PassthruAudioCutter::SEAM_PACKETS].get(), c.first_packet + k * 1024));
         for (std::size_t i = 0; i < second.size(); ++i) {
             EXPECT_EQ(second[i]->pts, 480512 + static_cast<std::int64_t>(i) * 1024);
             EXPECT_EQ(second[i]->duration, 1024);
         }
         // It ends within half a packet of 11 s.
         EXPECT_LE(std::abs(second.back()->pts + 1024 - 11 * 48000), 512);
+    }
+}
+
+// Where the sound jumps to another place of the source, the packets on each side of the jump are
+// encoded again in their places; where it goes on where it stopped (the pieces of one kept
+// range), and everywhere else, the packets are the source's.
+TEST(PassthruAudioCutter, EncodesThePacketsAroundAJumpAgain) {
+    MediaContainer mc(audio_25s().string());
+    const AudioTrack& track = mc.audio_tracks[0];
+    OutputContainer out((vlr::test::scratch_dir("audio_cutter_jump") / "out.m4a").string());
+    AVStream* st = create_audio_output_stream(mc, out, 0);
+    struct Case {
+        const char* name;
+        std::vector<CutSegment> segments;
+        std::size_t encoded;
+    };
+    const std::size_t k = PassthruAudioCutter::SEAM_PACKETS;
+    for (const Case& c :
+         std::vector<Case>{{"one range in two pieces", {piece(F(10), F(15)), piece(F(15), F(20))}, 0},
+                           {"a jump", {piece(F(10), F(15)), piece(F(17), F(20))}, 2 * k},
+                           {"two jumps",
+                            {piece(F(3), F(5)), piece(F(10), F(15)), piece(F(15), F(16)), piece(F(21), F(24))},
+                            4 * k}}) {
+        SCOPED_TRACE(c.name);
+        PassthruAudioCutter cutter(mc, st, 0);
+        PacketList all;
+        for (const CutSegment& s : c.segments) all = then(std::move(all), cutter.segment(s));
+        all = then(std::move(all), cutter.finish());
+        ASSERT_GT(all.size(), 4 * k);
+        // Each packet right behind the one before, a whole packet long; count those that are not
+        // a source packet's bytes.
+        std::size_t encoded = 0;
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            EXPECT_EQ(all[i]->duration, 1024);
+            if (i > 0) EXPECT_EQ(all[i]->pts, all[i - 1]->pts + 1024);
+            bool copied = false;
+            for (std::size_t j = 0; j < track.packets.size() && !copied; ++j) {
+                const PacketView view = track.packets[j];
+                copied =
+                    view->size == all[i]->size && std::equal(all[i]->data, all[i]->data + all[i]->size, view->data);
+            }
+            if (!copied) {
+                ++encoded;
+                EXPECT_GT(all[i]->size, 0);
+                EXPECT_TRUE(all[i]->flags & AV_PKT_FLAG_KEY);
+            }
+        }
+        EXPECT_EQ(encoded, c.encoded);
     }
 }
 
@@ -153,14 +217,14 @@ TEST(PassthruAudioCutter, EndsWithinAFrameOfThePicture) {
     for (const Case& c : std::vector<Case>{{std::nullopt, true}, {F(1, 60), true}, {F(1, 100), false}}) {
         PassthruAudioCutter cutter(mc, st, 0);
         if (c.frame) cutter.set_frame_duration(*c.frame);
-        const PacketList packets = cutter.segment(piece(F(10), F(3999, 200)));
-        ASSERT_FALSE(packets.empty());
-        EXPECT_EQ(packets.back()->pts, 478464);
-        const PacketList last = cutter.finish();
-        ASSERT_EQ(last.size(), c.kept ? 1u : 0u);
+        PacketList packets = cutter.segment(piece(F(10), F(3999, 200)));
+        packets = then(std::move(packets), cutter.finish());
+        ASSERT_GT(packets.size(), 2u);
+        const std::size_t last = packets.size() - 1;
+        EXPECT_EQ(packets[c.kept ? last - 1 : last]->pts, 478464);
         if (c.kept) {
-            EXPECT_EQ(last.front()->pts, 479488);
-            EXPECT_EQ(last.front()->duration, 1024);
+            EXPECT_EQ(packets[last]->pts, 479488);
+            EXPECT_EQ(packets[last]->duration, 1024);
         }
         EXPECT_TRUE(cutter.finish().empty());
     }
