@@ -33,6 +33,52 @@ ApplicationWindow {
         item.pressedChanged.connect(released);
     }
 
+    // Qt's own file dialog (the one Qt Quick draws where the desktop offers none) leaves the
+    // background of its path bar at a rectangle's default white whatever the palette, so that the
+    // folder names, drawn in the palette's text colour, hardly show in the dark theme; the marks
+    // between the names take the button colour and vanish on the bar. Both are bound to the bar's
+    // palette again when the dialog shows (the marks, in the muted text colour, also when the bar makes new ones); they then
+    // follow the theme like the rest of the dialog.
+    property var pathBarCrumbs: []
+    function bindPathBar(bar) {
+        for (let i = 0; i < bar.children.length; ++i) {
+            const back = bar.children[i];
+            if (back.z < 0 && back.radius !== undefined && back.border !== undefined)
+                back.color = Qt.binding(() => bar.palette.light);
+        }
+        const crumbs = bar.contentItem ? bar.contentItem.contentItem : null;
+        if (!crumbs)
+            return;
+        const bindMarks = function () {
+            for (let i = 0; i < crumbs.children.length; ++i) {
+                const mark = crumbs.children[i];
+                if (mark.sourceSize !== undefined && mark.color !== undefined && mark.text === undefined)
+                    mark.color = Qt.binding(() => bar.palette.placeholderText);
+            }
+        };
+        bindMarks();
+        if (pathBarCrumbs.indexOf(crumbs) < 0) {
+            pathBarCrumbs.push(crumbs);
+            crumbs.childrenChanged.connect(bindMarks);
+        }
+    }
+    function bindPathBars(item) {
+        if (!item)
+            return;
+        if (item.upButton !== undefined && item.buttonDelegate !== undefined && item.separatorDelegate !== undefined) {
+            bindPathBar(item);
+            return;
+        }
+        for (let i = 0; i < item.children.length; ++i)
+            bindPathBars(item.children[i]);
+    }
+    Connections {
+        target: themedWindow.Overlay.overlay
+        function onChildrenChanged() {
+            themedWindow.bindPathBars(themedWindow.Overlay.overlay);
+        }
+    }
+
     color: Theme.window
     onActiveFocusItemChanged: {
         const item = activeFocusItem;

@@ -6,10 +6,16 @@
 #include "scene_harness.h"
 #include "support/qt_support.h"
 
+#include <QColor>
+#include <QImage>
 #include <QQuickItem>
 #include <QUrl>
 
+#include <cmath>
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace vlr::test::scene {
 namespace {
@@ -111,6 +117,93 @@ TEST(AppScene, TheOpenButtonShowsTheFileDialog) {
     // The dialog's own scene needs the folder-list module: without it nothing opens.
     EXPECT_TRUE(spin_until([&] { return dialog->property("visible").toBool(); }, 3000));
     grab(app.window, "open_dialog");
+    QMetaObject::invokeMethod(dialog, "close");
+}
+
+// The contrast ratio of two colours as the accessibility guidelines define it (1 to 21).
+double contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+std::vector<QQuickItem*> items_under(QQuickItem* top, const std::function<bool(QQuickItem*)>& test) {
+    std::vector<QQuickItem*> found;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        if (test(item)) found.push_back(item);
+        for (QQuickItem* child : item->childItems()) walk(child);
+    };
+    walk(top);
+    return found;
+}
+
+// Qt's own file dialog (drawn by Qt Quick here) shows its path bar in the theme's colours: the folder
+// names and the marks between them read on the bar, in both themes, also after a switch of the
+// theme while the dialog is open.
+TEST(AppScene, TheFileDialogsPathBarReadsInBothThemes) {
+    if (rerun_under_xvfb()) return;
+    AppScene app("scene_path_bar");
+    ASSERT_NE(app.window, nullptr);
+    show(app.window, 1280, 800);
+    ASSERT_NE(wait_for(app.window, "startOpenMediaButton"), nullptr);
+    QObject* dialog = nullptr;
+    for (QObject* child : app.window->findChildren<QObject*>())
+        if (child->inherits("QQuickFileDialog") && child->property("title").toString() == "Open a media file")
+            dialog = child;
+    ASSERT_NE(dialog, nullptr);
+    const auto check = [&](const std::string& name) {
+        SCOPED_TRACE(name);
+        QQuickItem* bar = nullptr;
+        ASSERT_TRUE(spin_until(
+            [&] {
+                const auto bars = items_under(app.window->contentItem(), [](QQuickItem* item) {
+                    return item->inherits("QQuickFolderBreadcrumbBar") && item->isVisible();
+                });
+                bar = bars.empty() ? nullptr : bars.front();
+                return bar != nullptr;
+            },
+            3000));
+        settle(app.window, 150);
+        const QImage image = grab(app.window, "path_bar_" + name);
+        // The bar's own colour, beside the last folder's name.
+        const QRectF area = scene_rect(bar);
+        const QColor back = image.pixelColor(QPoint(int(area.right()) - 6, int(area.center().y())));
+        const auto names = items_under(bar, [](QQuickItem* item) {
+            return item->inherits("QQuickAbstractButton") && !item->property("text").toString().isEmpty();
+        });
+        ASSERT_FALSE(names.empty());
+        for (QQuickItem* folder : names) {
+            auto* label = folder->property("contentItem").value<QQuickItem*>();
+            ASSERT_NE(label, nullptr);
+            const QColor text = label->property("color").value<QColor>();
+            EXPECT_GE(contrast(text, back), 4.5) << folder->property("text").toString().toStdString() << ": "
+                                                 << text.name().toStdString() << " on " << back.name().toStdString();
+        }
+        const auto marks = items_under(bar, [](QQuickItem* item) {
+            return item->inherits("QQuickIconImage") && item->parentItem() && item->parentItem()->parentItem() &&
+                   item->parentItem()->parentItem()->inherits("QQuickListView");
+        });
+        ASSERT_FALSE(marks.empty());
+        for (QQuickItem* mark : marks) {
+            const QColor colour = mark->property("color").value<QColor>();
+            EXPECT_GE(contrast(colour, back), 3.0)
+                << colour.name().toStdString() << " on " << back.name().toStdString();
+        }
+    };
+    app.shell->set_theme_mode("light");
+    QMetaObject::invokeMethod(dialog, "open");
+    ASSERT_TRUE(spin_until([&] { return dialog->property("visible").toBool(); }, 3000));
+    check("light");
+    app.shell->set_theme_mode("dark");
+    check("dark_after_a_switch");
+    QMetaObject::invokeMethod(dialog, "close");
+    ASSERT_TRUE(spin_until([&] { return !dialog->property("visible").toBool(); }, 3000));
+    QMetaObject::invokeMethod(dialog, "open");
+    ASSERT_TRUE(spin_until([&] { return dialog->property("visible").toBool(); }, 3000));
+    check("dark");
     QMetaObject::invokeMethod(dialog, "close");
 }
 
