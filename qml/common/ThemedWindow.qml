@@ -37,8 +37,8 @@ ApplicationWindow {
     // background of its path bar at a rectangle's default white whatever the palette, so that the
     // folder names, drawn in the palette's text colour, hardly show in the dark theme; the marks
     // between the names take the button colour and vanish on the bar. Both are bound to the bar's
-    // palette again when the dialog shows (the marks, in the muted text colour, also when the bar makes new ones); they then
-    // follow the theme like the rest of the dialog.
+    // palette again when the dialog shows (the marks, in the muted text colour, also when the bar
+    // makes new ones); they then follow the theme like the rest of the dialog.
     property var pathBarCrumbs: []
     function bindPathBar(bar) {
         for (let i = 0; i < bar.children.length; ++i) {
@@ -89,9 +89,7 @@ ApplicationWindow {
     palette.window: Theme.window
     palette.active.windowText: Theme.text
     palette.inactive.windowText: Theme.text
-    // In the dark theme the fields and the check and radio boxes are clearly lighter than the panels
-    // they lie on, so that an empty box still shows.
-    palette.base: Theme.dark ? "#4a4d53" : Theme.panel
+    palette.base: Theme.field
     palette.alternateBase: Theme.panelAlt
     palette.active.text: Theme.text
     palette.inactive.text: Theme.text
@@ -106,11 +104,11 @@ ApplicationWindow {
     palette.toolTipBase: Theme.panel
     palette.toolTipText: Theme.text
     palette.mid: Theme.border
-    palette.light: Theme.dark ? "#3a3d42" : "#ffffff"
-    palette.shadow: "#000000"
-    palette.dark: Theme.dark ? "#121314" : "#a0a3a8"
+    palette.light: Theme.bevelLight
+    palette.shadow: Theme.shadow
+    palette.dark: Theme.bevelDark
     palette.disabled.buttonText: Theme.textDisabled
     palette.disabled.windowText: Theme.textDisabled
     palette.disabled.text: Theme.textDisabled
-    palette.disabled.button: Theme.dark ? "#26282b" : "#ececef"
+    palette.disabled.button: Theme.buttonDisabled
 }
