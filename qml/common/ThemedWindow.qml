@@ -36,11 +36,14 @@ ApplicationWindow {
     // Qt's own file dialog (the one Qt Quick draws where the desktop offers none) leaves the
     // background of its path bar at a rectangle's default white whatever the palette, so that the
     // folder names, drawn in the palette's text colour, hardly show in the dark theme; the marks
-    // between the names take the button colour and vanish on the bar. Both are bound to the bar's
-    // palette again when the dialog shows (the marks, in the muted text colour, also when the bar
-    // makes new ones); they then follow the theme like the rest of the dialog.
+    // between the names take the button colour and vanish on the bar, and the arrow of the button
+    // up a folder stays grey. All are bound to the bar's palette again when the dialog shows (the
+    // marks, in the muted text colour, also when the bar makes new ones); they then follow the
+    // theme like the rest of the dialog.
     property var pathBarCrumbs: []
     function bindPathBar(bar) {
+        if (bar.upButton)
+            bar.upButton.icon.color = Qt.binding(() => bar.palette.buttonText);
         for (let i = 0; i < bar.children.length; ++i) {
             const back = bar.children[i];
             if (back.z < 0 && back.radius !== undefined && back.border !== undefined)
@@ -62,20 +65,51 @@ ApplicationWindow {
             crumbs.childrenChanged.connect(bindMarks);
         }
     }
-    function bindPathBars(item) {
+    // The same dialog draws the current entry of its folder's list in white on a pale tint of the
+    // highlight, which hardly shows in the light theme and keeps the tint of the theme it was made
+    // in: the entry is drawn in the list's text colour on a tint of the highlight made from the
+    // list's palette.
+    property var fileListRows: []
+    function bindFileList(list) {
+        const rows = list.contentItem;
+        if (!rows)
+            return;
+        const bindRows = function () {
+            for (let i = 0; i < rows.children.length; ++i) {
+                const row = rows.children[i];
+                if (row.fileName === undefined || !row.background)
+                    continue;
+                row.palette.highlightedText = Qt.binding(() => list.palette.text);
+                row.background.color = Qt.binding(() => {
+                        const mark = list.palette.highlight;
+                        return row.down ? list.palette.mid : row.highlighted ? Qt.tint(list.palette.base, Qt.rgba(mark.r, mark.g, mark.b, 0.2)) : list.palette.base;
+                    });
+            }
+        };
+        bindRows();
+        if (fileListRows.indexOf(rows) < 0) {
+            fileListRows.push(rows);
+            rows.childrenChanged.connect(bindRows);
+        }
+    }
+    function bindFileDialogs(item) {
         if (!item)
             return;
         if (item.upButton !== undefined && item.buttonDelegate !== undefined && item.separatorDelegate !== undefined) {
             bindPathBar(item);
             return;
         }
+        if (item.objectName === "fileDialogListView") {
+            bindFileList(item);
+            return;
+        }
         for (let i = 0; i < item.children.length; ++i)
-            bindPathBars(item.children[i]);
+            bindFileDialogs(item.children[i]);
     }
     Connections {
         target: themedWindow.Overlay.overlay
         function onChildrenChanged() {
-            themedWindow.bindPathBars(themedWindow.Overlay.overlay);
+            themedWindow.bindFileDialogs(themedWindow.Overlay.overlay);
         }
     }
 

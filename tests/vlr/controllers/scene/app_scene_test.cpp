@@ -140,9 +140,9 @@ std::vector<QQuickItem*> items_under(QQuickItem* top, const std::function<bool(Q
     return found;
 }
 
-// Qt's own file dialog (drawn by Qt Quick here) shows its path bar in the theme's colours: the folder
-// names and the marks between them read on the bar, in both themes, also after a switch of the
-// theme while the dialog is open.
+// Qt's own file dialog (drawn by Qt Quick here) shows its path bar and its list in the theme's
+// colours: the folder names, the marks between them and the arrow up read on the bar, and the
+// current entry on its highlight, in both themes, also when the dialog opens again after a switch.
 TEST(AppScene, TheFileDialogsPathBarReadsInBothThemes) {
     if (rerun_under_xvfb()) return;
     AppScene app("scene_path_bar");
@@ -182,6 +182,35 @@ TEST(AppScene, TheFileDialogsPathBarReadsInBothThemes) {
             EXPECT_GE(contrast(text, back), 4.5) << folder->property("text").toString().toStdString() << ": "
                                                  << text.name().toStdString() << " on " << back.name().toStdString();
         }
+        // The arrow up a folder.
+        auto* up = bar->property("upButton").value<QQuickItem*>();
+        ASSERT_NE(up, nullptr);
+        const auto arrows = items_under(up, [](QQuickItem* item) { return item->inherits("QQuickIconImage"); });
+        ASSERT_EQ(arrows.size(), 1u);
+        const QColor arrow = arrows.front()->property("color").value<QColor>();
+        EXPECT_GE(contrast(arrow, back), 3.0) << "the arrow up: " << arrow.name().toStdString();
+        // The current entry of the folder's list: its name on its highlight.
+        QQuickItem* list = nullptr;
+        for (QQuickItem* item : items_under(app.window->contentItem(), [](QQuickItem* i) {
+                 return i->objectName() == "fileDialogListView" && i->isVisible();
+             }))
+            list = item;
+        ASSERT_NE(list, nullptr);
+        auto* current = list->property("currentItem").value<QQuickItem*>();
+        ASSERT_NE(current, nullptr);
+        const QString file = current->property("fileName").toString();
+        const auto labels = items_under(current, [&](QQuickItem* item) {
+            return item->inherits("QQuickText") && item->property("text").toString() == file;
+        });
+        ASSERT_FALSE(labels.empty()) << file.toStdString();
+        const QRectF row = scene_rect(current);
+        const QColor highlight = image.pixelColor(QPoint(int(row.right()) - 4, int(row.center().y())));
+        const QColor name_colour = labels.front()->property("color").value<QColor>();
+        EXPECT_GE(contrast(name_colour, highlight), 4.5)
+            << file.toStdString() << ": " << name_colour.name().toStdString() << " on "
+            << highlight.name().toStdString();
+        // The highlight is the theme's own, not a tint left from another.
+        EXPECT_EQ(highlight.lightness() < 128, name == "dark") << highlight.name().toStdString();
         const auto marks = items_under(bar, [](QQuickItem* item) {
             return item->inherits("QQuickIconImage") && item->parentItem() && item->parentItem()->parentItem() &&
                    item->parentItem()->parentItem()->inherits("QQuickListView");
@@ -193,18 +222,16 @@ TEST(AppScene, TheFileDialogsPathBarReadsInBothThemes) {
                 << colour.name().toStdString() << " on " << back.name().toStdString();
         }
     };
-    app.shell->set_theme_mode("light");
-    QMetaObject::invokeMethod(dialog, "open");
-    ASSERT_TRUE(spin_until([&] { return dialog->property("visible").toBool(); }, 3000));
-    check("light");
-    app.shell->set_theme_mode("dark");
-    check("dark_after_a_switch");
-    QMetaObject::invokeMethod(dialog, "close");
-    ASSERT_TRUE(spin_until([&] { return !dialog->property("visible").toBool(); }, 3000));
-    QMetaObject::invokeMethod(dialog, "open");
-    ASSERT_TRUE(spin_until([&] { return dialog->property("visible").toBool(); }, 3000));
-    check("dark");
-    QMetaObject::invokeMethod(dialog, "close");
+    // The dialog is made once: opened again after a switch of the theme, it shows the new one.
+    for (const char* mode : {"light", "dark", "light"}) {
+        app.shell->set_theme_mode(mode);
+        settle(app.window, 50);
+        QMetaObject::invokeMethod(dialog, "open");
+        ASSERT_TRUE(spin_until([&] { return dialog->property("visible").toBool(); }, 3000));
+        check(mode);
+        QMetaObject::invokeMethod(dialog, "close");
+        ASSERT_TRUE(spin_until([&] { return !dialog->property("visible").toBool(); }, 3000));
+    }
 }
 
 }  // namespace
