@@ -74,6 +74,13 @@ TEST(AppScene, AFileThatCannotBeOpenedSaysWhyAndARecordingWithoutItsIndexIsOffer
     grab(app.window, "after_repair_offer");
 }
 
+// The window's file dialog of this title; null when it has none.
+QObject* file_dialog(QQuickWindow* window, const QString& title) {
+    for (QObject* child : window->findChildren<QObject*>())
+        if (child->inherits("QQuickFileDialog") && child->property("title").toString() == title) return child;
+    return nullptr;
+}
+
 TEST(AppScene, SaveAsProposesTheProjectBesideTheMediaWhateverItsName) {
     if (rerun_under_xvfb()) return;
     AppScene app("scene_save_as");
@@ -93,10 +100,7 @@ TEST(AppScene, SaveAsProposesTheProjectBesideTheMediaWhateverItsName) {
     ASSERT_TRUE(QMetaObject::invokeMethod(ws, "suggestedProjectFileName", Q_RETURN_ARG(QString, suggested)));
     ASSERT_TRUE(suggested.endsWith("take #2 100%.vlrproj")) << suggested.toStdString();
     ASSERT_TRUE(QMetaObject::invokeMethod(app.window, "saveAs"));
-    QObject* dialog = nullptr;
-    for (QObject* child : app.window->findChildren<QObject*>())
-        if (child->inherits("QQuickFileDialog") && child->property("title").toString() == "Save the project")
-            dialog = child;
+    QObject* dialog = file_dialog(app.window, "Save the project");
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->property("selectedFile").toUrl().toLocalFile(), suggested);
     QMetaObject::invokeMethod(dialog, "close");
@@ -109,10 +113,7 @@ TEST(AppScene, TheOpenButtonShowsTheFileDialog) {
     show(app.window, 1280, 800);
     ASSERT_NE(wait_for(app.window, "startOpenMediaButton"), nullptr);
     click(app.window, find(app.window, "startOpenMediaButton"));
-    QObject* dialog = nullptr;
-    for (QObject* child : app.window->findChildren<QObject*>())
-        if (child->inherits("QQuickFileDialog") && child->property("title").toString() == "Open a media file")
-            dialog = child;
+    QObject* dialog = file_dialog(app.window, "Open a media file");
     ASSERT_NE(dialog, nullptr);
     // The dialog's own scene needs the folder-list module: without it nothing opens.
     EXPECT_TRUE(spin_until([&] { return dialog->property("visible").toBool(); }, 3000));
@@ -149,10 +150,7 @@ TEST(AppScene, TheFileDialogsPathBarReadsInBothThemes) {
     ASSERT_NE(app.window, nullptr);
     show(app.window, 1280, 800);
     ASSERT_NE(wait_for(app.window, "startOpenMediaButton"), nullptr);
-    QObject* dialog = nullptr;
-    for (QObject* child : app.window->findChildren<QObject*>())
-        if (child->inherits("QQuickFileDialog") && child->property("title").toString() == "Open a media file")
-            dialog = child;
+    QObject* dialog = file_dialog(app.window, "Open a media file");
     ASSERT_NE(dialog, nullptr);
     const auto check = [&](const std::string& name) {
         SCOPED_TRACE(name);
