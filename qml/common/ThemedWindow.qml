@@ -33,6 +33,86 @@ ApplicationWindow {
         item.pressedChanged.connect(released);
     }
 
+    // Qt's own file dialog (the one Qt Quick draws where the desktop offers none) leaves the
+    // background of its path bar at a rectangle's default white whatever the palette, so that the
+    // folder names, drawn in the palette's text colour, hardly show in the dark theme; the marks
+    // between the names take the button colour and vanish on the bar, and the arrow of the button
+    // up a folder stays grey. All are bound to the bar's palette again when the dialog shows (the
+    // marks, in the muted text colour, also when the bar makes new ones); they then follow the
+    // theme like the rest of the dialog.
+    property var pathBarCrumbs: []
+    function bindPathBar(bar) {
+        if (bar.upButton)
+            bar.upButton.icon.color = Qt.binding(() => bar.palette.buttonText);
+        for (let i = 0; i < bar.children.length; ++i) {
+            const back = bar.children[i];
+            if (back.z < 0 && back.radius !== undefined && back.border !== undefined)
+                back.color = Qt.binding(() => bar.palette.light);
+        }
+        const crumbs = bar.contentItem ? bar.contentItem.contentItem : null;
+        if (!crumbs)
+            return;
+        const bindMarks = function () {
+            for (let i = 0; i < crumbs.children.length; ++i) {
+                const mark = crumbs.children[i];
+                if (mark.sourceSize !== undefined && mark.color !== undefined && mark.text === undefined)
+                    mark.color = Qt.binding(() => bar.palette.placeholderText);
+            }
+        };
+        bindMarks();
+        if (pathBarCrumbs.indexOf(crumbs) < 0) {
+            pathBarCrumbs.push(crumbs);
+            crumbs.childrenChanged.connect(bindMarks);
+        }
+    }
+    // The same dialog draws the current entry of its folder's list in white on a pale tint of the
+    // highlight, which hardly shows in the light theme and keeps the tint of the theme it was made
+    // in: the entry is drawn in the list's text colour on a tint of the highlight made from the
+    // list's palette.
+    property var fileListRows: []
+    function bindFileList(list) {
+        const rows = list.contentItem;
+        if (!rows)
+            return;
+        const bindRows = function () {
+            for (let i = 0; i < rows.children.length; ++i) {
+                const row = rows.children[i];
+                if (row.fileName === undefined || !row.background)
+                    continue;
+                row.palette.highlightedText = Qt.binding(() => list.palette.text);
+                row.background.color = Qt.binding(() => {
+                        const mark = list.palette.highlight;
+                        return row.down ? list.palette.mid : row.highlighted ? Qt.tint(list.palette.base, Qt.rgba(mark.r, mark.g, mark.b, 0.2)) : list.palette.base;
+                    });
+            }
+        };
+        bindRows();
+        if (fileListRows.indexOf(rows) < 0) {
+            fileListRows.push(rows);
+            rows.childrenChanged.connect(bindRows);
+        }
+    }
+    function bindFileDialogs(item) {
+        if (!item)
+            return;
+        if (item.upButton !== undefined && item.buttonDelegate !== undefined && item.separatorDelegate !== undefined) {
+            bindPathBar(item);
+            return;
+        }
+        if (item.objectName === "fileDialogListView") {
+            bindFileList(item);
+            return;
+        }
+        for (let i = 0; i < item.children.length; ++i)
+            bindFileDialogs(item.children[i]);
+    }
+    Connections {
+        target: themedWindow.Overlay.overlay
+        function onChildrenChanged() {
+            themedWindow.bindFileDialogs(themedWindow.Overlay.overlay);
+        }
+    }
+
     color: Theme.window
     onActiveFocusItemChanged: {
         const item = activeFocusItem;
@@ -43,9 +123,7 @@ ApplicationWindow {
     palette.window: Theme.window
     palette.active.windowText: Theme.text
     palette.inactive.windowText: Theme.text
-    // In the dark theme the fields and the check and radio boxes are clearly lighter than the panels
-    // they lie on, so that an empty box still shows.
-    palette.base: Theme.dark ? "#4a4d53" : Theme.panel
+    palette.base: Theme.field
     palette.alternateBase: Theme.panelAlt
     palette.active.text: Theme.text
     palette.inactive.text: Theme.text
@@ -60,11 +138,11 @@ ApplicationWindow {
     palette.toolTipBase: Theme.panel
     palette.toolTipText: Theme.text
     palette.mid: Theme.border
-    palette.light: Theme.dark ? "#3a3d42" : "#ffffff"
-    palette.shadow: "#000000"
-    palette.dark: Theme.dark ? "#121314" : "#a0a3a8"
+    palette.light: Theme.bevelLight
+    palette.shadow: Theme.shadow
+    palette.dark: Theme.bevelDark
     palette.disabled.buttonText: Theme.textDisabled
     palette.disabled.windowText: Theme.textDisabled
     palette.disabled.text: Theme.textDisabled
-    palette.disabled.button: Theme.dark ? "#26282b" : "#ececef"
+    palette.disabled.button: Theme.buttonDisabled
 }

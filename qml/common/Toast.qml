@@ -22,7 +22,7 @@ Rectangle {
     visible: opacity > 0
     opacity: 0
     radius: 6
-    color: Theme.dark ? "#e8e8ea" : "#2b2d31"
+    color: Theme.toastFill
     implicitWidth: label.implicitWidth + 32
     implicitHeight: label.implicitHeight + 16
     Behavior on opacity  {
@@ -35,7 +35,7 @@ Rectangle {
         id: label
         objectName: "toastLabel"
         anchors.centerIn: parent
-        color: Theme.dark ? "#1d1e21" : "#ffffff"
+        color: Theme.inverseText
     }
     Timer {
         id: hideTimer

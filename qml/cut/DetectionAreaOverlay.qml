@@ -20,7 +20,7 @@ Item {
 
     visible: !!analysis && analysis.showDetectionOverlay
 
-    readonly property color shade: "#99000000"
+    readonly property color shade: Theme.detectionShade
 
     Rectangle {
         id: frame

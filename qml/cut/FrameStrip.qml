@@ -76,7 +76,7 @@ Rectangle {
                 width: strip.cellWidth
                 height: Math.min(strip.cellHeight, strip.cellWidth / strip.aspect)
                 anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-                color: "#000000"
+                color: Theme.videoBackground
                 opacity: shown ? 1 : 0.25
 
                 VideoTextureItem {
@@ -116,9 +116,9 @@ Rectangle {
                     padding: 1
                     font.pixelSize: 10
                     text: picture.frameType + (picture.isKeyframe ? "*" : "")
-                    color: "#ffffff"
+                    color: Theme.videoLabelText
                     background: Rectangle {
-                        color: "#a0000000"
+                        color: Theme.frameLabelFill
                         radius: 2
                     }
                 }
@@ -131,9 +131,9 @@ Rectangle {
                     padding: 1
                     font.pixelSize: 10
                     text: cell.frame
-                    color: "#ffffff"
+                    color: Theme.videoLabelText
                     background: Rectangle {
-                        color: "#a0000000"
+                        color: Theme.frameLabelFill
                         radius: 2
                     }
                 }

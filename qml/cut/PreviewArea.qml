@@ -13,7 +13,7 @@ Rectangle {
     readonly property bool hasVideo: !!workspace && workspace.mediaSession.hasVideo
     readonly property real aspect: video.imageWidth > 0 && video.imageHeight > 0 ? video.imageWidth / video.imageHeight : (workspace ? workspace.mediaSession.videoAspectRatio : 16 / 9)
 
-    color: "#000000"
+    color: Theme.videoBackground
     clip: true
 
     VideoTextureItem {
@@ -38,7 +38,7 @@ Rectangle {
         objectName: "previewPlaceholder"
         anchors.centerIn: parent
         visible: !area.hasVideo || !video.hasFrame
-        color: "#b0b0b0"
+        color: Theme.videoPlaceholderText
         text: !area.workspace || area.workspace.mediaSession.mediaDuration <= 0 ? qsTr("No media") : !area.hasVideo ? qsTr("Audio only") : qsTr("Loading picture…")
     }
     Label {
@@ -48,9 +48,9 @@ Rectangle {
         anchors.top: parent.top
         anchors.margins: 8
         text: video.frameType + (video.isKeyframe ? " " + qsTr("(key)") : "")
-        color: "#ffffff"
+        color: Theme.videoLabelText
         background: Rectangle {
-            color: "#80000000"
+            color: Theme.videoLabelFill
             radius: 3
         }
         padding: 3

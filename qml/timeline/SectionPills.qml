@@ -33,13 +33,13 @@ Item {
     Repeater {
         model: strip.white
         delegate: Pill {
-            color: "#f5f5f5"
+            color: Theme.pictureSection
         }
     }
     Repeater {
         model: strip.black
         delegate: Pill {
-            color: "#111111"
+            color: Theme.blackSection
         }
     }
     MouseArea {

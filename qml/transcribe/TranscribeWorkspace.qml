@@ -27,6 +27,12 @@ Item {
     readonly property bool running: controller ? controller.busy : false
     readonly property bool cloud: controller ? controller.transcriptionBackend === "cloud" : false
     readonly property bool hasTranscript: controller ? controller.transcriptSegments.length > 0 : false
+    // The recogniser's languages, named in the interface's language (a language here is what is
+    // spoken or translated to, not the interface's own): made again on a switch of the language.
+    readonly property var spokenLanguages: Languages.SPOKEN.map(entry => ({
+                    "code": entry.code,
+                    "name": entry.code === "auto" ? qsTr("Detect automatically") : qsTranslate("Languages", entry.name)
+                }))
 
     // The words and pauses of the document in order, as the document manager reports them. The list
     // grows in place (a long transcript arrives segment by segment); `wordCount` announces each change.
@@ -386,20 +392,15 @@ Item {
                     Label {
                         text: qsTr("Language")
                     }
-                    ComboBox {
+                    ChoiceBox {
                         id: languageCombo
                         objectName: "languageDropdown"
                         Layout.fillWidth: true
-                        model: Languages.SPOKEN
+                        model: root.spokenLanguages
                         textRole: "name"
                         valueRole: "code"
-                        currentIndex: root.controller ? Math.max(0, Languages.indexOf(Languages.SPOKEN, root.controller.language)) : 0
-                        displayText: currentIndex <= 0 ? qsTr("Detect automatically") : currentText
-                        delegate: ItemDelegate {
-                            required property var modelData
-                            width: languageCombo.width
-                            text: modelData.code === "auto" ? qsTr("Detect automatically") : modelData.name
-                        }
+                        value: root.controller ? root.controller.language : "auto"
+                        fallbackIndex: 0
                         onActivated: root.controller.set_language(currentValue)
                     }
                     CheckBox {
@@ -577,19 +578,20 @@ Item {
                 RowLayout {
                     Layout.fillWidth: true
                     enabled: root.hasTranscript && !root.running
-                    ComboBox {
+                    ChoiceBox {
                         id: targetCombo
                         objectName: "translationTargetCombo"
                         Layout.fillWidth: true
-                        model: Languages.SPOKEN.slice(1)
+                        model: root.spokenLanguages.slice(1)
                         textRole: "name"
                         valueRole: "code"
-                        currentIndex: {
-                            const stored = root.settingsModel ? root.settingsModel.translation_target_language() : "en";
-                            return Math.max(0, Languages.indexOf(model, stored));
+                        value: root.settingsModel ? root.settingsModel.translation_target_language() : "en"
+                        fallbackIndex: 0
+                        onActivated: {
+                            value = currentValue;
+                            if (root.settingsModel)
+                                root.settingsModel.set_translation_target_language(currentValue);
                         }
-                        onActivated: if (root.settingsModel)
-                            root.settingsModel.set_translation_target_language(currentValue)
                     }
                     Button {
                         objectName: "translateButton"
@@ -630,7 +632,7 @@ Item {
                                 const known = Languages.indexOf(Languages.SPOKEN, codes[i]);
                                 out.push({
                                         "code": codes[i],
-                                        "name": known >= 0 ? Languages.SPOKEN[known].name : codes[i]
+                                        "name": known >= 0 ? root.spokenLanguages[known].name : codes[i]
                                     });
                             }
                             return out;

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import "../../common"
 
 // A line of state shown inline: an error, a warning, a success or plain information. Its colour
 // follows the lightness of the palette it inherits, so it reads in the light and the dark theme.
@@ -12,16 +13,5 @@ Label {
 
     visible: text.length > 0
     wrapMode: Text.Wrap
-    color: {
-        switch (kind) {
-        case "error":
-            return darkPalette ? "#ff8a80" : "#b3261e";
-        case "warning":
-            return darkPalette ? "#ffd180" : "#8a5a00";
-        case "success":
-            return darkPalette ? "#9ccc65" : "#2e7d32";
-        default:
-            return palette.windowText;
-        }
-    }
+    color: Theme.messageColor(kind, darkPalette) ?? palette.windowText
 }

@@ -82,6 +82,8 @@ inline constexpr const char* STATUS_IDLE = "idle";
 inline constexpr const char* STATUS_LOADING = "loading";
 inline constexpr const char* STATUS_READY = "ready";
 
+// The colour of a track without one of its own: the scene's accent colour (Theme.accent, the last
+// of Theme.trackColors), written here once for the C++ side.
 inline constexpr const char* DEFAULT_TRACK_COLOR = "#4c94ff";
 inline constexpr const char* UNKNOWN_ERROR = "Unknown error";
 inline constexpr const char* UNKNOWN_AUDIO_ERROR = "Unknown audio error";

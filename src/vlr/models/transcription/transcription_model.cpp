@@ -6,13 +6,18 @@
 
 #include "splicora/logging.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <ctime>
 #include <exception>
+#include <map>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
+#include <tuple>
 
 namespace vlr::models {
 
@@ -244,13 +249,54 @@ whisper_alignment_heads_preset TranscriptionModel::effective_dtw_preset(const st
 
 namespace {
 
+// The header checks' verdicts by file, so that the page, which asks on every refresh, reads a
+// file's header again only once the file changed: another file in its place, another size, another
+// modification or status-change time. A file changed within the last seconds keeps no verdict (a
+// write in the same tick of the file system's clock would leave its times as they were).
+class HeaderVerdicts {
+public:
+    std::string problem_of(const std::filesystem::path& path) {
+        struct stat st {};
+        if (::stat(path.c_str(), &st) != 0) return whisper_model_header_problem(path).value_or("");
+        const Stamp stamp{st.st_dev,          st.st_ino,         st.st_size,        st.st_mtim.tv_sec,
+                          st.st_mtim.tv_nsec, st.st_ctim.tv_sec, st.st_ctim.tv_nsec};
+        {
+            const std::lock_guard lock(mutex_);
+            const auto found = verdicts_.find(path.string());
+            if (found != verdicts_.end() && found->second.first == stamp) return found->second.second;
+        }
+        std::string problem = whisper_model_header_problem(path).value_or("");
+        const bool settled = std::time(nullptr) - std::max(st.st_mtim.tv_sec, st.st_ctim.tv_sec) > SETTLED_SECONDS;
+        const std::lock_guard lock(mutex_);
+        if (!settled) {
+            verdicts_.erase(path.string());
+        } else {
+            if (verdicts_.size() >= MAX_FILES) verdicts_.clear();
+            verdicts_[path.string()] = {stamp, problem};
+        }
+        return problem;
+    }
+
+private:
+    using Stamp = std::tuple<dev_t, ino_t, off_t, std::time_t, long, std::time_t, long>;
+    static constexpr std::time_t SETTLED_SECONDS = 1;
+    static constexpr std::size_t MAX_FILES = 64;
+    std::mutex mutex_;
+    std::map<std::string, std::pair<Stamp, std::string>> verdicts_;
+};
+
+HeaderVerdicts& header_verdicts() {
+    static HeaderVerdicts verdicts;
+    return verdicts;
+}
+
 // The cheap header check of a regular file at the size's place; "" when it passes or there is no
 // such file (a folder there is told by the load).
 std::string header_problem(const std::string& models_root, const std::string& size) {
     const std::filesystem::path path = whisper_backend::model_path(models_root, size);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return {};
-    return whisper_model_header_problem(path).value_or("");
+    return header_verdicts().problem_of(path);
 }
 
 }  // namespace

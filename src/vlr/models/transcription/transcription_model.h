@@ -176,7 +176,8 @@ public:
     // The alignment-heads preset of a size (one "-tdrz" suffix ignored); WHISPER_AHEADS_BASE when unknown.
     static whisper_alignment_heads_preset effective_dtw_preset(const std::string& model_size);
     // True when the effective model's file is missing from the models folder or is no speech model
-    // by the cheap check of its header (model_file_problem says why).
+    // by the cheap check of its header (model_file_problem says why). The check's verdict is kept
+    // for the file until it changes.
     bool needs_download() const;
     // Why the effective model's file in the models folder is no usable model by that check ("model
     // file <path> is not a speech model: ..."); "" when it passes or is missing.

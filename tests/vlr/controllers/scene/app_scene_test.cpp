@@ -6,10 +6,16 @@
 #include "scene_harness.h"
 #include "support/qt_support.h"
 
+#include <QColor>
+#include <QImage>
 #include <QQuickItem>
 #include <QUrl>
 
+#include <cmath>
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace vlr::test::scene {
 namespace {
@@ -68,6 +74,13 @@ TEST(AppScene, AFileThatCannotBeOpenedSaysWhyAndARecordingWithoutItsIndexIsOffer
     grab(app.window, "after_repair_offer");
 }
 
+// The window's file dialog of this title; null when it has none.
+QObject* file_dialog(QQuickWindow* window, const QString& title) {
+    for (QObject* child : window->findChildren<QObject*>())
+        if (child->inherits("QQuickFileDialog") && child->property("title").toString() == title) return child;
+    return nullptr;
+}
+
 TEST(AppScene, SaveAsProposesTheProjectBesideTheMediaWhateverItsName) {
     if (rerun_under_xvfb()) return;
     AppScene app("scene_save_as");
@@ -88,10 +101,7 @@ TEST(AppScene, SaveAsProposesTheProjectBesideTheMediaWhateverItsName) {
                                           Q_RETURN_ARG(QString, suggested)));
     ASSERT_TRUE(suggested.endsWith("take #2 100%.vlrproj")) << suggested.toStdString();
     ASSERT_TRUE(QMetaObject::invokeMethod(app.window, "saveAs"));
-    QObject* dialog = nullptr;
-    for (QObject* child : app.window->findChildren<QObject*>())
-        if (child->inherits("QQuickFileDialog") && child->property("title").toString() == "Save the project")
-            dialog = child;
+    QObject* dialog = file_dialog(app.window, "Save the project");
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->property("selectedFile").toUrl().toLocalFile(), suggested);
     QMetaObject::invokeMethod(dialog, "close");
@@ -104,15 +114,123 @@ TEST(AppScene, TheOpenButtonShowsTheFileDialog) {
     show(app.window, 1280, 800);
     ASSERT_NE(wait_for(app.window, "startOpenMediaButton"), nullptr);
     click(app.window, find(app.window, "startOpenMediaButton"));
-    QObject* dialog = nullptr;
-    for (QObject* child : app.window->findChildren<QObject*>())
-        if (child->inherits("QQuickFileDialog") && child->property("title").toString() == "Open a media file")
-            dialog = child;
+    QObject* dialog = file_dialog(app.window, "Open a media file");
     ASSERT_NE(dialog, nullptr);
     // The dialog's own scene needs the folder-list module: without it nothing opens.
     EXPECT_TRUE(spin_until([&] { return dialog->property("visible").toBool(); }, 3000));
     grab(app.window, "open_dialog");
     QMetaObject::invokeMethod(dialog, "close");
+}
+
+// The contrast ratio of two colours as the accessibility guidelines define it (1 to 21).
+double contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+std::vector<QQuickItem*> items_under(QQuickItem* top, const std::function<bool(QQuickItem*)>& test) {
+    std::vector<QQuickItem*> found;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        if (test(item)) found.push_back(item);
+        for (QQuickItem* child : item->childItems()) walk(child);
+    };
+    walk(top);
+    return found;
+}
+
+// Qt's own file dialog (drawn by Qt Quick here) shows its path bar and its list in the theme's
+// colours: the folder names, the marks between them and the arrow up read on the bar, and the
+// current entry on its highlight, in both themes, also when the dialog opens again after a switch.
+TEST(AppScene, TheFileDialogsPathBarReadsInBothThemes) {
+    if (rerun_under_xvfb()) return;
+    AppScene app("scene_path_bar");
+    ASSERT_NE(app.window, nullptr);
+    show(app.window, 1280, 800);
+    ASSERT_NE(wait_for(app.window, "startOpenMediaButton"), nullptr);
+    QObject* dialog = file_dialog(app.window, "Open a media file");
+    ASSERT_NE(dialog, nullptr);
+    const auto check = [&](const std::string& name) {
+        SCOPED_TRACE(name);
+        QQuickItem* bar = nullptr;
+        ASSERT_TRUE(spin_until(
+            [&] {
+                const auto bars = items_under(app.window->contentItem(), [](QQuickItem* item) {
+                    return item->inherits("QQuickFolderBreadcrumbBar") && item->isVisible();
+                });
+                bar = bars.empty() ? nullptr : bars.front();
+                return bar != nullptr;
+            },
+            3000));
+        settle(app.window, 150);
+        const QImage image = grab(app.window, "path_bar_" + name);
+        // The bar's own colour, beside the last folder's name.
+        const QRectF area = scene_rect(bar);
+        const QColor back = image.pixelColor(QPoint(int(area.right()) - 6, int(area.center().y())));
+        const auto names = items_under(bar, [](QQuickItem* item) {
+            return item->inherits("QQuickAbstractButton") && !item->property("text").toString().isEmpty();
+        });
+        ASSERT_FALSE(names.empty());
+        for (QQuickItem* folder : names) {
+            auto* label = folder->property("contentItem").value<QQuickItem*>();
+            ASSERT_NE(label, nullptr);
+            const QColor text = label->property("color").value<QColor>();
+            EXPECT_GE(contrast(text, back), 4.5) << folder->property("text").toString().toStdString() << ": "
+                                                 << text.name().toStdString() << " on " << back.name().toStdString();
+        }
+        // The arrow up a folder.
+        auto* up = bar->property("upButton").value<QQuickItem*>();
+        ASSERT_NE(up, nullptr);
+        const auto arrows = items_under(up, [](QQuickItem* item) { return item->inherits("QQuickIconImage"); });
+        ASSERT_EQ(arrows.size(), 1u);
+        const QColor arrow = arrows.front()->property("color").value<QColor>();
+        EXPECT_GE(contrast(arrow, back), 3.0) << "the arrow up: " << arrow.name().toStdString();
+        // The current entry of the folder's list: its name on its highlight.
+        QQuickItem* list = nullptr;
+        for (QQuickItem* item : items_under(app.window->contentItem(), [](QQuickItem* i) {
+                 return i->objectName() == "fileDialogListView" && i->isVisible();
+             }))
+            list = item;
+        ASSERT_NE(list, nullptr);
+        auto* current = list->property("currentItem").value<QQuickItem*>();
+        ASSERT_NE(current, nullptr);
+        const QString file = current->property("fileName").toString();
+        const auto labels = items_under(current, [&](QQuickItem* item) {
+            return item->inherits("QQuickText") && item->property("text").toString() == file;
+        });
+        ASSERT_FALSE(labels.empty()) << file.toStdString();
+        const QRectF row = scene_rect(current);
+        const QColor highlight = image.pixelColor(QPoint(int(row.right()) - 4, int(row.center().y())));
+        const QColor name_colour = labels.front()->property("color").value<QColor>();
+        EXPECT_GE(contrast(name_colour, highlight), 4.5)
+            << file.toStdString() << ": " << name_colour.name().toStdString() << " on "
+            << highlight.name().toStdString();
+        // The highlight is the theme's own, not a tint left from another.
+        EXPECT_EQ(highlight.lightness() < 128, name == "dark") << highlight.name().toStdString();
+        const auto marks = items_under(bar, [](QQuickItem* item) {
+            return item->inherits("QQuickIconImage") && item->parentItem() && item->parentItem()->parentItem() &&
+                   item->parentItem()->parentItem()->inherits("QQuickListView");
+        });
+        ASSERT_FALSE(marks.empty());
+        for (QQuickItem* mark : marks) {
+            const QColor colour = mark->property("color").value<QColor>();
+            EXPECT_GE(contrast(colour, back), 3.0)
+                << colour.name().toStdString() << " on " << back.name().toStdString();
+        }
+    };
+    // The dialog is made once: opened again after a switch of the theme, it shows the new one.
+    for (const char* mode : {"light", "dark", "light"}) {
+        app.shell->set_theme_mode(mode);
+        settle(app.window, 50);
+        QMetaObject::invokeMethod(dialog, "open");
+        ASSERT_TRUE(spin_until([&] { return dialog->property("visible").toBool(); }, 3000));
+        check(mode);
+        QMetaObject::invokeMethod(dialog, "close");
+        ASSERT_TRUE(spin_until([&] { return !dialog->property("visible").toBool(); }, 3000));
+    }
 }
 
 }  // namespace

@@ -632,6 +632,57 @@ TEST_F(FirstUse, InGermanNoPageOrPopupShowsAnEnglishTextThatHasATranslation) {
     app->shell->language_controller()->setLanguage("en");
 }
 
+// A list where a language is what is spoken or what to translate to names it in the interface's
+// language, also after switches of the language; the chooser of the interface's own language names
+// each language in its own, as language choosers do.
+TEST_F(FirstUse, ListsOfSpokenLanguagesNameThemInTheInterfacesLanguage) {
+    if (rerun_under_xvfb()) return;
+    ASSERT_NO_FATAL_FAILURE(start(1280, 800));
+    ASSERT_NO_FATAL_FAILURE(open());
+    QMetaObject::invokeMethod(window, "showPage", Q_ARG(QVariant, "transcribe"));
+    const auto entry = [&](QObject* list, const char* code) {
+        int index = -1;
+        QMetaObject::invokeMethod(list, "indexOfValue", Q_RETURN_ARG(int, index), Q_ARG(QVariant, QString(code)));
+        QString text;
+        QMetaObject::invokeMethod(list, "textAt", Q_RETURN_ARG(QString, text), Q_ARG(int, index));
+        return text.toStdString();
+    };
+    struct Case {
+        const char* language;
+        const char* english;
+        const char* german;
+        const char* detect;
+    };
+    for (const Case& c : {Case{"de", "Englisch", "Deutsch", "Automatisch erkennen"},
+                          Case{"en", "English", "German", "Detect automatically"},
+                          Case{"de", "Englisch", "Deutsch", "Automatisch erkennen"}}) {
+        SCOPED_TRACE(c.language);
+        app->shell->language_controller()->setLanguage(c.language);
+        settle(window, 100);
+        for (const char* name : {"languageDropdown", "translationTargetCombo"}) {
+            SCOPED_TRACE(name);
+            QObject* list = named_object(window, name);
+            ASSERT_NE(list, nullptr);
+            EXPECT_EQ(entry(list, "en"), c.english);
+            EXPECT_EQ(entry(list, "de"), c.german);
+        }
+        // What the lists show: the language detected, and the stored target (English).
+        EXPECT_EQ(named_object(window, "languageDropdown")->property("displayText").toString().toStdString(), c.detect);
+        EXPECT_EQ(named_object(window, "translationTargetCombo")->property("displayText").toString().toStdString(),
+                  c.english);
+    }
+    grab(window, "first_use_spoken_languages_de");
+    QMetaObject::invokeMethod(window, "openSettings");
+    ASSERT_TRUE(spin_until([&] { return dialog_open("settingsDialog"); }, 3000));
+    QObject* chooser = nullptr;
+    ASSERT_TRUE(spin_until([&] { return (chooser = named_object(window, "settingsLanguage")) != nullptr; }, 3000));
+    EXPECT_EQ(entry(chooser, "en"), "English");
+    EXPECT_EQ(entry(chooser, "de"), "Deutsch");
+    EXPECT_EQ(entry(chooser, "fr"), "Français");
+    key(window, Qt::Key_Escape);
+    app->shell->language_controller()->setLanguage("en");
+}
+
 // The cut page with a selection and its side panel, the export dialog and the settings, at both
 // window sizes, in both themes and in English and German: no text clipped or drawn over another.
 TEST_F(FirstUse, ThePagesAndDialogsFitInBothThemesAndLanguages) {

@@ -19,6 +19,7 @@
 #include <future>
 #include <memory>
 #include <thread>
+#include <tuple>
 
 namespace vlr::models {
 namespace {
@@ -306,6 +307,39 @@ TEST_F(TranscriptionModelTest, LoadFailures) {
 
 // A file in the models folder that is no model by its header counts as not installed, with the
 // reason; a load still tells what is wrong with it, and only a download asked for replaces it.
+// The header check's verdict, kept for a file that has not changed, follows every change of it:
+// another file of the same size and times put in its place, and rewrites in place with the
+// modification time put back.
+TEST_F(TranscriptionModelTest, TheVerdictOnAModelFileFollowsEveryChangeOfIt) {
+    const auto file = root / "ggml-base.bin";
+    const auto other = root / "other.bin";
+    test::write_model_file(file);
+    const std::string good = test::read_text(file);
+    std::string bad = good;
+    bad[0] = 'x';
+    test::write_text(other, bad);
+    const auto then = std::filesystem::last_write_time(file) - std::chrono::minutes(5);
+    std::filesystem::last_write_time(file, then);
+    std::filesystem::last_write_time(other, then);
+    // A verdict is kept once the file's last change is a moment back.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2200));
+    auto m = make_model();
+    EXPECT_FALSE(m->needs_download());
+    EXPECT_FALSE(m->needs_download());
+    std::filesystem::rename(other, file);
+    EXPECT_TRUE(m->needs_download()) << "another file in its place";
+    EXPECT_NE(m->model_file_problem(), "");
+    for (const auto& [name, bytes, unusable] :
+         {std::tuple{"a model written over it", good, false}, std::tuple{"a damaged one written over it", bad, true},
+          std::tuple{"a model again", good, false}}) {
+        SCOPED_TRACE(name);
+        test::write_text(file, bytes);
+        std::filesystem::last_write_time(file, then);
+        EXPECT_EQ(m->needs_download(), unusable);
+        EXPECT_EQ(m->model_file_problem().empty(), !unusable);
+    }
+}
+
 TEST_F(TranscriptionModelTest, AFileThatIsNoModelCountsAsNotInstalled) {
     const auto file = root / "ggml-base.bin";
     const std::string prefix = "model file " + file.string() + " ";
