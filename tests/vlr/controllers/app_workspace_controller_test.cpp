@@ -146,6 +146,9 @@ TEST_F(Workspace, StartsIdleWithEveryChildAndShutsDownTwice) {
                              "settingsController",
                              "settingsModel",
                              "transcriptionController",
+                             "transcriptController",
+                             "subtitlesController",
+                             "cloudTranscriptionController",
                              "analysisController",
                              "recoveryController",
                              "hintManager",
@@ -158,6 +161,7 @@ TEST_F(Workspace, StartsIdleWithEveryChildAndShutsDownTwice) {
     }
     EXPECT_EQ(ws->property("settingsModel").value<QObject*>(), settings.get());
     EXPECT_EQ(ws->transcription_controller(), ws->property("transcriptionController").value<QObject*>());
+    EXPECT_EQ(ws->transcript_controller(), ws->property("transcriptController").value<QObject*>());
     EXPECT_EQ(ws->cut_workspace_controller(), ws->property("cutWorkspaceController").value<QObject*>());
     EXPECT_EQ(ws->app_workspace_controller(), ws.get());
 
@@ -429,6 +433,9 @@ TEST(WorkspaceQmlSurface, SignalsPropertiesAndSlotsAsTheSceneNamesThem) {
         {"settingsController", object, nullptr},
         {"settingsModel", object, nullptr},
         {"transcriptionController", object, nullptr},
+        {"transcriptController", object, nullptr},
+        {"subtitlesController", object, nullptr},
+        {"cloudTranscriptionController", object, nullptr},
         {"analysisController", object, nullptr},
         {"recoveryController", object, nullptr},
         {"hintManager", object, nullptr},
@@ -562,10 +569,10 @@ TEST_F(Workspace, TranscriptRangeBecomesTheSelection) {
     attach(video_clip());
     for (const QVariant& ignored :
          {QVariant(QVariantList{1.0}), QVariant(1.0), QVariant(QVariantList{1.0, 2.0, 3.0})}) {
-        emit ws->transcription()->time_range_selected(ignored);
+        emit ws->transcript()->time_range_selected(ignored);
         EXPECT_FALSE(project().get_selection().has_value());
     }
-    emit ws->transcription()->time_range_selected(QVariant(QVariantList{1.5, 0.5}));
+    emit ws->transcript()->time_range_selected(QVariant(QVariantList{1.5, 0.5}));
     ASSERT_TRUE(project().get_selection().has_value());
     EXPECT_DOUBLE_EQ(project().get_selection()->first, 0.48);  // widened to frames
     EXPECT_DOUBLE_EQ(project().get_selection()->second, 1.52);
@@ -686,7 +693,7 @@ TEST_F(Workspace, EditingTheJoinListKeepsCutsUndoAndTranscriptOfTheRemainingFile
                     {"text", "tail"},
                     {"words", Json::array({{{"word", "tail"}, {"start", 2.2}, {"end", 2.6}}})}};
     ws->transcription()->load_state({{"segments", Json::array({segment})}, {"embed_subtitles", false}});
-    ASSERT_EQ(ws->transcription()->state_model()->get_segments().size(), 1u);
+    ASSERT_EQ(ws->transcript()->state_model()->get_segments().size(), 1u);
 
     // The first file leaves: the second file's cut and transcript move to the front with it.
     EXPECT_TRUE(ws->removeMedia(0));
@@ -694,7 +701,7 @@ TEST_F(Workspace, EditingTheJoinListKeepsCutsUndoAndTranscriptOfTheRemainingFile
     ASSERT_EQ(ws->_get_cuts().size(), 1);
     EXPECT_NEAR(ws->_get_cuts().first().toMap()["start"].toDouble(), 0.2, 0.03);
     EXPECT_EQ(ws->_get_undoCurrentIndex(), 2);
-    const auto segments = ws->transcription()->state_model()->get_segments();
+    const auto segments = ws->transcript()->state_model()->get_segments();
     ASSERT_EQ(segments.size(), 1u);
     EXPECT_NEAR(segments.front()->at("start").get<double>(), 0.2, 1e-9);
     EXPECT_NEAR(segments.front()->at("words").at(0).at("end").get<double>(), 0.6, 1e-9);
@@ -707,7 +714,7 @@ TEST_F(Workspace, EditingTheJoinListKeepsCutsUndoAndTranscriptOfTheRemainingFile
     EXPECT_FALSE(ws->removeMedia(1));
     EXPECT_FALSE(ws->removeMedia(-1));
     EXPECT_FALSE(ws->setHeroFile(1));
-    QSignalSpy transcript_changes(ws->transcription(), &TranscriptionController::transcriptSegmentsChanged);
+    QSignalSpy transcript_changes(ws->transcript(), &TranscriptController::transcriptSegmentsChanged);
     QSignalSpy undo_changes(ws.get(), &AppWorkspaceController::undoStackChanged);
     EXPECT_TRUE(ws->setHeroFile(0));
     EXPECT_TRUE(ws->reorderMedia(0, 0));
@@ -726,7 +733,7 @@ TEST_F(Workspace, ReorderingMovesCutsAndTranscriptWithTheirFiles) {
     EXPECT_EQ(ws->_get_undoCurrentIndex(), 1);
     ASSERT_EQ(ws->_get_cuts().size(), 1);
     EXPECT_NEAR(ws->_get_cuts().first().toMap()["start"].toDouble(), 1.48, 1e-9);
-    const auto segments = ws->transcription()->state_model()->get_segments();
+    const auto segments = ws->transcript()->state_model()->get_segments();
     ASSERT_EQ(segments.size(), 1u);
     EXPECT_NEAR(segments.front()->at("start").get<double>(), 1.5, 1e-9);
 
@@ -734,12 +741,12 @@ TEST_F(Workspace, ReorderingMovesCutsAndTranscriptWithTheirFiles) {
     EXPECT_TRUE(ws->setHeroFile(1));
     EXPECT_EQ(ws->_get_undoCurrentIndex(), 1);
     EXPECT_EQ(ws->_get_cuts().size(), 1);
-    EXPECT_EQ(ws->transcription()->state_model()->get_segments().size(), 1u);
+    EXPECT_EQ(ws->transcript()->state_model()->get_segments().size(), 1u);
     // Opening other media replaces it all.
     attach(video_clip());
     EXPECT_EQ(ws->_get_undoCurrentIndex(), 0);
     EXPECT_FALSE(ws->_get_hasCuts());
-    EXPECT_TRUE(ws->transcription()->state_model()->get_segments().empty());
+    EXPECT_TRUE(ws->transcript()->state_model()->get_segments().empty());
 }
 
 TEST_F(Workspace, AddMediaRefusesMissingFilesAndASecondAdditionInFlight) {
