@@ -71,8 +71,8 @@ inline constexpr int WORKSPACE_QML_IMPORT_MAJOR_VERSION = 1;
 struct WorkspaceOptions {
     // Overrides the environment's decision on audio output.
     std::optional<bool> audio_enabled;
-    // Adjusts the transcription controller's options (its models folder, its recognisers) before
-    // the controller is made.
+    // Adjusts the transcription controllers' options (their models folder, their recognisers)
+    // before the controllers are made.
     std::function<void(TranscriptionControllerOptions&)> transcription;
     // The repair the recovery controller runs; absent: the real one.
     RepairFunction repair;

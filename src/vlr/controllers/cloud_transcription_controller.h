@@ -89,9 +89,7 @@ signals:
 
 private:
     const std::vector<int>& selected_track_indices() const;
-    DetectionSource detection_source() const {
-        return {project_model_, options_.vad_model, options_.audio_wait_limit};
-    }
+    DetectionSource detection_source() const { return {project_model_, options_.vad_model, options_.audio_wait_limit}; }
     void compute_and_emit_estimate(const std::vector<models::SpeechSegment>& segments);
     void on_estimate_vad_complete(const DetectionOutcome& outcome);
     void on_estimate_vad_error(const std::string& error);

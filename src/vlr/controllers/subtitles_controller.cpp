@@ -87,9 +87,7 @@ QVariantList SubtitlesController::availableTranslations() const {
     return out;
 }
 
-void SubtitlesController::set_embed_subtitles(bool enabled) {
-    state_model_->set_embed_subtitles_on_export(enabled);
-}
+void SubtitlesController::set_embed_subtitles(bool enabled) { state_model_->set_embed_subtitles_on_export(enabled); }
 
 void SubtitlesController::on_transcript_loaded() {
     emit availableTranslationsChanged();
@@ -105,7 +103,8 @@ void SubtitlesController::start_translation(const QString& target_language) {
     if (translation_status_ == TRANSLATION_TRANSLATING) return;
     const auto records = state_model_->get_segments();
     if (records.empty()) return;
-    if (!cloud_translation_model_) cloud_translation_model_ = options_.cloud_translation_factory(options_.token_provider);
+    if (!cloud_translation_model_)
+        cloud_translation_model_ = options_.cloud_translation_factory(options_.token_provider);
     std::vector<std::string> texts;
     bool any = false;
     for (const auto& record : records) {
@@ -146,7 +145,7 @@ void SubtitlesController::on_translation_progress(int current, int total) {
 }
 
 void SubtitlesController::on_translation_complete(const std::vector<std::string>& translations,
-                                                      const std::string& target_language) {
+                                                  const std::string& target_language) {
     state_model_->set_all_translations(target_language, translations);
     translation_status_ = STATUS_READY;
     translation_progress_ = 100;

@@ -215,7 +215,7 @@ Json decision_value(const models::SegmentRecord& record) {
 }  // namespace
 
 void TranscriptController::decide_segment(int record_id, const char* decision, bool uncut_when_accepted_only,
-                                             std::string (*label)(double, double)) {
+                                          std::string (*label)(double, double)) {
     const auto record = state_model_->get_segment(record_id);
     if (!record) return;
     const double start = json_number(record->value(keys::START, Json())).value_or(0.0);

@@ -127,9 +127,9 @@ void TranscriptionTasks::cancel_all() {
 
 // --- detection (pool thread) ------------------------------------------------------------------------------
 
-std::shared_ptr<const std::vector<float>> get_mixed_audio_for_tracks(
-    const DetectionSource& source, const std::vector<int>& track_indices, double max_wait,
-    const CancelChecker& cancelled) {
+std::shared_ptr<const std::vector<float>> get_mixed_audio_for_tracks(const DetectionSource& source,
+                                                                     const std::vector<int>& track_indices,
+                                                                     double max_wait, const CancelChecker& cancelled) {
     std::vector<std::vector<float>> arrays;
     double waited = 0.0;
     for (int index : track_indices) {
@@ -160,8 +160,8 @@ std::shared_ptr<const std::vector<float>> get_mixed_audio_for_tracks(
     return std::make_shared<const std::vector<float>>(media::mix_audio(std::move(arrays)));
 }
 
-DetectionOutcome segment_tracks_with_vad(
-    const DetectionSource& source, const std::vector<int>& track_indices, const CancelChecker& cancelled) {
+DetectionOutcome segment_tracks_with_vad(const DetectionSource& source, const std::vector<int>& track_indices,
+                                         const CancelChecker& cancelled) {
     DetectionOutcome outcome;
     auto* join = source.project->join_model();
     const bool join_mode = join->file_count() > 1;

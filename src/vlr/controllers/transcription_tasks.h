@@ -135,7 +135,7 @@ struct DetectionOutcome {
 DetectionOutcome segment_tracks_with_vad(const DetectionSource& source, const std::vector<int>& track_indices,
                                          const CancelChecker& cancelled);
 std::shared_ptr<const std::vector<float>> get_mixed_audio_for_tracks(const DetectionSource& source,
-                                                                    const std::vector<int>& track_indices,
-                                                                    double max_wait, const CancelChecker& cancelled);
+                                                                     const std::vector<int>& track_indices,
+                                                                     double max_wait, const CancelChecker& cancelled);
 
 }  // namespace vlr::controllers

@@ -4,7 +4,6 @@
 
 #include <QtGlobal>
 
-
 namespace vlr::controllers {
 
 inline constexpr double MAX_CLOUD_PACKAGE_DURATION = 300.0;

@@ -15,7 +15,8 @@ struct TranscriptionRig {
                      controllers::TranscriptionControllerOptions options)
         : options(controllers::complete_transcription_options(std::move(options))),
           transcript(std::make_unique<controllers::TranscriptController>(project, this->options)),
-          subtitles(std::make_unique<controllers::SubtitlesController>(project, tasks, transcript.get(), this->options)),
+          subtitles(
+              std::make_unique<controllers::SubtitlesController>(project, tasks, transcript.get(), this->options)),
           cloud(std::make_unique<controllers::CloudTranscriptionController>(project, tasks, this->options)),
           runs(std::make_unique<controllers::TranscriptionController>(
               project, tasks, timeline, controllers::TranscriptionParts{transcript.get(), subtitles.get(), cloud.get()},
