@@ -23,6 +23,8 @@ PanelDialog {
     readonly property var form: workspace ? workspace.exportFormController : null
     readonly property var execution: workspace ? workspace.exportExecutionModel : null
     readonly property var transcription: workspace ? workspace.transcriptionController : null
+    readonly property var transcript: workspace ? workspace.transcriptController : null
+    readonly property var subtitles: workspace ? workspace.subtitlesController : null
     readonly property string status: execution ? execution.statusValue : "idle"
     readonly property bool running: status === "running"
     readonly property bool hasVideo: workspace ? workspace.mediaSession.hasVideo === true : false
@@ -173,7 +175,7 @@ PanelDialog {
         }
     }
     Connections {
-        target: dialog.transcription
+        target: dialog.subtitles
         function onExportSubtitlesRequested(suggested) {
             subtitleField.path = suggested;
         }
@@ -540,8 +542,8 @@ PanelDialog {
                         id: subtitleBox
                         title: qsTr("Subtitles from the transcript")
                         Layout.fillWidth: true
-                        visible: dialog.transcription !== null
-                        readonly property bool hasTranscript: dialog.transcription ? dialog.transcription.transcriptSegments.length > 0 : false
+                        visible: dialog.transcript !== null
+                        readonly property bool hasTranscript: dialog.transcript ? dialog.transcript.transcriptSegments.length > 0 : false
                         ColumnLayout {
                             anchors.fill: parent
                             Label {
@@ -552,8 +554,8 @@ PanelDialog {
                                 objectName: "exportEmbedSubtitles"
                                 enabled: subtitleBox.hasTranscript && !dialog.audioOnly && !dialog.isJoin
                                 text: qsTr("Put the subtitles into the exported file")
-                                checked: dialog.transcription && !dialog.isJoin ? dialog.transcription.embedSubtitles : false
-                                onToggled: dialog.transcription.set_embed_subtitles(checked)
+                                checked: dialog.subtitles && !dialog.isJoin ? dialog.subtitles.embedSubtitles : false
+                                onToggled: dialog.subtitles.set_embed_subtitles(checked)
                             }
                             RowLayout {
                                 Layout.fillWidth: true
@@ -576,7 +578,7 @@ PanelDialog {
                                         const path = subtitleField.textField.text;
                                         dialog.clearOutcomes();
                                         // A failed write is told by the controller's message.
-                                        dialog.subtitleFailed = !dialog.transcription.export_subtitles_to_path(path);
+                                        dialog.subtitleFailed = !dialog.subtitles.export_subtitles_to_path(path);
                                         dialog.subtitleMessage = dialog.subtitleFailed ? dialog.transcription.downloadMessage : qsTr("Subtitles saved to %1").arg(path);
                                     }
                                 }

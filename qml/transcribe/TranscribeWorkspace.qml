@@ -21,12 +21,17 @@ Item {
 
     property var workspace: null
 
+    // The runs (local recognition, the model, the tracks), the transcript and its edits, the cloud
+    // service and its cost, and subtitles and translation: each its own controller.
     readonly property var controller: workspace ? workspace.transcriptionController : null
-    readonly property var documentManager: controller ? controller.documentManager : null
+    readonly property var transcriptController: workspace ? workspace.transcriptController : null
+    readonly property var cloudService: workspace ? workspace.cloudTranscriptionController : null
+    readonly property var subtitles: workspace ? workspace.subtitlesController : null
+    readonly property var documentManager: transcriptController ? transcriptController.documentManager : null
     readonly property var settingsModel: workspace ? workspace.settingsModel : null
     readonly property bool running: controller ? controller.busy : false
-    readonly property bool cloud: controller ? controller.transcriptionBackend === "cloud" : false
-    readonly property bool hasTranscript: controller ? controller.transcriptSegments.length > 0 : false
+    readonly property bool cloud: cloudService ? cloudService.transcriptionBackend === "cloud" : false
+    readonly property bool hasTranscript: transcriptController ? transcriptController.transcriptSegments.length > 0 : false
     // The recogniser's languages, named in the interface's language (a language here is what is
     // spoken or translated to, not the interface's own): made again on a switch of the language.
     readonly property var spokenLanguages: Languages.SPOKEN.map(entry => ({
@@ -66,7 +71,7 @@ Item {
         documentManager.set_visible_range(first, last);
     }
     function segmentById(id) {
-        const segments = controller ? controller.transcriptSegments : [];
+        const segments = transcriptController ? transcriptController.transcriptSegments : [];
         for (let i = 0; i < segments.length; ++i)
             if (segments[i].id === id)
                 return segments[i];
@@ -83,7 +88,7 @@ Item {
         if (!controller || !span || span.t1 <= span.t0)
             return false;
         const end = transcript.selectionEnd;
-        controller.cut_transcript_range(span.t0, span.t1);
+        transcriptController.cut_transcript_range(span.t0, span.t1);
         transcript.deselect();
         transcript.cursorPosition = end;
         return true;
@@ -183,18 +188,24 @@ Item {
         }
     }
     Connections {
-        target: root.controller
+        target: root.transcriptController
         function onTranscriptSegmentsChanged() {
             root.updateCursorSegment();
             root.noPausesOf = "";
         }
+    }
+    Connections {
+        target: root.cloudService
         function onEstimateFailed(message) {
             root.estimateError = message;
         }
         function onIsCalculatingEstimateChanged() {
-            if (root.controller.isCalculatingEstimate)
+            if (root.cloudService.isCalculatingEstimate)
                 root.estimateError = "";
         }
+    }
+    Connections {
+        target: root.subtitles
         function onExportSubtitlesRequested(suggested) {
             subtitleDialog.selectedFile = Paths.toUrl(suggested);
             subtitleDialog.currentFolder = Paths.toUrl(Paths.folderOf(suggested));
@@ -214,8 +225,8 @@ Item {
         interval: 150
         onTriggered: {
             const span = root.selectedSpan;
-            if (root.controller && span)
-                root.controller.handle_time_range_selection(span.t0, span.t1);
+            if (root.transcriptController && span)
+                root.transcriptController.handle_time_range_selection(span.t0, span.t1);
         }
     }
     FileDialog {
@@ -227,7 +238,7 @@ Item {
         onAccepted: {
             const path = Paths.toLocalPath(selectedFile);
             // A failed write shows as the controller's message instead.
-            root.subtitleMessage = root.controller.export_subtitles_to_path(path) ? qsTr("Subtitles saved to %1").arg(path) : "";
+            root.subtitleMessage = root.subtitles.export_subtitles_to_path(path) ? qsTr("Subtitles saved to %1").arg(path) : "";
         }
     }
 
@@ -292,7 +303,7 @@ Item {
                         checked: !root.cloud
                         enabled: !root.running
                         onToggled: if (checked)
-                            root.controller.set_transcription_backend("local")
+                            root.cloudService.set_transcription_backend("local")
                     }
                     RadioButton {
                         objectName: "transcribeBackendCloud"
@@ -300,7 +311,7 @@ Item {
                         checked: root.cloud
                         enabled: !root.running
                         onToggled: if (checked)
-                            root.controller.set_transcription_backend("cloud")
+                            root.cloudService.set_transcription_backend("cloud")
                     }
                 }
                 GridLayout {
@@ -349,31 +360,31 @@ Item {
                                 "value": "elevenlabs",
                                 "label": "ElevenLabs"
                             }]
-                        value: root.controller ? root.controller.cloudProvider : "assemblyai"
+                        value: root.cloudService ? root.cloudService.cloudProvider : "assemblyai"
                         fallbackIndex: 0
-                        onActivated: root.controller.set_cloud_provider(currentValue)
+                        onActivated: root.cloudService.set_cloud_provider(currentValue)
                     }
                     CheckBox {
                         objectName: "transcribeDisfluencies"
                         Layout.columnSpan: 2
                         text: qsTr("Keep filler words (um, uh)")
-                        checked: root.controller ? root.controller.disfluencies : false
-                        onToggled: root.controller.set_disfluencies(checked)
+                        checked: root.cloudService ? root.cloudService.disfluencies : false
+                        onToggled: root.cloudService.set_disfluencies(checked)
                     }
                     Button {
                         objectName: "transcribeEstimate"
                         text: qsTr("Estimate cost")
-                        enabled: root.controller ? !root.controller.isCalculatingEstimate : false
+                        enabled: root.cloudService ? !root.cloudService.isCalculatingEstimate : false
                         onClicked: {
                             root.estimateError = "";
-                            root.controller.calculate_cost_estimate();
+                            root.cloudService.calculate_cost_estimate();
                         }
                     }
                     Label {
                         objectName: "transcribeEstimateText"
                         Layout.fillWidth: true
                         wrapMode: Text.Wrap
-                        text: !root.controller ? "" : root.controller.isCalculatingEstimate ? qsTr("Measuring the speech…") : root.controller.hasVadSegments ? qsTr("%1 credits for %2 of speech").arg(root.controller.estimatedCredits.toFixed(0)).arg(root.formatTime(root.controller.speechDuration)) : ""
+                        text: !root.cloudService ? "" : root.cloudService.isCalculatingEstimate ? qsTr("Measuring the speech…") : root.cloudService.hasVadSegments ? qsTr("%1 credits for %2 of speech").arg(root.cloudService.estimatedCredits.toFixed(0)).arg(root.formatTime(root.cloudService.speechDuration)) : ""
                     }
                     StatusText {
                         objectName: "transcribeEstimateError"
@@ -511,7 +522,7 @@ Item {
                     onClicked: {
                         if (root.running)
                             root.controller.stop_transcription();
-                        else if (root.hasTranscript && root.controller.transcriptHasEdits())
+                        else if (root.hasTranscript && root.transcriptController.transcriptHasEdits())
                             replaceDialog.open();
                         else
                             root.controller.start_transcription();
@@ -549,17 +560,17 @@ Item {
                     Button {
                         objectName: "cutPausesAll"
                         text: qsTr("All")
-                        onClicked: root.noPausesOf = root.controller.cut_pauses("all") > 0 ? "" : "all"
+                        onClicked: root.noPausesOf = root.transcriptController.cut_pauses("all") > 0 ? "" : "all"
                     }
                     Button {
                         objectName: "cutPausesLong"
                         text: qsTr("Long (4 s and more)")
-                        onClicked: root.noPausesOf = root.controller.cut_pauses("long") > 0 ? "" : "long"
+                        onClicked: root.noPausesOf = root.transcriptController.cut_pauses("long") > 0 ? "" : "long"
                     }
                     Button {
                         objectName: "cutPausesShort"
                         text: qsTr("Short")
-                        onClicked: root.noPausesOf = root.controller.cut_pauses("short") > 0 ? "" : "short"
+                        onClicked: root.noPausesOf = root.transcriptController.cut_pauses("short") > 0 ? "" : "short"
                     }
                 }
                 StatusText {
@@ -596,26 +607,26 @@ Item {
                     Button {
                         objectName: "translateButton"
                         text: qsTr("Translate")
-                        enabled: root.controller ? root.controller.translationStatus !== "translating" : false
-                        onClicked: root.controller.start_translation(targetCombo.currentValue)
+                        enabled: root.subtitles ? root.subtitles.translationStatus !== "translating" : false
+                        onClicked: root.subtitles.start_translation(targetCombo.currentValue)
                     }
                 }
                 StatusText {
                     objectName: "translationError"
                     Layout.fillWidth: true
                     kind: "error"
-                    text: root.controller && root.controller.translationStatus === "error" ? qsTr("Translation failed: %1").arg(root.controller.translationError) : ""
+                    text: root.subtitles && root.subtitles.translationStatus === "error" ? qsTr("Translation failed: %1").arg(root.subtitles.translationError) : ""
                 }
                 TaskProgress {
                     objectName: "translationProgress"
                     Layout.fillWidth: true
-                    visible: root.controller ? root.controller.translationStatus === "translating" : false
+                    visible: root.subtitles ? root.subtitles.translationStatus === "translating" : false
                     cancellable: false
-                    value: root.controller ? root.controller.translationProgress / 100 : 0
+                    value: root.subtitles ? root.subtitles.translationProgress / 100 : 0
                 }
                 RowLayout {
                     Layout.fillWidth: true
-                    visible: root.controller ? root.controller.availableTranslations.length > 0 : false
+                    visible: root.subtitles ? root.subtitles.availableTranslations.length > 0 : false
                     Label {
                         text: qsTr("Show")
                     }
@@ -627,7 +638,7 @@ Item {
                                     "code": "",
                                     "name": qsTr("Original")
                                 }];
-                            const codes = root.controller ? root.controller.availableTranslations : [];
+                            const codes = root.subtitles ? root.subtitles.availableTranslations : [];
                             for (let i = 0; i < codes.length; ++i) {
                                 const known = Languages.indexOf(Languages.SPOKEN, codes[i]);
                                 out.push({
@@ -639,9 +650,9 @@ Item {
                         }
                         textRole: "name"
                         valueRole: "code"
-                        value: root.controller ? root.controller.currentTranslationView : ""
+                        value: root.transcriptController ? root.transcriptController.currentTranslationView : ""
                         fallbackIndex: 0
-                        onActivated: root.controller.set_translation_view(currentValue)
+                        onActivated: root.transcriptController.set_translation_view(currentValue)
                     }
                 }
 
@@ -655,7 +666,7 @@ Item {
                     objectName: "exportSubtitlesButton"
                     enabled: root.hasTranscript
                     text: qsTr("Save as subtitles…")
-                    onClicked: root.controller.export_subtitles()
+                    onClicked: root.subtitles.export_subtitles()
                 }
                 StatusText {
                     objectName: "transcribeSubtitleResult"
@@ -667,8 +678,8 @@ Item {
                     objectName: "transcribeEmbedSubtitles"
                     enabled: root.hasTranscript
                     text: qsTr("Put subtitles into exported videos")
-                    checked: root.controller ? root.controller.embedSubtitles : false
-                    onToggled: root.controller.set_embed_subtitles(checked)
+                    checked: root.subtitles ? root.subtitles.embedSubtitles : false
+                    onToggled: root.subtitles.set_embed_subtitles(checked)
                 }
             }
         }
@@ -849,17 +860,17 @@ Item {
                     id: segmentCut
                     objectName: "segmentCut"
                     text: qsTr("Cut sentence")
-                    onClicked: root.controller.cut_transcript_range(root.cursorSegment.start, root.cursorSegment.end)
+                    onClicked: root.transcriptController.cut_transcript_range(root.cursorSegment.start, root.cursorSegment.end)
                 }
                 Button {
                     objectName: "segmentReject"
                     text: qsTr("Keep sentence")
-                    onClicked: root.controller.reject_transcript_segment(root.cursorSegment.id)
+                    onClicked: root.transcriptController.reject_transcript_segment(root.cursorSegment.id)
                 }
                 Button {
                     objectName: "segmentClear"
                     text: qsTr("Clear decision")
-                    onClicked: root.controller.clear_transcript_segment_decision(root.cursorSegment.id)
+                    onClicked: root.transcriptController.clear_transcript_segment_decision(root.cursorSegment.id)
                 }
                 Button {
                     objectName: "segmentRetranscribe"

@@ -62,14 +62,23 @@ AppWorkspaceController::AppWorkspaceController(QQmlApplicationEngine* engine, mo
     transcription_options.undo_manager = undo_manager_.get();
     transcription_options.cut_commands = cut_workspace_controller_;
     if (options.transcription) options.transcription(transcription_options);
-    transcription_controller_ = new QmlTranscriptionController(project_model_.get(), tasks, timeline_backend_.get(),
-                                                               std::move(transcription_options), this);
+    transcription_options = complete_transcription_options(std::move(transcription_options));
+    transcript_controller_ = new TranscriptController(project_model_.get(), transcription_options, this);
+    subtitles_controller_ =
+        new SubtitlesController(project_model_.get(), tasks, transcript_controller_, transcription_options, this);
+    cloud_transcription_controller_ =
+        new CloudTranscriptionController(project_model_.get(), tasks, transcription_options, this);
+    transcription_controller_ =
+        new QmlTranscriptionController(project_model_.get(), tasks, timeline_backend_.get(),
+                                       {transcript_controller_, subtitles_controller_, cloud_transcription_controller_},
+                                       std::move(transcription_options), this);
     project_io_controller_->set_transcription_controller(transcription_controller_);
 
     analysis_controller_ = new AnalysisController(
         project_model_.get(), tasks, transcription_controller_->vad_model().get(), undo_manager_.get(), this);
     recovery_controller_ = new RecoveryController(tasks, this, std::move(options.repair));
-    settings_controller_ = new SettingsController(settings_model_, transcription_controller_, this);
+    settings_controller_ =
+        new SettingsController(settings_model_, transcription_controller_, cloud_transcription_controller_, this);
     hint_manager_ = new models::HintManager(settings_model_, this);
     hint_manager_->register_hints();
 
@@ -77,7 +86,7 @@ AppWorkspaceController::AppWorkspaceController(QQmlApplicationEngine* engine, mo
     // changes reach them through the media session's attach().
     export_controller_->register_with_project(project_model_.get());
     export_controller_->set_workspace_sources(
-        {settings_model_, transcription_controller_->state_model(), timeline_backend_.get()});
+        {settings_model_, transcript_controller_->state_model(), timeline_backend_.get()});
     export_form_controller_->register_with_project(project_model_.get());
     export_form_controller_->set_timeline_backend(timeline_backend_.get());
 
@@ -99,8 +108,8 @@ AppWorkspaceController::AppWorkspaceController(QQmlApplicationEngine* engine, mo
     media_session_ = new MediaSessionController(
         {project_model_.get(), timeline_backend_.get(), tasks, undo_manager_.get(), playback_model_,
          preview_decode_engine_, frame_image_cache_.get(), hint_manager_, transport_, analysis_controller_,
-         transcription_controller_, project_io_controller_, recovery_controller_, frames_, export_controller_,
-         export_form_controller_, audio_engine_},
+         transcription_controller_, transcript_controller_, project_io_controller_, recovery_controller_, frames_,
+         export_controller_, export_form_controller_, audio_engine_},
         this);
 
     models::JoinModel* join_model = project_model_->join_model();
@@ -114,7 +123,8 @@ AppWorkspaceController::AppWorkspaceController(QQmlApplicationEngine* engine, mo
          [this](double position) { playback_model_->seek_to_time(position); }});
     wire_children();
     feed_hints({hint_manager_, project_model_.get(), timeline_backend_.get(), transcription_controller_,
-                playback_model_, settings_model_, transport_, export_execution_model_});
+                transcript_controller_, cloud_transcription_controller_, playback_model_, settings_model_, transport_,
+                export_execution_model_});
 }
 
 // The reactions between children that no child makes by itself.

@@ -67,8 +67,8 @@ inline constexpr int WORKSPACE_QML_IMPORT_MAJOR_VERSION = 1;
 struct WorkspaceOptions {
     // Overrides the environment's decision on audio output.
     std::optional<bool> audio_enabled;
-    // Adjusts the transcription controller's options (its models folder, its recognisers) before
-    // the controller is made.
+    // Adjusts the transcription controllers' options (their models folder, their recognisers)
+    // before the controllers are made.
     std::function<void(TranscriptionControllerOptions&)> transcription;
     // The repair the recovery controller runs; absent: the real one.
     RepairFunction repair;
@@ -86,6 +86,9 @@ class AppWorkspaceController : public QObject, public StartupWorkspace {
     Q_PROPERTY(QObject* exportFormController READ _get_exportFormController CONSTANT)
     Q_PROPERTY(QObject* exportExecutionModel READ _get_exportExecutionModel CONSTANT)
     Q_PROPERTY(QObject* transcriptionController READ _get_transcriptionController CONSTANT)
+    Q_PROPERTY(QObject* transcriptController READ _get_transcriptController CONSTANT)
+    Q_PROPERTY(QObject* subtitlesController READ _get_subtitlesController CONSTANT)
+    Q_PROPERTY(QObject* cloudTranscriptionController READ _get_cloudTranscriptionController CONSTANT)
     Q_PROPERTY(QObject* analysisController READ _get_analysisController CONSTANT)
     Q_PROPERTY(QObject* recoveryController READ _get_recoveryController CONSTANT)
     Q_PROPERTY(QObject* settingsModel READ _get_settingsModel CONSTANT)
@@ -121,6 +124,7 @@ public:
     }
     QObject* app_workspace_controller() const override { return const_cast<AppWorkspaceController*>(this); }
     QObject* transcription_controller() const override { return transcription_controller_; }
+    QObject* transcript_controller() const override { return transcript_controller_; }
     QObject* cut_workspace_controller() const override { return cut_workspace_controller_; }
 
     // --- children (for program code and tests) ---
@@ -133,6 +137,9 @@ public:
     ExportController* export_controller() const { return export_controller_; }
     ProjectIOController* project_io_controller() const { return project_io_controller_; }
     QmlTranscriptionController* transcription() const { return transcription_controller_; }
+    TranscriptController* transcript() const { return transcript_controller_; }
+    SubtitlesController* subtitles() const { return subtitles_controller_; }
+    CloudTranscriptionController* cloud_transcription() const { return cloud_transcription_controller_; }
     AnalysisController* analysis_controller() const { return analysis_controller_; }
     RecoveryController* recovery_controller() const { return recovery_controller_; }
     models::AudioPreviewEngine* audio_engine() const { return audio_engine_; }
@@ -151,6 +158,9 @@ public:
     QObject* _get_exportFormController() const { return export_form_controller_; }
     QObject* _get_exportExecutionModel() const { return export_execution_model_; }
     QObject* _get_transcriptionController() const { return transcription_controller_; }
+    QObject* _get_transcriptController() const { return transcript_controller_; }
+    QObject* _get_subtitlesController() const { return subtitles_controller_; }
+    QObject* _get_cloudTranscriptionController() const { return cloud_transcription_controller_; }
     QObject* _get_analysisController() const { return analysis_controller_; }
     QObject* _get_recoveryController() const { return recovery_controller_; }
     QObject* _get_settingsModel() const { return settings_model_; }
@@ -180,6 +190,9 @@ private:
     ExportFormController* export_form_controller_ = nullptr;
     ExportController* export_controller_ = nullptr;
     ProjectIOController* project_io_controller_ = nullptr;
+    TranscriptController* transcript_controller_ = nullptr;
+    SubtitlesController* subtitles_controller_ = nullptr;
+    CloudTranscriptionController* cloud_transcription_controller_ = nullptr;
     QmlTranscriptionController* transcription_controller_ = nullptr;
     AnalysisController* analysis_controller_ = nullptr;
     RecoveryController* recovery_controller_ = nullptr;

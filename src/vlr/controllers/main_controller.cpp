@@ -157,10 +157,10 @@ MainController::MainController(QGuiApplication* app, Options options)
     workspace_exit_guard_ = std::make_unique<WorkspaceExitGuard>(workspace_.get());
 
     // The workspace has connected its own handler already, so it runs first on each range.
-    if (QObject* transcription = workspace_->transcription_controller()) {
-        const int signal = transcription->metaObject()->indexOfSignal(TIME_RANGE_SIGNAL);
+    if (QObject* transcript = workspace_->transcript_controller()) {
+        const int signal = transcript->metaObject()->indexOfSignal(TIME_RANGE_SIGNAL);
         if (signal >= 0)
-            connect(transcription, transcription->metaObject()->method(signal), this,
+            connect(transcript, transcript->metaObject()->method(signal), this,
                     metaObject()->method(metaObject()->indexOfSlot(TIME_RANGE_SLOT)));
     }
 

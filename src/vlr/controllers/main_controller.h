@@ -133,7 +133,7 @@ public:
     static std::optional<std::pair<double, double>> time_range_from(const QVariant& time_range);
 
 private slots:
-    // The transcription controller's time_range_selected: a well-formed range becomes the
+    // The transcript controller's time_range_selected: a well-formed range becomes the
     // workspace's selection (after the workspace's own handler has run); anything else is ignored.
     void on_transcription_time_range_selected(const QVariant& time_range);
 

@@ -273,7 +273,7 @@ MediaSessionController::MediaSessionController(Parts parts, QObject* parent) : Q
             [this](const QString& path, const Json& state) { handle_project_media_load_requested(path, state); });
     connect(project, &models::ProjectModel::media_changed, this,
             [this](const std::shared_ptr<splicora::MediaContainer>& container) { attach(container); });
-    connect(parts_.transcription, &TranscriptionController::time_range_selected, this,
+    connect(parts_.transcript, &TranscriptController::time_range_selected, this,
             [this](const QVariant& range) { handle_time_range_selected(range); });
     connect(timeline, &models::TimelineBackend::mediaReady, this, [this] { handle_timeline_media_ready(); });
     connect(timeline, &models::TimelineBackend::statusChanged, this, [this] { sync_media_status(); });

@@ -64,6 +64,7 @@ class ExportFormController;
 class FrameQueries;
 class ProjectIOController;
 class RecoveryController;
+class TranscriptController;
 class TranscriptionController;
 class TransportController;
 
@@ -127,6 +128,8 @@ public:
         TransportController* transport;
         AnalysisController* analysis;
         TranscriptionController* transcription;
+        // Its time ranges chosen in the transcript become the selection.
+        TranscriptController* transcript;
         ProjectIOController* project_io;
         RecoveryController* recovery;
         FrameQueries* frames;

@@ -16,8 +16,11 @@ namespace vlr::controllers {
 using models::SettingsModel;
 
 SettingsController::SettingsController(SettingsModel* settings_model, TranscriptionController* transcription_controller,
-                                       QObject* parent)
-    : QObject(parent), settings_model_(settings_model), transcription_controller_(transcription_controller) {
+                                       CloudTranscriptionController* cloud_controller, QObject* parent)
+    : QObject(parent),
+      settings_model_(settings_model),
+      transcription_controller_(transcription_controller),
+      cloud_controller_(cloud_controller) {
     if (transcription_controller_) _wire_transcription_settings();
 }
 
@@ -60,8 +63,10 @@ void SettingsController::_wire_transcription_settings() {
     c->set_gpu_mode(s->transcription_use_gpu());
     c->set_gpu_device(s->transcription_gpu_device());
     c->set_speaker_turns_enabled(s->transcription_use_tinydiarize());
-    c->set_transcription_backend(s->transcription_backend());
-    c->set_cloud_provider(s->transcription_cloud_provider());
+    if (CloudTranscriptionController* cloud = cloud_controller_) {
+        cloud->set_transcription_backend(s->transcription_backend());
+        cloud->set_cloud_provider(s->transcription_cloud_provider());
+    }
     _sync_model_sources();
 
     connect(s, &SettingsModel::transcription_model_size_changed, c, &TranscriptionController::set_model_size);
@@ -70,17 +75,22 @@ void SettingsController::_wire_transcription_settings() {
     connect(s, &SettingsModel::transcription_use_tinydiarize_changed, c,
             &TranscriptionController::set_speaker_turns_enabled);
     connect(s, &SettingsModel::model_source_changed, this, &SettingsController::_sync_model_sources);
-    connect(s, &SettingsModel::transcription_backend_changed, c, &TranscriptionController::set_transcription_backend);
-    connect(s, &SettingsModel::transcription_cloud_provider_changed, c, &TranscriptionController::set_cloud_provider);
 
     connect(c, &TranscriptionController::modelSizeChanged, this,
             &SettingsController::_handle_transcription_model_size_changed);
     connect(c, &TranscriptionController::gpuModeChanged, this,
             &SettingsController::_handle_transcription_gpu_mode_changed);
-    connect(c, &TranscriptionController::transcriptionBackendChanged, this,
-            &SettingsController::_handle_transcription_backend_changed);
-    connect(c, &TranscriptionController::cloudProviderChanged, this,
-            &SettingsController::_handle_cloud_provider_changed);
+
+    if (CloudTranscriptionController* cloud = cloud_controller_) {
+        connect(s, &SettingsModel::transcription_backend_changed, cloud,
+                &CloudTranscriptionController::set_transcription_backend);
+        connect(s, &SettingsModel::transcription_cloud_provider_changed, cloud,
+                &CloudTranscriptionController::set_cloud_provider);
+        connect(cloud, &CloudTranscriptionController::transcriptionBackendChanged, this,
+                &SettingsController::_handle_transcription_backend_changed);
+        connect(cloud, &CloudTranscriptionController::cloudProviderChanged, this,
+                &SettingsController::_handle_cloud_provider_changed);
+    }
 }
 
 void SettingsController::_handle_transcription_model_size_changed(const QString& size) {

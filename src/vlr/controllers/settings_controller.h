@@ -28,6 +28,7 @@ class SettingsModel;
 
 namespace vlr::controllers {
 
+class CloudTranscriptionController;
 class TranscriptionController;
 
 class SettingsController : public QObject {
@@ -37,9 +38,11 @@ public:
     // A volume change smaller than this is no change.
     static constexpr double EPSILON = 1e-06;
 
-    // Wires the transcription preferences when `transcription_controller` is given.
+    // Wires the local recogniser's preferences when `transcription_controller` is given, and the
+    // backend and cloud provider when `cloud_controller` is given too.
     explicit SettingsController(models::SettingsModel* settings_model,
-                                TranscriptionController* transcription_controller = nullptr, QObject* parent = nullptr);
+                                TranscriptionController* transcription_controller = nullptr,
+                                CloudTranscriptionController* cloud_controller = nullptr, QObject* parent = nullptr);
 
     // Takes the stored volume and mute flag as they are; no signal, nothing written.
     void initialize_audio_settings();
@@ -68,6 +71,7 @@ private:
 
     models::SettingsModel* settings_model_;
     TranscriptionController* transcription_controller_;
+    CloudTranscriptionController* cloud_controller_;
     double master_volume_ = 1.0;
     bool muted_ = false;
 };

@@ -27,6 +27,8 @@ public:
     // its cut workspace controller as the root context property "cutWorkspaceController".
     virtual QObject* app_workspace_controller() const { return nullptr; }
     virtual QObject* transcription_controller() const { return nullptr; }
+    // The transcript's controller, whose time ranges chosen in the transcript become the selection.
+    virtual QObject* transcript_controller() const { return nullptr; }
     virtual QObject* cut_workspace_controller() const { return nullptr; }
 };
 

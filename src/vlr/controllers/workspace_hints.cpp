@@ -37,6 +37,8 @@ void feed_hints(const HintSources& s) {
     models::ProjectModel* project = s.project_model;
     models::TimelineBackend* timeline = s.timeline_backend;
     TranscriptionController* transcription = s.transcription;
+    TranscriptController* transcript = s.transcript;
+    CloudTranscriptionController* cloud = s.cloud_transcription;
     models::PlaybackModel* playback = s.playback_model;
     TransportController* transport = s.transport;
 
@@ -46,8 +48,8 @@ void feed_hints(const HintSources& s) {
                      [hints, project] { hints->set_has_selection(project->get_selection().has_value()); });
     QObject::connect(project, &models::ProjectModel::cuts_changed, hints,
                      [hints](const models::GlobalCutList& cuts) { hints->set_has_cuts(!cuts.empty()); });
-    QObject::connect(transcription, &TranscriptionController::transcriptSegmentsChanged, hints, [hints, transcription] {
-        hints->set_has_transcript(!transcription->state_model()->get_segments().empty());
+    QObject::connect(transcript, &TranscriptController::transcriptSegmentsChanged, hints, [hints, transcript] {
+        hints->set_has_transcript(!transcript->state_model()->get_segments().empty());
     });
     QObject::connect(transport, &TransportController::skipCutsEnabledChanged, hints,
                      [hints, transport] { hints->set_skip_cuts_enabled(transport->_get_skipCutsEnabled()); });
@@ -66,11 +68,11 @@ void feed_hints(const HintSources& s) {
                      [hints, transcription] { hints->set_needs_download(transcription->needsDownload()); });
     QObject::connect(transcription, &TranscriptionController::downloadingModelChanged, hints, model_downloaded);
     QObject::connect(transcription, &TranscriptionController::needsDownloadChanged, hints, model_downloaded);
-    const auto multilingual = [hints, transcription] {
+    const auto multilingual = [hints, transcription, cloud] {
         hints->set_multilingual_selected(
-            multilingual_selection(transcription->transcriptionBackend(), transcription->modelSize()));
+            multilingual_selection(cloud->transcriptionBackend(), transcription->modelSize()));
     };
-    QObject::connect(transcription, &TranscriptionController::transcriptionBackendChanged, hints, multilingual);
+    QObject::connect(cloud, &CloudTranscriptionController::transcriptionBackendChanged, hints, multilingual);
     QObject::connect(transcription, &TranscriptionController::modelSizeChanged, hints, multilingual);
     QObject::connect(s.settings_model, &models::SettingsModel::workspace_view_changed, hints,
                      [hints](const QString& key, const QVariantMap& flags) {

@@ -21,6 +21,8 @@ class TimelineBackend;
 
 namespace vlr::controllers {
 
+class CloudTranscriptionController;
+class TranscriptController;
 class TranscriptionController;
 class TransportController;
 
@@ -34,6 +36,8 @@ struct HintSources {
     models::ProjectModel* project_model;
     models::TimelineBackend* timeline_backend;
     TranscriptionController* transcription;
+    TranscriptController* transcript;
+    CloudTranscriptionController* cloud_transcription;
     models::PlaybackModel* playback_model;
     models::SettingsModel* settings_model;
     TransportController* transport;

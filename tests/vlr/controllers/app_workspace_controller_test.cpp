@@ -140,13 +140,15 @@ TEST_F(Workspace, StartsIdleWithEveryChildAndShutsDownTwice) {
     // Every child exists and is handed out under its property.
     for (const char* name :
          {"transport", "mediaSession", "projectIOController", "cutWorkspaceController", "frames", "exportController",
-          "exportFormController", "exportExecutionModel", "transcriptionController", "analysisController",
+          "exportFormController", "exportExecutionModel", "transcriptionController", "transcriptController",
+          "subtitlesController", "cloudTranscriptionController", "analysisController",
           "recoveryController", "settingsModel", "hintManager", "timelineBackend", "joinModel", "frameCache",
           "playbackController", "previewDecoder"}) {
         EXPECT_NE(ws->property(name).value<QObject*>(), nullptr) << name;
     }
     EXPECT_EQ(ws->property("settingsModel").value<QObject*>(), settings.get());
     EXPECT_EQ(ws->transcription_controller(), ws->property("transcriptionController").value<QObject*>());
+    EXPECT_EQ(ws->transcript_controller(), ws->property("transcriptController").value<QObject*>());
     EXPECT_EQ(ws->cut_workspace_controller(), ws->property("cutWorkspaceController").value<QObject*>());
     EXPECT_EQ(ws->transport(), ws->property("transport").value<QObject*>());
     EXPECT_EQ(ws->media_session(), ws->property("mediaSession").value<QObject*>());
@@ -256,6 +258,9 @@ TEST(WorkspaceQmlSurface, OnlyTheChildrenAsConstantProperties) {
                                   "exportFormController",
                                   "exportExecutionModel",
                                   "transcriptionController",
+                                  "transcriptController",
+                                  "subtitlesController",
+                                  "cloudTranscriptionController",
                                   "analysisController",
                                   "recoveryController",
                                   "settingsModel",
@@ -517,10 +522,10 @@ TEST_F(Workspace, TranscriptRangeBecomesTheSelection) {
     attach(video_clip());
     for (const QVariant& ignored :
          {QVariant(QVariantList{1.0}), QVariant(1.0), QVariant(QVariantList{1.0, 2.0, 3.0})}) {
-        emit ws->transcription()->time_range_selected(ignored);
+        emit ws->transcript()->time_range_selected(ignored);
         EXPECT_FALSE(project().get_selection().has_value());
     }
-    emit ws->transcription()->time_range_selected(QVariant(QVariantList{1.5, 0.5}));
+    emit ws->transcript()->time_range_selected(QVariant(QVariantList{1.5, 0.5}));
     ASSERT_TRUE(project().get_selection().has_value());
     EXPECT_DOUBLE_EQ(project().get_selection()->first, 0.48);  // widened to frames
     EXPECT_DOUBLE_EQ(project().get_selection()->second, 1.52);
@@ -640,7 +645,7 @@ TEST_F(Workspace, EditingTheJoinListKeepsCutsUndoAndTranscriptOfTheRemainingFile
                     {"text", "tail"},
                     {"words", Json::array({{{"word", "tail"}, {"start", 2.2}, {"end", 2.6}}})}};
     ws->transcription()->load_state({{"segments", Json::array({segment})}, {"embed_subtitles", false}});
-    ASSERT_EQ(ws->transcription()->state_model()->get_segments().size(), 1u);
+    ASSERT_EQ(ws->transcript()->state_model()->get_segments().size(), 1u);
 
     // The first file leaves: the second file's cut and transcript move to the front with it.
     EXPECT_TRUE(ws->media_session()->removeMedia(0));
@@ -648,7 +653,7 @@ TEST_F(Workspace, EditingTheJoinListKeepsCutsUndoAndTranscriptOfTheRemainingFile
     ASSERT_EQ(ws->cuts()->_get_cuts().size(), 1);
     EXPECT_NEAR(ws->cuts()->_get_cuts().first().toMap()["start"].toDouble(), 0.2, 0.03);
     EXPECT_EQ(ws->cuts()->_get_undoCurrentIndex(), 2);
-    const auto segments = ws->transcription()->state_model()->get_segments();
+    const auto segments = ws->transcript()->state_model()->get_segments();
     ASSERT_EQ(segments.size(), 1u);
     EXPECT_NEAR(segments.front()->at("start").get<double>(), 0.2, 1e-9);
     EXPECT_NEAR(segments.front()->at("words").at(0).at("end").get<double>(), 0.6, 1e-9);
@@ -661,7 +666,7 @@ TEST_F(Workspace, EditingTheJoinListKeepsCutsUndoAndTranscriptOfTheRemainingFile
     EXPECT_FALSE(ws->media_session()->removeMedia(1));
     EXPECT_FALSE(ws->media_session()->removeMedia(-1));
     EXPECT_FALSE(ws->media_session()->setHeroFile(1));
-    QSignalSpy transcript_changes(ws->transcription(), &TranscriptionController::transcriptSegmentsChanged);
+    QSignalSpy transcript_changes(ws->transcript(), &TranscriptController::transcriptSegmentsChanged);
     QSignalSpy undo_changes(ws->cuts(), &CutWorkspaceController::undoStackChanged);
     EXPECT_TRUE(ws->media_session()->setHeroFile(0));
     EXPECT_TRUE(ws->media_session()->reorderMedia(0, 0));
@@ -680,7 +685,7 @@ TEST_F(Workspace, ReorderingMovesCutsAndTranscriptWithTheirFiles) {
     EXPECT_EQ(ws->cuts()->_get_undoCurrentIndex(), 1);
     ASSERT_EQ(ws->cuts()->_get_cuts().size(), 1);
     EXPECT_NEAR(ws->cuts()->_get_cuts().first().toMap()["start"].toDouble(), 1.48, 1e-9);
-    const auto segments = ws->transcription()->state_model()->get_segments();
+    const auto segments = ws->transcript()->state_model()->get_segments();
     ASSERT_EQ(segments.size(), 1u);
     EXPECT_NEAR(segments.front()->at("start").get<double>(), 1.5, 1e-9);
 
@@ -688,12 +693,12 @@ TEST_F(Workspace, ReorderingMovesCutsAndTranscriptWithTheirFiles) {
     EXPECT_TRUE(ws->media_session()->setHeroFile(1));
     EXPECT_EQ(ws->cuts()->_get_undoCurrentIndex(), 1);
     EXPECT_EQ(ws->cuts()->_get_cuts().size(), 1);
-    EXPECT_EQ(ws->transcription()->state_model()->get_segments().size(), 1u);
+    EXPECT_EQ(ws->transcript()->state_model()->get_segments().size(), 1u);
     // Opening other media replaces it all.
     attach(video_clip());
     EXPECT_EQ(ws->cuts()->_get_undoCurrentIndex(), 0);
     EXPECT_FALSE(ws->cuts()->_get_hasCuts());
-    EXPECT_TRUE(ws->transcription()->state_model()->get_segments().empty());
+    EXPECT_TRUE(ws->transcript()->state_model()->get_segments().empty());
 }
 
 TEST_F(Workspace, AddMediaRefusesMissingFilesAndASecondAdditionInFlight) {

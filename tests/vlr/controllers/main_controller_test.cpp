@@ -51,8 +51,8 @@ struct Journal {
     bool window_was_visible = false;
 };
 
-// Stands for the workspace's transcription controller: only its time-range signal.
-class FakeTranscription : public QObject {
+// Stands for the workspace's transcript controller: only its time-range signal.
+class FakeTranscript : public QObject {
     Q_OBJECT
 signals:
     void time_range_selected(const QVariant& range);
@@ -69,7 +69,8 @@ public:
     }
     void shutdown() override { journal_->events.push_back("shutdown"); }
     QObject* app_workspace_controller() const override { return &workspace_; }
-    FakeTranscription* transcription_controller() const override { return &transcription_; }
+    QObject* transcription_controller() const override { return &transcription_; }
+    FakeTranscript* transcript_controller() const override { return &transcript_; }
     QObject* cut_workspace_controller() const override { return &cuts_; }
 
 private:
@@ -83,7 +84,8 @@ private:
     }
     std::shared_ptr<Journal> journal_;
     mutable QObject workspace_, cuts_;
-    mutable FakeTranscription transcription_;
+    mutable QObject transcription_;
+    mutable FakeTranscript transcript_;
 };
 
 QString scene_folder() { return QString::fromStdString((test::source_dir() / "qml").string()); }
@@ -424,7 +426,7 @@ TEST(MainController, AShutdownBeforeTheLoopSavesNoGeometryAndAQuitAfterItNeither
 TEST(MainController, ATimeRangeChosenInTheTranscriptBecomesTheSelection) {
     auto journal = std::make_shared<Journal>();
     MainController controller(qGuiApp, options_with(journal));
-    auto* transcription = static_cast<RecordingWorkspace*>(controller.workspace())->transcription_controller();
+    auto* transcript = static_cast<RecordingWorkspace*>(controller.workspace())->transcript_controller();
     const std::vector<std::pair<QVariant, std::string>> cases = {
         {QVariantList{3.5, 7.25}, "select 3.5 7.25"},
         {QVariantList{9, 2}, "select 9 2"},  // neither ordered nor clamped here
@@ -442,7 +444,7 @@ TEST(MainController, ATimeRangeChosenInTheTranscriptBecomesTheSelection) {
     };
     for (const auto& [range, expected] : cases) {
         SCOPED_TRACE(range.toString().toStdString() + " " + expected);
-        emit transcription->time_range_selected(range);
+        emit transcript->time_range_selected(range);
         EXPECT_EQ(journal->events, expected.empty() ? Strings{} : Strings{expected});
         journal->events.clear();
     }

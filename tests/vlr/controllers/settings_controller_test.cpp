@@ -1,6 +1,7 @@
 #include "vlr/controllers/settings_controller.h"
 
 #include "vlr/controllers/transcription_controller.h"
+#include "vlr/controllers/transcription_rig.h"
 #include "vlr/models/cuts/undo_manager.h"
 #include "vlr/models/project/project_model.h"
 #include "vlr/models/settings/settings_model.h"
@@ -160,7 +161,9 @@ protected:
     }
     void TearDown() override {
         sync.reset();
-        controller.reset();
+        controller = nullptr;
+        cloud = nullptr;
+        rig.reset();
         if (tasks) tasks->shutdown();
     }
 
@@ -171,14 +174,16 @@ protected:
         o.transcription_model = std::make_shared<models::TranscriptionModel>(
             models_dir.string(), std::make_shared<test::ScriptedEngine>(), std::make_shared<test::FakeRegistry>());
         o.diagnostic_log = [](const std::string&) {};
-        controller = std::make_unique<TranscriptionController>(&project, tasks.get(), &timeline, std::move(o));
-        sizes = std::make_unique<QSignalSpy>(controller.get(), &TranscriptionController::modelSizeChanged);
+        rig = std::make_unique<test::TranscriptionRig>(&project, tasks.get(), &timeline, std::move(o));
+        controller = rig->runs.get();
+        cloud = rig->cloud.get();
+        sizes = std::make_unique<QSignalSpy>(controller, &TranscriptionController::modelSizeChanged);
     }
     // The controller, then the settings synchronisation over it.
     void make_both() {
         make_controller();
         writes->clear();
-        sync = std::make_unique<SettingsController>(settings.get(), controller.get());
+        sync = std::make_unique<SettingsController>(settings.get(), controller, cloud);
     }
     models::TranscriptionModel& model() const { return *controller->transcription_model(); }
 
@@ -187,7 +192,9 @@ protected:
     models::UndoManager undo;
     models::TimelineBackend timeline;
     std::unique_ptr<models::TaskManager> tasks;
-    std::unique_ptr<TranscriptionController> controller;
+    std::unique_ptr<test::TranscriptionRig> rig;
+    TranscriptionController* controller = nullptr;
+    CloudTranscriptionController* cloud = nullptr;
     std::unique_ptr<QSignalSpy> sizes;
     std::unique_ptr<SettingsController> sync;
 };
@@ -209,8 +216,8 @@ TEST_F(TranscriptionSync, TheStoredPreferencesArePushedAtStartAndNothingIsWritte
     EXPECT_FALSE(model().use_gpu());
     EXPECT_EQ(model().gpu_device(), 2);
     EXPECT_TRUE(model().speaker_turns_enabled());
-    EXPECT_EQ(controller->transcriptionBackend(), "cloud");
-    EXPECT_EQ(controller->cloudProvider(), "assemblyai");
+    EXPECT_EQ(cloud->transcriptionBackend(), "cloud");
+    EXPECT_EQ(cloud->cloudProvider(), "assemblyai");
     EXPECT_EQ(model().model_source_primary(), "mirror_a");
     EXPECT_EQ(model().model_source_fallback(), "mirror_b");
 
@@ -236,9 +243,9 @@ TEST_F(TranscriptionSync, AChangeAtTheControllerIsWrittenToTheSettingsOnce) {
     };
     for (const Case& c : {Case{"gpu mode", [&] { controller->set_gpu_mode(false); },
                                [&] { return !settings->transcription_use_gpu(); }},
-                          Case{"backend", [&] { controller->set_transcription_backend("cloud"); },
+                          Case{"backend", [&] { cloud->set_transcription_backend("cloud"); },
                                [&] { return settings->transcription_backend() == "cloud"; }},
-                          Case{"cloud provider", [&] { controller->set_cloud_provider("assemblyai"); },
+                          Case{"cloud provider", [&] { cloud->set_cloud_provider("assemblyai"); },
                                [&] { return settings->transcription_cloud_provider() == "assemblyai"; }}}) {
         SCOPED_TRACE(c.name);
         writes->clear();
@@ -261,9 +268,9 @@ TEST_F(TranscriptionSync, AChangeAtTheSettingsReachesTheControllerWithoutAnEcho)
     EXPECT_EQ(model().current_model_size(), "tiny");
     EXPECT_EQ(sizes->count(), 1);
     settings->set_transcription_backend("cloud");
-    EXPECT_EQ(controller->transcriptionBackend(), "cloud");
+    EXPECT_EQ(cloud->transcriptionBackend(), "cloud");
     settings->set_transcription_cloud_provider("assemblyai");
-    EXPECT_EQ(controller->cloudProvider(), "assemblyai");
+    EXPECT_EQ(cloud->cloudProvider(), "assemblyai");
     settings->set_transcription_use_gpu(false);
     EXPECT_FALSE(model().use_gpu());
     // Forward only: the device and the speaker-turn flag.

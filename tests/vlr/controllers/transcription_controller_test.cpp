@@ -29,6 +29,7 @@
 #include "support/signal_recorder.h"
 #include "vlr/controllers/cut_workspace_controller.h"
 #include "vlr/controllers/project_io_controller.h"
+#include "vlr/controllers/transcription_rig.h"
 #include "vlr/core/json_io.h"
 #include "vlr/export/subtitles.h"
 #include "vlr/models/cuts/undo_manager.h"
@@ -46,12 +47,16 @@
 namespace {
 
 using vlr::Json;
+using vlr::controllers::CloudTranscriptionController;
+using vlr::controllers::SubtitlesController;
+using vlr::controllers::TranscriptController;
 using vlr::controllers::TranscriptionController;
 using vlr::controllers::TranscriptionControllerOptions;
 using vlr::models::SpeechSegment;
 using vlr::models::TimeRange;
 using vlr::test::ScriptSegment;
 using vlr::test::tok;
+using vlr::test::TranscriptionRig;
 
 const char* const LOGGER = "vlr.controllers.transcription_controller";
 
@@ -148,12 +153,24 @@ public:
         return o;
     }
     void make_controller(TranscriptionControllerOptions o) {
-        controller = std::make_unique<TranscriptionController>(&project, tasks.get(), &timeline, std::move(o));
+        drop_controllers();
+        rig = std::make_unique<TranscriptionRig>(&project, tasks.get(), &timeline, std::move(o));
+        controller = rig->runs.get();
+        transcript = rig->transcript.get();
+        subtitles = rig->subtitles.get();
+        cloud = rig->cloud.get();
         // In the workspace the media session's attach() calls the reaction.
-        QObject::connect(&project, &vlr::models::ProjectModel::media_changed, controller.get(),
-                         [c = controller.get()] { c->on_project_media_changed(); });
+        QObject::connect(&project, &vlr::models::ProjectModel::media_changed, controller,
+                         [c = controller] { c->on_project_media_changed(); });
     }
     void make_controller() { make_controller(options()); }
+    void drop_controllers() {
+        controller = nullptr;
+        transcript = nullptr;
+        subtitles = nullptr;
+        cloud = nullptr;
+        rig.reset();
+    }
 
     // Opens a file and prepares the analysis audio of its tracks at once.
     void open(const std::filesystem::path& file, bool load_audio = true) {
@@ -180,7 +197,7 @@ public:
     }
     std::vector<Json> records() const {
         std::vector<Json> out;
-        for (const auto& r : controller->state_model()->get_segments()) out.push_back(*r);
+        for (const auto& r : transcript->state_model()->get_segments()) out.push_back(*r);
         return out;
     }
 
@@ -199,7 +216,11 @@ public:
     // that cut: they hand the project to the timeline).
     std::unique_ptr<vlr::controllers::CutWorkspaceController> cuts;
     std::unique_ptr<vlr::models::TaskManager> tasks;
-    std::unique_ptr<TranscriptionController> controller;
+    std::unique_ptr<TranscriptionRig> rig;
+    TranscriptionController* controller = nullptr;
+    TranscriptController* transcript = nullptr;
+    SubtitlesController* subtitles = nullptr;
+    CloudTranscriptionController* cloud = nullptr;
 };
 
 // --- the QML surface ---------------------------------------------------------------------------------------
@@ -214,137 +235,126 @@ std::vector<std::string> methods_of(const QMetaObject& mo, Pred pred) {
     return out;
 }
 
-TEST_F(TranscriptionFlow, QmlSurfaceOffersTheSignalsPropertiesAndSlotsOfTheController) {
-    make_controller();
-    const QMetaObject& mo = vlr::controllers::QmlTranscriptionController::staticMetaObject;
-    const auto signals_ = methods_of(mo, [](const QMetaMethod& m) { return m.methodType() == QMetaMethod::Signal; });
-    EXPECT_EQ(signals_, (std::vector<std::string>{"statusChanged(QString)",
-                                                  "progressChanged(int)",
-                                                  "downloadMessageChanged(QString)",
-                                                  "tracksChanged()",
-                                                  "transcriptSegmentsChanged()",
-                                                  "speechlessSegmentsChanged()",
-                                                  "modelSizeChanged(QString)",
-                                                  "gpuModeChanged(bool)",
-                                                  "languageChanged(QString)",
-                                                  "needsDownloadChanged(bool)",
-                                                  "downloadingModelChanged(bool)",
-                                                  "hasLegacyModelsFolderChanged(bool)",
-                                                  "embedSubtitlesChanged(bool)",
-                                                  "transcriptionBackendChanged(QString)",
-                                                  "cloudProviderChanged(QString)",
-                                                  "disfluenciesChanged(bool)",
-                                                  "hasVadSegmentsChanged(bool)",
-                                                  "estimatedCreditsChanged(double)",
-                                                  "estimateFailed(QString)",
-                                                  "isCalculatingEstimateChanged(bool)",
-                                                  "speechDurationChanged(double)",
-                                                  "translationStatusChanged(QString)",
-                                                  "translationProgressChanged(int)",
-                                                  "availableTranslationsChanged()",
-                                                  "currentTranslationViewChanged(QString)",
-                                                  "noSpeechDetectedChanged(bool)",
-                                                  "time_range_selected(QVariant)",
-                                                  "exportSubtitlesRequested(QString)"}));
-    const auto slots_ = methods_of(mo, [](const QMetaMethod& m) { return m.methodType() == QMetaMethod::Slot; });
-    EXPECT_EQ(slots_, (std::vector<std::string>{"record_milestone(QString)",
-                                                "refresh_tracks()",
-                                                "set_track_selected(int,bool)",
-                                                "select_single_track(int)",
-                                                "select_transcript_segment_range(int)",
-                                                "cut_transcript_range(double,double)",
-                                                "reject_transcript_segment(int)",
-                                                "clear_transcript_segment_decision(int)",
-                                                "set_model_size(QString)",
-                                                "set_gpu_mode(bool)",
-                                                "set_gpu_device(int)",
-                                                "set_speaker_turns_enabled(bool)",
-                                                "set_embed_subtitles(bool)",
-                                                "set_language(QString)",
-                                                "set_transcription_backend(QString)",
-                                                "set_cloud_provider(QString)",
-                                                "set_disfluencies(bool)",
-                                                "calculate_cost_estimate()",
-                                                "reset_cost_estimate()",
-                                                "start_translation(QString)",
-                                                "set_translation_view(QString)",
-                                                "reveal_models_directory()",
-                                                "delete_legacy_models_folder()",
-                                                "export_subtitles()",
-                                                "export_subtitles_to_path(QString)",
-                                                "cut_pauses(QString)",
-                                                "download_model()",
-                                                "start_transcription()",
-                                                "retranscribe_transcript_segment(QVariant)",
-                                                "reset_transcription()",
-                                                "stop_transcription()",
-                                                "reset_transcript()",
-                                                "cancel_transcription()",
-                                                "handle_time_range_selection(double,double)"}));
+// name, type, notify signal ("" for a constant)
+using PropertyRows = std::vector<std::tuple<std::string, std::string, std::string>>;
 
-    // name, type, notify signal ("" for a constant)
-    const std::vector<std::tuple<std::string, std::string, std::string>> want = {
-        {"status", "QString", "statusChanged"},
-        {"busy", "bool", "statusChanged"},
-        {"progress", "int", "progressChanged"},
-        {"downloadMessage", "QString", "downloadMessageChanged"},
-        {"tracks", "QVariantList", "tracksChanged"},
-        {"transcriptSegments", "QVariantList", "transcriptSegmentsChanged"},
-        {"speechlessSegments", "QVariantList", "speechlessSegmentsChanged"},
-        {"modelSize", "QString", "modelSizeChanged"},
-        {"gpuMode", "bool", "gpuModeChanged"},
-        {"gpuBackendAvailable", "bool", ""},
-        {"gpuDeviceNames", "QVariantList", ""},
-        {"availableGpuDevices", "QVariantList", ""},
-        {"language", "QString", "languageChanged"},
-        {"modelOptions", "QVariantList", ""},
-        {"modelsDirectory", "QString", ""},
-        {"documentManager", "QObject*", ""},
-        {"needsDownload", "bool", "needsDownloadChanged"},
-        {"modelFileName", "QString", "needsDownloadChanged"},
-        {"vadModelFileName", "QString", ""},
-        {"vadModelMissing", "bool", "needsDownloadChanged"},
-        {"downloadingModel", "bool", "downloadingModelChanged"},
-        {"hasLegacyModelsFolder", "bool", "hasLegacyModelsFolderChanged"},
-        {"embedSubtitles", "bool", "embedSubtitlesChanged"},
-        {"transcriptionBackend", "QString", "transcriptionBackendChanged"},
-        {"cloudProvider", "QString", "cloudProviderChanged"},
-        {"disfluencies", "bool", "disfluenciesChanged"},
-        {"hasVadSegments", "bool", "hasVadSegmentsChanged"},
-        {"estimatedCredits", "double", "estimatedCreditsChanged"},
-        {"isCalculatingEstimate", "bool", "isCalculatingEstimateChanged"},
-        {"speechDuration", "double", "speechDurationChanged"},
-        {"translationStatus", "QString", "translationStatusChanged"},
-        {"translationProgress", "int", "translationProgressChanged"},
-        {"translationError", "QString", "translationStatusChanged"},
-        {"availableTranslations", "QVariantList", "availableTranslationsChanged"},
-        {"currentTranslationView", "QString", "currentTranslationViewChanged"},
-        {"noSpeechDetected", "bool", "noSpeechDetectedChanged"},
+struct Surface {
+    const char* controller;
+    const QMetaObject* meta;
+    std::vector<std::string> signals_;
+    std::vector<std::string> slots_;
+    PropertyRows properties;
+};
+
+TEST_F(TranscriptionFlow, QmlSurfaceOffersTheSignalsPropertiesAndSlotsOfEachController) {
+    make_controller();
+    const std::vector<Surface> surfaces = {
+        {"runs",
+         &vlr::controllers::QmlTranscriptionController::staticMetaObject,
+         {"statusChanged(QString)", "progressChanged(int)", "downloadMessageChanged(QString)", "tracksChanged()",
+          "modelSizeChanged(QString)", "gpuModeChanged(bool)", "languageChanged(QString)", "needsDownloadChanged(bool)",
+          "downloadingModelChanged(bool)", "hasLegacyModelsFolderChanged(bool)", "noSpeechDetectedChanged(bool)"},
+         {"record_milestone(QString)", "refresh_tracks()", "set_track_selected(int,bool)", "select_single_track(int)",
+          "set_model_size(QString)", "set_gpu_mode(bool)", "set_gpu_device(int)", "set_speaker_turns_enabled(bool)",
+          "set_language(QString)", "reveal_models_directory()", "delete_legacy_models_folder()", "download_model()",
+          "start_transcription()", "retranscribe_transcript_segment(QVariant)", "reset_transcription()",
+          "stop_transcription()", "reset_transcript()", "cancel_transcription()"},
+         {{"status", "QString", "statusChanged"},
+          {"busy", "bool", "statusChanged"},
+          {"progress", "int", "progressChanged"},
+          {"downloadMessage", "QString", "downloadMessageChanged"},
+          {"tracks", "QVariantList", "tracksChanged"},
+          {"modelSize", "QString", "modelSizeChanged"},
+          {"gpuMode", "bool", "gpuModeChanged"},
+          {"gpuBackendAvailable", "bool", ""},
+          {"gpuDeviceNames", "QVariantList", ""},
+          {"availableGpuDevices", "QVariantList", ""},
+          {"language", "QString", "languageChanged"},
+          {"modelOptions", "QVariantList", ""},
+          {"modelsDirectory", "QString", ""},
+          {"needsDownload", "bool", "needsDownloadChanged"},
+          {"modelFileName", "QString", "needsDownloadChanged"},
+          {"vadModelFileName", "QString", ""},
+          {"vadModelMissing", "bool", "needsDownloadChanged"},
+          {"downloadingModel", "bool", "downloadingModelChanged"},
+          {"hasLegacyModelsFolder", "bool", "hasLegacyModelsFolderChanged"},
+          {"noSpeechDetected", "bool", "noSpeechDetectedChanged"}}},
+        {"transcript",
+         &TranscriptController::staticMetaObject,
+         {"transcriptSegmentsChanged()", "speechlessSegmentsChanged()", "currentTranslationViewChanged(QString)",
+          "time_range_selected(QVariant)"},
+         {"select_transcript_segment_range(int)", "cut_transcript_range(double,double)",
+          "reject_transcript_segment(int)", "clear_transcript_segment_decision(int)", "cut_pauses(QString)",
+          "handle_time_range_selection(double,double)", "set_translation_view(QString)"},
+         {{"transcriptSegments", "QVariantList", "transcriptSegmentsChanged"},
+          {"speechlessSegments", "QVariantList", "speechlessSegmentsChanged"},
+          {"documentManager", "QObject*", ""},
+          {"currentTranslationView", "QString", "currentTranslationViewChanged"}}},
+        {"cloud",
+         &CloudTranscriptionController::staticMetaObject,
+         {"transcriptionBackendChanged(QString)", "cloudProviderChanged(QString)", "disfluenciesChanged(bool)",
+          "hasVadSegmentsChanged(bool)", "estimatedCreditsChanged(double)", "estimateFailed(QString)",
+          "isCalculatingEstimateChanged(bool)", "speechDurationChanged(double)", "cloud_model_made()"},
+         {"set_transcription_backend(QString)", "set_cloud_provider(QString)", "set_disfluencies(bool)",
+          "calculate_cost_estimate()", "reset_cost_estimate()"},
+         {{"transcriptionBackend", "QString", "transcriptionBackendChanged"},
+          {"cloudProvider", "QString", "cloudProviderChanged"},
+          {"disfluencies", "bool", "disfluenciesChanged"},
+          {"hasVadSegments", "bool", "hasVadSegmentsChanged"},
+          {"estimatedCredits", "double", "estimatedCreditsChanged"},
+          {"isCalculatingEstimate", "bool", "isCalculatingEstimateChanged"},
+          {"speechDuration", "double", "speechDurationChanged"}}},
+        {"subtitles",
+         &SubtitlesController::staticMetaObject,
+         {"embedSubtitlesChanged(bool)", "translationStatusChanged(QString)", "translationProgressChanged(int)",
+          "availableTranslationsChanged()", "exportSubtitlesRequested(QString)", "subtitle_export_failed(QString)"},
+         {"set_embed_subtitles(bool)", "start_translation(QString)", "export_subtitles()",
+          "export_subtitles_to_path(QString)"},
+         {{"embedSubtitles", "bool", "embedSubtitlesChanged"},
+          {"translationStatus", "QString", "translationStatusChanged"},
+          {"translationProgress", "int", "translationProgressChanged"},
+          {"translationError", "QString", "translationStatusChanged"},
+          {"availableTranslations", "QVariantList", "availableTranslationsChanged"}}},
     };
-    ASSERT_EQ(mo.propertyCount() - QObject::staticMetaObject.propertyCount(), static_cast<int>(want.size()));
-    for (std::size_t i = 0; i < want.size(); ++i) {
-        const QMetaProperty p = mo.property(QObject::staticMetaObject.propertyCount() + static_cast<int>(i));
-        const auto& [name, type, notify] = want[i];
-        SCOPED_TRACE(name);
-        EXPECT_EQ(p.name(), name);
-        EXPECT_EQ(p.typeName(), type);
-        EXPECT_FALSE(p.isWritable());
-        EXPECT_EQ(p.isConstant(), notify.empty());
-        EXPECT_EQ(p.hasNotifySignal() ? p.notifySignal().name().toStdString() : std::string(), notify);
+    for (const Surface& surface : surfaces) {
+        SCOPED_TRACE(surface.controller);
+        const QMetaObject& mo = *surface.meta;
+        EXPECT_EQ(methods_of(mo, [](const QMetaMethod& m) { return m.methodType() == QMetaMethod::Signal; }),
+                  surface.signals_);
+        EXPECT_EQ(methods_of(mo, [](const QMetaMethod& m) { return m.methodType() == QMetaMethod::Slot; }),
+                  surface.slots_);
+        ASSERT_EQ(mo.propertyCount() - QObject::staticMetaObject.propertyCount(),
+                  static_cast<int>(surface.properties.size()));
+        for (std::size_t i = 0; i < surface.properties.size(); ++i) {
+            const QMetaProperty p = mo.property(QObject::staticMetaObject.propertyCount() + static_cast<int>(i));
+            const auto& [name, type, notify] = surface.properties[i];
+            SCOPED_TRACE(name);
+            EXPECT_EQ(p.name(), name);
+            EXPECT_EQ(p.typeName(), type);
+            EXPECT_FALSE(p.isWritable());
+            EXPECT_EQ(p.isConstant(), notify.empty());
+            EXPECT_EQ(p.hasNotifySignal() ? p.notifySignal().name().toStdString() : std::string(), notify);
+        }
     }
+    // The transcript's edit check is callable from the scene.
+    EXPECT_GE(TranscriptController::staticMetaObject.indexOfMethod("transcriptHasEdits()"), 0);
 }
 
-TEST_F(TranscriptionFlow, QmlReadsTheInjectedInstanceAndCannotCreateOne) {
+TEST_F(TranscriptionFlow, QmlReadsTheInjectedInstancesAndCannotCreateAny) {
     make_controller();
     vlr::controllers::register_transcription_controller_qml_type();
     QQmlEngine engine;
-    engine.rootContext()->setContextProperty("tc", controller.get());
+    engine.rootContext()->setContextProperty("tc", controller);
+    engine.rootContext()->setContextProperty("transcript", transcript);
+    engine.rootContext()->setContextProperty("cloud", cloud);
+    engine.rootContext()->setContextProperty("subtitles", subtitles);
     QQmlComponent component(&engine);
     component.setData(
         "import QtQml\nQtObject { property string s: tc.status; property bool b: tc.busy;"
         " property int options: tc.modelOptions.length; property string first: tc.modelOptions[0].key;"
-        " property string backend: tc.transcriptionBackend; property string dir: tc.modelsDirectory;"
-        " property bool doc: tc.documentManager !== null; property int tracks: tc.tracks.length }",
+        " property string backend: cloud.transcriptionBackend; property string dir: tc.modelsDirectory;"
+        " property bool doc: transcript.documentManager !== null; property int tracks: tc.tracks.length;"
+        " property string translation: subtitles.translationStatus }",
         QUrl());
     std::unique_ptr<QObject> object(component.create());
     ASSERT_TRUE(object) << component.errorString().toStdString();
@@ -356,20 +366,30 @@ TEST_F(TranscriptionFlow, QmlReadsTheInjectedInstanceAndCannotCreateOne) {
     EXPECT_EQ(object->property("dir").toString().toStdString(), models_dir.string());
     EXPECT_TRUE(object->property("doc").toBool());
     EXPECT_EQ(object->property("tracks").toInt(), 0);
+    EXPECT_EQ(object->property("translation").toString(), "idle");
 
-    QQmlComponent create(&engine);
-    create.setData("import VLR.Controllers 1.0\nQmlTranscriptionController {}", QUrl());
-    std::unique_ptr<QObject> made(create.create());
-    EXPECT_FALSE(made);
-    EXPECT_NE(create.errorString().indexOf("Use AppWorkspaceController.transcriptionController"), -1)
-        << create.errorString().toStdString();
+    const std::vector<std::pair<std::string, std::string>> types = {
+        {"QmlTranscriptionController", "Use AppWorkspaceController.transcriptionController"},
+        {"TranscriptController", "Use AppWorkspaceController.transcriptController"},
+        {"CloudTranscriptionController", "Use AppWorkspaceController.cloudTranscriptionController"},
+        {"SubtitlesController", "Use AppWorkspaceController.subtitlesController"},
+    };
+    for (const auto& [type, reason] : types) {
+        SCOPED_TRACE(type);
+        QQmlComponent create(&engine);
+        create.setData(QByteArray::fromStdString("import VLR.Controllers 1.0\n" + type + " {}"), QUrl());
+        std::unique_ptr<QObject> made(create.create());
+        EXPECT_FALSE(made);
+        EXPECT_NE(create.errorString().indexOf(QString::fromStdString(reason)), -1)
+            << create.errorString().toStdString();
+    }
 }
 
 // --- start and the state it shows ----------------------------------------------------------------------------
 
 TEST_F(TranscriptionFlow, StartWithoutTrackAsksForOneAndChangesNothingElse) {
     make_controller();
-    QSignalSpy status(controller.get(), &TranscriptionController::statusChanged);
+    QSignalSpy status(controller, &TranscriptionController::statusChanged);
     controller->start_transcription();
     EXPECT_EQ(controller->downloadMessage(), "Select an audio track to transcribe.");
     EXPECT_EQ(controller->status(), "idle");
@@ -381,7 +401,7 @@ TEST_F(TranscriptionFlow, StartWithoutTrackAsksForOneAndChangesNothingElse) {
 TEST_F(TranscriptionFlow, TrackListDescribesEachAudioTrackWithItsDefaults) {
     make_controller();
     EXPECT_TRUE(controller->tracks().isEmpty());
-    QSignalSpy changed(controller.get(), &TranscriptionController::tracksChanged);
+    QSignalSpy changed(controller, &TranscriptionController::tracksChanged);
     open(tone_wav(), false);
     ASSERT_EQ(controller->tracks().size(), 1);
     const QVariantMap entry = controller->tracks()[0].toMap();
@@ -416,11 +436,11 @@ TEST_F(TranscriptionFlow, ScriptedRunMakesSentenceRecordsWithProgressRenderingAn
     make_controller();
     open(tone_wav());
     TranscriptView view;  // the scene attaches its document after the media change
-    controller->document_manager()->set_document(view.quick_doc);
+    transcript->document_manager()->set_document(view.quick_doc);
     vlr::test::SignalRecorder rec;
-    rec.on(controller.get(), &TranscriptionController::statusChanged,
+    rec.on(controller, &TranscriptionController::statusChanged,
            [](const QString& s) { return "status " + s.toStdString(); });
-    rec.on(controller.get(), &TranscriptionController::progressChanged,
+    rec.on(controller, &TranscriptionController::progressChanged,
            [](int p) { return "progress " + std::to_string(p); });
     vlr::test::LogCapture log;
 
@@ -463,15 +483,15 @@ TEST_F(TranscriptionFlow, ScriptedRunMakesSentenceRecordsWithProgressRenderingAn
     EXPECT_NE(view.text().indexOf("Four five six."), -1);
 
     // Pauses of the transcript become cuts in one undo step; a second time finds them cut.
-    const auto pauses = controller->document_manager()->get_pauses("all");
+    const auto pauses = transcript->document_manager()->get_pauses("all");
     ASSERT_GE(pauses.size(), 2u);
-    controller->cut_pauses("all");
+    transcript->cut_pauses("all");
     ASSERT_EQ(undo.count(), 1);
     EXPECT_EQ(undo.undo_label(), "Cut all pauses (" + std::to_string(pauses.size()) + " cuts)");
     EXPECT_FALSE(project.get_cuts().empty());
-    controller->cut_pauses("all");
+    transcript->cut_pauses("all");
     EXPECT_EQ(undo.count(), 1);
-    controller->cut_pauses("bogus");
+    transcript->cut_pauses("bogus");
     EXPECT_EQ(undo.count(), 1);
     ASSERT_TRUE(undo.undo());
     EXPECT_TRUE(project.get_cuts().empty());
@@ -487,7 +507,7 @@ TEST_F(TranscriptionFlow, ScriptedRunMakesSentenceRecordsWithProgressRenderingAn
 TEST_F(TranscriptionFlow, DecisionsStrikeThroughAndExportAgreeInEveryOrder) {
     make_controller();
     open(tone_wav(), false);
-    auto* state = controller->state_model();
+    auto* state = transcript->state_model();
     const double duration = project.join_model()->total_duration().to_double();
     ASSERT_GT(duration, 2.5);
     const Json words = Json::array(
@@ -496,7 +516,7 @@ TEST_F(TranscriptionFlow, DecisionsStrikeThroughAndExportAgreeInEveryOrder) {
     const int other = state->add_segment(1.5, 2.0, 0, "done", "Other.",
                                          Json::array({{{"word", "Other."}, {"start", 1.5}, {"end", 2.0}}}));
     TranscriptView view;
-    controller->document_manager()->set_document(view.quick_doc);  // draws the records
+    transcript->document_manager()->set_document(view.quick_doc);  // draws the records
     ASSERT_NE(view.text().indexOf("Keep"), -1);
     const int keep_pos = view.text().indexOf("Keep");
     const int me_pos = view.text().indexOf("me.");
@@ -536,12 +556,12 @@ TEST_F(TranscriptionFlow, DecisionsStrikeThroughAndExportAgreeInEveryOrder) {
                     label = "accepted";
                 } else if (op == 'K') {
                     steps = cut == Cut::none && label == "rejected" ? 0 : 1;
-                    controller->reject_transcript_segment(id);
+                    transcript->reject_transcript_segment(id);
                     cut = Cut::none;
                     label = "rejected";
                 } else {
                     steps = cut == Cut::full || label == "rejected" ? 1 : 0;
-                    controller->clear_transcript_segment_decision(id);
+                    transcript->clear_transcript_segment_decision(id);
                     if (cut == Cut::full) cut = Cut::none;
                     label = "pending";
                 }
@@ -558,8 +578,8 @@ TEST_F(TranscriptionFlow, DecisionsStrikeThroughAndExportAgreeInEveryOrder) {
                     EXPECT_EQ(state->get_segment(id)->at("decision"), label) << step << ", redone";
                 }
                 // The strike-through of both words.
-                controller->document_manager()->set_visible_range(0, view.text().size());
-                controller->document_manager()->flush_pending_styling();
+                transcript->document_manager()->set_visible_range(0, view.text().size());
+                transcript->document_manager()->flush_pending_styling();
                 for (const int pos : {keep_pos, me_pos})
                     EXPECT_EQ(view.format_at(pos).fontStrikeOut(), cut == Cut::full) << step << " at " << pos;
                 // The exported subtitles.
@@ -575,7 +595,7 @@ TEST_F(TranscriptionFlow, DecisionsStrikeThroughAndExportAgreeInEveryOrder) {
     // Undo brings the cut back, and the decision says so.
     project.cuts_model()->undoable("Reset", &undo, [&] { project.uncut_range(0.0, duration); });
     project.cuts_model()->undoable("Cut", &undo, [&] { project.cut_range(0.2, 1.3); });
-    controller->reject_transcript_segment(id);
+    transcript->reject_transcript_segment(id);
     EXPECT_EQ(state->get_segment(id)->at("decision"), "rejected");
     ASSERT_TRUE(undo.undo());
     EXPECT_EQ(state->get_segment(id)->at("decision"), "accepted");
@@ -589,7 +609,7 @@ TEST_F(TranscriptionFlow, DecisionsStrikeThroughAndExportAgreeInEveryOrder) {
     const Json reopened = {
         {"cuts", Json(kept_cuts)}, {"undo", undo.export_state()}, {"transcript", controller->save_state()}};
     undo.clear();
-    vlr::controllers::ProjectIOController io(&project, nullptr, nullptr, &undo, controller.get(), nullptr);
+    vlr::controllers::ProjectIOController io(&project, nullptr, nullptr, &undo, controller, nullptr);
     io.apply_deferred_state(reopened);
     const auto segment_at = [&](double start) {
         for (const auto& record : state->get_segments())
@@ -606,10 +626,10 @@ TEST_F(TranscriptionFlow, DecisionsStrikeThroughAndExportAgreeInEveryOrder) {
     EXPECT_EQ(segment_at(0.5)->at("decision"), "rejected");
     EXPECT_EQ(project.get_cuts(), kept_cuts);
 
-    QSignalSpy range(controller.get(), &TranscriptionController::time_range_selected);
-    controller->select_transcript_segment_range(other);
-    controller->handle_time_range_selection(10.0, 4.0);
-    controller->select_transcript_segment_range(99);
+    QSignalSpy range(transcript, &TranscriptController::time_range_selected);
+    transcript->select_transcript_segment_range(other);
+    transcript->handle_time_range_selection(10.0, 4.0);
+    transcript->select_transcript_segment_range(99);
     ASSERT_EQ(range.count(), 2);
     EXPECT_EQ(range[0][0].toList(), (QVariantList{1.5, 2.0}));
     EXPECT_EQ(range[1][0].toList(), (QVariantList{4.0, 10.0}));
@@ -654,7 +674,7 @@ TEST_F(TranscriptionFlow, FrameSnappedCutsTakeNoWordAndDecisionsTakeBackTheirWho
     for (const Rate& rate :
          {Rate{"25", "25", 1.0 / 25}, Rate{"2997", "30000/1001", 1001.0 / 30000}, Rate{"60", "60", 1.0 / 60}}) {
         SCOPED_TRACE(rate.name);
-        controller.reset();
+        drop_controllers();
         if (!cuts)
             cuts = std::make_unique<vlr::controllers::CutWorkspaceController>(
                 &project, &timeline, vlr::controllers::CutWorkspaceOptions{.undo_manager = &undo});
@@ -663,7 +683,7 @@ TEST_F(TranscriptionFlow, FrameSnappedCutsTakeNoWordAndDecisionsTakeBackTheirWho
         const double duration = project.join_model()->total_duration().to_double();
         ASSERT_NEAR(duration, 10.0, 0.1);
         TranscriptView view;
-        controller->document_manager()->set_document(view.quick_doc);
+        transcript->document_manager()->set_document(view.quick_doc);
         controller->load_state(sentences_between_frames());
         ASSERT_EQ(records().size(), 3u);
         std::vector<std::pair<double, double>> words;
@@ -672,10 +692,10 @@ TEST_F(TranscriptionFlow, FrameSnappedCutsTakeNoWordAndDecisionsTakeBackTheirWho
 
         for (const char* kind : {"all", "long", "short"}) {
             SCOPED_TRACE(kind);
-            const auto pauses = controller->document_manager()->get_pauses(kind);
+            const auto pauses = transcript->document_manager()->get_pauses(kind);
             ASSERT_FALSE(pauses.empty());
             const int steps = undo.current_index();
-            controller->cut_pauses(kind);
+            transcript->cut_pauses(kind);
             ASSERT_EQ(undo.current_index(), steps + 1);
             const auto cuts = project.get_cuts();
             for (const auto& [cut_start, cut_end] : cuts) {
@@ -700,20 +720,20 @@ TEST_F(TranscriptionFlow, FrameSnappedCutsTakeNoWordAndDecisionsTakeBackTheirWho
             const double end = record["end"].get<double>();
             for (const bool keep : {true, false}) {
                 SCOPED_TRACE(keep ? "Keep sentence" : "Clear decision");
-                controller->cut_transcript_range(start, end);
+                transcript->cut_transcript_range(start, end);
                 const auto cuts = project.get_cuts();
                 ASSERT_EQ(cuts.size(), 1u);
                 EXPECT_LE(cuts[0].first, start);
                 EXPECT_GT(cuts[0].first, start - rate.frame - 1e-9);
                 EXPECT_GE(cuts[0].second, end);
                 EXPECT_LT(cuts[0].second, end + rate.frame + 1e-9);
-                EXPECT_EQ(controller->state_model()->get_segment(id)->at("decision"), "accepted");
+                EXPECT_EQ(transcript->state_model()->get_segment(id)->at("decision"), "accepted");
                 if (keep)
-                    controller->reject_transcript_segment(id);
+                    transcript->reject_transcript_segment(id);
                 else
-                    controller->clear_transcript_segment_decision(id);
+                    transcript->clear_transcript_segment_decision(id);
                 EXPECT_TRUE(project.get_cuts().empty()) << Json(project.get_cuts()).dump();
-                EXPECT_EQ(controller->state_model()->get_segment(id)->at("decision"), keep ? "rejected" : "pending");
+                EXPECT_EQ(transcript->state_model()->get_segment(id)->at("decision"), keep ? "rejected" : "pending");
             }
         }
     }
@@ -816,7 +836,7 @@ TEST_F(TranscriptionFlow, DetectionFailuresEndTheRunWithTheirLines) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TearDown();
-        controller.reset();
+        drop_controllers();
         {
             std::lock_guard lock(diag_mutex);
             diag_lines.clear();
@@ -893,7 +913,7 @@ TEST_F(TranscriptionFlow, StopInEveryPhaseEndsTheWorkWithinHalfASecond) {
         EXPECT_TRUE(status == "idle" || status == "ready") << status.toStdString();
         vlr::test::spin_until([] { return false; }, 200);
         EXPECT_EQ(controller->status(), status);  // nothing of the stopped run arrives later
-        controller.reset();
+        drop_controllers();
         project.close_media();
         vad_state = std::make_shared<ScriptedVad::State>();
         vad_state->segments = {{50.0f, 120.0f}, {180.0f, 260.0f}};
@@ -934,9 +954,9 @@ TEST_F(TranscriptionFlow, RetranscriptionAddsRecordsAndResetsClearWhatTheySay) {
     EXPECT_EQ(controller->tracks().size(), 1);
     // A full reset also forgets the track list and the estimate.
     project.set_speech_segments({SpeechSegment{0.0, 1.0}});
-    EXPECT_TRUE(controller->hasVadSegments());
+    EXPECT_TRUE(cloud->hasVadSegments());
     controller->reset_transcription();
-    EXPECT_FALSE(controller->hasVadSegments());
+    EXPECT_FALSE(cloud->hasVadSegments());
     EXPECT_TRUE(controller->tracks().isEmpty());
     controller->stop_transcription();
     EXPECT_EQ(controller->status(), "idle");
@@ -976,9 +996,9 @@ TEST_F(TranscriptionFlow, FailedStandAloneDownloadKeepsItsMessage) {
     controller->set_model_size("tiny");
     ASSERT_TRUE(controller->needsDownload());
     vlr::test::SignalRecorder rec;
-    rec.on(controller.get(), &TranscriptionController::downloadingModelChanged,
+    rec.on(controller, &TranscriptionController::downloadingModelChanged,
            [](bool d) { return std::string("downloading ") + (d ? "true" : "false"); });
-    rec.on(controller.get(), &TranscriptionController::needsDownloadChanged,
+    rec.on(controller, &TranscriptionController::needsDownloadChanged,
            [](bool d) { return std::string("needs ") + (d ? "true" : "false"); });
     vlr::test::LogCapture log;
     ::testing::internal::CaptureStdout();
@@ -1002,7 +1022,7 @@ TEST_F(TranscriptionFlow, FailedStandAloneDownloadKeepsItsMessage) {
     controller->download_model();
     ASSERT_TRUE(vlr::test::spin_until([&] { return !controller->downloadingModel(); }, 20000));
     ASSERT_EQ(controller->downloadMessage().toStdString().rfind("Error: ", 0), 0u);
-    controller->set_transcription_backend("cloud");
+    cloud->set_transcription_backend("cloud");
     EXPECT_EQ(controller->downloadMessage(), "") << "online recognition needs no model here";
     server.stop();
 }
@@ -1011,44 +1031,44 @@ TEST_F(TranscriptionFlow, FailedStandAloneDownloadKeepsItsMessage) {
 
 TEST_F(TranscriptionFlow, EstimatePricesPackagedAudioOrSpeechByProvider) {
     make_controller();
-    QSignalSpy has(controller.get(), &TranscriptionController::hasVadSegmentsChanged);
+    QSignalSpy has(cloud, &CloudTranscriptionController::hasVadSegmentsChanged);
     project.set_speech_segments({SpeechSegment{0.0, 10.0}, SpeechSegment{15.0, 35.0}});
-    EXPECT_DOUBLE_EQ(controller->speechDuration(), 30.0);
-    EXPECT_NEAR(controller->estimatedCredits(), 11.925, 1e-12);
-    EXPECT_TRUE(controller->hasVadSegments());
-    controller->set_cloud_provider("elevenlabs");
-    EXPECT_DOUBLE_EQ(controller->estimatedCredits(), 30.0);
-    controller->set_cloud_provider("assemblyai");
-    EXPECT_NEAR(controller->estimatedCredits(), 11.925, 1e-12);
-    controller->set_cloud_provider("Cloud");
-    EXPECT_EQ(controller->cloudProvider(), "assemblyai");
+    EXPECT_DOUBLE_EQ(cloud->speechDuration(), 30.0);
+    EXPECT_NEAR(cloud->estimatedCredits(), 11.925, 1e-12);
+    EXPECT_TRUE(cloud->hasVadSegments());
+    cloud->set_cloud_provider("elevenlabs");
+    EXPECT_DOUBLE_EQ(cloud->estimatedCredits(), 30.0);
+    cloud->set_cloud_provider("assemblyai");
+    EXPECT_NEAR(cloud->estimatedCredits(), 11.925, 1e-12);
+    cloud->set_cloud_provider("Cloud");
+    EXPECT_EQ(cloud->cloudProvider(), "assemblyai");
 
     project.set_speech_segments({SpeechSegment{2.0, 2.5}});
-    EXPECT_NEAR(controller->estimatedCredits(), 0.3375, 1e-12);
+    EXPECT_NEAR(cloud->estimatedCredits(), 0.3375, 1e-12);
 
     // Speech of no length: the signal carries what the property reads.
-    controller->reset_cost_estimate();
+    cloud->reset_cost_estimate();
     has.clear();
     project.set_speech_segments({SpeechSegment{1.0, 1.0}});
     ASSERT_EQ(has.count(), 1);
     EXPECT_FALSE(has[0][0].toBool());
-    EXPECT_FALSE(controller->hasVadSegments());
+    EXPECT_FALSE(cloud->hasVadSegments());
 }
 
 TEST_F(TranscriptionFlow, EstimateRunsDetectionOnceAndThenUsesTheCache) {
     make_controller();
     open(tone_wav());
-    QSignalSpy calculating(controller.get(), &TranscriptionController::isCalculatingEstimateChanged);
-    controller->calculate_cost_estimate();
-    EXPECT_TRUE(controller->isCalculatingEstimate());
-    controller->calculate_cost_estimate();  // dropped while one runs
-    ASSERT_TRUE(vlr::test::spin_until([&] { return !controller->isCalculatingEstimate(); }));
+    QSignalSpy calculating(cloud, &CloudTranscriptionController::isCalculatingEstimateChanged);
+    cloud->calculate_cost_estimate();
+    EXPECT_TRUE(cloud->isCalculatingEstimate());
+    cloud->calculate_cost_estimate();  // dropped while one runs
+    ASSERT_TRUE(vlr::test::spin_until([&] { return !cloud->isCalculatingEstimate(); }));
     EXPECT_EQ(vad_state->detections.load(), 1);
-    EXPECT_NEAR(controller->speechDuration(), 1.5, 1e-6);
-    controller->reset_cost_estimate();
-    controller->calculate_cost_estimate();
-    EXPECT_FALSE(controller->isCalculatingEstimate());
-    EXPECT_NEAR(controller->speechDuration(), 1.5, 1e-6);
+    EXPECT_NEAR(cloud->speechDuration(), 1.5, 1e-6);
+    cloud->reset_cost_estimate();
+    cloud->calculate_cost_estimate();
+    EXPECT_FALSE(cloud->isCalculatingEstimate());
+    EXPECT_NEAR(cloud->speechDuration(), 1.5, 1e-6);
     EXPECT_EQ(vad_state->detections.load(), 1);
 }
 
@@ -1062,7 +1082,7 @@ TEST_F(TranscriptionFlow, SettingsReportTheValueInEffectAndTheCloudRecogniserIsM
         return std::make_shared<vlr::models::CloudTranscriptionModel>(p);
     };
     make_controller(std::move(o));
-    QSignalSpy size(controller.get(), &TranscriptionController::modelSizeChanged);
+    QSignalSpy size(controller, &TranscriptionController::modelSizeChanged);
     controller->set_model_size("huge");
     ASSERT_EQ(size.count(), 1);
     EXPECT_EQ(size[0][0].toString(), "base");
@@ -1071,19 +1091,19 @@ TEST_F(TranscriptionFlow, SettingsReportTheValueInEffectAndTheCloudRecogniserIsM
     EXPECT_EQ(controller->downloadMessage(), "Model needs to be downloaded. Size: 490MB");
     EXPECT_TRUE(controller->needsDownload());
 
-    QSignalSpy backend(controller.get(), &TranscriptionController::transcriptionBackendChanged);
-    controller->set_disfluencies(true);
+    QSignalSpy backend(cloud, &CloudTranscriptionController::transcriptionBackendChanged);
+    cloud->set_disfluencies(true);
     controller->set_language("de");
-    controller->set_transcription_backend("Cloud");
-    controller->set_transcription_backend("cloud");
-    controller->set_transcription_backend("local");
-    controller->set_transcription_backend("cloud");
+    cloud->set_transcription_backend("Cloud");
+    cloud->set_transcription_backend("cloud");
+    cloud->set_transcription_backend("local");
+    cloud->set_transcription_backend("cloud");
     EXPECT_EQ(backend.count(), 3);
     EXPECT_EQ(made, 1);
-    ASSERT_TRUE(controller->cloud_transcription_model());
-    EXPECT_EQ(controller->cloud_transcription_model()->current_provider(), "assemblyai");
-    EXPECT_TRUE(controller->cloud_transcription_model()->assemblyai_disfluencies());
-    EXPECT_EQ(controller->cloud_transcription_model()->current_language(), "de");
+    ASSERT_TRUE(cloud->cloud_transcription_model());
+    EXPECT_EQ(cloud->cloud_transcription_model()->current_provider(), "assemblyai");
+    EXPECT_TRUE(cloud->cloud_transcription_model()->assemblyai_disfluencies());
+    EXPECT_EQ(cloud->cloud_transcription_model()->current_language(), "de");
 }
 
 // --- the project section ---------------------------------------------------------------------------------------------
@@ -1092,17 +1112,17 @@ TEST_F(TranscriptionFlow, TranscriptSectionGoesThroughARealProjectFile) {
     make_controller();
     open(tone_wav(), false);
     TranscriptView view;
-    controller->document_manager()->set_document(view.quick_doc);
-    auto* state = controller->state_model();
+    transcript->document_manager()->set_document(view.quick_doc);
+    auto* state = transcript->state_model();
     const Json words =
         Json::parse(R"([{"word": "Hallo", "start": 0.5, "end": 0.9}, {"word": "Welt.", "start": 1.0, "end": 1.2}])");
     const int a = state->add_segment(0.5, 1.2, 0, "done", "Hallo Welt.", words, "pending", true);
     state->add_segment(2.0, 2.5, 0, "done", "Zwei.");
     state->set_segment_translation(a, "en", "Hello world.");
     state->set_embed_subtitles_on_export(true);
-    controller->set_translation_view("en");
+    transcript->set_translation_view("en");
 
-    vlr::controllers::ProjectIOController io(&project, nullptr, nullptr, &undo, controller.get(), nullptr);
+    vlr::controllers::ProjectIOController io(&project, nullptr, nullptr, &undo, controller, nullptr);
     ASSERT_TRUE(io.save_to(QString::fromStdString((root / "show").string())));
     const Json file = vlr::json_loads(vlr::test::read_text(root / "show.vlrproj"));
     ASSERT_TRUE(file.contains("transcript"));
@@ -1112,9 +1132,9 @@ TEST_F(TranscriptionFlow, TranscriptSectionGoesThroughARealProjectFile) {
     EXPECT_EQ(section["embed_subtitles"], true);
 
     controller->reset_transcription();
-    EXPECT_TRUE(controller->state_model()->get_segments().empty());
-    QSignalSpy segments_changed(controller.get(), &TranscriptionController::transcriptSegmentsChanged);
-    controller->document_manager()->set_document(view.quick_doc);
+    EXPECT_TRUE(transcript->state_model()->get_segments().empty());
+    QSignalSpy segments_changed(transcript, &TranscriptController::transcriptSegmentsChanged);
+    transcript->document_manager()->set_document(view.quick_doc);
     controller->load_state(section);
     EXPECT_EQ(segments_changed.count(), 1);
     EXPECT_FALSE(state->batch_mode());
@@ -1124,10 +1144,10 @@ TEST_F(TranscriptionFlow, TranscriptSectionGoesThroughARealProjectFile) {
     EXPECT_EQ(got[0]["words"], words);
     EXPECT_EQ(got[0]["hasSpeakerTurnBefore"], true);
     EXPECT_EQ(got[0]["translations"]["en"], "Hello world.");
-    EXPECT_EQ(controller->currentTranslationView(), "en");
-    EXPECT_EQ(controller->translationStatus(), "ready");
+    EXPECT_EQ(transcript->currentTranslationView(), "en");
+    EXPECT_EQ(subtitles->translationStatus(), "ready");
     EXPECT_EQ(controller->status(), "ready");
-    EXPECT_TRUE(controller->embedSubtitles());
+    EXPECT_TRUE(subtitles->embedSubtitles());
     EXPECT_NE(view.text().indexOf("Hello world."), -1);
     EXPECT_NE(view.text().indexOf("Zwei."), -1);
 
@@ -1158,8 +1178,8 @@ TEST_F(TranscriptionFlow, MalformedEntriesAreSkippedWithALineAndBatchModeEnds) {
     EXPECT_EQ(got[1]["text"], "kept");
     EXPECT_EQ(got[1]["status"], "done");
     EXPECT_EQ(got[1]["hasSpeakerTurnBefore"], true);
-    EXPECT_FALSE(controller->state_model()->batch_mode());
-    EXPECT_EQ(controller->currentTranslationView(), "");
+    EXPECT_FALSE(transcript->state_model()->batch_mode());
+    EXPECT_EQ(transcript->currentTranslationView(), "");
     EXPECT_EQ(project.get_speechless_segments(), (std::vector<TimeRange>{{0.0, 1.0}}));
     const auto logged = log.messages(LOGGER);
     for (const char* line :
@@ -1180,25 +1200,25 @@ std::string cues_via_ffmpeg(const std::filesystem::path& file) {
 
 TEST_F(TranscriptionFlow, SubtitlesOfTheKeptPartsAcrossJoinedFilesAreWrittenAsSubRipAndWebVtt) {
     make_controller();
-    QSignalSpy requested(controller.get(), &TranscriptionController::exportSubtitlesRequested);
-    controller->export_subtitles();
+    QSignalSpy requested(subtitles, &SubtitlesController::exportSubtitlesRequested);
+    subtitles->export_subtitles();
     EXPECT_EQ(requested.count(), 0);  // no transcript yet
 
     open(tone_wav(), false);
     ASSERT_TRUE(project.add_media(tone_wav().string()));  // 6 s joined
-    auto* state = controller->state_model();
+    auto* state = transcript->state_model();
     const int first = state->add_segment(0.5, 1.5, 0, "done", "Erster Satz.");
     state->add_segment(4.0, 5.0, 0, "done", "Zweiter Satz.");
     state->set_segment_translation(first, "en", "First sentence.");
     project.cut_range(1.8, 3.2);
 
-    controller->export_subtitles();
+    subtitles->export_subtitles();
     ASSERT_EQ(requested.count(), 1);
     EXPECT_EQ(requested[0][0].toString().toStdString(),
               std::filesystem::weakly_canonical(tone_wav()).replace_extension(".srt").string());
 
     const auto srt = root / "out.srt";
-    EXPECT_TRUE(controller->export_subtitles_to_path(QString::fromStdString(srt.string())));
+    EXPECT_TRUE(subtitles->export_subtitles_to_path(QString::fromStdString(srt.string())));
     const std::string text = vlr::test::read_text(srt);
     EXPECT_NE(text.find("Erster Satz."), std::string::npos);
     // The second cue lies in the second file, moved back by the 1.4 s cut.
@@ -1206,9 +1226,9 @@ TEST_F(TranscriptionFlow, SubtitlesOfTheKeptPartsAcrossJoinedFilesAreWrittenAsSu
     const std::string cues = cues_via_ffmpeg(srt);
     EXPECT_NE(cues.find("Zweiter Satz."), std::string::npos) << cues;
 
-    controller->set_translation_view("en");
+    transcript->set_translation_view("en");
     const auto vtt = root / "out.VTT";
-    EXPECT_TRUE(controller->export_subtitles_to_path(QString::fromStdString(vtt.string())));
+    EXPECT_TRUE(subtitles->export_subtitles_to_path(QString::fromStdString(vtt.string())));
     const std::string web = vlr::test::read_text(vtt);
     EXPECT_EQ(web.rfind("WEBVTT\n\n", 0), 0u);
     EXPECT_NE(web.find("First sentence."), std::string::npos);
@@ -1217,11 +1237,11 @@ TEST_F(TranscriptionFlow, SubtitlesOfTheKeptPartsAcrossJoinedFilesAreWrittenAsSu
 
     // A path that cannot be written is reported on the panel's message line.
     const auto bad = root / "missing" / "folder" / "out.srt";
-    EXPECT_FALSE(controller->export_subtitles_to_path(QString::fromStdString(bad.string())));
+    EXPECT_FALSE(subtitles->export_subtitles_to_path(QString::fromStdString(bad.string())));
     EXPECT_EQ(
         controller->downloadMessage().toStdString().rfind("Error: Could not write subtitles to " + bad.string(), 0), 0u)
         << controller->downloadMessage().toStdString();
-    EXPECT_FALSE(controller->export_subtitles_to_path(QString()));
+    EXPECT_FALSE(subtitles->export_subtitles_to_path(QString()));
 }
 
 TEST(TranscriptSubtitleRanges, KeptRangesBetweenSortedMergedCuts) {
@@ -1358,7 +1378,7 @@ TEST_F(RealModels, ShortVideoThroughRealDetectionAndWhisperEndsReadyWithoutWords
     EXPECT_EQ(controller->downloadMessage(), "No speech was recognised");
     EXPECT_FALSE(controller->noSpeechDetected());
     EXPECT_EQ(project.get_speech_segments().size(), 1u);
-    EXPECT_TRUE(controller->state_model()->get_segments().empty());
+    EXPECT_TRUE(transcript->state_model()->get_segments().empty());
     const auto logged = log.messages(LOGGER);
     EXPECT_NE(std::find(logged.begin(), logged.end(), "Starting local transcription: 1 segments in 1 packages"),
               logged.end());
@@ -1388,7 +1408,7 @@ TEST_F(RealModels, SpeechSampleThroughRealDetectionGivesOneRecordPerRecognisedSe
     make_controller(real_vad_options());
     open(speech);
     TranscriptView view;
-    controller->document_manager()->set_document(view.quick_doc);
+    transcript->document_manager()->set_document(view.quick_doc);
     controller->start_transcription();
     ASSERT_TRUE(wait_idle(120000));
     EXPECT_EQ(controller->status(), "ready");
@@ -1424,26 +1444,26 @@ TEST_F(TranscriptTranslation, ProgressFollowsTheChunksAndTheViewSwitches) {
         models_dir.string(), std::make_shared<vlr::test::ScriptedEngine>(),
         std::make_shared<vlr::test::FakeRegistry>());
     o.vad_model = std::make_shared<vlr::models::VADModel>(models_dir.string());
-    TranscriptionController controller(&project, &tasks, &timeline, o);
+    TranscriptionRig rig(&project, &tasks, &timeline, o);
     for (int i = 0; i < 25; ++i)
-        controller.state_model()->add_segment(i, i + 0.5, 0, "done", i == 1 ? "" : "text " + std::to_string(i));
+        rig.transcript->state_model()->add_segment(i, i + 0.5, 0, "done", i == 1 ? "" : "text " + std::to_string(i));
     vlr::test::SignalRecorder rec;
-    rec.on(&controller, &TranscriptionController::translationProgressChanged,
+    rec.on(rig.subtitles.get(), &SubtitlesController::translationProgressChanged,
            [](int p) { return "progress " + std::to_string(p); });
-    rec.on(&controller, &TranscriptionController::translationStatusChanged,
+    rec.on(rig.subtitles.get(), &SubtitlesController::translationStatusChanged,
            [](const QString& s) { return "status " + s.toStdString(); });
-    rec.on(&controller, &TranscriptionController::currentTranslationViewChanged,
+    rec.on(rig.transcript.get(), &TranscriptController::currentTranslationViewChanged,
            [](const QString& s) { return "view " + s.toStdString(); });
-    controller.start_translation("de");
-    controller.start_translation("fr");  // dropped while one runs
-    ASSERT_TRUE(vlr::test::spin_until([&] { return controller.translationStatus() != "translating"; }));
+    rig.subtitles->start_translation("de");
+    rig.subtitles->start_translation("fr");  // dropped while one runs
+    ASSERT_TRUE(vlr::test::spin_until([&] { return rig.subtitles->translationStatus() != "translating"; }));
     EXPECT_EQ(rec.take(), (std::vector<std::string>{"status translating", "progress 0", "progress 40", "progress 80",
                                                     "progress 100", "status ready", "progress 100", "view de"}));
-    const auto segments = controller.state_model()->get_segments();
+    const auto segments = rig.transcript->state_model()->get_segments();
     EXPECT_EQ(segments[0]->at("translations")["de"], "de:text 0");
     EXPECT_EQ(segments[1]->at("translations")["de"], "de:");
-    EXPECT_EQ(controller.availableTranslations(), (QVariantList{"de"}));
-    EXPECT_FALSE(controller.busy());
+    EXPECT_EQ(rig.subtitles->availableTranslations(), (QVariantList{"de"}));
+    EXPECT_FALSE(rig.runs->busy());
     tasks.shutdown();
 }
 

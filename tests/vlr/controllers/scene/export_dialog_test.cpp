@@ -343,7 +343,7 @@ TEST_F(SceneExport, TheTranscriptGoesIntoTheFileAsSubtitlesOrBesideIt) {
     EXPECT_FALSE(named(window, "exportEmbedSubtitles")->isEnabled()) << "no transcript yet";
     Json words = Json::array(
         {{{"word", "Hello"}, {"start", 0.52}, {"end", 1.0}}, {{"word", "there."}, {"start", 1.2}, {"end", 1.8}}});
-    workspace->transcription()->state_model()->add_segment(0.52, 1.8, 0, models::STATUS_DONE, "Hello there.", words);
+    workspace->transcript()->state_model()->add_segment(0.52, 1.8, 0, models::STATUS_DONE, "Hello there.", words);
     settle(window);
     ASSERT_TRUE(named(window, "exportEmbedSubtitles")->isEnabled());
 
@@ -366,7 +366,7 @@ TEST_F(SceneExport, TheTranscriptGoesIntoTheFileAsSubtitlesOrBesideIt) {
 
     // Inside it: a subtitle stream in the exported file.
     ASSERT_TRUE(click(window, "exportEmbedSubtitles"));
-    EXPECT_TRUE(workspace->transcription()->embedSubtitles());
+    EXPECT_TRUE(workspace->subtitles()->embedSubtitles());
     ASSERT_TRUE(click(window, "startExportButton"));
     ASSERT_TRUE(spin_until([&] { return finished(); }, 60000));
     ASSERT_EQ(execution().status(), models::ExportStatus::COMPLETED) << execution().error_message();
@@ -467,7 +467,7 @@ TEST_F(SceneExport, AJoinSwitchesOffWhatItDoesNotDoAndSaysWhy) {
                         "-c:a",    "aac",      "-shortest"});
     ASSERT_TRUE(open_and_load(two_tracks));
     Json words = Json::array({{{"word", "Hello"}, {"start", 0.2}, {"end", 0.6}}});
-    workspace->transcription()->state_model()->add_segment(0.2, 0.6, 0, models::STATUS_DONE, "Hello", words);
+    workspace->transcript()->state_model()->add_segment(0.2, 0.6, 0, models::STATUS_DONE, "Hello", words);
     settle(window);
     // One file: everything is offered.
     for (const char* name : {"exportSegmentMode", "exportMix", "exportEmbedSubtitles"})
@@ -484,7 +484,7 @@ TEST_F(SceneExport, AJoinSwitchesOffWhatItDoesNotDoAndSaysWhy) {
     const fs::path second = dir / "second.mp4";
     fs::copy_file(two_tracks, second);
     ASSERT_TRUE(add(second));
-    workspace->transcription()->state_model()->add_segment(0.2, 0.6, 0, models::STATUS_DONE, "Hello", words);
+    workspace->transcript()->state_model()->add_segment(0.2, 0.6, 0, models::STATUS_DONE, "Hello", words);
     settle(window);
     for (const char* name : {"exportSegmentMode", "exportMix", "exportEmbedSubtitles"}) {
         SCOPED_TRACE(name);

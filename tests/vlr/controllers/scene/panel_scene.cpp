@@ -44,8 +44,8 @@ void PanelTest::make_workspace() {
     };
     workspace = std::make_unique<controllers::AppWorkspaceController>(scene->engine(), settings.get(), nullptr, made);
     // A range chosen in the transcript becomes the selection, as the shell connects it.
-    QObject::connect(workspace->transcription(), &controllers::TranscriptionController::time_range_selected,
-                     workspace.get(), [ws = workspace.get()](const QVariant& range) {
+    QObject::connect(workspace->transcript(), &controllers::TranscriptController::time_range_selected, workspace.get(),
+                     [ws = workspace.get()](const QVariant& range) {
                          const QVariantList pair = range.toList();
                          if (pair.size() == 2) ws->cuts()->setSelectionRange(pair[0].toDouble(), pair[1].toDouble());
                      });

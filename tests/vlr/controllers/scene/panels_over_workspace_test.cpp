@@ -60,7 +60,7 @@ TEST_F(ScenePanelsOverTheWorkspace, TheExportDialogExportsTheEditThroughTheWorks
 
 TEST_F(ScenePanelsOverTheWorkspace, TheTranscriptCutsThroughTheWorkspaceAndItsUndo) {
     open_copy();
-    auto* transcription = qobject_cast<controllers::TranscriptionController*>(child("transcriptionController"));
+    auto* transcription = qobject_cast<controllers::TranscriptController*>(child("transcriptController"));
     ASSERT_TRUE(transcription);
     Json words = Json::array({{{"word", "Ask"}, {"start", 0.52}, {"end", 0.92}},
                               {{"word", "not"}, {"start", 1.0}, {"end", 1.4}},

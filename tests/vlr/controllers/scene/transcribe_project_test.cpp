@@ -80,7 +80,7 @@ protected:
     std::vector<std::pair<double, double>> cuts() const { return workspace->project_model()->get_cuts(); }
     std::vector<Json> records() const {
         std::vector<Json> out;
-        for (const auto& r : workspace->transcription()->state_model()->get_segments()) out.push_back(*r);
+        for (const auto& r : workspace->transcript()->state_model()->get_segments()) out.push_back(*r);
         return out;
     }
 
@@ -114,7 +114,7 @@ TEST_F(SceneTranscribeProject, TheTranscriptIsOnThePageAfterEveryLoadAndItsContr
     ASSERT_TRUE(shows("Ask not now.")) << text().toStdString();
     ASSERT_TRUE(shows("Then we go."));
     // The silence after the last sentence is a pause after the load too.
-    const auto pauses = workspace->transcription()->document_manager()->get_pauses("all");
+    const auto pauses = workspace->transcript()->document_manager()->get_pauses("all");
     ASSERT_FALSE(pauses.empty());
     EXPECT_NEAR(pauses.back().second, workspace->media_session()->_get_mediaDuration(), 1e-6);
 
@@ -168,7 +168,7 @@ TEST_F(SceneTranscribeProject, TheTranscriptIsOnThePageAfterEveryLoadAndItsContr
     EXPECT_EQ(workspace->undo_manager()->count(), undo_before + 2);
 
     // Every pause, in one step.
-    const auto all_pauses = workspace->transcription()->document_manager()->get_pauses("all");
+    const auto all_pauses = workspace->transcript()->document_manager()->get_pauses("all");
     ASSERT_GE(all_pauses.size(), 2u);
     ASSERT_TRUE(click(window, "cutPausesAll"));
     EXPECT_EQ(workspace->undo_manager()->count(), undo_before + 3);

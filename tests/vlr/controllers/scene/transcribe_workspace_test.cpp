@@ -46,7 +46,7 @@ protected:
         transcript = named(window, "transcriptText");
         ASSERT_TRUE(transcript);
     }
-    models::TranscriptionStateModel& state() { return *workspace->transcription()->state_model(); }
+    models::TranscriptionStateModel& state() { return *workspace->transcript()->state_model(); }
     QTextDocument* document() const {
         return transcript->property("textDocument").value<QQuickTextDocument*>()->textDocument();
     }
@@ -263,17 +263,17 @@ TEST_F(SceneTranscribe, TheRecognitionSettingsReachTheController) {
     ASSERT_TRUE(click(window, "transcribeSpeakerTurns"));
     EXPECT_TRUE(settings->transcription_use_tinydiarize());
     ASSERT_TRUE(click(window, "transcribeBackendCloud"));
-    EXPECT_EQ(controller->transcriptionBackend().toStdString(), "cloud");
+    EXPECT_EQ(workspace->cloud_transcription()->transcriptionBackend().toStdString(), "cloud");
     EXPECT_TRUE(shown(named(window, "transcribeCloudProvider")));
     EXPECT_FALSE(shown(named(window, "transcribeModelCombo")));
     theme->setMode("dark");
     EXPECT_EQ(as_lines(text_layout_problems_at_common_sizes(window)), "");
     grab(window, "transcribe_cloud_dark");
     ASSERT_TRUE(click(window, "englishEngineButton"));
-    EXPECT_EQ(controller->transcriptionBackend().toStdString(), "local");
+    EXPECT_EQ(workspace->cloud_transcription()->transcriptionBackend().toStdString(), "local");
 
     ASSERT_TRUE(click(window, "transcribeEmbedSubtitles"));
-    EXPECT_TRUE(controller->embedSubtitles());
+    EXPECT_TRUE(workspace->subtitles()->embedSubtitles());
 }
 
 // Receives the URLs the page asks the desktop to open.
@@ -339,7 +339,7 @@ using SceneTranscribeLoadedFirst = PanelTest;
 
 TEST_F(SceneTranscribeLoadedFirst, DrawsTheTranscriptOfAWorkspaceGivenAfterwards) {
     ASSERT_TRUE(open(panel_clip("10")));
-    workspace->transcription()->state_model()->add_segment(
+    workspace->transcript()->state_model()->add_segment(
         0.52, 2.0, 0, models::STATUS_DONE, "Ask not now.",
         words({{"Ask", 0.52, 0.92}, {"not", 1.0, 1.4}, {"now.", 1.52, 2.0}}));
     ASSERT_TRUE(load_panel("Transcribe.TranscribeWorkspace { anchors.fill: parent }"));
