@@ -1,8 +1,9 @@
 // Ready to edit a 2-hour recording joined from 60 pieces (1080p30 H.264 with B-frames, 2 s groups
 // of pictures, AAC with speech): from opening the file to its first frame in the preview's cache
 // and to the whole waveform (the track's analysis audio and its maximum tree), as the program
-// makes them: the index first, then the first frame's decode session and the analysis audio side
-// by side on every core. The cut commands work on the index, so they are usable with the first
+// makes them: the index first (a long Matroska file in parts side by side on the pool the analysis
+// audio uses next), then the first frame's decode session and the analysis audio side by side on
+// every core. The cut commands work on the index, so they are usable with the first
 // frame. Each round runs in a fresh process; its peak memory is that process's (the check of the
 // analysis audio's clock below runs after the timing). Beside it the
 // ffmpeg tool's whole run making the same 16 kHz mono analysis stream from the same file:
@@ -82,15 +83,16 @@ double last_piece_lag_ms(const std::vector<float>& audio, const splicora::MediaC
 
 Round ready_here(const fs::path& file) {
     Round r;
+    QThreadPool helpers;
+    helpers.setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
     const auto start = std::chrono::steady_clock::now();
-    auto container = std::make_shared<splicora::MediaContainer>(file.string());
+    auto container =
+        std::make_shared<splicora::MediaContainer>(file.string(), vlr::models::MediaModel::index_helpers(&helpers));
     r.index = seconds_since(start);
 
     std::atomic<bool> waveform_done{false};
     bool waveform_ok = false;
     std::thread audio([&] {
-        QThreadPool helpers;
-        helpers.setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
         const auto result = vlr::models::MediaModel::load_track_audio(vlr::models::audio_track_ref(container, 0),
                                                                       nullptr, nullptr, &helpers);
         waveform_ok = result.succeeded();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <limits>
 #include <numeric>
 #include <stdexcept>
@@ -304,6 +305,287 @@ struct PendingGop {
     bool needs_priming = false;
 };
 
+enum class StreamKind : std::uint8_t { SKIP, VIDEO, AUDIO, SUBTITLE };
+
+// What one read of the file keeps: the pictures' records in file order, the audio and subtitle
+// packets, and how far each stream runs (for a file that states no duration).
+struct PacketTables {
+    std::vector<VideoPacketInfo> video;
+    std::vector<PacketStore*> audio;        // per audio track
+    std::vector<PacketStore*> subtitles;    // per subtitle track
+    std::vector<std::int64_t> max_end_pts;  // per stream, when has_end
+    std::vector<bool> has_end;
+};
+
+// Where the packets of each stream go in the index.
+struct PacketRouting {
+    std::vector<StreamKind> kind;        // per stream
+    std::vector<int> audio_track_of;     // per stream: its audio track, -1 for none
+    std::vector<int> subtitle_track_of;  // per stream: its subtitle track, -1 for none
+    CodecRule rule = CodecRule::GENERIC;
+    NalFraming framing = NalFraming::ANNEX_B;
+    bool manual_duration_calc = false;
+
+    void take(const AVPacket& pkt, PacketTables& tables) const {
+        const int si = pkt.stream_index;
+        // Video pictures without a presentation time get one from the decoding order later.
+        if (si < 0 || static_cast<unsigned>(si) >= kind.size() ||
+            kind[static_cast<std::size_t>(si)] == StreamKind::SKIP ||
+            (pkt.pts == AV_NOPTS_VALUE &&
+             (kind[static_cast<std::size_t>(si)] != StreamKind::VIDEO || pkt.dts == AV_NOPTS_VALUE)))
+            return;
+        const std::size_t s = static_cast<std::size_t>(si);
+        const bool pts_stored = pkt.pts != AV_NOPTS_VALUE;
+        const std::int64_t pts = pts_stored ? pkt.pts : pkt.dts;
+        if (manual_duration_calc && pkt.duration != 0 && pkt.duration != AV_NOPTS_VALUE) {
+            const std::int64_t end = saturating_add(pts, pkt.duration);
+            if (!tables.has_end[s] || end > tables.max_end_pts[s]) {
+                tables.max_end_pts[s] = end;
+                tables.has_end[s] = true;
+            }
+        }
+        switch (kind[s]) {
+            case StreamKind::VIDEO: {
+                VideoPacketInfo info;
+                info.pts = pts;
+                info.pts_stored = pts_stored;
+                if (pkt.dts != AV_NOPTS_VALUE) {
+                    info.dts = pkt.dts;
+                    info.has_dts = true;
+                }
+                info.key = (pkt.flags & AV_PKT_FLAG_KEY) != 0;
+                const Bytes payload =
+                    pkt.data && pkt.size > 0 ? Bytes(pkt.data, static_cast<std::size_t>(pkt.size)) : Bytes();
+                if (rule == CodecRule::H265) {
+                    info.nal_type = small_nal_type(get_h265_nal_unit_type(payload, framing));
+                } else if (rule == CodecRule::H264) {
+                    const auto k = get_h264_keyframe_info(payload, framing);
+                    info.nal_type = small_nal_type(k.nal_type);
+                    info.h264_has_inband_params = k.has_inband_params;
+                    if (info.key && k.nal_type == 1) info.h264_intra = h264_first_slice_is_intra(payload, framing);
+                }
+                tables.video.push_back(info);
+                break;
+            }
+            case StreamKind::AUDIO:
+                if (const int t = audio_track_of[s]; t >= 0) tables.audio[static_cast<std::size_t>(t)]->append(pkt);
+                break;
+            case StreamKind::SUBTITLE:
+                tables.subtitles[static_cast<std::size_t>(subtitle_track_of[s])]->append(pkt);
+                break;
+            case StreamKind::SKIP: break;
+        }
+    }
+};
+
+// A part of a long file read by a demuxer of its own: the packets from byte `begin` up to `end`
+// (-1: the end of the file). Its demuxer starts earlier, at the keyframe `warm_up_ts` of the video
+// stream, so that its timestamp guessing and parser have seen what they would have in one read
+// from the start when the part's first packet comes.
+struct IndexPart {
+    std::int64_t warm_up_ts = 0;
+    std::int64_t begin = 0;
+    std::int64_t end = -1;
+};
+
+// A part that cannot stand in for the same stretch of one read from the start.
+struct PartUnusable {};
+
+// Where a packet lies and what it is, to match the packet where one part ends with the first of
+// the next (a damaged file may lead two demuxers different ways).
+struct PacketMark {
+    std::int64_t pos = -1;
+    int stream_index = -1;
+    std::int64_t pts = AV_NOPTS_VALUE;
+    int size = 0;
+    bool operator==(const PacketMark&) const = default;
+};
+
+PacketMark mark_of(const AVPacket& pkt) { return {pkt.pos, pkt.stream_index, pkt.pts, pkt.size}; }
+
+// Pictures a part's demuxer must pass before its first packet (FFmpeg reorders at most 16).
+constexpr std::size_t WARM_UP_PICTURES = 24;
+// How far before a part its demuxer starts at least (its seek drops the pictures shown before the
+// keyframe it lands on, which leaves fewer pictures to warm up with than the stretch holds).
+constexpr std::int64_t WARM_UP_SECONDS = 2;
+constexpr std::size_t MAX_INDEX_PARTS = 8;
+
+// The parts of a Matroska file long enough to be read side by side, cut at the clusters its cues
+// name; empty for one read. Part 0 starts at the file's start and is read by `ctx` itself. The
+// demuxer reads the cues at its first seek: a demuxer of its own seeks once to find them.
+std::vector<IndexPart> plan_index_parts(AVFormatContext* ctx, const std::string& path, const AVStream* video,
+                                        std::int64_t part_bytes) {
+    if (!video || !ctx->pb || !(ctx->pb->seekable & AVIO_SEEKABLE_NORMAL) || part_bytes <= 0) return {};
+    if (std::string_view(ctx->iformat->name).substr(0, 8) != "matroska") return {};
+    const std::int64_t size = avio_size(ctx->pb);
+    const std::size_t count = static_cast<std::size_t>(
+        std::clamp<std::int64_t>(size / part_bytes, 1, static_cast<std::int64_t>(MAX_INDEX_PARTS)));
+    if (count < 2) return {};
+    FormatContextPtr probe;
+    try {
+        probe = open_input(path.c_str(), {.open = {.file = path}, .stream_info = {.file = path}}, false);
+    } catch (const std::exception&) {
+        return {};
+    }
+    if (probe->nb_streams != ctx->nb_streams) return {};
+    AVStream* cued = probe->streams[video->index];
+    if (av_seek_frame(probe.get(), video->index, cued->start_time == AV_NOPTS_VALUE ? 0 : cued->start_time,
+                      AVSEEK_FLAG_BACKWARD) < 0)
+        return {};
+    const int entries = avformat_index_get_entries_count(cued);
+    if (!has_time_base(cued->time_base)) return {};
+    const std::int64_t warm_up_ticks = av_rescale_q(WARM_UP_SECONDS, AVRational{1, 1}, cued->time_base);
+    std::vector<IndexPart> parts{IndexPart{}};
+    int at = 1;
+    for (std::size_t k = 1; k < count; ++k) {
+        const std::int64_t target = size / static_cast<std::int64_t>(count) * static_cast<std::int64_t>(k);
+        while (at < entries && avformat_index_get_entry(cued, at)->pos < target) ++at;
+        if (at >= entries) break;
+        const AVIndexEntry* start = avformat_index_get_entry(cued, at);
+        // The demuxer starts WARM_UP_SECONDS or more before the part where the cues allow it.
+        int warm = at - 1;
+        while (warm > 0 && avformat_index_get_entry(cued, warm)->timestamp > start->timestamp - warm_up_ticks) --warm;
+        const AVIndexEntry* before = avformat_index_get_entry(cued, warm);
+        if (start->pos <= before->pos || start->pos <= parts.back().begin) return {};
+        parts.push_back(IndexPart{before->timestamp, start->pos, -1});
+        ++at;
+    }
+    for (std::size_t k = 0; k + 1 < parts.size(); ++k) parts[k].end = parts[k + 1].begin;
+    return parts.size() >= 2 ? parts : std::vector<IndexPart>{};
+}
+
+// Reads packets into `tables` until the end of the file, or with `until` >= 0 until a packet that
+// lies at or after byte `until`: that packet stays in `pkt` and true comes back. Packets before
+// byte `from` only pass through the demuxer; the pictures among them are counted in `warm_up`.
+// The first packet taken is noted in `first`, when given.
+bool read_packets(AVFormatContext* ctx, const std::string& path, const PacketRouting& routing, PacketTables& tables,
+                  AVPacket* pkt, std::int64_t from, std::int64_t until, std::size_t* warm_up = nullptr,
+                  std::optional<PacketMark>* first = nullptr) {
+    const bool in_parts = from > 0 || until >= 0;
+    while (true) {
+        const int r = av_read_frame(ctx, pkt);
+        if (r == AVERROR_EOF) return false;
+        check_av_error(r, path);
+        if (in_parts && pkt->pos < 0) throw PartUnusable{};
+        if (first && !*first && pkt->pos >= from) *first = mark_of(*pkt);
+        if (until >= 0 && pkt->pos >= until) return true;
+        if (pkt->pos < from) {
+            const int s = pkt->stream_index;
+            if (warm_up && s >= 0 && static_cast<unsigned>(s) < routing.kind.size() &&
+                routing.kind[static_cast<std::size_t>(s)] == StreamKind::VIDEO)
+                ++*warm_up;
+        } else {
+            routing.take(*pkt, tables);
+        }
+        av_packet_unref(pkt);
+    }
+}
+
+// Whether a second demuxer of the file sees the streams as the first one does.
+bool same_streams(const AVFormatContext* a, const AVFormatContext* b) {
+    if (a->nb_streams != b->nb_streams) return false;
+    for (unsigned i = 0; i < a->nb_streams; ++i) {
+        const AVStream* x = a->streams[i];
+        const AVStream* y = b->streams[i];
+        if (x->codecpar->codec_type != y->codecpar->codec_type || x->codecpar->codec_id != y->codecpar->codec_id ||
+            av_cmp_q(x->time_base, y->time_base) != 0 || x->codecpar->video_delay != y->codecpar->video_delay ||
+            x->disposition != y->disposition)
+            return false;
+    }
+    return true;
+}
+
+// Reads one part (not the first) with a demuxer of its own into `tables`, whose stores it owns;
+// notes its first packet and the packet it stopped at.
+void read_index_part(const AVFormatContext* first, const std::string& path, const PacketRouting& routing,
+                     const IndexPart& part, int video_index, PacketTables& tables, std::optional<PacketMark>& begun,
+                     std::optional<PacketMark>& stopped_at) {
+    FormatContextPtr own = open_input(path.c_str(), {.open = {.file = path}, .stream_info = {.file = path}});
+    AVFormatContext* ctx = own.get();
+    if (!same_streams(first, ctx)) throw PartUnusable{};
+    for (unsigned i = 0; i < ctx->nb_streams; ++i) ctx->streams[i]->discard = first->streams[i]->discard;
+    if (av_seek_frame(ctx, video_index, part.warm_up_ts, AVSEEK_FLAG_BACKWARD) < 0) throw PartUnusable{};
+    PacketPtr pkt = make_packet();
+    std::size_t warm_up = 0;
+    const bool stopped = read_packets(ctx, path, routing, tables, pkt.get(), part.begin, part.end, &warm_up, &begun);
+    if (warm_up < WARM_UP_PICTURES || stopped != (part.end >= 0)) throw PartUnusable{};
+    if (stopped) stopped_at = mark_of(*pkt);
+}
+
+// Fills `tables` with every packet of the file that the index keeps, in file order: in one read,
+// or, for a long Matroska file and a way to run parts side by side, in parts read at once (each
+// by a demuxer of its own, starting a group of pictures early) whose results are put together.
+// Where a part cannot stand in for one read, the first demuxer reads on to the end alone.
+// Returns the number of parts read (1: one read).
+std::size_t read_index_packets(AVFormatContext* ctx, const std::string& path, const PacketRouting& routing,
+                               PacketTables& tables, AVStream* video, const IndexHelpers& helpers) {
+    PacketPtr pkt = make_packet();
+    const std::vector<IndexPart> parts =
+        helpers.run_parts ? plan_index_parts(ctx, path, video, helpers.part_bytes) : std::vector<IndexPart>{};
+    if (parts.empty()) {
+        read_packets(ctx, path, routing, tables, pkt.get(), 0, -1);
+        return 1;
+    }
+    const std::size_t n = parts.size();
+    std::vector<PacketTables> rest(n);
+    std::vector<std::vector<PacketStore>> stores(n);
+    for (std::size_t k = 1; k < n; ++k) {
+        rest[k].max_end_pts.assign(ctx->nb_streams, std::numeric_limits<std::int64_t>::min());
+        rest[k].has_end.assign(ctx->nb_streams, false);
+        stores[k].resize(tables.audio.size() + tables.subtitles.size());
+        for (std::size_t t = 0; t < stores[k].size(); ++t)
+            (t < tables.audio.size() ? rest[k].audio : rest[k].subtitles).push_back(&stores[k][t]);
+    }
+    std::vector<std::exception_ptr> errors(n);
+    std::vector<bool> usable(n, true);
+    std::vector<std::optional<PacketMark>> begun(n), stopped_at(n);
+    bool stopped = false;
+    helpers.run_parts(n, [&](std::size_t k) {
+        try {
+            if (k == 0) {
+                stopped = read_packets(ctx, path, routing, tables, pkt.get(), 0, parts[0].end);
+                if (stopped) stopped_at[0] = mark_of(*pkt);
+            } else {
+                read_index_part(ctx, path, routing, parts[k], video->index, rest[k], begun[k], stopped_at[k]);
+            }
+        } catch (const PartUnusable&) {
+            usable[k] = false;
+        } catch (...) {
+            errors[k] = std::current_exception();
+            usable[k] = false;
+        }
+    });
+    if (errors[0]) std::rethrow_exception(errors[0]);
+    // Each part must take up exactly where the one before stopped.
+    bool all = stopped && std::all_of(usable.begin(), usable.end(), [](bool u) { return u; });
+    for (std::size_t k = 1; all && k < n; ++k) all = stopped_at[k - 1] && begun[k] == stopped_at[k - 1];
+    if (!all) {
+        // The first demuxer goes on from the packet it stopped at, as one read would.
+        if (stopped) {
+            routing.take(*pkt, tables);
+            av_packet_unref(pkt.get());
+            read_packets(ctx, path, routing, tables, pkt.get(), 0, -1);
+        }
+        return 1;
+    }
+    av_packet_unref(pkt.get());
+    for (std::size_t k = 1; k < n; ++k) {
+        tables.video.insert(tables.video.end(), rest[k].video.begin(), rest[k].video.end());
+        std::vector<VideoPacketInfo>().swap(rest[k].video);
+        for (std::size_t t = 0; t < stores[k].size(); ++t) {
+            PacketStore* into = t < tables.audio.size() ? tables.audio[t] : tables.subtitles[t - tables.audio.size()];
+            for (const PacketView view : stores[k][t]) into->append(*view);
+            stores[k][t] = PacketStore{};
+        }
+        for (std::size_t s = 0; s < tables.has_end.size(); ++s) {
+            if (!rest[k].has_end[s] || (tables.has_end[s] && rest[k].max_end_pts[s] <= tables.max_end_pts[s])) continue;
+            tables.max_end_pts[s] = rest[k].max_end_pts[s];
+            tables.has_end[s] = true;
+        }
+    }
+    return n;
+}
+
 }  // namespace
 
 // ---- LeadingPictureTracker -------------------------------------------------------------------
@@ -377,9 +659,11 @@ struct MediaContainer::Index {
     std::vector<std::int32_t> video_dts_offsets;
     std::vector<std::pair<std::size_t, std::int64_t>> video_wide_dts;
     std::vector<std::pair<std::int64_t, std::int64_t>> video_inferred_pts;
+    std::size_t index_parts = 1;
 };
 
-MediaContainer::MediaContainer(const std::string& path_) : MediaContainer(index_file(path_, this)) {}
+MediaContainer::MediaContainer(const std::string& path_, const IndexHelpers& helpers)
+    : MediaContainer(index_file(path_, this, helpers)) {}
 
 MediaContainer::MediaContainer(Index&& x)
     : av_container(std::move(x.av_container)),
@@ -402,7 +686,8 @@ MediaContainer::MediaContainer(Index&& x)
       frame_nal_types_(std::move(x.frame_nal_types)),
       video_dts_offsets_(std::move(x.video_dts_offsets)),
       video_wide_dts_(std::move(x.video_wide_dts)),
-      video_inferred_pts_(std::move(x.video_inferred_pts)) {}
+      video_inferred_pts_(std::move(x.video_inferred_pts)),
+      index_parts_(x.index_parts) {}
 
 MediaContainer::~MediaContainer() = default;
 
@@ -422,7 +707,8 @@ std::optional<Fraction> MediaContainer::video_time_base() const {
     return fraction_of(video_stream->time_base);
 }
 
-MediaContainer::Index MediaContainer::index_file(const std::string& path, MediaContainer* self) {
+MediaContainer::Index MediaContainer::index_file(const std::string& path, MediaContainer* self,
+                                                 const IndexHelpers& helpers) {
     require_regular_file(path);
     Index x;
     x.path = path;
@@ -468,13 +754,18 @@ MediaContainer::Index MediaContainer::index_file(const std::string& path, MediaC
     const bool manual_duration_calc = ctx->duration == AV_NOPTS_VALUE;
     duration = manual_duration_calc ? Fraction(0) : Fraction(ctx->duration, AV_TIME_BASE);
 
-    enum class Kind : std::uint8_t { SKIP, VIDEO, AUDIO, SUBTITLE };
-    std::vector<Kind> kind(ctx->nb_streams, Kind::SKIP);
-    std::vector<int> audio_track_of(ctx->nb_streams, -1);
-    std::vector<int> subtitle_track_of(ctx->nb_streams, -1);
+    using Kind = StreamKind;
+    PacketRouting routing;
+    routing.manual_duration_calc = manual_duration_calc;
+    auto& kind = routing.kind;
+    auto& audio_track_of = routing.audio_track_of;
+    auto& subtitle_track_of = routing.subtitle_track_of;
+    kind.assign(ctx->nb_streams, Kind::SKIP);
+    audio_track_of.assign(ctx->nb_streams, -1);
+    subtitle_track_of.assign(ctx->nb_streams, -1);
 
-    CodecRule rule = CodecRule::GENERIC;
-    NalFraming framing = NalFraming::ANNEX_B;
+    CodecRule& rule = routing.rule;
+    NalFraming& framing = routing.framing;
     bool h264_extradata_params = false;
     for (unsigned i = 0; i < ctx->nb_streams; ++i) {
         AVStream* st = ctx->streams[i];
@@ -522,8 +813,6 @@ MediaContainer::Index MediaContainer::index_file(const std::string& path, MediaC
 
     // Working state of the single pass.
     bool first_keyframe = true;
-    std::vector<std::int64_t> max_end_pts_by_stream(ctx->nb_streams, std::numeric_limits<std::int64_t>::min());
-    std::vector<bool> has_end(ctx->nb_streams, false);
     std::vector<std::int64_t> frame_pts;
     std::vector<std::int8_t> dts_order_nal_types;  // -1: none
     std::vector<std::int64_t> keyframe_pts_values;
@@ -561,73 +850,15 @@ MediaContainer::Index MediaContainer::index_file(const std::string& path, MediaC
         pending.reset();
     };
 
-    std::vector<VideoPacketInfo> video_packets;
-    PacketPtr pkt = make_packet();
-    while (true) {
-        const int r = av_read_frame(ctx, pkt.get());
-        if (r == AVERROR_EOF) break;
-        check_av_error(r, path);
-        const int si = pkt->stream_index;
-        // Video pictures without a presentation time get one from the decoding order below.
-        if (si < 0 || static_cast<unsigned>(si) >= kind.size() || kind[static_cast<std::size_t>(si)] == Kind::SKIP ||
-            (pkt->pts == AV_NOPTS_VALUE &&
-             (kind[static_cast<std::size_t>(si)] != Kind::VIDEO || pkt->dts == AV_NOPTS_VALUE))) {
-            av_packet_unref(pkt.get());
-            continue;
-        }
-        const std::size_t s = static_cast<std::size_t>(si);
-        const bool pts_stored = pkt->pts != AV_NOPTS_VALUE;
-        const std::int64_t pts = pts_stored ? pkt->pts : pkt->dts;
-        const bool has_dts = pkt->dts != AV_NOPTS_VALUE;
-        if (manual_duration_calc && pkt->duration != 0 && pkt->duration != AV_NOPTS_VALUE) {
-            const std::int64_t end = saturating_add(pts, pkt->duration);
-            if (!has_end[s] || end > max_end_pts_by_stream[s]) {
-                max_end_pts_by_stream[s] = end;
-                has_end[s] = true;
-            }
-        }
-        switch (kind[s]) {
-            case Kind::VIDEO: {
-                VideoPacketInfo info;
-                info.pts = pts;
-                info.pts_stored = pts_stored;
-                if (has_dts) {
-                    info.dts = pkt->dts;
-                    info.has_dts = true;
-                }
-                info.key = (pkt->flags & AV_PKT_FLAG_KEY) != 0;
-                const Bytes payload =
-                    pkt->data && pkt->size > 0 ? Bytes(pkt->data, static_cast<std::size_t>(pkt->size)) : Bytes();
-                if (rule == CodecRule::H265) {
-                    info.nal_type = small_nal_type(get_h265_nal_unit_type(payload, framing));
-                } else if (rule == CodecRule::H264) {
-                    const auto k = get_h264_keyframe_info(payload, framing);
-                    info.nal_type = small_nal_type(k.nal_type);
-                    info.h264_has_inband_params = k.has_inband_params;
-                    if (info.key && k.nal_type == 1) info.h264_intra = h264_first_slice_is_intra(payload, framing);
-                }
-                video_packets.push_back(info);
-                av_packet_unref(pkt.get());
-                break;
-            }
-            case Kind::AUDIO: {
-                const int t = audio_track_of[s];
-                if (t < 0) {
-                    av_packet_unref(pkt.get());
-                    break;
-                }
-                audio_tracks[static_cast<std::size_t>(t)].packets.append(*pkt);
-                av_packet_unref(pkt.get());
-                break;
-            }
-            case Kind::SUBTITLE: {
-                subtitle_tracks[static_cast<std::size_t>(subtitle_track_of[s])].append(*pkt);
-                av_packet_unref(pkt.get());
-                break;
-            }
-            case Kind::SKIP: break;
-        }
-    }
+    PacketTables tables;
+    tables.max_end_pts.assign(ctx->nb_streams, std::numeric_limits<std::int64_t>::min());
+    tables.has_end.assign(ctx->nb_streams, false);
+    for (AudioTrack& track : audio_tracks) tables.audio.push_back(&track.packets);
+    for (PacketStore& store : subtitle_tracks) tables.subtitles.push_back(&store);
+    x.index_parts = read_index_packets(ctx, path, routing, tables, video_stream, helpers);
+    std::vector<VideoPacketInfo>& video_packets = tables.video;
+    const std::vector<std::int64_t>& max_end_pts_by_stream = tables.max_end_pts;
+    const std::vector<bool>& has_end = tables.has_end;
 
     // Decoding timestamps the file does not store (Matroska keeps none for the first pictures of
     // a stream with B-frames) are inferred before the groups of pictures are built from them.

@@ -15,6 +15,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <optional>
@@ -158,6 +159,16 @@ public:
     std::optional<std::int64_t> leading_end_dts{};
 };
 
+// How a long file may be indexed in parts side by side (a Matroska file with cues: each part read
+// by a demuxer of its own, the results the same as those of one read).
+struct IndexHelpers {
+    // Runs job(0) ... job(count - 1) side by side where it can and returns when all have ended. The
+    // jobs throw nothing. None: the file is read in one go.
+    std::function<void(std::size_t count, const std::function<void(std::size_t)>& job)> run_parts;
+    // The least size of a part.
+    std::int64_t part_bytes = std::int64_t{512} << 20;
+};
+
 // Everything is set once by the constructor and only read afterwards (the fields are const), so
 // a container shared between threads can be read from any of them. Only close() changes it.
 class MediaContainer {
@@ -166,7 +177,7 @@ public:
     // cannot be read, and std::runtime_error when the path is no regular file (a named pipe or a
     // device would block the open or never end); nothing stays open then. Blocking: run it on a
     // background thread.
-    explicit MediaContainer(const std::string& path);
+    explicit MediaContainer(const std::string& path, const IndexHelpers& helpers = {});
     ~MediaContainer();  // closes the input when close() was not called
     MediaContainer(const MediaContainer&) = delete;
     MediaContainer& operator=(const MediaContainer&) = delete;
@@ -176,6 +187,8 @@ public:
     // An error FFmpeg reports while closing is thrown as AvError.
     void close();
     bool is_closed() const { return closed_; }
+    // In how many parts side by side the file was read (1: in one go).
+    std::size_t index_parts() const { return index_parts_; }
 
     // The start of the video frame nearest to t (file-local seconds; halfway goes to the earlier
     // frame); `duration` past the last frame (and for a stream without frames). Throws
@@ -235,7 +248,7 @@ public:
 private:
     struct Index;
     explicit MediaContainer(Index&& index);
-    static Index index_file(const std::string& path, MediaContainer* self);
+    static Index index_file(const std::string& path, MediaContainer* self, const IndexHelpers& helpers);
 
     // Per presentation-order frame: its NAL unit type, -1 for none; empty for other codecs.
     const std::vector<std::int8_t> frame_nal_types_;
@@ -246,6 +259,7 @@ private:
     const std::vector<std::pair<std::size_t, std::int64_t>> video_wide_dts_;  // (frame, decoding time), ascending
     // (decoding time, inferred presentation time) of the pictures stored without one, ascending.
     const std::vector<std::pair<std::int64_t, std::int64_t>> video_inferred_pts_;
+    const std::size_t index_parts_;
     bool closed_ = false;
 };
 

@@ -37,6 +37,7 @@ extern "C" {
 #include "vlr/models/export/join_files.h"
 #include "vlr/models/hints/hint_manager.h"
 #include "vlr/models/media/audio_tracks_model.h"
+#include "vlr/models/media/media_model.h"
 #include "vlr/models/playback/audio_preview_engine.h"
 #include "vlr/models/playback/playback_model.h"
 #include "vlr/models/preview/frame_image_cache.h"
@@ -469,17 +470,20 @@ std::shared_ptr<models::TaskHandle> MediaSessionController::submit_open(const QS
                                                                         models::TaskPriority priority,
                                                                         std::uint64_t MediaSessionController::*counter,
                                                                         Handler on_result, Handler on_error) {
+    QThreadPool* helpers = models::MediaModel::chunk_pool(*parts_.task_manager);
     models::Task task(
-        [](const TaskContext& context) {
-            return create_media_container(context.named_args.value(QString::fromLatin1(MEDIA_PATH_ARG)).toString());
+        [helpers](const TaskContext& context) {
+            return create_media_container(context.named_args.value(QString::fromLatin1(MEDIA_PATH_ARG)).toString(),
+                                          helpers);
         },
         models::TaskSignature{QStringList{QString::fromLatin1(MEDIA_PATH_ARG)}});
     return submit(std::move(task), QVariantMap{{QString::fromLatin1(MEDIA_PATH_ARG), path}}, priority, counter,
                   on_result, on_error);
 }
 
-QVariant MediaSessionController::create_media_container(const QString& media_path) {
-    auto container = std::make_shared<splicora::MediaContainer>(media_path.toStdString());
+QVariant MediaSessionController::create_media_container(const QString& media_path, QThreadPool* helpers) {
+    auto container = std::make_shared<splicora::MediaContainer>(media_path.toStdString(),
+                                                                models::MediaModel::index_helpers(helpers));
     return QVariant(QVariantList{QVariant::fromValue(std::move(container)), media_path});
 }
 

@@ -175,9 +175,10 @@ public:
     // After the task manager cancelled everything: forgets the cancelled opens and resyncs.
     void forget_cancelled_loads();
 
-    // Task body: opens and indexes the file; the result is QVariant of a QVariantList
-    // [std::shared_ptr<MediaContainer> as QVariant, path text].
-    static QVariant create_media_container(const QString& media_path);
+    // Task body: opens and indexes the file (a long one in parts side by side on `helpers`, when
+    // given); the result is QVariant of a QVariantList [std::shared_ptr<MediaContainer> as QVariant,
+    // path text].
+    static QVariant create_media_container(const QString& media_path, QThreadPool* helpers = nullptr);
 
 public slots:
     bool openMedia(const QVariant& source);

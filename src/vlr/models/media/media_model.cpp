@@ -9,6 +9,8 @@
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -103,11 +105,7 @@ std::shared_ptr<TaskHandle> MediaModel::request_track_audio(int track_index, Tas
         named.insert(IS_CANCELLED_ARG, QVariant::fromValue(CancelChecker(std::move(is_cancelled))));
         options.task_named_args = std::move(named);
     }
-    QThreadPool* helpers = task_manager_->pool(AUDIO_CHUNK_POOL);
-    if (!helpers) {
-        task_manager_->set_pool_size(AUDIO_CHUNK_POOL, std::max(1, QThread::idealThreadCount()));
-        helpers = task_manager_->pool(AUDIO_CHUNK_POOL);
-    }
+    QThreadPool* helpers = chunk_pool(*task_manager_);
     QPointer<MediaModel> self(this);
     options.result_callback = [self, track_index](const QVariant& v) {
         if (self) self->handle_audio_result(track_index, v);
@@ -369,6 +367,51 @@ struct ChunkedAnalysis {
 };
 
 }  // namespace
+
+QThreadPool* MediaModel::chunk_pool(TaskManager& tasks) {
+    if (QThreadPool* pool = tasks.pool(AUDIO_CHUNK_POOL)) return pool;
+    tasks.set_pool_size(AUDIO_CHUNK_POOL, std::max(1, QThread::idealThreadCount()));
+    return tasks.pool(AUDIO_CHUNK_POOL);
+}
+
+splicora::IndexHelpers MediaModel::index_helpers(QThreadPool* pool) {
+    splicora::IndexHelpers helpers;
+    if (!pool) return helpers;
+    helpers.run_parts = [pool](std::size_t count, const std::function<void(std::size_t)>& job) {
+        // Each thread takes the next job nobody has; a helper that starts after the last one was
+        // taken finds nothing to do and touches only this shared state.
+        struct Shared {
+            std::function<void(std::size_t)> job;
+            std::size_t count = 0;
+            std::size_t next = 0;
+            std::size_t done = 0;
+            std::mutex mutex;
+            std::condition_variable finished;
+        };
+        auto shared = std::make_shared<Shared>();
+        shared->job = job;
+        shared->count = count;
+        const auto work = [](const std::shared_ptr<Shared>& s) {
+            for (;;) {
+                std::size_t k = 0;
+                {
+                    std::lock_guard<std::mutex> lock(s->mutex);
+                    if (s->next >= s->count) return;
+                    k = s->next++;
+                }
+                s->job(k);
+                std::lock_guard<std::mutex> lock(s->mutex);
+                if (++s->done == s->count) s->finished.notify_all();
+            }
+        };
+        const int helper_count = std::min(pool->maxThreadCount(), static_cast<int>(count)) - 1;
+        for (int i = 0; i < helper_count; ++i) pool->start([shared, work] { work(shared); });
+        work(shared);
+        std::unique_lock<std::mutex> lock(shared->mutex);
+        shared->finished.wait(lock, [&] { return shared->done == shared->count; });
+    };
+    return helpers;
+}
 
 TrackAudioResult MediaModel::load_track_audio(const AudioTrackRef& track, const CancelCheck& is_cancelled,
                                               const ProgressReport& progress, QThreadPool* helpers,

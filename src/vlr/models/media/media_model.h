@@ -112,6 +112,12 @@ public:
                                              const PartialAudioReport& partial = nullptr,
                                              std::shared_ptr<PartialMaxTree> tree = nullptr);
 
+    // The helpers that let a long file's index be read in parts on `pool` beside the calling thread
+    // (which reads the parts nobody else has taken); none without a pool.
+    static splicora::IndexHelpers index_helpers(QThreadPool* pool);
+    // The task manager's AUDIO_CHUNK_POOL, made on first use with one thread per processor.
+    static QThreadPool* chunk_pool(TaskManager& tasks);
+
 signals:
     void media_changed(const std::shared_ptr<splicora::MediaContainer>& container);
     void track_audio_processed(int track_index, const vlr::models::TrackAudioResult& result);

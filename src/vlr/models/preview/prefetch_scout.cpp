@@ -52,10 +52,11 @@ bool PrefetchScout::active() const {
     return active_;
 }
 
-void PrefetchScout::stop() {
+std::unique_ptr<VideoInput> PrefetchScout::stop() {
     running_ = false;
     std::lock_guard lock(lock_);
-    if (!active_) close_input();
+    if (active_) return nullptr;
+    return release_input();
 }
 
 void PrefetchScout::set_hwaccel_setting(const std::string& setting) {
@@ -159,11 +160,14 @@ bool PrefetchScout::ensure_input_for(const PrefetchHint& hint) {
     return true;
 }
 
-void PrefetchScout::close_input() {
-    if (!input_) return;
-    input_.reset();
+void PrefetchScout::close_input() { release_input().reset(); }
+
+std::unique_ptr<VideoInput> PrefetchScout::release_input() {
+    if (!input_) return nullptr;
+    std::unique_ptr<VideoInput> input = std::move(input_);
     current_file_idx_ = -1;
     current_params_.reset();
+    return input;
 }
 
 }  // namespace vlr::models

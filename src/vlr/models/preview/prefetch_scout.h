@@ -22,10 +22,9 @@
 #include "vlr/models/preview/decode_session.h"
 #include "vlr/models/preview/frame_image_cache.h"
 #include "vlr/models/preview/session_params.h"
+#include "vlr/models/preview/video_input.h"
 
 namespace vlr::models {
-
-class VideoInput;
 
 // One hinted global frame with its place in the join list.
 struct PrefetchHint {
@@ -60,7 +59,10 @@ public:
     bool has_pending_hint() const;
     std::optional<std::int64_t> pending_hint() const;
     bool active() const;
-    void stop();
+    // Stops the scout. The input an idle scout holds open comes back to the caller (none while a
+    // task runs, which closes it itself): closing it waits for its decoder's threads, so the caller
+    // may close it on another thread.
+    std::unique_ptr<VideoInput> stop();
     // Applies at the next open of a file.
     void set_hwaccel_setting(const std::string& setting);
     // After the task ended with an error: nothing prefetches any more.
@@ -80,6 +82,8 @@ public:
 private:
     bool ensure_input_for(const PrefetchHint& hint);
     void close_input();
+    // The open input, taken out of the scout (which then has none).
+    std::unique_ptr<VideoInput> release_input();
     void report(const std::string& message) const;
 
     const std::shared_ptr<FrameImageCache> cache_;

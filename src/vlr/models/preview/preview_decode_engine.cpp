@@ -6,6 +6,7 @@
 #include "splicora/logging.h"
 #include "splicora/media_container.h"
 #include "vlr/models/cuts/join_model.h"
+#include "vlr/models/preview/video_input.h"
 #include "vlr/models/tasks/task_manager.h"
 
 namespace vlr::models {
@@ -330,7 +331,18 @@ void PreviewDecodeEngine::on_scout_ended(bool failed) {
 }
 
 void PreviewDecodeEngine::stop_scout() {
-    if (scout_) scout_->stop();
+    if (scout_) {
+        // An idle scout's decoder is closed on the video pool: ending its frame threads takes a
+        // while, which the window must not wait for.
+        // (The task closes the one input whichever copy of it runs.)
+        auto input = std::make_shared<std::unique_ptr<VideoInput>>(scout_->stop());
+        if (*input && task_manager_) {
+            SubmitOptions options;
+            options.pool_name = VIDEO_POOL;
+            options.priority = TaskPriority::LOW;
+            task_manager_->submit(Task([input] { input->reset(); }), std::move(options));
+        }
+    }
     if (scout_task_) {
         try {
             scout_task_->cancel();
