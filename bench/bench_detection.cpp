@@ -7,7 +7,7 @@
 #include "bench_support.h"
 #include "splicora/ffmpeg_raii.h"
 #include "splicora/media_container.h"
-#include "vlr/fast_math/waveform.h"
+#include "vlr/core/fast_math/waveform.h"
 #include "vlr/models/analysis/analysis_model.h"
 #include "vlr/models/media/media_model.h"
 

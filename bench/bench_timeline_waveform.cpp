@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "vlr/fast_math/waveform.h"
+#include "vlr/core/fast_math/waveform.h"
 #include "vlr/models/timeline/timeline_waveform.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Waveform drawing cost: building the maximum tree of one hour of 16 kHz analysis audio, and drawing
 // one 2000-column timeline row from it at several zoom levels (whole hour, one minute, ten seconds).
 // Last line: "waveform_columns: <microseconds per 2000-column row, whole hour> us".
-#include "vlr/fast_math/waveform.h"
+#include "vlr/core/fast_math/waveform.h"
 
 #include <benchmark/benchmark.h>
 

@@ -134,11 +134,11 @@ ThemedWindow {
     }
     // Closes the media (and the project with it), once unsaved edits are dealt with.
     // The repair dialog, for the damaged file given or one still to choose.
-    function openRepair(path) {
-        if (!repairLoader.item)
+    function openRecovery(path) {
+        if (!recoveryLoader.item)
             return;
-        repairLoader.item.damagedPath = path;
-        repairLoader.item.open();
+        recoveryLoader.item.damagedPath = path;
+        recoveryLoader.item.open();
     }
     // Closes the media and its project, after asking when edits are not saved.
     function closeMedia() {
@@ -312,10 +312,10 @@ ThemedWindow {
         }
         function onCorrupt_mp4_detected(path) {
             root.openInFlight = false;
-            repairOffer.damagedPath = path;
+            recoveryOffer.damagedPath = path;
             if (!root.hasMedia)
                 root.currentPageIndex = 0;
-            repairOffer.open();
+            recoveryOffer.open();
         }
     }
     Connections {
@@ -409,11 +409,11 @@ ThemedWindow {
                     id: openMenu
                     y: parent.height
                     labels: keyLabels
-                    repairReady: repairLoader.status === Loader.Ready
+                    recoveryReady: recoveryLoader.status === Loader.Ready
                     hasMedia: root.hasMedia
                     onOpenMediaFile: openMediaDialog.open()
                     onOpenProject: openProjectDialog.open()
-                    onRepairRecording: root.openRepair("")
+                    onRecoveryRecording: root.openRecovery("")
                     onCloseMedia: root.closeMedia()
                 }
             }
@@ -717,10 +717,10 @@ ThemedWindow {
         updateController: root.updateController
     }
 
-    RepairOfferDialog {
-        id: repairOffer
-        repairReady: repairLoader.status === Loader.Ready
-        onAccepted: root.openRepair(damagedPath)
+    RecoveryOfferDialog {
+        id: recoveryOffer
+        recoveryReady: recoveryLoader.status === Loader.Ready
+        onAccepted: root.openRecovery(damagedPath)
     }
 
     Loader {
@@ -743,9 +743,9 @@ ThemedWindow {
         }
     }
     Loader {
-        id: repairLoader
-        objectName: "repairDialogLoader"
-        source: Qt.resolvedUrl("repair/RepairDialog.qml")
+        id: recoveryLoader
+        objectName: "recoveryDialogLoader"
+        source: Qt.resolvedUrl("recovery/RecoveryDialog.qml")
         onLoaded: {
             // The repaired file opens as any other, asking first about unsaved edits.
             item.openFile = path => root.openSource(path);
@@ -941,8 +941,8 @@ ThemedWindow {
                 "open_project": function () {
                     openProjectDialog.open();
                 },
-                "repair_recording": function () {
-                    root.openRepair("");
+                "recovery_recording": function () {
+                    root.openRecovery("");
                 },
                 "close_media": function () {
                     root.closeMedia();

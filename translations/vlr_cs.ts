@@ -1384,7 +1384,7 @@ Stažené modely spravujete v panelu Nastavení</translation>
     </message>
 </context>
 <context>
-    <name>RepairDialog</name>
+    <name>RecoveryDialog</name>
     <message>
         <source>Repair a recording</source>
         <translation>Oprava záznamu</translation>

@@ -1384,7 +1384,7 @@ Administrér downloadede modeller i panelet Indstillinger</translation>
     </message>
 </context>
 <context>
-    <name>RepairDialog</name>
+    <name>RecoveryDialog</name>
     <message>
         <source>Repair a recording</source>
         <translation>Reparér en optagelse</translation>

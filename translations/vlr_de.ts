@@ -1515,7 +1515,7 @@ Heruntergeladene Modelle verwalten Sie in den Einstellungen</translation>
     </message>
 </context>
 <context>
-    <name>RepairDialog</name>
+    <name>RecoveryDialog</name>
     <message>
         <source>Repair a recording</source>
         <translation>Aufnahme reparieren</translation>

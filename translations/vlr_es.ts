@@ -1384,7 +1384,7 @@ Gestiona los modelos descargados desde el panel de Ajustes</translation>
     </message>
 </context>
 <context>
-    <name>RepairDialog</name>
+    <name>RecoveryDialog</name>
     <message>
         <source>Repair a recording</source>
         <translation>Reparar una grabación</translation>

@@ -1384,7 +1384,7 @@ Hallitse ladattuja malleja Asetukset-paneelissa</translation>
     </message>
 </context>
 <context>
-    <name>RepairDialog</name>
+    <name>RecoveryDialog</name>
     <message>
         <source>Repair a recording</source>
         <translation>Korjaa tallenne</translation>

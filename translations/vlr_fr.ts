@@ -1384,7 +1384,7 @@ Gérez les modèles téléchargés dans le panneau Paramètres</translation>
     </message>
 </context>
 <context>
-    <name>RepairDialog</name>
+    <name>RecoveryDialog</name>
     <message>
         <source>Repair a recording</source>
         <translation>Réparer un enregistrement</translation>

@@ -1384,7 +1384,7 @@ Preuzetim modelima upravljajte na ploči Postavke</translation>
     </message>
 </context>
 <context>
-    <name>RepairDialog</name>
+    <name>RecoveryDialog</name>
     <message>
         <source>Repair a recording</source>
         <translation>Popravak snimke</translation>

@@ -1384,7 +1384,7 @@ A letöltött modelleket a Beállítások panelen kezelheti</translation>
     </message>
 </context>
 <context>
-    <name>RepairDialog</name>
+    <name>RecoveryDialog</name>
     <message>
         <source>Repair a recording</source>
         <translation>Felvétel javítása</translation>

@@ -1384,7 +1384,7 @@ Gestisci i modelli scaricati dal pannello Impostazioni</translation>
     </message>
 </context>
 <context>
-    <name>RepairDialog</name>
+    <name>RecoveryDialog</name>
     <message>
         <source>Repair a recording</source>
         <translation>Ripara una registrazione</translation>

@@ -1384,7 +1384,7 @@ Pobranymi modelami zarządzasz w panelu Ustawienia</translation>
     </message>
 </context>
 <context>
-    <name>RepairDialog</name>
+    <name>RecoveryDialog</name>
     <message>
         <source>Repair a recording</source>
         <translation>Naprawa nagrania</translation>

@@ -1384,7 +1384,7 @@ Gerencie os modelos baixados no painel Configurações</translation>
     </message>
 </context>
 <context>
-    <name>RepairDialog</name>
+    <name>RecoveryDialog</name>
     <message>
         <source>Repair a recording</source>
         <translation>Reparar uma gravação</translation>

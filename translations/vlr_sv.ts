@@ -1384,7 +1384,7 @@ Hantera nedladdade modeller i panelen Inställningar</translation>
     </message>
 </context>
 <context>
-    <name>RepairDialog</name>
+    <name>RecoveryDialog</name>
     <message>
         <source>Repair a recording</source>
         <translation>Reparera en inspelning</translation>

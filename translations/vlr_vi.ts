@@ -1384,7 +1384,7 @@ Quản lý các mô hình đã tải trong bảng Cài đặt</translation>
     </message>
 </context>
 <context>
-    <name>RepairDialog</name>
+    <name>RecoveryDialog</name>
     <message>
         <source>Repair a recording</source>
         <translation>Sửa chữa bản ghi</translation>

@@ -1384,7 +1384,7 @@ Manage downloaded models through the Settings Panel</source>
     </message>
 </context>
 <context>
-    <name>RepairDialog</name>
+    <name>RecoveryDialog</name>
     <message>
         <source>Repair a recording</source>
         <translation>修复录制文件</translation>

@@ -49,7 +49,7 @@ const ACTIONS = [
     { id: "show_black_sections", label: QT_TRANSLATE_NOOP("ShortcutActions", "Show black sections") },
     { id: "detect_black", label: QT_TRANSLATE_NOOP("ShortcutActions", "Detect and cut black frames") },
     { id: "open_project", label: QT_TRANSLATE_NOOP("ShortcutActions", "Open project") },
-    { id: "repair_recording", label: QT_TRANSLATE_NOOP("ShortcutActions", "Repair a recording") },
+    { id: "recovery_recording", label: QT_TRANSLATE_NOOP("ShortcutActions", "Repair a recording") },
     { id: "close_media", label: QT_TRANSLATE_NOOP("ShortcutActions", "Close the media") },
     { id: "show_cut_page", label: QT_TRANSLATE_NOOP("ShortcutActions", "Show the Cut page") },
     { id: "show_transcribe_page", label: QT_TRANSLATE_NOOP("ShortcutActions", "Show the Transcribe page") },

@@ -6,11 +6,11 @@ import QtQuick.Controls
 Menu {
     id: openMenu
     property var labels: null
-    property bool repairReady: false
+    property bool recoveryReady: false
     property bool hasMedia: false
     signal openMediaFile
     signal openProject
-    signal repairRecording
+    signal recoveryRecording
     signal closeMedia
     MenuItem {
         objectName: "openMediaMenuItem"
@@ -25,10 +25,10 @@ Menu {
     MenuSeparator {
     }
     MenuItem {
-        objectName: "repairMenuItem"
-        text: openMenu.labels.tip(qsTranslate("AppRoot", "Repair a recording…"), "repair_recording")
-        enabled: openMenu.repairReady
-        onTriggered: openMenu.repairRecording()
+        objectName: "recoveryMenuItem"
+        text: openMenu.labels.tip(qsTranslate("AppRoot", "Repair a recording…"), "recovery_recording")
+        enabled: openMenu.recoveryReady
+        onTriggered: openMenu.recoveryRecording()
     }
     MenuItem {
         objectName: "closeMediaMenuItem"

@@ -64,7 +64,7 @@ fs::path partial_path_beside(const fs::path& target, std::string_view tag) {
     return target.parent_path() / name;
 }
 
-std::string repair_temp_prefix(const fs::path& target) {
+std::string recovery_temp_prefix(const fs::path& target) {
     return "." + target.filename().string() + std::string(REPAIR_MARK) + std::to_string(::getpid()) + "-";
 }
 

@@ -21,7 +21,7 @@ std::filesystem::path partial_path_beside(const std::filesystem::path& target, s
 
 // The name prefix of a repair's temporary file for `target` (".<name>.repair-<pid>-"), to which the
 // writer adds six characters of its own choosing.
-std::string repair_temp_prefix(const std::filesystem::path& target);
+std::string recovery_temp_prefix(const std::filesystem::path& target);
 
 // Gives `temp` the permission bits of `target` when that exists, so that replacing a file keeps its
 // mode; otherwise `temp` keeps the mode it was created with (which the umask has already limited).

@@ -33,7 +33,7 @@ TEST(PartialFiles, NamesCarryTheProcessAndStayUnique) {
     EXPECT_EQ(first.filename().string().rfind(".clip.mp4." + pid + "-", 0), 0u) << first;
     EXPECT_EQ(second.filename().string().rfind(".clip.mp4." + pid + "-j", 0), 0u) << second;
     EXPECT_NE(first, partial_path_beside(target));
-    EXPECT_EQ(repair_temp_prefix(target), ".clip.mp4.repair-" + pid + "-");
+    EXPECT_EQ(recovery_temp_prefix(target), ".clip.mp4.repair-" + pid + "-");
 }
 
 TEST(PartialFiles, OnlyOurOwnTemporariesOfEndedProcessesAreRemoved) {

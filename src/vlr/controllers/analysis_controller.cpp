@@ -24,7 +24,7 @@ extern "C" {
 #include "splicora/logging.h"
 #include "splicora/media_container.h"
 #include "vlr/core/qml_modules.h"
-#include "vlr/fast_math/waveform.h"
+#include "vlr/core/fast_math/waveform.h"
 #include "vlr/media/audio_utils.h"
 #include "vlr/models/analysis/vad_model.h"
 #include "vlr/models/cuts/undo_manager.h"

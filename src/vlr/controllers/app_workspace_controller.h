@@ -71,7 +71,7 @@ struct WorkspaceOptions {
     // before the controllers are made.
     std::function<void(TranscriptionControllerOptions&)> transcription;
     // The repair the recovery controller runs; absent: the real one.
-    RepairFunction repair;
+    RecoveryFunction repair;
 };
 
 class AppWorkspaceController : public QObject, public StartupWorkspace {

@@ -15,7 +15,7 @@ extern "C" {
 #include "vlr/controllers/export_form_controller.h"
 #include "vlr/core/qml_modules.h"
 #include "vlr/core/runtime.h"
-#include "vlr/export/audio_mix_generator.h"
+#include "vlr/media/export/audio_mix_generator.h"
 #include "vlr/models/cuts/cuts_model.h"
 #include "vlr/models/cuts/join_model.h"
 #include "vlr/models/export/export_configuration_model.h"

@@ -23,7 +23,7 @@
 
 #include "splicora/export_plan.h"
 #include "vlr/core/json_io.h"
-#include "vlr/export/subtitles.h"
+#include "vlr/media/export/subtitles.h"
 #include "vlr/models/export/join_files.h"
 
 namespace splicora {

@@ -494,9 +494,9 @@ void MediaSessionController::cancel_pending_media_load() {
     }
     pending_media_path_.reset();
     deferred_project_state_.reset();
-    if (repair_check_handle_) {
-        repair_check_handle_->cancel();
-        repair_check_handle_.reset();
+    if (recovery_check_handle_) {
+        recovery_check_handle_->cancel();
+        recovery_check_handle_.reset();
     }
     ++media_load_generation_;
 }
@@ -596,16 +596,16 @@ void MediaSessionController::on_media_container_error(const QVariant& error) {
     options.pool_name = QString::fromLatin1(models::DEFAULT_POOL);
     options.priority = models::TaskPriority::HIGH;
     options.result_callback = [self, current, failed, text](const QVariant& missing_moov) {
-        if (current()) self->on_repair_check(failed, text, missing_moov.toBool());
+        if (current()) self->on_recovery_check(failed, text, missing_moov.toBool());
     };
     options.error_callback = [self, current, failed, text](const QVariant&) {
-        if (current()) self->on_repair_check(failed, text, false);
+        if (current()) self->on_recovery_check(failed, text, false);
     };
-    repair_check_handle_ = parts_.task_manager->submit(std::move(task), std::move(options));
+    recovery_check_handle_ = parts_.task_manager->submit(std::move(task), std::move(options));
 }
 
-void MediaSessionController::on_repair_check(const QString& failed, const QString& text, bool missing_moov) {
-    repair_check_handle_.reset();
+void MediaSessionController::on_recovery_check(const QString& failed, const QString& text, bool missing_moov) {
+    recovery_check_handle_.reset();
     if (!missing_moov) {
         apply_media_error(text);
         return;

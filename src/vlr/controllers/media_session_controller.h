@@ -225,7 +225,7 @@ private:
     // Watches the files of the join list for their disappearance.
     void watch_join_files();
     void on_watched_file_changed(const QString& path);
-    void on_repair_check(const QString& failed, const QString& text, bool missing_moov);
+    void on_recovery_check(const QString& failed, const QString& text, bool missing_moov);
     void handle_project_media_load_requested(const QString& media_path, const Json& deferred_state);
     void on_project_media_created(const QVariant& result);
     void on_project_media_error(const QVariant& error);
@@ -257,7 +257,7 @@ private:
     std::optional<QString> pending_join_add_path_;
     std::optional<Json> pending_timeline_state_;
     // The index check of a failed MP4-family open, while it runs.
-    std::shared_ptr<models::TaskHandle> repair_check_handle_;
+    std::shared_ptr<models::TaskHandle> recovery_check_handle_;
     // Bumped by every start and every cancel of a media or project open: a callback that carries
     // an older number belongs to an open that was given up and is dropped.
     std::uint64_t media_load_generation_ = 0;

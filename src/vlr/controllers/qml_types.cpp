@@ -20,7 +20,7 @@
 #include "vlr/models/settings/settings_model.h"
 #include "vlr/models/tasks/task_manager.h"
 #include "vlr/models/timeline/timeline_backend.h"
-#include "vlr/qt/video_texture_item.h"
+#include "vlr/models/preview/video_texture_item.h"
 
 #include <QtQml>
 

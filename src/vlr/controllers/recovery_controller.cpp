@@ -23,11 +23,11 @@ media::RecoveryResult _run_recovery(const QString& corrupt_path, const QString& 
     return media::recover_media(to_path(corrupt_path), to_path(reference_path), to_path(output_path), options);
 }
 
-RecoveryController::RecoveryController(models::TaskManager* task_manager, QObject* parent, RepairFunction repair)
+RecoveryController::RecoveryController(models::TaskManager* task_manager, QObject* parent, RecoveryFunction repair)
     : QObject(parent),
       model_(new models::RecoveryModel(this)),
       task_manager_(task_manager),
-      repair_(repair ? std::move(repair) : RepairFunction(&_run_recovery)) {
+      recovery_(repair ? std::move(repair) : RecoveryFunction(&_run_recovery)) {
     using M = models::RecoveryModel;
     using C = RecoveryController;
     connect(model_, &M::corrupt_path_changed, this, &C::corrupt_path_changed);
@@ -87,7 +87,7 @@ void RecoveryController::_on_track_count_result(const QVariant& result) {
 }
 
 bool RecoveryController::start_recovery() {
-    if (!model_->_get_can_recover() || cancelled_repair_running()) return false;
+    if (!model_->_get_can_recover() || cancelled_recovery_running()) return false;
     const QString corrupt = model_->_get_corrupt_path();
     const QString reference = model_->_get_reference_path();
     const QString output = model_->_get_output_path();
@@ -105,7 +105,7 @@ bool RecoveryController::start_recovery() {
 
     const quint64 generation = ++generation_;
     models::Task task(
-        [repair = repair_, corrupt, reference, output](const TaskContext& context) {
+        [repair = recovery_, corrupt, reference, output](const TaskContext& context) {
             return QVariant::fromValue(repair(corrupt, reference, output, context.progress, context.is_cancelled));
         },
         models::TaskSignature{QStringList{QString::fromUtf8(PROGRESS_ARG), QString::fromUtf8(IS_CANCELLED_ARG)}});

@@ -38,7 +38,7 @@ media::RecoveryResult _run_recovery(const QString& corrupt_path, const QString& 
                                     const CancelChecker& is_cancelled = {});
 
 // The repair a controller runs: _run_recovery, or a stand-in given to the constructor.
-using RepairFunction = std::function<media::RecoveryResult(const QString& corrupt_path, const QString& reference_path,
+using RecoveryFunction = std::function<media::RecoveryResult(const QString& corrupt_path, const QString& reference_path,
                                                            const QString& output_path, const ProgressReporter& progress,
                                                            const CancelChecker& is_cancelled)>;
 
@@ -64,7 +64,7 @@ class RecoveryController : public QObject {
 public:
     // `repair` runs on a pool thread; absent: _run_recovery.
     explicit RecoveryController(models::TaskManager* task_manager, QObject* parent = nullptr,
-                                RepairFunction repair = {});
+                                RecoveryFunction repair = {});
     ~RecoveryController() override;
 
     models::RecoveryModel* model() const { return model_; }
@@ -82,7 +82,7 @@ public:
     bool _get_has_multiple_audio_tracks() const { return model_->_get_has_multiple_audio_tracks(); }
 
     // Whether a cancelled repair is still winding down on its thread.
-    bool cancelled_repair_running() const { return !winding_down_task_.isEmpty(); }
+    bool cancelled_recovery_running() const { return !winding_down_task_.isEmpty(); }
 
 public slots:
     void set_corrupt_path(const QString& path);
@@ -121,7 +121,7 @@ private:
 
     models::RecoveryModel* model_;
     models::TaskManager* task_manager_;
-    RepairFunction repair_;
+    RecoveryFunction recovery_;
     std::shared_ptr<models::TaskHandle> task_handle_;
     std::shared_ptr<models::TaskHandle> track_count_task_;
     // The repair whose reports are applied; a cancel or reset moves on to the next.

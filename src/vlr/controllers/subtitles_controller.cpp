@@ -11,7 +11,7 @@
 
 #include "splicora/logging.h"
 #include "vlr/controllers/transcript_controller.h"
-#include "vlr/export/subtitles.h"
+#include "vlr/media/export/subtitles.h"
 #include "vlr/models/cuts/cuts_model.h"
 #include "vlr/models/cuts/join_model.h"
 #include "vlr/models/project/project_model.h"

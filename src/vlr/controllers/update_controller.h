@@ -9,7 +9,7 @@
 // the GUI thread.
 #pragma once
 
-#include "vlr/updater/update_checker.h"
+#include "vlr/controllers/updater/update_checker.h"
 
 #include <QObject>
 #include <QString>

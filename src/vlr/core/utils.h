@@ -1,5 +1,5 @@
 // utils: decibels to amplitude and runs of true values, the numeric helpers behind silence
-// detection. The waveform maximum tree is built in vlr/fast_math/waveform.h.
+// detection. The waveform maximum tree is built in vlr/core/fast_math/waveform.h.
 #pragma once
 
 #include <cstddef>

@@ -15,7 +15,7 @@
 #include "support/fixtures.h"
 #include "support/qt_support.h"
 #include "support/signal_recorder.h"
-#include "vlr/export/subtitles.h"
+#include "vlr/media/export/subtitles.h"
 #include "vlr/media/audio_reader.h"
 #include "vlr/models/export/export_configuration_model.h"
 #include "vlr/models/export/export_execution_model.h"

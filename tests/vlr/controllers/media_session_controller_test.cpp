@@ -17,7 +17,7 @@
 #include "vlr/controllers/export_form_controller.h"
 #include "vlr/controllers/recovery_controller.h"
 #include "vlr/controllers/workspace_rig.h"
-#include "vlr/media/mp4_recovery/repair_fixtures.h"
+#include "vlr/media/mp4_recovery/recovery_fixtures.h"
 
 namespace vlr::controllers::flows_test {
 namespace {
@@ -62,7 +62,7 @@ TEST(MediaSession, SourcesThatNameNoFileAreReportedAtOnce) {
     EXPECT_EQ(w.join_paths(), std::vector<std::string>{path.string()});
 }
 
-TEST(MediaSession, AnMp4WithoutItsIndexIsOfferedForRepair) {
+TEST(MediaSession, AnMp4WithoutItsIndexIsOfferedForRecovery) {
     Workspace w("ws_load_moov");
     w.open(clip("load_before.mp4", "1"));
     const std::string shown = w.workspace.media_session()->_get_mediaDisplayName().toStdString();
@@ -117,9 +117,9 @@ TEST(MediaSession, AFailedOpenLeavesTheOpenMediaAsItWasAndSaysWhy) {
     }
 }
 
-TEST(MediaSession, TheOfferedRepairMakesAFileThatOpens) {
-    Workspace w("ws_load_repair");
-    const auto recordings = media::test::repair_recordings({"h264_aac", "libx264", 0, "aac"});
+TEST(MediaSession, TheOfferedRecoveryMakesAFileThatOpens) {
+    Workspace w("ws_load_recovery");
+    const auto recordings = media::test::recovery_recordings({"h264_aac", "libx264", 0, "aac"});
     const fs::path damaged = w.in_dir("CAMERA.MP4");
     fs::copy_file(recordings.damaged, damaged);
     QString offered;

@@ -105,7 +105,7 @@ TEST_F(QmlTypes, TheThemeControllerInstanceFromTheContextFitsItsType) {
     EXPECT_EQ(object->property("mode").toString(), "dark");
 }
 
-TEST_F(QmlTypes, TheRepairAndJoinClassesAreNoTypes) {
+TEST_F(QmlTypes, TheRecoveryAndJoinClassesAreNoTypes) {
     for (const char* module : qml_modules()) {
         for (const char* name : {"RecoveryController", "RecoveryModel", "JoinModel"}) {
             SCOPED_TRACE(std::string(module) + " " + name);

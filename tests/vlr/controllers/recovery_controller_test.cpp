@@ -14,7 +14,7 @@
 #include "support/fixtures.h"
 #include "support/qt_support.h"
 #include "support/signal_recorder.h"
-#include "vlr/media/mp4_recovery/repair_fixtures.h"
+#include "vlr/media/mp4_recovery/recovery_fixtures.h"
 
 namespace vlr::controllers {
 namespace {
@@ -23,7 +23,7 @@ using Events = std::vector<std::string>;
 
 // A repair that reports one progress value, then waits until the test releases it, and ends as the
 // test said: a result, or a throw.
-struct StubRepair {
+struct StubRecovery {
     std::atomic<bool> release{false};
     std::atomic<bool> started{false};
     std::atomic<bool> saw_cancel{false};
@@ -34,7 +34,7 @@ struct StubRepair {
     bool throws = false;
     QString last_output;
 
-    RepairFunction function() {
+    RecoveryFunction function() {
         return [this](const QString&, const QString&, const QString& output, const ProgressReporter& progress,
                       const CancelChecker& is_cancelled) {
             ++runs;
@@ -91,14 +91,14 @@ protected:
         return vlr::test::spin_until([this] { return controller->_get_status() != "recovering"; });
     }
 
-    StubRepair stub;
+    StubRecovery stub;
     std::unique_ptr<models::TaskManager> tasks;
     std::unique_ptr<RecoveryController> controller;
     vlr::test::SignalRecorder rec;
     std::filesystem::path dir;
 };
 
-TEST_F(RecoveryControllerTest, ASuccessfulRepairCompletesWithItsOutputPathAndLastProgress) {
+TEST_F(RecoveryControllerTest, ASuccessfulRecoveryCompletesWithItsOutputPathAndLastProgress) {
     EXPECT_FALSE(controller->start_recovery());
     set_paths();
     EXPECT_TRUE(controller->_get_output_path().endsWith("clip_fixed.mp4"));
@@ -124,7 +124,7 @@ TEST_F(RecoveryControllerTest, ASuccessfulRepairCompletesWithItsOutputPathAndLas
     EXPECT_EQ(controller->_get_status(), "idle");
 }
 
-TEST_F(RecoveryControllerTest, ARepairThatStoppedEarlyCompletesWithItsWarningUntilReset) {
+TEST_F(RecoveryControllerTest, ARecoveryThatStoppedEarlyCompletesWithItsWarningUntilReset) {
     set_paths();
     stub.result.success = true;
     stub.result.output_path = controller->_get_output_path().toStdString();
@@ -173,7 +173,7 @@ TEST_F(RecoveryControllerTest, FailuresSetTheErrorAndAllowAnotherStart) {
     }
 }
 
-TEST_F(RecoveryControllerTest, CancelStopsTheRepairDropsItsOutcomeAndWaitsForItToEnd) {
+TEST_F(RecoveryControllerTest, CancelStopsTheRecoveryDropsItsOutcomeAndWaitsForItToEnd) {
     set_paths();
     stub.result.success = true;
     ASSERT_TRUE(controller->start_recovery());
@@ -182,9 +182,9 @@ TEST_F(RecoveryControllerTest, CancelStopsTheRepairDropsItsOutcomeAndWaitsForItT
     controller->cancel();
     EXPECT_EQ(controller->_get_status(), "idle");
     EXPECT_TRUE(controller->_get_can_recover());
-    EXPECT_TRUE(controller->cancelled_repair_running());
+    EXPECT_TRUE(controller->cancelled_recovery_running());
     EXPECT_FALSE(controller->start_recovery()) << "the cancelled repair still runs";
-    ASSERT_TRUE(vlr::test::spin_until([this] { return !controller->cancelled_repair_running(); }, 500));
+    ASSERT_TRUE(vlr::test::spin_until([this] { return !controller->cancelled_recovery_running(); }, 500));
     EXPECT_TRUE(stub.saw_cancel);
     vlr::test::spin_until([] { return false; }, 50);
     EXPECT_EQ(rec.take(), (Events{"status=idle"}));
@@ -201,7 +201,7 @@ TEST_F(RecoveryControllerTest, CancelStopsTheRepairDropsItsOutcomeAndWaitsForItT
     EXPECT_EQ(stub.runs, 2);
 }
 
-TEST_F(RecoveryControllerTest, ResetDuringARepairClearsEverything) {
+TEST_F(RecoveryControllerTest, ResetDuringARecoveryClearsEverything) {
     set_paths();
     ASSERT_TRUE(controller->start_recovery());
     controller->reset();
@@ -209,7 +209,7 @@ TEST_F(RecoveryControllerTest, ResetDuringARepairClearsEverything) {
     EXPECT_EQ(controller->_get_output_path(), "");
     EXPECT_EQ(controller->_get_reference_audio_track_count(), 0);
     stub.release = true;
-    vlr::test::spin_until([this] { return !controller->cancelled_repair_running(); });
+    vlr::test::spin_until([this] { return !controller->cancelled_recovery_running(); });
     EXPECT_FALSE(controller->model()->result());
 }
 
@@ -224,7 +224,7 @@ TEST_F(RecoveryControllerTest, AnOutputThatIsAnInputIsRefused) {
 }
 
 TEST_F(RecoveryControllerTest, TheReferenceTrackCountFollowsTheLastReference) {
-    const auto rec_files = media::test::repair_recordings({"h264_aac", "libx264", 0, "aac"});
+    const auto rec_files = media::test::recovery_recordings({"h264_aac", "libx264", 0, "aac"});
     vlr::test::SignalRecorder counts;
     counts.on(controller.get(), &RecoveryController::reference_audio_track_count_changed,
               [](int n) { return std::to_string(n); });
@@ -241,8 +241,8 @@ TEST_F(RecoveryControllerTest, TheReferenceTrackCountFollowsTheLastReference) {
     EXPECT_EQ(controller->_get_reference_audio_track_count(), 0);
 }
 
-TEST(RecoveryControllerRepair, RunsTheRealRepairOnARecording) {
-    const auto rec = media::test::repair_recordings({"h264_aac", "libx264", 0, "aac"});
+TEST(RecoveryControllerRecovery, RunsTheRealRecoveryOnARecording) {
+    const auto rec = media::test::recovery_recordings({"h264_aac", "libx264", 0, "aac"});
     models::TaskManager tasks;
     RecoveryController controller(&tasks);
     const auto out = vlr::test::scratch_dir("recovery_controller_real") / "repaired.mp4";

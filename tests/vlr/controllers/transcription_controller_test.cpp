@@ -31,7 +31,7 @@
 #include "vlr/controllers/project_io_controller.h"
 #include "vlr/controllers/transcription_rig.h"
 #include "vlr/core/json_io.h"
-#include "vlr/export/subtitles.h"
+#include "vlr/media/export/subtitles.h"
 #include "vlr/models/cuts/undo_manager.h"
 #include "vlr/models/media/media_model.h"
 #include "vlr/models/project/project_model.h"

@@ -400,7 +400,7 @@ std::optional<std::string> unread_audio_warning(const std::vector<UnreadAudio>& 
 
 // The repair of a fragmented recording: its complete samples copied as they are; absent when the
 // damaged file is no fragmented MP4 (or cannot be read here: the usual path reports that).
-std::optional<RecoveryResult> repair_fragmented(const fs::path& corrupt_path, const fs::path& output_path,
+std::optional<RecoveryResult> recovery_fragmented(const fs::path& corrupt_path, const fs::path& output_path,
                                                 const RecoveryOptions& options) {
     try {
         const MappedFile corrupt(corrupt_path);
@@ -473,7 +473,7 @@ RecoveryResult recover_media(const fs::path& corrupt_path, const fs::path& refer
     report(options.progress_callback, PHASE_ANALYZING_REFERENCE, 0);
     // A fragmented recording carries its index in its fragments: every complete one is read from
     // it, and the reference is not needed.
-    if (auto fragmented = repair_fragmented(corrupt_path, output_path, options)) return std::move(*fragmented);
+    if (auto fragmented = recovery_fragmented(corrupt_path, output_path, options)) return std::move(*fragmented);
     try {
         const MappedFile readable(reference_path);
     } catch (const std::exception& e) {

@@ -52,7 +52,7 @@ public:
     explicit TemporaryOutput(const fs::path& output) {
         const fs::path dir = output.has_parent_path() ? output.parent_path() : fs::path(".");
         splicora::remove_stale_partials(dir);
-        const std::string prefix = (dir / splicora::repair_temp_prefix(output)).string();
+        const std::string prefix = (dir / splicora::recovery_temp_prefix(output)).string();
         static constexpr char LETTERS[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
         std::random_device seed;
         std::mt19937 rng(seed());

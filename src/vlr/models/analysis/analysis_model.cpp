@@ -3,7 +3,7 @@
 #include "splicora/ffmpeg_raii.h"
 #include "splicora/media_container.h"
 #include "vlr/core/utils.h"
-#include "vlr/fast_math/waveform.h"
+#include "vlr/core/fast_math/waveform.h"
 #include "vlr/models/media/analyzed_audio_track.h"
 
 extern "C" {

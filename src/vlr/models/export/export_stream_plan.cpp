@@ -9,7 +9,7 @@ extern "C" {
 #include "splicora/ffmpeg_raii.h"
 #include "splicora/media_container.h"
 #include "splicora/media_utils.h"
-#include "vlr/export/audio_mix_generator.h"
+#include "vlr/media/export/audio_mix_generator.h"
 #include "vlr/media/audio_reader.h"
 #include "vlr/media/audio_utils.h"
 

@@ -7,8 +7,8 @@
 #include "splicora/partial_files.h"
 #include "splicora/splicora_cut.h"
 #include "splicora/track_cutters.h"
-#include "vlr/export/audio_mix_generator.h"
-#include "vlr/export/subtitle_generator.h"
+#include "vlr/media/export/audio_mix_generator.h"
+#include "vlr/media/export/subtitle_generator.h"
 #include "vlr/media/audio_reader.h"
 
 #include <QtGlobal>

@@ -28,7 +28,7 @@
 #include "splicora/fraction.h"
 #include "splicora/stream_generator.h"
 #include "splicora/video_cutter.h"
-#include "vlr/export/subtitles.h"
+#include "vlr/media/export/subtitles.h"
 
 #include <memory>
 #include <optional>

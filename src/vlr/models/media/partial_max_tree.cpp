@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "vlr/fast_math/waveform.h"
+#include "vlr/core/fast_math/waveform.h"
 
 namespace vlr::models {
 

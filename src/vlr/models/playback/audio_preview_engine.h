@@ -37,7 +37,7 @@
 #include <utility>
 #include <vector>
 
-#include "vlr/audio/audio.h"
+#include "vlr/media/audio/audio.h"
 #include "vlr/media/audio_utils.h"
 #include "vlr/media/streaming_audio_reader.h"
 #include "vlr/models/playback/audio_preview_driver.h"

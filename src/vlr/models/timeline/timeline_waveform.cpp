@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "vlr/fast_math/waveform.h"
+#include "vlr/core/fast_math/waveform.h"
 
 namespace vlr::models {
 

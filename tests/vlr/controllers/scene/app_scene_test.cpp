@@ -47,7 +47,7 @@ TEST(AppScene, TheStartPageOffersToOpenAFileInBothThemesAndItsTextsFit) {
     EXPECT_LT(dark.pixelColor(5, dark.height() / 2).lightness(), 80);
 }
 
-TEST(AppScene, AFileThatCannotBeOpenedSaysWhyAndARecordingWithoutItsIndexIsOfferedForRepair) {
+TEST(AppScene, AFileThatCannotBeOpenedSaysWhyAndARecordingWithoutItsIndexIsOfferedForRecovery) {
     if (rerun_under_xvfb()) return;
     AppScene app("scene_open_failures");
     ASSERT_NE(app.window, nullptr);
@@ -63,15 +63,15 @@ TEST(AppScene, AFileThatCannotBeOpenedSaysWhyAndARecordingWithoutItsIndexIsOffer
                                                 "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"});
     const auto damaged = cut_before_moov(recording);
     ASSERT_TRUE(open_source(app.window, damaged.string()));
-    QQuickItem* offer = wait_for(app.window, "repairOfferText", 10000);
+    QQuickItem* offer = wait_for(app.window, "recoveryOfferText", 10000);
     ASSERT_NE(offer, nullptr);
     EXPECT_TRUE(text_of(offer).startsWith(QString::fromStdString(damaged.filename().string()) + " has no index"))
         << text_of(offer).toStdString();
     EXPECT_NE(find(app.window, "startView"), nullptr) << "the start page stays";
-    grab(app.window, "repair_offer");
-    click(app.window, find(app.window, "repairOfferReject"));
-    EXPECT_TRUE(spin_until([&] { return find(app.window, "repairOfferText") == nullptr; }, 2000));
-    grab(app.window, "after_repair_offer");
+    grab(app.window, "recovery_offer");
+    click(app.window, find(app.window, "recoveryOfferReject"));
+    EXPECT_TRUE(spin_until([&] { return find(app.window, "recoveryOfferText") == nullptr; }, 2000));
+    grab(app.window, "after_recovery_offer");
 }
 
 // The window's file dialog of this title; null when it has none.

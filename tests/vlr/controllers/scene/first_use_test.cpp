@@ -297,7 +297,7 @@ TEST_F(FirstUse, EveryCommandOfTheMenusAndToolbarsIsInTheShortcutEditorAndNamesI
     const Command commands[] = {
         {"openMediaMenuItem", "open_file"},
         {"openProjectMenuItem", "open_project"},
-        {"repairMenuItem", "repair_recording"},
+        {"recoveryMenuItem", "recovery_recording"},
         {"closeMediaMenuItem", "close_media"},
         {"saveButton", "save_project"},
         {"saveAsButton", "save_project_as"},

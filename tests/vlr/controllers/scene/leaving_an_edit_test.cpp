@@ -187,7 +187,7 @@ TEST_F(LeavingAnEdit, AFailedOpenKeepsTheMediaAndItsEditAndSaysWhy) {
         ASSERT_NO_FATAL_FAILURE(answer("unsavedDiscardButton"));
         ASSERT_TRUE(spin_until([&] { return dialog_open("noticeDialog"); }, 10000));
         EXPECT_EQ(text_of(named(window, "noticeText")), c.message);
-        EXPECT_FALSE(dialog_open("repairOfferDialog")) << "no repair offer for a file that is no recording";
+        EXPECT_FALSE(dialog_open("recoveryOfferDialog")) << "no repair offer for a file that is no recording";
         grab(window, "open_failure_" + c.file.filename().string());
         EXPECT_EQ(media_name(), "a.mp4");
         EXPECT_EQ(cut_count(), 1);
@@ -207,7 +207,7 @@ TEST_F(LeavingAnEdit, WithoutMediaAnEmptyFileSaysSoOnTheStartPage) {
     QQuickItem* label = nullptr;
     ASSERT_TRUE(spin_until([&] { return (label = find(window, "startErrorLabel")) != nullptr; }, 10000));
     EXPECT_EQ(text_of(label), "empty.mov is empty: it holds no video or audio.");
-    EXPECT_FALSE(dialog_open("repairOfferDialog"));
+    EXPECT_FALSE(dialog_open("recoveryOfferDialog"));
 }
 
 TEST_F(LeavingAnEdit, AJoinChangeIsAnUnsavedChangeAndAudioThatCannotJoinIsRefusedOnAdding) {

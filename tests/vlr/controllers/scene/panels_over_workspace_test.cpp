@@ -93,19 +93,19 @@ TEST_F(ScenePanelsOverTheWorkspace, TheTranscriptCutsThroughTheWorkspaceAndItsUn
     grab(window, "workspace_transcribe_light");
 }
 
-TEST_F(ScenePanelsOverTheWorkspace, TheRepairDialogRefusesToWriteOverItsInput) {
+TEST_F(ScenePanelsOverTheWorkspace, TheRecoveryDialogRefusesToWriteOverItsInput) {
     const fs::path damaged = dir / "broken.mp4";
     fs::copy_file(cut_before_moov(panel_clip("4")), damaged);
     ASSERT_TRUE(
-        load(QStringLiteral("Repair.RepairDialog { workspace: ws; damagedPath: \"%1\"; Component.onCompleted: open() }")
+        load(QStringLiteral("Repair.RecoveryDialog { workspace: ws; damagedPath: \"%1\"; Component.onCompleted: open() }")
                  .arg(QString::fromStdString(damaged.string()))));
     auto* recovery = qobject_cast<controllers::RecoveryController*>(child("recoveryController"));
     ASSERT_TRUE(recovery);
     EXPECT_EQ(recovery->_get_corrupt_path().toStdString(), damaged.string());
-    type_into(window, named(window, "repairReferenceFieldInput"), QString::fromStdString(panel_clip("4").string()));
-    type_into(window, named(window, "repairOutputFieldInput"), QString::fromStdString(damaged.string()));
-    EXPECT_TRUE(shown(named(window, "repairOutputError")));
-    EXPECT_FALSE(named(window, "repairStartButton")->isEnabled());
+    type_into(window, named(window, "recoveryReferenceFieldInput"), QString::fromStdString(panel_clip("4").string()));
+    type_into(window, named(window, "recoveryOutputFieldInput"), QString::fromStdString(damaged.string()));
+    EXPECT_TRUE(shown(named(window, "recoveryOutputError")));
+    EXPECT_FALSE(named(window, "recoveryStartButton")->isEnabled());
     EXPECT_FALSE(recovery->start_recovery()) << "the controller refuses it as well";
 }
 

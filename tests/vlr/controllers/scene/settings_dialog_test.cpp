@@ -23,7 +23,7 @@
 #include "vlr/controllers/update_controller.h"
 #include "vlr/core/api_config.h"
 #include "vlr/models/hints/feedback_service.h"
-#include "vlr/updater/update_checker.h"
+#include "vlr/controllers/updater/update_checker.h"
 
 namespace vlr::test::scene {
 namespace {

@@ -16,7 +16,7 @@
 #include "support/local_http_server.h"
 #include "support/qt_support.h"
 #include "vlr/core/version.h"
-#include "vlr/updater/update_checker.h"
+#include "vlr/controllers/updater/update_checker.h"
 
 namespace vlr::test::scene {
 namespace {

@@ -334,7 +334,7 @@ TEST_F(WindowControls, TheMixFormatOfAnExportIsChosenInTheDialogAndTheStatistics
     grab(window, "controls_export_stats");
 }
 
-TEST_F(WindowControls, TheOpenMenuClosesTheMediaAskingFirstWhenEditsAreUnsavedAndOpensTheRepair) {
+TEST_F(WindowControls, TheOpenMenuClosesTheMediaAskingFirstWhenEditsAreUnsavedAndOpensTheRecovery) {
     if (rerun_under_xvfb()) return;
     ASSERT_NO_FATAL_FAILURE(start());
     ASSERT_NO_FATAL_FAILURE(open());
@@ -371,10 +371,10 @@ TEST_F(WindowControls, TheOpenMenuClosesTheMediaAskingFirstWhenEditsAreUnsavedAn
     EXPECT_FALSE(close->property("enabled").toBool()) << "nothing to close";
 
     // The repair of a recording, from the menu and not only after a failed open.
-    ASSERT_TRUE(open_menu_item("repairMenuItem"));
-    ASSERT_TRUE(spin_until([&] { return dialog_open("repairDialog"); }, 3000));
-    EXPECT_TRUE(shown(named(window, "repairDamagedField")));
-    grab(window, "controls_repair_from_menu");
+    ASSERT_TRUE(open_menu_item("recoveryMenuItem"));
+    ASSERT_TRUE(spin_until([&] { return dialog_open("recoveryDialog"); }, 3000));
+    EXPECT_TRUE(shown(named(window, "recoveryDamagedField")));
+    grab(window, "controls_recovery_from_menu");
 }
 
 TEST_F(WindowControls, ARecentProjectIsTakenOffTheListAndTheListIsCleared) {

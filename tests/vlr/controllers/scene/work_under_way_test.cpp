@@ -45,7 +45,7 @@ struct WorkUnderWay : ::testing::Test {
     std::shared_ptr<ScriptedEngine> engine = std::make_shared<ScriptedEngine>();
     // Holds the recogniser's model load (and with it a transcription) until the test ends.
     std::shared_ptr<std::atomic<bool>> release = std::make_shared<std::atomic<bool>>(false);
-    std::shared_ptr<std::atomic<bool>> repair_cancelled = std::make_shared<std::atomic<bool>>(false);
+    std::shared_ptr<std::atomic<bool>> recovery_cancelled = std::make_shared<std::atomic<bool>>(false);
     std::unique_ptr<AppScene> app;
     QQuickWindow* window = nullptr;
     controllers::AppWorkspaceController* ws = nullptr;
@@ -62,7 +62,7 @@ struct WorkUnderWay : ::testing::Test {
                 std::make_shared<models::TranscriptionModel>(models.string(), engine, std::make_shared<FakeRegistry>());
             o.vad_model = std::make_shared<models::VADModel>(models.string(), std::make_shared<TwoStretchVad>());
         };
-        options.repair = [cancelled = repair_cancelled](const QString&, const QString&, const QString&,
+        options.repair = [cancelled = recovery_cancelled](const QString&, const QString&, const QString&,
                                                         const ProgressReporter&, const CancelChecker& is_cancelled) {
             while (!is_cancelled()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
             *cancelled = true;
@@ -111,7 +111,7 @@ struct Work {
     const char* line;
 };
 
-TEST_F(WorkUnderWay, QuittingDuringAnExportARepairOrATranscriptionAsksWhetherToStopIt) {
+TEST_F(WorkUnderWay, QuittingDuringAnExportARecoveryOrATranscriptionAsksWhetherToStopIt) {
     if (rerun_under_xvfb()) return;
     const std::vector<Work> kinds = {
         {"export",
@@ -163,7 +163,7 @@ TEST_F(WorkUnderWay, QuittingDuringAnExportARepairOrATranscriptionAsksWhetherToS
         ASSERT_TRUE(click(window, "stopWorkButton"));
         EXPECT_TRUE(spin_until([&] { return !window->isVisible(); }, 5000));
         EXPECT_TRUE(spin_until([&] { return !work.running(*this); }, 10000));
-        if (work.name == std::string("repair")) EXPECT_TRUE(spin_until([&] { return repair_cancelled->load(); }));
+        if (work.name == std::string("repair")) EXPECT_TRUE(spin_until([&] { return recovery_cancelled->load(); }));
         if (work.name == std::string("export")) {
             EXPECT_TRUE(spin_until([&] { return ws->export_execution_model()->status_value() == "cancelled"; }, 10000))
                 << ws->export_execution_model()->status_value().toStdString();

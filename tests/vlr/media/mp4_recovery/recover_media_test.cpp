@@ -23,14 +23,14 @@
 #include <vector>
 
 #include "support/fixtures.h"
-#include "vlr/media/mp4_recovery/repair_fixtures.h"
+#include "vlr/media/mp4_recovery/recovery_fixtures.h"
 
 namespace vlr::media {
 namespace {
 
 namespace fs = std::filesystem;
-using test::repair_recordings;
-using test::RepairCase;
+using test::recovery_recordings;
+using test::RecoveryCase;
 
 // What the ffmpeg tool decodes of one stream: each frame's hash and its time span in seconds.
 struct DecodedStream {
@@ -108,16 +108,16 @@ enum class MdatHeader {
 };
 
 struct EndToEndCase {
-    RepairCase recording;
+    RecoveryCase recording;
     MdatHeader header = MdatHeader::AS_WRITTEN;
     std::string name = recording.name;
-    std::optional<RepairCase> reference = {};  // made with other settings than the recording; absent: its own
+    std::optional<RecoveryCase> reference = {};  // made with other settings than the recording; absent: its own
 };
 
 // The recordings of a case, with its reference made as the case says.
-test::RepairRecordings case_recordings(const EndToEndCase& c) {
-    test::RepairRecordings rec = repair_recordings(c.recording);
-    if (c.reference) rec.reference = repair_recordings(*c.reference, 4).reference;
+test::RecoveryRecordings case_recordings(const EndToEndCase& c) {
+    test::RecoveryRecordings rec = recovery_recordings(c.recording);
+    if (c.reference) rec.reference = recovery_recordings(*c.reference, 4).reference;
     return rec;
 }
 
@@ -192,16 +192,16 @@ CompleteSamples samples_before(const fs::path& intact, std::uint64_t cut) {
     return n;
 }
 
-class RepairEndToEnd : public ::testing::TestWithParam<EndToEndCase> {};
+class RecoveryEndToEnd : public ::testing::TestWithParam<EndToEndCase> {};
 
-TEST_P(RepairEndToEnd, RecoversEveryFrameInSyncAndDecodesCleanly) {
-    const RepairCase& c = GetParam().recording;
+TEST_P(RecoveryEndToEnd, RecoversEveryFrameInSyncAndDecodesCleanly) {
+    const RecoveryCase& c = GetParam().recording;
     const MdatHeader header = GetParam().header;
     const auto rec = case_recordings(GetParam());
     ASSERT_FALSE(rec.damaged.empty());
     ASSERT_TRUE(is_mp4_missing_moov(rec.damaged));
     ASSERT_FALSE(is_mp4_missing_moov(rec.intact));
-    const fs::path dir = vlr::test::scratch_dir("repair_e2e_" + GetParam().name);
+    const fs::path dir = vlr::test::scratch_dir("recovery_e2e_" + GetParam().name);
     const fs::path out = dir / ("repaired." + c.container);
     fs::path damaged = rec.damaged;
     std::optional<CompleteSamples> complete;  // when the data is cut short
@@ -296,8 +296,8 @@ TEST_P(RepairEndToEnd, RecoversEveryFrameInSyncAndDecodesCleanly) {
 
 // A QuickTime recording as phones and cameras write it: 720p at 29.97 frames per second with 44.1 kHz
 // AAC, whose sound description (version 1) keeps the AAC configuration inside a "wave" box.
-RepairCase quicktime(const std::string& name, bool timecode) {
-    RepairCase c{name, "libx264", 2, "aac"};
+RecoveryCase quicktime(const std::string& name, bool timecode) {
+    RecoveryCase c{name, "libx264", 2, "aac"};
     c.container = "mov";
     c.picture = "1280x720";
     c.rate = "30000/1001";
@@ -307,32 +307,32 @@ RepairCase quicktime(const std::string& name, bool timecode) {
     return c;
 }
 
-const RepairCase H264_AAC{"h264_aac", "libx264", 0, "aac"};
+const RecoveryCase H264_AAC{"h264_aac", "libx264", 0, "aac"};
 
 // Mono Opus behind H.264 with B-frames: the encoder's last packet, larger than the others, ends the
 // data after the last video frame.
-const RepairCase H264_BFRAMES_OPUS_MONO{"h264_bframes_opus_mono", "libx264", 2, "libopus", "mono"};
+const RecoveryCase H264_BFRAMES_OPUS_MONO{"h264_bframes_opus_mono", "libx264", 2, "libopus", "mono"};
 
 // Stereo Opus at a constant 96 kb/s: 240-byte packets whose TOC byte changes after the first few,
 // when the encoder narrows the band.
-RepairCase opus_constant_bitrate() {
-    RepairCase c{"h264_opus_cbr", "libx264", 0, "libopus"};
+RecoveryCase opus_constant_bitrate() {
+    RecoveryCase c{"h264_opus_cbr", "libx264", 0, "libopus"};
     c.audio_bitrate = "96k";
     c.constant_bitrate = true;
     return c;
 }
 
 // Opus packets of 40 ms: libopus codes them as two 20 ms frames in one packet.
-RepairCase opus_two_frame_packets() {
-    RepairCase c{"h264_opus_40ms", "libx264", 0, "libopus"};
+RecoveryCase opus_two_frame_packets() {
+    RecoveryCase c{"h264_opus_40ms", "libx264", 0, "libopus"};
     c.opus_frame_ms = "40";
     return c;
 }
 
 // A QuickTime recording with uncompressed sound, as cameras and screen recorders write it: 16-bit
 // little-endian ("sowt"), 16-bit big-endian ("twos") or 24-bit ("in24") samples of a microphone's noise.
-RepairCase pcm_mov(const std::string& codec) {
-    RepairCase c{"mov_" + codec, "libx264", 0, codec};
+RecoveryCase pcm_mov(const std::string& codec) {
+    RecoveryCase c{"mov_" + codec, "libx264", 0, codec};
     c.container = "mov";
     c.noise = true;
     c.seconds = 10;
@@ -340,22 +340,22 @@ RepairCase pcm_mov(const std::string& codec) {
 }
 
 // Parameter sets before every keyframe, as cameras write them.
-RepairCase in_band_parameter_sets(const std::string& name) {
-    RepairCase c{name, "libx264", 0, "aac"};
+RecoveryCase in_band_parameter_sets(const std::string& name) {
+    RecoveryCase c{name, "libx264", 0, "aac"};
     c.x264_params = "repeat-headers=1";
     return c;
 }
 
 // Two audio tracks (a camera's two microphones).
-RepairCase two_aac_tracks() {
-    RepairCase c{"h264_two_aac", "libx264", 0, "aac"};
+RecoveryCase two_aac_tracks() {
+    RecoveryCase c{"h264_two_aac", "libx264", 0, "aac"};
     c.audio_tracks = 2;
     return c;
 }
 
 // An action camera's MOV: a timecode track and a text track with a cue each second beside the video.
-RepairCase camera_text_track() {
-    RepairCase c{"mov_timecode_text", "libx264", 0, "aac"};
+RecoveryCase camera_text_track() {
+    RecoveryCase c{"mov_timecode_text", "libx264", 0, "aac"};
     c.container = "mov";
     c.timecode = true;
     c.text_track = true;
@@ -364,7 +364,7 @@ RepairCase camera_text_track() {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Recordings, RepairEndToEnd,
+    Recordings, RecoveryEndToEnd,
     ::testing::Values(
         EndToEndCase{H264_AAC}, EndToEndCase{{"h264_bframes_aac", "libx264", 2, "aac"}},
         EndToEndCase{{"h264_opus", "libx264", 0, "libopus"}},
@@ -389,18 +389,18 @@ INSTANTIATE_TEST_SUITE_P(
 // nothing written.
 struct MismatchCase {
     std::string name;
-    RepairCase reference;
+    RecoveryCase reference;
     std::string expected_error;
 };
 
-class RepairMismatch : public ::testing::TestWithParam<MismatchCase> {};
+class RecoveryMismatch : public ::testing::TestWithParam<MismatchCase> {};
 
-TEST_P(RepairMismatch, IsRefusedNamingWhatDiffersAndNothingIsWritten) {
+TEST_P(RecoveryMismatch, IsRefusedNamingWhatDiffersAndNothingIsWritten) {
     const MismatchCase& c = GetParam();
-    const auto rec = repair_recordings(H264_AAC, 4);
+    const auto rec = recovery_recordings(H264_AAC, 4);
     const fs::path reference =
-        vlr::test::ffmpeg_fixture("repair_mismatch_ref_" + c.name + ".mp4", test::recording_args(c.reference, 3, 330));
-    const fs::path dir = vlr::test::scratch_dir("repair_mismatch_" + c.name);
+        vlr::test::ffmpeg_fixture("recovery_mismatch_ref_" + c.name + ".mp4", test::recording_args(c.reference, 3, 330));
+    const fs::path dir = vlr::test::scratch_dir("recovery_mismatch_" + c.name);
     const RecoveryResult r = recover_media(rec.damaged, reference, dir / "out.mp4");
     EXPECT_FALSE(r.success);
     EXPECT_EQ(r.error.value_or(""), c.expected_error);
@@ -408,42 +408,42 @@ TEST_P(RepairMismatch, IsRefusedNamingWhatDiffersAndNothingIsWritten) {
     EXPECT_TRUE(fs::is_empty(dir));
 }
 
-RepairCase with(RepairCase c, const std::function<void(RepairCase&)>& change) {
+RecoveryCase with(RecoveryCase c, const std::function<void(RecoveryCase&)>& change) {
     change(c);
     return c;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, RepairMismatch,
+    Table, RecoveryMismatch,
     ::testing::Values(
-        MismatchCase{"resolution", with(H264_AAC, [](RepairCase& c) { c.picture = "640x360"; }),
+        MismatchCase{"resolution", with(H264_AAC, [](RecoveryCase& c) { c.picture = "640x360"; }),
                      "The video does not match the reference (640x360, Baseline profile): the recording's pictures "
                      "are not made with its settings"},
         MismatchCase{"profile",
                      with(H264_AAC,
-                          [](RepairCase& c) {
+                          [](RecoveryCase& c) {
                               c.preset = "veryfast";
                               c.profile = "high";
                           }),
                      "The video does not match the reference (320x180, High profile): the recording's pictures are "
                      "not made with its settings"},
-        MismatchCase{"audio_rate", with(H264_AAC, [](RepairCase& c) { c.sample_rate = 44100; }),
+        MismatchCase{"audio_rate", with(H264_AAC, [](RecoveryCase& c) { c.sample_rate = 44100; }),
                      "The audio does not match the reference: 48000 Hz in the damaged file, 44100 Hz in the reference"},
-        MismatchCase{"audio_channels", with(H264_AAC, [](RepairCase& c) { c.channel_layout = "mono"; }),
+        MismatchCase{"audio_channels", with(H264_AAC, [](RecoveryCase& c) { c.channel_layout = "mono"; }),
                      "The audio does not match the reference: 2 channels in the damaged file, 1 in the reference"},
         // The audio runs at the reference's rate against more pictures a second: the frame rate
         // differs, not the audio.
-        MismatchCase{"frame_rate", with(H264_AAC, [](RepairCase& c) { c.rate = "25"; }),
+        MismatchCase{"frame_rate", with(H264_AAC, [](RecoveryCase& c) { c.rate = "25"; }),
                      "The frame rate does not match the reference: 30 frames per second in the damaged file, 25 in "
                      "the reference"}),
     [](const auto& info) { return info.param.name; });
 
 // A recording made at another frame rate than the reference (a phone whose rate fell): refused
 // naming the frame rates, and repaired whole, in time, once its own frame rate is given.
-TEST(RecoverMedia, AnotherFrameRateIsNamedAndTheGivenRateRepairsIt) {
-    const auto rec = repair_recordings(with(H264_AAC, [](RepairCase& c) { c.rate = "25"; }), 8);
-    const auto reference = repair_recordings(H264_AAC, 4).reference;
-    const fs::path dir = vlr::test::scratch_dir("repair_frame_rate");
+TEST(RecoverMedia, AnotherFrameRateIsNamedAndTheGivenRateRecoverysIt) {
+    const auto rec = recovery_recordings(with(H264_AAC, [](RecoveryCase& c) { c.rate = "25"; }), 8);
+    const auto reference = recovery_recordings(H264_AAC, 4).reference;
+    const fs::path dir = vlr::test::scratch_dir("recovery_frame_rate");
     const RecoveryResult refused = recover_media(rec.damaged, reference, dir / "out.mp4");
     EXPECT_FALSE(refused.success);
     EXPECT_EQ(refused.error.value_or(""),
@@ -493,22 +493,22 @@ struct HoleCase {
     int seconds = 30;
 };
 
-class RepairHole : public ::testing::TestWithParam<HoleCase> {};
+class RecoveryHole : public ::testing::TestWithParam<HoleCase> {};
 
 // With readable data after the damage, the repair goes on at the next keyframe: every frame before
 // the damage and from that keyframe on is written, and the result says how much was lost and where.
 // Without any, it stops there: what lies before is written, and the result says how much that is
 // and that the rest could not be read.
-TEST_P(RepairHole, KeepsWhatCanBeReadAroundTheDamageAndSaysWhatIsLost) {
+TEST_P(RecoveryHole, KeepsWhatCanBeReadAroundTheDamageAndSaysWhatIsLost) {
     const HoleCase& c = GetParam();
-    const auto rec = repair_recordings(H264_AAC, c.seconds);
+    const auto rec = recovery_recordings(H264_AAC, c.seconds);
     std::string bytes = vlr::test::read_text(rec.damaged);
     const auto start = static_cast<std::size_t>(static_cast<double>(bytes.size()) * c.at);
     const std::size_t end = c.length == 0 ? bytes.size() : start + c.length;
     ASSERT_LT(end, bytes.size() + 1);
     std::mt19937 rng(3);
     for (std::size_t i = start; i < end; ++i) bytes[i] = c.zeros ? '\0' : static_cast<char>(rng() | 0x80);
-    const fs::path dir = vlr::test::scratch_dir("repair_hole_" + c.name);
+    const fs::path dir = vlr::test::scratch_dir("recovery_hole_" + c.name);
     vlr::test::write_text(dir / "damaged.mp4", bytes);
     const RecoveryResult r = recover_media(dir / "damaged.mp4", rec.reference, dir / "out.mp4");
     ASSERT_TRUE(r.success) << r.error.value_or("");
@@ -594,7 +594,7 @@ TEST_P(RepairHole, KeepsWhatCanBeReadAroundTheDamageAndSaysWhatIsLost) {
     EXPECT_NE(r.warning->find(where), std::string::npos) << *r.warning;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, RepairHole,
+INSTANTIATE_TEST_SUITE_P(Table, RecoveryHole,
                          ::testing::Values(HoleCase{"zeros_1_mib_at_half", 0.5, 1 << 20, true, 120},
                                            HoleCase{"garbage_20_kb_at_half", 0.5, 20000, false},
                                            HoleCase{"garbage_from_half_to_the_end", 0.5, 0, false}),
@@ -604,7 +604,7 @@ INSTANTIATE_TEST_SUITE_P(Table, RepairHole,
 // packets around it that cannot be told apart give way to as many packets of silence, the result
 // says how much audio could not be read, and the audio after it stays in time with the video.
 TEST(RecoverMedia, OpusAudioThatCannotBeReadIsSilentAndTheRestKeepsItsTime) {
-    const auto rec = repair_recordings({"h264_opus", "libx264", 0, "libopus"});
+    const auto rec = recovery_recordings({"h264_opus", "libx264", 0, "libopus"});
     std::string bytes = vlr::test::read_text(rec.damaged);
     std::uint64_t at = 0;
     {
@@ -629,7 +629,7 @@ TEST(RecoverMedia, OpusAudioThatCannotBeReadIsSilentAndTheRestKeepsItsTime) {
     ASSERT_GE(mdat->data_offset, 8u);
     const auto size = static_cast<std::uint32_t>(mdat->data_size + 8 + ZEROS);
     for (int i = 0; i < 4; ++i) bytes[mdat->data_offset - 8 + i] = static_cast<char>(size >> (24 - 8 * i));
-    const fs::path dir = vlr::test::scratch_dir("repair_unread_opus");
+    const fs::path dir = vlr::test::scratch_dir("recovery_unread_opus");
     vlr::test::write_text(dir / "damaged.mp4", bytes);
     const RecoveryResult r = recover_media(dir / "damaged.mp4", rec.reference, dir / "out.mp4");
     ASSERT_TRUE(r.success) << r.error.value_or("");
@@ -685,10 +685,10 @@ std::vector<SampleLocation> demuxed_packets(const fs::path& file, const std::str
 TEST(RecoverMedia, AFragmentedRecordingKeepsEverySampleBeforeTheCut) {
     std::vector<std::string> args = test::recording_args(H264_AAC, 30, 440);
     args.insert(args.end(), {"-movflags", "frag_keyframe+empty_moov"});
-    const fs::path intact = vlr::test::ffmpeg_fixture("repair_fragmented_30s.mp4", args);
+    const fs::path intact = vlr::test::ffmpeg_fixture("recovery_fragmented_30s.mp4", args);
     std::vector<std::string> reference_args = test::recording_args(H264_AAC, 3, 330);
     reference_args.insert(reference_args.end(), {"-movflags", "frag_keyframe+empty_moov"});
-    const fs::path fragmented_reference = vlr::test::ffmpeg_fixture("repair_fragmented_ref.mp4", reference_args);
+    const fs::path fragmented_reference = vlr::test::ffmpeg_fixture("recovery_fragmented_ref.mp4", reference_args);
     std::string bytes = vlr::test::read_text(intact);
     const std::size_t last_mdat = bytes.rfind("mdat") - 4;
     const std::uint64_t mdat_size =
@@ -696,7 +696,7 @@ TEST(RecoverMedia, AFragmentedRecordingKeepsEverySampleBeforeTheCut) {
         (static_cast<std::uint8_t>(bytes[last_mdat + 2]) << 8) | static_cast<std::uint8_t>(bytes[last_mdat + 3]);
     const std::uint64_t cut = last_mdat + mdat_size / 2;
     bytes.resize(cut);
-    const fs::path dir = vlr::test::scratch_dir("repair_fragmented");
+    const fs::path dir = vlr::test::scratch_dir("recovery_fragmented");
     vlr::test::write_text(dir / "damaged.mp4", bytes);
 
     const auto whole_before_cut = [&](const std::string& stream) {
@@ -711,7 +711,7 @@ TEST(RecoverMedia, AFragmentedRecordingKeepsEverySampleBeforeTheCut) {
     const DecodedStream audio_in = decode_stream(intact, "a");
     ASSERT_GT(video, video_in.hashes.size() * 9 / 10);
     ASSERT_LT(video, video_in.hashes.size());
-    for (const fs::path& reference : {repair_recordings(H264_AAC, 4).reference, fragmented_reference}) {
+    for (const fs::path& reference : {recovery_recordings(H264_AAC, 4).reference, fragmented_reference}) {
         const fs::path out = dir / "out.mp4";
         const RecoveryResult r = recover_media(dir / "damaged.mp4", reference, out);
         ASSERT_TRUE(r.success) << r.error.value_or("");
@@ -743,7 +743,7 @@ TEST(RecoverMedia, AFragmentedRecordingKeepsEverySampleBeforeTheCut) {
 // A reference whose audio track's tables claim 2^25 - 1 samples of one size, all in its first
 // chunk: a hostile or broken index, of a recording made with other audio settings (mono).
 fs::path hostile_reference(const fs::path& dir) {
-    const auto mono = repair_recordings(with(H264_AAC, [](RepairCase& c) { c.channel_layout = "mono"; }), 4);
+    const auto mono = recovery_recordings(with(H264_AAC, [](RecoveryCase& c) { c.channel_layout = "mono"; }), 4);
     std::string bytes = vlr::test::read_text(mono.reference);
     const std::size_t sound = bytes.find("soun");
     EXPECT_NE(sound, std::string::npos);
@@ -766,8 +766,8 @@ fs::path hostile_reference(const fs::path& dir) {
 // Its tables are bounded by what the file can hold, and the reference is refused for them before
 // any of it is laid out; a cancel while it is read is seen.
 TEST(RecoverMedia, AReferenceWithHostileTablesIsBoundedAndRefused) {
-    const auto rec = repair_recordings(H264_AAC, 4);
-    const fs::path dir = vlr::test::scratch_dir("repair_hostile_reference");
+    const auto rec = recovery_recordings(H264_AAC, 4);
+    const fs::path dir = vlr::test::scratch_dir("recovery_hostile_reference");
     const fs::path reference = hostile_reference(dir);
     {
         const std::string bytes = vlr::test::read_text(reference);
@@ -795,19 +795,19 @@ TEST(RecoverMedia, AReferenceWithHostileTablesIsBoundedAndRefused) {
 
 // The repaired file names the camera as the reference does, and keeps the recording's own
 // timecode; the reference's time and place, which are not the recording's, stay out.
-TEST(RecoverMedia, TheRepairedFileNamesTheCameraAndKeepsItsOwnTimecode) {
-    RepairCase camera{"mov_tagged", "libx264", 0, "aac"};
+TEST(RecoverMedia, TheRecoveredFileNamesTheCameraAndKeepsItsOwnTimecode) {
+    RecoveryCase camera{"mov_tagged", "libx264", 0, "aac"};
     camera.container = "mov";
     camera.timecode = true;
     camera.timecode_start = "02:00:10:05";
     camera.tags = {"make=Vellacam", "model=X1"};
     camera.seconds = 6;
-    const auto rec = repair_recordings(camera);
-    RepairCase earlier = camera;
+    const auto rec = recovery_recordings(camera);
+    RecoveryCase earlier = camera;
     earlier.timecode_start = "01:00:00:00";
     earlier.tags = {"make=Vellacam", "model=X1", "location=+48.1000+011.5000/", "creation_time=2026-01-02T03:04:05Z"};
-    const fs::path reference = repair_recordings(earlier, 4).reference;
-    const fs::path dir = vlr::test::scratch_dir("repair_tags");
+    const fs::path reference = recovery_recordings(earlier, 4).reference;
+    const fs::path dir = vlr::test::scratch_dir("recovery_tags");
     const RecoveryResult r = recover_media(rec.damaged, reference, dir / "out.mov");
     ASSERT_TRUE(r.success) << r.error.value_or("");
     const auto probe = [&](const std::string& entries) {
@@ -825,9 +825,9 @@ TEST(RecoverMedia, TheRepairedFileNamesTheCameraAndKeepsItsOwnTimecode) {
 }
 
 TEST(RecoverMedia, H265IsRefusedAndNothingIsWritten) {
-    const auto rec = repair_recordings({"h265_aac", "libx265", 0, "aac"}, 4);
+    const auto rec = recovery_recordings({"h265_aac", "libx265", 0, "aac"}, 4);
     ASSERT_FALSE(rec.damaged.empty());
-    const fs::path out = vlr::test::scratch_dir("repair_h265") / "repaired.mp4";
+    const fs::path out = vlr::test::scratch_dir("recovery_h265") / "repaired.mp4";
     const RecoveryResult r = recover_media(rec.damaged, rec.reference, out);
     EXPECT_FALSE(r.success);
     EXPECT_EQ(r.error, "Only H.264 is supported");
@@ -847,8 +847,8 @@ class RecoverMediaFailures : public ::testing::TestWithParam<FailureCase> {};
 // Builds the inputs of each failure in a scratch folder from one good recording.
 TEST_P(RecoverMediaFailures, ReturnsItsFixedTextAndStopsItsReports) {
     const FailureCase& c = GetParam();
-    const auto rec = repair_recordings({"h264_aac", "libx264", 0, "aac"});
-    const fs::path dir = vlr::test::scratch_dir("repair_fail_" + c.name);
+    const auto rec = recovery_recordings({"h264_aac", "libx264", 0, "aac"});
+    const fs::path dir = vlr::test::scratch_dir("recovery_fail_" + c.name);
     fs::path reference = rec.reference;
     fs::path damaged = dir / "damaged.mp4";
     fs::path out = dir / "out.mp4";
@@ -930,8 +930,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(RecoverMedia, CancelStopsQuicklyAndLeavesNoOutput) {
-    const auto rec = repair_recordings({"h264_aac", "libx264", 0, "aac"});
-    const fs::path dir = vlr::test::scratch_dir("repair_cancel");
+    const auto rec = recovery_recordings({"h264_aac", "libx264", 0, "aac"});
+    const fs::path dir = vlr::test::scratch_dir("recovery_cancel");
     const fs::path out = dir / "out.mp4";
     // Cancelled at the first report of each phase in turn: the scan, then the mux.
     for (const std::string phase : {"Scanning...", "Muxing output file..."}) {
@@ -948,9 +948,9 @@ TEST(RecoverMedia, CancelStopsQuicklyAndLeavesNoOutput) {
     }
 }
 
-TEST(RecoverMedia, AnExistingOutputIsReplacedOnlyWhenTheRepairSucceeds) {
-    const auto rec = repair_recordings({"h264_aac", "libx264", 0, "aac"});
-    const fs::path dir = vlr::test::scratch_dir("repair_replace");
+TEST(RecoverMedia, AnExistingOutputIsReplacedOnlyWhenTheRecoverySucceeds) {
+    const auto rec = recovery_recordings({"h264_aac", "libx264", 0, "aac"});
+    const fs::path dir = vlr::test::scratch_dir("recovery_replace");
     const fs::path out = dir / "out.mp4";
     vlr::test::write_text(out, "previous");
     RecoveryOptions options;
@@ -972,10 +972,10 @@ namespace {
 // Damaged files that are damaged more than by a missing index: cut anywhere, or with bytes changed
 // at random. The repair gives some result (or a clean error) and never reads out of bounds.
 TEST(RecoverMedia, SurvivesTruncatedAndMutatedSampleData) {
-    const auto rec = repair_recordings({"h264_bframes_aac", "libx264", 2, "aac"}, 4);
+    const auto rec = recovery_recordings({"h264_bframes_aac", "libx264", 2, "aac"}, 4);
     const std::string bytes = vlr::test::read_text(rec.damaged);
     ASSERT_GT(bytes.size(), 10000u);
-    const fs::path dir = vlr::test::scratch_dir("repair_mutated");
+    const fs::path dir = vlr::test::scratch_dir("recovery_mutated");
     std::mt19937 rng(7);
     for (int round = 0; round < 12; ++round) {
         std::string damaged = bytes;

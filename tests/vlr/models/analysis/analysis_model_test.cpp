@@ -2,7 +2,7 @@
 #include "vlr/models/analysis/analysis_model.h"
 #include "splicora/media_container.h"
 #include "support/fixtures.h"
-#include "vlr/fast_math/waveform.h"
+#include "vlr/core/fast_math/waveform.h"
 #include "vlr/models/media/analyzed_audio_track.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "splicora/media_container.h"
 #include "splicora/splicora_cut.h"
 #include "support/fixtures.h"
-#include "vlr/export/audio_mix_generator.h"
+#include "vlr/media/export/audio_mix_generator.h"
 #include "vlr/models/export/export_configuration_model.h"
 #include "vlr/models/export/export_execution_model.h"
 #include "vlr/models/export/export_stream_plan.h"

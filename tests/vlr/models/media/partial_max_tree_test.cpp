@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "vlr/fast_math/waveform.h"
+#include "vlr/core/fast_math/waveform.h"
 
 namespace vlr::models {
 namespace {

@@ -7,7 +7,7 @@
 
 #include <atomic>
 
-#include "vlr/audio/native_stream.h"
+#include "vlr/media/audio/native_stream.h"
 
 namespace vlr::models::playback_test {
 

@@ -3,7 +3,7 @@
 
 #include "support/qt_support.h"
 #include "timeline_fixtures.h"
-#include "vlr/fast_math/waveform.h"
+#include "vlr/core/fast_math/waveform.h"
 #include "vlr/models/cuts/join_model.h"
 #include "vlr/models/project/project_model.h"
 #include "vlr/models/settings/settings_model.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "vlr/fast_math/waveform.h"
+#include "vlr/core/fast_math/waveform.h"
 
 namespace vlr::models {
 namespace {

@@ -1,5 +1,0 @@
-// The sound output package: the output stream and the ring buffer it plays.
-#pragma once
-
-#include "vlr/audio/native_audio.h"   // IWYU pragma: export  (NativeRingBuffer)
-#include "vlr/audio/native_stream.h"  // IWYU pragma: export  (NativeOutputStream)

@@ -1,0 +1,187 @@
+#include "vlr/models/preview/video_texture_item.h"
+
+#include <QtQml/qqml.h>
+#include <QPainter>
+
+#include <chrono>
+#include <mutex>
+
+namespace vlr::qt {
+
+namespace {
+
+constexpr char QML_MODULE[] = "VLR.Components";
+constexpr char QML_NAME[] = "VideoTextureItem";
+
+class QmlVideoTextureItem : public VideoTextureItem {
+    Q_OBJECT
+public:
+    using VideoTextureItem::VideoTextureItem;
+};
+
+double monotonic_seconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// Releases the frame image an QImage wrapped.
+void release_frame(void* holder) { delete static_cast<vlr::models::FrameImagePtr*>(holder); }
+
+}  // namespace
+
+VideoTextureItem::VideoTextureItem(QQuickItem* parent) : QQuickPaintedItem(parent), clock_(monotonic_seconds) {
+    setAntialiasing(true);
+}
+
+vlr::models::FrameImageCache* VideoTextureItem::cache() const {
+    return qobject_cast<vlr::models::FrameImageCache*>(frame_cache_.data());
+}
+
+int VideoTextureItem::frameIndex() const {
+    return frame_index_override_ ? static_cast<int>(*frame_index_override_) : -1;
+}
+
+void VideoTextureItem::setFrameIndex(int index) {
+    const std::optional<std::int64_t> value = index < 0 ? std::nullopt : std::optional<std::int64_t>(index);
+    if (value == frame_index_override_) return;
+    frame_index_override_ = value;
+    emit frameIndexChanged();
+    refresh_from_model();
+}
+
+void VideoTextureItem::setFrameCache(QObject* cache) {
+    if (cache == frame_cache_.data()) return;
+    frame_cache_ = cache;
+    if (!cache) clear_frame();
+    refresh_from_model();
+}
+
+void VideoTextureItem::setPlaybackController(QObject* controller) {
+    if (tick_connection_) QObject::disconnect(tick_connection_);
+    tick_connection_ = {};
+    playback_controller_ = controller;
+    if (!controller) return;
+    // Connected by name: the playback model is known here only by its frame_tick signal.
+    if (controller->metaObject()->indexOfSignal("frame_tick()") < 0) return;
+    tick_connection_ = QObject::connect(controller, SIGNAL(frame_tick()), this, SLOT(on_frame_tick()));
+}
+
+int VideoTextureItem::imageWidth() const { return image_ && !image_->isNull() ? image_->width() : 0; }
+int VideoTextureItem::imageHeight() const { return image_ && !image_->isNull() ? image_->height() : 0; }
+
+void VideoTextureItem::refresh_from_model() {
+    auto* cache = this->cache();
+    if (!cache || !frame_index_override_) {
+        start_grace_period();
+        return;
+    }
+    auto frame = cache->imageForIndex(*frame_index_override_);
+    if (!frame) {
+        start_grace_period();
+        return;
+    }
+    current_frame_index_ = frame_index_override_;
+    set_frame_array(frame);
+}
+
+// A tick repaints only when it changes the picture: a paused preview ticks ten times a second, and
+// painting the same picture again would redraw the whole window each time for nothing.
+void VideoTextureItem::on_frame_tick() {
+    auto* cache = this->cache();
+    if (!cache || !frame_index_override_) return;
+    if (current_frame_index_ && current_frame_index_ == frame_index_override_ && image_ && !image_->isNull()) return;
+    if (auto frame = cache->imageForIndex(*frame_index_override_)) {
+        current_frame_index_ = frame_index_override_;
+        set_frame_array(frame);
+        return;
+    }
+    const double now = clock_();
+    if (!no_frame_since_) {
+        no_frame_since_ = now;
+    } else if (now - *no_frame_since_ >= grace_period_) {
+        const bool painted = image_.has_value();
+        image_.reset();
+        current_frame_index_.reset();
+        set_has_frame(false);
+        emit imageSizeChanged();
+        if (painted) update();
+    }
+}
+
+void VideoTextureItem::start_grace_period() {
+    if (!no_frame_since_) no_frame_since_ = clock_();
+}
+
+void VideoTextureItem::set_frame_array(const vlr::models::FrameImagePtr& frame) {
+    if (!frame || frame->channels() != 3) return;
+    no_frame_since_.reset();
+    QImage image(frame->data(), frame->width(), frame->height(), frame->bytes_per_line(), QImage::Format_RGB888,
+                 release_frame, new vlr::models::FrameImagePtr(frame));
+    if (image.isNull()) {
+        clear_frame();
+        return;
+    }
+    image_ = std::move(image);
+    set_has_frame(true);
+    update_frame_type();
+    update_is_keyframe();
+    emit imageSizeChanged();
+    update();
+}
+
+void VideoTextureItem::clear_frame() {
+    if (!image_) return;
+    image_.reset();
+    current_frame_index_.reset();
+    set_has_frame(false);
+    set_frame_type(QString());
+    set_is_keyframe(false);
+    emit imageSizeChanged();
+    update();
+}
+
+void VideoTextureItem::update_frame_type() {
+    auto* cache = this->cache();
+    std::optional<std::string> type;
+    if (cache && current_frame_index_) type = cache->frameTypeForIndex(*current_frame_index_);
+    set_frame_type(type ? QString::fromStdString(*type) : QString());
+}
+
+void VideoTextureItem::update_is_keyframe() {
+    auto* cache = this->cache();
+    std::optional<bool> key;
+    if (cache && current_frame_index_) key = cache->isKeyframeForIndex(*current_frame_index_);
+    set_is_keyframe(key.value_or(false));
+}
+
+void VideoTextureItem::set_has_frame(bool value) {
+    if (value == has_frame_) return;
+    has_frame_ = value;
+    emit hasFrameChanged();
+}
+
+void VideoTextureItem::set_frame_type(const QString& value) {
+    if (value == frame_type_) return;
+    frame_type_ = value;
+    emit frameTypeChanged();
+}
+
+void VideoTextureItem::set_is_keyframe(bool value) {
+    if (value == is_keyframe_) return;
+    is_keyframe_ = value;
+    emit isKeyframeChanged();
+}
+
+void VideoTextureItem::paint(QPainter* painter) {
+    if (!image_ || image_->isNull()) return;
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter->drawImage(boundingRect(), *image_);
+}
+
+void register_video_texture_item_qml_type() {
+    static std::once_flag once;
+    std::call_once(once, [] { qmlRegisterType<QmlVideoTextureItem>(QML_MODULE, 1, 0, QML_NAME); });
+}
+
+}  // namespace vlr::qt
+
+#include "video_texture_item.moc"
