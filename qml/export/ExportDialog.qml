@@ -20,17 +20,17 @@ PanelDialog {
 
     property var workspace: null
 
-    readonly property var form: workspace ? workspace.exportFormController : null
-    readonly property var execution: workspace ? workspace.exportExecutionModel : null
+    // The one export object: it starts, stops and checks the export, and hands out the form the
+    // dialog edits and the run it follows.
+    readonly property var exports: workspace ? workspace.exportController : null
+    readonly property var form: exports ? exports.form : null
+    readonly property var execution: exports ? exports.execution : null
     readonly property var transcription: workspace ? workspace.transcriptionController : null
     readonly property string status: execution ? execution.statusValue : "idle"
     readonly property bool running: status === "running"
     readonly property bool hasVideo: workspace ? workspace.hasVideo === true : false
-    readonly property string extension: {
-        const path = form ? form.output_path : "";
-        const dot = path.lastIndexOf(".");
-        return dot >= 0 && dot > path.lastIndexOf("/") ? path.substring(dot + 1).toLowerCase() : "mp4";
-    }
+    // The format the output path asks for ("mp4" when it names none).
+    readonly property string extension: form ? form.output_format : "mp4"
     // The output format holds sound only (the form knows which formats do).
     readonly property bool audioOnly: form ? form.audio_only : false
     // Several files joined: written as one file, without a mix or embedded subtitles.
@@ -50,11 +50,7 @@ PanelDialog {
     property bool subtitleFailed: false
 
     function withExtension(path, ext) {
-        if (!path)
-            return "export." + ext;
-        const slash = path.lastIndexOf("/");
-        const dot = path.lastIndexOf(".");
-        return (dot > slash ? path.substring(0, dot) : path) + "." + ext;
+        return form ? form.path_with_format(path, ext) : "export." + ext;
     }
     function trackSelected(index) {
         const tracks = form ? form.selected_tracks : [];
@@ -87,7 +83,7 @@ PanelDialog {
     }
     // Asks before replacing files that exist; otherwise exports at once.
     function requestExport() {
-        const files = workspace.exportController ? workspace.exportController.conflicting_files() : [];
+        const files = exports ? exports.conflicting_files() : [];
         if (files.length > 0) {
             replaceQuestion.files = files;
             replaceQuestion.open();
@@ -110,8 +106,8 @@ PanelDialog {
         progressTotal = 0;
         progressCurrent = 0;
         const path = form.output_path;
-        const files = workspace.exportController ? workspace.exportController.output_files() : [path];
-        if (workspace.beginExport()) {
+        const files = exports ? exports.output_files() : [path];
+        if (exports && exports.begin_export()) {
             exportedPath = path;
             exportedFiles = files;
         }
@@ -161,7 +157,7 @@ PanelDialog {
         }
     }
     Connections {
-        target: dialog.workspace ? dialog.workspace.exportController : null
+        target: dialog.exports
         ignoreUnknownSignals: true
         function onXml_export_completed(message) {
             dialog.timelineFailed = false;
@@ -645,7 +641,7 @@ PanelDialog {
                                     enabled: dialog.workspace !== null && dialog.workspace.mediaStatus === "ready"
                                     onClicked: {
                                         dialog.clearOutcomes();
-                                        dialog.workspace.exportTimelineXml();
+                                        dialog.exports.export_timeline_xml();
                                     }
                                 }
                             }
@@ -693,7 +689,7 @@ PanelDialog {
             visible: dialog.running
             value: dialog.progressTotal > 0 ? dialog.progressCurrent / dialog.progressTotal : -1
             message: dialog.progressTotal > 0 ? qsTr("%1 %").arg(Math.round(100 * dialog.progressCurrent / dialog.progressTotal)) : qsTr("Preparing…")
-            onCancelRequested: dialog.workspace.cancelExport()
+            onCancelRequested: dialog.exports.cancel_export()
         }
         StatusText {
             objectName: "exportResult"
@@ -729,7 +725,7 @@ PanelDialog {
             Button {
                 objectName: "exportCloseButton"
                 text: dialog.running ? qsTr("Cancel export") : qsTr("Close")
-                onClicked: dialog.running ? dialog.workspace.cancelExport() : dialog.close()
+                onClicked: dialog.running ? dialog.exports.cancel_export() : dialog.close()
             }
         }
     }

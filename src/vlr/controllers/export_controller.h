@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "splicora/export_plan.h"
+#include "splicora/splicora.h"
 #include "vlr/core/json_io.h"
 #include "vlr/export/subtitles.h"
 #include "vlr/models/export/join_files.h"
@@ -63,8 +63,14 @@ splicora::AudioExportSettings auto_mix_export_settings(const std::string& output
 splicora::AudioExportSettings manual_mix_export_settings(const models::AudioMixUISettings& ui,
                                                          const std::string& output_format);
 
+class ExportFormController;
+
 class ExportController : public QObject {
     Q_OBJECT
+    // What the export dialog reaches through this one object: the form it edits and the run it
+    // follows (both outlive this controller).
+    Q_PROPERTY(QObject* form READ _get_form CONSTANT)
+    Q_PROPERTY(QObject* execution READ _get_execution CONSTANT)
 public:
     // The three objects are the workspace's and must outlive this controller.
     ExportController(models::ExportExecutionModel* export_model, models::ExportConfigurationModel* config_model,
@@ -86,13 +92,17 @@ public:
         models::TimelineBackend* timeline_backend;
     };
     void set_workspace_sources(WorkspaceSources sources);
+    // The form the dialog edits (set once, before the scene reads `form`).
+    void set_form_controller(ExportFormController* form) { form_controller_ = form; }
+    QObject* _get_form() const;
+    QObject* _get_execution() const;
     // The workspace's export of the registered project: a joined export for several files, else a
     // single-file export with the mixed-audio settings (when the form mixes) and the transcript's
     // subtitles (when it is to be embedded). False without media or when the export does not start;
     // inputs that cannot be built are reported like a failed export (status ERROR, export_failed).
-    bool begin_export();
+    Q_INVOKABLE bool begin_export();
     // The interchange timeline of the registered project's media; false without media.
-    bool export_timeline_xml();
+    Q_INVOKABLE bool export_timeline_xml();
 
     // Builds the job from the form (with the mix values when both are given), validates and stores
     // it, groups the finished transcript segments ("status" "done") into subtitle entries within
@@ -112,7 +122,7 @@ public:
                            SubtitleLimits limits = {});
     // Writes the interchange timeline; xml_export_completed or xml_export_failed tells the outcome.
     bool export_xml(const splicora::MediaContainer& media_container);
-    void cancel_export();
+    Q_INVOKABLE void cancel_export();
 
     void set_cuts(const models::GlobalCutList& cuts);
     void set_cuts(const std::vector<std::pair<double, double>>& cuts);
@@ -158,6 +168,7 @@ private:
     bool accept_job(const models::ExportConfig& job, const splicora::MediaContainer* source);
 
     models::ProjectModel* project_model_ = nullptr;
+    ExportFormController* form_controller_ = nullptr;
     WorkspaceSources sources_{};
     bool packaged_;
 };

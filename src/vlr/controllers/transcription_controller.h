@@ -46,7 +46,7 @@
 #include <utility>
 #include <vector>
 
-#include "splicora/fraction.h"
+#include "splicora/splicora.h"
 #include "vlr/core/json_io.h"
 #include "vlr/core/workers.h"
 #include "vlr/models/analysis/vad_model.h"
