@@ -1,6 +1,6 @@
 // Process entry: reads the command line, configures the log, creates the GUI application, checks
 // the start-up file and runs the main controller's event loop.
-#include "splicora/logging.h"
+#include "splicora/splicora.h"
 #include "vlr/controllers/main_controller.h"
 #include "vlr/core/command_line.h"
 #include "vlr/core/curl_transfer.h"

@@ -20,19 +20,19 @@ PanelDialog {
 
     property var workspace: null
 
-    readonly property var form: workspace ? workspace.exportFormController : null
-    readonly property var execution: workspace ? workspace.exportExecutionModel : null
+    // The one export object: it starts, stops and checks the export, and hands out the form the
+    // dialog edits and the run it follows.
+    readonly property var exports: workspace ? workspace.exportController : null
+    readonly property var form: exports ? exports.form : null
+    readonly property var execution: exports ? exports.execution : null
     readonly property var transcription: workspace ? workspace.transcriptionController : null
     readonly property var transcript: workspace ? workspace.transcriptController : null
     readonly property var subtitles: workspace ? workspace.subtitlesController : null
     readonly property string status: execution ? execution.statusValue : "idle"
     readonly property bool running: status === "running"
     readonly property bool hasVideo: workspace ? workspace.mediaSession.hasVideo === true : false
-    readonly property string extension: {
-        const path = form ? form.output_path : "";
-        const dot = path.lastIndexOf(".");
-        return dot >= 0 && dot > path.lastIndexOf("/") ? path.substring(dot + 1).toLowerCase() : "mp4";
-    }
+    // The format the output path asks for ("mp4" when it names none).
+    readonly property string extension: form ? form.output_format : "mp4"
     // The output format holds sound only (the form knows which formats do).
     readonly property bool audioOnly: form ? form.audio_only : false
     // Several files joined: written as one file, without a mix or embedded subtitles.
@@ -52,11 +52,7 @@ PanelDialog {
     property bool subtitleFailed: false
 
     function withExtension(path, ext) {
-        if (!path)
-            return "export." + ext;
-        const slash = path.lastIndexOf("/");
-        const dot = path.lastIndexOf(".");
-        return (dot > slash ? path.substring(0, dot) : path) + "." + ext;
+        return form ? form.path_with_format(path, ext) : "export." + ext;
     }
     function trackSelected(index) {
         const tracks = form ? form.selected_tracks : [];
@@ -89,7 +85,7 @@ PanelDialog {
     }
     // Asks before replacing files that exist; otherwise exports at once.
     function requestExport() {
-        const files = workspace.exportController ? workspace.exportController.conflicting_files() : [];
+        const files = exports ? exports.conflicting_files() : [];
         if (files.length > 0) {
             replaceQuestion.files = files;
             replaceQuestion.open();
@@ -112,8 +108,8 @@ PanelDialog {
         progressTotal = 0;
         progressCurrent = 0;
         const path = form.output_path;
-        const files = workspace.exportController ? workspace.exportController.output_files() : [path];
-        if (workspace.exportController.begin_export()) {
+        const files = exports ? exports.output_files() : [path];
+        if (exports && exports.begin_export()) {
             exportedPath = path;
             exportedFiles = files;
         }
@@ -163,7 +159,7 @@ PanelDialog {
         }
     }
     Connections {
-        target: dialog.workspace ? dialog.workspace.exportController : null
+        target: dialog.exports
         ignoreUnknownSignals: true
         function onXml_export_completed(message) {
             dialog.timelineFailed = false;
@@ -647,7 +643,7 @@ PanelDialog {
                                     enabled: dialog.workspace !== null && dialog.workspace.mediaSession.mediaStatus === "ready"
                                     onClicked: {
                                         dialog.clearOutcomes();
-                                        dialog.workspace.exportController.export_timeline_xml();
+                                        dialog.exports.export_timeline_xml();
                                     }
                                 }
                             }
@@ -695,7 +691,7 @@ PanelDialog {
             visible: dialog.running
             value: dialog.progressTotal > 0 ? dialog.progressCurrent / dialog.progressTotal : -1
             message: dialog.progressTotal > 0 ? qsTr("%1 %").arg(Math.round(100 * dialog.progressCurrent / dialog.progressTotal)) : qsTr("Preparing…")
-            onCancelRequested: dialog.workspace.exportController.cancel_export()
+            onCancelRequested: dialog.exports.cancel_export()
         }
         StatusText {
             objectName: "exportResult"
@@ -731,7 +727,7 @@ PanelDialog {
             Button {
                 objectName: "exportCloseButton"
                 text: dialog.running ? qsTr("Cancel export") : qsTr("Close")
-                onClicked: dialog.running ? dialog.workspace.exportController.cancel_export() : dialog.close()
+                onClicked: dialog.running ? dialog.exports.cancel_export() : dialog.close()
             }
         }
     }

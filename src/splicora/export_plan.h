@@ -1,8 +1,9 @@
-// Plain records of one export plan: how an output audio stream is produced, the audio plan of one
-// source file, and one planned segment of the output.
+// Plain records of one export plan: how the video and an output audio stream are produced, the
+// audio plan of one source file, and one planned segment of the output.
 #pragma once
 
 #include "splicora/fraction.h"
+#include "splicora/media_utils.h"
 
 // The records are aggregates: build them positionally (CutSegment{false, start, end}) or by
 // name with designated initialisers ({.codec = "aac", .bitrate = 192000}).
@@ -13,6 +14,13 @@
 #include <vector>
 
 namespace splicora {
+
+// The video part of an export job.
+struct VideoSettings {
+    VideoExportMode mode;
+    VideoExportQuality quality;
+    std::string codec_override = "copy";
+};
 
 // How one output audio stream is produced. `codec` is the value of an AudioCodec (an FFmpeg
 // encoder name, or "passthru": the source track's packets are copied unchanged).

@@ -5,6 +5,7 @@
 #include "splicora/media_utils.h"
 #include "splicora/partial_files.h"
 #include "splicora/track_cutters.h"
+#include "splicora/video_cutter.h"
 
 #include <unistd.h>
 
@@ -102,11 +103,6 @@ bool same_file(const fs::path& a, const fs::path& b) {
     return fs::weakly_canonical(a, ec) == fs::weakly_canonical(b, ec);
 }
 
-std::string lower(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
 // Whether any of the (ascending) frame times lies in one of the ranges.
 template <class Times>
 bool has_frame_in(const Times& times, const std::vector<TimeRange>& ranges) {
@@ -124,6 +120,14 @@ std::string track_label(const std::string& kind, std::size_t index) {
 
 std::string cannot_hold_message(const std::string& what, AVCodecID codec, const std::string& container) {
     return what + " (" + avcodec_get_name(codec) + ") cannot be written to the " + container + " container";
+}
+
+// The plan's refusal of that stream; null when it can be written (or its encoder is to tell).
+const StreamRefusal* refusal_of(const OutputStreamPlan& plan, AVMediaType type, std::size_t track) {
+    const auto it = std::find_if(plan.refusals.begin(), plan.refusals.end(), [&](const StreamRefusal& r) {
+        return r.type == type && r.track == track && !r.encoded;
+    });
+    return it == plan.refusals.end() ? nullptr : &*it;
 }
 
 void delete_quietly(const fs::path& p) {
@@ -188,99 +192,6 @@ bool shown_in_another_order(const MediaContainer& mc) {
 }
 
 }  // namespace
-
-// ---- stream choice -------------------------------------------------------------------------
-
-namespace {
-
-// Writes the header of a throwaway muxer in memory with a stream of `par`, after a video stream of
-// the muxer's own video codec when `with_video` (muxers such as MXF take no file without one).
-bool header_accepts(const AVOutputFormat* fmt, const AVCodecParameters* par, bool with_video) {
-    AVFormatContext* ctx = nullptr;
-    if (avformat_alloc_output_context2(&ctx, fmt, nullptr, nullptr) < 0 || !ctx) return true;
-    OutputFormatContextPtr owner(ctx);
-    if (with_video) {
-        AVStream* video = avformat_new_stream(ctx, nullptr);
-        if (!video) return true;
-        video->codecpar->codec_type = AVMEDIA_TYPE_VIDEO;
-        video->codecpar->codec_id = fmt->video_codec;
-        video->codecpar->width = 720;
-        video->codecpar->height = 576;
-        video->codecpar->format = AV_PIX_FMT_YUV420P;
-        video->time_base = AVRational{1, 25};
-        video->avg_frame_rate = AVRational{25, 1};
-    }
-    AVStream* st = avformat_new_stream(ctx, nullptr);
-    if (!st || avcodec_parameters_copy(st->codecpar, par) < 0) return true;
-    st->codecpar->codec_tag = 0;
-    st->time_base = AVRational{1, 90000};
-    if (!(fmt->flags & AVFMT_NOFILE) && avio_open_dyn_buf(&ctx->pb) < 0) return true;
-    const int level = av_log_get_level();
-    av_log_set_level(AV_LOG_QUIET);
-    const int init = avformat_write_header(ctx, nullptr);
-    av_log_set_level(level);
-    if (ctx->pb) {
-        std::uint8_t* buf = nullptr;
-        avio_close_dyn_buf(ctx->pb, &buf);
-        av_free(buf);
-        ctx->pb = nullptr;
-    }
-    return init >= 0;
-}
-
-// The codecs the MPEG-TS muxer gives a stream type; it writes the header for any other codec but
-// leaves its packets where no player finds them.
-bool mpegts_carries(AVCodecID id) {
-    static const AVCodecID carried[] = {
-        AV_CODEC_ID_MPEG1VIDEO, AV_CODEC_ID_MPEG2VIDEO, AV_CODEC_ID_MPEG4,        AV_CODEC_ID_H264,
-        AV_CODEC_ID_HEVC,       AV_CODEC_ID_CAVS,       AV_CODEC_ID_DIRAC,        AV_CODEC_ID_VC1,
-        AV_CODEC_ID_MP2,        AV_CODEC_ID_MP3,        AV_CODEC_ID_AAC,          AV_CODEC_ID_AAC_LATM,
-        AV_CODEC_ID_AC3,        AV_CODEC_ID_EAC3,       AV_CODEC_ID_DTS,          AV_CODEC_ID_TRUEHD,
-        AV_CODEC_ID_OPUS,       AV_CODEC_ID_S302M,      AV_CODEC_ID_DVB_SUBTITLE, AV_CODEC_ID_DVB_TELETEXT};
-    return std::find(std::begin(carried), std::end(carried), id) != std::end(carried);
-}
-
-}  // namespace
-
-bool muxer_can_hold(const AVOutputFormat* fmt, const AVCodecParameters* par) {
-    if (fmt->name && std::string(fmt->name) == "mpegts" && !mpegts_carries(par->codec_id)) return false;
-    // The codec table says no for sure. Its yes settles video; sound and subtitles still have to
-    // pass the muxer's own checks (MOV takes Opus and FLAC only in MP4 mode, for one).
-    const int known = avformat_query_codec(fmt, par->codec_id, FF_COMPLIANCE_NORMAL);
-    if (known == 0) return false;
-    if (known == 1 && par->codec_type == AVMEDIA_TYPE_VIDEO) return true;
-    if (header_accepts(fmt, par, false)) return true;
-    return par->codec_type != AVMEDIA_TYPE_VIDEO && fmt->video_codec != AV_CODEC_ID_NONE &&
-           header_accepts(fmt, par, true);
-}
-
-const AVOutputFormat* output_format_for(const std::string& out_path) {
-    const std::string ext = lower(fs::path(out_path).extension().string());
-    return av_guess_format(ext == ".ps" ? "mpeg" : nullptr, out_path.c_str(), nullptr);
-}
-
-bool output_can_hold(const std::string& out_path, const AVCodecParameters* par) {
-    const AVOutputFormat* fmt = output_format_for(out_path);
-    return fmt && muxer_can_hold(fmt, par);
-}
-
-std::optional<std::string> subtitle_output_codec(const AVOutputFormat* format, const AVCodecParameters* par) {
-    if (muxer_can_hold(format, par)) return std::string();
-    const AVCodecDescriptor* source = avcodec_descriptor_get(par->codec_id);
-    if (!source || !(source->props & AV_CODEC_PROP_TEXT_SUB) || !avcodec_find_decoder(par->codec_id))
-        return std::nullopt;
-    for (const char* name : {"mov_text", "subrip", "ass", "webvtt"}) {
-        const AVCodec* encoder = avcodec_find_encoder_by_name(name);
-        if (!encoder) continue;
-        std::unique_ptr<AVCodecParameters, void (*)(AVCodecParameters*)> probe(
-            avcodec_parameters_alloc(), [](AVCodecParameters* p) { avcodec_parameters_free(&p); });
-        if (!probe) throw std::bad_alloc();
-        probe->codec_type = AVMEDIA_TYPE_SUBTITLE;
-        probe->codec_id = encoder->id;
-        if (muxer_can_hold(format, probe.get())) return std::string(name);
-    }
-    return std::nullopt;
-}
 
 // ---- planning ------------------------------------------------------------------------------
 
@@ -421,6 +332,14 @@ CutOutcome splicora_cut(const MediaContainer& media_container, const std::vector
                 {segment_output_path(out_path, i, adjusted.size()), std::move(own), std::move(pieces)});
         }
     }
+    // Which streams go out and how, decided once for every file of the run.
+    const OutputStreamPlan own_plan =
+        options.stream_plan
+            ? OutputStreamPlan{}
+            : plan_output_streams(
+                  media_container, out_path,
+                  {.video = &video_settings, .audio = audio_export_info, .subtitle_tracks = options.subtitle_tracks});
+    const OutputStreamPlan& plan = options.stream_plan ? *options.stream_plan : own_plan;
     // Asked once, by the first file that takes the video.
     std::optional<bool> video_reordered;
     std::size_t total_segments = 0;
@@ -437,17 +356,13 @@ CutOutcome splicora_cut(const MediaContainer& media_container, const std::vector
         if (cancelled()) return CutOutcome::CANCELLED;
         remove_stale_partials(fs::path(target).parent_path());
         const fs::path temp = partial_path_beside(target);
-        const std::string ext = lower(fs::path(target).extension().string());
-        // ".ps" names no muxer of its own: it is an MPEG program stream.
-        const std::string format_name = ext == ".ps" ? "mpeg" : "";
         try {
-            OutputContainer output(temp.string(), format_name, target);
+            OutputContainer output(temp.string(), plan.format && plan.format->name ? plan.format->name : "", target);
             av_dict_set(&output.get()->metadata, ENCODED_BY_KEY, encoded_by.c_str(), 0);
             const std::string container_name = output.container_name();
-            const bool include_video = !is_audio_only_muxer(container_name);
+            const bool include_video = plan.video;
             const bool supports_attachments = container_name.find("matroska") != std::string::npos ||
                                               container_name.find("webm") != std::string::npos;
-            const AVOutputFormat* fmt = output.format();
 
             if (supports_attachments) {
                 const AVFormatContext* in = media_container.av_container.get();
@@ -463,10 +378,8 @@ CutOutcome splicora_cut(const MediaContainer& media_container, const std::vector
             if (media_container.video_stream && include_video) {
                 if (!video_reordered) video_reordered = shown_in_another_order(media_container);
                 if (*video_reordered) throw std::runtime_error(TIMES_IN_DECODING_ORDER);
-                if (!muxer_can_hold(fmt, media_container.video_stream->codecpar) &&
-                    video_settings.mode != VideoExportMode::RECODE)
-                    throw std::runtime_error(cannot_hold_message(
-                        "The video track", media_container.video_stream->codecpar->codec_id, container_name));
+                if (const StreamRefusal* refusal = refusal_of(plan, AVMEDIA_TYPE_VIDEO, 0))
+                    throw std::runtime_error(cannot_hold_message("The video track", refusal->codec, container_name));
                 auto setup = create_video_output_stream(media_container, output, video_settings);
                 auto vc = std::make_unique<VideoCutter>(media_container, setup, output, video_settings, log_level);
                 vc->set_cancel_object(cancel_object);
@@ -475,8 +388,8 @@ CutOutcome splicora_cut(const MediaContainer& media_container, const std::vector
                 generators.push_back(std::move(vc));
             }
             if (audio_export_info) {
-                for (std::size_t k = 0; k < audio_export_info->output_tracks.size(); ++k) {
-                    const auto& entry = audio_export_info->output_tracks[k];
+                for (std::size_t k = 0; k < plan.audio.output_tracks.size(); ++k) {
+                    const auto& entry = plan.audio.output_tracks[k];
                     if (!entry) continue;
                     if (k >= media_container.audio_tracks.size())
                         throw std::runtime_error(track_label("audio", k) + " is not in the source");
@@ -484,7 +397,7 @@ CutOutcome splicora_cut(const MediaContainer& media_container, const std::vector
                     const AVStream* src = track.av_stream;
                     const int first_stream = static_cast<int>(output.get()->nb_streams);
                     if (entry->codec == "passthru") {
-                        if (!muxer_can_hold(fmt, src->codecpar))
+                        if (refusal_of(plan, AVMEDIA_TYPE_AUDIO, k))
                             throw std::runtime_error(cannot_hold_message(track_label("The audio", k),
                                                                          src->codecpar->codec_id, container_name));
                         AVStream* st = create_audio_output_stream(media_container, output, static_cast<int>(k));
@@ -509,16 +422,14 @@ CutOutcome splicora_cut(const MediaContainer& media_container, const std::vector
             if (external_generator_factories) {
                 for (const auto& factory : *external_generator_factories) generators.push_back(factory(output));
             }
-            // An audio-only file takes no subtitles.
-            const std::size_t subtitle_count = include_video ? media_container.subtitle_tracks.size() : 0;
-            for (std::size_t k = 0; k < subtitle_count; ++k) {
-                if (options.subtitle_tracks && k < options.subtitle_tracks->size() && !(*options.subtitle_tracks)[k])
-                    continue;
+            // An audio-only file takes no subtitles (the plan leaves them out).
+            for (std::size_t k = 0; k < plan.subtitles.size(); ++k) {
                 const AVStream* src = source_subtitle_stream(media_container, static_cast<int>(k));
-                const auto codec = subtitle_output_codec(fmt, src->codecpar);
-                if (!codec)
+                if (refusal_of(plan, AVMEDIA_TYPE_SUBTITLE, k))
                     throw std::runtime_error(
                         cannot_hold_message(track_label("The subtitle", k), src->codecpar->codec_id, container_name));
+                const auto& codec = plan.subtitles[k];
+                if (!codec) continue;
                 if (codec->empty()) {
                     AVStream* st = create_subtitle_output_stream(media_container, output, static_cast<int>(k));
                     auto subtitles = std::make_unique<SubtitleCutter>(media_container, st, static_cast<int>(k));
@@ -621,6 +532,7 @@ CutOutcome splicora_cut(const MediaContainer& media_container, const std::vector
             delete_quietly(temp);
             throw std::runtime_error("Cannot write '" + target + "': " + ec.message());
         }
+        if (options.written_files) options.written_files->push_back(target);
     }
     return CutOutcome::COMPLETED;
 }

@@ -13,8 +13,8 @@
 #include "splicora/export_plan.h"
 #include "splicora/fraction.h"
 #include "splicora/media_container.h"
+#include "splicora/output_format.h"
 #include "splicora/stream_generator.h"
-#include "splicora/video_cutter.h"
 
 #include <functional>
 #include <map>
@@ -61,19 +61,6 @@ std::string segment_output_path(const std::string& out_path, std::size_t index, 
 // (ranges that come to touch on whole pictures are one file).
 std::size_t segment_file_count(const std::vector<TimeRange>& positive_segments, const MediaContainer& media_container);
 
-// The muxer a file of that name is written with (".ps" is an MPEG program stream); null when FFmpeg
-// knows none for it.
-const AVOutputFormat* output_format_for(const std::string& out_path);
-// Whether that muxer can carry a stream of these codec parameters: from its codec table when it has
-// one, else by writing the header of a throwaway muxer in memory with that one stream.
-bool muxer_can_hold(const AVOutputFormat* format, const AVCodecParameters* par);
-// Whether the file `out_path` names can carry a stream of these codec parameters.
-bool output_can_hold(const std::string& out_path, const AVCodecParameters* par);
-// How a subtitle stream of `par` goes into that muxer: "" copied as it is, else the name of the
-// text subtitle encoder it is converted with (mov_text, subrip, ass or webvtt, the first the muxer
-// holds); none when neither works (bitmap subtitles are never converted).
-std::optional<std::string> subtitle_output_codec(const AVOutputFormat* format, const AVCodecParameters* par);
-
 // Makes the output stream and generator of a source audio track that is re-encoded (its
 // AudioExportSettings name an encoder instead of "passthru"); called before the header is written.
 using AudioTrackEncoderFactory = std::function<std::unique_ptr<StreamGenerator>(
@@ -99,6 +86,12 @@ struct CutOptions {
     const std::vector<bool>* subtitle_tracks = nullptr;
     std::map<std::string, long long>* stats_out = nullptr;  // the video cutter's counters of the last file
     std::string encoded_by = DEFAULT_ENCODED_BY;            // container metadata "ENCODED_BY"
+    // The streams the output gets, planned by the caller for `out_path` with these options (none:
+    // planned here the same way). The run follows it and decides no stream of its own.
+    const OutputStreamPlan* stream_plan = nullptr;
+    // Each file the run completed, in the order written (the output file, or the numbered files of
+    // segment mode).
+    std::vector<std::string>* written_files = nullptr;
 };
 
 enum class CutOutcome { COMPLETED, CANCELLED };

@@ -28,13 +28,6 @@
 
 namespace splicora {
 
-// The video part of an export job.
-struct VideoSettings {
-    VideoExportMode mode;
-    VideoExportQuality quality;
-    std::string codec_override = "copy";
-};
-
 // The result of creating the output video stream.
 struct VideoStreamSetup {
     AVStream* out_stream;

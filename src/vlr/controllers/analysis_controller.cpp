@@ -21,8 +21,7 @@ extern "C" {
 #include <stdexcept>
 #include <thread>
 
-#include "splicora/logging.h"
-#include "splicora/media_container.h"
+#include "splicora/splicora.h"
 #include "vlr/core/qml_modules.h"
 #include "vlr/core/fast_math/waveform.h"
 #include "vlr/media/audio_utils.h"

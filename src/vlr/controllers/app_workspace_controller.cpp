@@ -6,7 +6,7 @@
 #include <exception>
 #include <mutex>
 
-#include "splicora/logging.h"
+#include "splicora/splicora.h"
 #include "vlr/controllers/workspace_hints.h"
 #include "vlr/core/qml_modules.h"
 #include "vlr/models/media/audio_tracks_model.h"
@@ -50,6 +50,7 @@ AppWorkspaceController::AppWorkspaceController(QQmlApplicationEngine* engine, mo
         new ExportFormController(export_form_model_, export_config_model_.get(), settings_model_, this);
     export_controller_ =
         new ExportController(export_execution_model_, export_config_model_.get(), export_form_model_, this);
+    export_controller_->set_form_controller(export_form_controller_);
 
     project_io_controller_ =
         new ProjectIOController(project_model_.get(), export_form_controller_, timeline_backend_.get(),

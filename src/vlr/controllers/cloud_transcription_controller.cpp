@@ -1,6 +1,6 @@
 #include "vlr/controllers/cloud_transcription_controller.h"
 
-#include "splicora/logging.h"
+#include "splicora/splicora.h"
 #include "vlr/models/project/project_model.h"
 #include "vlr/models/tasks/task_manager.h"
 #include "vlr/models/transcription/audio_packaging.h"

@@ -7,7 +7,7 @@
 #include <mutex>
 #include <stdexcept>
 
-#include "splicora/logging.h"
+#include "splicora/splicora.h"
 #include "vlr/core/formatting.h"
 #include "vlr/core/qml_modules.h"
 #include "vlr/models/cuts/cuts_model.h"

@@ -8,10 +8,7 @@ extern "C" {
 #include <exception>
 #include <filesystem>
 
-#include "splicora/logging.h"
-#include "splicora/media_container.h"
-#include "splicora/media_utils.h"
-#include "splicora/splicora_cut.h"
+#include "splicora/splicora.h"
 #include "vlr/controllers/export_form_controller.h"
 #include "vlr/core/qml_modules.h"
 #include "vlr/core/runtime.h"
@@ -22,7 +19,7 @@ extern "C" {
 #include "vlr/models/export/export_execution_model.h"
 #include "vlr/models/export/export_form_model.h"
 #include "vlr/models/export/export_stream_plan.h"
-#include "vlr/models/exporters/otio_export.h"
+#include "vlr/models/export/otio_export.h"
 #include "vlr/models/media/audio_tracks_model.h"
 #include "vlr/models/project/project_model.h"
 #include "vlr/models/settings/settings_model.h"
@@ -55,6 +52,10 @@ bool is_done(const Json& segment) {
 }
 
 }  // namespace
+
+QObject* ExportController::_get_form() const { return form_controller_; }
+
+QObject* ExportController::_get_execution() const { return export_model; }
 
 ExportController::ExportController(models::ExportExecutionModel* export_model,
                                    models::ExportConfigurationModel* config_model, models::ExportFormModel* form_model,

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "splicora/export_plan.h"
+#include "splicora/splicora.h"
 #include "vlr/core/json_io.h"
 #include "vlr/media/export/subtitles.h"
 #include "vlr/models/export/join_files.h"
@@ -63,8 +63,14 @@ splicora::AudioExportSettings auto_mix_export_settings(const std::string& output
 splicora::AudioExportSettings manual_mix_export_settings(const models::AudioMixUISettings& ui,
                                                          const std::string& output_format);
 
+class ExportFormController;
+
 class ExportController : public QObject {
     Q_OBJECT
+    // What the export dialog reaches through this one object: the form it edits and the run it
+    // follows (both outlive this controller).
+    Q_PROPERTY(QObject* form READ _get_form CONSTANT)
+    Q_PROPERTY(QObject* execution READ _get_execution CONSTANT)
 public:
     // The three objects are the workspace's and must outlive this controller.
     ExportController(models::ExportExecutionModel* export_model, models::ExportConfigurationModel* config_model,
@@ -86,6 +92,10 @@ public:
         models::TimelineBackend* timeline_backend;
     };
     void set_workspace_sources(WorkspaceSources sources);
+    // The form the dialog edits (set once, before the scene reads `form`).
+    void set_form_controller(ExportFormController* form) { form_controller_ = form; }
+    QObject* _get_form() const;
+    QObject* _get_execution() const;
     // The workspace's export of the registered project: a joined export for several files, else a
     // single-file export with the mixed-audio settings (when the form mixes) and the transcript's
     // subtitles (when it is to be embedded). False without media or when the export does not start;
@@ -158,6 +168,7 @@ private:
     bool accept_job(const models::ExportConfig& job, const splicora::MediaContainer* source);
 
     models::ProjectModel* project_model_ = nullptr;
+    ExportFormController* form_controller_ = nullptr;
     WorkspaceSources sources_{};
     bool packaged_;
 };

@@ -13,8 +13,7 @@ extern "C" {
 #include <libavutil/dict.h>
 }
 
-#include "splicora/media_container.h"
-#include "splicora/media_utils.h"
+#include "splicora/splicora.h"
 #include "vlr/core/qml_modules.h"
 #include "vlr/core/validation.h"
 #include "vlr/models/export/export_configuration_model.h"
@@ -27,6 +26,9 @@ extern "C" {
 namespace vlr::controllers {
 
 namespace {
+
+// The format of an output path that names none.
+constexpr char DEFAULT_OUTPUT_FORMAT[] = "mp4";
 
 constexpr char TR_CONTEXT[] = "ExportFormController";
 
@@ -321,6 +323,13 @@ QVariantList ExportFormController::_get_selected_subtitle_tracks() const {
     return list_of(form_model_->selected_subtitle_tracks());
 }
 
+QString ExportFormController::_get_output_format() const { return q(output_extension()); }
+
+QString ExportFormController::path_with_format(const QString& path, const QString& format) const {
+    if (path.isEmpty()) return QStringLiteral("export.") + format;
+    return q(std::string(splicora::path_without_format(path.toStdString()))) + "." + format;
+}
+
 bool ExportFormController::_get_audio_only() const { return splicora::is_audio_only_format(output_extension()); }
 
 bool ExportFormController::_get_mix_enabled() const { return form_model_->mix_enabled(); }
@@ -376,10 +385,8 @@ QVariantList ExportFormController::_get_xml_mode_options() const {
 }
 
 std::string ExportFormController::output_extension() const {
-    const std::string& path = form_model_->output_path();
-    const auto dot = path.rfind('.');
-    if (dot == std::string::npos) return "mp4";
-    return models::ascii_lower(path.substr(dot + 1));
+    const std::string format = form_model_->output_format();
+    return format.empty() ? std::string(DEFAULT_OUTPUT_FORMAT) : format;
 }
 
 QVariantList ExportFormController::_get_valid_video_codecs() const {

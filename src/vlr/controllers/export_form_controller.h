@@ -47,6 +47,8 @@ inline constexpr char VALIDATION_ERROR_PREFIX[] = "Validation error: ";
 class ExportFormController : public QObject, public models::ExportSettingsSection {
     Q_OBJECT
     Q_PROPERTY(QString output_path READ _get_output_path NOTIFY form_state_changed)
+    // The format the output path asks for (its extension in lower case); "mp4" when it names none.
+    Q_PROPERTY(QString output_format READ _get_output_format NOTIFY form_state_changed)
     Q_PROPERTY(bool segment_mode READ _get_segment_mode NOTIFY form_state_changed)
     Q_PROPERTY(QVariantList selected_tracks READ _get_selected_tracks NOTIFY form_state_changed)
     Q_PROPERTY(QVariantList selected_subtitle_tracks READ _get_selected_subtitle_tracks NOTIFY form_state_changed)
@@ -95,6 +97,7 @@ public:
     void load_state(const Json& state) override;
 
     QString _get_output_path() const;
+    QString _get_output_format() const;
     bool _get_segment_mode() const;
     QVariantList _get_selected_tracks() const;
     QVariantList _get_selected_subtitle_tracks() const;
@@ -137,6 +140,8 @@ public slots:
     void set_xml_ripple_mode(bool enabled);
     // The stored export preferences laid over the form (the media's defaults are not derived again).
     void reset_to_defaults();
+    // `path` with `format` in place of its extension ("export.<format>" for no path).
+    QString path_with_format(const QString& path, const QString& format) const;
     bool save_preset(const QString& name);
     bool remove_preset(const QString& name);
     void apply_preset(const QString& name);
@@ -160,7 +165,7 @@ private:
     void on_track_data_changed();
     void update_track_labels(const std::shared_ptr<splicora::MediaContainer>& container);
     void update_export_duration_from_project();
-    // The output path's text after its last "." (lower case); "mp4" without a ".".
+    // The format the output path asks for; "mp4" when it names none.
     std::string output_extension() const;
 
     void load_preferences_from_settings();

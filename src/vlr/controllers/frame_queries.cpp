@@ -12,9 +12,7 @@ extern "C" {
 #include <string>
 #include <utility>
 
-#include "splicora/logging.h"
-#include "splicora/media_container.h"
-#include "splicora/nal_tools.h"
+#include "splicora/splicora.h"
 #include "vlr/models/cuts/cuts_model.h"
 #include "vlr/models/cuts/join_model.h"
 #include "vlr/models/cuts/video_timeline_mapper.h"

@@ -1,6 +1,6 @@
 #include "vlr/controllers/language_controller.h"
 
-#include "splicora/logging.h"
+#include "splicora/splicora.h"
 #include "vlr/core/paths.h"
 #include "vlr/core/qml_modules.h"
 #include "vlr/models/settings/settings_model.h"

@@ -20,8 +20,7 @@ extern "C" {
 #include <utility>
 #include <vector>
 
-#include "splicora/logging.h"
-#include "splicora/media_container.h"
+#include "splicora/splicora.h"
 #include "vlr/controllers/analysis_controller.h"
 #include "vlr/controllers/export_controller.h"
 #include "vlr/controllers/export_form_controller.h"

@@ -20,7 +20,7 @@
 #include <system_error>
 #include <utility>
 
-#include "splicora/logging.h"
+#include "splicora/splicora.h"
 #include "vlr/core/qml_modules.h"
 #include "vlr/models/analysis/analysis_model.h"
 #include "vlr/models/cuts/cuts_model.h"

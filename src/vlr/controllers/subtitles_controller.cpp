@@ -9,7 +9,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "splicora/logging.h"
+#include "splicora/splicora.h"
 #include "vlr/controllers/transcript_controller.h"
 #include "vlr/media/export/subtitles.h"
 #include "vlr/models/cuts/cuts_model.h"

@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-#include "splicora/fraction.h"
+#include "splicora/splicora.h"
 #include "vlr/controllers/transcription_tasks.h"
 
 namespace vlr::models {

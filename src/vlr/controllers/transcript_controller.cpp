@@ -8,8 +8,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "splicora/fraction.h"
-#include "splicora/logging.h"
+#include "splicora/splicora.h"
 #include "vlr/controllers/cut_workspace_controller.h"
 #include "vlr/models/cuts/cuts_model.h"
 #include "vlr/models/cuts/join_model.h"

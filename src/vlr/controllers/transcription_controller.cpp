@@ -18,8 +18,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "splicora/logging.h"
-#include "splicora/media_container.h"
+#include "splicora/splicora.h"
 #include "vlr/core/paths.h"
 #include "vlr/core/qml_modules.h"
 #include "vlr/models/cuts/cuts_model.h"

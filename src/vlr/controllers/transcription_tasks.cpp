@@ -13,7 +13,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "splicora/logging.h"
+#include "splicora/splicora.h"
 #include "vlr/core/file_logger.h"
 #include "vlr/core/paths.h"
 #include "vlr/media/audio_utils.h"

@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "splicora/logging.h"
+#include "splicora/splicora.h"
 #include "vlr/controllers/transcription_texts.h"
 #include "vlr/core/workers.h"
 #include "vlr/models/analysis/vad_model.h"

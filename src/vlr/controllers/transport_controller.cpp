@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "splicora/logging.h"
+#include "splicora/splicora.h"
 #include "vlr/controllers/settings_controller.h"
 #include "vlr/models/cuts/playback_mode.h"
 #include "vlr/models/playback/audio_preview_engine.h"

@@ -1,6 +1,6 @@
 #include "vlr/controllers/update_controller.h"
 
-#include "splicora/logging.h"
+#include "splicora/splicora.h"
 #include "vlr/core/api_config.h"
 #include "vlr/core/version.h"
 #include "vlr/core/workers.h"

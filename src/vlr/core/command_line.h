@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "splicora/logging.h"
+#include "splicora/splicora.h"
 
 namespace vlr {
 

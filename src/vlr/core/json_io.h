@@ -12,7 +12,7 @@
 // a load and a save unchanged. Use the helpers below rather than building the form by hand.
 #pragma once
 
-#include "splicora/fraction.h"
+#include "splicora/splicora.h"
 
 #include <nlohmann/json.hpp>
 

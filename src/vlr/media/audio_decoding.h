@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "splicora/ffmpeg_raii.h"
-#include "splicora/media_container.h"
+#include "splicora/splicora.h"
 #include "vlr/media/audio_utils.h"
 
 namespace vlr::media {

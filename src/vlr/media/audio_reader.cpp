@@ -1,6 +1,6 @@
 #include "vlr/media/audio_reader.h"
 
-#include "splicora/logging.h"
+#include "splicora/splicora.h"
 
 #include <algorithm>
 #include <array>

@@ -27,9 +27,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "splicora/ffmpeg_raii.h"
-#include "splicora/fraction.h"
-#include "splicora/media_container.h"
+#include "splicora/splicora.h"
 #include "vlr/media/audio_decoding.h"
 #include "vlr/media/audio_utils.h"
 

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "splicora/ffmpeg_raii.h"
+#include "splicora/splicora.h"
 
 namespace vlr::media {
 

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "splicora/ffmpeg_raii.h"
+#include "splicora/splicora.h"
 
 namespace vlr::media {
 

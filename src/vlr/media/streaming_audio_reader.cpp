@@ -1,6 +1,6 @@
 #include "vlr/media/streaming_audio_reader.h"
 
-#include "splicora/logging.h"
+#include "splicora/splicora.h"
 
 #include <algorithm>
 #include <stdexcept>

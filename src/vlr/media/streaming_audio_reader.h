@@ -13,9 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "splicora/ffmpeg_raii.h"
-#include "splicora/fraction.h"
-#include "splicora/media_container.h"
+#include "splicora/splicora.h"
 #include "vlr/media/audio_decoding.h"
 #include "vlr/media/audio_utils.h"
 

@@ -12,7 +12,7 @@
 #include "vlr/controllers/export_form_controller.h"
 #include "vlr/controllers/workspace_rig.h"
 #include "vlr/models/export/export_execution_model.h"
-#include "vlr/models/exporters/otio_export.h"
+#include "vlr/models/export/otio_export.h"
 #include "vlr/models/media/audio_tracks_model.h"
 
 namespace vlr::controllers::flows_test {
@@ -52,6 +52,18 @@ TEST(AppWorkspaceExport, NothingStartsWithoutMedia) {
     EXPECT_FALSE(w.workspace.export_controller()->begin_export());
     EXPECT_FALSE(w.workspace.export_controller()->export_timeline_xml());
     EXPECT_EQ(w.export_status(), "idle");
+}
+
+// The export dialog reaches the form it edits and the run it follows through the export controller.
+TEST(AppWorkspaceExport, TheExportControllerHandsOutTheFormAndTheRun) {
+    ExportRig w("ws_export_face");
+    QObject* exports = w.workspace._get_exportController();
+    ASSERT_NE(exports, nullptr);
+    EXPECT_EQ(exports->property("form").value<QObject*>(), w.form());
+    EXPECT_EQ(exports->property("execution").value<QObject*>(), w.execution());
+    bool started = true;
+    ASSERT_TRUE(QMetaObject::invokeMethod(exports, "begin_export", Q_RETURN_ARG(bool, started)));
+    EXPECT_FALSE(started) << "no media, no export";
 }
 
 TEST(AppWorkspaceExport, ASingleFileExportKeepsTheFramesOutsideTheCuts) {

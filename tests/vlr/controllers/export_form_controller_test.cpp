@@ -19,7 +19,7 @@
 #include "vlr/models/cuts/undo_manager.h"
 #include "vlr/models/export/export_configuration_model.h"
 #include "vlr/models/export/export_form_model.h"
-#include "vlr/models/exporters/otio_export.h"
+#include "vlr/models/export/otio_export.h"
 #include "vlr/models/project/project_model.h"
 #include "vlr/models/settings/settings_model.h"
 #include "vlr/models/timeline/timeline_track_names.h"
@@ -200,7 +200,8 @@ TEST(ExportFormController, OptionLists) {
         {"/out/a.mov", {"", "h264", "hevc"}},
         {"/out/a.avi", {"", "h264"}},
         {"/out/a.mp3", {"", "h264", "hevc"}},
-        {"/a.b/clip", {"", "h264", "hevc"}},
+        // A dot in a folder names no format: the file has none, like "/out/noext".
+        {"/a.b/clip", {"", "h264", "hevc", "av1"}},
     };
     for (const auto& [path, expected] : codecs) {
         c.set_output_path(QString::fromStdString(path));

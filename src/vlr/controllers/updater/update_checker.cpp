@@ -1,6 +1,6 @@
 #include "vlr/controllers/updater/update_checker.h"
 
-#include "splicora/logging.h"
+#include "splicora/splicora.h"
 #include "vlr/core/api_config.h"
 #include "vlr/core/http_client.h"
 

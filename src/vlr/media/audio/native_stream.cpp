@@ -5,7 +5,7 @@
 #include <mutex>
 #include <string>
 
-#include "splicora/logging.h"
+#include "splicora/splicora.h"
 
 namespace vlr::audio {
 

@@ -1,6 +1,6 @@
 #include "vlr/media/export/audio_mix_generator.h"
 
-#include "splicora/cut_ffmpeg.h"
+#include "splicora/splicora.h"
 #include "vlr/media/resample.h"
 
 extern "C" {

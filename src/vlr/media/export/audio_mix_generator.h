@@ -13,8 +13,7 @@
 // frame until the next generator's audio or the drain. Everything runs on the export thread.
 #pragma once
 
-#include "splicora/export_plan.h"
-#include "splicora/stream_generator.h"
+#include "splicora/splicora.h"
 #include "vlr/media/audio_reader.h"
 #include "vlr/media/audio_utils.h"
 

@@ -1,6 +1,6 @@
 #include "vlr/media/export/subtitle_generator.h"
 
-#include "splicora/cut_ffmpeg.h"
+#include "splicora/splicora.h"
 
 #include <algorithm>
 #include <cctype>

@@ -10,7 +10,7 @@
 // Runs on the export thread.
 #pragma once
 
-#include "splicora/stream_generator.h"
+#include "splicora/splicora.h"
 #include "vlr/media/export/subtitles.h"
 
 #include <memory>

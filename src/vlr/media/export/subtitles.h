@@ -10,7 +10,7 @@
 // white space, never bytes. All functions are pure and may be called from any thread.
 #pragma once
 
-#include "splicora/fraction.h"
+#include "splicora/splicora.h"
 #include "vlr/core/json_io.h"
 
 #include <optional>

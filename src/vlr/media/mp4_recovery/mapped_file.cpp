@@ -15,7 +15,7 @@
 #include <string>
 #include <utility>
 
-#include "splicora/ffmpeg_raii.h"
+#include "splicora/splicora.h"
 
 namespace vlr::media {
 

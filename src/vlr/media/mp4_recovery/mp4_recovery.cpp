@@ -11,8 +11,7 @@
 #include <system_error>
 #include <vector>
 
-#include "splicora/ffmpeg_raii.h"
-#include "splicora/logging.h"
+#include "splicora/splicora.h"
 #include "vlr/media/mp4_recovery/aac_raw_decoder.h"
 #include "vlr/media/mp4_recovery/mapped_file.h"
 

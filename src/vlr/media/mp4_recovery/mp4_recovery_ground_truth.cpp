@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <exception>
 
-#include "splicora/logging.h"
+#include "splicora/splicora.h"
 #include "vlr/media/mp4_recovery/mapped_file.h"
 
 namespace vlr::media {

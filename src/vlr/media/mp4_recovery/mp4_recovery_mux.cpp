@@ -14,8 +14,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "splicora/ffmpeg_raii.h"
-#include "splicora/partial_files.h"
+#include "splicora/splicora.h"
 #include "vlr/media/mp4_recovery/mp4_recovery_h264.h"
 
 extern "C" {

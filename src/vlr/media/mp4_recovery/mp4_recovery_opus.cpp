@@ -8,7 +8,7 @@
 #include <numeric>
 #include <unordered_map>
 
-#include "splicora/logging.h"
+#include "splicora/splicora.h"
 #include "vlr/media/mp4_recovery/mp4_recovery_opus_decode.h"
 
 namespace vlr::media {

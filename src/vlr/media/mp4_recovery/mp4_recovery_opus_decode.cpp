@@ -15,7 +15,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "splicora/logging.h"
+#include "splicora/splicora.h"
 #include "vlr/media/fftw_planner.h"
 
 extern "C" {

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "splicora/ffmpeg_raii.h"
+#include "splicora/splicora.h"
 #include "vlr/media/mp4_recovery/mp4_recovery_codecs.h"
 
 extern "C" {

@@ -6,7 +6,7 @@
 #include <exception>
 #include <limits>
 
-#include "splicora/ffmpeg_raii.h"
+#include "splicora/splicora.h"
 #include "vlr/media/mp4_recovery/mapped_file.h"
 
 extern "C" {

@@ -15,8 +15,7 @@
 #include <unordered_set>
 #include <utility>
 
-#include "splicora/ffmpeg_raii.h"
-#include "splicora/logging.h"
+#include "splicora/splicora.h"
 #include "vlr/media/mp4_recovery/aac_raw_decoder.h"
 #include "vlr/media/mp4_recovery/mp4_recovery_ground_truth.h"
 #include "vlr/media/mp4_recovery/mp4_recovery_opus.h"

@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "splicora/ffmpeg_raii.h"
+#include "splicora/splicora.h"
 #include "vlr/media/mp4_recovery/mp4_recovery_atoms.h"
 
 #if defined(__SSE2__)

@@ -1,7 +1,6 @@
 #include "vlr/models/analysis/analysis_model.h"
 
-#include "splicora/ffmpeg_raii.h"
-#include "splicora/media_container.h"
+#include "splicora/splicora.h"
 #include "vlr/core/utils.h"
 #include "vlr/core/fast_math/waveform.h"
 #include "vlr/models/media/analyzed_audio_track.h"

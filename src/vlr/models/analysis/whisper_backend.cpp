@@ -1,6 +1,6 @@
 #include "vlr/models/analysis/whisper_backend.h"
 
-#include "splicora/logging.h"
+#include "splicora/splicora.h"
 
 #include "vlr/core/curl_transfer.h"
 

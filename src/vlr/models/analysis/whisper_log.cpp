@@ -1,6 +1,6 @@
 #include "vlr/models/analysis/whisper_log.h"
 
-#include "splicora/logging.h"
+#include "splicora/splicora.h"
 
 #include <ggml-backend.h>
 #include <whisper.h>

@@ -12,8 +12,7 @@
 #include <mutex>
 #include <stdexcept>
 
-#include "splicora/logging.h"
-#include "splicora/media_container.h"
+#include "splicora/splicora.h"
 #include "vlr/core/formatting.h"
 #include "vlr/models/cuts/join_model.h"
 

@@ -28,7 +28,7 @@
 #include <utility>
 #include <vector>
 
-#include "splicora/fraction.h"
+#include "splicora/splicora.h"
 #include "vlr/core/json_io.h"
 #include "vlr/models/cuts/join_model.h"
 #include "vlr/models/cuts/undo_manager.h"

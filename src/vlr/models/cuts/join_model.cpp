@@ -6,8 +6,7 @@
 #include <ostream>
 #include <sstream>
 
-#include "splicora/logging.h"
-#include "splicora/media_container.h"
+#include "splicora/splicora.h"
 
 namespace vlr::models {
 

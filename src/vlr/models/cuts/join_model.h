@@ -29,7 +29,7 @@
 #include <utility>
 #include <vector>
 
-#include "splicora/fraction.h"
+#include "splicora/splicora.h"
 
 namespace splicora {
 class MediaContainer;

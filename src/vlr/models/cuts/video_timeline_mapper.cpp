@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "splicora/media_container.h"
+#include "splicora/splicora.h"
 #include "vlr/models/cuts/join_model.h"
 
 namespace vlr::models {

@@ -2,7 +2,7 @@
 
 #include "vlr/models/export/export_stream_plan.h"
 
-#include "splicora/splicora_cut.h"
+#include "splicora/splicora.h"
 
 #include <QtQml/qqml.h>
 
@@ -23,12 +23,6 @@ std::string container_name(const std::string& ext) {
     const std::string out = ascii_lower(ext);
     const auto first = out.find_first_not_of('.');
     return first == std::string::npos ? std::string() : out.substr(first);
-}
-
-// The text after the last "." of the whole path, lower-cased; the whole path without a ".".
-std::string extension_after_last_dot(const std::string& path) {
-    const auto dot = path.rfind('.');
-    return ascii_lower(dot == std::string::npos ? path : path.substr(dot + 1));
 }
 
 // Containers that accept only some codecs for a copied track.
@@ -185,7 +179,7 @@ ValidationResult ExportConfigurationModel::validate_config(const ExportConfig& c
         if (file_name.find('.') == std::string::npos) {
             errors.emplace_back(msg::NEEDS_EXTENSION);
         } else {
-            const std::string ext = extension_after_last_dot(path);
+            const std::string ext = splicora::output_format_of(path);
             if (!is_supported_output_format(ext))
                 errors.push_back(msg::UNSUPPORTED_PREFIX + ext + msg::SUPPORTED_INFIX +
                                  join(all_supported_formats(), ", "));
@@ -232,7 +226,7 @@ ValidationResult ExportConfigurationModel::validate_with_source(const ExportConf
 
 std::string ExportConfigurationModel::validate_streams(const ExportConfig& config,
                                                        const splicora::MediaContainer& source) const {
-    if (config.output_path.empty() || !is_supported_output_format(extension_after_last_dot(config.output_path)))
+    if (config.output_path.empty() || !is_supported_output_format(splicora::output_format_of(config.output_path)))
         return {};
     return plan_export_streams(source, config).refusal;
 }
@@ -240,7 +234,7 @@ std::string ExportConfigurationModel::validate_streams(const ExportConfig& confi
 CheckMessages ExportConfigurationModel::validate_container_compatibility(const ExportConfig& config) const {
     CheckMessages out;
     if (config.output_path.empty()) return out;
-    const std::string ext = extension_after_last_dot(config.output_path);
+    const std::string ext = splicora::output_format_of(config.output_path);
     if (config.video_mode && !config.video_encoder_override.empty())
         append(out.errors, splicora::validate_video_container_compat(config.video_encoder_override, ext));
 
@@ -259,7 +253,7 @@ CheckMessages ExportConfigurationModel::validate_audio_track_limits(const Export
     const long long chosen = std::count(config.output_tracks.begin(), config.output_tracks.end(), true);
     // The mixed track is one more track, in every format.
     const long long total = chosen + (config.mix_enabled ? 1 : 0);
-    const std::string ext = extension_after_last_dot(config.output_path);
+    const std::string ext = splicora::output_format_of(config.output_path);
     const std::string name = ascii_upper(ext);
     if (splicora::is_audio_only_format(ext)) {
         if (total == 0) {

@@ -18,10 +18,9 @@
 #include <string>
 #include <vector>
 
-#include "splicora/export_plan.h"
-#include "splicora/media_utils.h"
+#include "splicora/splicora.h"
 #include "vlr/models/cuts/cuts_model.h"
-#include "vlr/models/exporters/otio_export.h"
+#include "vlr/models/export/otio_export.h"
 #include "vlr/models/media/audio_tracks_model.h"
 
 namespace splicora {

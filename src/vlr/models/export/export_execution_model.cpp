@@ -1,8 +1,6 @@
 #include "vlr/models/export/export_execution_model.h"
 
-#include "splicora/logging.h"
-#include "splicora/media_container.h"
-#include "splicora/splicora_cut.h"
+#include "splicora/splicora.h"
 #include "vlr/core/runtime.h"
 #include "vlr/media/export/audio_mix_generator.h"
 #include "vlr/media/export/subtitle_generator.h"
@@ -263,10 +261,9 @@ bool ExportExecutionModel::start_export(std::shared_ptr<splicora::MediaContainer
     if (refuse_obstacle({media_container->path}, config->output_path)) return false;
 
     // The engine's inputs, built before anything changes: a failure here reaches the caller.
-    const StreamPlan plan = plan_export_streams(*media_container, *config);
+    auto stream_plan = std::make_shared<const StreamPlan>(plan_export_streams(*media_container, *config));
+    const StreamPlan& plan = *stream_plan;
     if (!plan.refusal.empty()) throw std::invalid_argument(plan.refusal);
-    auto export_info = std::make_shared<splicora::AudioExportInfo>(plan.audio);
-    auto subtitle_tracks = std::make_shared<const std::vector<bool>>(plan.subtitles);
     auto track_encoder = std::make_shared<splicora::AudioTrackEncoderFactory>(track_encoder_factory(*media_container));
     const auto video_settings = video_settings_for(*config, media_container->video_stream != nullptr);
     // The mixed track goes after the source's tracks (the engine writes the external streams after
@@ -305,11 +302,11 @@ bool ExportExecutionModel::start_export(std::shared_ptr<splicora::MediaContainer
     auto cancel = std::make_shared<splicora::CancelObject>();
     // A mix the job asks for without its inputs is not written.
     const std::size_t expected_streams = plan.expected_streams - (plan.mix && !mix_written ? 1 : 0);
-    Work work = [media_container, job, export_info, subtitle_tracks, track_encoder, video_settings, factories, readers,
-                 cancel, expected_streams](splicora::ProgressCallback& progress) {
+    Work work = [media_container, job, stream_plan, track_encoder, video_settings, factories, readers, cancel,
+                 expected_streams](splicora::ProgressCallback& progress) {
         std::map<std::string, long long> stats;
         splicora::CutOptions options;
-        options.audio_export_info = export_info.get();
+        options.audio_export_info = &stream_plan->audio;
         options.audio_track_encoder = track_encoder.get();
         options.progress = &progress;
         // Long re-encoded pieces move the progress while they are encoded.
@@ -318,22 +315,18 @@ bool ExportExecutionModel::start_export(std::shared_ptr<splicora::MediaContainer
         options.segment_mode = job.segment_mode;
         options.cancel_object = cancel.get();
         options.external_generator_factories = factories->empty() ? nullptr : factories.get();
-        options.subtitle_tracks = subtitle_tracks.get();
+        options.subtitle_tracks = &stream_plan->subtitles;
+        options.stream_plan = &stream_plan->streams;
         options.stats_out = &stats;
+        // The engine writes a file per range as it adjusts them (ranges that come to touch on
+        // whole pictures are one), not per range asked for.
+        std::vector<std::string> written;
+        options.written_files = &written;
         const splicora::CutOutcome outcome =
             splicora::splicora_cut(*media_container, job.positive_segments, job.output_path, options);
         // A file with a stream missing is no export, whatever the engine thought.
-        if (outcome == splicora::CutOutcome::COMPLETED) {
-            // The engine writes a file per range as it adjusts them (ranges that come to touch on
-            // whole pictures are one), not per range asked for.
-            const std::size_t files =
-                job.segment_mode ? splicora::segment_file_count(job.positive_segments, *media_container) : 1;
-            for (std::size_t i = 0; i < files; ++i) {
-                verify_written_streams(
-                    job.segment_mode ? splicora::segment_output_path(job.output_path, i, files) : job.output_path,
-                    expected_streams);
-            }
-        }
+        if (outcome == splicora::CutOutcome::COMPLETED)
+            for (const std::string& file : written) verify_written_streams(file, expected_streams);
         return stats;
     };
     return launch(std::move(work), std::move(cancel), debug_sync);

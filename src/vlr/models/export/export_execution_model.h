@@ -27,9 +27,7 @@
 #include <string>
 #include <vector>
 
-#include "splicora/export_plan.h"
-#include "splicora/stream_generator.h"
-#include "splicora/video_cutter.h"
+#include "splicora/splicora.h"
 #include "vlr/media/export/subtitles.h"
 #include "vlr/models/export/export_configuration_model.h"
 #include "vlr/models/export/join_files.h"

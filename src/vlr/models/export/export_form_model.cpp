@@ -13,8 +13,7 @@ extern "C" {
 #include <libavutil/dict.h>
 }
 
-#include "splicora/media_container.h"
-#include "splicora/splicora_cut.h"
+#include "splicora/splicora.h"
 #include "vlr/core/validation.h"
 #include "vlr/models/settings/settings_model.h"
 
@@ -243,24 +242,9 @@ KeyframeCutsKept cuts_kept_whole_by_keyframes(const splicora::MediaContainer& co
     return out;
 }
 
-std::pair<std::string, std::string> split_path_extension(const std::string& path) {
-    const auto slash = path.rfind('/');
-    const std::size_t component = slash == std::string::npos ? 0 : slash + 1;
-    const auto dot = path.rfind('.');
-    if (dot == std::string::npos || dot < component) return {path, ""};
-    // A dot counts only with something other than dots before it in the component.
-    const auto first_other = path.find_first_not_of('.', component);
-    if (first_other == std::string::npos || first_other >= dot) return {path, ""};
-    return {path.substr(0, dot), path.substr(dot)};
-}
-
 ExportFormModel::ExportFormModel(QObject* parent) : QObject(parent) {}
 
-std::string ExportFormModel::output_format() const {
-    const std::string ext = ascii_lower(split_path_extension(state.output_path).second);
-    const auto first = ext.find_first_not_of('.');
-    return first == std::string::npos ? std::string() : ext.substr(first);
-}
+std::string ExportFormModel::output_format() const { return splicora::output_format_of(state.output_path); }
 
 // ---- setters ---------------------------------------------------------------------------------
 
@@ -321,12 +305,11 @@ void ExportFormModel::set_video_encoder_override(const std::string& encoder) {
 }
 
 void ExportFormModel::set_xml_path(const std::string& path) {
-    const auto [base, extension] = split_path_extension(path);
-    const std::string ext = ascii_lower(extension);
+    const std::string ext = "." + splicora::output_format_of(path);
     bool known = false;
     for (XmlMode mode : exporters::all_xml_export_modes())
         known = known || ext == exporters::xml_mode_to_extension(mode);
-    const std::string stored = known ? base : path;
+    const std::string stored = known ? std::string(splicora::path_without_format(path)) : path;
     if (state.xml_output_path == stored) return;
     state.xml_output_path = stored;
     emit xml_path_changed(q(stored + exporters::xml_mode_to_extension(state.xml_mode)));
@@ -428,7 +411,7 @@ ExportConfig ExportFormModel::build_export_config(
 }
 
 std::string ExportFormModel::xml_path_for_mode(const std::string& stored, XmlMode mode) const {
-    return split_path_extension(stored).first + exporters::xml_mode_to_extension(mode);
+    return std::string(splicora::path_without_format(stored)) + exporters::xml_mode_to_extension(mode);
 }
 
 std::string ExportFormModel::get_xml_export_path_with_extension() const {
@@ -560,7 +543,9 @@ void ExportFormModel::reset_to_defaults(std::shared_ptr<splicora::MediaContainer
     std::error_code ec;
     std::filesystem::path absolute = std::filesystem::absolute(media_container_->path, ec);
     if (ec) absolute = media_container_->path;
-    const auto [base, ext] = split_path_extension(absolute.lexically_normal().string());
+    const std::string source = absolute.lexically_normal().string();
+    const std::string base(splicora::path_without_format(source));
+    const std::string ext = source.substr(base.size());
     next.output_path = base + EDITED_MARKER + ext;
     if (next.segment_mode) {
         const std::string find = EDITED_MARKER;
@@ -582,7 +567,7 @@ void ExportFormModel::apply_config_mapping(const Json& values) {
     if (const Json* v = member(values, keys::OUTPUT_FORMAT)) {
         const auto format = coerce_string_or_none(*v);
         if (format && is_supported_output_format(*format) && !state.output_path.empty())
-            set_output_path(split_path_extension(state.output_path).first + "." + ascii_lower(*format));
+            set_output_path(std::string(splicora::path_without_format(state.output_path)) + "." + ascii_lower(*format));
     }
     if (const Json* v = member(values, keys::SEGMENT_MODE)) toggle_segment_mode(json_truth(*v));
     if (const Json* v = member(values, keys::MIX_ENABLED)) set_mix_enabled(json_truth(*v));

@@ -28,11 +28,10 @@
 #include <variant>
 #include <vector>
 
-#include "splicora/fraction.h"
-#include "splicora/media_utils.h"
+#include "splicora/splicora.h"
 #include "vlr/core/json_io.h"
 #include "vlr/models/export/export_configuration_model.h"
-#include "vlr/models/exporters/otio_export.h"
+#include "vlr/models/export/otio_export.h"
 
 namespace splicora {
 class MediaContainer;
@@ -115,9 +114,6 @@ struct ExportFormState {
 
     friend bool operator==(const ExportFormState&, const ExportFormState&) = default;
 };
-
-// (base, extension) of a path; the extension keeps its dot and is empty when there is none.
-std::pair<std::string, std::string> split_path_extension(const std::string& path);
 
 class ExportFormModel : public QObject {
     Q_OBJECT

@@ -6,9 +6,7 @@ extern "C" {
 #include <libavutil/channel_layout.h>
 }
 
-#include "splicora/ffmpeg_raii.h"
-#include "splicora/media_container.h"
-#include "splicora/media_utils.h"
+#include "splicora/splicora.h"
 #include "vlr/media/export/audio_mix_generator.h"
 #include "vlr/media/audio_reader.h"
 #include "vlr/media/audio_utils.h"
@@ -23,14 +21,6 @@ extern "C" {
 namespace vlr::models {
 
 namespace {
-
-// The extension of a path, lower case, without the dot.
-std::string extension_of(const std::string& path) {
-    const auto slash = path.rfind('/');
-    const auto dot = path.rfind('.');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
-    return ascii_lower(path.substr(dot + 1));
-}
 
 // An audio-only file stands for its codec: what it copies and what it encodes to.
 struct AudioFileFormat {
@@ -119,20 +109,6 @@ std::string upper_name(const std::string& ext) { return ascii_upper(ext); }
 
 std::string codec_name(const AVCodecParameters* par) { return avcodec_get_name(par->codec_id); }
 
-// The codec the video stream is written in: the source's in the copying modes (which keep it) and
-// without an encoder choice, else the chosen encoder's.
-std::optional<AVCodecID> written_video_codec(const AVStream* video, const ExportConfig& job) {
-    const std::string& choice = job.video_encoder_override;
-    if (job.video_mode != splicora::VideoExportMode::RECODE || choice.empty() || choice == "copy")
-        return video->codecpar->codec_id;
-    const AVCodec* encoder = avcodec_find_encoder_by_name(choice.c_str());
-    if (!encoder) {
-        if (const AVCodecDescriptor* d = avcodec_descriptor_get_by_name(choice.c_str())) return d->id;
-        return std::nullopt;
-    }
-    return encoder->id;
-}
-
 }  // namespace
 
 std::string mix_encoder_for(const std::string& output_format) {
@@ -151,7 +127,7 @@ bool is_single_track_audio_format(const std::string& ext) {
 
 std::optional<splicora::AudioExportSettings> audio_conversion_for(const std::string& output_path,
                                                                   const AVStream* source) {
-    const std::string ext = extension_of(output_path);
+    const std::string ext = splicora::output_format_of(output_path);
     const AVOutputFormat* format = splicora::output_format_for(output_path);
     if (!format) throw std::runtime_error("No muxer writes ." + ext + " files");
     const std::string codec = codec_name(source->codecpar);
@@ -176,40 +152,16 @@ std::optional<splicora::AudioExportSettings> audio_conversion_for(const std::str
 StreamPlan plan_export_streams(const splicora::MediaContainer& source, const ExportConfig& job) {
     StreamPlan plan;
     const std::string& path = job.output_path;
-    const std::string ext = extension_of(path);
-    const AVOutputFormat* format = splicora::output_format_for(path);
-    auto refuse = [&plan](std::string message) {
-        if (plan.refusal.empty()) plan.refusal = std::move(message);
-    };
-    if (!format) {
-        refuse("No muxer writes ." + ext + " files");
+    const std::string ext = splicora::output_format_of(path);
+    if (!splicora::output_format_for(path)) {
+        plan.refusal = "No muxer writes ." + ext + " files";
         return plan;
     }
     const std::string container = upper_name(ext);
-    const bool audio_only = splicora::is_audio_only_format(ext);
 
-    // Video: copied in the keyframe modes, encoded in full re-encoding.
-    if (source.video_stream && !audio_only) {
-        ++plan.expected_streams;
-        const auto codec = written_video_codec(source.video_stream, job);
-        const bool recode = job.video_mode == splicora::VideoExportMode::RECODE;
-        if (codec) {
-            ParametersPtr probe = new_parameters();
-            if (avcodec_parameters_copy(probe.get(), source.video_stream->codecpar) < 0) throw std::bad_alloc();
-            probe->codec_id = *codec;
-            probe->codec_tag = 0;
-            if (!splicora::muxer_can_hold(format, probe.get())) {
-                const std::string name = avcodec_get_name(*codec);
-                refuse(recode ? "The " + container + " format cannot hold " + name +
-                                    " video: choose another video encoder or format."
-                              : "The " + container + " format cannot hold the source's " + name +
-                                    " video without re-encoding it: choose \"Re-encode\" or another format.");
-            }
-        }
-    }
-
-    // Audio: the chosen tracks, then the mixed track.
+    // Audio: the chosen tracks copied, or converted to a codec the format holds; then the mixed track.
     plan.mix = job.mix_enabled;
+    std::set<std::size_t> unconvertible;
     for (std::size_t k = 0; k < source.audio_tracks.size(); ++k) {
         const bool chosen = k < job.output_tracks.size() && job.output_tracks[k];
         if (!chosen) {
@@ -217,30 +169,57 @@ StreamPlan plan_export_streams(const splicora::MediaContainer& source, const Exp
             continue;
         }
         ++plan.expected_streams;
-        const AVStream* stream = source.audio_tracks[k].av_stream;
         try {
-            auto conversion = audio_conversion_for(path, stream);
+            auto conversion = audio_conversion_for(path, source.audio_tracks[k].av_stream);
             plan.audio.output_tracks.emplace_back(conversion ? *conversion : splicora::AudioExportSettings{"passthru"});
         } catch (const std::runtime_error&) {
-            refuse("Audio track " + std::to_string(k + 1) + " (" + codec_name(stream->codecpar) +
-                   ") cannot be written to the " + container + " format: choose another format.");
+            unconvertible.insert(k);
             plan.audio.output_tracks.emplace_back(std::nullopt);
         }
     }
     if (plan.mix) ++plan.expected_streams;
 
-    // The chosen subtitle tracks go into video files, converted to the container's text format if
-    // needed.
-    const AVFormatContext* in = source.av_container.get();
-    for (unsigned i = 0; in && i < in->nb_streams; ++i) {
-        const AVCodecParameters* par = in->streams[i]->codecpar;
-        if (par->codec_type != AVMEDIA_TYPE_SUBTITLE) continue;
-        const std::size_t k = plan.subtitles.size();
-        const bool chosen = k >= job.output_subtitle_tracks.size() || job.output_subtitle_tracks[k];
-        plan.subtitles.push_back(chosen && !audio_only);
-        if (plan.subtitles.back() && !splicora::subtitle_output_codec(format, par))
-            refuse("Subtitle track " + std::to_string(k + 1) + " (" + codec_name(par) + ") cannot be written to the " +
-                   container + " format: choose MKV, MP4 or MOV to keep it, or leave the subtitle track out.");
+    // Video and subtitles as the engine writes them: the video copied in the keyframe modes and
+    // encoded in full re-encoding; the chosen subtitle tracks in video files, converted to the
+    // container's text format if needed.
+    const splicora::VideoSettings video{job.video_mode.value_or(splicora::VideoExportMode::SPLICORA),
+                                        splicora::VideoExportQuality::NORMAL,
+                                        job.video_encoder_override.empty() ? "copy" : job.video_encoder_override};
+    plan.streams = splicora::plan_output_streams(
+        source, path, {.video = &video, .audio = &plan.audio, .subtitle_tracks = &job.output_subtitle_tracks});
+    if (plan.streams.video) ++plan.expected_streams;
+    // A chosen track the file cannot take counts as written: the refusal names it.
+    for (std::size_t k = 0; k < plan.streams.subtitles.size(); ++k) {
+        const bool refused =
+            std::any_of(plan.streams.refusals.begin(), plan.streams.refusals.end(),
+                        [k](const auto& r) { return r.type == AVMEDIA_TYPE_SUBTITLE && r.track == k; });
+        plan.subtitles.push_back(plan.streams.subtitles[k].has_value() || refused);
+    }
+
+    // The first stream that cannot be written (video, then audio and subtitles by track) is the refusal.
+    std::vector<splicora::StreamRefusal> refusals = plan.streams.refusals;
+    for (std::size_t k : unconvertible)
+        refusals.push_back({AVMEDIA_TYPE_AUDIO, k, source.audio_tracks[k].av_stream->codecpar->codec_id});
+    const auto rank = [](const splicora::StreamRefusal& r) {
+        return std::make_pair(r.type == AVMEDIA_TYPE_VIDEO ? 0 : r.type == AVMEDIA_TYPE_AUDIO ? 1 : 2, r.track);
+    };
+    const auto first = std::min_element(refusals.begin(), refusals.end(),
+                                        [&](const auto& a, const auto& b) { return rank(a) < rank(b); });
+    if (first == refusals.end()) return plan;
+    const std::string codec = avcodec_get_name(first->codec);
+    const std::string number = std::to_string(first->track + 1);
+    if (first->type == AVMEDIA_TYPE_VIDEO) {
+        plan.refusal = video.mode == splicora::VideoExportMode::RECODE
+                           ? "The " + container + " format cannot hold " + codec +
+                                 " video: choose another video encoder or format."
+                           : "The " + container + " format cannot hold the source's " + codec +
+                                 " video without re-encoding it: choose \"Re-encode\" or another format.";
+    } else if (first->type == AVMEDIA_TYPE_AUDIO) {
+        plan.refusal = "Audio track " + number + " (" + codec + ") cannot be written to the " + container +
+                       " format: choose another format.";
+    } else {
+        plan.refusal = "Subtitle track " + number + " (" + codec + ") cannot be written to the " + container +
+                       " format: choose MKV, MP4 or MOV to keep it, or leave the subtitle track out.";
     }
     return plan;
 }

@@ -7,6 +7,7 @@
 //     StreamPlan plan = plan_export_streams(source, job);
 //     if (!plan.refusal.empty()) { /* show plan.refusal, start nothing */ }
 //     options.audio_export_info = &plan.audio;             // "passthru" or the conversion, per track
+//     options.stream_plan = &plan.streams;                 // the run follows the plan
 //     auto encoder = track_encoder_factory(source);        // makes the re-encoded tracks
 //     options.audio_track_encoder = &encoder;
 //     ... splicora_cut(...) ...
@@ -15,8 +16,7 @@
 // Reads the source container only; any thread.
 #pragma once
 
-#include "splicora/export_plan.h"
-#include "splicora/splicora_cut.h"
+#include "splicora/splicora.h"
 #include "vlr/models/export/export_configuration_model.h"
 
 #include <cstddef>
@@ -53,6 +53,8 @@ struct StreamPlan {
     std::size_t expected_streams = 0;
     // The first chosen stream that cannot be written, with what to change; empty when all can.
     std::string refusal;
+    // The engine's plan of the output's streams (handed to the run as CutOptions::stream_plan).
+    splicora::OutputStreamPlan streams;
 };
 
 // The plan of one single-file export of `source`: the chosen tracks, then the mixed track when

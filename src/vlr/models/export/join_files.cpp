@@ -1,12 +1,6 @@
 #include "vlr/models/export/join_files.h"
 
-#include "splicora/cut_ffmpeg.h"
-#include "splicora/logging.h"
-#include "splicora/media_container.h"
-#include "splicora/media_utils.h"
-#include "splicora/partial_files.h"
-#include "splicora/splicora_cut.h"
-#include "splicora/track_cutters.h"
+#include "splicora/splicora.h"
 #include "vlr/media/export/audio_mix_generator.h"
 #include "vlr/media/export/subtitle_generator.h"
 #include "vlr/media/audio_reader.h"
@@ -38,16 +32,9 @@ namespace {
 
 const splicora::logging::Logger log("vlr.media.join_files");
 
-constexpr std::int64_t NO_VIDEO_DTS = -100000000;
-constexpr std::int64_t NO_TRACK_PTS = -100000;
 const Fraction PARTIAL_FILE_TOLERANCE(1, 30);
 constexpr char ENCODED_BY_KEY[] = "ENCODED_BY";
 constexpr char NO_SEGMENTS[] = "No segments to export";
-
-// Muxers that carry no video even when they could (audio file formats).
-bool is_audio_only_output(const splicora::OutputContainer& output) {
-    return splicora::is_audio_only_muxer(output.container_name()) || output.format()->video_codec == AV_CODEC_ID_NONE;
-}
 
 void remove_quietly(const fs::path& path) {
     std::error_code ec;
@@ -203,10 +190,6 @@ struct FileGenerators {
     std::unique_ptr<MediaContainer> owned_container;  // none for the first file
     std::vector<std::unique_ptr<media::AudioReader>> readers;
     std::vector<std::unique_ptr<splicora::StreamGenerator>> generators;
-    splicora::VideoCutter* video_cutter = nullptr;
-    std::vector<std::pair<int, splicora::PassthruAudioCutter*>> audio_cutters;
-    std::vector<std::pair<int, splicora::SubtitleCutter*>> subtitle_cutters;
-    std::vector<std::pair<int, splicora::SubtitleConverter*>> subtitle_converters;
     // One per encoded stream (converted tracks and mixed tracks, in the joiner's order).
     std::vector<exporting::BufferedMixStream*> encoded_generators;
 };
@@ -243,22 +226,11 @@ private:
 
     std::unique_ptr<MediaContainer> master_;
     std::optional<splicora::VideoSettings> video_settings_;
-    bool include_video_ = false;
-    std::optional<splicora::VideoStreamSetup> video_stream_setup_;
-    std::vector<std::pair<int, AVStream*>> audio_out_streams_;
-    std::vector<std::pair<int, AVStream*>> subtitle_out_streams_;
-    // Subtitle tracks written in the container's text format.
-    std::vector<std::pair<int, AVStream*>> converted_subtitle_streams_;
+    // The first file's streams: which are written and how, decided once for the whole join.
+    splicora::OutputStreamPlan plan_;
+    std::unique_ptr<splicora::JoinedStreams> copied_;
     std::vector<EncodedStream> encoded_;
     std::unique_ptr<exporting::TranscriptionSubtitleGenerator> transcript_;
-
-    Fraction video_position_;
-    std::int64_t video_last_dts_ = NO_VIDEO_DTS;
-    std::optional<Fraction> video_last_dts_time_base_;
-    std::map<int, Fraction> audio_positions_;
-    std::map<int, std::int64_t> audio_prev_pts_;
-    std::map<int, Fraction> subtitle_positions_;
-    std::map<int, std::int64_t> subtitle_prev_pts_;
     Fraction cumulative_offset_;
     Fraction total_duration_;
 };
@@ -273,28 +245,28 @@ void Joiner::check_inputs() const {
 }
 
 void Joiner::set_up_streams(splicora::OutputContainer& output) {
+    const splicora::OutputStreamPlan& plan = plan_;
     av_dict_set(&output.get()->metadata, ENCODED_BY_KEY, options_.encoded_by.c_str(), 0);
-    include_video_ = master_->video_stream != nullptr && !is_audio_only_output(output);
-    const AVOutputFormat* format = output.format();
     const std::string container = output.container_name();
-    if (include_video_) {
-        if (!video_settings_)
-            video_settings_ = splicora::VideoSettings{VideoExportMode::SPLICORA, splicora::VideoExportQuality::NORMAL};
-        if (video_settings_->mode != VideoExportMode::RECODE &&
-            !splicora::muxer_can_hold(format, master_->video_stream->codecpar))
+    const auto refusal = [&plan](AVMediaType type, std::size_t track) -> const splicora::StreamRefusal* {
+        for (const splicora::StreamRefusal& r : plan.refusals)
+            if (r.type == type && r.track == track && !r.encoded) return &r;
+        return nullptr;
+    };
+    if (plan.video) {
+        if (refusal(AVMEDIA_TYPE_VIDEO, 0))
             throw std::runtime_error("The " + container + " format cannot hold the " +
                                      codec_name(master_->video_stream->codecpar) + " video without re-encoding it");
-        video_stream_setup_ = splicora::create_video_output_stream(*master_, output, *video_settings_);
     }
+    copied_ = std::make_unique<splicora::JoinedStreams>(*master_, output, plan, *video_settings_, options_.log_level,
+                                                        options_.cancel_object);
     if (options_.audio_export_info) {
         const auto& tracks = options_.audio_export_info->output_tracks;
         for (std::size_t k = 0; k < tracks.size(); ++k) {
             if (!tracks[k] || k >= master_->audio_tracks.size()) continue;
             const int track = static_cast<int>(k);
             if (tracks[k]->codec == "passthru") {
-                audio_out_streams_.emplace_back(track, splicora::create_audio_output_stream(*master_, output, track));
-                audio_positions_[track] = Fraction(0);
-                audio_prev_pts_[track] = NO_TRACK_PTS;
+                copied_->add_copied_audio(track);
                 continue;
             }
             // Re-encoded from each file's track in turn, tagged like the first file's.
@@ -307,25 +279,14 @@ void Joiner::set_up_streams(splicora::OutputContainer& output) {
             encoded_.push_back(std::move(encoded));
         }
     }
-    // An audio-only file takes no subtitles.
-    const std::size_t subtitle_count = is_audio_only_output(output) ? 0 : master_->subtitle_tracks.size();
-    for (std::size_t j = 0; j < subtitle_count; ++j) {
-        if (j < options_.subtitle_tracks.size() && !options_.subtitle_tracks[j]) continue;
-        const int track = static_cast<int>(j);
-        const AVStream* source = splicora::source_subtitle_stream(*master_, track);
-        const auto encoder = splicora::subtitle_output_codec(format, source->codecpar);
-        if (!encoder)
-            throw std::runtime_error("Subtitle track " + std::to_string(j + 1) + " (" + codec_name(source->codecpar) +
-                                     ") cannot be written to the " + container + " format");
-        if (encoder->empty()) {
-            subtitle_out_streams_.emplace_back(track, splicora::create_subtitle_output_stream(*master_, output, track));
-        } else {
-            converted_subtitle_streams_.emplace_back(
-                track, splicora::SubtitleConverter::create_stream(*master_, output, track, *encoder));
-        }
-        subtitle_positions_[track] = Fraction(0);
-        subtitle_prev_pts_[track] = NO_TRACK_PTS;
+    // An audio-only file takes no subtitles (the plan leaves them out).
+    for (const splicora::StreamRefusal& refused : plan.refusals) {
+        if (refused.type != AVMEDIA_TYPE_SUBTITLE) continue;
+        throw std::runtime_error("Subtitle track " + std::to_string(refused.track + 1) + " (" +
+                                 avcodec_get_name(refused.codec) + ") cannot be written to the " + container +
+                                 " format");
     }
+    copied_->add_subtitles();
     for (const MixAudioConfig& config : options_.mix_audio_config)
         encoded_.push_back({exporting::create_mix_audio_stream(output, config.export_settings), config.track_levels});
     if (options_.subtitle_segments && !options_.subtitle_segments->empty())
@@ -353,46 +314,7 @@ bool Joiner::write_file(splicora::OutputContainer& output, std::size_t file_idx,
     if (recode)
         for (auto& c : cut_segments) c.require_recode = true;
 
-    if (include_video_ && video_stream_setup_ && mc.video_stream) {
-        const AVRational tb = video_stream_setup_->out_stream->time_base;
-        const Fraction current_tb =
-            splicora::cut::has_time_base(tb) ? splicora::cut::to_fraction(tb) : Fraction(1, 1000);
-        std::int64_t adjusted_last_dts = video_last_dts_;
-        if (video_last_dts_time_base_ && *video_last_dts_time_base_ != current_tb && video_last_dts_ > 0)
-            adjusted_last_dts = (Fraction(video_last_dts_) * *video_last_dts_time_base_ / current_tb).trunc();
-        auto cutter = std::make_unique<splicora::VideoCutter>(mc, *video_stream_setup_, output, *video_settings_,
-                                                              options_.log_level, video_position_, adjusted_last_dts);
-        // A re-encoded stream goes on in the next file's cutter: only the last one drains it.
-        cutter->set_keep_encoder_open_at_finish(recode && later_file_contributes(file_end, file_idx));
-        // The cutter stops inside a piece once the run is cancelled (CutCancelled).
-        cutter->set_cancel_object(options_.cancel_object);
-        cutter->set_cut_segments(cut_segments);
-        file.video_cutter = cutter.get();
-        file.generators.push_back(std::move(cutter));
-    }
-    for (const auto& [k, stream] : audio_out_streams_) {
-        if (static_cast<std::size_t>(k) >= mc.audio_tracks.size()) continue;
-        auto cutter =
-            std::make_unique<splicora::PassthruAudioCutter>(mc, stream, k, audio_positions_[k], audio_prev_pts_[k]);
-        file.audio_cutters.emplace_back(k, cutter.get());
-        file.generators.push_back(std::move(cutter));
-    }
-    for (const auto& [j, stream] : subtitle_out_streams_) {
-        if (static_cast<std::size_t>(j) >= mc.subtitle_tracks.size()) continue;
-        auto cutter =
-            std::make_unique<splicora::SubtitleCutter>(mc, stream, j, subtitle_positions_[j], subtitle_prev_pts_[j]);
-        cutter->set_cut_segments(cut_segments);
-        file.subtitle_cutters.emplace_back(j, cutter.get());
-        file.generators.push_back(std::move(cutter));
-    }
-    for (const auto& [j, stream] : converted_subtitle_streams_) {
-        if (static_cast<std::size_t>(j) >= mc.subtitle_tracks.size()) continue;
-        auto converter = std::make_unique<splicora::SubtitleConverter>(mc, output, stream, j, subtitle_positions_[j],
-                                                                       subtitle_prev_pts_[j]);
-        converter->set_cut_segments(cut_segments);
-        file.subtitle_converters.emplace_back(j, converter.get());
-        file.generators.push_back(std::move(converter));
-    }
+    file.generators = copied_->begin_file(mc, cut_segments, recode && later_file_contributes(file_end, file_idx));
     for (const EncodedStream& encoded : encoded_) {
         std::vector<exporting::MixSource> sources;
         for (std::size_t t = 0; t < encoded.track_levels.size(); ++t) {
@@ -431,26 +353,10 @@ bool Joiner::write_file(splicora::OutputContainer& output, std::size_t file_idx,
     Fraction kept;
     for (const auto& [s, e] : file_segments) kept += e - s;
     const bool is_partial_file = options_.positive_segments && (kept - mc.duration).abs() > PARTIAL_FILE_TOLERANCE;
-    if (file.video_cutter) {
-        if (is_partial_file || mc.video_frame_times().empty()) {
-            video_position_ = file.video_cutter->segment_start_in_output;
-        } else {
-            video_position_ += whole_file_video_advance(mc);
-        }
-        video_last_dts_ = file.video_cutter->prev_dts();
-        video_last_dts_time_base_ = file.video_cutter->out_time_base();
-    }
-    for (const auto& [k, cutter] : file.audio_cutters) {
-        audio_positions_[k] = cutter->segment_start_in_output;
-        audio_prev_pts_[k] = cutter->prev_pts;
-    }
-    for (const auto& [j, cutter] : file.subtitle_cutters) {
-        subtitle_positions_[j] = cutter->segment_start_in_output;
-        subtitle_prev_pts_[j] = cutter->prev_pts;
-    }
-    for (const auto& [j, converter] : file.subtitle_converters) {
-        subtitle_positions_[j] = converter->segment_start_in_output();
-        subtitle_prev_pts_[j] = converter->prev_pts();
+    if (is_partial_file || mc.video_frame_times().empty()) {
+        copied_->end_file(std::nullopt);
+    } else {
+        copied_->end_file(whole_file_video_advance(mc));
     }
     for (std::size_t i = 0; i < file.encoded_generators.size(); ++i)
         encoded_[i].next_pts = static_cast<std::int64_t>(std::trunc(file.encoded_generators[i]->pts()));
@@ -468,7 +374,15 @@ void Joiner::run() {
     const fs::path temp = splicora::partial_path_beside(target_, "j");
     bool complete = true;
     try {
-        splicora::OutputContainer output(temp.string(), "", target_);
+        // Which streams go out and how: the first file's, decided once for the whole join.
+        if (!video_settings_)
+            video_settings_ = splicora::VideoSettings{VideoExportMode::SPLICORA, splicora::VideoExportQuality::NORMAL};
+        plan_ = splicora::plan_output_streams(*master_, target_,
+                                              {.video = &*video_settings_,
+                                               .audio = options_.audio_export_info,
+                                               .subtitle_tracks = &options_.subtitle_tracks});
+        splicora::OutputContainer output(temp.string(), plan_.format && plan_.format->name ? plan_.format->name : "",
+                                         target_);
         set_up_streams(output);
         FileGenerators current;
         for (std::size_t file_idx = 0; file_idx < inputs_.size(); ++file_idx) {

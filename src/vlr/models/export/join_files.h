@@ -24,10 +24,7 @@
 // at the output path (an earlier file of that name stays as it was). Runs on the calling thread.
 #pragma once
 
-#include "splicora/export_plan.h"
-#include "splicora/fraction.h"
-#include "splicora/stream_generator.h"
-#include "splicora/video_cutter.h"
+#include "splicora/splicora.h"
 #include "vlr/media/export/subtitles.h"
 
 #include <memory>

@@ -6,7 +6,7 @@
 #include "vlr/core/version.h"
 #include "vlr/core/workers.h"
 
-#include "splicora/logging.h"
+#include "splicora/splicora.h"
 
 #include <QThreadPool>
 

@@ -1,6 +1,6 @@
 #include "vlr/models/hints/telemetry_service.h"
 
-#include "splicora/logging.h"
+#include "splicora/splicora.h"
 #include "vlr/core/api_config.h"
 #include "vlr/core/http_client.h"
 #include "vlr/core/workers.h"

@@ -16,8 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "splicora/fraction.h"
-#include "splicora/media_container.h"
+#include "splicora/splicora.h"
 #include "vlr/models/media/track_state.h"
 
 namespace vlr::models {

@@ -15,7 +15,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "splicora/huge_pages.h"
+#include "splicora/splicora.h"
 #include "vlr/core/utils.h"
 #include "vlr/media/audio_reader.h"
 #include "vlr/media/audio_utils.h"

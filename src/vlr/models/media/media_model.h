@@ -22,7 +22,7 @@
 #include <utility>
 #include <vector>
 
-#include "splicora/media_container.h"
+#include "splicora/splicora.h"
 #include "vlr/models/media/analyzed_audio_track.h"
 #include "vlr/models/tasks/task_manager.h"
 

@@ -7,8 +7,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "splicora/logging.h"
-#include "splicora/media_container.h"
+#include "splicora/splicora.h"
 #include "vlr/models/cuts/join_model.h"
 #include "vlr/models/media/audio_tracks_model.h"
 #include "vlr/models/project/project_model.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "splicora/media_container.h"
+#include "splicora/splicora.h"
 #include "vlr/models/cuts/cuts_model.h"
 #include "vlr/models/cuts/join_model.h"
 #include "vlr/models/project/loop_rules.h"

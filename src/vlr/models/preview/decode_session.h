@@ -31,7 +31,7 @@
 #include <utility>
 #include <vector>
 
-#include "splicora/ffmpeg_raii.h"
+#include "splicora/splicora.h"
 #include "vlr/core/workers.h"
 #include "vlr/models/preview/frame_image_cache.h"
 #include "vlr/models/preview/session_params.h"

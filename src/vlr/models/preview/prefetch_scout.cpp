@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "splicora/media_container.h"
+#include "splicora/splicora.h"
 #include "vlr/models/preview/decoded_frames.h"
 #include "vlr/models/preview/hw_accel.h"
 #include "vlr/models/preview/video_input.h"

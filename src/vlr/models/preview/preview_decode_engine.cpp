@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
-#include "splicora/logging.h"
-#include "splicora/media_container.h"
+#include "splicora/splicora.h"
 #include "vlr/models/cuts/join_model.h"
 #include "vlr/models/preview/video_input.h"
 #include "vlr/models/tasks/task_manager.h"

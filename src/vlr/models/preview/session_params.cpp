@@ -1,6 +1,6 @@
 #include "vlr/models/preview/session_params.h"
 
-#include "splicora/media_container.h"
+#include "splicora/splicora.h"
 
 namespace vlr::models {
 

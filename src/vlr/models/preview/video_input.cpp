@@ -8,7 +8,7 @@ extern "C" {
 #include <algorithm>
 #include <stdexcept>
 
-#include "splicora/media_container.h"
+#include "splicora/splicora.h"
 #include "vlr/models/preview/decoded_frames.h"
 
 namespace vlr::models {

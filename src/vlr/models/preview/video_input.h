@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "splicora/ffmpeg_raii.h"
+#include "splicora/splicora.h"
 #include "vlr/models/preview/frame_image_cache.h"
 #include "vlr/models/preview/hw_accel.h"
 #include "vlr/models/preview/session_params.h"

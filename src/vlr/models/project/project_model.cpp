@@ -10,8 +10,7 @@
 #include <iostream>
 #include <stdexcept>
 
-#include "splicora/logging.h"
-#include "splicora/media_container.h"
+#include "splicora/splicora.h"
 #include "vlr/models/project/loop_rules.h"
 #include "vlr/models/project/project_values.h"
 

@@ -37,7 +37,7 @@
 #include <utility>
 #include <vector>
 
-#include "splicora/fraction.h"
+#include "splicora/splicora.h"
 #include "vlr/core/json_io.h"
 #include "vlr/models/analysis/analysis_model.h"
 #include "vlr/models/analysis/vad_model.h"

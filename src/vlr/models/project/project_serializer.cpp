@@ -11,8 +11,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "splicora/fraction.h"
-#include "splicora/logging.h"
+#include "splicora/splicora.h"
 #include "vlr/core/validation.h"
 #include "vlr/core/version.h"
 #include "vlr/models/project/project_model.h"

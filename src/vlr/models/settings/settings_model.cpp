@@ -1,12 +1,11 @@
 #include "vlr/models/settings/settings_model.h"
 
-#include "splicora/logging.h"
-#include "splicora/media_utils.h"
+#include "splicora/splicora.h"
 #include "vlr/core/api_config.h"
 #include "vlr/core/paths.h"
 #include "vlr/core/validation.h"
 #include "vlr/core/version.h"
-#include "vlr/models/exporters/otio_export.h"
+#include "vlr/models/export/otio_export.h"
 #include "vlr/models/settings/shortcut_presets.h"
 
 #include <QtQml/qqml.h>

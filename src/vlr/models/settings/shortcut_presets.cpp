@@ -1,6 +1,6 @@
 #include "vlr/models/settings/shortcut_presets.h"
 
-#include "splicora/logging.h"
+#include "splicora/splicora.h"
 #include "vlr/core/json_io.h"
 #include "vlr/core/paths.h"
 

@@ -14,8 +14,7 @@ extern "C" {
 #include <mutex>
 #include <sstream>
 
-#include "splicora/logging.h"
-#include "splicora/media_container.h"
+#include "splicora/splicora.h"
 #include "vlr/media/stream_names.h"
 #include "vlr/models/cuts/join_model.h"
 #include "vlr/models/project/project_model.h"

@@ -3,8 +3,7 @@
 #include "vlr/core/api_config.h"
 #include "vlr/core/http_client.h"
 
-#include "splicora/ffmpeg_raii.h"
-#include "splicora/logging.h"
+#include "splicora/splicora.h"
 
 extern "C" {
 #include <libavutil/base64.h>

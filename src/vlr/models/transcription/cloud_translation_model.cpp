@@ -3,7 +3,7 @@
 #include "vlr/core/api_config.h"
 #include "vlr/core/http_client.h"
 
-#include "splicora/logging.h"
+#include "splicora/splicora.h"
 
 #include <algorithm>
 

@@ -10,7 +10,7 @@
 
 #include "vlr/core/json_io.h"
 
-#include "splicora/logging.h"
+#include "splicora/splicora.h"
 
 #include <chrono>
 #include <mutex>

@@ -1,6 +1,6 @@
 #include "vlr/models/transcription/transcript_document_manager.h"
 
-#include "splicora/logging.h"
+#include "splicora/splicora.h"
 
 #include <QBrush>
 #include <QTextBlock>

@@ -4,7 +4,7 @@
 #include "vlr/models/transcription/whisper_model_file.h"
 #include "vlr/models/transcription/whisper_words.h"
 
-#include "splicora/logging.h"
+#include "splicora/splicora.h"
 
 #include <sys/stat.h>
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <type_traits>
 
+#include "splicora/output_format.h"
 #include "support/fixtures.h"
 
 namespace vlr::models {
@@ -67,6 +68,15 @@ TEST(ExportFormats, Tables) {
     EXPECT_FALSE(is_supported_output_format(""));
 }
 
+// The engine leaves the picture out of exactly the files the form calls audio-only.
+TEST(ExportFormats, SoundOnlyMuxersAreTheAudioOnlyFormats) {
+    for (const std::string& ext : all_supported_formats()) {
+        const AVOutputFormat* muxer = splicora::output_format_for("/out/clip." + ext);
+        ASSERT_NE(muxer, nullptr) << ext;
+        EXPECT_EQ(splicora::writes_sound_only(muxer), splicora::is_audio_only_format(ext)) << ext;
+    }
+}
+
 TEST(ExportFormats, PassthroughCodecs) {
     struct Row {
         std::string container, codec;
@@ -118,6 +128,10 @@ TEST(ExportValidation, Table) {
         {"upper-case extension", [](Job& j) { j.path = "/out/clip.MP4"; }, "", {}},
         {"path ending in a dot",
          [](Job& j) { j.path = "/out/clip."; },
+         "Unsupported format '.'. Supported: " + SUPPORTED_LIST,
+         {}},
+        {"a name whose only dot leads it",
+         [](Job& j) { j.path = "/out/.mp4"; },
          "Unsupported format '.'. Supported: " + SUPPORTED_LIST,
          {}},
         {"unsupported",

@@ -42,6 +42,29 @@ TEST(JoinFiles, ACancelInsideAPieceEndsTheJoinAsCancelledWithNothingLeft) {
     EXPECT_TRUE(fs::is_empty(dir)) << "a cancelled join leaves no file";
 }
 
+// A join names its output's format as a single export does: ".ps" is a program stream too.
+TEST(JoinFiles, AProgramStreamIsWrittenByItsName) {
+    const std::vector<std::string> args = {
+        "-f",   "lavfi",      "-i",   "testsrc2=size=160x120:rate=25:duration=1",
+        "-f",   "lavfi",      "-i",   "sine=frequency=440:sample_rate=48000:duration=1",
+        "-c:v", "mpeg2video", "-c:a", "mp2"};
+    const fs::path a = test::ffmpeg_fixture("join_ps_a.mpg", args);
+    const fs::path b = test::ffmpeg_fixture("join_ps_b.mpg", args);
+    ASSERT_FALSE(a.empty());
+    ASSERT_FALSE(b.empty());
+    const fs::path out = test::scratch_dir("join_files_ps") / "joined.PS";
+    const splicora::AudioExportInfo audio{{splicora::AudioExportSettings{"passthru"}}};
+    join_files({a.string(), b.string()}, out.string(), {.audio_export_info = &audio});
+
+    const test::ProcessResult probe =
+        test::run_process({"ffprobe", "-v", "error", "-show_entries", "format=format_name:stream=codec_name", "-of",
+                           "csv=p=0", out.string()});
+    EXPECT_EQ(probe.exit_code, 0) << probe.out << probe.err;
+    EXPECT_NE(probe.out.find("mpeg2video"), std::string::npos) << probe.out << probe.err;
+    EXPECT_NE(probe.out.find("mp2"), std::string::npos) << probe.out << probe.err;
+    EXPECT_NE(probe.out.find("mpeg\n"), std::string::npos) << probe.out << probe.err;
+}
+
 // The places are filled in one pass: a name that holds a place marker stays as it is, and a
 // pattern's place without a value stays too.
 TEST(JoinFiles, ARefusalsMessageFillsItsPlacesOnce) {

@@ -1,12 +1,12 @@
-#include "vlr/models/exporters/otio_export.h"
+#include "vlr/models/export/otio_export.h"
 
 #include <gtest/gtest.h>
 
-#include "vlr/models/exporters/fcp7_xml.h"
-#include "vlr/models/exporters/interchange_common.h"
-#include "vlr/models/exporters/mlt_xml.h"
-#include "vlr/models/exporters/otio_timeline.h"
-#include "vlr/models/exporters/xml_tree.h"
+#include "vlr/models/export/fcp7_xml.h"
+#include "vlr/models/export/interchange_common.h"
+#include "vlr/models/export/mlt_xml.h"
+#include "vlr/models/export/otio_timeline.h"
+#include "vlr/models/export/xml_tree.h"
 
 namespace vlr::models::exporters {
 namespace {

@@ -1,4 +1,4 @@
-#include "vlr/models/exporters/otio_schema.h"
+#include "vlr/models/export/otio_schema.h"
 
 namespace vlr::models::exporters::otio {
 

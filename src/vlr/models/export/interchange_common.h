@@ -2,10 +2,10 @@
 // the per-file pieces' aggregates, path forms and the final atomic write.
 #pragma once
 
-#include "splicora/fraction.h"
+#include "splicora/splicora.h"
 #include "vlr/models/cuts/cuts_model.h"
 #include "vlr/models/cuts/join_model.h"
-#include "vlr/models/exporters/otio_export.h"
+#include "vlr/models/export/otio_export.h"
 
 #include <optional>
 #include <string>

@@ -1,8 +1,8 @@
-#include "vlr/models/exporters/fcp7_xml.h"
+#include "vlr/models/export/fcp7_xml.h"
 
-#include "splicora/media_container.h"
-#include "vlr/models/exporters/interchange_common.h"
-#include "vlr/models/exporters/xml_tree.h"
+#include "splicora/splicora.h"
+#include "vlr/models/export/interchange_common.h"
+#include "vlr/models/export/xml_tree.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,8 +1,8 @@
-#include "vlr/models/exporters/otio_export.h"
+#include "vlr/models/export/otio_export.h"
 
-#include "vlr/models/exporters/fcp7_xml.h"
-#include "vlr/models/exporters/mlt_xml.h"
-#include "vlr/models/exporters/otio_timeline.h"
+#include "vlr/models/export/fcp7_xml.h"
+#include "vlr/models/export/mlt_xml.h"
+#include "vlr/models/export/otio_timeline.h"
 
 #include <stdexcept>
 

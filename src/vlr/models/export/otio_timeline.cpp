@@ -1,8 +1,8 @@
-#include "vlr/models/exporters/otio_timeline.h"
+#include "vlr/models/export/otio_timeline.h"
 
-#include "splicora/media_container.h"
-#include "vlr/models/exporters/interchange_common.h"
-#include "vlr/models/exporters/otio_schema.h"
+#include "splicora/splicora.h"
+#include "vlr/models/export/interchange_common.h"
+#include "vlr/models/export/otio_schema.h"
 
 #include <cctype>
 #include <stdexcept>

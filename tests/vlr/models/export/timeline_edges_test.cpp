@@ -1,5 +1,5 @@
 // Failures, frame rounding and the corners of the writers, on small generated sources.
-#include "vlr/models/exporters/otio_export.h"
+#include "vlr/models/export/otio_export.h"
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,7 @@
 // (std::invalid_argument for a value that is no mode) with a plain English message for the user.
 #pragma once
 
-#include "splicora/fraction.h"
+#include "splicora/splicora.h"
 #include "vlr/models/cuts/cuts_model.h"
 #include "vlr/models/cuts/join_model.h"
 

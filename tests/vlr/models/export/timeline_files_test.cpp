@@ -1,7 +1,7 @@
 // The written timeline files: golden copies of a single-file and a three-file project in every
 // format, and what their consumers make of them (melt renders the MLT projects, xmllint reads the
 // XML, the OpenTimelineIO JSON is checked against its schema and its media).
-#include "vlr/models/exporters/otio_export.h"
+#include "vlr/models/export/otio_export.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +44,7 @@ const std::vector<std::pair<XMLExportModes, std::string>> FORMATS = {{XMLExportM
 void expect_golden(const Project& project, const fs::path& written, const std::string& golden_name) {
     const std::string dir = fs::canonical(project.dir).string();
     const std::string text = replace_all(read_text(written), dir, "@DIR@");
-    const fs::path golden = vlr::test::source_dir() / "tests/vlr/models/exporters/golden" / golden_name;
+    const fs::path golden = vlr::test::source_dir() / "tests/vlr/models/export/golden" / golden_name;
     if (std::getenv("VLR_UPDATE_GOLDEN")) {
         std::ofstream(golden, std::ios::binary) << text;
         return;

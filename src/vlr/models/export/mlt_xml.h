@@ -4,7 +4,7 @@
 // all stacked by a tractor with audio mix transitions. Every time is clock text "HH:MM:SS.mmm".
 #pragma once
 
-#include "splicora/fraction.h"
+#include "splicora/splicora.h"
 #include "vlr/models/cuts/cuts_model.h"
 #include "vlr/models/cuts/join_model.h"
 

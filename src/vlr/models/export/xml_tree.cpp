@@ -1,4 +1,4 @@
-#include "vlr/models/exporters/xml_tree.h"
+#include "vlr/models/export/xml_tree.h"
 
 namespace vlr::models::exporters {
 

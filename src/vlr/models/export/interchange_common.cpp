@@ -1,6 +1,6 @@
-#include "vlr/models/exporters/interchange_common.h"
+#include "vlr/models/export/interchange_common.h"
 
-#include "splicora/media_container.h"
+#include "splicora/splicora.h"
 #include "vlr/core/command_line.h"
 #include "vlr/core/json_io.h"
 

@@ -1,10 +1,10 @@
-#include "vlr/models/exporters/mlt_xml.h"
+#include "vlr/models/export/mlt_xml.h"
 
-#include "splicora/media_container.h"
+#include "splicora/splicora.h"
 #include "vlr/core/formatting.h"
-#include "vlr/models/exporters/interchange_common.h"
-#include "vlr/models/exporters/otio_export.h"
-#include "vlr/models/exporters/xml_tree.h"
+#include "vlr/models/export/interchange_common.h"
+#include "vlr/models/export/otio_export.h"
+#include "vlr/models/export/xml_tree.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -3,7 +3,7 @@
 // of exploded audio tracks, and the full definition of every source file at its first use.
 #pragma once
 
-#include "splicora/fraction.h"
+#include "splicora/splicora.h"
 #include "vlr/models/cuts/cuts_model.h"
 #include "vlr/models/cuts/join_model.h"
 
