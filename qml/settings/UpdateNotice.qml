@@ -29,7 +29,10 @@ Item {
         noAnswer = false;
     }
 
-    visible: (available && !dismissed) || upToDate || noAnswer || checking
+    // A check the user asked for keeps the strip until its result is in: the controller ends
+    // "checking" before it tells what it found, and a strip hidden and shown again within that one
+    // change would leave its row as it was laid out before the new buttons came.
+    visible: (available && !dismissed) || upToDate || noAnswer || checking || awaitingManual
     implicitHeight: visible ? column.implicitHeight + 16 : 0
     implicitWidth: column.implicitWidth + 24
 
@@ -37,10 +40,11 @@ Item {
         target: notice.updateController
         function onUpdateCheckComplete(updateAvailable, manual) {
             notice.dismissed = false;
-            notice.awaitingManual = false;
             const answered = notice.updateController.latestVersion !== "";
             notice.upToDate = manual && !updateAvailable && answered;
             notice.noAnswer = manual && !updateAvailable && !answered;
+            // Last, so the strip does not go away between the check and what it found.
+            notice.awaitingManual = false;
             if (notice.upToDate || notice.noAnswer)
                 upToDateTimer.restart();
         }

@@ -413,18 +413,17 @@ std::vector<std::string> text_layout_problems(QQuickWindow* window, QQuickItem* 
 std::vector<std::string> text_layout_problems_at_common_sizes(QQuickWindow* window) {
     std::vector<std::string> problems;
     for (const QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
-        window->resize(size);
-        settle(window, 100);
-        // A loaded machine may not have laid the scene out again yet (the items of a layout then sit
-        // on one another for a frame or two): a problem counts only if it is still there once the
-        // scene has had time to settle; a real one stays.
-        std::vector<std::string> found = text_layout_problems(window);
-        for (int attempt = 0; attempt < 20 && !found.empty(); ++attempt) {
-            settle(window, 250);
-            found = text_layout_problems(window);
-        }
         const std::string prefix = std::to_string(size.width()) + "x" + std::to_string(size.height()) + ": ";
-        for (const std::string& problem : found) problems.push_back(prefix + problem);
+        // The window system applies a resize when it gets to it; the texts are looked at once the
+        // window has the size and a frame has been made for it (grabbing one lays out every item
+        // that asked for it), whatever the time that takes.
+        window->resize(size);
+        if (!spin_until([&] { return window->size() == size; })) {
+            problems.push_back(prefix + "the window did not take the size");
+            continue;
+        }
+        settle(window, 100);
+        for (const std::string& problem : text_layout_problems(window)) problems.push_back(prefix + problem);
     }
     return problems;
 }

@@ -134,9 +134,17 @@ TEST_F(UpdateCheck, CheckNowInTheHelpMenuRunsACheckAndSaysWhatItFound) {
         QQuickItem* item = nullptr;
         ASSERT_TRUE(spin_until([&] { return (item = find(window, "checkUpdatesNowItem")) != nullptr; }, 3000));
         EXPECT_EQ(text_of(item), "Check for updates now");
+        // The strip stays from the click to the result: hidden and shown again within one change, its
+        // row kept the places it had before the result's buttons came.
+        int hidden = 0;
+        QQuickItem* notice = named(window, "updateNotice");
+        const auto watch =
+            QObject::connect(notice, &QQuickItem::visibleChanged, [&] { hidden += !notice->isVisible(); });
         ASSERT_TRUE(click(window, item));
         ASSERT_TRUE(spin_until([&] { return requests() == i + 1; }, 10000));
         ASSERT_TRUE(spin_until([&] { return notice_text() == cases[i].said; }, 10000)) << notice_text().toStdString();
+        QObject::disconnect(watch);
+        EXPECT_EQ(hidden, 0);
         EXPECT_TRUE(notice_shown());
         grab(window, "update_check_now_" + std::to_string(i));
     }
