@@ -469,7 +469,7 @@ bool read_packets(AVFormatContext* ctx, const std::string& path, const PacketRou
         if (in_parts && pkt->pos < 0) throw PartUnusable{};
         if (first && !*first && pkt->pos >= from) *first = mark_of(*pkt);
         if (until >= 0 && pkt->pos >= until) return true;
-        if (pkt->pos < from) {
+        if (in_parts && pkt->pos < from) {
             const int s = pkt->stream_index;
             if (warm_up && s >= 0 && static_cast<unsigned>(s) < routing.kind.size() &&
                 routing.kind[static_cast<std::size_t>(s)] == StreamKind::VIDEO)
