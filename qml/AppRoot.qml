@@ -6,7 +6,7 @@ import "common"
 import "start"
 import "cut"
 import "project"
-import "repair"
+import "recovery"
 import "settings"
 import "common/Format.js" as Format
 import "common/Frames.js" as Frames

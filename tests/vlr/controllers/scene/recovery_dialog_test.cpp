@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 class SceneRecovery : public PanelTest {
 protected:
     bool load(const fs::path& damaged) {
-        return load_panel("Repair.RecoveryDialog { workspace: ws; damagedPath: damaged; Component.onCompleted: open() }",
+        return load_panel("Recovery.RecoveryDialog { workspace: ws; damagedPath: damaged; Component.onCompleted: open() }",
                           {{"damaged", QString::fromStdString(damaged.string())}});
     }
     // Loads the dialog with a copy of a 2 s clip cut off before its index; the clip itself is the
@@ -38,7 +38,7 @@ protected:
     fs::path damaged;
 };
 
-TEST_F(SceneRecovery, RecoverysTheDamagedFileIntoANewFileAndSaysWhere) {
+TEST_F(SceneRecovery, RecoversTheDamagedFileIntoANewFileAndSaysWhere) {
     ASSERT_NO_FATAL_FAILURE(load_damaged_clip());
 
     // The damaged file is filled in and an output beside it is proposed.

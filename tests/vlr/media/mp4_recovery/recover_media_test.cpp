@@ -440,7 +440,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A recording made at another frame rate than the reference (a phone whose rate fell): refused
 // naming the frame rates, and repaired whole, in time, once its own frame rate is given.
-TEST(RecoverMedia, AnotherFrameRateIsNamedAndTheGivenRateRecoverysIt) {
+TEST(RecoverMedia, AnotherFrameRateIsNamedAndTheGivenRateRecoversIt) {
     const auto rec = recovery_recordings(with(H264_AAC, [](RecoveryCase& c) { c.rate = "25"; }), 8);
     const auto reference = recovery_recordings(H264_AAC, 4).reference;
     const fs::path dir = vlr::test::scratch_dir("recovery_frame_rate");
