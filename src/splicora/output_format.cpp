@@ -130,7 +130,6 @@ std::optional<std::string> subtitle_output_codec(const AVOutputFormat* format, c
     return std::nullopt;
 }
 
-
 bool writes_sound_only(const AVOutputFormat* format) {
     return format && (is_audio_only_muxer(format->name ? format->name : "") || format->video_codec == AV_CODEC_ID_NONE);
 }

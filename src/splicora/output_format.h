@@ -77,11 +77,11 @@ struct StreamRefusal {
 
 // The streams one output file gets, decided once before anything is written; the engine follows it.
 struct OutputStreamPlan {
-    const AVOutputFormat* format = nullptr;  // null: no muxer writes such files (and nothing else is decided)
-    std::string container;                   // the muxer's short name in lower case
-    bool video = false;                      // the source's video stream is written
+    const AVOutputFormat* format = nullptr;    // null: no muxer writes such files (and nothing else is decided)
+    std::string container;                     // the muxer's short name in lower case
+    bool video = false;                        // the source's video stream is written
     AVCodecID video_codec = AV_CODEC_ID_NONE;  // the codec it is written in (none: not known before the run)
-    AudioExportInfo audio;                   // per source audio track, as asked
+    AudioExportInfo audio;                     // per source audio track, as asked
     // Per source subtitle track: none, not written; "" copied; else the text encoder it is converted with.
     std::vector<std::optional<std::string>> subtitles;
     // The chosen streams the file cannot carry, video first, then audio and subtitles by track.

@@ -22,8 +22,8 @@ extern "C" {
 #include <thread>
 
 #include "splicora/splicora.h"
-#include "vlr/core/qml_modules.h"
 #include "vlr/core/fast_math/waveform.h"
+#include "vlr/core/qml_modules.h"
 #include "vlr/media/audio_utils.h"
 #include "vlr/models/analysis/vad_model.h"
 #include "vlr/models/cuts/undo_manager.h"

@@ -16,11 +16,11 @@
 #include "vlr/models/hints/hint_manager.h"
 #include "vlr/models/preview/frame_image_cache.h"
 #include "vlr/models/preview/preview_status_model.h"
+#include "vlr/models/preview/video_texture_item.h"
 #include "vlr/models/project/project_model.h"
 #include "vlr/models/settings/settings_model.h"
 #include "vlr/models/tasks/task_manager.h"
 #include "vlr/models/timeline/timeline_backend.h"
-#include "vlr/models/preview/video_texture_item.h"
 
 #include <QtQml>
 

@@ -38,9 +38,9 @@ media::RecoveryResult _run_recovery(const QString& corrupt_path, const QString& 
                                     const CancelChecker& is_cancelled = {});
 
 // The repair a controller runs: _run_recovery, or a stand-in given to the constructor.
-using RecoveryFunction = std::function<media::RecoveryResult(const QString& corrupt_path, const QString& reference_path,
-                                                           const QString& output_path, const ProgressReporter& progress,
-                                                           const CancelChecker& is_cancelled)>;
+using RecoveryFunction = std::function<media::RecoveryResult(
+    const QString& corrupt_path, const QString& reference_path, const QString& output_path,
+    const ProgressReporter& progress, const CancelChecker& is_cancelled)>;
 
 class RecoveryController : public QObject {
     Q_OBJECT

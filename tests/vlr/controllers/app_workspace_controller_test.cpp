@@ -138,12 +138,27 @@ TEST_F(Workspace, StartsIdleWithEveryChildAndShutsDownTwice) {
     EXPECT_EQ(ws->property("audioEngine").value<QObject*>(), nullptr);
 
     // Every child exists and is handed out under its property.
-    for (const char* name :
-         {"transport", "mediaSession", "projectIOController", "cutWorkspaceController", "frames", "exportController",
-          "exportFormController", "exportExecutionModel", "transcriptionController", "transcriptController",
-          "subtitlesController", "cloudTranscriptionController", "analysisController",
-          "recoveryController", "settingsModel", "hintManager", "timelineBackend", "joinModel", "frameCache",
-          "playbackController", "previewDecoder"}) {
+    for (const char* name : {"transport",
+                             "mediaSession",
+                             "projectIOController",
+                             "cutWorkspaceController",
+                             "frames",
+                             "exportController",
+                             "exportFormController",
+                             "exportExecutionModel",
+                             "transcriptionController",
+                             "transcriptController",
+                             "subtitlesController",
+                             "cloudTranscriptionController",
+                             "analysisController",
+                             "recoveryController",
+                             "settingsModel",
+                             "hintManager",
+                             "timelineBackend",
+                             "joinModel",
+                             "frameCache",
+                             "playbackController",
+                             "previewDecoder"}) {
         EXPECT_NE(ws->property(name).value<QObject*>(), nullptr) << name;
     }
     EXPECT_EQ(ws->property("settingsModel").value<QObject*>(), settings.get());

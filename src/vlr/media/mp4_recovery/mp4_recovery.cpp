@@ -400,7 +400,7 @@ std::optional<std::string> unread_audio_warning(const std::vector<UnreadAudio>& 
 // The repair of a fragmented recording: its complete samples copied as they are; absent when the
 // damaged file is no fragmented MP4 (or cannot be read here: the usual path reports that).
 std::optional<RecoveryResult> recovery_fragmented(const fs::path& corrupt_path, const fs::path& output_path,
-                                                const RecoveryOptions& options) {
+                                                  const RecoveryOptions& options) {
     try {
         const MappedFile corrupt(corrupt_path);
         if (!is_fragmented_mp4(corrupt.view())) return std::nullopt;

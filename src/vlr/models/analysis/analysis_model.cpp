@@ -1,8 +1,8 @@
 #include "vlr/models/analysis/analysis_model.h"
 
 #include "splicora/splicora.h"
-#include "vlr/core/utils.h"
 #include "vlr/core/fast_math/waveform.h"
+#include "vlr/core/utils.h"
 #include "vlr/models/media/analyzed_audio_track.h"
 
 extern "C" {

@@ -2,9 +2,9 @@
 
 #include "splicora/splicora.h"
 #include "vlr/core/runtime.h"
+#include "vlr/media/audio_reader.h"
 #include "vlr/media/export/audio_mix_generator.h"
 #include "vlr/media/export/subtitle_generator.h"
-#include "vlr/media/audio_reader.h"
 #include "vlr/models/export/export_form_model.h"
 #include "vlr/models/export/export_stream_plan.h"
 #include "vlr/models/settings/settings_model.h"

@@ -7,9 +7,9 @@ extern "C" {
 }
 
 #include "splicora/splicora.h"
-#include "vlr/media/export/audio_mix_generator.h"
 #include "vlr/media/audio_reader.h"
 #include "vlr/media/audio_utils.h"
+#include "vlr/media/export/audio_mix_generator.h"
 
 #include <algorithm>
 #include <map>

@@ -96,9 +96,9 @@ TEST_F(ScenePanelsOverTheWorkspace, TheTranscriptCutsThroughTheWorkspaceAndItsUn
 TEST_F(ScenePanelsOverTheWorkspace, TheRecoveryDialogRefusesToWriteOverItsInput) {
     const fs::path damaged = dir / "broken.mp4";
     fs::copy_file(cut_before_moov(panel_clip("4")), damaged);
-    ASSERT_TRUE(
-        load(QStringLiteral("Recovery.RecoveryDialog { workspace: ws; damagedPath: \"%1\"; Component.onCompleted: open() }")
-                 .arg(QString::fromStdString(damaged.string()))));
+    ASSERT_TRUE(load(
+        QStringLiteral("Recovery.RecoveryDialog { workspace: ws; damagedPath: \"%1\"; Component.onCompleted: open() }")
+            .arg(QString::fromStdString(damaged.string()))));
     auto* recovery = qobject_cast<controllers::RecoveryController*>(child("recoveryController"));
     ASSERT_TRUE(recovery);
     EXPECT_EQ(recovery->_get_corrupt_path().toStdString(), damaged.string());

@@ -21,8 +21,9 @@ namespace fs = std::filesystem;
 class SceneRecovery : public PanelTest {
 protected:
     bool load(const fs::path& damaged) {
-        return load_panel("Recovery.RecoveryDialog { workspace: ws; damagedPath: damaged; Component.onCompleted: open() }",
-                          {{"damaged", QString::fromStdString(damaged.string())}});
+        return load_panel(
+            "Recovery.RecoveryDialog { workspace: ws; damagedPath: damaged; Component.onCompleted: open() }",
+            {{"damaged", QString::fromStdString(damaged.string())}});
     }
     // Loads the dialog with a copy of a 2 s clip cut off before its index; the clip itself is the
     // reference for it.
@@ -107,9 +108,10 @@ TEST_F(SceneRecovery, EveryFieldAndButtonIsReachedWithTheKeyboard) {
     ASSERT_NO_FATAL_FAILURE(load_damaged_clip());
     EXPECT_TRUE(named(window, "recoveryDamagedFieldInput")->hasActiveFocus()) << "the dialog opens on its first field";
     // Without a reference the repair cannot start: its button is skipped.
-    EXPECT_EQ(tab_order(window, 6).join(" ").toStdString(),
-              "recoveryDamagedFieldBrowse recoveryReferenceFieldInput recoveryReferenceFieldBrowse recoveryOutputFieldInput "
-              "recoveryOutputFieldBrowse recoveryCloseButton");
+    EXPECT_EQ(
+        tab_order(window, 6).join(" ").toStdString(),
+        "recoveryDamagedFieldBrowse recoveryReferenceFieldInput recoveryReferenceFieldBrowse recoveryOutputFieldInput "
+        "recoveryOutputFieldBrowse recoveryCloseButton");
     EXPECT_EQ(tab_order(window, 2, true).join(" ").toStdString(), "recoveryOutputFieldBrowse recoveryOutputFieldInput");
 
     // Typing the reference and pressing Enter enables the repair, which Tab then reaches.

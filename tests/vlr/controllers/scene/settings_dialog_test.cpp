@@ -21,9 +21,9 @@
 #include "support/qt_support.h"
 #include "vlr/controllers/language_controller.h"
 #include "vlr/controllers/update_controller.h"
+#include "vlr/controllers/updater/update_checker.h"
 #include "vlr/core/api_config.h"
 #include "vlr/models/hints/feedback_service.h"
-#include "vlr/controllers/updater/update_checker.h"
 
 namespace vlr::test::scene {
 namespace {

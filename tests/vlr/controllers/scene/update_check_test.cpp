@@ -15,8 +15,8 @@
 #include "scene_harness.h"
 #include "support/local_http_server.h"
 #include "support/qt_support.h"
-#include "vlr/core/version.h"
 #include "vlr/controllers/updater/update_checker.h"
+#include "vlr/core/version.h"
 
 namespace vlr::test::scene {
 namespace {

@@ -63,7 +63,7 @@ struct WorkUnderWay : ::testing::Test {
             o.vad_model = std::make_shared<models::VADModel>(models.string(), std::make_shared<TwoStretchVad>());
         };
         options.repair = [cancelled = recovery_cancelled](const QString&, const QString&, const QString&,
-                                                        const ProgressReporter&, const CancelChecker& is_cancelled) {
+                                                          const ProgressReporter&, const CancelChecker& is_cancelled) {
             while (!is_cancelled()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
             *cancelled = true;
             return media::RecoveryResult{};

@@ -398,8 +398,8 @@ class RecoveryMismatch : public ::testing::TestWithParam<MismatchCase> {};
 TEST_P(RecoveryMismatch, IsRefusedNamingWhatDiffersAndNothingIsWritten) {
     const MismatchCase& c = GetParam();
     const auto rec = recovery_recordings(H264_AAC, 4);
-    const fs::path reference =
-        vlr::test::ffmpeg_fixture("recovery_mismatch_ref_" + c.name + ".mp4", test::recording_args(c.reference, 3, 330));
+    const fs::path reference = vlr::test::ffmpeg_fixture("recovery_mismatch_ref_" + c.name + ".mp4",
+                                                         test::recording_args(c.reference, 3, 330));
     const fs::path dir = vlr::test::scratch_dir("recovery_mismatch_" + c.name);
     const RecoveryResult r = recover_media(rec.damaged, reference, dir / "out.mp4");
     EXPECT_FALSE(r.success);

@@ -250,9 +250,9 @@ ScanShape scan_shape(ByteView mdat, const ScanResult& r) {
 // The AAC frames sized ahead on several threads are the frames the scan finds alone, on intact
 // sample data and on data with stretches of garbage (where the scan stops early).
 TEST(ScanSizingAhead, FindsTheFramesTheScanFindsAlone) {
-    for (const test::RecoveryCase& c :
-         {test::RecoveryCase{"h264_aac", "libx264", 0, "aac"}, test::RecoveryCase{"h264_bframes_aac", "libx264", 2, "aac"},
-          test::RecoveryCase{"h264_aac_5_1", "libx264", 0, "aac", "5.1"}}) {
+    for (const test::RecoveryCase& c : {test::RecoveryCase{"h264_aac", "libx264", 0, "aac"},
+                                        test::RecoveryCase{"h264_bframes_aac", "libx264", 2, "aac"},
+                                        test::RecoveryCase{"h264_aac_5_1", "libx264", 0, "aac", "5.1"}}) {
         SCOPED_TRACE(c.name);
         const auto rec = test::recovery_recordings(c);
         const auto reference = analyze_reference_file(rec.reference);
@@ -297,7 +297,7 @@ TEST(ScanSizingAhead, FindsTheFramesTheScanFindsAlone) {
 // scan's thread gives alone; a cancel while they run stops the scan and its helpers.
 TEST(ScanOpusDecodes, GiveTheSameScanOnOneThreadAndOnMany) {
     for (const test::RecoveryCase& c : {test::RecoveryCase{"h264_opus", "libx264", 0, "libopus"},
-                                      test::RecoveryCase{"h264_bframes_opus", "libx264", 2, "libopus"}}) {
+                                        test::RecoveryCase{"h264_bframes_opus", "libx264", 2, "libopus"}}) {
         SCOPED_TRACE(c.name);
         const auto rec = test::recovery_recordings(c);
         const auto reference = analyze_reference_file(rec.reference);
