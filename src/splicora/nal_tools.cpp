@@ -159,6 +159,35 @@ bool is_h264_non_reference_picture(Bytes packet_data, NalFraming framing) {
     return slices;
 }
 
+std::optional<int> h265_highest_temporal_id(const std::vector<std::vector<std::uint8_t>>& units) {
+    constexpr int SPS = 33;
+    std::optional<int> highest;
+    for (const auto& unit : units) {
+        // Two bytes of unit header, then sps_video_parameter_set_id (4 bits) and
+        // sps_max_sub_layers_minus1 (3 bits).
+        if (unit.size() < 3 || ((unit[0] >> 1) & 0x3F) != SPS) continue;
+        highest = std::max(highest.value_or(0), (unit[2] >> 1) & 7);
+    }
+    return highest;
+}
+
+bool is_h265_non_reference_picture(Bytes packet_data, NalFraming framing, int highest_temporal_id) {
+    if (framing == NalFraming::DETECT) return false;
+    // Both header bytes: forbidden bit, type, layer and TemporalId + 1.
+    const auto header_bytes = [](Bytes data, std::size_t offset) {
+        return (static_cast<int>(data[offset]) << 8) | static_cast<int>(data[offset + 1]);
+    };
+    bool pictures = false;
+    for (const int header : scan_nal_units_generic(packet_data, header_bytes, 2, framing)) {
+        const int type = (header >> 9) & 0x3F;
+        if (type > 31) continue;  // not a picture unit
+        const int temporal_id = (header & 7) - 1;
+        if (type > 8 || type % 2 != 0 || temporal_id != highest_temporal_id) return false;
+        pictures = true;
+    }
+    return pictures;
+}
+
 bool is_leading_picture_nal_type(NalType t) { return is_rasl_nal_type(t) || is_radl_nal_type(t); }
 
 const std::map<int, std::string_view>& h264_nal_names() {

@@ -66,6 +66,16 @@ NalType h265_nal_unit_type_from_types(const std::vector<int>& types);
 // (types 1 to 5) and all of them have nal_ref_idc 0. `framing` must be known (not DETECT).
 bool is_h264_non_reference_picture(Bytes packet_data, NalFraming framing);
 
+// The highest TemporalId an H.265 stream may use: the largest sps_max_sub_layers_minus1 of the
+// sequence parameter sets among `units` (unit header first); absent when there is none.
+std::optional<int> h265_highest_temporal_id(const std::vector<std::vector<std::uint8_t>>& units);
+
+// True when the H.265 packet holds a picture no other picture refers to: it has picture units and
+// all of them are sub-layer non-reference pictures (TRAIL_N, TSA_N, STSA_N, RADL_N, RASL_N) of the
+// highest sub-layer, `highest_temporal_id` (pictures of the same sub-layer never refer to them,
+// and no higher sub-layer exists). `framing` must be known (not DETECT).
+bool is_h265_non_reference_picture(Bytes packet_data, NalFraming framing, int highest_temporal_id);
+
 bool is_h265_cut_point_nal(NalType nal_type);        // absent, or 16..21, 32..34
 bool is_h265_clean_cut_point(NalType nal_type);      // absent, or 16..20
 bool is_h264_clean_cut_point(NalType nal_type);      // absent, or 5

@@ -658,8 +658,11 @@ VideoCutter::VideoCutter(const MediaContainer& media_container, VideoStreamSetup
         if (nal_units && !annexb && stores_length_prefixed_units(output_.format()) &&
             declares_four_byte_lengths(extradata, hevc))
             output_framing_ = NalFraming::LENGTH_PREFIXED;
-        if (nal_units)
-            source_parameter_sets_ = framed_units(extradata_parameter_sets(extradata, hevc), output_framing_);
+        if (nal_units) {
+            const auto parameter_sets = extradata_parameter_sets(extradata, hevc);
+            source_parameter_sets_ = framed_units(parameter_sets, output_framing_);
+            if (hevc) h265_highest_temporal_id_ = h265_highest_temporal_id(parameter_sets);
+        }
         const bool made_annexb = nal_units && !annexb && output_framing_ == NalFraming::ANNEX_B;
         std::string filter = "null";
         if (made_annexb)
@@ -1371,9 +1374,11 @@ std::int64_t VideoCutter::decoding_order_time(const AVPacket* pkt) {
 }
 
 bool VideoCutter::is_unneeded_picture(const AVPacket* pkt, const std::optional<std::int64_t>& skip_before_pts) const {
-    return skip_before_pts && pkt->pts != AV_NOPTS_VALUE && pkt->pts < *skip_before_pts &&
-           is_h264_non_reference_picture(Bytes(pkt->data, pkt->data ? static_cast<std::size_t>(pkt->size) : 0),
-                                         source_framing_);
+    if (!skip_before_pts || pkt->pts == AV_NOPTS_VALUE || pkt->pts >= *skip_before_pts) return false;
+    const Bytes data(pkt->data, pkt->data ? static_cast<std::size_t>(pkt->size) : 0);
+    if (h265_highest_temporal_id_)
+        return is_h265_non_reference_picture(data, source_framing_, *h265_highest_temporal_id_);
+    return is_h264_non_reference_picture(data, source_framing_);
 }
 
 void VideoCutter::complete_packet_times(AVPacket* pkt) const {
@@ -1570,7 +1575,10 @@ void VideoCutter::fetch_frame(std::int64_t gop_start_dts, std::int64_t gop_end_d
         // to need not be decoded.
         const bool unneeded = is_unneeded_picture(pkt.get(), skip_unreferenced_before_pts_);
         const std::int64_t sent_dts = pkt->dts;
-        if (!unneeded) send_to_decoder(pkt.get());
+        if (unneeded)
+            ++unreferenced_pictures_skipped;
+        else
+            send_to_decoder(pkt.get());
         // A picture goes on once no picture still in the decoder (nor one sent later) comes
         // before it on screen, or once the buffer is full.
         while (!frame_buffer_.empty() && is_next_picture_out(frame_buffer_.top())) {
@@ -1745,6 +1753,7 @@ void VideoCutter::step_ahead(AheadDecoder& ahead, bool paced) {
         const bool unneeded = is_unneeded_picture(pkt.get(), a.skip_unreferenced_before_pts);
         if (pkt->dts != AV_NOPTS_VALUE && pkt->dts >= a.stop_after_dts) a.all_sent = true;
         if (unneeded) {
+            ++unreferenced_pictures_skipped;
             if (a.all_sent) return;
             continue;
         }
@@ -2175,13 +2184,18 @@ void VideoCutter::complete_piece_output(PacketList& result) {
     fix_encoded_packet_durations(result);
 }
 
-// H.264 marks the pictures no other picture refers to (nal_ref_idc 0) in every slice. Length
-// fields of other sizes than 4 bytes are not walked.
+// H.264 marks the pictures no other picture refers to (nal_ref_idc 0) in every slice, H.265 by
+// the unit types of sub-layer non-reference pictures (of the highest sub-layer, which the
+// sequence parameter sets of the extradata give). Length fields of other sizes than 4 bytes are
+// not walked.
 bool VideoCutter::can_skip_unreferenced_pictures() const {
-    if (in_codec_name_ != "h264") return false;
+    if (!skip_unreferenced_allowed_ || (in_codec_name_ != "h264" && !h265_highest_temporal_id_)) return false;
     if (source_framing_ == NalFraming::ANNEX_B) return true;
     const AVCodecParameters* par = in_stream_->codecpar;
-    return par->extradata && par->extradata_size > 4 && (par->extradata[4] & 3) == 3;
+    return declares_four_byte_lengths(
+        Bytes(par->extradata,
+              par->extradata && par->extradata_size > 0 ? static_cast<std::size_t>(par->extradata_size) : 0),
+        in_codec_name_ == "hevc");
 }
 
 bool VideoCutter::should_hybrid_recode(const CutSegment& s) const {

@@ -90,6 +90,8 @@ public:
     long long piece_encoders_opened = 0;
     long long most_pictures_waiting = 0;  // for the kept piece encoder (see pending_frames_)
     long long groups_decoded_ahead = 0;   // see ahead_
+    // Pictures shown before a re-encoded piece that no picture refers to, read but not decoded.
+    long long unreferenced_pictures_skipped = 0;
 
     // Read by the joined export to continue the output stream in the next file's cutter.
     Fraction segment_start_in_output;
@@ -126,6 +128,10 @@ public:
     // Whether the groups of a range's first and last pieces may be decoded ahead (see ahead_); on
     // by default where the codecs' memory budget holds the decoders.
     void set_decode_ahead(bool allowed) { decode_ahead_allowed_ = allowed; }
+
+    // Whether the H.264 and H.265 pictures before a re-encoded piece that no picture refers to may
+    // be left undecoded (on by default).
+    void set_skip_unreferenced_pictures(bool allowed) { skip_unreferenced_allowed_ = allowed; }
 
     // Encoder set-up; public so that the joined export and tests can drive them.
     void init_encoder();
@@ -286,6 +292,8 @@ private:
     // gets them in front (re-encoded pieces bring parameter sets of their own, under the same
     // numbers), and so does a restarted group.
     std::vector<std::uint8_t> source_parameter_sets_;
+    // Of an H.265 source whose extradata holds its sequence parameter sets: the highest sub-layer.
+    std::optional<int> h265_highest_temporal_id_;
     AVStream* out_stream_ = nullptr;
     OutputContainer& output_;
     Fraction out_time_base_;
@@ -420,6 +428,7 @@ private:
     int ahead_decoder_threads_ = 0;    // 0: the budget holds no second decoder
     bool first_pieces_ahead_ = false;  // the budget holds the one for first pieces too
     bool decode_ahead_allowed_ = true;
+    bool skip_unreferenced_allowed_ = true;
     PacketList released_;  // output no longer held back, for the release step
     BsfContextPtr remux_bitstream_filter_;
     SwsContextPtr scaler_;

@@ -157,6 +157,47 @@ TEST(NalTools, H264NonReferencePictures) {
         EXPECT_EQ(is_h264_non_reference_picture(Bytes(c.bytes), c.framing), c.non_reference) << c.what;
 }
 
+TEST(NalTools, H265NonReferencePictures) {
+    // Unit headers: type << 1, then TemporalId + 1 (layer 0); one payload byte each.
+    struct Case {
+        const char* what;
+        ByteVec bytes;
+        NalFraming framing;
+        int highest_temporal_id;
+        bool non_reference;
+    };
+    const Case cases[] = {
+        {"TRAIL_N after a SEI", {0, 0, 1, 0x4E, 0x01, 0xAF, 0, 0, 1, 0x00, 0x01, 0xAF}, NalFraming::ANNEX_B, 0, true},
+        {"TRAIL_R", {0, 0, 1, 0x02, 0x01, 0xAF}, NalFraming::ANNEX_B, 0, false},
+        {"RASL_N", {0, 0, 1, 0x10, 0x01, 0xAF}, NalFraming::ANNEX_B, 0, true},
+        {"RADL_N", {0, 0, 1, 0x0C, 0x01, 0xAF}, NalFraming::ANNEX_B, 0, true},
+        {"RASL_R", {0, 0, 1, 0x12, 0x01, 0xAF}, NalFraming::ANNEX_B, 0, false},
+        {"IDR", {0, 0, 1, 0x26, 0x01, 0xAF}, NalFraming::ANNEX_B, 0, false},
+        {"CRA", {0, 0, 1, 0x2A, 0x01, 0xAF}, NalFraming::ANNEX_B, 0, false},
+        {"reserved non-reference type", {0, 0, 1, 0x14, 0x01, 0xAF}, NalFraming::ANNEX_B, 0, false},
+        {"TSA_N of the highest sub-layer", {0, 0, 1, 0x04, 0x02, 0xAF}, NalFraming::ANNEX_B, 1, true},
+        {"TRAIL_N below the highest sub-layer", {0, 0, 1, 0x00, 0x01, 0xAF}, NalFraming::ANNEX_B, 1, false},
+        {"one of two slices is a reference",
+         {0, 0, 1, 0x00, 0x01, 0xAF, 0, 0, 1, 0x02, 0x01, 0xAF},
+         NalFraming::ANNEX_B,
+         0,
+         false},
+        {"no picture unit (SEI)", {0, 0, 1, 0x4E, 0x01, 0xAF}, NalFraming::ANNEX_B, 0, false},
+        {"length-prefixed TRAIL_N", {0, 0, 0, 3, 0x00, 0x01, 0xAF}, NalFraming::LENGTH_PREFIXED, 0, true},
+        {"framing unknown", {0, 0, 0, 3, 0x00, 0x01, 0xAF}, NalFraming::DETECT, 0, false},
+        {"header cut short", {0, 0, 1, 0x00}, NalFraming::ANNEX_B, 0, false},
+        {"empty", {}, NalFraming::ANNEX_B, 0, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(is_h265_non_reference_picture(Bytes(c.bytes), c.framing, c.highest_temporal_id), c.non_reference)
+            << c.what;
+    // The highest sub-layer comes from the sequence parameter sets (sps_max_sub_layers_minus1).
+    EXPECT_EQ(h265_highest_temporal_id({{0x40, 0x01, 0x0C}, {0x42, 0x01, 0x01, 0x01}, {0x44, 0x01, 0xC1}}), 0);
+    EXPECT_EQ(h265_highest_temporal_id({{0x42, 0x01, 0x01}, {0x42, 0x01, 0x05}}), 2);
+    EXPECT_EQ(h265_highest_temporal_id({{0x40, 0x01, 0x0C}, {0x42, 0x01}}), std::nullopt);
+    EXPECT_EQ(h265_highest_temporal_id({}), std::nullopt);
+}
+
 TEST(NalTools, H265PacketType) {
     const std::pair<std::vector<int>, NalType> cases[] = {
         {{32, 33, 34, 39, 19}, 19}, {{35, 1, 21}, 21}, {{21, 19}, 19}, {{35, 1}, 1}, {{39, 40}, 39}, {{22}, 22},
@@ -298,6 +339,8 @@ TEST(NalTools, RandomPayloadsStayInBounds) {
         (void)get_h265_nal_unit_type(data);
         (void)is_h264_non_reference_picture(data, NalFraming::ANNEX_B);
         (void)is_h264_non_reference_picture(data, NalFraming::LENGTH_PREFIXED);
+        (void)is_h265_non_reference_picture(data, NalFraming::ANNEX_B, 0);
+        (void)is_h265_non_reference_picture(data, NalFraming::LENGTH_PREFIXED, 0);
         for (const NalUnitSpan& u : annexb_unit_spans(data)) EXPECT_LE(u.end, len);
         if (const auto units = length_prefixed_unit_spans(data))
             for (const NalUnitSpan& u : *units) EXPECT_LE(u.end, len);

@@ -14,6 +14,7 @@
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace splicora {
@@ -441,6 +442,44 @@ TEST(VideoCutterEncoder, AGroupDecodedAheadChangesNoPacket) {
         EXPECT_EQ(own, 0);
         EXPECT_EQ(run(true, ahead), decoded_by_the_cutter);
         EXPECT_EQ(ahead, 2);  // the second range's first and last pieces; the first range's last goes on
+    }
+}
+
+TEST(VideoCutterEncoder, PicturesNoPictureRefersToArePassedOverBeforeAPiece) {
+    // The pictures shown before a re-encoded piece that no picture refers to (H.264 with
+    // nal_ref_idc 0; H.265 sub-layer non-reference pictures, open groups' leading ones among them)
+    // are read but not decoded: every piece codes the same pictures, so that every packet comes
+    // out as when the cutter decodes them all, in MP4, Matroska and MPEG-TS (Annex B packets).
+    const fs::path h264 = cut_test::h264_aac_mp4();
+    const fs::path hevc = vlr::test::ffmpeg_fixture(
+        "cut_hevc_open_bframes.mkv",
+        {"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=30:duration=6", "-c:v", "libx265", "-pix_fmt", "yuv420p",
+         "-x265-params", "keyint=30:min-keyint=30:scenecut=0:bframes=4:open-gop=1:log-level=error"});
+    for (const auto& [source, ext] : std::vector<std::pair<fs::path, std::string>>{
+             {h264, "mp4"}, {h264, "mkv"}, {h264, "ts"}, {hevc, "mkv"}, {hevc, "mp4"}, {hevc, "ts"}}) {
+        SCOPED_TRACE(source.filename().string() + " as " + ext);
+        const fs::path src = source.extension() == "." + ext
+                                 ? source
+                                 : vlr::test::ffmpeg_fixture(source.stem().string() + "_skip." + ext,
+                                                             {"-i", source.string(), "-c", "copy"});
+        auto run = [&](bool allowed, bool ahead, long long& skipped) {
+            return two_range_packets(
+                src,
+                [&](VideoCutter& cutter) {
+                    cutter.set_skip_unreferenced_pictures(allowed);
+                    cutter.set_decode_ahead(ahead);
+                },
+                [&](const VideoCutter& cutter) { skipped = cutter.unreferenced_pictures_skipped; });
+        };
+        long long none = 0;
+        const auto all_decoded = run(false, false, none);
+        EXPECT_EQ(none, 0);
+        for (const bool ahead : {false, true}) {
+            SCOPED_TRACE(ahead ? "decoded ahead" : "decoded by the cutter");
+            long long skipped = 0;
+            EXPECT_TRUE(run(true, ahead, skipped) == all_decoded) << "the packets differ";
+            EXPECT_GT(skipped, 0);
+        }
     }
 }
 
