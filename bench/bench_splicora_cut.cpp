@@ -226,6 +226,7 @@ struct TwoHourFigures {
     long beyond_kib = 0;
     long long recoded = 0;
     long long copied = 0;
+    long long skipped = 0;  // pictures before the pieces passed over undecoded
 };
 TwoHourFigures two_hour_run(const splicora::MediaContainer& mc, const fs::path& out, int count, int rounds,
                             const fs::path* copy_list) {
@@ -260,6 +261,7 @@ TwoHourFigures two_hour_run(const splicora::MediaContainer& mc, const fs::path& 
     }
     f.recoded = stats["recoded_frames"];
     f.copied = stats["remuxed_packets"];
+    f.skipped = stats["unreferenced_pictures_skipped"];
     return f;
 }
 
@@ -335,8 +337,10 @@ void two_hour_export(const fs::path& work) {
     const double whole = index + ours.seconds;
     const double floor = copy.seconds + encode;
     auto mib = [](long kib) { return static_cast<double>(kib) / 1024.0; };
-    std::printf("2-hour recording, 20 ranges: %lld pictures re-encoded, %lld packets copied\n", ours.recoded,
-                ours.copied);
+    std::printf(
+        "2-hour recording, 20 ranges: %lld pictures re-encoded, %lld packets copied, %lld pictures before the pieces "
+        "that no picture refers to left undecoded\n",
+        ours.recoded, ours.copied, ours.skipped);
     std::printf(
         "2-hour recording, 60 ranges: %lld pictures re-encoded, %lld packets copied, %.2f s, peak %.1f MiB "
         "for the process\n",
