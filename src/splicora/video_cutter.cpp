@@ -1001,8 +1001,12 @@ void VideoCutter::note_encoded_frame_duration(std::int64_t source_pts, std::int6
 namespace {
 
 // Encoders that code a whole picture inside one call and read no cancel flag while they do: libaom
-// takes a fraction of a second for one 1080p picture on a busy machine.
-bool codes_in_long_calls(const AVCodecContext* encoder) { return encoder->codec_id == AV_CODEC_ID_AV1; }
+// takes a fraction of a second for one 1080p picture on a busy machine, and libvpx, at the end of
+// a VP9 stream, codes the pictures of its look-ahead in one call.
+bool codes_in_long_calls(const AVCodecContext* encoder) {
+    return encoder->codec_id == AV_CODEC_ID_AV1 || encoder->codec_id == AV_CODEC_ID_VP9 ||
+           encoder->codec_id == AV_CODEC_ID_VP8;
+}
 
 }  // namespace
 

@@ -178,7 +178,7 @@ private:
     void receive_encoded(AVCodecContext* encoder, std::unordered_map<std::int64_t, std::int64_t>& durations,
                          PacketList& out, bool only_one, bool* ended = nullptr);
     // avcodec_send_frame and avcodec_receive_packet, which a cancel does not wait for where one
-    // call codes a whole picture (AV1).
+    // call codes a whole picture (AV1, VP8, VP9).
     int send_frame(AVCodecContext* encoder, const AVFrame* frame);
     int receive_packet(AVCodecContext* encoder, AVPacket* packet);
     FramePtr scale_frame_if_needed(FramePtr frame);
