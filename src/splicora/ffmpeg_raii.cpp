@@ -4,7 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <new>
+#include <system_error>
+#include <thread>
+#include <unordered_map>
 
 namespace splicora {
 
@@ -26,7 +32,91 @@ void check(int error, const OpenErrorText& text) {
     if (error < 0) fail(error, text);
 }
 
+// The codec contexts with a call running on a thread of call_unless_cancelled, and whether the
+// context is to be freed when the call returns. Never destroyed: a call given up may still end
+// while the program exits.
+struct ContextCalls {
+    std::mutex lock;
+    std::unordered_map<AVCodecContext*, bool> free_when_done;
+};
+
+ContextCalls& context_calls() {
+    static ContextCalls* calls = new ContextCalls;
+    return *calls;
+}
+
+// One call's result, shared by its thread and the caller waiting for it.
+struct CallState {
+    std::mutex lock;
+    std::condition_variable done_signal;
+    bool done = false;
+    int result = 0;
+};
+
+// How often a caller waiting for a call looks at its cancel flag.
+constexpr std::chrono::milliseconds CANCEL_LOOK_INTERVAL(5);
+
 }  // namespace
+
+void free_codec_context(AVCodecContext* ctx) noexcept {
+    if (!ctx) return;
+    {
+        ContextCalls& calls = context_calls();
+        const std::lock_guard guard(calls.lock);
+        const auto it = calls.free_when_done.find(ctx);
+        if (it != calls.free_when_done.end()) {
+            it->second = true;
+            return;
+        }
+    }
+    avcodec_free_context(&ctx);
+}
+
+std::optional<int> call_unless_cancelled(AVCodecContext* ctx, const std::atomic<bool>* cancel,
+                                         std::function<int()> call) {
+    if (!cancel) return call();
+    if (cancel->load()) return std::nullopt;
+    ContextCalls& calls = context_calls();
+    {
+        const std::lock_guard guard(calls.lock);
+        calls.free_when_done[ctx] = false;
+    }
+    auto state = std::make_shared<CallState>();
+    auto work = std::make_shared<std::function<int()>>(std::move(call));
+    try {
+        std::thread([ctx, state, work]() {
+            const int result = (*work)();
+            bool free_now = false;
+            {
+                ContextCalls& registry = context_calls();
+                const std::lock_guard guard(registry.lock);
+                const auto it = registry.free_when_done.find(ctx);
+                free_now = it->second;
+                registry.free_when_done.erase(it);
+            }
+            if (free_now) {
+                AVCodecContext* owned = ctx;
+                avcodec_free_context(&owned);
+            }
+            const std::lock_guard guard(state->lock);
+            state->result = result;
+            state->done = true;
+            state->done_signal.notify_all();
+        }).detach();
+    } catch (const std::system_error&) {
+        {
+            const std::lock_guard guard(calls.lock);
+            calls.free_when_done.erase(ctx);
+        }
+        return (*work)();
+    }
+    std::unique_lock wait(state->lock);
+    while (!state->done) {
+        if (cancel->load()) return std::nullopt;
+        state->done_signal.wait_for(wait, CANCEL_LOOK_INTERVAL);
+    }
+    return state->result;
+}
 
 PacketPtr make_packet() {
     PacketPtr p(av_packet_alloc());

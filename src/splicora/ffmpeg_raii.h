@@ -10,8 +10,10 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -33,8 +35,12 @@ struct OutputFormatContextDeleter {
 // A muxer made with avformat_alloc_output_context2 (its file, when opened, is closed too).
 using OutputFormatContextPtr = std::unique_ptr<AVFormatContext, OutputFormatContextDeleter>;
 
+// Frees a codec context, or, while a call given up by call_unless_cancelled still runs on it,
+// leaves it to that call's thread to free when the call returns.
+void free_codec_context(AVCodecContext* ctx) noexcept;
+
 struct CodecContextDeleter {
-    void operator()(AVCodecContext* ctx) const noexcept { avcodec_free_context(&ctx); }
+    void operator()(AVCodecContext* ctx) const noexcept { free_codec_context(ctx); }
 };
 using CodecContextPtr = std::unique_ptr<AVCodecContext, CodecContextDeleter>;
 
@@ -67,6 +73,15 @@ struct FilterGraphDeleter {
     void operator()(AVFilterGraph* g) const noexcept { avfilter_graph_free(&g); }
 };
 using FilterGraphPtr = std::unique_ptr<AVFilterGraph, FilterGraphDeleter>;
+
+// Runs `call`, a call into the codec context `ctx` that may take long and reads no cancel flag
+// (libaom codes a whole picture inside one encoder call), on a thread of its own, and waits for it
+// or for `cancel` to be set. Returns the call's result, or none once `cancel` is set: the call then
+// goes on by itself, keeping what `call` holds, and the context is freed only after it returns
+// (free_codec_context). Nothing else may use the context after a call was given up. Without a
+// flag, or without a thread to be had, the call runs here.
+std::optional<int> call_unless_cancelled(AVCodecContext* ctx, const std::atomic<bool>* cancel,
+                                         std::function<int()> call);
 
 // New empty packet / frame; throw std::bad_alloc when FFmpeg cannot allocate.
 PacketPtr make_packet();

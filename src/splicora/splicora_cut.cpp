@@ -36,9 +36,6 @@ constexpr const char* OUTPUT_IS_SOURCE = "The output file must not be the source
 constexpr const char* ENCODED_BY_KEY = "ENCODED_BY";
 constexpr const char* NO_STREAMS = "None of the source's streams can be written to ";
 constexpr const char* NO_VIDEO_WRITTEN = "No video frame of the source could be written to ";
-constexpr const char* TIMES_IN_DECODING_ORDER =
-    "The video track cannot be cut: its pictures are shown in another order than they are stored, but the "
-    "file gives them no presentation times (every picture's time is its decoding time)";
 // Pictures decoded to find whether a stream without presentation times shows them reordered.
 constexpr int REORDER_PROBE_PICTURES = 60;
 
@@ -141,26 +138,29 @@ void delete_quietly(const fs::path& p) {
 
 namespace {
 
-// Whether the pictures of a video stream whose times are all its decoding times (no picture shown
-// later than it is decoded) still come out of the decoder in another order: a stream with
-// B-frames muxed without presentation times (an MP4 without its composition offsets), which every
-// mode would write with its pictures out of order. The decoder orders the pictures by the
-// stream's own picture order; each picture keeps the time of the packet it came in.
-bool shown_in_another_order(const MediaContainer& mc) {
-    const AVStream* in = mc.video_stream;
-    // A stream that declares no reordering (or whose times show it) needs no look.
-    if (!in || in->codecpar->video_delay <= 0 || mc.max_dts_offset > 0 || mc.video_frame_times_pts.size() < 3)
-        return false;
+// Whether the stream's codec can show its pictures in another order than they are stored, and the
+// stream says it does (a reordering delay).
+bool may_reorder(const AVStream* in) {
+    if (!in || in->codecpar->video_delay <= 0) return false;
     switch (in->codecpar->codec_id) {
         case AV_CODEC_ID_H264:
         case AV_CODEC_ID_HEVC:
         case AV_CODEC_ID_MPEG2VIDEO:
         case AV_CODEC_ID_MPEG4:
-        case AV_CODEC_ID_VC1: break;
+        case AV_CODEC_ID_VC1: return true;
         default: return false;
     }
-    FormatContextPtr reader = open_input(mc.path.c_str(), {.open = {.file = mc.path, .what = "Cannot open"}}, false);
-    CodecContextPtr decoder = open_decoder(in->codecpar, {.not_found = {.file = mc.path, .what = "No decoder"}},
+}
+
+// Whether the first pictures of the video stream `in` of the file at `path`, whose times are its
+// decoding times (no picture shown later than it is decoded), still come out of the decoder in
+// another order: a stream with B-frames muxed without presentation times (an MP4 without its
+// composition offsets), which every mode would write with its pictures out of order. The decoder
+// orders the pictures by the stream's own picture order; each picture keeps the time of the packet
+// it came in. A packet shown later than it is decoded shows that the file has presentation times.
+bool decoded_out_of_stored_order(const std::string& path, const AVStream* in) {
+    FormatContextPtr reader = open_input(path.c_str(), {.open = {.file = path, .what = "Cannot open"}}, false);
+    CodecContextPtr decoder = open_decoder(in->codecpar, {.not_found = {.file = path, .what = "No decoder"}},
                                            [in](AVCodecContext* ctx, const AVCodec*) {
                                                ctx->pkt_timebase = in->time_base;
                                                ctx->thread_count = 1;
@@ -170,6 +170,7 @@ bool shown_in_another_order(const MediaContainer& mc) {
     std::optional<std::int64_t> last;
     int sent = 0;
     bool reordered = false;
+    bool has_presentation_times = false;
     auto drain = [&]() {
         while (!reordered && avcodec_receive_frame(decoder.get(), frame.get()) >= 0) {
             if (frame->pts != AV_NOPTS_VALUE) {
@@ -179,19 +180,37 @@ bool shown_in_another_order(const MediaContainer& mc) {
             av_frame_unref(frame.get());
         }
     };
-    while (!reordered && sent < REORDER_PROBE_PICTURES && av_read_frame(reader.get(), packet.get()) >= 0) {
+    while (!reordered && !has_presentation_times && sent < REORDER_PROBE_PICTURES &&
+           av_read_frame(reader.get(), packet.get()) >= 0) {
         if (packet->stream_index == in->index) {
+            has_presentation_times =
+                packet->pts != AV_NOPTS_VALUE && packet->dts != AV_NOPTS_VALUE && packet->pts > packet->dts;
             // A packet the decoder refuses is skipped, as damaged packets are everywhere.
-            if (avcodec_send_packet(decoder.get(), packet.get()) >= 0) ++sent;
+            if (!has_presentation_times && avcodec_send_packet(decoder.get(), packet.get()) >= 0) ++sent;
             drain();
         }
         av_packet_unref(packet.get());
     }
+    if (has_presentation_times) return false;
     if (!reordered && avcodec_send_packet(decoder.get(), nullptr) >= 0) drain();
     return reordered;
 }
 
+bool shown_in_another_order(const MediaContainer& mc) {
+    // A stream whose times show its reordering needs no look.
+    if (!may_reorder(mc.video_stream) || mc.max_dts_offset > 0 || mc.video_frame_times_pts.size() < 3) return false;
+    return decoded_out_of_stored_order(mc.path, mc.video_stream);
+}
+
 }  // namespace
+
+bool pictures_shown_out_of_stored_order(const std::string& path) {
+    const FormatContextPtr probe =
+        open_input(path.c_str(), {.open = {.file = path, .what = "Cannot open"}, .stream_info = {.file = path}});
+    // The video stream an index of the file takes: the first that is no attached picture.
+    const AVStream* video = first_stream(probe.get(), AVMEDIA_TYPE_VIDEO);
+    return may_reorder(video) && decoded_out_of_stored_order(path, video);
+}
 
 // ---- planning ------------------------------------------------------------------------------
 
@@ -377,7 +396,7 @@ CutOutcome splicora_cut(const MediaContainer& media_container, const std::vector
             std::vector<std::pair<int, std::string>> required_streams;
             if (media_container.video_stream && include_video) {
                 if (!video_reordered) video_reordered = shown_in_another_order(media_container);
-                if (*video_reordered) throw std::runtime_error(TIMES_IN_DECODING_ORDER);
+                if (*video_reordered) throw std::runtime_error(PICTURES_IN_DECODING_ORDER);
                 if (const StreamRefusal* refusal = refusal_of(plan, AVMEDIA_TYPE_VIDEO, 0))
                     throw std::runtime_error(cannot_hold_message("The video track", refusal->codec, container_name));
                 auto setup = create_video_output_stream(media_container, output, video_settings);

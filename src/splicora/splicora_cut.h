@@ -61,6 +61,15 @@ std::string segment_output_path(const std::string& out_path, std::size_t index, 
 // (ranges that come to touch on whole pictures are one file).
 std::size_t segment_file_count(const std::vector<TimeRange>& positive_segments, const MediaContainer& media_container);
 
+// The refusal of a source whose video no mode can cut right: its pictures are shown in another
+// order than they are stored, and it gives them no presentation times.
+inline constexpr char PICTURES_IN_DECODING_ORDER[] =
+    "The video track cannot be cut: its pictures are shown in another order than they are stored, but the "
+    "file gives them no presentation times (every picture's time is its decoding time)";
+// Whether the file's video is such a stream (found from the first pictures, decoded); an export
+// of it is refused with PICTURES_IN_DECODING_ORDER. Throws when the file cannot be opened.
+bool pictures_shown_out_of_stored_order(const std::string& path);
+
 // Makes the output stream and generator of a source audio track that is re-encoded (its
 // AudioExportSettings name an encoder instead of "passthru"); called before the header is written.
 using AudioTrackEncoderFactory = std::function<std::unique_ptr<StreamGenerator>(

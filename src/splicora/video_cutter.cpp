@@ -1001,6 +1001,43 @@ void VideoCutter::note_encoded_frame_duration(std::int64_t source_pts, std::int6
     encoded_frame_durations_[encoder_pts] = std::max<std::int64_t>(1, (length / enc_tb).round());
 }
 
+namespace {
+
+// Encoders that code a whole picture inside one call and read no cancel flag while they do: libaom
+// takes a fraction of a second for one 1080p picture on a busy machine, and libvpx, at the end of
+// a VP9 stream, codes the pictures of its look-ahead in one call.
+bool codes_in_long_calls(const AVCodecContext* encoder) {
+    return encoder->codec_id == AV_CODEC_ID_AV1 || encoder->codec_id == AV_CODEC_ID_VP9 ||
+           encoder->codec_id == AV_CODEC_ID_VP8;
+}
+
+}  // namespace
+
+int VideoCutter::send_frame(AVCodecContext* encoder, const AVFrame* frame) {
+    if (!codes_in_long_calls(encoder) || !cancel_) return avcodec_send_frame(encoder, frame);
+    // The call keeps its own reference: it may outlive the caller's frame.
+    std::shared_ptr<AVFrame> own;
+    if (frame) {
+        own.reset(av_frame_clone(frame), [](AVFrame* f) { av_frame_free(&f); });
+        if (!own) throw std::bad_alloc();
+    }
+    const auto r = call_unless_cancelled(encoder, &cancel_->cancelled,
+                                         [encoder, own] { return avcodec_send_frame(encoder, own.get()); });
+    if (!r) throw CutCancelled();
+    return *r;
+}
+
+int VideoCutter::receive_packet(AVCodecContext* encoder, AVPacket* packet) {
+    if (!codes_in_long_calls(encoder) || !cancel_) return avcodec_receive_packet(encoder, packet);
+    const std::shared_ptr<AVPacket> own(av_packet_alloc(), [](AVPacket* p) { av_packet_free(&p); });
+    if (!own) throw std::bad_alloc();
+    const auto r = call_unless_cancelled(encoder, &cancel_->cancelled,
+                                         [encoder, own] { return avcodec_receive_packet(encoder, own.get()); });
+    if (!r) throw CutCancelled();
+    if (*r >= 0) av_packet_move_ref(packet, own.get());
+    return *r;
+}
+
 void VideoCutter::receive_encoded(AVCodecContext* encoder, std::unordered_map<std::int64_t, std::int64_t>& durations,
                                   PacketList& out, bool only_one, bool* ended) {
     while (true) {
@@ -1009,7 +1046,7 @@ void VideoCutter::receive_encoded(AVCodecContext* encoder, std::unordered_map<st
         throw_if_cancelled(cancel_);
         PacketPtr pkt(av_packet_alloc());
         if (!pkt) throw std::bad_alloc();
-        const int r = avcodec_receive_packet(encoder, pkt.get());
+        const int r = receive_packet(encoder, pkt.get());
         if (r == AVERROR(EAGAIN) || r == AVERROR_EOF) {
             if (ended) *ended = r == AVERROR_EOF;
             return;
@@ -1062,10 +1099,10 @@ PacketList VideoCutter::encode_frame(AVFrame* frame) {
         receive_encoded(enc_codec_, encoded_frame_durations_, received, false);
         route_piece_packets(std::move(received), out);
     };
-    int r = avcodec_send_frame(enc_codec_, frame);
+    int r = send_frame(enc_codec_, frame);
     if (r == AVERROR(EAGAIN)) {
         receive_all();
-        r = avcodec_send_frame(enc_codec_, frame);
+        r = send_frame(enc_codec_, frame);
     }
     if (r == AVERROR_EOF && !frame) return out;
     cut::check_av(r, "Encoding failed");
@@ -1193,7 +1230,7 @@ void VideoCutter::step_finishing_encoder() {
     bool ended = false;
     if (!front.draining) {
         // Telling the end takes the encoder's next packet already (FFmpeg encodes once there).
-        const int r = avcodec_send_frame(encoder, nullptr);
+        const int r = send_frame(encoder, nullptr);
         if (r == AVERROR(EAGAIN)) {
             receive_encoded(encoder, front.frame_durations, front.output, true);
             return;

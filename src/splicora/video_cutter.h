@@ -183,6 +183,10 @@ private:
     // Takes the encoder's packets that are ready (all of them when draining), with durations.
     void receive_encoded(AVCodecContext* encoder, std::unordered_map<std::int64_t, std::int64_t>& durations,
                          PacketList& out, bool only_one, bool* ended = nullptr);
+    // avcodec_send_frame and avcodec_receive_packet, which a cancel does not wait for where one
+    // call codes a whole picture (AV1, VP8, VP9).
+    int send_frame(AVCodecContext* encoder, const AVFrame* frame);
+    int receive_packet(AVCodecContext* encoder, AVPacket* packet);
     FramePtr scale_frame_if_needed(FramePtr frame);
     // Encodes with the open piece encoder; a kept encoder's pictures wait in pending_frames_.
     PacketList encode_frame(AVFrame* frame);

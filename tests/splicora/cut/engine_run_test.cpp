@@ -457,6 +457,44 @@ TEST(EngineRun, CancelInsideAnyPieceOfAnyModeStopsThere) {
     }
 }
 
+// AV1 and VP9 encoders code each picture inside one long call, which the run waits for on a
+// thread of its own so that a cancel need not: with a cancel object that is never set every kept
+// picture is written; cancelled as a piece starts, the run stops there and leaves no file, and the
+// encoder calls it gave up end by themselves.
+TEST(EngineRun, AnAv1OrVp9ReEncodeWritesEveryPictureAndStopsAtACancel) {
+    MediaContainer mc(h264_source().string());
+    const AudioExportInfo audio = passthru_all(mc);
+    const std::vector<TimeRange> ranges = {{F(1, 2), F(17, 10)}, {F(21, 5), F(47, 10)}};
+    for (const char* codec : {"av1", "libvpx-vp9"}) {
+        SCOPED_TRACE(codec);
+        const fs::path dir = vlr::test::scratch_dir(std::string("cut_long_calls_") + codec);
+        const fs::path out = dir / "out.mkv";
+        const VideoSettings video{VideoExportMode::RECODE, VideoExportQuality::NORMAL, codec};
+        CancelObject never;
+        ASSERT_EQ(splicora_cut(mc, ranges, out.string(),
+                               {.audio_export_info = &audio, .video_settings = video, .cancel_object = &never}),
+                  CutOutcome::COMPLETED);
+        EXPECT_EQ(decode_errors(out), "");
+        EXPECT_EQ(decoded_frame_count(out, "v"), 36 + 15);
+        fs::remove(out);
+        for (std::size_t piece = 0; piece < 2; ++piece) {
+            SCOPED_TRACE("piece " + std::to_string(piece));
+            CancelObject cancel;
+            Recorder progress;
+            progress.hook = [&](long long) {
+                if (progress.values.size() == piece + 2) cancel.cancelled = true;
+            };
+            EXPECT_EQ(splicora_cut(mc, ranges, out.string(),
+                                   {.audio_export_info = &audio,
+                                    .progress = &progress,
+                                    .video_settings = video,
+                                    .cancel_object = &cancel}),
+                      CutOutcome::CANCELLED);
+            EXPECT_EQ(files_in(dir), 0u);
+        }
+    }
+}
+
 TEST(EngineRun, ProgressMovesInsideALongReEncodedPiece) {
     // One group of pictures: the kept range is one piece of 60 re-encoded pictures.
     const fs::path source = vlr::test::ffmpeg_fixture(

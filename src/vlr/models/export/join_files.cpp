@@ -381,6 +381,13 @@ void Joiner::run() {
                                               {.video = &*video_settings_,
                                                .audio = options_.audio_export_info,
                                                .subtitle_tracks = &options_.subtitle_tracks});
+        // A file whose pictures no mode can put in order is refused, as a single export of it
+        // is, before anything is written.
+        if (plan_.video)
+            for (const std::string& input : inputs_)
+                if (splicora::pictures_shown_out_of_stored_order(input))
+                    throw std::runtime_error(fs::path(input).filename().string() + ": " +
+                                             splicora::PICTURES_IN_DECODING_ORDER);
         splicora::OutputContainer output(temp.string(), plan_.format && plan_.format->name ? plan_.format->name : "",
                                          target_);
         set_up_streams(output);
