@@ -7,9 +7,13 @@
 //    positions. Each position is measured ours then ffmpeg's; before ffmpeg runs, our engine is
 //    left to finish the window and the prefetch of that position, so neither run competes with
 //    the other's work. The last line is the scrub median ratio (below 1/3 is the goal).
+//  - playback at 1080p60: the sequential rate on a 1080p 60 frames per second H.264 file made like
+//    the 720p one (B-frames, 1 s groups), beside ffmpeg's; with the preview decoder's few frame
+//    threads it must stay above the 60 frames per second of playback.
 // Every figure is printed with the machine's one-minute load average at its end: other work on
 // the machine moves both sides, so the ratios are the figures to compare.
-// `bench_preview_decode sequential` or `bench_preview_decode scrub` runs only that part.
+// `bench_preview_decode sequential`, `bench_preview_decode playback1080` or `bench_preview_decode
+// scrub` runs only that part.
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -75,7 +79,8 @@ double sequential_fps(const std::shared_ptr<splicora::MediaContainer>& container
     return static_cast<double>(total) / elapsed;
 }
 
-void run_sequential(const std::shared_ptr<splicora::MediaContainer>& container, const fs::path& path) {
+// The median rate of our sequential decode.
+double run_sequential(const std::shared_ptr<splicora::MediaContainer>& container, const fs::path& path) {
     const auto frames = static_cast<double>(container->video_frame_times().size());
     std::vector<double> ours;
     std::vector<double> theirs;
@@ -91,6 +96,7 @@ void run_sequential(const std::shared_ptr<splicora::MediaContainer>& container, 
     std::printf("sequential decode (median of %d): %.1f fps vs ffmpeg -f null: %.1f fps = ratio %.3f (load %.2f)\n",
                 SEQUENTIAL_ROUNDS, ours_fps, ffmpeg_fps, ours_fps / ffmpeg_fps, load_average());
     std::fflush(stdout);
+    return ours_fps;
 }
 
 // Runs the event loop until `done` holds or `timeout_s` passed.
@@ -141,18 +147,29 @@ void run_scrub(const std::shared_ptr<splicora::MediaContainer>& container, const
                 percentile(theirs, 0.5) * 1e3, "ms");
 }
 
+// The ffmpeg arguments of a test file of the lavfi `source` in H.264 with B-frames and a keyframe
+// every 60 pictures.
+std::vector<std::string> h264_args(const std::string& source) {
+    return {"-f", "lavfi", "-i", source,        "-c:v", "libx264",       "-preset", "medium",   "-bf",
+            "3",  "-g",    "60", "-keyint_min", "60",   "-sc_threshold", "0",       "-pix_fmt", "yuv420p"};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     const char* only = argc > 1 ? argv[1] : "";
-    const auto path =
-        cached_media("preview_720p_h264.mp4", {"-f", "lavfi", "-i", "testsrc2=size=1280x720:rate=30:duration=30",
-                                               "-c:v", "libx264", "-preset", "medium", "-bf", "3", "-g", "60",
-                                               "-keyint_min", "60", "-sc_threshold", "0", "-pix_fmt", "yuv420p"});
+    const auto path = cached_media("preview_720p_h264.mp4", h264_args("testsrc2=size=1280x720:rate=30:duration=30"));
     auto container = std::make_shared<splicora::MediaContainer>(path.string());
     if (!*only || std::strcmp(only, "sequential") == 0) run_sequential(container, path);
+    if (!*only || std::strcmp(only, "playback1080") == 0) {
+        const auto hd =
+            cached_media("preview_1080p60_h264_medium.mp4", h264_args("testsrc2=size=1920x1080:rate=60:duration=20"));
+        std::printf("1080p60 playback:\n");
+        const double fps = run_sequential(std::make_shared<splicora::MediaContainer>(hd.string()), hd);
+        std::printf("1080p60 playback: %.1f fps (needs 60 fps)\n", fps);
+    }
     if (!*only || std::strcmp(only, "scrub") == 0) run_scrub(container, path);
     return 0;
 }

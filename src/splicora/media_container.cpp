@@ -1,6 +1,7 @@
 #include "splicora/media_container.h"
 
 #include "splicora/checked_math.h"
+#include "splicora/huge_pages.h"
 #include "splicora/logging.h"
 
 #include <algorithm>
@@ -583,6 +584,9 @@ std::size_t read_index_packets(AVFormatContext* ctx, const std::string& path, co
             tables.has_end[s] = true;
         }
     }
+    // The parts' own tables were made on the threads that read them, whose allocator arenas keep
+    // what they freed: it goes back to the system now, not only once the process ends.
+    release_freed_memory();
     return n;
 }
 

@@ -152,8 +152,11 @@ void MediaModel::handle_audio_progress(int track_index, const QVariant& progress
 
 namespace {
 
-// The most bytes of decoded chunks waiting for their placement (or being decoded) at once.
-constexpr double DECODED_AHEAD_BYTES = 192.0 * 1024 * 1024;
+// The most bytes of chunks under way (being decoded, decoded and waiting for their placement,
+// placed and waiting for their resampling) at once: 8 chunks of 48 kHz audio. The placement takes
+// one chunk at a time, so more decoded ahead would not make a long track sooner, only hold its
+// samples beside the growing result.
+constexpr double DECODED_AHEAD_BYTES = 96.0 * 1024 * 1024;
 
 // The chunks of one track's analysis audio, made by the preparing thread and any number of helper
 // threads (none: the preparing thread alone, chunk after chunk): any thread decodes the next chunk
@@ -163,24 +166,27 @@ constexpr double DECODED_AHEAD_BYTES = 192.0 * 1024 * 1024;
 // then, told to `partial` and added to the tree), and one at a time appends the resampled chunks
 // in order to the result. The result grows into room reserved once and each page of it is written
 // once, when it is filled: nothing waits for the whole of it to be cleared first. It is the
-// sequential reader's, sample for sample. The sample buffers of a chunk go back to a shelf once
-// the chunk is through with them and the next chunks take them from there, so the buffers in use
-// are never more than the chunks under way, and none is made and freed again for each chunk.
+// sequential reader's, sample for sample. No more chunks are under way (decoding started, not yet
+// appended) than threads work on them. The sample buffers of a chunk go back to a shelf once the
+// chunk is through with them and the next chunks take them from there, so the buffers in use are
+// never more than the chunks under way, and none is made and freed again for each chunk; a buffer
+// that no chunk still to come would take goes back to the system at once, so that the buffers of
+// the last chunks are gone while the result fills its last pages.
 // Shared with the helper tasks, which may start late or outlive the call (they then find nothing
 // to do).
 struct ChunkedAnalysis {
-    ChunkedAnalysis(AudioTrackRef t, std::size_t helpers) : track(std::move(t)), placer(*track), ahead(helpers + 2) {}
+    ChunkedAnalysis(AudioTrackRef t, std::size_t helpers) : track(std::move(t)), placer(*track), ahead(helpers + 1) {}
 
     // What one call of work_once did.
     enum class Step { WORKED, WAITED, FINISHED };
     // The order in which a thread takes work: the next placement, the next chunk to append, a
     // placed chunk to resample, the next chunk to decode (the steps in order first, so that at most
-    // `ahead` chunks are decoded and waiting).
+    // `ahead` chunks are under way).
     enum class Work { PLACE, APPEND, RESAMPLE, DECODE, NONE };
 
     const AudioTrackRef track;
     media::AudioReader placer;  // used by the one placing thread
-    std::size_t ahead;          // chunks decoded ahead of the placement at most
+    std::size_t ahead;          // chunks under way at most: decoding started, not yet appended
     int source_rate = 0;
     std::vector<double> starts, ends;
     std::vector<std::size_t> offsets;        // of each chunk's 16 kHz samples in `audio`
@@ -217,8 +223,27 @@ struct ChunkedAnalysis {
         shelf.pop_back();
         return buffer;
     }
-    static void give_back(std::vector<std::vector<float>>& shelf, std::vector<float>&& buffer) {
-        if (buffer.capacity() > 0) shelf.push_back(std::move(buffer));
+    // Puts a buffer on the shelf while the shelf holds fewer than `wanted`, the takes still to come;
+    // otherwise hands it back to be freed (with the lock held).
+    static std::vector<float> give_back(std::vector<std::vector<float>>& shelf, std::vector<float>&& buffer,
+                                        std::size_t wanted) {
+        if (buffer.capacity() == 0) return {};
+        if (shelf.size() >= wanted) return std::move(buffer);
+        shelf.push_back(std::move(buffer));
+        return {};
+    }
+    // Takes still to come of a buffer at the source rate (each chunk's decoding and its placement,
+    // the one placing now has its buffer), and of one at 16 kHz (each chunk's resampling).
+    std::size_t source_wanted() const { return (count() - next_decode) + (count() - next_place - (placing ? 1 : 0)); }
+    std::size_t analysis_wanted() const { return (count() - next_place) + to_resample.size(); }
+    // Ends a step that worked: the lock goes, then a buffer no later chunk takes, whose memory goes
+    // back to the system (it was made on one of several threads, whose allocator arenas would keep it).
+    static Step worked(std::unique_lock<std::mutex>& lock, std::vector<float>&& spent) {
+        lock.unlock();
+        if (spent.capacity() == 0) return Step::WORKED;
+        std::vector<float>().swap(spent);
+        splicora::release_freed_memory();
+        return Step::WORKED;
     }
 
     // The work a thread would take now (with the lock held).
@@ -227,7 +252,7 @@ struct ChunkedAnalysis {
         if (!placing && next_place < count() && decoded[next_place]) return Work::PLACE;
         if (!appending && resampled[next_append]) return Work::APPEND;
         if (!to_resample.empty()) return Work::RESAMPLE;
-        if (next_decode < count() && next_decode < next_place + ahead) return Work::DECODE;
+        if (next_decode < count() && next_decode < next_append + ahead) return Work::DECODE;
         return Work::NONE;
     }
 
@@ -299,13 +324,13 @@ struct ChunkedAnalysis {
                         }))
                         return Step::FINISHED;
                     --busy;
-                    give_back(spare_source, std::move(used));
+                    std::vector<float> spent = give_back(spare_source, std::move(used), source_wanted());
                     placed[k] = std::move(mono);
                     to_resample.push_back(k);
                     placing = false;
                     ++next_place;
                     changed.notify_all();
-                    return Step::WORKED;
+                    return worked(lock, std::move(spent));
                 }
                 case Work::APPEND: {
                     const std::size_t k = next_append;
@@ -316,11 +341,11 @@ struct ChunkedAnalysis {
                     if (!unlocked(lock, k, [&] { audio->insert(audio->end(), chunk.begin(), chunk.end()); }))
                         return Step::FINISHED;
                     --busy;
-                    give_back(spare_analysis, std::move(chunk));
+                    std::vector<float> spent = give_back(spare_analysis, std::move(chunk), analysis_wanted());
                     appending = false;
                     ++next_append;
                     changed.notify_all();
-                    return Step::WORKED;
+                    return worked(lock, std::move(spent));
                 }
                 case Work::RESAMPLE: {
                     const std::size_t k = to_resample.back();
@@ -338,11 +363,11 @@ struct ChunkedAnalysis {
                         }))
                         return Step::FINISHED;
                     --busy;
-                    give_back(spare_source, std::move(mono));
+                    std::vector<float> spent = give_back(spare_source, std::move(mono), source_wanted());
                     resampled[k].emplace(std::move(out));
                     ++told;
                     changed.notify_all();
-                    return Step::WORKED;
+                    return worked(lock, std::move(spent));
                 }
                 case Work::DECODE: {
                     const std::size_t k = next_decode++;

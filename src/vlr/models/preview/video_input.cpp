@@ -7,13 +7,26 @@ extern "C" {
 
 #include <algorithm>
 #include <stdexcept>
+#include <thread>
 
 #include "splicora/splicora.h"
 #include "vlr/models/preview/decoded_frames.h"
 
 namespace vlr::models {
 
-namespace {}  // namespace
+namespace {
+
+// Frame threads of the preview's decoder. Four decode 1080p at well over the 60 frames per second
+// of playback, and each one holds a decoding context and pictures of its own (some 14 MB at 1080p):
+// the library's own choice, one per processor up to 16, cost over 200 MB beside a long file's
+// analysis audio.
+constexpr unsigned MAX_DECODE_THREADS = 4;
+
+int decode_threads() {
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, MAX_DECODE_THREADS));
+}
+
+}  // namespace
 
 std::optional<std::string> video_decoder_name(const splicora::MediaContainer& container) {
     if (!container.video_stream) return std::nullopt;
@@ -35,7 +48,7 @@ VideoInput::VideoInput(const std::string& path, const std::optional<HwAccel>& ac
         [&](AVCodecContext* dec, const AVCodec* codec) {
             dec->pkt_timebase = stream_->time_base;
             dec->thread_type = FF_THREAD_FRAME;
-            dec->thread_count = 0;  // the library's choice
+            dec->thread_count = decode_threads();
             if (accel) setup_hardware(dec, codec, *accel);
         });
 }
