@@ -265,5 +265,58 @@ TEST(AudioReader, FramesGoWhereTheirStampsSayAndJumpsAbove40MillisecondsAreRepor
     }
 }
 
+// Matroska stamps are whole milliseconds: off the samples by up to half of one (AAC's 1024-sample
+// frames), or by a constant half (Opus, whose 6.5 ms pre-skip the demuxer takes off the stamps as
+// 7 ms). A read that starts later in the track, with a reader that never read the start, places
+// its samples where a read from the start puts them, as an export's read after a cut does.
+TEST(AudioReader, AReadFromLaterOnKeepsTheSampleGridOfTheWholeTrack) {
+    const auto path = test::ffmpeg_fixture("grid_aac_opus.mka", {"-f",
+                                                                 "lavfi",
+                                                                 "-i",
+                                                                 "sine=frequency=440:sample_rate=48000:duration=4",
+                                                                 "-f",
+                                                                 "lavfi",
+                                                                 "-i",
+                                                                 "sine=frequency=440:sample_rate=48000:duration=4",
+                                                                 "-filter_complex",
+                                                                 "[0:a]pan=stereo|c0=c0|c1=c0[s]",
+                                                                 "-map",
+                                                                 "[s]",
+                                                                 "-map",
+                                                                 "1:a",
+                                                                 "-c:a:0",
+                                                                 "aac",
+                                                                 "-aac_pns",
+                                                                 "0",
+                                                                 "-c:a:1",
+                                                                 "libopus",
+                                                                 "-ac:a:1",
+                                                                 "1"});
+    ASSERT_FALSE(path.empty());
+    auto mc = std::make_shared<splicora::MediaContainer>(path.string());
+    ASSERT_EQ(mc->audio_tracks.size(), 2u);
+    for (std::size_t t = 0; t < mc->audio_tracks.size(); ++t) {
+        SCOPED_TRACE(t == 0 ? "aac" : "opus");
+        const SampleMatrix whole = AudioReader(mc->audio_tracks[t]).read(0.0, 4.0);
+        for (const double start : {1.1, 1.3, 2.0213, 2.5}) {
+            SCOPED_TRACE(start);
+            AudioReader fresh(mc->audio_tracks[t]);
+            const SampleMatrix part = fresh.read(start, start + 0.25);
+            const auto first = static_cast<std::size_t>(std::nearbyint(start * 48000));
+            ASSERT_LE(first + part.samples, whole.samples);
+            // The decoders start afresh a second earlier and have settled by then: the same
+            // sound, sample for sample, and nowhere nearer with a shift.
+            const auto difference = [&](long shift) {
+                double worst = 0;
+                for (std::size_t i = 100; i + 100 < part.samples; ++i)
+                    worst = std::max(worst, double(std::fabs(part.at(0, i) - whole.at(0, first + i + shift))));
+                return worst;
+            };
+            EXPECT_LT(difference(0), 2e-3);
+            for (const long shift : {-24L, -12L, 12L, 24L}) EXPECT_GT(difference(shift), 20 * difference(0)) << shift;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vlr::media
