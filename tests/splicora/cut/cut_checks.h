@@ -97,7 +97,8 @@ struct AudioPackets {
 AudioPackets audio_packets(const std::filesystem::path& file);
 
 // The first audio stream decoded to mono at 48 kHz, the samples one after another as a player
-// plays them, and the stream's start time in seconds (with the first video stream's).
+// plays them, where the first of them plays (seconds: the stream's start time, and for Opus its
+// pre-skip, which the decoder drops) and the first video stream's start time.
 struct DecodedAudio {
     std::vector<float> samples;
     double audio_start = 0;

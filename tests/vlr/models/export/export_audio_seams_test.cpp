@@ -34,20 +34,44 @@ constexpr double RATE = 48000;
 // H.264 at 25 frames a second in groups of 12 with B-frames, a 440 Hz tone as AAC stereo and the
 // same tone as Opus mono, at a steady level.
 fs::path aac_and_opus_tones() {
-    return test::ffmpeg_fixture(
-        "seams_aac_opus_tones.mkv",
-        {"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=25:duration=6", "-f", "lavfi", "-i",
-         "sine=frequency=440:sample_rate=48000:duration=6", "-filter_complex",
-         "[1:a]asplit[a][b];[a]pan=stereo|c0=c0|c1=c0[s]", "-map", "0:v", "-map", "[s]", "-map", "[b]", "-c:v",
-         "libx264", "-g", "12", "-bf", "2", "-pix_fmt", "yuv420p", "-c:a:0", "aac", "-aac_pns", "0", "-c:a:1",
-         "libopus", "-t", "6"});
+    return test::ffmpeg_fixture("seams_aac_opus_tones.mkv", {"-f",
+                                                             "lavfi",
+                                                             "-i",
+                                                             "testsrc2=size=160x90:rate=25:duration=6",
+                                                             "-f",
+                                                             "lavfi",
+                                                             "-i",
+                                                             "sine=frequency=440:sample_rate=48000:duration=6",
+                                                             "-filter_complex",
+                                                             "[1:a]asplit[a][b];[a]pan=stereo|c0=c0|c1=c0[s]",
+                                                             "-map",
+                                                             "0:v",
+                                                             "-map",
+                                                             "[s]",
+                                                             "-map",
+                                                             "[b]",
+                                                             "-c:v",
+                                                             "libx264",
+                                                             "-g",
+                                                             "12",
+                                                             "-bf",
+                                                             "2",
+                                                             "-pix_fmt",
+                                                             "yuv420p",
+                                                             "-c:a:0",
+                                                             "aac",
+                                                             "-aac_pns",
+                                                             "0",
+                                                             "-c:a:1",
+                                                             "libopus",
+                                                             "-t",
+                                                             "6"});
 }
 
 // Three ranges of whole pictures, each cut inside a group, with more than a second between them
 // (more than the pre-roll of a read: each read after a cut starts afresh).
-const std::vector<KeptSegment> KEPT = {{Fraction(5, 25), Fraction(25, 25)},
-                                       {Fraction(62, 25), Fraction(85, 25)},
-                                       {Fraction(117, 25), Fraction(140, 25)}};
+const std::vector<KeptSegment> KEPT = {
+    {Fraction(5, 25), Fraction(25, 25)}, {Fraction(62, 25), Fraction(85, 25)}, {Fraction(117, 25), Fraction(140, 25)}};
 
 // The audio stream `index` of the file, decoded by the ffmpeg tool to mono at 48 kHz.
 std::vector<float> decoded_mono(const fs::path& file, int index) {
@@ -86,7 +110,8 @@ std::optional<long> best_shift(const std::vector<float>& out, long out_at, const
 
 double rms(const std::vector<float>& v, long at, long length) {
     double sum = 0;
-    for (long i = at; i < at + length; ++i) sum += double(v[static_cast<std::size_t>(i)]) * v[static_cast<std::size_t>(i)];
+    for (long i = at; i < at + length; ++i)
+        sum += double(v[static_cast<std::size_t>(i)]) * v[static_cast<std::size_t>(i)];
     return std::sqrt(sum / double(length));
 }
 
@@ -105,8 +130,8 @@ TEST_P(EncodedSoundAtSeams, StaysOnTheSourcesSampleGridAndKeepsItsLevel) {
     ASSERT_FALSE(fixture.empty());
     auto source = std::make_shared<splicora::MediaContainer>(fixture.string());
     ASSERT_EQ(source->audio_tracks.size(), 2u);
-    const fs::path dir = test::scratch_dir("export_audio_seams_" + c.format + "_" +
-                                           std::to_string(splicora::to_value(c.mode)));
+    const fs::path dir =
+        test::scratch_dir("export_audio_seams_" + c.format + "_" + std::to_string(splicora::to_value(c.mode)));
     const fs::path out = dir / ("out." + c.format);
     auto info = std::make_shared<MixInfo>();
     info->track_levels = {1.0, 1.0};
