@@ -143,8 +143,12 @@ std::optional<double> stream_span(const std::filesystem::path& file, const std::
     for (unsigned i = 0; i < ctx->nb_streams && index < 0; ++i)
         if (ctx->streams[i]->codecpar->codec_type == mt) index = static_cast<int>(i);
     std::vector<std::pair<double, double>> packets;  // pts, duration (seconds)
+    // What an Opus decoder drops at the start (the codec delay, a pre-roll declared with it) plays not.
+    double dropped = 0;
     if (index >= 0) {
         const double tb = av_q2d(ctx->streams[index]->time_base);
+        if (ctx->streams[index]->codecpar->codec_id == AV_CODEC_ID_OPUS)
+            dropped = ctx->streams[index]->codecpar->initial_padding / 48000.0;
         AVPacket* p = av_packet_alloc();
         while (av_read_frame(ctx, p) >= 0) {
             // AVI gives some packets a decoding time only.
@@ -169,7 +173,7 @@ std::optional<double> stream_span(const std::filesystem::path& file, const std::
     }
     double last_end = times.front();
     for (const auto& [pts, dur] : packets) last_end = std::max(last_end, pts + (dur > 0 ? dur : step));
-    return last_end - times.front();
+    return last_end - times.front() - dropped;
 }
 
 int stream_count(const std::filesystem::path& file, const std::string& type) {

@@ -25,7 +25,8 @@ std::string decode_errors(const std::filesystem::path& file);
 // Number of decoded frames of the first stream of a type ("v" or "a").
 long long decoded_frame_count(const std::filesystem::path& file, const std::string& type);
 
-// Span of a stream's packets in seconds: last pts + duration - first pts (absent without packets).
+// Span of a stream's packets in seconds: last pts + duration - first pts, less an Opus stream's
+// pre-skip, which does not play (absent without packets).
 std::optional<double> stream_span(const std::filesystem::path& file, const std::string& type);
 
 // Number of streams of a type ("v", "a", "s").

@@ -933,16 +933,22 @@ TEST_P(AudioSeams, SoundStaysWithThePictureAtEverySeam) {
 
 INSTANTIATE_TEST_SUITE_P(Sources, AudioSeams, ::testing::ValuesIn(audio_seam_cases()), audio_seam_case_name);
 
-// Segment files of copied Opus in Matroska: each file starts inside the source's sound, where an
+// Segment files of copied Opus in Matroska and WebM: each file starts inside the source's sound, where an
 // Opus decoder needs 80 ms of what came before to have settled (else the sound fades in over
 // its first 60 ms or so). Each file's first decoded sample is the source's at the start of a
 // source packet, and from there on the file plays the source's sound: its residual against the
 // sound before encoding is over its first 60 ms no larger than anywhere inside (the codec's own
 // noise).
-class OpusSegmentFiles : public ::testing::TestWithParam<VideoExportMode> {};
+struct OpusSegmentCase {
+    VideoExportMode mode;
+    std::string extension;  // ".mkv", ".webm"
+    std::string video_encoder = "copy";
+};
+
+class OpusSegmentFiles : public ::testing::TestWithParam<OpusSegmentCase> {};
 
 TEST_P(OpusSegmentFiles, EachFileStartsWithTheSourcesSound) {
-    const VideoExportMode mode = GetParam();
+    const VideoExportMode mode = GetParam().mode;
     const AudioSource& src = audio_sources().back();
     ASSERT_EQ(src.name, "opus_mkv");
     const fs::path source = make_audio_source(src);
@@ -955,14 +961,14 @@ TEST_P(OpusSegmentFiles, EachFileStartsWithTheSourcesSound) {
                                            {Fraction(213, 30), Fraction(270, 30)},
                                            {Fraction(369, 30), Fraction(420, 30)},
                                            {Fraction(615, 30), Fraction(666, 30)}};
-    const fs::path dir = vlr::test::scratch_dir("opus_segments_" + mode_name(mode));
-    const fs::path out = dir / "out.mkv";
+    const fs::path dir = vlr::test::scratch_dir("opus_segments_" + mode_name(mode) + GetParam().extension);
+    const fs::path out = dir / ("out" + GetParam().extension);
     AudioExportInfo audio;
     audio.output_tracks.push_back(AudioExportSettings{"passthru"});
     ASSERT_EQ(splicora_cut(mc, ranges, out.string(),
                            {.audio_export_info = &audio,
                             .log_level = "error",
-                            .video_settings = VideoSettings{mode, VideoExportQuality::NORMAL},
+                            .video_settings = VideoSettings{mode, VideoExportQuality::NORMAL, GetParam().video_encoder},
                             .segment_mode = true}),
               CutOutcome::COMPLETED);
     const DecodedAudio src_sound = decoded_audio(source);
@@ -1027,9 +1033,13 @@ TEST_P(OpusSegmentFiles, EachFileStartsWithTheSourcesSound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, OpusSegmentFiles,
-                         ::testing::Values(VideoExportMode::SPLICORA, VideoExportMode::KEYFRAMES,
-                                           VideoExportMode::RECODE),
-                         [](const ::testing::TestParamInfo<VideoExportMode>& info) { return mode_name(info.param); });
+                         ::testing::Values(OpusSegmentCase{VideoExportMode::SPLICORA, ".mkv"},
+                                           OpusSegmentCase{VideoExportMode::KEYFRAMES, ".mkv"},
+                                           OpusSegmentCase{VideoExportMode::RECODE, ".mkv"},
+                                           OpusSegmentCase{VideoExportMode::RECODE, ".webm", "libvpx-vp9"}),
+                         [](const ::testing::TestParamInfo<OpusSegmentCase>& info) {
+                             return mode_name(info.param.mode) + "_" + info.param.extension.substr(1);
+                         });
 
 }  // namespace
 }  // namespace splicora
