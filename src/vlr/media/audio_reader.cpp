@@ -195,7 +195,9 @@ struct AudioReader::Placement {
 
     // What follows one decoded packet (its frames placed with place()).
     void packet_decoded(std::size_t packet_index, std::size_t frame_count) {
-        if (packet_index != 0 || frame_count != 0) return;
+        // A first packet that a declared codec delay drops whole (an Opus pre-roll) is no half block:
+        // the frames after it keep their own times.
+        if (packet_index != 0 || frame_count != 0 || reader.stream->codecpar->initial_padding > 0) return;
         const splicora::PacketView view = reader.track.packets[packet_index];
         const AVPacket* packet = view.get();
         std::size_t skip_size = 0;

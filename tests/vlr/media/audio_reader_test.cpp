@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,8 @@
 
 namespace vlr::media {
 namespace {
+
+namespace fs = std::filesystem;
 
 struct Fixture {
     std::string name, codec;
@@ -270,28 +273,11 @@ TEST(AudioReader, FramesGoWhereTheirStampsSayAndJumpsAbove40MillisecondsAreRepor
 // 7 ms). A read that starts later in the track, with a reader that never read the start, places
 // its samples where a read from the start puts them, as an export's read after a cut does.
 TEST(AudioReader, AReadFromLaterOnKeepsTheSampleGridOfTheWholeTrack) {
-    const auto path = test::ffmpeg_fixture("grid_aac_opus.mka", {"-f",
-                                                                 "lavfi",
-                                                                 "-i",
-                                                                 "sine=frequency=440:sample_rate=48000:duration=4",
-                                                                 "-f",
-                                                                 "lavfi",
-                                                                 "-i",
-                                                                 "sine=frequency=440:sample_rate=48000:duration=4",
-                                                                 "-filter_complex",
-                                                                 "[0:a]pan=stereo|c0=c0|c1=c0[s]",
-                                                                 "-map",
-                                                                 "[s]",
-                                                                 "-map",
-                                                                 "1:a",
-                                                                 "-c:a:0",
-                                                                 "aac",
-                                                                 "-aac_pns",
-                                                                 "0",
-                                                                 "-c:a:1",
-                                                                 "libopus",
-                                                                 "-ac:a:1",
-                                                                 "1"});
+    const std::string tone = "sine=frequency=440:sample_rate=48000:duration=4";
+    std::vector<std::string> args = {"-f", "lavfi", "-i", tone, "-f", "lavfi", "-i", tone};
+    args.insert(args.end(), {"-filter_complex", "[0:a]pan=stereo|c0=c0|c1=c0[s]", "-map", "[s]", "-map", "1:a"});
+    args.insert(args.end(), {"-c:a:0", "aac", "-aac_pns", "0", "-c:a:1", "libopus"});
+    const auto path = test::ffmpeg_fixture("grid_aac_opus.mka", args);
     ASSERT_FALSE(path.empty());
     auto mc = std::make_shared<splicora::MediaContainer>(path.string());
     ASSERT_EQ(mc->audio_tracks.size(), 2u);
@@ -316,6 +302,40 @@ TEST(AudioReader, AReadFromLaterOnKeepsTheSampleGridOfTheWholeTrack) {
             for (const long shift : {-24L, -12L, 12L, 24L}) EXPECT_GT(difference(shift), 20 * difference(0)) << shift;
         }
     }
+}
+
+// A Matroska file that starts inside a source's Opus sound (an export's segment file) begins with
+// packets of pre-roll that its codec delay declares dropped: the decoder gives nothing for them,
+// and the first sample it gives plays at the delay's end, as the ffmpeg tool plays it.
+TEST(AudioReader, AnOpusPreRollIsDroppedWhereTheFfmpegToolDropsIt) {
+    const auto source = test::sine_fixture("preroll_source_opus.mka", "libopus", 48000, 1, 4.0);
+    ASSERT_FALSE(source.empty());
+    splicora::MediaContainer mc(source.string());
+    const fs::path out = test::scratch_dir("opus_pre_roll") / "cut.mkv";
+    splicora::AudioExportInfo audio;
+    audio.output_tracks.push_back(splicora::AudioExportSettings{"passthru"});
+    ASSERT_EQ(splicora::splicora_cut(mc, {{splicora::Fraction(3, 2), splicora::Fraction(3)}}, out.string(),
+                                     {.audio_export_info = &audio}),
+              splicora::CutOutcome::COMPLETED);
+    auto cut = std::make_shared<splicora::MediaContainer>(out.string());
+    ASSERT_EQ(cut->audio_tracks.size(), 1u);
+    ASSERT_GT(cut->audio_tracks[0].av_stream->codecpar->initial_padding, 312);  // a pre-roll was written
+    const std::vector<float> reference = test::ffmpeg_decode(out);
+    AudioReader reader(cut->audio_tracks[0]);
+    const SampleMatrix ours = reader.read(0.0, 1.4);
+    // The file's time zero is its first packet's time with the delay taken off (the file is sound
+    // only): its first sample plays where that packet's time and the whole delay put it.
+    const splicora::AudioTrack& track = cut->audio_tracks[0];
+    const double first_time = double(track.frame_times_pts[0]) * av_q2d(track.av_stream->time_base);
+    const auto lead =
+        static_cast<std::size_t>(std::lround(track.av_stream->codecpar->initial_padding + first_time * 48000));
+    ASSERT_LT(lead, 2000u);
+    ASSERT_GT(reference.size() + lead, ours.samples);
+    double worst = 0;
+    for (std::size_t i = lead; i < ours.samples; ++i)
+        worst = std::max(worst, double(std::fabs(ours.at(0, i) - reference[i - lead])));
+    EXPECT_LT(worst, 1e-6);
+    for (std::size_t i = 0; i < lead; ++i) ASSERT_EQ(ours.at(0, i), 0.0f) << i;
 }
 
 }  // namespace

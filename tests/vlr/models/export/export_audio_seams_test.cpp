@@ -34,38 +34,14 @@ constexpr double RATE = 48000;
 // H.264 at 25 frames a second in groups of 12 with B-frames, a 440 Hz tone as AAC stereo and the
 // same tone as Opus mono, at a steady level.
 fs::path aac_and_opus_tones() {
-    return test::ffmpeg_fixture("seams_aac_opus_tones.mkv", {"-f",
-                                                             "lavfi",
-                                                             "-i",
-                                                             "testsrc2=size=160x90:rate=25:duration=6",
-                                                             "-f",
-                                                             "lavfi",
-                                                             "-i",
-                                                             "sine=frequency=440:sample_rate=48000:duration=6",
-                                                             "-filter_complex",
-                                                             "[1:a]asplit[a][b];[a]pan=stereo|c0=c0|c1=c0[s]",
-                                                             "-map",
-                                                             "0:v",
-                                                             "-map",
-                                                             "[s]",
-                                                             "-map",
-                                                             "[b]",
-                                                             "-c:v",
-                                                             "libx264",
-                                                             "-g",
-                                                             "12",
-                                                             "-bf",
-                                                             "2",
-                                                             "-pix_fmt",
-                                                             "yuv420p",
-                                                             "-c:a:0",
-                                                             "aac",
-                                                             "-aac_pns",
-                                                             "0",
-                                                             "-c:a:1",
-                                                             "libopus",
-                                                             "-t",
-                                                             "6"});
+    const std::string tone = "sine=frequency=440:sample_rate=48000:duration=6";
+    std::vector<std::string> args = {"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=25:duration=6"};
+    args.insert(args.end(),
+                {"-f", "lavfi", "-i", tone, "-filter_complex", "[1:a]asplit[a][b];[a]pan=stereo|c0=c0|c1=c0[s]"});
+    args.insert(args.end(), {"-map", "0:v", "-map", "[s]", "-map", "[b]", "-t", "6"});
+    args.insert(args.end(), {"-c:v", "libx264", "-g", "12", "-bf", "2", "-pix_fmt", "yuv420p"});
+    args.insert(args.end(), {"-c:a:0", "aac", "-aac_pns", "0", "-c:a:1", "libopus"});
+    return test::ffmpeg_fixture("seams_aac_opus_tones.mkv", args);
 }
 
 // Three ranges of whole pictures, each cut inside a group, with more than a second between them
