@@ -4,6 +4,7 @@
 
 #include "splicora/checked_math.h"
 #include "splicora/cut_ffmpeg.h"
+#include "splicora/opus_packet.h"
 #include "splicora/video_cutter.h"
 
 #include <algorithm>
@@ -255,7 +256,7 @@ PacketPtr PassthruAudioCutter::placed_copy(std::size_t index, const Fraction& pl
         pts = saturating_add(prev_pts, 1);
     }
     const std::int64_t ticks = packet_ticks(track_, index);
-    copy->pts = pts;
+    copy->pts = saturating_add(pts, written_ahead_);
     copy->dts = AV_NOPTS_VALUE;
     copy->duration = ticks;
     prev_pts = pts;
@@ -386,6 +387,42 @@ void PassthruAudioCutter::smooth_seam(std::vector<Placed>& before, std::vector<P
     }
 }
 
+std::size_t PassthruAudioCutter::first_index_of(const CutSegment& cut_segment) const {
+    if (!(cut_segment.start_time > Fraction(0))) return 0;
+    const Fraction in_tb = cut::to_fraction(track_.av_stream->time_base);
+    const auto& pts_list = track_.frame_times_pts;
+    const std::size_t count = std::min<std::size_t>(pts_list.size(), track_.packets.size());
+    const std::int64_t start_pts = (cut_segment.start_time / in_tb).round();
+    return static_cast<std::size_t>(std::lower_bound(pts_list.begin(), pts_list.begin() + count, start_pts) -
+                                    pts_list.begin());
+}
+
+void PassthruAudioCutter::start_with_pre_roll(const CutSegment& first_segment) {
+    AVCodecParameters* par = out_stream_->codecpar;
+    const AVCodecParameters* source = track_.av_stream->codecpar;
+    // The Opus header (19 bytes or more) holds the pre-skip at bytes 10 and 11.
+    if (source->codec_id != AV_CODEC_ID_OPUS || source->sample_rate != 48000 || !par->extradata ||
+        par->extradata_size < 19)
+        return;
+    const std::size_t first = first_index_of(first_segment);
+    if (first == 0 || first >= track_.packets.size()) return;
+    std::int64_t samples = 0;
+    for (std::size_t j = first; j-- > 0 && samples < OPUS_PRE_ROLL_SAMPLES;) {
+        const PacketView view = track_.packets[j];
+        const std::int64_t n = opus_packet_samples(view.get());
+        if (n <= 0 || view->pts == AV_NOPTS_VALUE || packet_ticks(track_, j) <= 0) return;
+        samples += n;
+    }
+    // Decoded from the track's first packet on, the source's own delay is among what is dropped.
+    if (samples > 0xFFFF) return;
+    pre_roll_samples_ = samples;
+    par->initial_padding = static_cast<int>(samples);
+    par->extradata[10] = static_cast<std::uint8_t>(samples & 0xFF);
+    par->extradata[11] = static_cast<std::uint8_t>(samples >> 8);
+    // The source's packets were read with its own delay taken off; the file's is the pre-roll.
+    written_ahead_ = av_rescale_q(samples, AVRational{1, 48000}, track_.av_stream->time_base);
+}
+
 PacketList PassthruAudioCutter::segment(const CutSegment& cut_segment) {
     const Fraction in_tb = cut::to_fraction(track_.av_stream->time_base);
     const auto& pts_list = track_.frame_times_pts;
@@ -396,12 +433,7 @@ PacketList PassthruAudioCutter::segment(const CutSegment& cut_segment) {
     tail_.reset();
 
     // The first packets: those from the segment's start on, at their own times.
-    std::size_t start_index = 0;
-    if (cut_segment.start_time > Fraction(0)) {
-        const std::int64_t start_pts = (cut_segment.start_time / in_tb).round();
-        start_index = static_cast<std::size_t>(std::lower_bound(pts_list.begin(), pts_list.begin() + count, start_pts) -
-                                               pts_list.begin());
-    }
+    std::size_t start_index = first_index_of(cut_segment);
     // After them the sound goes on where the last packet written ends: a packet decodes to all of
     // its samples, so a packet placed earlier would overlap that one and a later one leave a gap
     // (which MP4 cannot hold: its readers play the packets one after another). The segment starts
@@ -428,6 +460,26 @@ PacketList PassthruAudioCutter::segment(const CutSegment& cut_segment) {
             if (offset * 2 >= -Fraction(packet_ticks(track_, start_index))) lag = offset;
         }
     }
+
+    // The pre-roll goes just before the file's first packet, back to back: the packets that play
+    // the samples declared dropped.
+    PacketList pre_roll;
+    if (!next_pts_ && pre_roll_samples_ > 0 && start_index < count) {
+        std::vector<std::size_t> packets;
+        std::int64_t samples = 0;
+        for (std::size_t j = start_index; j-- > 0 && samples < pre_roll_samples_;) {
+            const PacketView view = track_.packets[j];
+            packets.insert(packets.begin(), j);
+            samples += opus_packet_samples(view.get());
+        }
+        Fraction at = Fraction(pts_list[start_index]) + shift;
+        for (const std::size_t j : packets) at -= Fraction(packet_ticks(track_, j));
+        for (const std::size_t j : packets) {
+            pre_roll.push_back(placed_copy(j, at));
+            at += Fraction(packet_ticks(track_, j));
+        }
+    }
+    pre_roll_samples_ = 0;
 
     std::vector<Placed> placed_packets;
     for (std::size_t i = start_index; i < count; ++i) {
@@ -457,6 +509,7 @@ PacketList PassthruAudioCutter::segment(const CutSegment& cut_segment) {
         for (std::size_t j = 0; j < SEAM_PACKETS; ++j) placed_packets[j] = std::move(after[j]);
     }
     PacketList result = release_held();
+    for (auto& p : pre_roll) result.push_back(std::move(p));
     // The packets kept back for the next seam must not be those encoded again for this one.
     const std::size_t hold = placed_packets.size() >= 2 * SEAM_PACKETS ? SEAM_PACKETS : 0;
     for (std::size_t j = 0; j < placed_packets.size(); ++j) {

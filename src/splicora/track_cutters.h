@@ -43,9 +43,20 @@ public:
     // The video's frame duration in seconds; without one the sound's last packet is always kept.
     void set_frame_duration(Fraction seconds) { frame_duration_ = std::move(seconds); }
 
+    // A file that starts inside the track (a segment file) and holds the sound as Opus in Matroska
+    // or WebM: called before the header is written with the file's first segment, it makes the
+    // file start with the packets that play the 80 ms before the segment's first packet, and
+    // declares them the stream's codec delay (Matroska's CodecDelay, the Opus header's pre-skip),
+    // which players decode and drop: their decoder has settled when the kept sound starts, which
+    // then plays as in the source from its first sample. Does nothing for other codecs or a
+    // segment that starts with the track's first packet.
+    void start_with_pre_roll(const CutSegment& first_segment);
+
     Fraction segment_start_in_output;
     std::int64_t prev_pts;
 
+    // The sound an Opus decoder needs before a packet to have settled.
+    static constexpr int OPUS_PRE_ROLL_SAMPLES = 3840;  // 80 ms at 48 kHz
     // Packets encoded again on each side of a seam.
     static constexpr std::size_t SEAM_PACKETS = 2;
 
@@ -58,6 +69,8 @@ private:
     PacketPtr placed_copy(std::size_t index, const Fraction& placed);
     // The packets held back, in order.
     PacketList release_held();
+    // The packet a segment starts with when no sound was written before it.
+    std::size_t first_index_of(const CutSegment& cut_segment) const;
     // Encodes the packets on both sides of a seam again; leaves them as copied when it cannot.
     void smooth_seam(std::vector<Placed>& before, std::vector<Placed>& after);
 
@@ -78,6 +91,12 @@ private:
     // The last packets of the segment before, held back until it is known whether a seam follows
     // them (then they are encoded again with the first packets after it).
     std::vector<Placed> held_;
+    // The samples of the packets to write before the first segment's first packet, which the
+    // stream declares dropped (start_with_pre_roll).
+    std::int64_t pre_roll_samples_ = 0;
+    // Matroska stores a packet's time with the codec delay added, which its readers take off: the
+    // times written lie that far (source ticks) after where the packets play.
+    std::int64_t written_ahead_ = 0;
 };
 
 // Cues are trimmed at the kept stretches: each kept stretch of a cue goes out once, at its place on

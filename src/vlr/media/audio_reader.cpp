@@ -1,5 +1,6 @@
 #include "vlr/media/audio_reader.h"
 
+#include "splicora/opus_packet.h"
 #include "splicora/splicora.h"
 
 #include <algorithm>
@@ -194,7 +195,9 @@ struct AudioReader::Placement {
 
     // What follows one decoded packet (its frames placed with place()).
     void packet_decoded(std::size_t packet_index, std::size_t frame_count) {
-        if (packet_index != 0 || frame_count != 0) return;
+        // A first packet that a declared codec delay drops whole (an Opus pre-roll) is no half block:
+        // the frames after it keep their own times.
+        if (packet_index != 0 || frame_count != 0 || reader.stream->codecpar->initial_padding > 0) return;
         const splicora::PacketView view = reader.track.packets[packet_index];
         const AVPacket* packet = view.get();
         std::size_t skip_size = 0;
@@ -202,7 +205,8 @@ struct AudioReader::Placement {
             empty_first_packet_pts = packet->pts;
     }
 
-    void place(const FrameIn& frame, bool first_of_track) {
+    // `packet_index`: the packet whose first frame this is, else none.
+    void place(const FrameIn& frame, bool first_of_track, std::optional<std::size_t> packet_index) {
         if (!frame.valid) return;
         if (frame.pts == AV_NOPTS_VALUE) throw std::runtime_error("Decoded audio frame has no pts");
         const std::int64_t pts = first && empty_first_packet_pts ? *empty_first_packet_pts : frame.pts;
@@ -216,9 +220,16 @@ struct AudioReader::Placement {
         const bool follows = !last.initial;  // a frame of this read was placed before
         std::int64_t at = sample_pos;        // where the frame's first sample goes
         if (first) {
+            const std::optional<std::int64_t> on_grid =
+                known == reader.pts_to_samples_.end() && packet_index && *packet_index > 0 && frame.pts == pts
+                    ? reader.grid_place(*packet_index)
+                    : std::nullopt;
             if (known != reader.pts_to_samples_.end()) {
                 at = known->second.at;
                 stamp_offset = known->second.stamp_offset;
+            } else if (on_grid) {
+                at = *on_grid;
+                stamp_offset = reader.grid_stamp_offset_;
             } else {
                 at = (f_start() * frame.rate).round();
                 stamp_offset = stamp - static_cast<double>(at);
@@ -277,6 +288,55 @@ struct AudioReader::Placement {
     }
 };
 
+std::optional<std::int64_t> AudioReader::grid_place(std::size_t index) {
+    if (grid_state_ == GridState::UNUSABLE || index >= track.packets.size()) return std::nullopt;
+    const AVCodecParameters* par = stream->codecpar;
+    const bool opus = par->codec_id == AV_CODEC_ID_OPUS;
+    if (grid_state_ == GridState::UNTRIED) {
+        grid_state_ = GridState::UNUSABLE;
+        // Stamps of a tick no longer than a sample say where the samples go well enough.
+        if (!stamps_place_frames_ || static_cast<double>(rate) * time_base_seconds_ <= 1.0 || (opus && rate != 48000) ||
+            track.packets.empty())
+            return std::nullopt;
+        // The first packet decoded as a read from the start decodes it (what the decoder drops at
+        // the start of the track already dropped), and placed as that read places it.
+        const splicora::CodecContextPtr decoder = open_track_decoder(track, SkippedSampleTimestamps::MOVE_PTS);
+        DecodedFrames frames;
+        const splicora::PacketView first = track.packets[0];
+        if (decode_into(decoder.get(), first.get(), frames) < 0 || frames.size() != 1 || !is_frame_valid(frames[0]))
+            return std::nullopt;
+        const AVFrame* frame = frames[0];
+        if (frame->pts == AV_NOPTS_VALUE || first->pts == AV_NOPTS_VALUE || frame->nb_samples <= 0) return std::nullopt;
+        // Frames before zero that go by their own stamps (encoder priming) have no grid to keep.
+        if (frame->pts < 0 && !delay_taken_off_pts_) return std::nullopt;
+        const std::int64_t at = (splicora::Fraction(frame->pts) * time_base * splicora::Fraction(rate)).round();
+        grid_stamp_offset_ = static_cast<double>(frame->pts) * time_base_seconds_ * rate - static_cast<double>(at);
+        grid_.push_back(at);
+        grid_running_ = at + frame->nb_samples;
+        grid_state_ = GridState::USABLE;
+    }
+    // Each packet follows on from the one before while its stamp agrees within the stamps'
+    // rounding, else goes where its stamp says, as a read places its frames.
+    while (grid_.size() <= index) {
+        const splicora::PacketView view = track.packets[grid_.size()];
+        const AVPacket* packet = view.get();
+        const std::int64_t samples =
+            opus ? splicora::opus_packet_samples(packet) : av_get_audio_frame_duration2(stream->codecpar, packet->size);
+        if (samples <= 0 || packet->pts == AV_NOPTS_VALUE) {
+            grid_state_ = GridState::UNUSABLE;
+            grid_.clear();
+            return std::nullopt;
+        }
+        const double stamp = static_cast<double>(packet->pts) * time_base_seconds_ * rate - grid_stamp_offset_;
+        std::int64_t at = grid_running_;
+        if (std::fabs(stamp - static_cast<double>(grid_running_)) > stamp_tolerance_samples_)
+            at = round_half_even(stamp);
+        grid_.push_back(at);
+        grid_running_ = std::max(grid_running_, at + samples);
+    }
+    return grid_[index];
+}
+
 void AudioReader::start_decoder(std::size_t first_packet) {
     // A flush leaves some state in place that the pre-roll does not wash out: AAC fills its noise
     // bands from a pseudo-random generator that runs on across flushes, so those samples would
@@ -316,7 +376,8 @@ void AudioReader::read_range(double start, double end, Sink& sink) {
         } else {
             placement.packet_decoded(packet_index, frames.size());
             for (std::size_t i = 0; i < frames.size() && !placement.done; ++i)
-                placement.place(frame_in(frames[i]), packet_index == 0 && i == 0);
+                placement.place(frame_in(frames[i]), packet_index == 0 && i == 0,
+                                i == 0 ? std::optional<std::size_t>(packet_index) : std::nullopt);
         }
         ++packet_index;
     }
@@ -324,7 +385,8 @@ void AudioReader::read_range(double start, double end, Sink& sink) {
         frames.clear();
         const int err = decode_into(codec_.get(), nullptr, frames);
         if (err < 0) throw splicora::AvError(err, track.path, "Cannot drain the audio decoder");
-        for (std::size_t i = 0; i < frames.size() && !placement.done; ++i) placement.place(frame_in(frames[i]), false);
+        for (std::size_t i = 0; i < frames.size() && !placement.done; ++i)
+            placement.place(frame_in(frames[i]), false, std::nullopt);
     }
 }
 
@@ -451,7 +513,8 @@ void AudioReader::place_mono_into(std::vector<float>& out, DecodedMonoRange& dec
             in.failed = f.failed;
             in.failure = f.failure;
             in.planes = f.has_samples ? &plane : nullptr;
-            placement.place(in, !p.drain && p.index == 0 && i == 0);
+            placement.place(in, !p.drain && p.index == 0 && i == 0,
+                            !p.drain && i == 0 ? std::optional<std::size_t>(p.index) : std::nullopt);
         }
         if (p.drain) break;
     }

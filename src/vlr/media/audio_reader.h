@@ -13,7 +13,10 @@
 // silent, and the part of a frame that overlaps audio placed already is dropped (each file of a
 // join brings its own priming frame, stamped over the end of the file before). So the samples stay
 // on the file's clock however many joins, lost packets or repeated stamps it has. Consecutive reads
-// of one reader place shared frames identically, so chunked reads join without gaps or overlaps. Samples that skip-samples side data marks as encoder
+// of one reader place shared frames identically, so chunked reads join without gaps or overlaps;
+// where the stamps are coarser than the samples, the first frame of a read that starts later in the
+// track goes where a read from the start would place it, so reads on either side of a skipped
+// stretch keep one sample grid (the sound of an export stays continuous across its cuts). Samples that skip-samples side data marks as encoder
 // delay are dropped by the decoder, which also moves the frame's time stamp to its first kept
 // sample, so the frame is placed where that sample belongs; a codec delay that the demuxer took off
 // the time stamps instead (Opus in Matroska) is not counted a second time. A reader is used by one thread at a
@@ -143,6 +146,18 @@ private:
         double stamp_offset = 0.0;
     };
     std::unordered_map<std::int64_t, PlacedFrame> pts_to_samples_;
+    // Where a read from the start of the track places the first sample of packet `index`'s frame,
+    // for tracks whose time stamps are coarser than their samples (Matroska's milliseconds): such a
+    // stamp may lie up to half a tick from the sample it stands for, so a read that starts later on
+    // goes by this place instead. Absent where the stamps are as fine as the samples, or where the
+    // packets' sample counts cannot be known without decoding (Vorbis, an unknown frame size).
+    std::optional<std::int64_t> grid_place(std::size_t index);
+    // The places of packets [0, grid_.size()) and where the packet after them goes on.
+    enum class GridState { UNTRIED, USABLE, UNUSABLE };
+    GridState grid_state_ = GridState::UNTRIED;
+    std::vector<std::int64_t> grid_;
+    std::int64_t grid_running_ = 0;
+    double grid_stamp_offset_ = 0.0;
     // The demuxer took a codec delay off the time stamps (see the constructor).
     bool delay_taken_off_pts_ = false;
     double delay_offset_seconds_ = 0.0;  // the delay, added to the start offset

@@ -143,8 +143,12 @@ std::optional<double> stream_span(const std::filesystem::path& file, const std::
     for (unsigned i = 0; i < ctx->nb_streams && index < 0; ++i)
         if (ctx->streams[i]->codecpar->codec_type == mt) index = static_cast<int>(i);
     std::vector<std::pair<double, double>> packets;  // pts, duration (seconds)
+    // What an Opus decoder drops at the start (the codec delay, a pre-roll declared with it) plays not.
+    double dropped = 0;
     if (index >= 0) {
         const double tb = av_q2d(ctx->streams[index]->time_base);
+        if (ctx->streams[index]->codecpar->codec_id == AV_CODEC_ID_OPUS)
+            dropped = ctx->streams[index]->codecpar->initial_padding / 48000.0;
         AVPacket* p = av_packet_alloc();
         while (av_read_frame(ctx, p) >= 0) {
             // AVI gives some packets a decoding time only.
@@ -169,7 +173,7 @@ std::optional<double> stream_span(const std::filesystem::path& file, const std::
     }
     double last_end = times.front();
     for (const auto& [pts, dur] : packets) last_end = std::max(last_end, pts + (dur > 0 ? dur : step));
-    return last_end - times.front();
+    return last_end - times.front() - dropped;
 }
 
 int stream_count(const std::filesystem::path& file, const std::string& type) {
@@ -415,6 +419,8 @@ AudioPackets audio_packets(const std::filesystem::path& file) {
     out.sample_rate = st->codecpar->sample_rate;
     const AVCodec* codec = avcodec_find_decoder(st->codecpar->codec_id);
     AVCodecContext* dec = codec ? avcodec_alloc_context3(codec) : nullptr;
+    // Every frame whole, the samples a decoder drops at the start (a codec delay, a pre-roll) kept.
+    if (dec) dec->flags2 |= AV_CODEC_FLAG2_SKIP_MANUAL;
     if (dec && (avcodec_parameters_to_context(dec, st->codecpar) < 0 || avcodec_open2(dec, codec, nullptr) < 0))
         avcodec_free_context(&dec);
     AVPacket* p = av_packet_alloc();
@@ -465,6 +471,15 @@ DecodedAudio decoded_audio(const std::filesystem::path& file) {
     };
     out.audio_start = start_of("a");
     out.video_start = start_of("v");
+    // An Opus decoder drops the stream's pre-skip (its codec delay, and any pre-roll declared with
+    // it) before the first sample it plays.
+    AVFormatContext* ctx = nullptr;
+    if (avformat_open_input(&ctx, file.c_str(), nullptr, nullptr) == 0) {
+        const int index = av_find_best_stream(ctx, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+        if (index >= 0 && ctx->streams[index]->codecpar->codec_id == AV_CODEC_ID_OPUS)
+            out.audio_start += ctx->streams[index]->codecpar->initial_padding / 48000.0;
+        avformat_close_input(&ctx);
+    }
     return out;
 }
 

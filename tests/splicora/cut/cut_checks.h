@@ -25,7 +25,8 @@ std::string decode_errors(const std::filesystem::path& file);
 // Number of decoded frames of the first stream of a type ("v" or "a").
 long long decoded_frame_count(const std::filesystem::path& file, const std::string& type);
 
-// Span of a stream's packets in seconds: last pts + duration - first pts (absent without packets).
+// Span of a stream's packets in seconds: last pts + duration - first pts, less an Opus stream's
+// pre-skip, which does not play (absent without packets).
 std::optional<double> stream_span(const std::filesystem::path& file, const std::string& type);
 
 // Number of streams of a type ("v", "a", "s").
@@ -97,7 +98,8 @@ struct AudioPackets {
 AudioPackets audio_packets(const std::filesystem::path& file);
 
 // The first audio stream decoded to mono at 48 kHz, the samples one after another as a player
-// plays them, and the stream's start time in seconds (with the first video stream's).
+// plays them, where the first of them plays (seconds: the stream's start time, and for Opus its
+// pre-skip, which the decoder drops) and the first video stream's start time.
 struct DecodedAudio {
     std::vector<float> samples;
     double audio_start = 0;

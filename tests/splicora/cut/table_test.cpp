@@ -933,5 +933,113 @@ TEST_P(AudioSeams, SoundStaysWithThePictureAtEverySeam) {
 
 INSTANTIATE_TEST_SUITE_P(Sources, AudioSeams, ::testing::ValuesIn(audio_seam_cases()), audio_seam_case_name);
 
+// Segment files of copied Opus in Matroska and WebM: each file starts inside the source's sound, where an
+// Opus decoder needs 80 ms of what came before to have settled (else the sound fades in over
+// its first 60 ms or so). Each file's first decoded sample is the source's at the start of a
+// source packet, and from there on the file plays the source's sound: its residual against the
+// sound before encoding is over its first 60 ms no larger than anywhere inside (the codec's own
+// noise).
+struct OpusSegmentCase {
+    VideoExportMode mode;
+    std::string extension;  // ".mkv", ".webm"
+    std::string video_encoder = "copy";
+};
+
+class OpusSegmentFiles : public ::testing::TestWithParam<OpusSegmentCase> {};
+
+TEST_P(OpusSegmentFiles, EachFileStartsWithTheSourcesSound) {
+    const VideoExportMode mode = GetParam().mode;
+    const AudioSource& src = audio_sources().back();
+    ASSERT_EQ(src.name, "opus_mkv");
+    const fs::path source = make_audio_source(src);
+    ASSERT_FALSE(source.empty());
+    MediaContainer mc(source.string());
+    ASSERT_FALSE(mc.audio_tracks.empty());
+    const int pre_skip = mc.audio_tracks[0].av_stream->codecpar->initial_padding;
+    ASSERT_GT(pre_skip, 0);
+    const std::vector<TimeRange> ranges = {{Fraction(60, 30), Fraction(120, 30)},
+                                           {Fraction(213, 30), Fraction(270, 30)},
+                                           {Fraction(369, 30), Fraction(420, 30)},
+                                           {Fraction(615, 30), Fraction(666, 30)}};
+    const fs::path dir = vlr::test::scratch_dir("opus_segments_" + mode_name(mode) + GetParam().extension);
+    const fs::path out = dir / ("out" + GetParam().extension);
+    AudioExportInfo audio;
+    audio.output_tracks.push_back(AudioExportSettings{"passthru"});
+    ASSERT_EQ(splicora_cut(mc, ranges, out.string(),
+                           {.audio_export_info = &audio,
+                            .log_level = "error",
+                            .video_settings = VideoSettings{mode, VideoExportQuality::NORMAL, GetParam().video_encoder},
+                            .segment_mode = true}),
+              CutOutcome::COMPLETED);
+    const DecodedAudio src_sound = decoded_audio(source);
+    const DecodedAudio noise = decoded_audio(make_seam_noise());
+    ASSERT_FALSE(src_sound.samples.empty());
+    ASSERT_FALSE(noise.samples.empty());
+    const double rate = 48000;
+    const long packet = 960;  // 20 ms
+    const long src_probe = std::lround(1.0 * rate);
+    const auto src_against_noise = best_lag(src_sound.samples, src_probe, noise.samples, src_probe, 2048, 1440);
+    ASSERT_TRUE(src_against_noise.has_value());
+    std::ostringstream seen;
+    for (std::size_t i = 0; i < ranges.size(); ++i) {
+        const fs::path file = segment_output_path(out.string(), i, ranges.size());
+        SCOPED_TRACE(file.filename().string());
+        EXPECT_EQ(decode_errors(file), "");
+        const DecodedAudio sound = decoded_audio(file);
+        ASSERT_GT(sound.samples.size(), static_cast<std::size_t>(rate));
+        // Where the file's sound lies in the source's (a kept range starts within a packet of its
+        // first picture: at keyframes only, of its group's keyframe, one a second).
+        const long probe = std::lround(0.1 * rate);
+        const double range_start =
+            mode == VideoExportMode::KEYFRAMES ? std::floor(ranges[i].first.to_double()) : ranges[i].first.to_double();
+        const long expected = std::lround(range_start * rate) + probe;
+        const auto lag = best_lag(sound.samples, probe, src_sound.samples, expected, 2048, 1440);
+        ASSERT_TRUE(lag.has_value());
+        // Output sample o plays the source's decoded sample o + shift.
+        const long shift = expected - probe - *lag;
+        seen << " " << shift;
+        // The first sample is the first of a source packet (the source's own delay counted): the
+        // first that starts at or after the range's start, none of the pre-roll before it.
+        EXPECT_EQ((shift + pre_skip) % packet, 0) << "shift " << shift;
+        const long range_sample = std::lround(range_start * rate);
+        EXPECT_GE(shift, range_sample - 48);
+        EXPECT_LE(shift, range_sample + packet + 48);
+        // And it plays with the picture it plays with in the source, within half a packet.
+        double first_picture = 0;
+        for (const Fraction& t : mc.video_frame_times()) {
+            if ((t - mc.start_time).to_double() >= range_start - 1e-9) {
+                first_picture = t.to_double();
+                break;
+            }
+        }
+        const double in_source = src_sound.audio_start + double(shift) / rate - first_picture;
+        const double in_file = sound.audio_start - sound.video_start;
+        EXPECT_LE(std::abs(in_file - in_source), (double(packet) / 2 + 48) / rate)
+            << "the sound starts " << in_file << " s after the picture, in the source " << in_source << " s";
+        const long to_noise = shift - *src_against_noise;
+        const long window = 120;
+        const auto residual_at = [&](long at) { return residual(sound.samples, at, noise.samples, to_noise, window); };
+        double inside = 0;
+        const long total = static_cast<long>(sound.samples.size());
+        for (long at = std::lround(0.1 * rate); at + window <= total - std::lround(0.1 * rate); at += window)
+            inside = std::max(inside, residual_at(at));
+        double start = 0;
+        for (long at = 0; at < std::lround(0.06 * rate); at += window) start = std::max(start, residual_at(at));
+        seen << " (" << start / inside << ")";
+        EXPECT_LE(start, inside) << "residual " << start << " over the first 60 ms against at most " << inside
+                                 << " inside";
+    }
+    RecordProperty("shifts_and_start_residuals", seen.str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, OpusSegmentFiles,
+                         ::testing::Values(OpusSegmentCase{VideoExportMode::SPLICORA, ".mkv"},
+                                           OpusSegmentCase{VideoExportMode::KEYFRAMES, ".mkv"},
+                                           OpusSegmentCase{VideoExportMode::RECODE, ".mkv"},
+                                           OpusSegmentCase{VideoExportMode::RECODE, ".webm", "libvpx-vp9"}),
+                         [](const ::testing::TestParamInfo<OpusSegmentCase>& info) {
+                             return mode_name(info.param.mode) + "_" + info.param.extension.substr(1);
+                         });
+
 }  // namespace
 }  // namespace splicora

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,8 @@
 
 namespace vlr::media {
 namespace {
+
+namespace fs = std::filesystem;
 
 struct Fixture {
     std::string name, codec;
@@ -263,6 +266,76 @@ TEST(AudioReader, FramesGoWhereTheirStampsSayAndJumpsAbove40MillisecondsAreRepor
         for (std::int64_t i = dropped; i < 2 * frame; ++i)
             ASSERT_EQ(out.at(0, at + i), reference.at(0, running + i)) << i;
     }
+}
+
+// Matroska stamps are whole milliseconds: off the samples by up to half of one (AAC's 1024-sample
+// frames), or by a constant half (Opus, whose 6.5 ms pre-skip the demuxer takes off the stamps as
+// 7 ms). A read that starts later in the track, with a reader that never read the start, places
+// its samples where a read from the start puts them, as an export's read after a cut does.
+TEST(AudioReader, AReadFromLaterOnKeepsTheSampleGridOfTheWholeTrack) {
+    const std::string tone = "sine=frequency=440:sample_rate=48000:duration=4";
+    std::vector<std::string> args = {"-f", "lavfi", "-i", tone, "-f", "lavfi", "-i", tone};
+    args.insert(args.end(), {"-filter_complex", "[0:a]pan=stereo|c0=c0|c1=c0[s]", "-map", "[s]", "-map", "1:a"});
+    args.insert(args.end(), {"-c:a:0", "aac", "-aac_pns", "0", "-c:a:1", "libopus"});
+    const auto path = test::ffmpeg_fixture("grid_aac_opus.mka", args);
+    ASSERT_FALSE(path.empty());
+    auto mc = std::make_shared<splicora::MediaContainer>(path.string());
+    ASSERT_EQ(mc->audio_tracks.size(), 2u);
+    for (std::size_t t = 0; t < mc->audio_tracks.size(); ++t) {
+        SCOPED_TRACE(t == 0 ? "aac" : "opus");
+        const SampleMatrix whole = AudioReader(mc->audio_tracks[t]).read(0.0, 4.0);
+        for (const double start : {1.1, 1.3, 2.0213, 2.5}) {
+            SCOPED_TRACE(start);
+            AudioReader fresh(mc->audio_tracks[t]);
+            const SampleMatrix part = fresh.read(start, start + 0.25);
+            const auto first = static_cast<std::size_t>(std::nearbyint(start * 48000));
+            ASSERT_LE(first + part.samples, whole.samples);
+            // The decoders start afresh a second earlier and have settled by then: the same
+            // sound, sample for sample, and nowhere nearer with a shift.
+            const auto difference = [&](long shift) {
+                double worst = 0;
+                for (std::size_t i = 100; i + 100 < part.samples; ++i)
+                    worst = std::max(worst, double(std::fabs(part.at(0, i) - whole.at(0, first + i + shift))));
+                return worst;
+            };
+            EXPECT_LT(difference(0), 2e-3);
+            for (const long shift : {-24L, -12L, 12L, 24L}) EXPECT_GT(difference(shift), 20 * difference(0)) << shift;
+        }
+    }
+}
+
+// A Matroska file that starts inside a source's Opus sound (an export's segment file) begins with
+// packets of pre-roll that its codec delay declares dropped: the decoder gives nothing for them,
+// and the first sample it gives plays at the delay's end, as the ffmpeg tool plays it.
+TEST(AudioReader, AnOpusPreRollIsDroppedWhereTheFfmpegToolDropsIt) {
+    const auto source = test::sine_fixture("preroll_source_opus.mka", "libopus", 48000, 1, 4.0);
+    ASSERT_FALSE(source.empty());
+    splicora::MediaContainer mc(source.string());
+    const fs::path out = test::scratch_dir("opus_pre_roll") / "cut.mkv";
+    splicora::AudioExportInfo audio;
+    audio.output_tracks.push_back(splicora::AudioExportSettings{"passthru"});
+    ASSERT_EQ(splicora::splicora_cut(mc, {{splicora::Fraction(3, 2), splicora::Fraction(3)}}, out.string(),
+                                     {.audio_export_info = &audio}),
+              splicora::CutOutcome::COMPLETED);
+    auto cut = std::make_shared<splicora::MediaContainer>(out.string());
+    ASSERT_EQ(cut->audio_tracks.size(), 1u);
+    ASSERT_GT(cut->audio_tracks[0].av_stream->codecpar->initial_padding, 312);  // a pre-roll was written
+    const std::vector<float> reference = test::ffmpeg_decode(out);
+    AudioReader reader(cut->audio_tracks[0]);
+    const SampleMatrix ours = reader.read(0.0, 1.4);
+    // The file's time zero is its first packet's time with the delay taken off (the file is sound
+    // only): its first sample plays where that packet's time and the whole delay put it.
+    const splicora::AudioTrack& track = cut->audio_tracks[0];
+    const double first_time = double(track.frame_times_pts[0]) * av_q2d(track.av_stream->time_base);
+    const auto lead =
+        static_cast<std::size_t>(std::lround(track.av_stream->codecpar->initial_padding + first_time * 48000));
+    ASSERT_LT(lead, 2000u);
+    ASSERT_GT(reference.size() + lead, ours.samples);
+    double worst = 0;
+    for (std::size_t i = lead; i < ours.samples; ++i)
+        worst = std::max(worst, double(std::fabs(ours.at(0, i) - reference[i - lead])));
+    EXPECT_LT(worst, 1e-6);
+    for (std::size_t i = 0; i < lead; ++i) ASSERT_EQ(ours.at(0, i), 0.0f) << i;
 }
 
 }  // namespace
