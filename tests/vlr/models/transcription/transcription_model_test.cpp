@@ -16,6 +16,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <memory>
 #include <thread>
@@ -123,6 +124,16 @@ protected:
         auto m = make_model();
         m->initialize_model();
         EXPECT_TRUE(m->model_ready_flag());
+        return m;
+    }
+    // The tiny model (recognised side by side when the engine makes states) with `packages` queued.
+    std::unique_ptr<TranscriptionModel> tiny_model_with(int packages) {
+        place_model("tiny");
+        auto m = make_model();
+        m->set_model_size("tiny");
+        m->initialize_model();
+        EXPECT_TRUE(m->model_ready_flag());
+        for (int i = 0; i < packages; ++i) m->queue_package(package(i, 1));
         return m;
     }
     // A package of `n` speech segments of 1 s each, vad_index first, first+1, ...
@@ -724,33 +735,70 @@ TEST_F(TranscriptionModelTest, CancelDuringPackageTwoOfFive) {
     m->cancel_transcription();
     cancelled.open();
     worker.join();
-    EXPECT_EQ(rec.events(),
-              (std::vector<std::string>{"started 0", "progress 0", "done 0", "started 1", "progress 1", "done 1"}));
+    finish_stopped_recognitions();
+    // The package under way at the cancel reports nothing, though whisper.cpp went on to its end.
+    EXPECT_EQ(rec.events(), (std::vector<std::string>{"started 0", "progress 0", "done 0", "started 1"}));
     EXPECT_EQ(m->package_queue_size(), 0u);
 }
 
-TEST_F(TranscriptionModelTest, CleanupWaitsForTheRunningChunk) {
-    auto m = loaded_model();
-    script({{words_segment({{"w", 10, 40}})}});
-    Gate decoding, release;
-    pause_decode(std::nullopt, decoding, release);
-    m->queue_package(package(0, 1));
-    Recorder rec(*m);
-    std::thread worker([&] { m->process_queue(); });
-    ASSERT_TRUE(decoding.wait());
-    auto cleaned = std::async(std::launch::async, [&] { m->cleanup(); });
-    EXPECT_EQ(cleaned.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);
-    EXPECT_EQ(engine->script->contexts_freed, 0);
-    release.open();
-    cleaned.get();
-    worker.join();
-    EXPECT_FALSE(m->model_ready_flag());
-    EXPECT_TRUE(m->is_cancelled());
-    EXPECT_EQ(engine->script->contexts_freed, 1);
-    auto events = rec.events();
-    // The cancel may come after the run has seen its queue empty.
-    if (events.size() == 4 && events.back() == "complete") events.pop_back();
-    EXPECT_EQ(events, (std::vector<std::string>{"started 0", "progress 0", "done 0"}));
+// Waits until `done` holds, for at most a minute.
+bool eventually(const std::function<bool()>& done) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+int contexts_freed(const ScriptedEngine& engine) {
+    std::lock_guard lock(engine.script->mutex);
+    return engine.script->contexts_freed;
+}
+
+// Neither the shutdown's cleanup nor the run waits for chunks that whisper.cpp goes on with (here
+// decodes that never look at the stop, one lane and side by side): both return while the chunks
+// are still in whisper.cpp, which keeps the model until they end, frees it then and reports nothing
+// of them. The recogniser may be gone by then.
+TEST_F(TranscriptionModelTest, CleanupAndTheRunReturnWhileChunksAreInWhisper) {
+    for (const bool side_by_side : {false, true}) {
+        SCOPED_TRACE(side_by_side ? "side by side" : "one lane");
+        engine = std::make_shared<ScriptedEngine>();
+        script({{words_segment({{"w", 10, 40}})}});
+        Gate decoding, release;
+        pause_decode(std::nullopt, decoding, release);
+        {
+            std::lock_guard lock(engine->script->mutex);
+            engine->script->side_states = side_by_side;
+        }
+        auto m = tiny_model_with(4);
+        ASSERT_TRUE(m->model_ready_flag());
+        Recorder rec(*m);
+        std::thread worker([&] { m->process_queue(); });
+        ASSERT_TRUE(decoding.wait());
+        m->cleanup();
+        worker.join();
+        EXPECT_FALSE(m->model_ready_flag());
+        EXPECT_TRUE(m->is_cancelled());
+        EXPECT_EQ(contexts_freed(*engine), 0);  // still in use by the chunks
+        const auto events = rec.events();
+        {
+            std::lock_guard lock(engine->script->mutex);
+            const auto started = static_cast<std::size_t>(side_by_side ? engine->script->states_made + 1 : 1);
+            ASSERT_EQ(events.size(), started);
+            for (std::size_t i = 0; i < started; ++i) EXPECT_EQ(events[i], "started " + std::to_string(i));
+        }
+        const int contexts = [&] {
+            std::lock_guard lock(engine->script->mutex);
+            return engine->script->states_made + 1;
+        }();
+        m.reset();
+        release.open();
+        EXPECT_TRUE(eventually([&] { return contexts_freed(*engine) == contexts; }));
+        finish_stopped_recognitions();
+        EXPECT_EQ(contexts_freed(*engine), contexts);
+        EXPECT_EQ(rec.events(), events);
+    }
 }
 
 // Decodes that run until whisper.cpp's abort callback stops them, on one lane and side by side:
@@ -781,12 +829,8 @@ TEST_F(TranscriptionModelTest, StopEndsTheChunksInWhisper) {
             engine->script->decode_until_aborted = true;
             engine->script->on_full = [&decoding](int) { decoding.open(); };
         }
-        place_model("tiny");
-        auto m = make_model();
-        m->set_model_size("tiny");
-        m->initialize_model();
+        auto m = tiny_model_with(6);
         ASSERT_TRUE(m->model_ready_flag());
-        for (int i = 0; i < 6; ++i) m->queue_package(package(i, 1));
         Recorder rec(*m);
         std::thread worker([&] { m->process_queue(); });
         ASSERT_TRUE(decoding.wait());
@@ -809,6 +853,8 @@ TEST_F(TranscriptionModelTest, StopEndsTheChunksInWhisper) {
             }
             worker.join();
         }
+        // The run returned at the stop; its lanes end at whisper.cpp's next look at the stop.
+        finish_stopped_recognitions();
 
         auto events = rec.events();
         std::vector<std::string> stopped_run;
@@ -845,10 +891,10 @@ TEST_F(TranscriptionModelTest, SetterDuringARunUnloadsAfterIt) {
     Recorder rec(*m);
     std::thread worker([&] { m->process_queue(); });
     ASSERT_TRUE(decoding.wait());
-    auto set = std::async(std::launch::async, [&] { m->set_gpu_mode(true); });
-    EXPECT_EQ(set.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);  // waits for the chunk
+    m->set_gpu_mode(true);  // returns while the chunk runs
+    EXPECT_TRUE(m->model_ready_flag());
+    EXPECT_EQ(engine->script->contexts_freed, 0);
     release.open();
-    set.get();
     worker.join();
     EXPECT_EQ(rec.events(), (std::vector<std::string>{"started 0", "progress 0", "done 0", "started 1", "progress 1",
                                                       "done 1", "complete"}));
