@@ -126,6 +126,9 @@ protected:
         EXPECT_TRUE(m->model_ready_flag());
         return m;
     }
+    // A fresh engine, making recognition states or not, whose decodes of one word each open
+    // `decoding` and wait for `release`.
+    void block_every_decode(bool side_by_side, Gate& decoding, Gate& release);
     // The tiny model (recognised side by side when the engine makes states) with `packages` queued.
     std::unique_ptr<TranscriptionModel> tiny_model_with(int packages) {
         place_model("tiny");
@@ -741,6 +744,14 @@ TEST_F(TranscriptionModelTest, CancelDuringPackageTwoOfFive) {
     EXPECT_EQ(m->package_queue_size(), 0u);
 }
 
+void TranscriptionModelTest::block_every_decode(bool side_by_side, Gate& decoding, Gate& release) {
+    engine = std::make_shared<ScriptedEngine>();
+    script({{words_segment({{"w", 10, 40}})}});
+    pause_decode(std::nullopt, decoding, release);
+    std::lock_guard lock(engine->script->mutex);
+    engine->script->side_states = side_by_side;
+}
+
 // Waits until `done` holds, for at most a minute.
 bool eventually(const std::function<bool()>& done) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
@@ -763,14 +774,8 @@ int contexts_freed(const ScriptedEngine& engine) {
 TEST_F(TranscriptionModelTest, CleanupAndTheRunReturnWhileChunksAreInWhisper) {
     for (const bool side_by_side : {false, true}) {
         SCOPED_TRACE(side_by_side ? "side by side" : "one lane");
-        engine = std::make_shared<ScriptedEngine>();
-        script({{words_segment({{"w", 10, 40}})}});
         Gate decoding, release;
-        pause_decode(std::nullopt, decoding, release);
-        {
-            std::lock_guard lock(engine->script->mutex);
-            engine->script->side_states = side_by_side;
-        }
+        block_every_decode(side_by_side, decoding, release);
         auto m = tiny_model_with(4);
         ASSERT_TRUE(m->model_ready_flag());
         Recorder rec(*m);
@@ -877,6 +882,42 @@ TEST_F(TranscriptionModelTest, StopEndsTheChunksInWhisper) {
             EXPECT_TRUE(m->is_cancelled());
         }
         EXPECT_EQ(m->package_queue_size(), 0u);
+        m->cleanup();
+    }
+}
+
+// A new run after a cancel, while the stopped run's chunks are still in whisper.cpp (decodes that
+// never look at the stop): the new run recognises its package on the same model once they end,
+// and nothing of theirs is reported.
+TEST_F(TranscriptionModelTest, ANewRunAfterAStopGetsTheModelOnceTheStoppedChunksEnd) {
+    for (const bool side_by_side : {false, true}) {
+        SCOPED_TRACE(side_by_side ? "side by side" : "one lane");
+        Gate decoding, release;
+        block_every_decode(side_by_side, decoding, release);
+        auto m = tiny_model_with(6);
+        ASSERT_TRUE(m->model_ready_flag());
+        Recorder rec(*m);
+        std::thread worker([&] { m->process_queue(); });
+        ASSERT_TRUE(decoding.wait());
+        m->cancel_transcription();
+        worker.join();
+        const auto stopped_run = rec.events();
+        for (const auto& e : stopped_run) EXPECT_EQ(e.rfind("started ", 0), 0u) << e;
+
+        m->reset();
+        m->queue_package(package(9, 1));
+        std::thread next([&] { m->process_queue(); });
+        release.open();
+        next.join();
+        finish_stopped_recognitions();
+        auto events = rec.events();
+        events.erase(events.begin(), events.begin() + static_cast<std::ptrdiff_t>(stopped_run.size()));
+        EXPECT_EQ(events, (std::vector<std::string>{"started 9", "progress 9", "done 9", "complete"}));
+        EXPECT_TRUE(rec.errors().empty());
+        {
+            std::lock_guard lock(engine->script->mutex);
+            EXPECT_EQ(engine->script->contexts_created, 1);  // the same model
+        }
         m->cleanup();
     }
 }
