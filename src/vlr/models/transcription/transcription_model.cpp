@@ -276,8 +276,9 @@ void run_lane(RecognitionBatch& b, std::size_t lane) {
     b.stop->changed.notify_all();
 }
 
-// The threads of lanes that a stop left in whisper.cpp. They end at whisper.cpp's next check and
-// free what they held last; the ended ones are joined whenever more come, the others at the end.
+// The threads of lanes that a stop left in whisper.cpp (they end at whisper.cpp's next check and
+// free what they held last) and of models the shutdown unloaded. The ended ones are joined
+// whenever more come, the others at the end.
 class StoppedLanes {
 public:
     ~StoppedLanes() { finish(); }
@@ -297,6 +298,21 @@ public:
             entries_.push_back({std::move(threads), std::move(running)});
         }
         join(ended);
+    }
+    // Frees `model` on a thread of its own (here when none can be started).
+    void free_later(std::shared_ptr<LoadedRecogniser> model) {
+        if (!model) return;
+        auto running = std::make_shared<std::atomic<int>>(1);
+        std::vector<std::thread> threads;
+        try {
+            threads.emplace_back([model = std::move(model), running]() mutable {
+                model.reset();
+                --*running;
+            });
+        } catch (const std::system_error&) {
+            return;  // freed here, with the thread's function
+        }
+        keep(std::move(threads), std::move(running));
     }
     void finish() {
         for (;;) {
@@ -730,11 +746,17 @@ void TranscriptionModel::reset() {
 void TranscriptionModel::cleanup() {
     // Before the lock: a load holds it, and a run waiting for its lanes returns at once.
     stop_->stop();
-    std::lock_guard lock(model_lock_);
-    stop_->cancelled = true;
-    clear_queue();
-    unload_pending_ = false;
-    cleanup_model_locked();
+    std::shared_ptr<LoadedRecogniser> model;
+    {
+        std::lock_guard lock(model_lock_);
+        stop_->cancelled = true;
+        clear_queue();
+        unload_pending_ = false;
+        model = std::move(loaded_);
+        cleanup_model_locked();
+    }
+    // Freeing the model and its states is no part of the shutdown's wait.
+    stopped_lanes().free_later(std::move(model));
 }
 
 // ---- Recognition of chunks -----------------------------------------------------------------

@@ -211,8 +211,8 @@ public:
     // Clears a cancel, the queue and both durations; the model stays loaded.
     void reset();
     // Shutdown: cancels (stopping the chunks in whisper.cpp), waits for a load in progress, empties
-    // the queue and unloads. Never waits for chunks in whisper.cpp: the lanes that still run them
-    // free the model once they stop.
+    // the queue and unloads. Never waits for chunks in whisper.cpp, nor for the model to be freed:
+    // that happens on a thread of its own, or in the lanes still using it once they stop.
     void cleanup();
 
     // Recognises one chunk (start_time and end_time place it in the caller's time base). Absent when

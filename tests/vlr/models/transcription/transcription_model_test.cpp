@@ -455,6 +455,7 @@ TEST_F(TranscriptionModelTest, CancelResetCleanup) {
     m->cleanup();
     EXPECT_TRUE(m->is_cancelled());
     EXPECT_FALSE(m->model_ready_flag());
+    finish_stopped_recognitions();  // the model is freed on a thread of its own
     EXPECT_EQ(engine->script->contexts_freed, 1);
 }
 
@@ -672,6 +673,7 @@ TEST_F(TranscriptionModelTest, SmallModelPackagesSideBySideInOrder) {
         EXPECT_EQ(engine->script->params.back().n_threads, lanes);
     }
     m->cleanup();
+    finish_stopped_recognitions();
     std::lock_guard lock(engine->script->mutex);
     EXPECT_EQ(engine->script->contexts_freed, lanes);  // the states with the context
 }
