@@ -153,7 +153,7 @@ public:
                                 std::shared_ptr<BackendRegistry> registry = ggml_backend_registry());
     ~TranscriptionModel() override;
 
-    // Settings. The unloading setters wait while a chunk or a load holds the model lock; during a
+    // Settings. The unloading setters wait while a load holds the model lock (never for a chunk); during a
     // run of process_queue the unload waits for the end of the run, so the run finishes with the
     // model it started with and the new setting applies from the next load.
     void set_model_size(const std::string& size);  // a size outside MODEL_SIZES_TXT is ignored
