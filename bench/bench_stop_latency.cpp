@@ -2,8 +2,9 @@
 //
 // - local transcription of 5 minutes of speech (the shared speech sample, one package per 11 s) with
 //   the shared test model, its packages recognised side by side: from the cancel until the run's
-//   thread has returned ("idle"), from the shutdown's cleanup until it has returned ("quit"), and
-//   from the cancel until a new run, started at once, begins its first segment ("next");
+//   thread has returned ("idle"), from the shutdown's cleanup until both it and the run's thread
+//   have returned ("quit": the workspace's shutdown then waits for the run's pool), and from the
+//   cancel until a new run, started at once, begins its first segment ("next");
 // - speechless detection of 30 minutes of speech through the analysis controller: from the cancel
 //   until its pool is idle, from the cancel to the task manager's shutdown having returned (as the
 //   workspace quits), and from the cancel until a new detection's detector starts on its audio.
@@ -205,8 +206,8 @@ Figures transcription_figures(const fs::path& speech_file, const std::string& la
         std::this_thread::sleep_for(std::chrono::duration<double>(point * run));
         t = Clock::now();
         r.model.cleanup();
-        f.quit.push_back(since(t));
         worker.join();
+        f.quit.push_back(since(t));
         r.load();
     }
     return f;

@@ -4,6 +4,7 @@
 #include "vlr/controllers/main_controller.h"
 #include "vlr/core/command_line.h"
 #include "vlr/core/curl_transfer.h"
+#include "vlr/models/transcription/transcription_model.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -65,13 +66,17 @@ int main(int argc, char** argv) {
         options.initial_file = QFile::decodeName(QByteArray::fromStdString(resolved.string()));
     }
 
+    int status = 1;
     try {
         vlr::controllers::MainController controller(&app, std::move(options));
-        return controller.exec();
+        status = controller.exec();
     } catch (const std::exception& e) {
         write_to(stderr, std::string(e.what()) + "\n");
     } catch (...) {
         write_to(stderr, "unknown error\n");
     }
-    return 1;
+    // A quit during local transcription does not wait for the recognitions under way in whisper.cpp;
+    // they end at its next check, and are waited for only now that the window is gone.
+    vlr::models::finish_stopped_recognitions();
+    return status;
 }

@@ -61,15 +61,82 @@ std::string join_words(const std::vector<WordTiming>& words) {
     return strip_space(text);
 }
 
+}  // namespace
+
+// A recogniser's stop: set by every cancel and cleanup, read by its runs and by the lanes of their
+// batches, which hold it and may end after the recogniser.
+struct RecognitionStop {
+    std::atomic<bool> cancelled{false};
+    // Advanced by every cancel and cleanup: a run remembers the value it began with, so that a
+    // reset for the next run does not let a stopped one go on.
+    std::atomic<std::uint64_t> epoch{0};
+    // With `changed`: the lanes left of each batch and whether a loaded model is in use.
+    std::mutex mutex;
+    std::condition_variable changed;
+
+    bool stopped(std::uint64_t run_epoch) const { return cancelled || epoch != run_epoch; }
+    // Stops the run under way for good; the runs waiting for their lanes stop waiting.
+    void stop() {
+        cancelled = true;
+        epoch.fetch_add(1);
+        { const std::lock_guard lock(mutex); }
+        changed.notify_all();
+    }
+};
+
+// A loaded model: the whisper.cpp context and the recognition states beside it (declared after the
+// context, so that they are freed before it). One batch at a time uses it.
+struct LoadedRecogniser {
+    std::unique_ptr<WhisperContext> context;
+    // Made and read only by the holder of `in_use`.
+    std::vector<std::unique_ptr<WhisperContext>> side_states;
+    bool in_use = false;  // guarded by the stop's mutex
+};
+
+// One chunk to recognise (start_time and end_time place it in the caller's time base).
+struct ChunkJob {
+    std::vector<float> audio;
+    double start_time = 0.0;
+    double end_time = 0.0;
+    std::optional<int> track_id;
+};
+
+// What the chunks of a batch are recognised with, read once as the batch begins.
+struct ChunkSettings {
+    bool speaker_turns = false;
+    std::string language;  // "en" for an English-only model
+    bool use_dtw = true;
+};
+
+// A batch of chunks on lanes side by side, shared by its lanes' threads and the run waiting for
+// them; the last of them to let go frees it (and with it, the model when it was unloaded meanwhile).
+struct RecognitionBatch {
+    std::shared_ptr<RecognitionStop> stop;
+    std::uint64_t epoch = 0;
+    std::shared_ptr<LoadedRecogniser> recogniser;
+    ChunkSettings settings;
+    std::vector<ChunkJob> jobs;
+    std::vector<WhisperContext*> lanes;       // the context of each lane
+    std::vector<whisper_full_params> params;  // one block per lane
+    int threads = 1;                          // per lane
+    // Per chunk, set by its lane: the result, the failure, and whether whisper.cpp went through it.
+    std::vector<std::optional<TranscriptionSegment>> results;
+    std::vector<std::exception_ptr> errors;
+    std::vector<char> heard;
+    std::atomic<bool> any_stopped{false};
+    std::size_t lanes_left = 0;  // guarded by the stop's mutex
+};
+
+namespace {
+
 // What whisper.cpp's abort callbacks read while one chunk runs: the run's stop.
 struct ChunkStop {
-    const std::atomic<bool>& cancelled;
-    const std::atomic<std::uint64_t>& epoch;
+    const RecognitionStop& run;
     const std::uint64_t run_epoch;
     std::atomic<bool> seen{false};  // a callback told whisper.cpp to stop
 
     bool stop_now() {
-        if (!cancelled && epoch == run_epoch) return false;
+        if (!run.stopped(run_epoch)) return false;
         seen = true;
         return true;
     }
@@ -91,7 +158,195 @@ TranscriptionError fatal_error(std::string message) {
     return error;
 }
 
+// One chunk on `recogniser` with the parameter block `p` and `n_threads` threads; whisper.cpp stops
+// at its next check once the run of `epoch` is stopped. Throws RecognitionStopped for such a
+// chunk, else what whisper.cpp's failure becomes. Touches nothing but its arguments.
+std::optional<TranscriptionSegment> recognise_chunk(WhisperContext& recogniser, whisper_full_params& p, int n_threads,
+                                                    const ChunkJob& job, const ChunkSettings& settings,
+                                                    const RecognitionStop& run, std::uint64_t epoch) {
+    const std::vector<float>& audio = job.audio;
+    if (audio.size() > static_cast<std::size_t>(INT_MAX)) throw std::runtime_error("audio chunk too long");
+    const bool turns = settings.speaker_turns;
+
+    p.n_threads = n_threads;
+    p.no_context = !turns;
+    p.single_segment = !turns;
+    p.print_progress = false;
+    p.print_realtime = false;
+    p.print_timestamps = false;
+    p.token_timestamps = true;
+    p.translate = false;
+    if (turns) p.tdrz_enable = true;
+    p.max_len = turns ? 60 : 0;
+    if (turns) p.split_on_word = true;
+    p.max_tokens = 0;
+    p.thold_pt = 0.01f;
+    p.thold_ptsum = 0.01f;
+    p.suppress_blank = true;
+    p.temperature = 0.0f;
+    p.temperature_inc = 0.2f;
+    p.entropy_thold = 2.4f;
+    p.logprob_thold = -1.0f;
+    p.no_speech_thold = 0.6f;
+    p.language = settings.language.c_str();
+    p.beam_search.beam_size = 2;
+    p.audio_ctx = TranscriptionModel::encoder_context_for(audio.size());
+    ChunkStop stop{run, epoch};
+    p.abort_callback = abort_chunk;
+    p.abort_callback_user_data = &stop;
+    p.encoder_begin_callback = begin_encoding;
+    p.encoder_begin_callback_user_data = &stop;
+
+    const int rc = recogniser.full(p, audio.data(), static_cast<int>(audio.size()));
+    p.language = nullptr;
+    p.abort_callback = nullptr;
+    p.abort_callback_user_data = nullptr;
+    p.encoder_begin_callback = nullptr;
+    p.encoder_begin_callback_user_data = nullptr;
+    // Stopped part way, whisper.cpp fails or keeps what it had: neither is the chunk's result.
+    if (stop.seen) throw RecognitionStopped{};
+    if (rc != 0) throw std::runtime_error("whisper_full failed with code " + std::to_string(rc));
+
+    const int n = recogniser.n_segments();
+    if (n <= 0) return std::nullopt;
+
+    std::vector<WhisperSegmentResult> segments;
+    segments.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        WhisperSegmentResult r;
+        r.text = strip_speaker_marker(strip_space(decode_utf8_lossy(recogniser.segment_text(i))));
+        r.start = static_cast<double>(recogniser.segment_t0(i)) / 100.0;
+        r.end = static_cast<double>(recogniser.segment_t1(i)) / 100.0;
+        r.words = extract_whisper_words(recogniser, i, settings.use_dtw, turns);
+        r.speaker_turn_next = turns && recogniser.segment_speaker_turn_next(i);
+        segments.push_back(std::move(r));
+    }
+
+    const double start_time = job.start_time;
+    std::vector<double> turn_times;
+    if (turns)
+        for (int i = 0; i < n; ++i) {
+            const auto times = extract_speaker_turn_times(recogniser, i, settings.use_dtw);
+            turn_times.insert(turn_times.end(), times.begin(), times.end());
+        }
+    for (const WhisperSegmentResult& r : segments)
+        if (r.speaker_turn_next) turn_times.push_back(r.end);
+    for (double& t : turn_times) t += start_time;
+    std::sort(turn_times.begin(), turn_times.end());
+    turn_times.erase(std::unique(turn_times.begin(), turn_times.end()), turn_times.end());
+
+    std::string text;
+    std::vector<WordTiming> words;
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        if (i) text += ' ';
+        text += segments[i].text;
+        for (const WhisperWord& w : segments[i].words)
+            words.push_back({w.word, start_time + w.start, start_time + w.end});
+    }
+    repair_word_overlaps(words);
+
+    return TranscriptionSegment{start_time,       job.end_time, strip_space(text),
+                                std::move(words), job.track_id, std::move(turn_times)};
+}
+
+// The chunks of lane `lane` of the batch (every lanes-th from the lane's number), until the run's
+// stop; then the lane counts itself out, the last one handing the model back.
+void run_lane(RecognitionBatch& b, std::size_t lane) {
+    const std::size_t lanes = b.lanes.size();
+    for (std::size_t i = lane; i < b.jobs.size(); i += lanes) {
+        if (b.stop->stopped(b.epoch)) {
+            b.any_stopped = true;
+            break;
+        }
+        try {
+            b.results[i] =
+                recognise_chunk(*b.lanes[lane], b.params[lane], b.threads, b.jobs[i], b.settings, *b.stop, b.epoch);
+            b.heard[i] = 1;
+        } catch (const RecognitionStopped&) {
+            b.any_stopped = true;
+            break;
+        } catch (...) {
+            b.errors[i] = std::current_exception();
+        }
+    }
+    {
+        const std::lock_guard lock(b.stop->mutex);
+        if (--b.lanes_left == 0) b.recogniser->in_use = false;
+    }
+    b.stop->changed.notify_all();
+}
+
+// The threads of lanes that a stop left in whisper.cpp (they end at whisper.cpp's next check and
+// free what they held last) and of models the shutdown unloaded. The ended ones are joined
+// whenever more come, the others at the end.
+class StoppedLanes {
+public:
+    ~StoppedLanes() { finish(); }
+    // `running` counts the threads still in their lanes.
+    void keep(std::vector<std::thread> threads, std::shared_ptr<std::atomic<int>> running) {
+        std::vector<Entry> ended;
+        {
+            const std::lock_guard lock(mutex_);
+            for (auto it = entries_.begin(); it != entries_.end();) {
+                if (*it->running == 0) {
+                    ended.push_back(std::move(*it));
+                    it = entries_.erase(it);
+                } else {
+                    ++it;
+                }
+            }
+            entries_.push_back({std::move(threads), std::move(running)});
+        }
+        join(ended);
+    }
+    // Frees `model` on a thread of its own (here when none can be started).
+    void free_later(std::shared_ptr<LoadedRecogniser> model) {
+        if (!model) return;
+        auto running = std::make_shared<std::atomic<int>>(1);
+        std::vector<std::thread> threads;
+        try {
+            threads.emplace_back([model = std::move(model), running]() mutable {
+                model.reset();
+                --*running;
+            });
+        } catch (const std::system_error&) {
+            return;  // freed here, with the thread's function
+        }
+        keep(std::move(threads), std::move(running));
+    }
+    void finish() {
+        for (;;) {
+            std::vector<Entry> all;
+            {
+                const std::lock_guard lock(mutex_);
+                all.swap(entries_);
+            }
+            if (all.empty()) return;
+            join(all);
+        }
+    }
+
+private:
+    struct Entry {
+        std::vector<std::thread> threads;
+        std::shared_ptr<std::atomic<int>> running;
+    };
+    static void join(std::vector<Entry>& entries) {
+        for (Entry& e : entries)
+            for (std::thread& t : e.threads) t.join();
+    }
+    std::mutex mutex_;
+    std::vector<Entry> entries_;
+};
+
+StoppedLanes& stopped_lanes() {
+    static StoppedLanes lanes;
+    return lanes;
+}
+
 }  // namespace
+
+void finish_stopped_recognitions() { stopped_lanes().finish(); }
 
 // ---- GPU discovery -------------------------------------------------------------------------
 
@@ -153,14 +408,21 @@ std::vector<GpuDevice> get_available_gpu_devices(BackendRegistry& registry) {
 
 TranscriptionModel::TranscriptionModel(std::string model_base_path, std::shared_ptr<WhisperEngine> engine,
                                        std::shared_ptr<BackendRegistry> registry)
-    : model_base_path_(std::move(model_base_path)), engine_(std::move(engine)), registry_(std::move(registry)) {}
+    : model_base_path_(std::move(model_base_path)),
+      engine_(std::move(engine)),
+      registry_(std::move(registry)),
+      stop_(std::make_shared<RecognitionStop>()) {}
 
 TranscriptionModel::~TranscriptionModel() = default;
 
+bool TranscriptionModel::is_cancelled() const { return stop_->cancelled; }
+
+bool TranscriptionModel::run_stopped(std::uint64_t epoch) const { return stop_->stopped(epoch); }
+
 void TranscriptionModel::cleanup_model_locked() {
-    side_states_.clear();  // before the context they belong to
     side_by_side_ = false;
-    whisper_ctx_.reset();  // frees the context; whisper_free reports nothing
+    // Frees the model, or leaves that to the lanes still using it; whisper_free reports nothing.
+    loaded_.reset();
     whisper_params_.reset();
     loaded_model_size_.clear();
     model_ready_flag_ = false;
@@ -451,7 +713,9 @@ std::optional<std::string> TranscriptionModel::load_model_locked(const std::stri
         cparams.gpu_device = gpu_device_ < devices ? gpu_device_.load() : 0;
         cparams.dtw_aheads_preset = heads.preset;
         cparams.dtw_n_top = heads.n_top;
-        whisper_ctx_ = engine_->init_from_file(path.string(), cparams);
+        auto loaded = std::make_shared<LoadedRecogniser>();
+        loaded->context = engine_->init_from_file(path.string(), cparams);
+        loaded_ = std::move(loaded);
         side_by_side_ = dims.n_audio_state <= SIDE_BY_SIDE_MAX_AUDIO_STATE;
         whisper_params_ = engine_->full_default_params(WHISPER_SAMPLING_GREEDY);
         loaded_model_size_ = chosen;
@@ -468,62 +732,144 @@ void TranscriptionModel::clear_queue() {
 }
 
 void TranscriptionModel::cancel_transcription() {
-    is_cancelled_ = true;
-    cancel_epoch_.fetch_add(1);
+    stop_->stop();
     clear_queue();
 }
 
 void TranscriptionModel::reset() {
-    is_cancelled_ = false;
+    stop_->cancelled = false;
     clear_queue();
     total_duration_ = 0.0;
     transcribed_duration_ = 0.0;
 }
 
 void TranscriptionModel::cleanup() {
-    // Before the lock: a chunk in whisper.cpp holds it and stops after the node it computes.
-    is_cancelled_ = true;
-    cancel_epoch_.fetch_add(1);
-    std::lock_guard lock(model_lock_);
-    is_cancelled_ = true;
-    clear_queue();
-    unload_pending_ = false;
-    cleanup_model_locked();
+    // Before the lock: a load holds it, and a run waiting for its lanes returns at once.
+    stop_->stop();
+    std::shared_ptr<LoadedRecogniser> model;
+    {
+        std::lock_guard lock(model_lock_);
+        stop_->cancelled = true;
+        clear_queue();
+        unload_pending_ = false;
+        model = std::move(loaded_);
+        cleanup_model_locked();
+    }
+    // Freeing the model and its states is no part of the shutdown's wait.
+    stopped_lanes().free_later(std::move(model));
 }
 
-// ---- Recognition of one chunk -------------------------------------------------------------
+// ---- Recognition of chunks -----------------------------------------------------------------
 
 std::optional<TranscriptionSegment> TranscriptionModel::transcribe_audio(std::span<const float> audio,
                                                                          double start_time, double end_time,
                                                                          std::optional<int> track_id,
                                                                          double media_time_offset) {
+    std::vector<ChunkJob> jobs(1);
+    jobs[0].audio.assign(audio.begin(), audio.end());
+    jobs[0].start_time = start_time;
+    jobs[0].end_time = end_time;
+    jobs[0].track_id = track_id;
     bool stopped = false;
-    return transcribe_in_run(audio, start_time, end_time, track_id, media_time_offset, cancel_epoch_, stopped);
+    const auto batch = recognise_chunks(jobs, 1, stop_->epoch, stopped);
+    if (!batch) return std::nullopt;
+    if (const std::exception_ptr failure = batch->errors[0]) {
+        std::string what = "unknown error";
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception& e) {
+            what = e.what();
+        } catch (...) {}
+        report_segment_error(segment_error(what, start_time, end_time, media_time_offset));
+        std::rethrow_exception(failure);
+    }
+    // The stretch was heard, whether or not words came of it: the run's progress moves on.
+    if (batch->heard[0]) transcribed_duration_.fetch_add(end_time - start_time);
+    return std::move(batch->results[0]);
 }
 
-std::optional<TranscriptionSegment> TranscriptionModel::transcribe_in_run(std::span<const float> audio,
-                                                                          double start_time, double end_time,
-                                                                          std::optional<int> track_id,
-                                                                          double media_time_offset, std::uint64_t epoch,
-                                                                          bool& stopped) {
-    if (run_stopped(epoch)) {
-        stopped = true;
-        return std::nullopt;
+std::shared_ptr<RecognitionBatch> TranscriptionModel::recognise_chunks(std::vector<ChunkJob>& jobs,
+                                                                       std::size_t max_lanes, std::uint64_t epoch,
+                                                                       bool& stopped) {
+    auto batch = std::make_shared<RecognitionBatch>();
+    batch->stop = stop_;
+    batch->epoch = epoch;
+    whisper_full_params params;
+    {
+        std::lock_guard lock(model_lock_);
+        if (run_stopped(epoch)) {
+            stopped = true;
+            return nullptr;
+        }
+        if (!loaded_ || !whisper_params_) return nullptr;
+        batch->recogniser = loaded_;
+        params = *whisper_params_;
+        batch->settings.speaker_turns = speaker_turns_enabled_;
+        batch->settings.language = ends_with(loaded_model_size_, ".en") ? std::string("en") : current_language();
+        batch->settings.use_dtw = use_dtw_;
     }
-    std::unique_lock lock(model_lock_);
-    if (!whisper_ctx_ || !whisper_params_) return std::nullopt;
-    try {
-        return recognise_locked(*whisper_ctx_, *whisper_params_, recognition_threads(), audio, start_time, end_time,
-                                track_id, epoch);
-    } catch (const RecognitionStopped&) {
-        stopped = true;
-        return std::nullopt;
-    } catch (const std::exception& e) {
-        const TranscriptionError error = segment_error(e.what(), start_time, end_time, media_time_offset);
-        lock.unlock();
-        report_segment_error(error);
-        throw;
+    LoadedRecogniser& recogniser = *batch->recogniser;
+    {
+        // A stopped batch may still be in whisper.cpp on this model: its lanes end at the next check.
+        std::unique_lock lock(stop_->mutex);
+        stop_->changed.wait(lock, [&] { return !recogniser.in_use || stop_->stopped(epoch); });
+        if (stop_->stopped(epoch)) {
+            stopped = true;
+            return nullptr;
+        }
+        recogniser.in_use = true;
     }
+    const std::size_t lanes =
+        std::max<std::size_t>(1, std::min({jobs.size(), max_lanes, recogniser.side_states.size() + 1}));
+    for (std::size_t lane = 0; lane < lanes; ++lane)
+        batch->lanes.push_back(lane == 0 ? recogniser.context.get() : recogniser.side_states[lane - 1].get());
+    // The threads of one recognition shared out among the lanes; each lane has a parameter block
+    // of its own, set for every chunk as the model's own block is.
+    batch->threads = std::max(1, recognition_threads() / static_cast<int>(lanes));
+    batch->params.assign(lanes, params);
+    batch->results.resize(jobs.size());
+    batch->errors.resize(jobs.size());
+    batch->heard.assign(jobs.size(), 0);
+    batch->jobs = std::move(jobs);
+    batch->lanes_left = lanes;
+
+    auto running = std::make_shared<std::atomic<int>>(0);
+    std::vector<std::thread> threads;
+    std::vector<std::size_t> left;  // lanes no thread could be started for
+    for (std::size_t lane = 0; lane < lanes; ++lane) {
+        try {
+            ++*running;
+            threads.emplace_back([batch, lane, running]() mutable {
+                run_lane(*batch, lane);
+                batch.reset();  // frees the model when the recogniser let go of it meanwhile
+                --*running;
+            });
+        } catch (const std::system_error&) {
+            --*running;
+            left.push_back(lane);
+        }
+    }
+    for (std::size_t lane : left) run_lane(*batch, lane);
+
+    bool ended;
+    {
+        std::unique_lock lock(stop_->mutex);
+        stop_->changed.wait(lock, [&] { return batch->lanes_left == 0 || stop_->stopped(epoch); });
+        ended = batch->lanes_left == 0;
+    }
+    if (!ended) {
+        // Stopped with lanes still in whisper.cpp: they end on their own.
+        stopped_lanes().keep(std::move(threads), std::move(running));
+        stopped = true;
+        return nullptr;
+    }
+    for (std::thread& t : threads) t.join();
+    // A batch that a stop overtook reports nothing, even when its chunks came to their end.
+    if (batch->any_stopped || run_stopped(epoch)) {
+        stopped = true;
+        return nullptr;
+    }
+    return batch;
 }
 
 int TranscriptionModel::recognition_threads() { return VADModel::vad_threads_for(std::thread::hardware_concurrency()); }
@@ -540,96 +886,6 @@ TranscriptionError TranscriptionModel::segment_error(const std::string& what, do
 void TranscriptionModel::report_segment_error(const TranscriptionError& error) {
     logger.error("%s", error.message.c_str());
     emit model_error(error);
-}
-
-std::optional<TranscriptionSegment> TranscriptionModel::recognise_locked(
-    WhisperContext& recogniser, whisper_full_params& p, int n_threads, std::span<const float> audio, double start_time,
-    double end_time, std::optional<int> track_id, std::uint64_t epoch) {
-    if (audio.size() > static_cast<std::size_t>(INT_MAX)) throw std::runtime_error("audio chunk too long");
-    const bool turns = speaker_turns_enabled_;
-    // Copied here so that it outlives whisper_full.
-    const std::string language = ends_with(loaded_model_size_, ".en") ? std::string("en") : current_language();
-
-    p.n_threads = n_threads;
-    p.no_context = !turns;
-    p.single_segment = !turns;
-    p.print_progress = false;
-    p.print_realtime = false;
-    p.print_timestamps = false;
-    p.token_timestamps = true;
-    p.translate = false;
-    if (turns) p.tdrz_enable = true;
-    p.max_len = turns ? 60 : 0;
-    if (turns) p.split_on_word = true;
-    p.max_tokens = 0;
-    p.thold_pt = 0.01f;
-    p.thold_ptsum = 0.01f;
-    p.suppress_blank = true;
-    p.temperature = 0.0f;
-    p.temperature_inc = 0.2f;
-    p.entropy_thold = 2.4f;
-    p.logprob_thold = -1.0f;
-    p.no_speech_thold = 0.6f;
-    p.language = language.c_str();
-    p.beam_search.beam_size = 2;
-    p.audio_ctx = encoder_context_for(audio.size());
-    ChunkStop stop{is_cancelled_, cancel_epoch_, epoch};
-    p.abort_callback = abort_chunk;
-    p.abort_callback_user_data = &stop;
-    p.encoder_begin_callback = begin_encoding;
-    p.encoder_begin_callback_user_data = &stop;
-
-    const int rc = recogniser.full(p, audio.data(), static_cast<int>(audio.size()));
-    p.language = nullptr;
-    p.abort_callback = nullptr;
-    p.abort_callback_user_data = nullptr;
-    p.encoder_begin_callback = nullptr;
-    p.encoder_begin_callback_user_data = nullptr;
-    // Stopped part way, whisper.cpp fails or keeps what it had: neither is the chunk's result.
-    if (stop.seen) throw RecognitionStopped{};
-    if (rc != 0) throw std::runtime_error("whisper_full failed with code " + std::to_string(rc));
-
-    // The stretch was heard, whether or not words came of it: the run's progress moves on.
-    transcribed_duration_.fetch_add(end_time - start_time);
-    const int n = recogniser.n_segments();
-    if (n <= 0) return std::nullopt;
-
-    std::vector<WhisperSegmentResult> segments;
-    segments.reserve(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        WhisperSegmentResult r;
-        r.text = strip_speaker_marker(strip_space(decode_utf8_lossy(recogniser.segment_text(i))));
-        r.start = static_cast<double>(recogniser.segment_t0(i)) / 100.0;
-        r.end = static_cast<double>(recogniser.segment_t1(i)) / 100.0;
-        r.words = extract_whisper_words(recogniser, i, use_dtw_, turns);
-        r.speaker_turn_next = turns && recogniser.segment_speaker_turn_next(i);
-        segments.push_back(std::move(r));
-    }
-
-    std::vector<double> turn_times;
-    if (turns)
-        for (int i = 0; i < n; ++i) {
-            const auto times = extract_speaker_turn_times(recogniser, i, use_dtw_);
-            turn_times.insert(turn_times.end(), times.begin(), times.end());
-        }
-    for (const WhisperSegmentResult& r : segments)
-        if (r.speaker_turn_next) turn_times.push_back(r.end);
-    for (double& t : turn_times) t += start_time;
-    std::sort(turn_times.begin(), turn_times.end());
-    turn_times.erase(std::unique(turn_times.begin(), turn_times.end()), turn_times.end());
-
-    std::string text;
-    std::vector<WordTiming> words;
-    for (std::size_t i = 0; i < segments.size(); ++i) {
-        if (i) text += ' ';
-        text += segments[i].text;
-        for (const WhisperWord& w : segments[i].words)
-            words.push_back({w.word, start_time + w.start, start_time + w.end});
-    }
-    repair_word_overlaps(words);
-
-    return TranscriptionSegment{start_time,       end_time, strip_space(text),
-                                std::move(words), track_id, std::move(turn_times)};
 }
 
 // ---- Package queue -------------------------------------------------------------------------
@@ -651,77 +907,59 @@ std::optional<SegmentPackage> TranscriptionModel::take_package() {
     return package;
 }
 
-std::size_t TranscriptionModel::side_by_side_width() {
-    std::lock_guard lock(model_lock_);
-    if (!side_by_side_ || !whisper_ctx_) return 1;
-    const auto lanes = static_cast<std::size_t>(recognition_threads());
-    while (side_states_.size() + 1 < lanes) {
-        std::unique_ptr<WhisperContext> state = whisper_ctx_->new_state();
-        if (!state) break;
-        side_states_.push_back(std::move(state));
+std::size_t TranscriptionModel::side_by_side_width(std::uint64_t epoch) {
+    std::shared_ptr<LoadedRecogniser> recogniser;
+    {
+        std::lock_guard lock(model_lock_);
+        if (!side_by_side_ || !loaded_) return 1;
+        recogniser = loaded_;
     }
-    if (side_states_.empty()) side_by_side_ = false;
-    return side_states_.size() + 1;
+    const auto lanes = static_cast<std::size_t>(recognition_threads());
+    {
+        std::unique_lock lock(stop_->mutex);
+        stop_->changed.wait(lock, [&] { return !recogniser->in_use || stop_->stopped(epoch); });
+        if (stop_->stopped(epoch)) return 1;
+        recogniser->in_use = true;
+    }
+    auto& states = recogniser->side_states;
+    while (states.size() + 1 < lanes) {
+        std::unique_ptr<WhisperContext> state = recogniser->context->new_state();
+        if (!state) break;
+        states.push_back(std::move(state));
+    }
+    const std::size_t width = states.size() + 1;
+    {
+        const std::lock_guard lock(stop_->mutex);
+        recogniser->in_use = false;
+    }
+    stop_->changed.notify_all();
+    if (width == 1) {
+        std::lock_guard lock(model_lock_);
+        if (loaded_ == recogniser) side_by_side_ = false;
+    }
+    return width;
 }
 
 std::vector<std::optional<TranscriptionSegment>> TranscriptionModel::recognise_side_by_side(
-    const std::vector<SegmentPackage>& batch, std::uint64_t epoch, bool& stopped) {
+    const std::vector<SegmentPackage>& batch, std::size_t width, std::uint64_t epoch, bool& stopped) {
     std::vector<std::optional<TranscriptionSegment>> results(batch.size());
-    std::vector<std::exception_ptr> errors(batch.size());
-    std::atomic<bool> any_stopped{false};
-    {
-        std::lock_guard lock(model_lock_);
-        if (run_stopped(epoch)) {
-            stopped = true;
-            return results;
-        }
-        if (!whisper_ctx_ || !whisper_params_) return results;
-        const std::size_t lanes = std::min(batch.size(), side_states_.size() + 1);
-        // The threads of one recognition shared out among the lanes; each lane has a parameter
-        // block of its own, set for every package as the model's own block is.
-        const int threads = std::max(1, recognition_threads() / static_cast<int>(lanes));
-        std::vector<whisper_full_params> params(lanes, *whisper_params_);
-        auto run_lane = [&](std::size_t lane) {
-            WhisperContext& recogniser = lane == 0 ? *whisper_ctx_ : *side_states_[lane - 1];
-            for (std::size_t i = lane; i < batch.size(); i += lanes) {
-                if (run_stopped(epoch)) {
-                    any_stopped = true;
-                    return;
-                }
-                try {
-                    results[i] = recognise_locked(recogniser, params[lane], threads, batch[i].audio, 0.0,
-                                                  batch[i].total_duration, std::nullopt, epoch);
-                } catch (const RecognitionStopped&) {
-                    any_stopped = true;
-                    return;
-                } catch (...) {
-                    errors[i] = std::current_exception();
-                }
-            }
-        };
-        std::vector<std::thread> pool;
-        std::vector<std::size_t> left;  // lanes no thread could be started for
-        for (std::size_t lane = 1; lane < lanes; ++lane) {
-            try {
-                pool.emplace_back(run_lane, lane);
-            } catch (const std::system_error&) {
-                left.push_back(lane);
-            }
-        }
-        run_lane(0);
-        for (std::thread& t : pool) t.join();
-        for (std::size_t lane : left) run_lane(lane);
-    }
-    if (any_stopped) {
-        stopped = true;
-        return results;
-    }
+    std::vector<ChunkJob> jobs(batch.size());
     for (std::size_t i = 0; i < batch.size(); ++i) {
-        if (!errors[i]) continue;
-        results[i].reset();
+        jobs[i].audio = batch[i].audio;
+        jobs[i].end_time = batch[i].total_duration;
+    }
+    const auto done = recognise_chunks(jobs, width, epoch, stopped);
+    if (!done) return results;
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+        // The stretch was heard, whether or not words came of it: the run's progress moves on.
+        if (done->heard[i]) transcribed_duration_.fetch_add(batch[i].total_duration);
+        if (!done->errors[i]) {
+            results[i] = std::move(done->results[i]);
+            continue;
+        }
         std::string what = "unknown error";
         try {
-            std::rethrow_exception(errors[i]);
+            std::rethrow_exception(done->errors[i]);
         } catch (const std::exception& e) {
             what = e.what();
         } catch (...) {}
@@ -773,7 +1011,7 @@ void TranscriptionModel::process_queue() {
         }
     };
     // A cancel or cleanup after this point stops this run for good, whatever reset follows it.
-    const std::uint64_t epoch = cancel_epoch_;
+    const std::uint64_t epoch = stop_->epoch;
     bool complete = false;
     {
         RunGuard guard{this};
@@ -790,7 +1028,7 @@ void TranscriptionModel::process_queue() {
             return;
         }
 
-        const std::size_t width = side_by_side_width();
+        const std::size_t width = side_by_side_width(epoch);
         while (!run_stopped(epoch)) {
             std::vector<SegmentPackage> batch;
             while (batch.size() < width) {
@@ -801,18 +1039,9 @@ void TranscriptionModel::process_queue() {
             if (batch.empty()) break;
             for (const SegmentPackage& package : batch)
                 for (const PackagedSegment& s : package.segments) emit segment_started(s.vad_index);
-            std::vector<std::optional<TranscriptionSegment>> recognised(batch.size());
             bool stopped = false;
-            if (batch.size() == 1) {
-                try {
-                    recognised.front() = transcribe_in_run(batch.front().audio, 0.0, batch.front().total_duration,
-                                                           std::nullopt, 0.0, epoch, stopped);
-                } catch (...) {
-                    // a recognition failure was reported by transcribe_in_run
-                }
-            } else {
-                recognised = recognise_side_by_side(batch, epoch, stopped);
-            }
+            const std::vector<std::optional<TranscriptionSegment>> recognised =
+                recognise_side_by_side(batch, width, epoch, stopped);
             // A batch the stop cut short says nothing: a run started since may use the same indices.
             if (stopped) break;
             for (std::size_t k = 0; k < batch.size(); ++k) emit_package_results(batch[k], recognised[k]);

@@ -11,11 +11,14 @@
 // Threads: the setters, queue_package, cancel_transcription, reset, cleanup and the queries run on
 // the GUI thread; initialize_model, process_queue and transcribe_audio on a pool thread, where the
 // signals are emitted (connect with the automatic type so they arrive queued). One non-re-entrant
-// model lock guards the whisper.cpp context, the decoding parameters and the ready flag: it is held
-// for a whole load, for the decoding of one package, by the unloading setters and by cleanup, never
-// during a download and never while a signal is emitted. The package queue has its own lock.
-// A cancel or cleanup stops the chunks in whisper.cpp at its next encoder or decoder step (its
-// abort callbacks read the run's stop), so neither they nor a new run wait for a whole chunk.
+// model lock guards the loaded model, the decoding parameters and the ready flag: it is held for a
+// whole load and briefly by a batch taking the model, the unloading setters and cleanup, never
+// during a download, a recognition or while a signal is emitted. The package queue has its own lock.
+// The chunks of a batch run in whisper.cpp on threads of their own, one per lane, while the run's
+// thread waits for them or for a stop: a cancel or cleanup returns the run at once, and the lanes
+// stop at whisper.cpp's next check (its abort callbacks read the run's stop) and free, when they
+// held it last, the model they used. A loaded model serves one batch at a time, so a new run's
+// first batch waits for the lanes of a stopped one to reach that check.
 #pragma once
 
 #include "vlr/models/analysis/whisper_backend.h"
@@ -103,6 +106,12 @@ const T* find_model_entry(const ModelTable<T>& table, const std::string& key) {
     return nullptr;
 }
 
+// The recogniser's inner parts (defined with it).
+struct RecognitionStop;
+struct LoadedRecogniser;
+struct ChunkJob;
+struct RecognitionBatch;
+
 // Device type codes of ggml's backend registry.
 inline constexpr int BACKEND_DEVICE_TYPE_CPU = 0;
 inline constexpr int BACKEND_DEVICE_TYPE_GPU = 1;
@@ -144,7 +153,7 @@ public:
                                 std::shared_ptr<BackendRegistry> registry = ggml_backend_registry());
     ~TranscriptionModel() override;
 
-    // Settings. The unloading setters wait while a chunk or a load holds the model lock; during a
+    // Settings. The unloading setters wait while a load holds the model lock (never for a chunk); during a
     // run of process_queue the unload waits for the end of the run, so the run finishes with the
     // model it started with and the new setting applies from the next load.
     void set_model_size(const std::string& size);  // a size outside MODEL_SIZES_TXT is ignored
@@ -168,7 +177,7 @@ public:
     std::string model_source_fallback() const;
     double total_duration() const { return total_duration_; }
     double transcribed_duration() const { return transcribed_duration_; }
-    bool is_cancelled() const { return is_cancelled_; }
+    bool is_cancelled() const;
     std::size_t package_queue_size() const;
 
     // The size whose file is downloaded and loaded ("small.en-tdrz" in speaker-turn mode).
@@ -196,13 +205,14 @@ public:
     // way. Throws only for a size no file name can be made of.
     void initialize_model(const whisper_backend::ProgressCallback& progress_callback = {},
                           const whisper_backend::CancelCallback& should_cancel = {}, bool replace_unusable = false);
-    // Cancels the run and empties the queue; the packages in whisper.cpp stop at its next step and
-    // report nothing. The model stays loaded.
+    // Cancels the run and empties the queue; the run returns at once, the packages in whisper.cpp stop
+    // at its next check and report nothing. The model stays loaded.
     void cancel_transcription();
     // Clears a cancel, the queue and both durations; the model stays loaded.
     void reset();
     // Shutdown: cancels (stopping the chunks in whisper.cpp), waits for a load in progress, empties
-    // the queue and unloads.
+    // the queue and unloads. Never waits for chunks in whisper.cpp, nor for the model to be freed:
+    // that happens on a thread of its own, or in the lanes still using it once they stop.
     void cleanup();
 
     // Recognises one chunk (start_time and end_time place it in the caller's time base). Absent when
@@ -229,7 +239,7 @@ signals:
     void transcription_complete();
 
 private:
-    bool is_ready_locked() const { return model_ready_flag_ && whisper_ctx_ != nullptr; }
+    bool is_ready_locked() const { return model_ready_flag_ && loaded_ != nullptr; }
     void cleanup_model_locked();
     void unload_or_defer_locked();
     std::optional<SegmentPackage> take_package();
@@ -238,18 +248,13 @@ private:
     void write_setting(std::string& field, const std::string& value);
     std::string read_setting(const std::string& field) const;
     // Whether the run that began at cancel epoch `epoch` has been stopped since.
-    bool run_stopped(std::uint64_t epoch) const { return is_cancelled_ || cancel_epoch_ != epoch; }
-    // One chunk on `recogniser` with the parameter block `p` and `n_threads` threads, the model lock
-    // held by the caller; whisper.cpp stops at its next step once the run of `epoch` is stopped.
-    // Throws RecognitionStopped for such a chunk, else what whisper.cpp's failure becomes.
-    std::optional<TranscriptionSegment> recognise_locked(WhisperContext& recogniser, whisper_full_params& p,
-                                                         int n_threads, std::span<const float> audio, double start_time,
-                                                         double end_time, std::optional<int> track_id,
-                                                         std::uint64_t epoch);
-    // transcribe_audio for the run of `epoch`; `stopped` tells a chunk the stop cut short.
-    std::optional<TranscriptionSegment> transcribe_in_run(std::span<const float> audio, double start_time,
-                                                          double end_time, std::optional<int> track_id,
-                                                          double media_time_offset, std::uint64_t epoch, bool& stopped);
+    bool run_stopped(std::uint64_t epoch) const;
+    // The chunks of `jobs` (taken from it) on the loaded model, on up to `max_lanes` lanes side by
+    // side, each lane on a thread of its own. Returns the batch once every lane has ended; null when
+    // no model is loaded or when the stop of the run of `epoch` came first (`stopped` is set then,
+    // and lanes still in whisper.cpp end on their own).
+    std::shared_ptr<RecognitionBatch> recognise_chunks(std::vector<ChunkJob>& jobs, std::size_t max_lanes,
+                                                       std::uint64_t epoch, bool& stopped);
     // The threads of one recognition (the lanes of packages recognised side by side share them).
     static int recognition_threads();
     static TranscriptionError segment_error(const std::string& what, double start_time, double end_time,
@@ -257,13 +262,15 @@ private:
     void report_segment_error(const TranscriptionError& error);
     // How many packages are recognised side by side: one per thread of a recognition for a small
     // model, whose single recognition keeps its threads waiting on each other more than working,
-    // when whisper.cpp can make the states; else 1. Makes the states on first use.
-    std::size_t side_by_side_width();
-    // Each package of the batch on a lane of its own (the model's context and its side states),
-    // the model lock held throughout; failures are reported in package order once it is released.
-    // `stopped` tells a batch the stop of the run of `epoch` cut short (nothing is reported then).
+    // when whisper.cpp can make the states; else 1. Makes the states on first use (once the model
+    // is no longer in use by a stopped batch; 1 when the run of `epoch` is stopped meanwhile).
+    std::size_t side_by_side_width(std::uint64_t epoch);
+    // Each package of the batch on a lane of its own (the model's context and its side states);
+    // failures are reported in package order. `stopped` tells a batch the stop of the run of
+    // `epoch` cut short (nothing is reported then).
     std::vector<std::optional<TranscriptionSegment>> recognise_side_by_side(const std::vector<SegmentPackage>& batch,
-                                                                            std::uint64_t epoch, bool& stopped);
+                                                                            std::size_t width, std::uint64_t epoch,
+                                                                            bool& stopped);
     // The words of a package's result (if any) for each of its speech segments, then each one done.
     void emit_package_results(const SegmentPackage& package, const std::optional<TranscriptionSegment>& result);
     // The load of initialize_model, under the model lock; returns the error to report, if any.
@@ -274,11 +281,13 @@ private:
     const std::shared_ptr<WhisperEngine> engine_;
     const std::shared_ptr<BackendRegistry> registry_;
 
+    // The run's stop, shared with the lanes of its batches (which may end after this object).
+    const std::shared_ptr<RecognitionStop> stop_;
+
     mutable std::mutex model_lock_;
     std::condition_variable load_finished_;  // with model_lock_: initializing_ went back to false
-    std::unique_ptr<WhisperContext> whisper_ctx_;
-    // Recognition states beside whisper_ctx_, for packages recognised side by side.
-    std::vector<std::unique_ptr<WhisperContext>> side_states_;
+    // The whisper.cpp context and its recognition states; shared with the lanes using it.
+    std::shared_ptr<LoadedRecogniser> loaded_;
     // The loaded model is small enough to be run on several states at once (the largest audio
     // width of such a model: base).
     bool side_by_side_ = false;
@@ -308,11 +317,11 @@ private:
     std::deque<SegmentPackage> package_queue_;
     std::atomic<double> total_duration_{0.0};
     std::atomic<double> transcribed_duration_{0.0};
-    std::atomic<bool> is_cancelled_{false};
-    // Advanced by every cancel and cleanup: a run remembers the value it began with, so that a
-    // reset for the next run does not let a stopped one go on.
-    std::atomic<std::uint64_t> cancel_epoch_{0};
 };
+
+// Waits for the recognitions that a stop left in whisper.cpp (they end at its next check) and for
+// what they free. The program calls it once its window is gone; it runs again at exit.
+void finish_stopped_recognitions();
 
 }  // namespace vlr::models
 

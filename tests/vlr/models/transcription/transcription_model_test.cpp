@@ -16,6 +16,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <memory>
 #include <thread>
@@ -123,6 +124,19 @@ protected:
         auto m = make_model();
         m->initialize_model();
         EXPECT_TRUE(m->model_ready_flag());
+        return m;
+    }
+    // A fresh engine, making recognition states or not, whose decodes of one word each open
+    // `decoding` and wait for `release`.
+    void block_every_decode(bool side_by_side, Gate& decoding, Gate& release);
+    // The tiny model (recognised side by side when the engine makes states) with `packages` queued.
+    std::unique_ptr<TranscriptionModel> tiny_model_with(int packages) {
+        place_model("tiny");
+        auto m = make_model();
+        m->set_model_size("tiny");
+        m->initialize_model();
+        EXPECT_TRUE(m->model_ready_flag());
+        for (int i = 0; i < packages; ++i) m->queue_package(package(i, 1));
         return m;
     }
     // A package of `n` speech segments of 1 s each, vad_index first, first+1, ...
@@ -441,6 +455,7 @@ TEST_F(TranscriptionModelTest, CancelResetCleanup) {
     m->cleanup();
     EXPECT_TRUE(m->is_cancelled());
     EXPECT_FALSE(m->model_ready_flag());
+    finish_stopped_recognitions();  // the model is freed on a thread of its own
     EXPECT_EQ(engine->script->contexts_freed, 1);
 }
 
@@ -658,6 +673,7 @@ TEST_F(TranscriptionModelTest, SmallModelPackagesSideBySideInOrder) {
         EXPECT_EQ(engine->script->params.back().n_threads, lanes);
     }
     m->cleanup();
+    finish_stopped_recognitions();
     std::lock_guard lock(engine->script->mutex);
     EXPECT_EQ(engine->script->contexts_freed, lanes);  // the states with the context
 }
@@ -724,33 +740,72 @@ TEST_F(TranscriptionModelTest, CancelDuringPackageTwoOfFive) {
     m->cancel_transcription();
     cancelled.open();
     worker.join();
-    EXPECT_EQ(rec.events(),
-              (std::vector<std::string>{"started 0", "progress 0", "done 0", "started 1", "progress 1", "done 1"}));
+    finish_stopped_recognitions();
+    // The package under way at the cancel reports nothing, though whisper.cpp went on to its end.
+    EXPECT_EQ(rec.events(), (std::vector<std::string>{"started 0", "progress 0", "done 0", "started 1"}));
     EXPECT_EQ(m->package_queue_size(), 0u);
 }
 
-TEST_F(TranscriptionModelTest, CleanupWaitsForTheRunningChunk) {
-    auto m = loaded_model();
+void TranscriptionModelTest::block_every_decode(bool side_by_side, Gate& decoding, Gate& release) {
+    engine = std::make_shared<ScriptedEngine>();
     script({{words_segment({{"w", 10, 40}})}});
-    Gate decoding, release;
     pause_decode(std::nullopt, decoding, release);
-    m->queue_package(package(0, 1));
-    Recorder rec(*m);
-    std::thread worker([&] { m->process_queue(); });
-    ASSERT_TRUE(decoding.wait());
-    auto cleaned = std::async(std::launch::async, [&] { m->cleanup(); });
-    EXPECT_EQ(cleaned.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);
-    EXPECT_EQ(engine->script->contexts_freed, 0);
-    release.open();
-    cleaned.get();
-    worker.join();
-    EXPECT_FALSE(m->model_ready_flag());
-    EXPECT_TRUE(m->is_cancelled());
-    EXPECT_EQ(engine->script->contexts_freed, 1);
-    auto events = rec.events();
-    // The cancel may come after the run has seen its queue empty.
-    if (events.size() == 4 && events.back() == "complete") events.pop_back();
-    EXPECT_EQ(events, (std::vector<std::string>{"started 0", "progress 0", "done 0"}));
+    std::lock_guard lock(engine->script->mutex);
+    engine->script->side_states = side_by_side;
+}
+
+// Waits until `done` holds, for at most a minute.
+bool eventually(const std::function<bool()>& done) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+int contexts_freed(const ScriptedEngine& engine) {
+    std::lock_guard lock(engine.script->mutex);
+    return engine.script->contexts_freed;
+}
+
+// Neither the shutdown's cleanup nor the run waits for chunks that whisper.cpp goes on with (here
+// decodes that never look at the stop, one lane and side by side): both return while the chunks
+// are still in whisper.cpp, which keeps the model until they end, frees it then and reports nothing
+// of them. The recogniser may be gone by then.
+TEST_F(TranscriptionModelTest, CleanupAndTheRunReturnWhileChunksAreInWhisper) {
+    for (const bool side_by_side : {false, true}) {
+        SCOPED_TRACE(side_by_side ? "side by side" : "one lane");
+        Gate decoding, release;
+        block_every_decode(side_by_side, decoding, release);
+        auto m = tiny_model_with(4);
+        ASSERT_TRUE(m->model_ready_flag());
+        Recorder rec(*m);
+        std::thread worker([&] { m->process_queue(); });
+        ASSERT_TRUE(decoding.wait());
+        m->cleanup();
+        worker.join();
+        EXPECT_FALSE(m->model_ready_flag());
+        EXPECT_TRUE(m->is_cancelled());
+        EXPECT_EQ(contexts_freed(*engine), 0);  // still in use by the chunks
+        const auto events = rec.events();
+        {
+            std::lock_guard lock(engine->script->mutex);
+            const auto started = static_cast<std::size_t>(side_by_side ? engine->script->states_made + 1 : 1);
+            ASSERT_EQ(events.size(), started);
+            for (std::size_t i = 0; i < started; ++i) EXPECT_EQ(events[i], "started " + std::to_string(i));
+        }
+        const int contexts = [&] {
+            std::lock_guard lock(engine->script->mutex);
+            return engine->script->states_made + 1;
+        }();
+        m.reset();
+        release.open();
+        EXPECT_TRUE(eventually([&] { return contexts_freed(*engine) == contexts; }));
+        finish_stopped_recognitions();
+        EXPECT_EQ(contexts_freed(*engine), contexts);
+        EXPECT_EQ(rec.events(), events);
+    }
 }
 
 // Decodes that run until whisper.cpp's abort callback stops them, on one lane and side by side:
@@ -781,12 +836,8 @@ TEST_F(TranscriptionModelTest, StopEndsTheChunksInWhisper) {
             engine->script->decode_until_aborted = true;
             engine->script->on_full = [&decoding](int) { decoding.open(); };
         }
-        place_model("tiny");
-        auto m = make_model();
-        m->set_model_size("tiny");
-        m->initialize_model();
+        auto m = tiny_model_with(6);
         ASSERT_TRUE(m->model_ready_flag());
-        for (int i = 0; i < 6; ++i) m->queue_package(package(i, 1));
         Recorder rec(*m);
         std::thread worker([&] { m->process_queue(); });
         ASSERT_TRUE(decoding.wait());
@@ -809,6 +860,8 @@ TEST_F(TranscriptionModelTest, StopEndsTheChunksInWhisper) {
             }
             worker.join();
         }
+        // The run returned at the stop; its lanes end at whisper.cpp's next look at the stop.
+        finish_stopped_recognitions();
 
         auto events = rec.events();
         std::vector<std::string> stopped_run;
@@ -835,6 +888,42 @@ TEST_F(TranscriptionModelTest, StopEndsTheChunksInWhisper) {
     }
 }
 
+// A new run after a cancel, while the stopped run's chunks are still in whisper.cpp (decodes that
+// never look at the stop): the new run recognises its package on the same model once they end,
+// and nothing of theirs is reported.
+TEST_F(TranscriptionModelTest, ANewRunAfterAStopGetsTheModelOnceTheStoppedChunksEnd) {
+    for (const bool side_by_side : {false, true}) {
+        SCOPED_TRACE(side_by_side ? "side by side" : "one lane");
+        Gate decoding, release;
+        block_every_decode(side_by_side, decoding, release);
+        auto m = tiny_model_with(6);
+        ASSERT_TRUE(m->model_ready_flag());
+        Recorder rec(*m);
+        std::thread worker([&] { m->process_queue(); });
+        ASSERT_TRUE(decoding.wait());
+        m->cancel_transcription();
+        worker.join();
+        const auto stopped_run = rec.events();
+        for (const auto& e : stopped_run) EXPECT_EQ(e.rfind("started ", 0), 0u) << e;
+
+        m->reset();
+        m->queue_package(package(9, 1));
+        std::thread next([&] { m->process_queue(); });
+        release.open();
+        next.join();
+        finish_stopped_recognitions();
+        auto events = rec.events();
+        events.erase(events.begin(), events.begin() + static_cast<std::ptrdiff_t>(stopped_run.size()));
+        EXPECT_EQ(events, (std::vector<std::string>{"started 9", "progress 9", "done 9", "complete"}));
+        EXPECT_TRUE(rec.errors().empty());
+        {
+            std::lock_guard lock(engine->script->mutex);
+            EXPECT_EQ(engine->script->contexts_created, 1);  // the same model
+        }
+        m->cleanup();
+    }
+}
+
 TEST_F(TranscriptionModelTest, SetterDuringARunUnloadsAfterIt) {
     auto m = loaded_model();
     script({{words_segment({{"w", 10, 40}})}});
@@ -845,10 +934,10 @@ TEST_F(TranscriptionModelTest, SetterDuringARunUnloadsAfterIt) {
     Recorder rec(*m);
     std::thread worker([&] { m->process_queue(); });
     ASSERT_TRUE(decoding.wait());
-    auto set = std::async(std::launch::async, [&] { m->set_gpu_mode(true); });
-    EXPECT_EQ(set.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);  // waits for the chunk
+    m->set_gpu_mode(true);  // returns while the chunk runs
+    EXPECT_TRUE(m->model_ready_flag());
+    EXPECT_EQ(engine->script->contexts_freed, 0);
     release.open();
-    set.get();
     worker.join();
     EXPECT_EQ(rec.events(), (std::vector<std::string>{"started 0", "progress 0", "done 0", "started 1", "progress 1",
                                                       "done 1", "complete"}));
