@@ -136,6 +136,8 @@ void AppWorkspaceController::wire_children() {
             &TransportController::seekToTime);
     connect(undo_manager_.get(), &models::UndoManager::contentModified, project_io_controller_,
             [this] { project_io_controller_->mark_dirty(); });
+    connect(transcription_controller_, &TranscriptionController::transcript_recognised, project_io_controller_,
+            [this] { project_io_controller_->mark_dirty(); });
 }
 
 QObject* AppWorkspaceController::_get_audioEngine() const { return audio_engine_; }

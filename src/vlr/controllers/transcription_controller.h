@@ -195,6 +195,8 @@ signals:
     void downloadingModelChanged(bool downloading);
     void hasLegacyModelsFolderChanged(bool exists);
     void noSpeechDetectedChanged(bool no_speech);
+    // A whole run ended with recognised words: the project's transcript is new.
+    void transcript_recognised();
 
 private:
     using TaskCallback = TranscriptionTasks::TaskCallback;

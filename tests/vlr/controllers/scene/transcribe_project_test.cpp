@@ -252,8 +252,12 @@ TEST_F(SceneTranscribeProject, ASentenceIsRecognisedAgainAndTheTranscriptIsClear
 // transcript back with its decisions.
 TEST_F(SceneTranscribeProject, AFailedTranscribeAgainKeepsTheTranscriptAndASuccessfulOneIsOneUndoStep) {
     engine->script->decodes = {{three_words("Ask", "not", "now.")}, {three_words("Then", "we", "go.")}};
+    // The first transcript is an edit like any other: quitting now asks before it is lost.
+    ASSERT_FALSE(workspace->project_io_controller()->project_dirty());
     transcribe();
     ASSERT_TRUE(shows("Then we go.")) << text().toStdString();
+    EXPECT_TRUE(workspace->project_io_controller()->project_dirty());
+    EXPECT_EQ(workspace->undo_manager()->count(), 0);
     // One sentence cut, the other kept.
     select(position_of("not"), position_of("not"));
     ASSERT_TRUE(spin_until([&] { return named(window, "segmentCut")->isEnabled(); }));
