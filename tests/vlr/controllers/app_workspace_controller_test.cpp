@@ -40,6 +40,31 @@ namespace {
 
 std::string test_name() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
 
+// The workspace's children, each a constant property, in declaration order.
+const QStringList CHILD_PROPERTIES = {"transport",
+                                      "mediaSession",
+                                      "projectIOController",
+                                      "cutWorkspaceController",
+                                      "frames",
+                                      "exportController",
+                                      "exportFormController",
+                                      "exportExecutionModel",
+                                      "transcriptionController",
+                                      "transcriptController",
+                                      "subtitlesController",
+                                      "cloudTranscriptionController",
+                                      "analysisController",
+                                      "recoveryController",
+                                      "settingsModel",
+                                      "hintManager",
+                                      "timelineBackend",
+                                      "joinModel",
+                                      "frameCache",
+                                      "playbackController",
+                                      "previewDecoder",
+                                      "audioEngine"};
+constexpr char AUDIO_ENGINE_PROPERTY[] = "audioEngine";
+
 // 2 s of 25 fps H.264 (64x48, no B-frames) with AAC sound: 50 frames.
 std::string video_clip() {
     return test::ffmpeg_fixture("ws_video_25fps_2s.mp4",
@@ -138,28 +163,9 @@ TEST_F(Workspace, StartsIdleWithEveryChildAndShutsDownTwice) {
     EXPECT_EQ(ws->property("audioEngine").value<QObject*>(), nullptr);
 
     // Every child exists and is handed out under its property.
-    for (const char* name : {"transport",
-                             "mediaSession",
-                             "projectIOController",
-                             "cutWorkspaceController",
-                             "frames",
-                             "exportController",
-                             "exportFormController",
-                             "exportExecutionModel",
-                             "transcriptionController",
-                             "transcriptController",
-                             "subtitlesController",
-                             "cloudTranscriptionController",
-                             "analysisController",
-                             "recoveryController",
-                             "settingsModel",
-                             "hintManager",
-                             "timelineBackend",
-                             "joinModel",
-                             "frameCache",
-                             "playbackController",
-                             "previewDecoder"}) {
-        EXPECT_NE(ws->property(name).value<QObject*>(), nullptr) << name;
+    for (const QString& name : CHILD_PROPERTIES) {
+        if (name == QLatin1String(AUDIO_ENGINE_PROPERTY)) continue;  // none offscreen (above)
+        EXPECT_NE(ws->property(name.toLatin1().constData()).value<QObject*>(), nullptr) << name.toStdString();
     }
     EXPECT_EQ(ws->property("settingsModel").value<QObject*>(), settings.get());
     EXPECT_EQ(ws->transcription_controller(), ws->property("transcriptionController").value<QObject*>());
@@ -264,28 +270,6 @@ TEST(WorkspaceQmlSurface, OnlyTheChildrenAsConstantProperties) {
         methods << QString::fromLatin1(meta.method(i).methodSignature());
     EXPECT_EQ(methods, QStringList{});
 
-    const QStringList children = {"transport",
-                                  "mediaSession",
-                                  "projectIOController",
-                                  "cutWorkspaceController",
-                                  "frames",
-                                  "exportController",
-                                  "exportFormController",
-                                  "exportExecutionModel",
-                                  "transcriptionController",
-                                  "transcriptController",
-                                  "subtitlesController",
-                                  "cloudTranscriptionController",
-                                  "analysisController",
-                                  "recoveryController",
-                                  "settingsModel",
-                                  "hintManager",
-                                  "timelineBackend",
-                                  "joinModel",
-                                  "frameCache",
-                                  "playbackController",
-                                  "previewDecoder",
-                                  "audioEngine"};
     QStringList properties;
     for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
         const QMetaProperty property = meta.property(i);
@@ -294,7 +278,7 @@ TEST(WorkspaceQmlSurface, OnlyTheChildrenAsConstantProperties) {
         EXPECT_TRUE(property.isConstant()) << property.name();
         EXPECT_FALSE(property.isWritable()) << property.name();
     }
-    EXPECT_EQ(properties, children);
+    EXPECT_EQ(properties, CHILD_PROPERTIES);
 }
 
 // What the scene calls and binds on the children that own the workspace's commands: each method
