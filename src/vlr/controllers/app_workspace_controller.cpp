@@ -136,8 +136,10 @@ void AppWorkspaceController::wire_children() {
             &TransportController::seekToTime);
     connect(undo_manager_.get(), &models::UndoManager::contentModified, project_io_controller_,
             [this] { project_io_controller_->mark_dirty(); });
-    connect(transcription_controller_, &TranscriptionController::transcript_recognised, project_io_controller_,
-            [this] { project_io_controller_->mark_dirty(); });
+    transcription_controller_->set_transcript_recognised_callback(
+        [project_io = QPointer<ProjectIOController>(project_io_controller_)] {
+            if (project_io) project_io->mark_dirty();
+        });
 }
 
 QObject* AppWorkspaceController::_get_audioEngine() const { return audio_engine_; }

@@ -658,7 +658,7 @@ void TranscriptionController::on_transcription_queue_complete() {
     else
         commit_replaced_transcript();
     // New words are an edit of the project, the first transcript as much as a replaced one.
-    if (!no_words && !sentence_run) emit transcript_recognised();
+    if (!no_words && !sentence_run && transcript_recognised_) transcript_recognised_();
     // Said after the transcript is back: loading it clears an earlier run's message.
     if (nothing_in_sentence)
         set_download_message(NOTHING_RECOGNISED_IN_SENTENCE_MESSAGE);

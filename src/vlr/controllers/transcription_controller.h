@@ -195,11 +195,16 @@ signals:
     void downloadingModelChanged(bool downloading);
     void hasLegacyModelsFolderChanged(bool exists);
     void noSpeechDetectedChanged(bool no_speech);
-    // A whole run ended with recognised words: the project's transcript is new.
-    void transcript_recognised();
+
+public:
+    // Runs after a whole run ended with recognised words: the project's transcript is new.
+    void set_transcript_recognised_callback(std::function<void()> callback) {
+        transcript_recognised_ = std::move(callback);
+    }
 
 private:
     using TaskCallback = TranscriptionTasks::TaskCallback;
+    std::function<void()> transcript_recognised_;
 
     // State setters (each emits only on a real change).
     void update_status(const std::string& value);
