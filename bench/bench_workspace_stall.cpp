@@ -23,6 +23,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -80,6 +82,13 @@ private:
     int depth_ = 0;
 };
 
+// The processor time the calling thread has used, in milliseconds.
+double gui_thread_busy_ms() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 fs::path make_clip(const fs::path& dir, const std::string& name, const std::string& tone) {
     const fs::path path = dir / name;
     if (!fs::exists(path) && bench::run_quiet({"ffmpeg",    "-y",
@@ -133,6 +142,11 @@ int main(int argc, char** argv) {
 
     qint64 longest_ms = 0;
     qint64 phase_ms = 0;  // longest stall since the previous phase() line
+    // The processor time the GUI thread spent between two ticks: the part of a stall that is its own
+    // work, not waiting or being left unscheduled on a loaded machine.
+    double longest_busy_ms = 0;
+    double phase_busy_ms = 0;
+    double busy_at_tick = gui_thread_busy_ms();
     QElapsedTimer since_tick;
     since_tick.start();
     QTimer ticker;
@@ -141,12 +155,18 @@ int main(int argc, char** argv) {
         const qint64 gap = since_tick.restart();
         longest_ms = std::max(longest_ms, gap);
         phase_ms = std::max(phase_ms, gap);
+        const double busy = gui_thread_busy_ms();
+        longest_busy_ms = std::max(longest_busy_ms, busy - busy_at_tick);
+        phase_busy_ms = std::max(phase_busy_ms, busy - busy_at_tick);
+        busy_at_tick = busy;
     });
     ticker.start(1);
 
     const auto phase = [&](const char* name) {
-        std::fprintf(stderr, "phase %s: longest %lld ms\n", name, static_cast<long long>(phase_ms));
+        std::fprintf(stderr, "phase %s: longest %lld ms, longest busy %.1f ms\n", name,
+                     static_cast<long long>(phase_ms), phase_busy_ms);
         phase_ms = 0;
+        phase_busy_ms = 0;
     };
     const auto ready = [&] { return workspace.media_session()->_get_mediaStatus() == QLatin1String("ready"); };
     const auto files = [&](int n) { return [&, n] { return project->join_model()->file_count() == n && ready(); }; };
@@ -184,6 +204,7 @@ int main(int argc, char** argv) {
     ok = ok && workspace.media_session()->openMedia(QVariant(QString::fromStdString(long_clip.string()))) &&
          spin_until(files(1));
     const qint64 longest_before = longest_ms;
+    const double longest_busy_before = longest_busy_ms;
     constexpr double frame = 1.0 / 30;
     models::TimeRanges detected;
     for (int i = 0; i < 9500; ++i) detected.emplace_back(2 * i * frame, (2 * i + 1) * frame);
@@ -194,7 +215,9 @@ int main(int argc, char** argv) {
     }
     idle();
     longest_ms = longest_before;
+    longest_busy_ms = longest_busy_before;
     phase_ms = 0;
+    phase_busy_ms = 0;
     bool saved_big = false;
     const auto saved_connection =
         QObject::connect(workspace.project_io_controller(), &controllers::ProjectIOController::project_saved,
@@ -217,6 +240,9 @@ int main(int argc, char** argv) {
     }
     std::printf("big project save: GUI thread stalled %lld ms at most (goal %.0f ms)\n",
                 static_cast<long long>(big_save_ms), 16.0);
+    double load = 0;
+    getloadavg(&load, 1);
+    std::printf("GUI thread's longest busy stretch: %.1f ms of processor time (load %.1f)\n", longest_busy_ms, load);
     std::printf("workspace_gui_stall: %.1f ms vs goal: %.1f ms = ratio %.3f\n", static_cast<double>(longest_ms),
                 GOAL_MS, longest_ms / GOAL_MS);
     return 0;
