@@ -683,20 +683,24 @@ INSTANTIATE_TEST_SUITE_P(Sources, SegmentFiles, ::testing::ValuesIn(segment_case
 // The sound at every seam, as a player decodes it (one row per codec of each container family,
 // with MP2 for the polyphase codecs): at the start of each kept span, the lag of the
 // output's sound against the source's sound at the kept time (found by cross-correlation on a
-// short window after the seam). A copied packet plays all of its samples, so a seam (and the
-// file's start) falls on a packet boundary and may leave the sound up to half a packet off the
-// picture; that offset must never add up from seam to seam. The packets must follow one another
-// without overlap or gap, each as long as the samples it decodes to.
+// short window after the seam), against where the output shows the span's first picture. A
+// copied packet plays all of its samples, so a seam (and the file's start) falls on a packet
+// boundary; the pictures after a seam move with the sound, so that the lag stays that of the
+// file's start. The packets must follow one another without overlap or gap, each as long as the
+// samples it decodes to.
 struct AudioSource {
     std::string name;
     std::string file;
     std::vector<std::string> audio_args;
+    int frame_rate = 30;
 };
 
 const std::vector<AudioSource>& audio_sources() {
     // 27 seconds in one-second groups with B-frames; pink noise, which has one lag only.
     static const std::vector<AudioSource> all = {
         {"aac_mp4", "seam_aac.mp4", {"-c:a", "aac", "-b:a", "128k"}},
+        // Frames shorter than a packet: the pictures cannot follow every packet's offset.
+        {"aac_mp4_60fps", "seam_aac_60.mp4", {"-c:a", "aac", "-b:a", "128k"}, 60},
         {"aac_ts", "seam_aac.ts", {"-c:a", "aac", "-b:a", "128k"}},
         {"ac3_ts", "seam_ac3.ts", {"-c:a", "ac3", "-b:a", "192k"}},
         {"mp2_ts", "seam_mp2.ts", {"-c:a", "mp2", "-b:a", "192k"}},
@@ -710,8 +714,9 @@ const std::string SEAM_NOISE = "anoisesrc=color=pink:amplitude=0.3:seed=7:sample
 fs::path make_audio_source(const AudioSource& src) {
     return vlr::test::ffmpeg_fixture(
         src.file,
-        join({{"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=30:duration=27", "-f", "lavfi", "-i", SEAM_NOISE},
-              x264(false, 30),
+        join({{"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=" + std::to_string(src.frame_rate) + ":duration=27",
+               "-f", "lavfi", "-i", SEAM_NOISE},
+              x264(false, src.frame_rate),
               src.audio_args}));
 }
 
@@ -856,9 +861,17 @@ TEST_P(AudioSeams, SoundStaysWithThePictureAtEverySeam) {
     // Per span: the output sample where it starts and the shift from an output sample to its
     // sample of the sound before encoding.
     std::vector<std::pair<long, long>> span_shifts;
+    // The output's own pictures in display order: each span's first picture is found by its
+    // number, and the sound measured against where the output shows it.
+    std::vector<double> pictures;
+    for (const VideoPacket& p : video_packets(out)) pictures.push_back(p.time);
+    std::sort(pictures.begin(), pictures.end());
+    std::size_t pictures_before = 0;
+    std::optional<long> first_lag;
     for (std::size_t k = 0; k < spans.size(); ++k) {
         const double at = (k == 0 ? 0.1 : after_seam);
-        const double out_time = out_sound.video_start + span_start_in_output + at;
+        ASSERT_LT(pictures_before, pictures.size()) << "span " << k;
+        const double out_time = pictures[pictures_before] + at;
         const double src_time = mc.start_time.to_double() + spans[k].first + at;
         const long out_index = std::lround((out_time - out_sound.audio_start) * rate);
         const long src_index = std::lround((src_time - src_sound.audio_start) * rate);
@@ -867,14 +880,25 @@ TEST_P(AudioSeams, SoundStaysWithThePictureAtEverySeam) {
                                      << " s (output sample " << out_index << " of " << out_sound.samples.size()
                                      << ", source sample " << src_index << ")";
         lags << " " << *lag;
-        EXPECT_LE(std::abs(*lag), half_packet + rate / 1000)
+        // The file's start falls on a packet boundary; from there on the pictures follow the sound,
+        // each within its own frame: where a frame is shorter than a packet, the sound may be up
+        // to half the difference off where no packet's place lies within a picture's reach.
+        if (!first_lag) first_lag = *lag;
+        EXPECT_LE(std::abs(*first_lag), half_packet + rate / 1000) << "lags" << lags.str();
+        const double frame_samples = rate / src.frame_rate;
+        const double beyond_reach = std::max(0.0, (double(packet_samples) - frame_samples) / 2);
+        EXPECT_LE(std::abs(*lag - *first_lag), rate / 1000 + beyond_reach)
             << "seam " << k << " at " << span_start_in_output << " s: lags" << lags.str();
         // Output sample o plays the source's decoded sample o + src_index - out_index - lag, which
         // is the sample of the sound before encoding src_against_noise earlier.
         const long shift = src_index - out_index - *lag - *src_against_noise;
-        const long start = std::lround((out_sound.video_start + span_start_in_output - out_sound.audio_start) * rate);
+        const long start = std::lround((pictures[pictures_before] - out_sound.audio_start) * rate);
         span_shifts.emplace_back(start, shift);
         span_start_in_output += spans[k].second - spans[k].first;
+        for (const Fraction& t : mc.video_frame_times()) {
+            const double local = (t - mc.start_time).to_double();
+            if (local >= spans[k].first - 1e-9 && local < spans[k].second - 1e-9) ++pictures_before;
+        }
     }
     RecordProperty("lags", lags.str());
 
@@ -925,9 +949,9 @@ TEST_P(AudioSeams, SoundStaysWithThePictureAtEverySeam) {
     }
     RecordProperty("seam_residuals", seams.str());
     // The sound ends within a frame of the picture (and no more than half a packet before it).
-    const double video_end = out_sound.video_start + span_start_in_output;
+    const double video_end = pictures.back() + 1.0 / src.frame_rate;
     const double audio_end = out_sound.audio_start + double(out_sound.samples.size()) / rate;
-    EXPECT_LE(audio_end, video_end + 1.0 / 30 + 1e-3);
+    EXPECT_LE(audio_end, video_end + 1.0 / src.frame_rate + 1e-3);
     EXPECT_GE(audio_end, video_end - (half_packet + rate / 1000) / rate);
 }
 
