@@ -262,7 +262,27 @@ PacketPtr PassthruAudioCutter::placed_copy(std::size_t index, const Fraction& pl
     prev_pts = pts;
     next_pts_ = saturating_add(pts, ticks);
     next_index_ = index + 1;
+    last_ticks_ = ticks;
+    // A track's last packet may be given the length of the sound left (its encoder's padding
+    // cut off at the file's end); it still decodes to a whole frame, which a joined file's sound
+    // goes on after.
+    const auto& pts_list = track_.frame_times_pts;
+    if (index + 1 == std::min<std::size_t>(pts_list.size(), track_.packets.size()) && index > 0)
+        last_ticks_ = std::max(ticks, pts_list[index] - pts_list[index - 1]);
     return copy;
+}
+
+std::optional<PassthruAudioCutter::SoundEnd> PassthruAudioCutter::sound_end() const {
+    if (!next_pts_) return std::nullopt;
+    const Fraction tb = cut::to_fraction(track_.av_stream->time_base);
+    return SoundEnd{Fraction(saturating_add(prev_pts, last_ticks_)) * tb, Fraction(last_ticks_) * tb};
+}
+
+void PassthruAudioCutter::continue_after(const SoundEnd& end) {
+    const Fraction tb = cut::to_fraction(track_.av_stream->time_base);
+    next_pts_ = (end.time / tb).round();
+    last_ticks_ = (end.last_packet / tb).round();
+    next_index_ = 0;
 }
 
 PacketList PassthruAudioCutter::release_held() {
@@ -410,8 +430,7 @@ PassthruAudioCutter::SegmentStart PassthruAudioCutter::start_of(
     // written before ended far from the segment's start, or the source's sound has a gap there,
     // the packet after it keeps its own time.
     const Fraction segment_start = segment_start_in_output / in_tb;
-    if (!next_pts_ || (Fraction(*next_pts_) - segment_start).abs() > Fraction(packet_ticks(track_, *next_index_ - 1)))
-        return start;
+    if (!next_pts_ || (Fraction(*next_pts_) - segment_start).abs() > Fraction(last_ticks_)) return start;
     start.goes_on = true;
     const Fraction target = Fraction(*next_pts_) - shift;
     std::size_t b = static_cast<std::size_t>(

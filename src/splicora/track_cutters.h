@@ -52,6 +52,15 @@ public:
     Fraction picture_offset(const CutSegment& cut_segment, const std::optional<std::pair<Fraction, Fraction>>& bounds);
     // Where the first packet written starts on the output timeline (seconds).
     std::optional<Fraction> first_time() const;
+    // Where the sound written so far ends on the output timeline and how long its last packet
+    // is (seconds): the cutter of the next file of a join goes on from there (continue_after), at
+    // the packet of its file nearest to that place, as after a cut.
+    struct SoundEnd {
+        Fraction time;
+        Fraction last_packet;
+    };
+    std::optional<SoundEnd> sound_end() const;
+    void continue_after(const SoundEnd& end);
 
     Fraction segment_start_in_output;
     std::int64_t prev_pts;
@@ -93,6 +102,7 @@ private:
     // of the source packet after it; absent before the first.
     std::optional<std::int64_t> next_pts_;
     std::optional<std::size_t> next_index_;
+    std::int64_t last_ticks_ = 0;  // of the last packet written
     // The packet left out at the end of the last segment although it starts before that end.
     struct Tail {
         std::size_t index;

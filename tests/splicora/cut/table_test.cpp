@@ -2,6 +2,8 @@
 // container, in every mode, with two kept ranges that start and end inside groups of pictures.
 #include "cut_checks.h"
 
+#include "splicora/joined_streams.h"
+#include "splicora/output_format.h"
 #include "splicora/splicora_cut.h"
 #include "support/fixtures.h"
 
@@ -787,6 +789,23 @@ std::optional<long> best_lag(const std::vector<float>& out, long out_at, const s
     return -best_shift;
 }
 
+// Checks that the audio packets follow one another, each as long as its sound (the first holds
+// the encoder's priming only, the last may end early); gives the longest packet's samples, 0
+// when there are too few packets to judge.
+long long check_packets_follow_on(const fs::path& out) {
+    const AudioPackets packets = audio_packets(out);
+    EXPECT_GT(packets.packets.size(), 10u);
+    long long packet_samples = 0;
+    for (std::size_t i = 1; i + 1 < packets.packets.size(); ++i) {
+        const AudioPacket& p = packets.packets[i];
+        packet_samples = std::max(packet_samples, p.samples);
+        const double step = double(packets.packets[i + 1].pts - p.pts) * packets.time_base;
+        EXPECT_NEAR(step, double(p.samples) / packets.sample_rate, packets.time_base * 1.01)
+            << "audio packet " << i << " at " << double(p.pts) * packets.time_base << " s";
+    }
+    return packets.packets.size() > 10 ? packet_samples : 0;
+}
+
 class AudioSeams : public ::testing::TestWithParam<AudioSeamCase> {};
 
 TEST_P(AudioSeams, SoundStaysWithThePictureAtEverySeam) {
@@ -808,17 +827,7 @@ TEST_P(AudioSeams, SoundStaysWithThePictureAtEverySeam) {
               CutOutcome::COMPLETED);
     EXPECT_EQ(decode_errors(out), "");
 
-    // Packets one after another, each as long as its sound.
-    const AudioPackets packets = audio_packets(out);
-    ASSERT_GT(packets.packets.size(), 10u);
-    long long packet_samples = 0;
-    for (std::size_t i = 1; i + 1 < packets.packets.size(); ++i) {
-        const AudioPacket& p = packets.packets[i];
-        packet_samples = std::max(packet_samples, p.samples);
-        const double step = double(packets.packets[i + 1].pts - p.pts) * packets.time_base;
-        EXPECT_NEAR(step, double(p.samples) / packets.sample_rate, packets.time_base * 1.01)
-            << "audio packet " << i << " at " << double(p.pts) * packets.time_base << " s";
-    }
+    const long long packet_samples = check_packets_follow_on(out);
     ASSERT_GT(packet_samples, 0);
 
     // The kept spans of the source in output order, each from its first picture (the ranges' times
@@ -956,6 +965,80 @@ TEST_P(AudioSeams, SoundStaysWithThePictureAtEverySeam) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, AudioSeams, ::testing::ValuesIn(audio_seam_cases()), audio_seam_case_name);
+
+// Three files joined whole, each of a length that is no whole number of audio packets: the
+// copied sound goes on from one file to the next without gap or overlap, at the packet nearest to
+// where the next file's sound belongs, so that its lag against the picture stays within half a
+// packet at every join and never adds up.
+TEST(JoinedSound, GoesOnFromFileToFileAsAcrossACut) {
+    const fs::path whole = make_audio_source(audio_sources()[0]);
+    ASSERT_FALSE(whole.empty());
+    std::vector<fs::path> files;
+    for (const auto& [from, length] :
+         std::vector<std::pair<std::string, std::string>>{{"1", "2.3"}, {"8", "3.1"}, {"15", "1.7"}}) {
+        files.push_back(vlr::test::ffmpeg_fixture("seam_join_" + from + ".mp4",
+                                                  join({{"-ss", from, "-t", length, "-i", whole.string()},
+                                                        x264(false, 30),
+                                                        {"-c:a", "aac", "-b:a", "128k"}})));
+        ASSERT_FALSE(files.back().empty());
+    }
+    std::vector<std::unique_ptr<MediaContainer>> sources;
+    for (const fs::path& f : files) sources.push_back(std::make_unique<MediaContainer>(f.string()));
+    const fs::path out = vlr::test::scratch_dir("joined_sound") / "out.mp4";
+    const VideoSettings video{VideoExportMode::SPLICORA, VideoExportQuality::NORMAL};
+    AudioExportInfo audio;
+    audio.output_tracks.push_back(AudioExportSettings{"passthru"});
+    {
+        const OutputStreamPlan plan =
+            plan_output_streams(*sources[0], out.string(), {.video = &video, .audio = &audio});
+        OutputContainer output(out.string());
+        JoinedStreams streams(*sources[0], output, plan, video, "error", nullptr);
+        streams.add_copied_audio(0);
+        for (const auto& mc : sources) {
+            const auto ranges = make_adjusted_segment_times({{Fraction(0), mc->duration}}, *mc);
+            const auto pieces = make_cut_segments(*mc, ranges, false);
+            auto generators = streams.begin_file(*mc, pieces, false);
+            if (!output.header_written()) output.write_header({{"max_interleave_delta", "0"}});
+            for (const CutSegment& c : pieces)
+                for (auto& g : generators)
+                    for (auto& p : g->segment(c)) output.mux(std::move(p));
+            for (auto& g : generators)
+                for (auto& p : g->finish()) output.mux(std::move(p));
+            streams.end_file(std::nullopt);
+        }
+        output.close();
+    }
+    EXPECT_EQ(decode_errors(out), "");
+
+    const long long packet_samples = check_packets_follow_on(out);
+    ASSERT_GT(packet_samples, 0);
+    // Each file's sound against the output's, from where the output shows its first picture.
+    std::vector<double> pictures;
+    for (const VideoPacket& p : video_packets(out)) pictures.push_back(p.time);
+    std::sort(pictures.begin(), pictures.end());
+    const DecodedAudio out_sound = decoded_audio(out);
+    ASSERT_FALSE(out_sound.samples.empty());
+    const double rate = 48000;
+    std::size_t pictures_before = 0;
+    std::optional<long> first_lag;
+    std::ostringstream lags;
+    for (std::size_t k = 0; k < sources.size(); ++k) {
+        const DecodedAudio file_sound = decoded_audio(files[k]);
+        ASSERT_LT(pictures_before, pictures.size());
+        const double at = 0.1;
+        const long out_index = std::lround((pictures[pictures_before] + at - out_sound.audio_start) * rate);
+        const long src_index = std::lround((file_sound.video_start + at - file_sound.audio_start) * rate);
+        const long reach = std::min<long>(1440, src_index);
+        const auto found = best_lag(out_sound.samples, out_index, file_sound.samples, src_index, 2048, reach);
+        ASSERT_TRUE(found.has_value()) << "file " << k;
+        lags << " " << *found;
+        if (!first_lag) first_lag = *found;
+        EXPECT_LE(std::abs(*found - *first_lag), double(packet_samples) / 2 + rate / 1000)
+            << "file " << k << ": lags" << lags.str();
+        pictures_before += sources[k]->video_frame_times().size();
+    }
+    RecordProperty("lags", lags.str());
+}
 
 }  // namespace
 }  // namespace splicora
