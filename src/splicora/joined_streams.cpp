@@ -79,6 +79,10 @@ std::vector<std::unique_ptr<StreamGenerator>> JoinedStreams::begin_file(const Me
     for (const auto& [k, stream] : audio_streams_) {
         if (static_cast<std::size_t>(k) >= mc.audio_tracks.size()) continue;
         auto cutter = std::make_unique<PassthruAudioCutter>(mc, stream, k, audio_positions_[k], audio_prev_pts_[k]);
+        // The sound goes on without gap or overlap where the file before left off, the offset
+        // that leaves carried on as from one kept range to the next.
+        if (const auto end = audio_ends_.find(k); end != audio_ends_.end())
+            cutter->continue_after({end->second.first, end->second.second});
         audio_cutters_.emplace_back(k, cutter.get());
         generators.push_back(std::move(cutter));
     }
@@ -113,6 +117,7 @@ void JoinedStreams::end_file(const std::optional<Fraction>& video_advance) {
     for (const auto& [k, cutter] : audio_cutters_) {
         audio_positions_[k] = cutter->segment_start_in_output;
         audio_prev_pts_[k] = cutter->prev_pts;
+        if (const auto end = cutter->sound_end()) audio_ends_[k] = {end->time, end->last_packet};
     }
     for (const auto& [j, cutter] : subtitle_cutters_) {
         subtitle_positions_[j] = cutter->segment_start_in_output;

@@ -84,6 +84,8 @@ private:
     std::optional<Fraction> video_last_dts_time_base_;
     std::map<int, Fraction> audio_positions_;
     std::map<int, std::int64_t> audio_prev_pts_;
+    // Where each copied track's sound ended in the file before (its cutter's sound_end).
+    std::map<int, std::pair<Fraction, Fraction>> audio_ends_;
     std::map<int, Fraction> subtitle_positions_;
     std::map<int, std::int64_t> subtitle_prev_pts_;
 

@@ -257,12 +257,33 @@ PacketPtr PassthruAudioCutter::placed_copy(std::size_t index, const Fraction& pl
     }
     const std::int64_t ticks = packet_ticks(track_, index);
     copy->pts = saturating_add(pts, written_ahead_);
+    if (!first_pts_) first_pts_ = pts;
     copy->dts = AV_NOPTS_VALUE;
     copy->duration = ticks;
     prev_pts = pts;
     next_pts_ = saturating_add(pts, ticks);
     next_index_ = index + 1;
+    last_ticks_ = ticks;
+    // A track's last packet may be given the length of the sound left (its encoder's padding
+    // cut off at the file's end); it still decodes to a whole frame, which a joined file's sound
+    // goes on after.
+    const auto& pts_list = track_.frame_times_pts;
+    if (index + 1 == std::min<std::size_t>(pts_list.size(), track_.packets.size()) && index > 0)
+        last_ticks_ = std::max(ticks, pts_list[index] - pts_list[index - 1]);
     return copy;
+}
+
+std::optional<PassthruAudioCutter::SoundEnd> PassthruAudioCutter::sound_end() const {
+    if (!next_pts_) return std::nullopt;
+    const Fraction tb = cut::to_fraction(track_.av_stream->time_base);
+    return SoundEnd{Fraction(saturating_add(prev_pts, last_ticks_)) * tb, Fraction(last_ticks_) * tb};
+}
+
+void PassthruAudioCutter::continue_after(const SoundEnd& end) {
+    const Fraction tb = cut::to_fraction(track_.av_stream->time_base);
+    next_pts_ = (end.time / tb).round();
+    last_ticks_ = (end.last_packet / tb).round();
+    next_index_ = 0;
 }
 
 PacketList PassthruAudioCutter::release_held() {
@@ -423,17 +444,16 @@ void PassthruAudioCutter::start_with_pre_roll(const CutSegment& first_segment) {
     written_ahead_ = av_rescale_q(samples, AVRational{1, 48000}, track_.av_stream->time_base);
 }
 
-PacketList PassthruAudioCutter::segment(const CutSegment& cut_segment) {
+PassthruAudioCutter::SegmentStart PassthruAudioCutter::start_of(
+    const CutSegment& cut_segment, const std::optional<std::pair<Fraction, Fraction>>& bounds) const {
     const Fraction in_tb = cut::to_fraction(track_.av_stream->time_base);
     const auto& pts_list = track_.frame_times_pts;
     const std::size_t count = std::min<std::size_t>(pts_list.size(), track_.packets.size());
-    // Where the segment's source times land on the output timeline, in source ticks.
     const Fraction shift = (segment_start_in_output - cut_segment.start_time) / in_tb;
-    const Fraction output_end = (segment_start_in_output + cut_segment.end_time - cut_segment.start_time) / in_tb;
-    tail_.reset();
 
     // The first packets: those from the segment's start on, at their own times.
-    std::size_t start_index = first_index_of(cut_segment);
+    SegmentStart start;
+    start.index = first_index_of(cut_segment);
     // After them the sound goes on where the last packet written ends: a packet decodes to all of
     // its samples, so a packet placed earlier would overlap that one and a later one leave a gap
     // (which MP4 cannot hold: its readers play the packets one after another). The segment starts
@@ -442,24 +462,76 @@ PacketList PassthruAudioCutter::segment(const CutSegment& cut_segment) {
     // which again starts at the nearest packet, so that offsets never add up. Where the sound
     // written before ended far from the segment's start, or the source's sound has a gap there,
     // the packet after it keeps its own time.
-    Fraction lag(0);  // output ticks between where the packets go and where their times put them
     const Fraction segment_start = segment_start_in_output / in_tb;
-    bool goes_on = false;
-    if (next_pts_ && (Fraction(*next_pts_) - segment_start).abs() <= Fraction(packet_ticks(track_, *next_index_ - 1))) {
-        goes_on = true;
-        const Fraction target = Fraction(*next_pts_) - shift;
-        std::size_t b = static_cast<std::size_t>(
-            std::lower_bound(pts_list.begin(), pts_list.begin() + count, target.floor()) - pts_list.begin());
-        if (b < count && Fraction(pts_list[b]) < target) ++b;
-        start_index = b;
-        if (b > *next_index_ && (target - Fraction(pts_list[b - 1])) * 2 <= Fraction(packet_ticks(track_, b - 1)))
-            start_index = b - 1;
-        start_index = std::max(start_index, *next_index_);
-        if (start_index < count) {
-            const Fraction offset = target - Fraction(pts_list[start_index]);
-            if (offset * 2 >= -Fraction(packet_ticks(track_, start_index))) lag = offset;
-        }
+    if (!next_pts_ || (Fraction(*next_pts_) - segment_start).abs() > Fraction(last_ticks_)) return start;
+    start.goes_on = true;
+    const Fraction target = Fraction(*next_pts_) - shift;
+    std::size_t b = static_cast<std::size_t>(
+        std::lower_bound(pts_list.begin(), pts_list.begin() + count, target.floor()) - pts_list.begin());
+    if (b < count && Fraction(pts_list[b]) < target) ++b;
+    start.index = b;
+    if (b > *next_index_ && (target - Fraction(pts_list[b - 1])) * 2 <= Fraction(packet_ticks(track_, b - 1)))
+        start.index = b - 1;
+    start.index = std::max(start.index, *next_index_);
+    if (start.index >= count) return start;
+    const Fraction offset = target - Fraction(pts_list[start.index]);
+    if (offset * 2 < -Fraction(packet_ticks(track_, start.index))) return start;
+    start.lag = offset;
+    // Where the sound jumps and the pictures cannot follow the nearest packet (their offset must
+    // lie within `bounds`), it goes on at the packet nearest to its place whose offset they can
+    // follow; where none can, at the one whose offset is nearest to what they can.
+    if (!bounds || start.index == *next_index_) return start;
+    const auto miss = [&](std::size_t j) {
+        const Fraction seconds = (target - Fraction(pts_list[j])) * in_tb;
+        if (seconds <= bounds->first) return bounds->first - seconds + Fraction(1, 1000000);
+        if (seconds >= bounds->second) return seconds - bounds->second + Fraction(1, 1000000);
+        return Fraction(0);
+    };
+    std::size_t best = start.index;
+    const std::size_t first = std::max(*next_index_, start.index > 2 ? start.index - 2 : 0);
+    for (std::size_t j = first; j < std::min(count, start.index + 3); ++j) {
+        const Fraction m = miss(j);
+        const Fraction best_miss = miss(best);
+        if (m < best_miss ||
+            (m == best_miss && (target - Fraction(pts_list[j])).abs() < (target - Fraction(pts_list[best])).abs()))
+            best = j;
     }
+    start.index = best;
+    start.lag = target - Fraction(pts_list[best]);
+    return start;
+}
+
+Fraction PassthruAudioCutter::picture_offset(const CutSegment& cut_segment,
+                                             const std::optional<std::pair<Fraction, Fraction>>& bounds) {
+    const SegmentStart start = start_of(cut_segment, bounds);
+    chosen_ = std::make_pair(cut_segment.start_time, start);
+    pictures_follow_ = true;
+    return start.lag * cut::to_fraction(track_.av_stream->time_base);
+}
+
+std::optional<Fraction> PassthruAudioCutter::first_time() const {
+    if (!first_pts_) return std::nullopt;
+    return Fraction(*first_pts_) * cut::to_fraction(track_.av_stream->time_base);
+}
+
+PacketList PassthruAudioCutter::segment(const CutSegment& cut_segment) {
+    const Fraction in_tb = cut::to_fraction(track_.av_stream->time_base);
+    const auto& pts_list = track_.frame_times_pts;
+    const std::size_t count = std::min<std::size_t>(pts_list.size(), track_.packets.size());
+    // Where the segment's source times land on the output timeline, in source ticks.
+    const Fraction shift = (segment_start_in_output - cut_segment.start_time) / in_tb;
+    const Fraction output_end = (segment_start_in_output + cut_segment.end_time - cut_segment.start_time) / in_tb;
+    tail_.reset();
+    // The start told to the pictures (picture_offset), else the nearest packet.
+    const SegmentStart start =
+        chosen_ && chosen_->first == cut_segment.start_time ? chosen_->second : start_of(cut_segment, std::nullopt);
+    chosen_.reset();
+    const std::size_t start_index = start.index;
+    const bool goes_on = start.goes_on;
+    // Output ticks between where the packets go and where their times put them.
+    const Fraction lag = start.lag;
+    // Where the segment's pictures end: moved with the sound where they follow it.
+    const Fraction picture_end = output_end + (pictures_follow_ ? lag : Fraction(0));
 
     // The pre-roll goes just before the file's first packet, back to back: the packets that play
     // the samples declared dropped.
@@ -487,12 +559,13 @@ PacketList PassthruAudioCutter::segment(const CutSegment& cut_segment) {
         const AVPacket* src = view.get();
         if (src->dts == AV_NOPTS_VALUE || src->pts == AV_NOPTS_VALUE) continue;
         const Fraction placed = Fraction(pts_list[i]) + shift + lag;
-        // A packet belongs to the segment while the most of it plays before the segment's end: at
-        // a seam the sound changes over within half a packet of the picture. The packet that
+        // A packet belongs to the segment while the most of it plays before the segment's end
+        // (its pictures' end): at a seam the sound changes over within half a packet of the
+        // picture. The packet that
         // starts before the end and plays the most of it after is the sound's last if no segment
         // follows (see finish).
-        if (placed * 2 + Fraction(packet_ticks(track_, i)) > output_end * 2) {
-            if (placed < output_end) tail_ = Tail{i, placed, output_end};
+        if (placed * 2 + Fraction(packet_ticks(track_, i)) > picture_end * 2) {
+            if (placed < picture_end) tail_ = Tail{i, placed, picture_end};
             break;
         }
         placed_packets.push_back({placed_copy(i, placed), i});

@@ -13,6 +13,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace splicora {
@@ -42,6 +43,24 @@ public:
     PacketList finish() override;
     // The video's frame duration in seconds; without one the sound's last packet is always kept.
     void set_frame_duration(Fraction seconds) { frame_duration_ = std::move(seconds); }
+    // Seconds from where `cut_segment` lands on the output timeline to where its sound will be
+    // placed (at most half a packet either way; 0 where the sound does not jump). Asked before
+    // `segment`, so that the pictures can be placed with the sound: moved by it at each seam,
+    // they keep the lag of the file's start. Where the pictures can only be moved within
+    // `bounds` (seconds, exclusive), a jump goes on at the packet nearest to its place whose
+    // offset lies within them, when one does.
+    Fraction picture_offset(const CutSegment& cut_segment, const std::optional<std::pair<Fraction, Fraction>>& bounds);
+    // Where the first packet written starts on the output timeline (seconds).
+    std::optional<Fraction> first_time() const;
+    // Where the sound written so far ends on the output timeline and how long its last packet
+    // is (seconds): the cutter of the next file of a join goes on from there (continue_after), at
+    // the packet of its file nearest to that place, as after a cut.
+    struct SoundEnd {
+        Fraction time;
+        Fraction last_packet;
+    };
+    std::optional<SoundEnd> sound_end() const;
+    void continue_after(const SoundEnd& end);
 
     // A file that starts inside the track (a segment file) and holds the sound as Opus in Matroska
     // or WebM: called before the header is written with the file's first segment, it makes the
@@ -61,6 +80,22 @@ public:
     static constexpr std::size_t SEAM_PACKETS = 2;
 
 private:
+    // Where a segment's sound starts: the source packet, whether it goes on from the packets
+    // written before, and the output ticks between where the packets go and where their times
+    // put them.
+    struct SegmentStart {
+        std::size_t index = 0;
+        bool goes_on = false;
+        Fraction lag{0};
+    };
+    SegmentStart start_of(const CutSegment& cut_segment,
+                          const std::optional<std::pair<Fraction, Fraction>>& bounds) const;
+    // The start picture_offset chose, for the segment starting at that source time.
+    std::optional<std::pair<Fraction, SegmentStart>> chosen_;
+    std::optional<std::int64_t> first_pts_;
+    // The pictures are moved with this track's sound (picture_offset was asked).
+    bool pictures_follow_ = false;
+
     // A packet written, with the index of the source packet it was copied from.
     struct Placed {
         PacketPtr packet;
@@ -80,6 +115,7 @@ private:
     // of the source packet after it; absent before the first.
     std::optional<std::int64_t> next_pts_;
     std::optional<std::size_t> next_index_;
+    std::int64_t last_ticks_ = 0;  // of the last packet written
     // The packet left out at the end of the last segment although it starts before that end.
     struct Tail {
         std::size_t index;

@@ -2,6 +2,8 @@
 // container, in every mode, with two kept ranges that start and end inside groups of pictures.
 #include "cut_checks.h"
 
+#include "splicora/joined_streams.h"
+#include "splicora/output_format.h"
 #include "splicora/splicora_cut.h"
 #include "support/fixtures.h"
 
@@ -683,20 +685,24 @@ INSTANTIATE_TEST_SUITE_P(Sources, SegmentFiles, ::testing::ValuesIn(segment_case
 // The sound at every seam, as a player decodes it (one row per codec of each container family,
 // with MP2 for the polyphase codecs): at the start of each kept span, the lag of the
 // output's sound against the source's sound at the kept time (found by cross-correlation on a
-// short window after the seam). A copied packet plays all of its samples, so a seam (and the
-// file's start) falls on a packet boundary and may leave the sound up to half a packet off the
-// picture; that offset must never add up from seam to seam. The packets must follow one another
-// without overlap or gap, each as long as the samples it decodes to.
+// short window after the seam), against where the output shows the span's first picture. A
+// copied packet plays all of its samples, so a seam (and the file's start) falls on a packet
+// boundary; the pictures after a seam move with the sound, so that the lag stays that of the
+// file's start. The packets must follow one another without overlap or gap, each as long as the
+// samples it decodes to.
 struct AudioSource {
     std::string name;
     std::string file;
     std::vector<std::string> audio_args;
+    int frame_rate = 30;
 };
 
 const std::vector<AudioSource>& audio_sources() {
     // 27 seconds in one-second groups with B-frames; pink noise, which has one lag only.
     static const std::vector<AudioSource> all = {
         {"aac_mp4", "seam_aac.mp4", {"-c:a", "aac", "-b:a", "128k"}},
+        // Frames shorter than a packet: the pictures cannot follow every packet's offset.
+        {"aac_mp4_60fps", "seam_aac_60.mp4", {"-c:a", "aac", "-b:a", "128k"}, 60},
         {"aac_ts", "seam_aac.ts", {"-c:a", "aac", "-b:a", "128k"}},
         {"ac3_ts", "seam_ac3.ts", {"-c:a", "ac3", "-b:a", "192k"}},
         {"mp2_ts", "seam_mp2.ts", {"-c:a", "mp2", "-b:a", "192k"}},
@@ -710,8 +716,9 @@ const std::string SEAM_NOISE = "anoisesrc=color=pink:amplitude=0.3:seed=7:sample
 fs::path make_audio_source(const AudioSource& src) {
     return vlr::test::ffmpeg_fixture(
         src.file,
-        join({{"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=30:duration=27", "-f", "lavfi", "-i", SEAM_NOISE},
-              x264(false, 30),
+        join({{"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=" + std::to_string(src.frame_rate) + ":duration=27",
+               "-f", "lavfi", "-i", SEAM_NOISE},
+              x264(false, src.frame_rate),
               src.audio_args}));
 }
 
@@ -782,6 +789,23 @@ std::optional<long> best_lag(const std::vector<float>& out, long out_at, const s
     return -best_shift;
 }
 
+// Checks that the audio packets follow one another, each as long as its sound (the first holds
+// the encoder's priming only, the last may end early); gives the longest packet's samples, 0
+// when there are too few packets to judge.
+long long check_packets_follow_on(const fs::path& out) {
+    const AudioPackets packets = audio_packets(out);
+    EXPECT_GT(packets.packets.size(), 10u);
+    long long packet_samples = 0;
+    for (std::size_t i = 1; i + 1 < packets.packets.size(); ++i) {
+        const AudioPacket& p = packets.packets[i];
+        packet_samples = std::max(packet_samples, p.samples);
+        const double step = double(packets.packets[i + 1].pts - p.pts) * packets.time_base;
+        EXPECT_NEAR(step, double(p.samples) / packets.sample_rate, packets.time_base * 1.01)
+            << "audio packet " << i << " at " << double(p.pts) * packets.time_base << " s";
+    }
+    return packets.packets.size() > 10 ? packet_samples : 0;
+}
+
 class AudioSeams : public ::testing::TestWithParam<AudioSeamCase> {};
 
 TEST_P(AudioSeams, SoundStaysWithThePictureAtEverySeam) {
@@ -803,17 +827,7 @@ TEST_P(AudioSeams, SoundStaysWithThePictureAtEverySeam) {
               CutOutcome::COMPLETED);
     EXPECT_EQ(decode_errors(out), "");
 
-    // Packets one after another, each as long as its sound.
-    const AudioPackets packets = audio_packets(out);
-    ASSERT_GT(packets.packets.size(), 10u);
-    long long packet_samples = 0;
-    for (std::size_t i = 1; i + 1 < packets.packets.size(); ++i) {
-        const AudioPacket& p = packets.packets[i];
-        packet_samples = std::max(packet_samples, p.samples);
-        const double step = double(packets.packets[i + 1].pts - p.pts) * packets.time_base;
-        EXPECT_NEAR(step, double(p.samples) / packets.sample_rate, packets.time_base * 1.01)
-            << "audio packet " << i << " at " << double(p.pts) * packets.time_base << " s";
-    }
+    const long long packet_samples = check_packets_follow_on(out);
     ASSERT_GT(packet_samples, 0);
 
     // The kept spans of the source in output order, each from its first picture (the ranges' times
@@ -856,9 +870,17 @@ TEST_P(AudioSeams, SoundStaysWithThePictureAtEverySeam) {
     // Per span: the output sample where it starts and the shift from an output sample to its
     // sample of the sound before encoding.
     std::vector<std::pair<long, long>> span_shifts;
+    // The output's own pictures in display order: each span's first picture is found by its
+    // number, and the sound measured against where the output shows it.
+    std::vector<double> pictures;
+    for (const VideoPacket& p : video_packets(out)) pictures.push_back(p.time);
+    std::sort(pictures.begin(), pictures.end());
+    std::size_t pictures_before = 0;
+    std::optional<long> first_lag;
     for (std::size_t k = 0; k < spans.size(); ++k) {
         const double at = (k == 0 ? 0.1 : after_seam);
-        const double out_time = out_sound.video_start + span_start_in_output + at;
+        ASSERT_LT(pictures_before, pictures.size()) << "span " << k;
+        const double out_time = pictures[pictures_before] + at;
         const double src_time = mc.start_time.to_double() + spans[k].first + at;
         const long out_index = std::lround((out_time - out_sound.audio_start) * rate);
         const long src_index = std::lround((src_time - src_sound.audio_start) * rate);
@@ -867,14 +889,25 @@ TEST_P(AudioSeams, SoundStaysWithThePictureAtEverySeam) {
                                      << " s (output sample " << out_index << " of " << out_sound.samples.size()
                                      << ", source sample " << src_index << ")";
         lags << " " << *lag;
-        EXPECT_LE(std::abs(*lag), half_packet + rate / 1000)
+        // The file's start falls on a packet boundary; from there on the pictures follow the sound,
+        // each within its own frame: where a frame is shorter than a packet, the sound may be up
+        // to half the difference off where no packet's place lies within a picture's reach.
+        if (!first_lag) first_lag = *lag;
+        EXPECT_LE(std::abs(*first_lag), half_packet + rate / 1000) << "lags" << lags.str();
+        const double frame_samples = rate / src.frame_rate;
+        const double beyond_reach = std::max(0.0, (double(packet_samples) - frame_samples) / 2);
+        EXPECT_LE(std::abs(*lag - *first_lag), rate / 1000 + beyond_reach)
             << "seam " << k << " at " << span_start_in_output << " s: lags" << lags.str();
         // Output sample o plays the source's decoded sample o + src_index - out_index - lag, which
         // is the sample of the sound before encoding src_against_noise earlier.
         const long shift = src_index - out_index - *lag - *src_against_noise;
-        const long start = std::lround((out_sound.video_start + span_start_in_output - out_sound.audio_start) * rate);
+        const long start = std::lround((pictures[pictures_before] - out_sound.audio_start) * rate);
         span_shifts.emplace_back(start, shift);
         span_start_in_output += spans[k].second - spans[k].first;
+        for (const Fraction& t : mc.video_frame_times()) {
+            const double local = (t - mc.start_time).to_double();
+            if (local >= spans[k].first - 1e-9 && local < spans[k].second - 1e-9) ++pictures_before;
+        }
     }
     RecordProperty("lags", lags.str());
 
@@ -925,9 +958,9 @@ TEST_P(AudioSeams, SoundStaysWithThePictureAtEverySeam) {
     }
     RecordProperty("seam_residuals", seams.str());
     // The sound ends within a frame of the picture (and no more than half a packet before it).
-    const double video_end = out_sound.video_start + span_start_in_output;
+    const double video_end = pictures.back() + 1.0 / src.frame_rate;
     const double audio_end = out_sound.audio_start + double(out_sound.samples.size()) / rate;
-    EXPECT_LE(audio_end, video_end + 1.0 / 30 + 1e-3);
+    EXPECT_LE(audio_end, video_end + 1.0 / src.frame_rate + 1e-3);
     EXPECT_GE(audio_end, video_end - (half_packet + rate / 1000) / rate);
 }
 
@@ -1040,6 +1073,80 @@ INSTANTIATE_TEST_SUITE_P(Modes, OpusSegmentFiles,
                          [](const ::testing::TestParamInfo<OpusSegmentCase>& info) {
                              return mode_name(info.param.mode) + "_" + info.param.extension.substr(1);
                          });
+
+// Three files joined whole, each of a length that is no whole number of audio packets: the
+// copied sound goes on from one file to the next without gap or overlap, at the packet nearest to
+// where the next file's sound belongs, so that its lag against the picture stays within half a
+// packet at every join and never adds up.
+TEST(JoinedSound, GoesOnFromFileToFileAsAcrossACut) {
+    const fs::path whole = make_audio_source(audio_sources()[0]);
+    ASSERT_FALSE(whole.empty());
+    std::vector<fs::path> files;
+    for (const auto& [from, length] :
+         std::vector<std::pair<std::string, std::string>>{{"1", "2.3"}, {"8", "3.1"}, {"15", "1.7"}}) {
+        files.push_back(vlr::test::ffmpeg_fixture("seam_join_" + from + ".mp4",
+                                                  join({{"-ss", from, "-t", length, "-i", whole.string()},
+                                                        x264(false, 30),
+                                                        {"-c:a", "aac", "-b:a", "128k"}})));
+        ASSERT_FALSE(files.back().empty());
+    }
+    std::vector<std::unique_ptr<MediaContainer>> sources;
+    for (const fs::path& f : files) sources.push_back(std::make_unique<MediaContainer>(f.string()));
+    const fs::path out = vlr::test::scratch_dir("joined_sound") / "out.mp4";
+    const VideoSettings video{VideoExportMode::SPLICORA, VideoExportQuality::NORMAL};
+    AudioExportInfo audio;
+    audio.output_tracks.push_back(AudioExportSettings{"passthru"});
+    {
+        const OutputStreamPlan plan =
+            plan_output_streams(*sources[0], out.string(), {.video = &video, .audio = &audio});
+        OutputContainer output(out.string());
+        JoinedStreams streams(*sources[0], output, plan, video, "error", nullptr);
+        streams.add_copied_audio(0);
+        for (const auto& mc : sources) {
+            const auto ranges = make_adjusted_segment_times({{Fraction(0), mc->duration}}, *mc);
+            const auto pieces = make_cut_segments(*mc, ranges, false);
+            auto generators = streams.begin_file(*mc, pieces, false);
+            if (!output.header_written()) output.write_header({{"max_interleave_delta", "0"}});
+            for (const CutSegment& c : pieces)
+                for (auto& g : generators)
+                    for (auto& p : g->segment(c)) output.mux(std::move(p));
+            for (auto& g : generators)
+                for (auto& p : g->finish()) output.mux(std::move(p));
+            streams.end_file(std::nullopt);
+        }
+        output.close();
+    }
+    EXPECT_EQ(decode_errors(out), "");
+
+    const long long packet_samples = check_packets_follow_on(out);
+    ASSERT_GT(packet_samples, 0);
+    // Each file's sound against the output's, from where the output shows its first picture.
+    std::vector<double> pictures;
+    for (const VideoPacket& p : video_packets(out)) pictures.push_back(p.time);
+    std::sort(pictures.begin(), pictures.end());
+    const DecodedAudio out_sound = decoded_audio(out);
+    ASSERT_FALSE(out_sound.samples.empty());
+    const double rate = 48000;
+    std::size_t pictures_before = 0;
+    std::optional<long> first_lag;
+    std::ostringstream lags;
+    for (std::size_t k = 0; k < sources.size(); ++k) {
+        const DecodedAudio file_sound = decoded_audio(files[k]);
+        ASSERT_LT(pictures_before, pictures.size());
+        const double at = 0.1;
+        const long out_index = std::lround((pictures[pictures_before] + at - out_sound.audio_start) * rate);
+        const long src_index = std::lround((file_sound.video_start + at - file_sound.audio_start) * rate);
+        const long reach = std::min<long>(1440, src_index);
+        const auto found = best_lag(out_sound.samples, out_index, file_sound.samples, src_index, 2048, reach);
+        ASSERT_TRUE(found.has_value()) << "file " << k;
+        lags << " " << *found;
+        if (!first_lag) first_lag = *found;
+        EXPECT_LE(std::abs(*found - *first_lag), double(packet_samples) / 2 + rate / 1000)
+            << "file " << k << ": lags" << lags.str();
+        pictures_before += sources[k]->video_frame_times().size();
+    }
+    RecordProperty("lags", lags.str());
+}
 
 }  // namespace
 }  // namespace splicora
