@@ -136,7 +136,7 @@ void AppWorkspaceController::wire_children() {
             &TransportController::seekToTime);
     connect(undo_manager_.get(), &models::UndoManager::contentModified, project_io_controller_,
             [this] { project_io_controller_->mark_dirty(); });
-    transcription_controller_->set_transcript_recognised_callback(
+    transcription_controller_->set_transcript_changed_callback(
         [project_io = QPointer<ProjectIOController>(project_io_controller_)] {
             if (project_io) project_io->mark_dirty();
         });

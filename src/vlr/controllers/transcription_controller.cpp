@@ -649,7 +649,6 @@ void TranscriptionController::on_transcription_queue_complete() {
     const std::size_t records = state_model_->get_segments().size();
     const bool no_words = records == 0;
     const bool nothing_in_sentence = records_before_sentence_run_ && records == *records_before_sentence_run_;
-    const bool sentence_run = records_before_sentence_run_.has_value();
     records_before_sentence_run_.reset();
     set_progress(100);
     update_busy(false);
@@ -657,8 +656,8 @@ void TranscriptionController::on_transcription_queue_complete() {
         restore_replaced_transcript();
     else
         commit_replaced_transcript();
-    // New words are an edit of the project, the first transcript as much as a replaced one.
-    if (!no_words && !sentence_run && transcript_recognised_) transcript_recognised_();
+    // New words are an edit of the project: the first transcript, a replaced one, a sentence's new words.
+    if (!no_words && !nothing_in_sentence && transcript_changed_) transcript_changed_();
     // Said after the transcript is back: loading it clears an earlier run's message.
     if (nothing_in_sentence)
         set_download_message(NOTHING_RECOGNISED_IN_SENTENCE_MESSAGE);
@@ -778,6 +777,7 @@ void TranscriptionController::reset_transcript() {
     set_progress(0);
     update_status(STATUS_IDLE);
     update_tracks_cache();
+    if (transcript_changed_) transcript_changed_();  // the words the project held are gone
 }
 
 void TranscriptionController::cleanup() {

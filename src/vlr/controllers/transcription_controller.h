@@ -197,14 +197,13 @@ signals:
     void noSpeechDetectedChanged(bool no_speech);
 
 public:
-    // Runs after a whole run ended with recognised words: the project's transcript is new.
-    void set_transcript_recognised_callback(std::function<void()> callback) {
-        transcript_recognised_ = std::move(callback);
-    }
+    // Runs when the user's action changed the project's transcript: a run that ended with words (the
+    // first transcript, or a sentence recognised again) or a transcript cleared.
+    void set_transcript_changed_callback(std::function<void()> callback) { transcript_changed_ = std::move(callback); }
 
 private:
     using TaskCallback = TranscriptionTasks::TaskCallback;
-    std::function<void()> transcript_recognised_;
+    std::function<void()> transcript_changed_;
 
     // State setters (each emits only on a real change).
     void update_status(const std::string& value);

@@ -199,6 +199,9 @@ TEST_F(SceneTranscribeProject, ASentenceIsRecognisedAgainAndTheTranscriptIsClear
     ASSERT_EQ(records().size(), 2u);
     const double start = records()[1]["start"].get<double>();
     const double end = records()[1]["end"].get<double>();
+    // As if saved: each change below is an unsaved change of its own.
+    auto* project_io = workspace->project_io_controller();
+    project_io->clear_dirty();
 
     select(position_of("Then"), position_of("Then"));
     ASSERT_TRUE(spin_until([&] { return named(window, "segmentRetranscribe")->isEnabled(); }));
@@ -213,6 +216,8 @@ TEST_F(SceneTranscribeProject, ASentenceIsRecognisedAgainAndTheTranscriptIsClear
     // Within the stretch widened by the packager's 0.2 s on each side.
     EXPECT_GE((*added)["start"].get<double>(), start - 0.2 - 1e-6);
     EXPECT_LE((*added)["end"].get<double>(), end + 0.2 + 1e-6);
+    EXPECT_TRUE(project_io->project_dirty()) << "a sentence's new words are an unsaved change";
+    project_io->clear_dirty();
 
     // Recognised again without a word: the run shows as one, and says that nothing was recognised.
     engine->script->decodes.assign(1, {});
@@ -228,6 +233,7 @@ TEST_F(SceneTranscribeProject, ASentenceIsRecognisedAgainAndTheTranscriptIsClear
     EXPECT_TRUE(spin_until([&] {
         return visible_texts(window).join("\n").contains("Nothing was recognised in this sentence");
     })) << visible_texts(window).join("\n").toStdString();
+    EXPECT_FALSE(project_io->project_dirty()) << "nothing recognised changes nothing";
 
     // Clearing asks first; Cancel keeps every sentence.
     ASSERT_TRUE(click(window, "clearTranscriptButton"));
@@ -236,10 +242,12 @@ TEST_F(SceneTranscribeProject, ASentenceIsRecognisedAgainAndTheTranscriptIsClear
     ASSERT_TRUE(click(window, "clearTranscriptCancel"));
     ASSERT_TRUE(spin_until([&] { return find(window, "clearTranscriptText") == nullptr; }));
     EXPECT_EQ(records().size(), 3u);
+    EXPECT_FALSE(project_io->project_dirty());
     // Confirmed, the transcript is gone, and the page offers a new run with the track choice.
     ASSERT_TRUE(click(window, "clearTranscriptButton"));
     ASSERT_TRUE(click(window, wait_for(window, "clearTranscriptConfirm", 3000)));
     EXPECT_TRUE(spin_until([&] { return records().empty() && text().isEmpty(); }));
+    EXPECT_TRUE(project_io->project_dirty()) << "a cleared transcript is an unsaved change";
     EXPECT_EQ(workspace->transcription()->status().toStdString(), "idle");
     EXPECT_TRUE(spin_until([&] { return visible_texts(window).join("\n").contains("No transcript yet"); }));
     EXPECT_FALSE(shown(named(window, "clearTranscriptButton")));
