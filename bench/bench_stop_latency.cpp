@@ -285,9 +285,17 @@ Figures speechless_figures(const fs::path& speech_file) {
             d.controller.cancel_analysis();
             detector_started = 0;
             d.run();  // the next run, at once
-            while (detector_started == 0) Detection::spin(0.001);
-            f.next.push_back(
-                std::chrono::duration<double>(Clock::time_point(Clock::duration(detector_started.load())) - t).count());
+            // A run that had ended before the cancel left its speech segments in the project, and
+            // the next run takes those without starting the detector: then its end counts.
+            while (detector_started == 0 && d.controller.busy()) Detection::spin(0.001);
+            if (detector_started == 0) {
+                f.next.push_back(since(t));
+                std::printf("  (at %.0f %% the run had ended: the next one took its segments)\n", point * 100);
+            } else {
+                f.next.push_back(
+                    std::chrono::duration<double>(Clock::time_point(Clock::duration(detector_started.load())) - t)
+                        .count());
+            }
             d.controller.cancel_analysis();
         }
         {

@@ -733,10 +733,12 @@ QVariantList AnalysisController::tracks() const {
 
 namespace {
 
-// The detector's speech segments of the audio, and the first error the detector reported for this
-// call (the detector is shared, so only what it emits on this thread belongs to this run).
+// The detector's speech segments of the audio (every sample multiplied by `gain`), and the first
+// error the detector reported for this call (the detector is shared, so only what it emits on this
+// thread belongs to this run).
 models::SpeechSegments detect_with_errors(models::VADModel* vad, std::span<const float> audio,
-                                          const std::function<bool()>& cancel, std::optional<QString>& error) {
+                                          const std::function<bool()>& cancel, std::optional<QString>& error,
+                                          float gain = 1.0f) {
     std::mutex error_mutex;
     const auto this_thread = std::this_thread::get_id();
     const auto connection = QObject::connect(
@@ -747,7 +749,7 @@ models::SpeechSegments detect_with_errors(models::VADModel* vad, std::span<const
             if (!error) error = message;
         },
         Qt::DirectConnection);
-    auto segments = vad->detect_speech_segments(audio, 0, 0.0, cancel);
+    auto segments = vad->detect_speech_segments(audio, 0, 0.0, cancel, gain);
     QObject::disconnect(connection);
     std::lock_guard lock(error_mutex);
     return segments;
@@ -791,7 +793,7 @@ void collect_vad_segments(AnalysisController::Run& run, models::ProjectModel* pr
     }
 
     if (tracks.empty()) return;
-    std::vector<std::vector<float>> audio;
+    std::vector<models::SampleBuffer> audio;
     models::TrackIndexSet collected;
     std::vector<int> not_loaded;
     bool shifted = false;
@@ -802,7 +804,7 @@ void collect_vad_segments(AnalysisController::Run& run, models::ProjectModel* pr
             continue;
         }
         shifted = shifted || record->shift() != 0.0;
-        audio.push_back(*samples);
+        audio.push_back(samples);
         collected.insert(index);
     }
     if (audio.empty()) {
@@ -817,10 +819,25 @@ void collect_vad_segments(AnalysisController::Run& run, models::ProjectModel* pr
     if (cache_usable) {
         if (const auto cached = project->get_cached_vad_segments(collected)) return as_ranges(*cached);
     }
-    const auto mix = media::mix_audio(std::move(audio));
+    // A lone track is heard as the mix would make it (normalised) without a copy of it, so that a
+    // run starts on its audio at once; several tracks are mixed first.
+    std::vector<float> mix;
+    std::span<const float> heard(*audio.front());
+    float gain = 1.0f;
+    if (audio.size() == 1) {
+        gain = media::normalization_gain(heard, media::MixOptions{}.target_rms);
+    } else {
+        std::vector<std::vector<float>> tracks_audio;
+        for (const auto& samples : audio) {
+            if (run.stop_requested()) return;
+            tracks_audio.push_back(*samples);
+        }
+        mix = media::mix_audio(std::move(tracks_audio));
+        heard = mix;
+    }
     emit run.engine->analysis_progress(10);
     std::optional<QString> error;
-    auto segments = detect_with_errors(vad, std::span<const float>(mix), cancel, error);
+    auto segments = detect_with_errors(vad, heard, cancel, error, gain);
     if (run.stop_requested()) return;
     if (error) return run.add_error(*error);
     emit run.engine->analysis_progress(100);

@@ -11,7 +11,7 @@ namespace {
 constexpr double RMS_FLOOR = 1e-6;
 constexpr float MIX_SOFT_CLIP_THRESHOLD = 0.8f;
 
-double rms(const std::vector<float>& track) {
+double rms(std::span<const float> track) {
     if (track.empty()) return 0.0;
     double sum = 0.0;
     for (float x : track) sum += static_cast<double>(x) * x;
@@ -29,10 +29,19 @@ void scale_in_place(std::vector<float>& track, double factor) {
     for (float& x : track) x *= f;
 }
 
+}  // namespace
+
+float normalization_gain(std::span<const float> track, double target_rms) {
+    const double r = rms(track);
+    return r > RMS_FLOOR ? static_cast<float>(target_rms / r) : 1.0f;
+}
+
+namespace {
+
 // Scales the track to the target RMS unless it is (nearly) silent.
 void normalize_in_place(std::vector<float>& track, double target_rms) {
-    const double r = rms(track);
-    if (r > RMS_FLOOR) scale_in_place(track, target_rms / r);
+    const float gain = normalization_gain(track, target_rms);
+    if (gain != 1.0f) scale_in_place(track, gain);
 }
 
 }  // namespace

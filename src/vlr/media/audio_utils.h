@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -91,6 +92,10 @@ struct MixOptions {
     double min_peak_db = -30.0;  // tracks whose peak is below this level are left out
     bool compress = true;        // soft clip of a mix of several tracks
 };
+
+// The factor that normalisation scales the track by to reach `target_rms`: 1 for a (nearly) silent
+// track, which is left as it is. mix_audio multiplies every sample of a normalised track by it.
+float normalization_gain(std::span<const float> track, double target_rms);
 
 // Mixes mono tracks of equal length into one (see the module notes in the source for the rules).
 // An empty list throws std::invalid_argument(NO_TRACKS_TO_MIX_MESSAGE). A track that is returned

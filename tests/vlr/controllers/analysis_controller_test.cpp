@@ -290,6 +290,9 @@ TEST_F(AnalysisControllerTest, JoinCutsLandOnEachFilesOwnTimesAsOneStep) {
     EXPECT_TRUE(cuts().empty());
 }
 
+// The speech stretches of the sample (whisper.cpp's own figures), shrunk by a margin.
+const std::vector<TimeRange> SPEECH_CORES = {{0.45, 2.1}, {3.4, 4.3}, {5.5, 7.5}, {8.3, 10.5}};
+
 class SpeechlessTest : public AnalysisControllerTest {
 protected:
     void SetUp() override {
@@ -302,11 +305,21 @@ protected:
         vad = std::make_unique<vlr::models::VADModel>(root.string());
         AnalysisControllerTest::SetUp();
     }
+    // One detection completed and was cut as one undo step, with no cut over the sample's speech,
+    // and its speech segments were stored.
+    void expect_one_cut_step(const QSignalSpy& completed) {
+        ASSERT_EQ(completed.count(), 1);
+        const auto ranges = completed[0][0].toList();
+        ASSERT_GE(ranges.size(), 3);
+        for (const auto& cut : cuts()) {
+            for (const auto& [s, e] : SPEECH_CORES) EXPECT_TRUE(cut.second <= s || cut.first >= e) << cut.first;
+        }
+        ASSERT_EQ(undo.count(), 1);
+        EXPECT_EQ(undo.undo_label(), analysis_undo_label(texts::LABEL_SPEECHLESS, ranges.size()));
+        EXPECT_FALSE(project.get_speech_segments().empty());
+    }
     std::filesystem::path speech;
 };
-
-// The speech stretches of the sample (whisper.cpp's own figures), shrunk by a margin.
-const std::vector<TimeRange> SPEECH_CORES = {{0.45, 2.1}, {3.4, 4.3}, {5.5, 7.5}, {8.3, 10.5}};
 
 TEST_F(SpeechlessTest, SpeechlessSectionsAreCutBetweenTheSpeechInAudioAndVideo) {
     const std::vector<std::string> inputs = {
@@ -325,17 +338,9 @@ TEST_F(SpeechlessTest, SpeechlessSectionsAreCutBetweenTheSpeechInAudioAndVideo) 
         QSignalSpy completed(controller.get(), &AnalysisController::analysis_completed);
         controller->runSpeechlessDetection(0.5, 0.0, 0.0, 0.0, 0.0, true);
         ASSERT_TRUE(wait_idle());
-        ASSERT_EQ(completed.count(), 1);
-        const auto ranges = completed[0][0].toList();
-        ASSERT_GE(ranges.size(), 3);
-        for (const auto& cut : cuts()) {
-            for (const auto& [s, e] : SPEECH_CORES) EXPECT_TRUE(cut.second <= s || cut.first >= e) << cut.first;
-        }
-        ASSERT_EQ(undo.count(), 1);
-        EXPECT_EQ(undo.undo_label(), analysis_undo_label(texts::LABEL_SPEECHLESS, ranges.size()));
+        expect_one_cut_step(completed);
         ASSERT_TRUE(undo.undo());
         EXPECT_EQ(*project.cuts_model()->build_snapshot(), *before);
-        EXPECT_FALSE(project.get_speech_segments().empty());
     }
 }
 
@@ -369,6 +374,37 @@ TEST_F(SpeechlessTest, ChangedThresholdDetectsAgainAndCancelStoresNothing) {
     EXPECT_EQ(*project.cuts_model()->build_snapshot(), *cuts_before);
     EXPECT_EQ(project.get_speech_segments(), stored);
     EXPECT_EQ(undo.count(), undo_before);
+}
+
+// A detection asked for right after a cancel (once, and again after a second cancel) starts at
+// once, while the cancelled runs wind down, and cuts as a run of its own: one result, one undo
+// step, nothing from the cancelled runs.
+TEST_F(SpeechlessTest, ARunAskedForRightAfterACancelRunsAndCutsAlone) {
+    ASSERT_TRUE(project.open_media(speech.string()));
+    load_audio();
+    for (const int cancels : {1, 2}) {
+        SCOPED_TRACE(cancels);
+        project.set_speech_segments({});
+        undo.clear();
+        QSignalSpy completed(controller.get(), &AnalysisController::analysis_completed);
+        QSignalSpy errors(controller.get(), &AnalysisController::errorOccurred);
+        QSignalSpy started(vad.get(), &vlr::models::VADModel::processing_started);
+        for (int i = 0; i < cancels; ++i) {
+            controller->runSpeechlessDetection(0.3, 0.0, 0.0, 0.0, 0.0, true);
+            controller->cancel_analysis();
+        }
+        // Not the default threshold: the detector runs rather than the track's cache answering.
+        controller->runSpeechlessDetection(0.45, 0.0, 0.0, 0.0, 0.0, true);
+        EXPECT_TRUE(controller->busy());
+        ASSERT_TRUE(wait_idle());
+        EXPECT_TRUE(tasks->pool(vlr::models::ANALYSIS_POOL)->waitForDone(120000));
+        vlr::test::spin_until([] { return false; }, 100);
+        EXPECT_GE(started.count(), 1);
+        EXPECT_EQ(errors.count(), 0);
+        expect_one_cut_step(completed);
+        ASSERT_TRUE(undo.undo());
+        EXPECT_TRUE(cuts().empty());
+    }
 }
 
 TEST_F(AnalysisControllerTest, SpeechlessWithoutTheVoiceModelSaysItIsMissingAndWhere) {

@@ -136,6 +136,11 @@ TEST(MixAudio, Rules) {
     EXPECT_EQ(mix_audio({single}, {.normalize = false}), single);
     const std::vector<float> silent(8, 0.0f);
     EXPECT_EQ(mix_audio({silent}), silent);
+    // A lone track is every sample times its normalisation gain, exactly (1 for a silent one).
+    const float gain = normalization_gain(single, 0.1);
+    for (std::size_t i = 0; i < single.size(); ++i) EXPECT_EQ(doubled[i], single[i] * gain) << i;
+    EXPECT_EQ(normalization_gain(silent, 0.1), 1.0f);
+    EXPECT_EQ(normalization_gain({}, 0.1), 1.0f);
 
     // Both peaks below -30 dBFS (about 0.0316): the first track unchanged.
     const std::vector<float> quiet_a{0.01f, -0.02f}, quiet_b{0.03f, 0.0f};

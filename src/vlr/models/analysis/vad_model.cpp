@@ -37,21 +37,27 @@ public:
     }
 
     std::optional<std::vector<std::pair<float, float>>> detect_until_cancelled(
-        const whisper_vad_params& params, const float* samples, int n_samples,
+        const whisper_vad_params& params, const float* samples, int n_samples, float gain,
         const RunCancelCheck& is_cancelled) override {
         constexpr int window = 512;
         constexpr int stretch = VAD_STRETCH_WINDOWS * window;
         std::vector<float> probabilities;
         probabilities.reserve(static_cast<std::size_t>(n_samples / window + 1));
+        std::vector<float> scaled(gain != 1.0f ? static_cast<std::size_t>(std::min(stretch, n_samples)) : 0);
         whisper_vad_reset_state(ctx_);
         for (int at = 0; at < n_samples; at += stretch) {
             if (is_cancelled && is_cancelled()) return std::nullopt;
             const int length = std::min(stretch, n_samples - at);
-            if (!whisper_vad_detect_speech_no_reset(ctx_, samples + at, length))
+            const float* input = samples + at;
+            if (!scaled.empty()) {
+                std::transform(input, input + length, scaled.begin(), [gain](float x) { return x * gain; });
+                input = scaled.data();
+            }
+            if (!whisper_vad_detect_speech_no_reset(ctx_, input, length))
                 throw std::runtime_error("voice activity detection failed");
             const int n = whisper_vad_n_probs(ctx_);
             // A detector of another window than the one the stretches are cut to is run in one pass.
-            if (n != (length + window - 1) / window) return detect(params, samples, n_samples);
+            if (n != (length + window - 1) / window) return detect_scaled(params, samples, n_samples, gain);
             const float* p = whisper_vad_probs(ctx_);
             probabilities.insert(probabilities.end(), p, p + n);
         }
@@ -123,6 +129,15 @@ void sort_by_start(std::vector<SpeechSegment>& segments) {
 }
 
 }  // namespace
+
+std::vector<std::pair<float, float>> VadEngine::Session::detect_scaled(const whisper_vad_params& params,
+                                                                       const float* samples, int n_samples,
+                                                                       float gain) {
+    if (gain == 1.0f) return detect(params, samples, n_samples);
+    std::vector<float> scaled(samples, samples + n_samples);
+    for (float& x : scaled) x *= gain;
+    return detect(params, scaled.data(), n_samples);
+}
 
 std::vector<std::pair<float, float>> speech_segments_from_probabilities(std::span<const float> probabilities,
                                                                         int window, const whisper_vad_params& params) {
@@ -311,7 +326,7 @@ std::vector<SpeechSegment> VADModel::detect_speech_segments(std::span<const doub
 
 std::vector<SpeechSegment> VADModel::detect_speech_segments(std::span<const float> audio_16k,
                                                             std::optional<int> track_id, double time_offset,
-                                                            const RunCancelCheck& is_cancelled) {
+                                                            const RunCancelCheck& is_cancelled, float gain) {
     if (is_cancelled && is_cancelled()) return {};
     const auto n = static_cast<std::int64_t>(audio_16k.size());
     const int signal_track = track_id.value_or(0);
@@ -330,7 +345,7 @@ std::vector<SpeechSegment> VADModel::detect_speech_segments(std::span<const floa
             params.min_silence_duration_ms = min_silence_duration_ms_.load();
             params.speech_pad_ms = speech_pad_ms_.load();
             const auto found =
-                session->detect_until_cancelled(params, audio_16k.data(), static_cast<int>(n), is_cancelled);
+                session->detect_until_cancelled(params, audio_16k.data(), static_cast<int>(n), gain, is_cancelled);
             if (!found) return {};
             records.reserve(found->size());
             for (const auto& [t0, t1] : *found) {

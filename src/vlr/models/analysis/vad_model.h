@@ -53,15 +53,21 @@ public:
         // of a second from the first sample, in the detector's order. Throws on failure.
         virtual std::vector<std::pair<float, float>> detect(const whisper_vad_params& params, const float* samples,
                                                             int n_samples) = 0;
-        // The same detection, asking `is_cancelled` as it goes; absent once it said yes. This one
-        // asks only before and after the whole detection.
+        // The same detection of the samples multiplied by `gain`, asking `is_cancelled` as it goes;
+        // absent once it said yes. This one asks only before and after the whole detection.
         virtual std::optional<std::vector<std::pair<float, float>>> detect_until_cancelled(
-            const whisper_vad_params& params, const float* samples, int n_samples, const RunCancelCheck& is_cancelled) {
+            const whisper_vad_params& params, const float* samples, int n_samples, float gain,
+            const RunCancelCheck& is_cancelled) {
             if (is_cancelled && is_cancelled()) return std::nullopt;
-            auto found = detect(params, samples, n_samples);
+            auto found = detect_scaled(params, samples, n_samples, gain);
             if (is_cancelled && is_cancelled()) return std::nullopt;
             return found;
         }
+
+    protected:
+        // detect() of the samples multiplied by `gain` (of a scaled copy unless the gain is 1).
+        std::vector<std::pair<float, float>> detect_scaled(const whisper_vad_params& params, const float* samples,
+                                                           int n_samples, float gain);
     };
 
     virtual ~VadEngine() = default;
@@ -99,11 +105,12 @@ public:
     // `time_offset` is added to every start and end. `is_cancelled` (optional, this run only) is
     // asked before any work, between the detector's stretches of audio and after the detection; a
     // cancelled run returns an empty list and emits nothing further. An empty list also means no speech or a failed run (see
-    // error_occurred).
+    // error_occurred). The detector hears every sample multiplied by `gain`, scaled stretch by
+    // stretch as it goes, so that a caller's normalisation needs no copy of the whole audio.
     std::vector<SpeechSegment> detect_speech_segments(std::span<const float> audio_16k,
                                                       std::optional<int> track_id = std::nullopt,
-                                                      double time_offset = 0.0,
-                                                      const RunCancelCheck& is_cancelled = {});
+                                                      double time_offset = 0.0, const RunCancelCheck& is_cancelled = {},
+                                                      float gain = 1.0f);
     std::vector<SpeechSegment> detect_speech_segments(std::span<const double> audio_16k,
                                                       std::optional<int> track_id = std::nullopt,
                                                       double time_offset = 0.0,

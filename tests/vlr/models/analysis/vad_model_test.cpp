@@ -3,6 +3,7 @@
 #include "vlr/models/analysis/vad_model.h"
 #include "support/fixtures.h"
 #include "support/local_http_server.h"
+#include "vlr/media/audio_utils.h"
 #include "vlr/models/analysis/analysis_model.h"
 #include "vlr/models/analysis/whisper_log.h"
 
@@ -534,6 +535,33 @@ TEST_F(RealVad, ACancelEndsTheDetectionBetweenTwoStretches) {
     EXPECT_EQ(asked, 4);
     EXPECT_TRUE(log.ready.empty());
     EXPECT_TRUE(log.errors.empty());
+}
+
+// The detector hears the samples times the gain it is given, stretch by stretch, exactly as it
+// hears a scaled copy of them: a quiet recording, as it is, normalised, and nearly muted.
+TEST_F(RealVad, AGainIsHeardAsTheScaledSamples) {
+    const auto sample = read_wav_16k_mono(speech_file);
+    std::vector<float> quiet;
+    for (int i = 0; i < 2; ++i)
+        for (float x : sample) quiet.push_back(x * 0.02f);
+    VADModel model(root.string());
+    const auto as_is = model.detect_speech_segments(quiet, 0, 0.0);
+    ASSERT_FALSE(as_is.empty());
+    bool some_gain_changed_the_segments = false;
+    for (const float gain : {1.0f, vlr::media::normalization_gain(quiet, 0.1), 0.002f}) {
+        SCOPED_TRACE(gain);
+        std::vector<float> scaled = quiet;
+        for (float& x : scaled) x *= gain;
+        const auto expected = model.detect_speech_segments(scaled, 0, 0.0);
+        const auto found = model.detect_speech_segments(quiet, 0, 0.0, {}, gain);
+        ASSERT_EQ(found.size(), expected.size());
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            EXPECT_EQ(found[i].start, expected[i].start) << i;
+            EXPECT_EQ(found[i].end, expected[i].end) << i;
+        }
+        some_gain_changed_the_segments = some_gain_changed_the_segments || found != as_is;
+    }
+    EXPECT_TRUE(some_gain_changed_the_segments);
 }
 
 TEST_F(RealVad, UnreadableModelIsAnError) {
