@@ -469,7 +469,11 @@ TEST_F(Workspace, AttachedMediaGoesLoadingThenReadyWithItsFactsAndFrames) {
     EXPECT_EQ(ws->frames()->gopIndexAtFrame(0), 0);
     EXPECT_EQ(ws->frames()->fileIndexAtFrame(1000), 0);
     EXPECT_EQ(ws->media_session()->joinFileCount(), 1);
-    EXPECT_EQ(ws->frames()->frameTypeAtIndex(3), "");  // never decoded
+    // A frame's picture type is known once the preview has decoded it, which it may have done by
+    // now; a frame that does not exist has none.
+    const QString type_of_fourth = ws->frames()->frameTypeAtIndex(3);
+    EXPECT_TRUE(type_of_fourth.isEmpty() || type_of_fourth == "P") << type_of_fourth.toStdString();
+    EXPECT_EQ(ws->frames()->frameTypeAtIndex(50), "");
 
     // Removing the media resets everything and drops the frame mapper.
     ws->cuts()->cutRange(0.5, 1.0);
