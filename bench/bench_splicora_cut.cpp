@@ -9,6 +9,9 @@
 // and a 60-range export of it (the peak must not grow with the ranges). Beside the wall times it
 // prints the processor time of our runs and of the ffmpeg tool's, with the machine's load: on a
 // shared machine each run's wall time follows the share of the cores it gets.
+// The 2-hour file is indexed as the program indexes a long Matroska file: in parts side by side,
+// each part's demuxer on a thread (here the bench's own threads; the program lends those of its
+// pool). The export itself runs on the calling thread and creates none.
 // The 2-hour case runs in a process that holds nothing else (no other file's index, no memory the
 // other cases freed), so that its memory figures are those of an export of that file alone.
 // SPLICORA_BENCH_ONLY_OURS=1 (or =1080p) runs only our export of the 720p (or 1080p) case, for a
@@ -28,8 +31,10 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -298,6 +303,19 @@ double piece_encode_seconds(const fs::path& source, long long pictures) {
     });
 }
 
+// Index helpers as the program gives them for a long file (its pool's threads), each part on a
+// thread of the bench's own.
+splicora::IndexHelpers index_parts_on_threads() {
+    splicora::IndexHelpers helpers;
+    helpers.run_parts = [](std::size_t count, const std::function<void(std::size_t)>& job) {
+        std::vector<std::thread> threads;
+        for (std::size_t k = 1; k < count; ++k) threads.emplace_back([&job, k] { job(k); });
+        job(0);
+        for (std::thread& t : threads) t.join();
+    };
+    return helpers;
+}
+
 // The 20-range export of the 2-hour joined recording from opening the file (the index, then the
 // export) beside the ffmpeg tool's whole run copying the same ranges and beside the export's floor
 // (that copy plus one continuous encode of the pictures the export re-encodes), and a 60-range
@@ -306,14 +324,19 @@ double piece_encode_seconds(const fs::path& source, long long pictures) {
 void two_hour_export(const fs::path& work) {
     const fs::path source = vlr::bench::joined_two_hour_recording();
     const double load_before = load_average();
+    const splicora::IndexHelpers helpers = index_parts_on_threads();
     double index = 1e300;
     Timed index_cpu;
+    std::size_t parts = 0;
     for (int round = 0; round < 2; ++round) {
         const auto t0 = std::chrono::steady_clock::now();
-        index_cpu = fastest(index_cpu, timed_here([&] { splicora::MediaContainer indexed(source.string()); }));
+        index_cpu = fastest(index_cpu, timed_here([&] {
+                                splicora::MediaContainer indexed(source.string(), helpers);
+                                parts = indexed.index_parts();
+                            }));
         index = std::min(index, vlr::bench::seconds_since(t0));
     }
-    splicora::MediaContainer mc(source.string());
+    splicora::MediaContainer mc(source.string(), helpers);
     const long before = vlr::bench::resident_memory_kib();
     const fs::path list = work / "ranges_2h.txt";
     const fs::path out = work / "ours_2h.mkv";
@@ -350,10 +373,11 @@ void two_hour_export(const fs::path& work) {
         "process < 400 MB = 381.5 MiB); ffmpeg -c copy %.1f MiB\n",
         mib(ours.peak_kib), mib(before), mib(ours.beyond_kib), mib(copy.peak_kib));
     std::printf(
-        "2-hour export from opening the file: %.2f s (index %.2f s, export %.2f s); floor %.2f s (ffmpeg -c "
-        "copy %.2f s and one encode of the %lld pictures %.2f s): %.2fx the floor (goal <= 1.3), the export alone "
-        "%.2fx\n",
-        whole, index, ours.seconds, floor, copy.seconds, ours.recoded, encode, whole / floor, ours.seconds / floor);
+        "2-hour export from opening the file: %.2f s (index %.2f s in %zu parts, export %.2f s); floor %.2f s "
+        "(ffmpeg -c copy %.2f s and one encode of the %lld pictures %.2f s): %.2fx the floor (goal <= 1.3), the export "
+        "alone %.2fx\n",
+        whole, index, parts, ours.seconds, floor, copy.seconds, ours.recoded, encode, whole / floor,
+        ours.seconds / floor);
     // The work done, whatever share of the cores each run got.
     const double whole_cpu = index_cpu.cpu + ours.cpu;
     const double floor_cpu = copy_cpu.cpu + encode_cpu.cpu;
