@@ -6,6 +6,7 @@
 #include <future>
 
 #include "support/signal_recorder.h"
+#include "vlr/controllers/project_io_controller.h"
 #include "vlr/controllers/workspace_rig.h"
 #include "vlr/models/preview/frame_image_cache.h"
 #include "vlr/models/preview/preview_fixtures.h"
@@ -151,6 +152,26 @@ TEST(FirstPictureFlow, MediaShownStaysUntilTheNewFileIsAttached) {
     ASSERT_TRUE(w.wait_for("ready"));
     ASSERT_TRUE(preview::wait_for_frame(w.cache(), 0) != nullptr);
     EXPECT_TRUE(w.frame_zero() == preview::reference_frames(second).at(0));
+}
+
+TEST(FirstPictureFlow, AProjectShowsItsFirstFilesPictureBeforeItsIndex) {
+    Rig w("ws_first_picture_project");
+    const fs::path first = picture_clip("first_flow_a.mkv");
+    const fs::path second = picture_clip("first_flow_b.mkv", {"-vf", "negate"});
+    w.open_joined({first, second});
+    const fs::path project = w.in_dir("joined.vlrproj");
+    ASSERT_TRUE(w.workspace.project_io_controller()->save_to(path_arg(project)));
+    w.media()->closeMedia();
+    {
+        IndexHold hold(w.media());
+        ASSERT_TRUE(w.workspace.project_io_controller()->load_from(path_arg(project)));
+        ASSERT_TRUE(w.wait_shown());
+        EXPECT_EQ(w.project()->media_container(), nullptr);
+        EXPECT_TRUE(w.frame_zero() == preview::reference_frames(first).at(0));
+    }
+    ASSERT_TRUE(w.wait_for("ready"));
+    EXPECT_EQ(w.join_paths(), (std::vector<std::string>{first.string(), second.string()}));
+    EXPECT_FALSE(w.media()->first_picture_shown());
 }
 
 }  // namespace

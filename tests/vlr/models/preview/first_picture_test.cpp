@@ -77,8 +77,8 @@ std::vector<Case> cases() {
         {"H.264 with open groups in Matroska", clip("first_h264_open_gop.mkv", 3, open_gop), true},
         {"H.264 with open groups in MP4", clip("first_h264_open_gop.mp4", 3, open_gop), true},
         {"H.265 with open groups, closed first", h265, true},
-        {"MP4 starting at 5 s", copied(clip("first_h264_bframes.mp4", 3, h264_bframes()), "first_offset.mp4", {},
-                                       {"-output_ts_offset", "5"}),
+        {"MP4 starting at 5 s",
+         copied(clip("first_h264_bframes.mp4", 3, h264_bframes()), "first_offset.mp4", {}, {"-output_ts_offset", "5"}),
          true},
         // Copied from within a group: an edit list leaves out the pictures before the start.
         {"MP4 whose edit list starts in a group",
@@ -129,9 +129,8 @@ TEST(FirstPicture, NoneWithoutPictures) {
         "first_audio_only.m4a", {"-f", "lavfi", "-i", "sine=frequency=440:duration=1", "-c:a", "aac"});
     EXPECT_FALSE(decode_first_picture(audio.string()).has_value());
     EXPECT_FALSE(decode_first_picture("/no/such/file.mp4").has_value());
-    EXPECT_FALSE(decode_first_picture(clip("first_h264_bframes.mkv", 3, h264_bframes()).string(), [] {
-                     return true;
-                 }).has_value())
+    EXPECT_FALSE(decode_first_picture(clip("first_h264_bframes.mkv", 3, h264_bframes()).string(), [] { return true; })
+                     .has_value())
         << "a cancelled decode gives nothing";
 }
 
@@ -142,7 +141,8 @@ TEST(FirstPicture, SurvivesTruncatedAndDamagedFiles) {
         const std::string bytes = vlr::test::read_text(source);
         for (const double keep : {0.002, 0.01, 0.05, 0.3}) {
             const fs::path cut = vlr::test::scratch_dir("first_picture") / ("cut_" + std::to_string(keep) + "." + ext);
-            vlr::test::write_text(cut, bytes.substr(0, static_cast<std::size_t>(static_cast<double>(bytes.size()) * keep)));
+            vlr::test::write_text(cut,
+                                  bytes.substr(0, static_cast<std::size_t>(static_cast<double>(bytes.size()) * keep)));
             (void)decode_first_picture(cut.string());
         }
         for (unsigned seed = 1; seed <= 6; ++seed) {
