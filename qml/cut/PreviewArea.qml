@@ -4,13 +4,15 @@ import VLR.Components 1.0
 import "../common"
 import "../common/Frames.js" as Frames
 
-// The video preview: the frame under the playhead, letterboxed to the video's proportions.
+// The video preview: the frame under the playhead, letterboxed to the video's proportions; while a
+// file is still being opened with no media shown, its first picture (frame 0).
 Rectangle {
     id: area
     objectName: "previewArea"
 
     property var workspace: null
-    readonly property bool hasVideo: !!workspace && workspace.mediaSession.hasVideo
+    readonly property bool firstPicture: !!workspace && workspace.mediaSession.firstPictureShown
+    readonly property bool hasVideo: !!workspace && (workspace.mediaSession.hasVideo || firstPicture)
     readonly property real aspect: video.imageWidth > 0 && video.imageHeight > 0 ? video.imageWidth / video.imageHeight : (workspace ? workspace.mediaSession.videoAspectRatio : 16 / 9)
 
     color: Theme.videoBackground
@@ -25,7 +27,7 @@ Rectangle {
         height: width / area.aspect
         frameCache: area.workspace ? area.workspace.frameCache : null
         playbackController: area.workspace ? area.workspace.playbackController : null
-        frameIndex: Frames.underPlayhead(area.workspace)
+        frameIndex: area.firstPicture ? 0 : Frames.underPlayhead(area.workspace)
     }
     DetectionAreaOverlay {
         x: video.x

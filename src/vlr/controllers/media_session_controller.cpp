@@ -39,7 +39,9 @@ extern "C" {
 #include "vlr/models/media/media_model.h"
 #include "vlr/models/playback/audio_preview_engine.h"
 #include "vlr/models/playback/playback_model.h"
+#include "vlr/models/preview/first_picture.h"
 #include "vlr/models/preview/frame_image_cache.h"
+#include "vlr/models/preview/hw_accel.h"
 #include "vlr/models/preview/preview_decode_engine.h"
 #include "vlr/models/project/project_model.h"
 #include "vlr/models/project/project_values.h"
@@ -62,6 +64,8 @@ constexpr char STATUS_LOADING[] = "loading";
 constexpr char STATUS_READY[] = "ready";
 constexpr char STATUS_ERROR[] = "error";
 constexpr double DEFAULT_ASPECT_RATIO = 16.0 / 9.0;
+// The first picture's index in the frame cache.
+constexpr std::int64_t FIRST_FRAME = 0;
 // A time range from the transcript: (start, end).
 constexpr int TIME_RANGE_SIZE = 2;
 
@@ -340,6 +344,9 @@ void MediaSessionController::attach(const std::shared_ptr<splicora::MediaContain
         parts_.frames->rebuild();
         apply_pending_timeline_state();
     }
+    // The first picture of this media was handed over to the preview (or the media is gone).
+    if (!container || (first_picture_ && container->path == first_picture_->path)) first_picture_.reset();
+    set_first_picture_shown(false);
     parts_.hint_manager->set_timeline_ready(container != nullptr);
     parts_.hint_manager->set_has_video(container && container->video_stream);
 
@@ -350,6 +357,7 @@ void MediaSessionController::handle_timeline_media_ready() {
     apply_pending_timeline_state();
     const auto container = parts_.project_model->media_container();
     parts_.preview_decode_engine->set_media_container(container);
+    hand_over_first_picture();
     parts_.playback_model->set_media_container(container);
     parts_.frames->rebuild();
 }
@@ -471,7 +479,8 @@ std::shared_ptr<models::TaskHandle> MediaSessionController::submit_open(const QS
                                                                         Handler on_result, Handler on_error) {
     QThreadPool* helpers = models::MediaModel::chunk_pool(*parts_.task_manager);
     models::Task task(
-        [helpers](const TaskContext& context) {
+        [helpers, hold = index_hold_](const TaskContext& context) {
+            if (hold.valid()) hold.wait();
             return create_media_container(context.named_args.value(QString::fromLatin1(MEDIA_PATH_ARG)).toString(),
                                           helpers);
         },
@@ -498,6 +507,69 @@ void MediaSessionController::cancel_pending_media_load() {
         recovery_check_handle_.reset();
     }
     ++media_load_generation_;
+    drop_first_picture();
+}
+
+void MediaSessionController::start_first_picture(const QString& path) {
+    drop_first_picture();
+    // A preview decoding on a device would not give the software decoder's pixels.
+    if (parts_.preview_decode_engine->hardware_decoding() != models::HWACCEL_OFF) return;
+    models::Task task(
+        [](const TaskContext& context) {
+            auto picture = models::decode_first_picture(
+                context.named_args.value(QString::fromLatin1(MEDIA_PATH_ARG)).toString().toStdString(),
+                context.is_cancelled);
+            if (!picture) return QVariant();
+            return QVariant::fromValue(std::shared_ptr<const models::FirstPicture>(
+                std::make_shared<models::FirstPicture>(std::move(*picture))));
+        },
+        models::TaskSignature{QStringList{QString::fromLatin1(MEDIA_PATH_ARG), QString::fromLatin1(IS_CANCELLED_ARG)}});
+    first_picture_handle_ =
+        submit(std::move(task), QVariantMap{{QString::fromLatin1(MEDIA_PATH_ARG), path}}, models::TaskPriority::HIGH,
+               &MediaSessionController::first_picture_generation_, &MediaSessionController::on_first_picture,
+               &MediaSessionController::on_first_picture);
+}
+
+void MediaSessionController::on_first_picture(const QVariant& result) {
+    first_picture_handle_.reset();
+    // (An error or no picture: the preview waits for the index as before.)
+    if (result.metaType() != QMetaType::fromType<std::shared_ptr<const models::FirstPicture>>()) return;
+    auto picture = result.value<std::shared_ptr<const models::FirstPicture>>();
+    if (!picture || !pending_media_path_ || pending_media_path_->toStdString() != picture->path) return;
+    first_picture_ = std::move(picture);
+    // Media still attached stays shown until the new file replaces it.
+    if (parts_.project_model->media_container()) return;
+    models::FrameImageCache* cache = parts_.frame_cache;
+    if (cache->store_frame(cache->generation(), FIRST_FRAME, first_picture_->image, first_picture_->frame_type, true))
+        set_first_picture_shown(true);
+}
+
+void MediaSessionController::drop_first_picture() {
+    ++first_picture_generation_;
+    if (first_picture_handle_) {
+        first_picture_handle_->cancel();
+        first_picture_handle_.reset();
+    }
+    first_picture_.reset();
+    // Without media the cache holds nothing but the picture.
+    if (first_picture_shown_ && !parts_.project_model->media_container()) parts_.frame_cache->clear();
+    set_first_picture_shown(false);
+}
+
+void MediaSessionController::hand_over_first_picture() {
+    if (!first_picture_) return;
+    const auto& records = parts_.preview_decode_engine->records();
+    const auto record = records.find(0);
+    if (record == records.end() || !record->second || !models::is_frame_zero(*first_picture_, *record->second)) return;
+    models::FrameImageCache* cache = parts_.frame_cache;
+    if (!cache->imageForIndex(FIRST_FRAME))
+        cache->store_frame(cache->generation(), FIRST_FRAME, first_picture_->image, first_picture_->frame_type, true);
+}
+
+void MediaSessionController::set_first_picture_shown(bool shown) {
+    if (shown == first_picture_shown_) return;
+    first_picture_shown_ = shown;
+    emit firstPictureChanged();
 }
 
 void MediaSessionController::cancel_pending_join_add() {
@@ -541,6 +613,7 @@ bool MediaSessionController::openMedia(const QVariant& source) {
     start_loading();
     pending_timeline_state_.reset();
     pending_media_path_ = *path;
+    start_first_picture(*path);
     pending_media_load_handle_ = submit_open(
         *path, models::TaskPriority::HIGH, &MediaSessionController::media_load_generation_,
         &MediaSessionController::on_media_container_created, &MediaSessionController::on_media_container_error);
@@ -565,6 +638,8 @@ void MediaSessionController::on_media_container_created(const QVariant& result) 
     const OpenedMedia& media = opened.front();
     pending_media_path_.reset();
     parts_.project_model->attach_media_container(media.container, media.path.toStdString());
+    // Once attached (or refused) the first picture has done its part.
+    drop_first_picture();
     // Media opened on its own is no project's: a later save must not overwrite the project that
     // was open before with it.
     parts_.project_io->clear_project_path();
@@ -573,6 +648,7 @@ void MediaSessionController::on_media_container_created(const QVariant& result) 
 
 void MediaSessionController::on_media_container_error(const QVariant& error) {
     pending_media_load_handle_.reset();
+    drop_first_picture();
     const QString failed = pending_media_path_.value_or(QString());
     pending_media_path_.reset();
     const QString text = error_text_or_default(error, failed);
@@ -653,8 +729,10 @@ void MediaSessionController::handle_project_media_load_requested(const QString& 
     start_loading();
     deferred_project_state_ = std::move(deferred_state);
     pending_media_path_ = files.front();
+    start_first_picture(files.front());
     models::Task task(
-        [](const TaskContext& context) {
+        [hold = index_hold_](const TaskContext& context) {
+            if (hold.valid()) hold.wait();
             // Every file in order; a file that does not open ends the load with its message, and
             // the files opened before it are closed again.
             QVariantList opened;
@@ -687,6 +765,7 @@ void MediaSessionController::on_project_media_created(const QVariant& result) {
     for (std::size_t i = 0; complete && i < opened.size(); ++i) complete = opened[i].path == files[i];
     if (!complete) {
         close_opened(opened);
+        drop_first_picture();
         return;
     }
     // A file found elsewhere must be the recording the project describes.
@@ -708,6 +787,7 @@ void MediaSessionController::on_project_media_created(const QVariant& result) {
         const QString reason = QString::fromStdString(*mismatch);
         relinked_paths_.erase(original);
         close_opened(opened);
+        drop_first_picture();
         pending_media_path_.reset();
         deferred_project_state_.reset();
         pending_timeline_state_.reset();
@@ -724,6 +804,7 @@ void MediaSessionController::on_project_media_created(const QVariant& result) {
     std::vector<models::JoinModel::OpenedContainer> containers;
     for (const OpenedMedia& media : opened) containers.push_back({media.container, media.path.toStdString()});
     parts_.project_model->attach_media_containers(std::move(containers));
+    drop_first_picture();
     if (timeline_state && !pending_timeline_state_) {
         pending_timeline_state_ = std::move(timeline_state);
         apply_pending_timeline_state();
@@ -758,6 +839,7 @@ void MediaSessionController::on_project_media_error(const QVariant& error) {
     pending_media_load_handle_.reset();
     pending_media_path_.reset();
     deferred_project_state_.reset();
+    drop_first_picture();
     // The project's per-track state must not land on the media that stays.
     pending_timeline_state_.reset();
     apply_media_error(error_text_or_default(error, failed));

@@ -21,6 +21,14 @@
 // cuts, the undo history and the transcript of the files still present; only replacing the media
 // (opening other media or a project, clearing the list) resets them.
 //
+// The first picture: opening a file (or a project, its first file) also decodes the file's first
+// picture beside its index (decode_first_picture, on "default"). Without media attached it is put
+// in the frame cache as frame 0 and shown (firstPictureShown) until the file is attached; with
+// media attached that media stays shown until then. At the attach the picture stays frame 0 in
+// the cache when the index confirms it is the decode sessions' frame 0. A new open, a failed or
+// cancelled one, and hardware decoding (whose pictures the software decoder would not match)
+// show none.
+//
 // GUI thread only. attach() is the workspace's one reaction to ProjectModel::media_changed among
 // its controllers: it calls each child's reaction itself, in its written order. Only the timeline
 // backend, a model that follows its project by itself, reacts on its own, and always before
@@ -34,6 +42,7 @@
 #include <QVariantMap>
 
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -48,6 +57,7 @@ class MediaContainer;
 namespace vlr::models {
 class AudioPreviewEngine;
 class FrameImageCache;
+struct FirstPicture;
 class HintManager;
 class PlaybackModel;
 class PreviewDecodeEngine;
@@ -113,6 +123,8 @@ class MediaSessionController : public QObject {
     Q_PROPERTY(double mediaDuration READ _get_mediaDuration NOTIFY mediaMetadataChanged)
     Q_PROPERTY(bool hasVideo READ has_video NOTIFY mediaMetadataChanged)
     Q_PROPERTY(double videoAspectRatio READ video_aspect_ratio NOTIFY mediaMetadataChanged)
+    // Whether the preview shows the first picture of a file still being opened (as frame 0).
+    Q_PROPERTY(bool firstPictureShown READ first_picture_shown NOTIFY firstPictureChanged)
 
 public:
     // Every object is the workspace's and outlives this controller.
@@ -151,6 +163,7 @@ public:
     // without video or without a height).
     bool has_video() const;
     double video_aspect_ratio() const;
+    bool first_picture_shown() const { return first_picture_shown_; }
 
     // The workspace's reactions to the project's new first container (none: the media is gone), in
     // this order (the timeline backend has already reacted by itself):
@@ -180,6 +193,10 @@ public:
     // path text].
     static QVariant create_media_container(const QString& media_path, QThreadPool* helpers = nullptr);
 
+    // Tests: the opens started from now on read their index only once `release` is ready (an
+    // invalid future: at once).
+    void set_index_hold(std::shared_future<void> release) { index_hold_ = std::move(release); }
+
 public slots:
     bool openMedia(const QVariant& source);
     void closeMedia();
@@ -198,6 +215,7 @@ signals:
     void mediaStatusChanged();
     void mediaMetadataChanged();
     void mediaErrorChanged();
+    void firstPictureChanged();
     void corrupt_mp4_detected(const QString& path);
     void join_add_failed(const QString& message);
     void media_file_missing(const QString& path, const QString& message);
@@ -217,6 +235,14 @@ private:
                                                     std::uint64_t MediaSessionController::*counter, Handler on_result,
                                                     Handler on_error);
     void cancel_pending_media_load();
+    // Starts decoding the first picture of the file being opened; gives up the one before.
+    void start_first_picture(const QString& path);
+    void on_first_picture(const QVariant& result);
+    // Gives up the first picture in flight, and takes the shown one away.
+    void drop_first_picture();
+    // After the preview took up newly attached media: the first picture as its frame 0, when it is.
+    void hand_over_first_picture();
+    void set_first_picture_shown(bool shown);
     void cancel_pending_join_add();
     void on_media_container_created(const QVariant& result);
     void on_media_container_error(const QVariant& error);
@@ -263,6 +289,12 @@ private:
     std::uint64_t media_load_generation_ = 0;
     // The same for join-list additions.
     std::uint64_t join_add_generation_ = 0;
+    // The same for the first picture of the open in flight, which arrived when set.
+    std::uint64_t first_picture_generation_ = 0;
+    std::shared_ptr<models::TaskHandle> first_picture_handle_;
+    std::shared_ptr<const models::FirstPicture> first_picture_;
+    bool first_picture_shown_ = false;
+    std::shared_future<void> index_hold_;
     // A change of the join list that keeps the media (add, remove, reorder, hero file), as opposed to
     // replacing it; set around those edits so attach() keeps cuts, undo and transcript.
     bool editing_join_list_ = false;

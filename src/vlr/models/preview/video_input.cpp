@@ -154,6 +154,7 @@ const AVFrame* VideoInput::next_frame(const DecodeErrorSink& on_skipped) {
             ended_ = true;
             throw splicora::AvError(rc, path_);
         }
+        if (packet_->stream_index == stream_->index && packet_observer_) packet_observer_(*packet_);
         if (packet_->stream_index != stream_->index || before_gop_start(*packet_)) {
             av_packet_unref(packet_.get());
             continue;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "splicora/splicora.h"
 #include "vlr/models/preview/frame_image_cache.h"
@@ -25,6 +26,8 @@ std::optional<std::string> video_decoder_name(const splicora::MediaContainer& co
 
 // Receives the text of an error that was skipped (a packet the decoder refused).
 using DecodeErrorSink = std::function<void(const std::string& error_text)>;
+// Sees each packet of the video stream as it is read, before it is decoded or passed over.
+using PacketObserver = std::function<void(const AVPacket& packet)>;
 
 class VideoInput {
 public:
@@ -51,6 +54,8 @@ public:
     bool seek(std::int64_t timestamp, bool any_frame, bool gop_start = false);
     // Starts a new frame sequence from the current position.
     void restart_sequence();
+    // Shows every video packet read from now on to `observer` (none: to nobody).
+    void observe_packets(PacketObserver observer) { packet_observer_ = std::move(observer); }
     // The next decoded frame in output order, or nullptr once the sequence has ended (and on every
     // later call until the next seek). A packet the decoder refuses is skipped and its error text
     // goes to `on_skipped`; a read error of the demuxer throws and ends the sequence.
@@ -85,6 +90,7 @@ private:
     splicora::FramePtr sw_frame_;
     splicora::SwsContextPtr sws_;
     FrameImagePool images_;
+    PacketObserver packet_observer_;
     bool draining_ = false;
     bool ended_ = false;
     // After a seek to a group of pictures: the decode timestamp of its keyframe, until it is read.

@@ -80,17 +80,23 @@ void VideoTextureItem::refresh_from_model() {
         return;
     }
     current_frame_index_ = frame_index_override_;
+    painted_generation_ = cache->generation();
     set_frame_array(frame);
 }
 
 // A tick repaints only when it changes the picture: a paused preview ticks ten times a second, and
-// painting the same picture again would redraw the whole window each time for nothing.
+// painting the same picture again would redraw the whole window each time for nothing. A picture
+// painted before the cache was last emptied is looked up again: it may belong to media that is gone.
 void VideoTextureItem::on_frame_tick() {
     auto* cache = this->cache();
     if (!cache || !frame_index_override_) return;
-    if (current_frame_index_ && current_frame_index_ == frame_index_override_ && image_ && !image_->isNull()) return;
+    const std::uint64_t generation = cache->generation();
+    if (current_frame_index_ && current_frame_index_ == frame_index_override_ && image_ && !image_->isNull() &&
+        painted_generation_ == generation)
+        return;
     if (auto frame = cache->imageForIndex(*frame_index_override_)) {
         current_frame_index_ = frame_index_override_;
+        painted_generation_ = generation;
         set_frame_array(frame);
         return;
     }

@@ -81,6 +81,8 @@ private:
     QMetaObject::Connection tick_connection_;
     std::optional<std::int64_t> frame_index_override_;
     std::optional<std::int64_t> current_frame_index_;
+    // The cache's generation when the painted picture was taken from it.
+    std::uint64_t painted_generation_ = 0;
     std::optional<QImage> image_;
     bool has_frame_ = false;
     QString frame_type_;

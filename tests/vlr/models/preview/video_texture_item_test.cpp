@@ -179,6 +179,25 @@ TEST_F(VideoTextureItemTest, ShownIndexIsNotAskedAgainAndCacheRemovalClears) {
     EXPECT_EQ(size.count(), 1);
 }
 
+// A picture painted before the cache was emptied may be another media's: the index is looked up
+// again, and the picture goes after the grace period unless the cache has that index again.
+TEST_F(VideoTextureItemTest, APictureFromBeforeTheCacheWasEmptiedIsLookedUpAgain) {
+    cache.put(0, solid(16, 9, qRgb(1, 2, 3)));
+    item.setFrameCache(&cache);
+    item.setFrameIndex(0);
+    cache.clear();
+    cache.put(0, solid(8, 8, qRgb(4, 5, 6)));
+    emit playback.frame_tick();
+    EXPECT_EQ(item.imageWidth(), 8) << "the new media's frame 0";
+
+    cache.clear();
+    emit playback.frame_tick();
+    EXPECT_TRUE(item.hasFrame());  // within the grace period
+    now += 0.3;
+    emit playback.frame_tick();
+    EXPECT_FALSE(item.hasFrame());
+}
+
 TEST_F(VideoTextureItemTest, OneTickConnectionPerController) {
     item.setPlaybackController(&playback);
     item.setPlaybackController(&playback);
