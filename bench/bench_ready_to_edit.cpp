@@ -17,15 +17,19 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <span>
 #include <thread>
 #include <vector>
 
 #include "bench_support.h"
 #include "splicora/media_container.h"
 #include "vlr/models/media/media_model.h"
+#include "vlr/models/media/partial_max_tree.h"
 #include "vlr/models/preview/decode_session.h"
 #include "vlr/models/preview/first_picture.h"
 #include "vlr/models/preview/frame_image_cache.h"
@@ -102,11 +106,40 @@ Round ready_here(const fs::path& file) {
 
     std::atomic<bool> waveform_done{false};
     bool waveform_ok = false;
+    // The timeline draws the tree being made each time more of the track is told, on its own
+    // thread (the program's GUI thread), which brings the tree's nodes up to date.
+    auto tree = std::make_shared<vlr::models::PartialMaxTree>();
+    std::mutex told_mutex;
+    std::condition_variable told_changed;
+    int told = 0;
+    bool told_all = false;
+    std::thread timeline([&] {
+        int drawn = 0;
+        for (;;) {
+            {
+                std::unique_lock lock(told_mutex);
+                told_changed.wait(lock, [&] { return told != drawn || told_all; });
+                if (told == drawn && told_all) return;
+                drawn = told;
+            }
+            tree->draw([](std::span<const float> t) { return t.size() > 1 ? t[1] : 0.0f; });
+        }
+    });
+    const auto more_told = [&](double) {
+        const std::lock_guard lock(told_mutex);
+        ++told;
+        told_changed.notify_all();
+    };
     std::thread audio([&] {
         const auto result = vlr::models::MediaModel::load_track_audio(vlr::models::audio_track_ref(container, 0),
-                                                                      nullptr, nullptr, &helpers);
+                                                                      nullptr, more_told, &helpers, nullptr, tree);
         waveform_ok = result.succeeded();
         r.waveform = seconds_since(start);
+        {
+            const std::lock_guard lock(told_mutex);
+            told_all = true;
+            told_changed.notify_all();
+        }
         if (waveform_ok) r.last_piece_lag_ms = last_piece_lag_ms(*result.audio_16k, *container);
         waveform_done = true;
     });
@@ -128,6 +161,7 @@ Round ready_here(const fs::path& file) {
     session.stop();
     video.join();
     audio.join();
+    timeline.join();
     r.peak_kib = vlr::bench::peak_memory_kib();
     r.ok = waveform_ok && waveform_done;
     return r;

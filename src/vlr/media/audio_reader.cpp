@@ -474,17 +474,58 @@ DecodedMonoRange AudioReader::decode_mono_range(std::unique_ptr<AudioReader> rea
 }
 
 void AudioReader::place_mono_into(std::vector<float>& out, DecodedMonoRange& decoded) {
+    plan_mono(decoded);
+    decoded.write_placed(out);
+}
+
+void DecodedMonoRange::write_placed(std::vector<float>& out) const {
+    out.assign(placed_length_, 0.0f);
+    for (const Piece& piece : pieces_)
+        std::memcpy(out.data() + piece.column, mono_.data() + piece.from, sizeof(float) * piece.count);
+}
+
+bool DecodedMonoRange::place_in_storage() {
+    std::size_t end = 0;
+    for (const Piece& piece : pieces_)
+        if (piece.from < piece.column || piece.column < end)
+            return false;
+        else
+            end = piece.column + piece.count;
+    if (mono_.capacity() < placed_length_) return false;
+    end = 0;
+    for (const Piece& piece : pieces_) {
+        std::fill(mono_.begin() + static_cast<std::ptrdiff_t>(end),
+                  mono_.begin() + static_cast<std::ptrdiff_t>(piece.column), 0.0f);
+        std::memmove(mono_.data() + piece.column, mono_.data() + piece.from, sizeof(float) * piece.count);
+        end = piece.column + piece.count;
+    }
+    const std::size_t kept = std::min(mono_.size(), placed_length_);
+    if (end < kept)
+        std::fill(mono_.begin() + static_cast<std::ptrdiff_t>(end), mono_.begin() + static_cast<std::ptrdiff_t>(kept),
+                  0.0f);
+    mono_.resize(placed_length_, 0.0f);
+    pieces_.clear();
+    pieces_.push_back({0, 0, placed_length_});
+    return true;
+}
+
+void AudioReader::plan_mono(DecodedMonoRange& decoded) {
+    // The pieces are kept as places in the decoded samples, which may still grow (and move) while
+    // the placement decodes on.
     struct {
-        std::vector<float>& out;
+        DecodedMonoRange& decoded;
         void begin(int channel_count, std::size_t n) {
             if (channel_count != 1 && channel_count != STEREO_CHANNELS && channel_count != SURROUND_5_1_CHANNELS)
                 throw UnsupportedChannelsError();
-            out.assign(n, 0.0f);
+            decoded.placed_length_ = n;
+            decoded.pieces_.clear();
         }
         void put(std::size_t column, const float* const* planes, std::int64_t skip, std::int64_t count) {
-            std::memcpy(out.data() + column, planes[0] + skip, sizeof(float) * static_cast<std::size_t>(count));
+            if (count <= 0) return;
+            const auto from = static_cast<std::size_t>(planes[0] + skip - decoded.mono_.data());
+            decoded.pieces_.push_back({column, from, static_cast<std::size_t>(count)});
         }
-    } sink{out};
+    } sink{decoded};
     const RangeSetup range = setup_range(decoded.start_, decoded.end_);
     sink.begin(stream->codecpar->ch_layout.nb_channels, range.n);
     Placement<decltype(sink)> placement(*this, range, sink);
@@ -518,6 +559,10 @@ void AudioReader::place_mono_into(std::vector<float>& out, DecodedMonoRange& dec
         }
         if (p.drain) break;
     }
+    // Only the samples and their places are needed from here on: the decoder and the frames go.
+    decoded.reader_.reset();
+    decoded.frames_ = {};
+    decoded.packets_ = {};
 }
 
 }  // namespace vlr::media

@@ -78,6 +78,12 @@ public:
     static DecodedMonoRange decode_mono_range(std::unique_ptr<AudioReader> reader, double start, double end,
                                               std::vector<float> storage = {});
     void place_mono_into(std::vector<float>& out, DecodedMonoRange& range);
+    // place_mono_into in two steps, so that only the placement itself goes in order: plan_mono
+    // places the range on the sample grid (in place_mono_into's order of ranges) and keeps in it
+    // where its decoded samples go, copying none (its decoder is let go then); DecodedMonoRange::
+    // write_placed then writes what place_mono_into would have written (any thread, once the range
+    // is planned).
+    void plan_mono(DecodedMonoRange& range);
 
     const splicora::AudioTrack& track;
     AVStream* const stream;
@@ -179,8 +185,17 @@ public:
         mono_ = {};
         frames_ = {};
         packets_ = {};
+        pieces_ = {};
         return storage;
     }
+    // The placed samples into `out` (resized to the range's length, its room reused), after
+    // AudioReader::plan_mono; samples no decoded audio reaches are 0.0.
+    void write_placed(std::vector<float>& out) const;
+    // The same in the range's own storage, moving its samples to their places, where every piece
+    // lies at or after its place (as the second of decoding before a range has it), so that no piece
+    // overwrites one still to move; false (nothing changed) otherwise. The storage, then holding
+    // what write_placed writes, is taken with take_storage.
+    bool place_in_storage();
 
 private:
     friend class AudioReader;
@@ -214,6 +229,14 @@ private:
     std::vector<Packet> packets_;
     std::vector<Frame> frames_;
     std::vector<float> mono_;
+    // Where plan_mono put the decoded samples: `count` of them from `from` in mono_ at `column`.
+    struct Piece {
+        std::size_t column = 0;
+        std::size_t from = 0;
+        std::size_t count = 0;
+    };
+    std::size_t placed_length_ = 0;
+    std::vector<Piece> pieces_;
 };
 
 }  // namespace vlr::media

@@ -268,6 +268,58 @@ TEST(AudioReader, FramesGoWhereTheirStampsSayAndJumpsAbove40MillisecondsAreRepor
     }
 }
 
+// The analysis audio decodes ranges ahead on several threads and places them one after another;
+// the samples are then moved to their places in the buffer they were decoded into, or, where a
+// frame lies before its place there (a gap at a range's start), copied into another buffer. Both
+// give what one reader's reads in the same order give, sample for sample: over gaps and overlaps in
+// the stamps, with and without the second decoded before a range.
+TEST(AudioReader, RangesDecodedAheadAndPlacedInTurnGiveTheReadsInTurn) {
+    struct Case {
+        std::string name;
+        std::shared_ptr<splicora::MediaContainer> container;
+    };
+    std::vector<Case> cases;
+    for (const auto& f : {FIXTURES[0], FIXTURES[1], FIXTURES[2], FIXTURES[6]}) cases.push_back({f.name, open(f)});
+    for (const int jump_ms : {50, -30}) {
+        const std::string shift =
+            "setts=ts=if(gte(N\\,10)\\,TS" + std::string(jump_ms < 0 ? "" : "+") + std::to_string(jump_ms) + "\\,TS)";
+        const auto path = test::sine_fixture("sine_flac_jump" + std::to_string(jump_ms) + ".mka", "flac", 44100, 1, 3.0,
+                                             {"-bsf:a", shift});
+        cases.push_back({path.filename().string(), std::make_shared<splicora::MediaContainer>(path.string())});
+    }
+    int moved = 0, copied = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const splicora::AudioTrack& track = c.container->audio_tracks[0];
+        const double duration = c.container->duration.to_double();
+        std::vector<std::pair<double, double>> ranges = {{0.0, duration}};
+        for (double t = 0.0; t < duration; t += 0.9) ranges.emplace_back(t, std::min(t + 0.9, duration));
+        ranges.emplace_back(1.3, 2.2);  // back again
+        AudioReader reference(track), placer(track), copier(track);
+        std::vector<float> expected, in_storage, copy;
+        for (const auto& [start, end] : ranges) {
+            SCOPED_TRACE(start);
+            reference.read_mono_into(expected, start, end);
+            DecodedMonoRange a = AudioReader::decode_mono_range(std::make_unique<AudioReader>(track), start, end);
+            placer.plan_mono(a);
+            DecodedMonoRange b = AudioReader::decode_mono_range(std::make_unique<AudioReader>(track), start, end);
+            copier.plan_mono(b);
+            b.write_placed(copy);
+            EXPECT_TRUE(copy == expected);
+            if (a.place_in_storage()) {
+                ++moved;
+                in_storage = a.take_storage();
+            } else {
+                ++copied;
+                a.write_placed(in_storage);
+            }
+            EXPECT_TRUE(in_storage == expected);
+        }
+    }
+    EXPECT_GT(moved, 0);
+    EXPECT_GT(copied, 0);
+}
+
 // Matroska stamps are whole milliseconds: off the samples by up to half of one (AAC's 1024-sample
 // frames), or by a constant half (Opus, whose 6.5 ms pre-skip the demuxer takes off the stamps as
 // 7 ms). A read that starts later in the track, with a reader that never read the start, places

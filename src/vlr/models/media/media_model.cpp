@@ -20,6 +20,7 @@
 #include "vlr/media/audio_reader.h"
 #include "vlr/media/audio_utils.h"
 #include "vlr/media/resample.h"
+#include "vlr/models/media/memory_pages.h"
 #include "vlr/models/media/partial_max_tree.h"
 
 namespace vlr::models {
@@ -162,11 +163,13 @@ constexpr double DECODED_AHEAD_BYTES = 96.0 * 1024 * 1024;
 // threads (none: the preparing thread alone, chunk after chunk): any thread decodes the next chunk
 // ahead (each with a decoder of its own, from a packet a second before the chunk), one at a time
 // places the decoded chunks in order on the sample grid (where each read continues where the one
-// before placed its frames), any thread resamples a placed chunk to 16 kHz (its samples are final
-// then, told to `partial` and added to the tree), and one at a time appends the resampled chunks
-// in order to the result. The result grows into room reserved once and each page of it is written
-// once, when it is filled: nothing waits for the whole of it to be cleared first. It is the
-// sequential reader's, sample for sample. No more chunks are under way (decoding started, not yet
+// before placed its frames: only where each frame goes is worked out then), any thread moves a
+// placed chunk's samples to their places and resamples it to 16 kHz (its samples are final then,
+// told to `partial` and added to the tree), and one at a time appends the resampled chunks in
+// order to the result. The result grows into room reserved once and each page of it is written
+// once, when it is filled: nothing waits for the whole of it to be cleared first (the threads that
+// resample make the pages a chunk will be appended to, so that the appending thread only copies).
+// It is the sequential reader's, sample for sample. No more chunks are under way (decoding started, not yet
 // appended) than threads work on them. The sample buffers of a chunk go back to a shelf once the
 // chunk is through with them and the next chunks take them from there, so the buffers in use are
 // never more than the chunks under way, and none is made and freed again for each chunk; a buffer
@@ -192,7 +195,9 @@ struct ChunkedAnalysis {
     std::vector<std::size_t> offsets;        // of each chunk's 16 kHz samples in `audio`
     std::size_t total = 0;                   // 16 kHz samples in all
     std::vector<float>* audio = nullptr;     // used by the one appending thread
+    float* audio_room = nullptr;             // where `audio` grows: its room reserved for `total`
     PartialMaxTree* tree = nullptr;          // told of each chunk's final samples, from any thread
+    bool tree_started = false;               // no chunk is resampled before
     MediaModel::PartialAudioReport partial;  // told of each chunk's final samples, from any thread
 
     std::mutex mutex;
@@ -203,7 +208,8 @@ struct ChunkedAnalysis {
     std::size_t next_append = 0;
     bool appending = false;
     std::vector<std::optional<media::DecodedMonoRange>> decoded;
-    std::vector<std::vector<float>> placed;
+    // Placed on the sample grid, its samples still where the decoding left them.
+    std::vector<std::optional<media::DecodedMonoRange>> placed;
     std::vector<std::size_t> to_resample;
     // A resampled chunk waiting to be appended.
     std::vector<std::optional<std::vector<float>>> resampled;
@@ -232,16 +238,20 @@ struct ChunkedAnalysis {
         shelf.push_back(std::move(buffer));
         return {};
     }
-    // Takes still to come of a buffer at the source rate (each chunk's decoding and its placement,
-    // the one placing now has its buffer), and of one at 16 kHz (each chunk's resampling).
-    std::size_t source_wanted() const { return (count() - next_decode) + (count() - next_place - (placing ? 1 : 0)); }
+    // Takes still to come of a buffer at the source rate (each chunk's decoding; the placed
+    // samples stay in the decoded chunk's buffer but where they cannot be moved there, which
+    // takes one more, made then), and of one at 16 kHz (each chunk's resampling).
+    std::size_t source_wanted() const { return count() - next_decode; }
     std::size_t analysis_wanted() const { return (count() - next_place) + to_resample.size(); }
-    // Ends a step that worked: the lock goes, then a buffer no later chunk takes, whose memory goes
-    // back to the system (it was made on one of several threads, whose allocator arenas would keep it).
-    static Step worked(std::unique_lock<std::mutex>& lock, std::vector<float>&& spent) {
+    // Ends a step that worked: the lock goes, then the buffers no later chunk takes, whose memory
+    // goes back to the system (they were made on one of several threads, whose allocator arenas
+    // would keep it).
+    static Step worked(std::unique_lock<std::mutex>& lock, std::vector<float>&& spent,
+                       std::vector<float>&& also_spent = {}) {
         lock.unlock();
-        if (spent.capacity() == 0) return Step::WORKED;
+        if (spent.capacity() == 0 && also_spent.capacity() == 0) return Step::WORKED;
         std::vector<float>().swap(spent);
+        std::vector<float>().swap(also_spent);
         splicora::release_freed_memory();
         return Step::WORKED;
     }
@@ -251,7 +261,7 @@ struct ChunkedAnalysis {
         if (stop || next_append == count()) return Work::NONE;
         if (!placing && next_place < count() && decoded[next_place]) return Work::PLACE;
         if (!appending && resampled[next_append]) return Work::APPEND;
-        if (!to_resample.empty()) return Work::RESAMPLE;
+        if (!to_resample.empty() && tree_started) return Work::RESAMPLE;
         if (next_decode < count() && next_decode < next_append + ahead) return Work::DECODE;
         return Work::NONE;
     }
@@ -308,29 +318,21 @@ struct ChunkedAnalysis {
             if (stop || next_append == count()) return Step::FINISHED;
             switch (next_work()) {
                 case Work::PLACE: {
+                    // Only where the samples go is worked out in order; they are copied there
+                    // when the chunk is resampled.
                     const std::size_t k = next_place;
                     placing = true;
                     ++busy;
                     media::DecodedMonoRange range = std::move(*decoded[k]);
                     decoded[k].reset();
-                    std::vector<float> mono = take(spare_source);
-                    std::vector<float> used;
-                    if (!unlocked(lock, k, [&] {
-                            // Room for any chunk's decoding, so that the buffer serves that later on.
-                            mono.reserve(range.storage_capacity());
-                            placer.place_mono_into(mono, range);
-                            used = range.take_storage();
-                            media::DecodedMonoRange gone = std::move(range);  // its decoder and frames go now
-                        }))
-                        return Step::FINISHED;
+                    if (!unlocked(lock, k, [&] { placer.plan_mono(range); })) return Step::FINISHED;
                     --busy;
-                    std::vector<float> spent = give_back(spare_source, std::move(used), source_wanted());
-                    placed[k] = std::move(mono);
+                    placed[k] = std::move(range);
                     to_resample.push_back(k);
                     placing = false;
                     ++next_place;
                     changed.notify_all();
-                    return worked(lock, std::move(spent));
+                    return Step::WORKED;
                 }
                 case Work::APPEND: {
                     const std::size_t k = next_append;
@@ -350,24 +352,41 @@ struct ChunkedAnalysis {
                 case Work::RESAMPLE: {
                     const std::size_t k = to_resample.back();
                     to_resample.pop_back();
-                    std::vector<float> mono = std::move(placed[k]);
+                    media::DecodedMonoRange range = std::move(*placed[k]);
+                    placed[k].reset();
                     ++busy;
                     std::vector<float> out = take(spare_analysis);
+                    std::vector<float> mono, used;
                     if (!unlocked(lock, k, [&] {
+                            // The samples are moved to their places in the buffer they were decoded
+                            // into; only where that cannot be done are they copied into one more.
+                            if (range.place_in_storage()) {
+                                mono = range.take_storage();
+                            } else {
+                                // Room for any chunk's decoding, so that the buffer serves that later on.
+                                mono.reserve(range.storage_capacity());
+                                range.write_placed(mono);
+                                used = range.take_storage();
+                            }
+                            media::DecodedMonoRange gone = std::move(range);
                             out.clear();
                             out.reserve(media::resampled_length(mono.size(), source_rate, ANALYSIS_SAMPLE_RATE));
                             media::MonoResampler(source_rate, ANALYSIS_SAMPLE_RATE)
                                 .append(mono.data(), mono.size(), out);
                             if (partial && !out.empty()) partial(offsets[k], std::span<const float>(out));
                             tree->add(offsets[k], out);
+                            // The result's pages where the one appending thread copies the
+                            // chunk are made here, side by side, not page after page by that thread.
+                            prepare_pages(audio_room + offsets[k], out.size());
                         }))
                         return Step::FINISHED;
                     --busy;
-                    std::vector<float> spent = give_back(spare_source, std::move(mono), source_wanted());
+                    std::vector<float> spent = give_back(spare_source, std::move(used), source_wanted());
+                    std::vector<float> also_spent = give_back(spare_source, std::move(mono), source_wanted());
                     resampled[k].emplace(std::move(out));
                     ++told;
                     changed.notify_all();
-                    return worked(lock, std::move(spent));
+                    return worked(lock, std::move(spent), std::move(also_spent));
                 }
                 case Work::DECODE: {
                     const std::size_t k = next_decode++;
@@ -484,8 +503,8 @@ TrackAudioResult MediaModel::load_track_audio(const AudioTrackRef& track, const 
     auto audio = std::make_shared<std::vector<float>>();
     audio->reserve(job->total);
     if (!tree) tree = std::make_shared<PartialMaxTree>();
-    tree->start(job->total);
     job->audio = audio.get();
+    job->audio_room = audio->data();
     job->tree = tree.get();
     job->decoded.resize(starts.size());
     job->placed.resize(starts.size());
@@ -494,6 +513,18 @@ TrackAudioResult MediaModel::load_track_audio(const AudioTrackRef& track, const 
         helpers->start([job] {
             while (job->work_once(std::chrono::milliseconds(20)) != ChunkedAnalysis::Step::FINISHED) {}
         });
+    }
+    // The helpers decode the first chunks while the tree is made (a long track's is large and
+    // cleared in full); no chunk is resampled, so none is told to the tree, before it exists.
+    try {
+        tree->start(job->total);
+    } catch (...) {
+        job->fail(0, std::current_exception());  // the helpers stop; the error is thrown below
+    }
+    {
+        std::lock_guard<std::mutex> lock(job->mutex);
+        job->tree_started = true;
+        job->changed.notify_all();
     }
     std::size_t reported = 0;
     bool was_cancelled = false;
