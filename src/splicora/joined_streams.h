@@ -73,6 +73,8 @@ private:
     const VideoSettings& video_settings_;
     std::optional<std::string> log_level_;
     const CancelObject* cancel_object_;
+    // The output takes AAC with and without ADTS headers (MPEG-TS); other outputs take it raw.
+    bool takes_adts_and_raw_aac_;
 
     std::unique_ptr<VideoStreamSetup> video_setup_;
     std::vector<std::pair<int, AVStream*>> audio_streams_;
@@ -84,6 +86,8 @@ private:
     std::optional<Fraction> video_last_dts_time_base_;
     std::map<int, Fraction> audio_positions_;
     std::map<int, std::int64_t> audio_prev_pts_;
+    // The time base each copied track's last pts counts in (its file's).
+    std::map<int, Fraction> audio_prev_time_bases_;
     // Where each copied track's sound ended in the file before (its cutter's sound_end).
     std::map<int, std::pair<Fraction, Fraction>> audio_ends_;
     std::map<int, Fraction> subtitle_positions_;

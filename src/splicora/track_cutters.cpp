@@ -53,6 +53,8 @@ AVStream* create_subtitle_output_stream(const MediaContainer& media_container, O
     return copy_stream_with_tags(output, source_subtitle_stream(media_container, track_index));
 }
 
+bool has_adts_header(const AVPacket* p) { return p->size >= 7 && p->data[0] == 0xFF && (p->data[1] & 0xF6) == 0xF0; }
+
 PassthruAudioCutter::PassthruAudioCutter(const MediaContainer& media_container, AVStream* out_stream, int track_index,
                                          Fraction initial_position, std::int64_t initial_prev_pts)
     : segment_start_in_output(std::move(initial_position)),
@@ -189,9 +191,6 @@ std::optional<Planar> decode_packets(const AudioTrack& track, std::size_t first,
     }
     return out;
 }
-
-// Whether the source's AAC packets carry ADTS headers (as MPEG-TS has them).
-bool has_adts_header(const AVPacket* p) { return p->size >= 7 && p->data[0] == 0xFF && (p->data[1] & 0xF6) == 0xF0; }
 
 // An encoded AAC frame behind an ADTS header made from the source packet's.
 bool put_adts_frame(AVPacket* out, const AVPacket* source_like, const std::uint8_t* data, int size) {

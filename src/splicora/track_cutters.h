@@ -24,6 +24,10 @@ AVStream* create_audio_output_stream(const MediaContainer& media_container, Outp
 AVStream* create_subtitle_output_stream(const MediaContainer& media_container, OutputContainer& output,
                                         int track_index);
 
+// Whether an AAC packet starts with an ADTS header (as MPEG-TS stores AAC; MP4 and Matroska store
+// it raw, its configuration in the stream's extradata).
+bool has_adts_header(const AVPacket* packet);
+
 // The subtitle stream at `track_index` among the subtitle streams of the source (stream order).
 const AVStream* source_subtitle_stream(const MediaContainer& media_container, int track_index);
 

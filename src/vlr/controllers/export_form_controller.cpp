@@ -126,16 +126,27 @@ QVariantMap track_entry(std::size_t index, const QString& label) {
     return entry;
 }
 
+constexpr char MPEG2_ENCODER[] = "mpeg2video";
+
 // The encoders offered for a re-encode into that container: its usual codecs; MXF holds MPEG-2 only.
 QVariantList video_encoder_options(const std::string& container_ext) {
     QVariantList out;
     if (container_ext == "mxf") {
-        out.push_back(option(QString("mpeg2video"), QStringLiteral("MPEG-2")));
+        out.push_back(option(QString(MPEG2_ENCODER), QStringLiteral("MPEG-2")));
         return out;
     }
     for (VideoCodec codec : splicora::get_valid_video_codecs_for_container(container_ext))
         if (const char* label = codec_label(codec)) out.push_back(option(q(splicora::to_value(codec)), label));
     return out;
+}
+
+// The entry of a chosen encoder that the container does not offer (one chosen for another
+// container: changing the container keeps it), labelled as the container that offers it does.
+QVariantMap chosen_encoder_option(const std::string& encoder) {
+    for (const std::string container : {"mxf", "mkv"})
+        for (const QVariant& entry : video_encoder_options(container))
+            if (entry.toMap()["value"].toString().toStdString() == encoder) return entry.toMap();
+    return option(q(encoder), q(encoder));
 }
 
 }  // namespace
@@ -393,6 +404,13 @@ QVariantList ExportFormController::_get_valid_video_codecs() const {
     QVariantList out;
     out.push_back(option(QString(""), tr_text(AUTO_CODEC_LABEL)));
     out.append(video_encoder_options(output_extension()));
+    // The box shows the encoder the export uses: one the container does not offer is listed too
+    // ("copy" is the automatic entry).
+    const std::string chosen = form_model_->video_encoder_override();
+    if (chosen.empty() || chosen == splicora::to_value(VideoCodec::COPY)) return out;
+    for (const QVariant& entry : out)
+        if (entry.toMap()["value"].toString().toStdString() == chosen) return out;
+    out.push_back(chosen_encoder_option(chosen));
     return out;
 }
 

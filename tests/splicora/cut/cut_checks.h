@@ -107,4 +107,15 @@ struct DecodedAudio {
 };
 DecodedAudio decoded_audio(const std::filesystem::path& file);
 
+// The lag in samples (output minus source) that best lines up `window` samples of the output from
+// `out_at` with the source around `src_at`, searched over +-`reach` samples; absent out of range
+// or where nothing lines up.
+std::optional<long> best_lag(const std::vector<float>& out, long out_at, const std::vector<float>& src, long src_at,
+                             long window, long reach);
+
+// Checks that the first audio stream's packets follow one another, each as long as its sound (the
+// first holds the encoder's priming only, the last may end early); gives the longest packet's
+// samples, 0 when there are too few packets to judge.
+long long check_packets_follow_on(const std::filesystem::path& out);
+
 }  // namespace splicora::cut_test

@@ -761,51 +761,6 @@ std::vector<AudioSeamCase> audio_seam_cases() {
     return out;
 }
 
-// The lag in samples (output minus source) that best lines up `window` samples of the output from
-// `out_at` with the source around `src_at`, searched over +-`reach` samples; absent out of range.
-std::optional<long> best_lag(const std::vector<float>& out, long out_at, const std::vector<float>& src, long src_at,
-                             long window, long reach) {
-    if (out_at < 0 || out_at + window > static_cast<long>(out.size())) return std::nullopt;
-    if (src_at - reach < 0 || src_at + reach + window > static_cast<long>(src.size())) return std::nullopt;
-    double out_energy = 0;
-    for (long i = 0; i < window; ++i) out_energy += double(out[out_at + i]) * out[out_at + i];
-    double best = -2;
-    long best_shift = 0;
-    for (long shift = -reach; shift <= reach; ++shift) {
-        double dot = 0;
-        double energy = 0;
-        for (long i = 0; i < window; ++i) {
-            const double v = src[src_at + shift + i];
-            dot += double(out[out_at + i]) * v;
-            energy += v * v;
-        }
-        const double score = energy > 0 && out_energy > 0 ? dot / std::sqrt(energy * out_energy) : -1;
-        if (score > best) {
-            best = score;
-            best_shift = shift;
-        }
-    }
-    if (best < 0.5) return std::nullopt;  // no match: not the source's sound
-    return -best_shift;
-}
-
-// Checks that the audio packets follow one another, each as long as its sound (the first holds
-// the encoder's priming only, the last may end early); gives the longest packet's samples, 0
-// when there are too few packets to judge.
-long long check_packets_follow_on(const fs::path& out) {
-    const AudioPackets packets = audio_packets(out);
-    EXPECT_GT(packets.packets.size(), 10u);
-    long long packet_samples = 0;
-    for (std::size_t i = 1; i + 1 < packets.packets.size(); ++i) {
-        const AudioPacket& p = packets.packets[i];
-        packet_samples = std::max(packet_samples, p.samples);
-        const double step = double(packets.packets[i + 1].pts - p.pts) * packets.time_base;
-        EXPECT_NEAR(step, double(p.samples) / packets.sample_rate, packets.time_base * 1.01)
-            << "audio packet " << i << " at " << double(p.pts) * packets.time_base << " s";
-    }
-    return packets.packets.size() > 10 ? packet_samples : 0;
-}
-
 class AudioSeams : public ::testing::TestWithParam<AudioSeamCase> {};
 
 TEST_P(AudioSeams, SoundStaysWithThePictureAtEverySeam) {

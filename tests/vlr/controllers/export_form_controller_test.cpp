@@ -210,6 +210,52 @@ TEST(ExportFormController, OptionLists) {
     EXPECT_EQ(values_of(c._get_valid_video_codecs(), "label").front(), "Auto (match source)");
 }
 
+// Changing the container keeps the chosen encoder: where the new container does not offer it, the
+// list still holds it (labelled as where it is offered), so that the box shows the encoder the
+// export uses; once another is chosen, the list is the container's own again.
+TEST(ExportFormController, AChosenEncoderStaysListedAfterTheContainerChanges) {
+    Rig rig("export_form_kept_encoder");
+    auto& c = rig.controller;
+    struct Case {
+        std::string from;
+        std::string encoder;
+        std::string to;
+        std::vector<std::string> values;
+        std::string label;  // of the chosen encoder's entry
+    };
+    const Case cases[] = {
+        {"/out/a.mxf", "mpeg2video", "/out/a.mp4", {"", "h264", "hevc", "av1", "mpeg2video"}, "MPEG-2"},
+        {"/out/a.mxf", "mpeg2video", "/out/a.mkv", {"", "h264", "hevc", "vp9", "av1", "mpeg2video"}, "MPEG-2"},
+        {"/out/a.mkv", "vp9", "/out/a.mp4", {"", "h264", "hevc", "av1", "vp9"}, "VP9"},
+        {"/out/a.mp4", "hevc", "/out/a.mxf", {"", "mpeg2video", "hevc"}, "H.265 / HEVC"},
+        {"/out/a.mp4", "hevc", "/out/a.webm", {"", "vp9", "av1", "hevc"}, "H.265 / HEVC"},
+        {"/out/a.mp4", "libx264", "/out/a.avi", {"", "h264", "libx264"}, "libx264"},
+        // Offered by both containers, or the automatic choice: nothing is added.
+        {"/out/a.mkv", "h264", "/out/a.mp4", {"", "h264", "hevc", "av1"}, "H.264 / AVC"},
+        {"/out/a.mxf", "copy", "/out/a.mp4", {"", "h264", "hevc", "av1"}, "Auto (match source)"},
+        {"/out/a.mxf", "", "/out/a.mp4", {"", "h264", "hevc", "av1"}, "Auto (match source)"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.from + " " + k.encoder + " " + k.to);
+        c.set_output_path(QString::fromStdString(k.from));
+        c.set_video_encoder_override(QString::fromStdString(k.encoder));
+        c.set_output_path(QString::fromStdString(k.to));
+        EXPECT_EQ(rig.form.video_encoder_override(), k.encoder);
+        const QVariantList options = c._get_valid_video_codecs();
+        EXPECT_EQ(values_of(options), k.values);
+        // The box shows the entry of the encoder held, the automatic one for "copy".
+        const std::string held = c._get_video_encoder_override().toStdString();
+        const auto shown = std::find(k.values.begin(), k.values.end(), held == "copy" ? "" : held);
+        ASSERT_NE(shown, k.values.end());
+        EXPECT_EQ(values_of(options, "label")[static_cast<std::size_t>(shown - k.values.begin())], k.label);
+    }
+    c.set_output_path("/out/a.mxf");
+    c.set_video_encoder_override("mpeg2video");
+    c.set_output_path("/out/a.mp4");
+    c.set_video_encoder_override("");
+    EXPECT_EQ(values_of(c._get_valid_video_codecs()), (std::vector<std::string>{"", "h264", "hevc", "av1"}));
+}
+
 TEST(ExportFormController, FollowsTheProject) {
     Rig rig("export_form_project");
     models::ProjectModel project;

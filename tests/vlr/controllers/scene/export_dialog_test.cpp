@@ -818,6 +818,36 @@ TEST_F(SceneExport, MxfOffersMpeg2AndTheSideFilesShowTheirNames) {
     EXPECT_EQ(as_lines(text_layout_problems_at_common_sizes(window)), "");
 }
 
+// The encoder chosen for MXF stays when the format becomes MP4, and the box shows it there (the
+// export writes what the box shows); choosing another from the box leaves MP4's own list.
+TEST_F(SceneExport, AnEncoderChosenForMxfStaysShownAfterSwitchingToMp4) {
+    ASSERT_TRUE(open_and_load(panel_clip("2")));
+    type_into(window, named(window, "exportOutputPathFieldInput"), QString::fromStdString((dir / "out.mxf").string()));
+    ASSERT_TRUE(click(window, "exportVideoMode3"));
+    QQuickItem* encoders = named(window, "exportEncoderCombo");
+    encoders->forceActiveFocus();
+    key(window, Qt::Key_Down);  // MPEG-2
+    vlr::controllers::ExportFormController* form = workspace->export_form_controller();
+    ASSERT_EQ(form->_get_video_encoder_override().toStdString(), "mpeg2video");
+    QQuickItem* containers = named(window, "exportContainerCombo");
+    containers->forceActiveFocus();
+    for (int i = 0; i < 5; ++i) key(window, Qt::Key_Up);  // from MXF up to MP4
+    settle(window);
+    ASSERT_EQ(form->_get_output_path().toStdString(), (dir / "out.mp4").string());
+    EXPECT_EQ(form->_get_video_encoder_override().toStdString(), "mpeg2video");
+    EXPECT_EQ(encoders->property("currentText").toString().toStdString(), "MPEG-2");
+    EXPECT_EQ(encoders->property("currentValue").toString().toStdString(), "mpeg2video");
+    grab(window, "export_dialog_mxf_encoder_in_mp4");
+    encoders->forceActiveFocus();
+    key(window, Qt::Key_Up);  // AV1
+    settle(window);
+    EXPECT_EQ(form->_get_video_encoder_override().toStdString(), "av1");
+    EXPECT_EQ(encoders->property("currentText").toString().toStdString(), "AV1");
+    QStringList labels;
+    for (const QVariant& entry : encoders->property("model").toList()) labels << entry.toMap()["label"].toString();
+    EXPECT_EQ(labels, (QStringList{"Auto (match source)", "H.264 / AVC", "H.265 / HEVC", "AV1"}));
+}
+
 // In the whole program's window, over everything else the scene lays on top (the hint overlay
 // among them, with and without hints), the wheel scrolls the dialog's body.
 TEST(ExportDialogInTheWindow, TheWheelScrollsTheBody) {
