@@ -492,6 +492,8 @@ bool DecodedMonoRange::place_in_storage() {
         else
             end = piece.column + piece.count;
     if (mono_.capacity() < placed_length_) return false;
+    // Every place then lies inside the vector's elements; within its room, so no sample moves.
+    if (mono_.size() < placed_length_) mono_.resize(placed_length_, 0.0f);
     end = 0;
     for (const Piece& piece : pieces_) {
         std::fill(mono_.begin() + static_cast<std::ptrdiff_t>(end),
@@ -499,11 +501,9 @@ bool DecodedMonoRange::place_in_storage() {
         std::memmove(mono_.data() + piece.column, mono_.data() + piece.from, sizeof(float) * piece.count);
         end = piece.column + piece.count;
     }
-    const std::size_t kept = std::min(mono_.size(), placed_length_);
-    if (end < kept)
-        std::fill(mono_.begin() + static_cast<std::ptrdiff_t>(end), mono_.begin() + static_cast<std::ptrdiff_t>(kept),
-                  0.0f);
-    mono_.resize(placed_length_, 0.0f);
+    std::fill(mono_.begin() + static_cast<std::ptrdiff_t>(end),
+              mono_.begin() + static_cast<std::ptrdiff_t>(placed_length_), 0.0f);
+    mono_.resize(placed_length_);
     pieces_.clear();
     pieces_.push_back({0, 0, placed_length_});
     return true;
