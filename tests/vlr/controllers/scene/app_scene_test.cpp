@@ -5,6 +5,7 @@
 #include "app_scene.h"
 #include "scene_harness.h"
 #include "support/qt_support.h"
+#include "vlr/controllers/media_session_controller.h"
 
 #include <QColor>
 #include <QImage>
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -105,6 +107,41 @@ TEST(AppScene, SaveAsProposesTheProjectBesideTheMediaWhateverItsName) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->property("selectedFile").toUrl().toLocalFile(), suggested);
     QMetaObject::invokeMethod(dialog, "close");
+}
+
+// A file being opened shows its first picture in the preview while its index is still read (held
+// back here), and the picture stays when the file is attached.
+TEST(AppScene, AFileBeingOpenedShowsItsFirstPictureBeforeItsIndex) {
+    if (rerun_under_xvfb()) return;
+    AppScene app("scene_first_picture");
+    ASSERT_NE(app.window, nullptr);
+    show(app.window, 1280, 800);
+    controllers::MediaSessionController* media = app.workspace()->media_session();
+    const auto path = ffmpeg_fixture(
+        "scene_first_picture.mkv",
+        {"-f", "lavfi", "-i", "testsrc2=size=320x180:rate=25:duration=2", "-c:v", "libx264", "-bf", "2", "-g", "25"});
+    std::promise<void> release;
+    media->set_index_hold(release.get_future().share());
+    ASSERT_TRUE(open_source(app.window, path.string()));
+    const bool early = spin_until([&] { return media->first_picture_shown(); });
+    const auto picture_shown = [&] {
+        settle(app.window);
+        QQuickItem* video = find(app.window, "videoPreview");
+        if (!video || !video->property("hasFrame").toBool() || find(app.window, "previewPlaceholder")) return false;
+        // The picture, not the preview's background, fills the video's rectangle.
+        const QImage image = grab_item(app.window, video);
+        const QColor background = find(app.window, "previewArea")->property("color").value<QColor>();
+        return !image.isNull() && count_near(image, background, 8) < image.width() * image.height() / 4;
+    };
+    const bool shown_before_the_index = early && picture_shown();
+    EXPECT_EQ(app.workspace()->media_session()->property("mediaStatus").toString(), QStringLiteral("loading"));
+    grab(app.window, "first_picture_before_the_index");
+    release.set_value();
+    media->set_index_hold({});
+    ASSERT_TRUE(early) << "no first picture while the index was held back";
+    EXPECT_TRUE(shown_before_the_index);
+    ASSERT_TRUE(spin_until([&] { return media->property("mediaStatus").toString() == QStringLiteral("ready"); }));
+    EXPECT_TRUE(picture_shown()) << "the picture stays once the file is attached";
 }
 
 TEST(AppScene, TheOpenButtonShowsTheFileDialog) {
