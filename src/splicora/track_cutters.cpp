@@ -55,13 +55,6 @@ AVStream* create_subtitle_output_stream(const MediaContainer& media_container, O
 
 bool has_adts_header(const AVPacket* p) { return p->size >= 7 && p->data[0] == 0xFF && (p->data[1] & 0xF6) == 0xF0; }
 
-PassthruAudioCutter::PassthruAudioCutter(const MediaContainer& media_container, AVStream* out_stream, int track_index,
-                                         Fraction initial_position, std::int64_t initial_prev_pts)
-    : segment_start_in_output(std::move(initial_position)),
-      prev_pts(initial_prev_pts),
-      track_(media_container.audio_tracks.at(static_cast<std::size_t>(track_index))),
-      out_stream_(out_stream) {}
-
 namespace {
 
 // The samples a packet decodes to, in ticks: its own duration, else the step to the next packet.
@@ -72,6 +65,32 @@ std::int64_t packet_ticks(const AudioTrack& track, std::size_t i) {
     if (i + 1 < pts_list.size() && pts_list[i + 1] > pts_list[i]) return pts_list[i + 1] - pts_list[i];
     if (i > 0 && pts_list[i] > pts_list[i - 1]) return pts_list[i] - pts_list[i - 1];
     return 0;
+}
+
+// The samples a packet decodes to by its codec (0 where the codec does not say).
+std::int64_t codec_samples(const AudioTrack& track, std::size_t i) {
+    AVCodecParameters* par = track.av_stream->codecpar;
+    const PacketView view = track.packets[i];
+    return par->codec_id == AV_CODEC_ID_OPUS ? opus_packet_samples(view.get())
+                                             : av_get_audio_frame_duration2(par, view.get()->size);
+}
+
+// Whether the codec's sample counts can be trusted over the packets' ticks, which are rounded (to
+// the millisecond in Matroska) and, in a joined recording, squeezed where the writer forced
+// overlapping stamps apart: most of the track's first packets agree with them within a tick.
+bool codec_lengths_hold(const AudioTrack& track) {
+    const AVCodecParameters* par = track.av_stream->codecpar;
+    if (par->sample_rate <= 0) return false;
+    const Fraction tick = cut::to_fraction(track.av_stream->time_base);
+    const std::size_t count = std::min<std::size_t>({track.packets.size(), track.frame_times_pts.size(), 64});
+    std::size_t agree = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::int64_t samples = codec_samples(track, i);
+        if (samples > 0 &&
+            (Fraction(samples, par->sample_rate) / tick - Fraction(packet_ticks(track, i))).abs() <= Fraction(1))
+            ++agree;
+    }
+    return count > 0 && agree * 2 > count;
 }
 
 // ---- the sound across a seam ----------------------------------------------------------------
@@ -263,6 +282,7 @@ PacketPtr PassthruAudioCutter::placed_copy(std::size_t index, const Fraction& pl
     next_pts_ = saturating_add(pts, ticks);
     next_index_ = index + 1;
     last_ticks_ = ticks;
+    last_length_ = packet_length(index);
     // A track's last packet may be given the length of the sound left (its encoder's padding
     // cut off at the file's end); it still decodes to a whole frame, which a joined file's sound
     // goes on after.
@@ -281,7 +301,9 @@ std::optional<PassthruAudioCutter::SoundEnd> PassthruAudioCutter::sound_end() co
 void PassthruAudioCutter::continue_after(const SoundEnd& end) {
     const Fraction tb = cut::to_fraction(track_.av_stream->time_base);
     next_pts_ = (end.time / tb).round();
+    heard_end_ = end.time / tb;
     last_ticks_ = (end.last_packet / tb).round();
+    last_length_ = end.last_packet / tb;
     next_index_ = 0;
 }
 
@@ -443,6 +465,24 @@ void PassthruAudioCutter::start_with_pre_roll(const CutSegment& first_segment) {
     written_ahead_ = av_rescale_q(samples, AVRational{1, 48000}, track_.av_stream->time_base);
 }
 
+PassthruAudioCutter::PassthruAudioCutter(const MediaContainer& media_container, AVStream* out_stream, int track_index,
+                                         Fraction initial_position, std::int64_t initial_prev_pts)
+    : segment_start_in_output(std::move(initial_position)),
+      prev_pts(initial_prev_pts),
+      track_(media_container.audio_tracks.at(static_cast<std::size_t>(track_index))),
+      out_stream_(out_stream),
+      codec_lengths_(codec_lengths_hold(track_)) {}
+
+Fraction PassthruAudioCutter::packet_length(std::size_t i) const {
+    if (codec_lengths_) {
+        const std::int64_t samples = codec_samples(track_, i);
+        if (samples > 0)
+            return Fraction(samples, track_.av_stream->codecpar->sample_rate) /
+                   cut::to_fraction(track_.av_stream->time_base);
+    }
+    return Fraction(packet_ticks(track_, i));
+}
+
 PassthruAudioCutter::SegmentStart PassthruAudioCutter::start_of(
     const CutSegment& cut_segment, const std::optional<std::pair<Fraction, Fraction>>& bounds) const {
     const Fraction in_tb = cut::to_fraction(track_.av_stream->time_base);
@@ -462,19 +502,27 @@ PassthruAudioCutter::SegmentStart PassthruAudioCutter::start_of(
     // written before ended far from the segment's start, or the source's sound has a gap there,
     // the packet after it keeps its own time.
     const Fraction segment_start = segment_start_in_output / in_tb;
-    if (!next_pts_ || (Fraction(*next_pts_) - segment_start).abs() > Fraction(last_ticks_)) return start;
+    if (!next_pts_) return start;
+    const Fraction written_end = heard_end_ ? *heard_end_ : Fraction(*next_pts_);
+    if ((written_end - segment_start).abs() > last_length_ * 2) return start;
     start.goes_on = true;
-    const Fraction target = Fraction(*next_pts_) - shift;
+    const Fraction target = written_end - shift;
     std::size_t b = static_cast<std::size_t>(
         std::lower_bound(pts_list.begin(), pts_list.begin() + count, target.floor()) - pts_list.begin());
     if (b < count && Fraction(pts_list[b]) < target) ++b;
     start.index = b;
-    if (b > *next_index_ && (target - Fraction(pts_list[b - 1])) * 2 <= Fraction(packet_ticks(track_, b - 1)))
-        start.index = b - 1;
+    if (b > *next_index_ && (target - Fraction(pts_list[b - 1])) * 2 <= packet_length(b - 1)) start.index = b - 1;
     start.index = std::max(start.index, *next_index_);
     if (start.index >= count) return start;
     const Fraction offset = target - Fraction(pts_list[start.index]);
-    if (offset * 2 < -Fraction(packet_ticks(track_, start.index))) return start;
+    // The packet after the last one written goes on from it wherever the source's sound goes on
+    // there without a gap: the lag it carries is that of the packets before it.
+    const std::size_t after = *next_index_;
+    const bool follows_on =
+        start.index == after && after > 0 &&
+        (Fraction(pts_list[after]) - Fraction(pts_list[after - 1]) - packet_length(after - 1)) * 2 <=
+            packet_length(after - 1);
+    if (offset * 2 < -packet_length(start.index) && !follows_on) return start;
     start.lag = offset;
     // Where the sound jumps and the pictures cannot follow the nearest packet (their offset must
     // lie within `bounds`), it goes on at the packet nearest to its place whose offset they can
@@ -553,6 +601,8 @@ PacketList PassthruAudioCutter::segment(const CutSegment& cut_segment) {
     pre_roll_samples_ = 0;
 
     std::vector<Placed> placed_packets;
+    // Where the packets kept so far end when played one after another, as readers play them.
+    std::optional<Fraction> heard_end;
     for (std::size_t i = start_index; i < count; ++i) {
         const PacketView view = track_.packets[i];
         const AVPacket* src = view.get();
@@ -567,8 +617,18 @@ PacketList PassthruAudioCutter::segment(const CutSegment& cut_segment) {
             if (placed < picture_end) tail_ = Tail{i, placed, picture_end};
             break;
         }
+        // A packet that the sound before it already plays over for more than half its length is
+        // left out: kept, it would put all the sound after it late by that much. A recording
+        // joined without encoding again has such a packet at every join, where the next piece's
+        // priming is stamped over the end of the piece before, and its sound would fall behind
+        // the picture by a packet at each join. Over less, the packet stays and the sound goes
+        // on from the one before, so the lag never grows past half a packet.
+        const Fraction length = packet_length(i);
+        if (heard_end && (*heard_end - placed) * 2 > length) continue;
+        heard_end = (heard_end && (placed - *heard_end) * 2 <= length ? *heard_end : placed) + length;
         placed_packets.push_back({placed_copy(i, placed), i});
     }
+    if (heard_end) heard_end_ = heard_end;
     segment_start_in_output += cut_segment.end_time - cut_segment.start_time;
 
     // Where the sound jumps to another place of the source, the packets on both sides of the jump

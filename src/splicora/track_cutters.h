@@ -118,8 +118,16 @@ private:
     // Where the last packet written ends (output ticks of the source's time base), and the index
     // of the source packet after it; absent before the first.
     std::optional<std::int64_t> next_pts_;
+    // How long a source packet plays, in ticks: exactly by its codec's sample count where those
+    // hold (codec_lengths_), else its ticks.
+    Fraction packet_length(std::size_t i) const;
+    bool codec_lengths_ = false;
+    // Where the sound written by the segments ends when its packets are played one after another,
+    // exactly (output ticks): the next segment goes on from there.
+    std::optional<Fraction> heard_end_;
     std::optional<std::size_t> next_index_;
     std::int64_t last_ticks_ = 0;  // of the last packet written
+    Fraction last_length_{0};      // how long it plays (packet_length)
     // The packet left out at the end of the last segment although it starts before that end.
     struct Tail {
         std::size_t index;
