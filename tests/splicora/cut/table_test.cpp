@@ -1127,7 +1127,8 @@ fs::path joined_tone_recording(const std::string& name) {
 
 // The copied sound of a joined recording stays with its picture: every kept tone starts within
 // half an audio packet of where its picture puts it in the output, however many joins come before
-// it, for the whole file and for ranges that start and end inside groups and hold several joins.
+// it, for the whole file, for ranges that start and end inside groups and hold several joins, and
+// for ranges that start at a join.
 TEST(JoinedSound, ARecordingJoinedWithoutEncodingKeepsItsSoundWithThePictureWhenCut) {
     for (const std::string source_ext : {".mkv", ".mp4"}) {
         const fs::path source = joined_tone_recording("joined_tone_recording" + source_ext);
@@ -1138,7 +1139,7 @@ TEST(JoinedSound, ARecordingJoinedWithoutEncodingKeepsItsSoundWithThePictureWhen
         ASSERT_EQ(frames.size(), 3600u);
         // Ranges by their first and end pictures (display order).
         const std::vector<std::vector<std::pair<std::size_t, std::size_t>>> range_sets = {
-            {{0, 3600}}, {{12, 936}, {1281, 2337}, {2733, 3600}}};
+            {{0, 3600}}, {{12, 936}, {1281, 2337}, {2733, 3600}}, {{1200, 1500}, {2100, 3000}}};
         for (const auto& picture_ranges : range_sets) {
             std::vector<TimeRange> ranges;
             for (const auto& [first, end] : picture_ranges)
