@@ -371,14 +371,16 @@ TEST(VideoCutterEncoder, AKeptEncoderIsDrainedOnceTooMuchWaitsBehindIt) {
     EXPECT_EQ(kept, drained);
 }
 
-// The packets the cutter gives for the two-range plan of `src` (times, flags and data, in
-// order), with the cutter set up by `configure` before the run and read by `inspect` after it.
+// The packets the cutter gives for the plan of `src` that `make_plan` gives it (times, flags and
+// data, in order), with the cutter set up by `configure` before the run and read by `inspect`
+// after it.
 using CutPacket = std::tuple<std::int64_t, std::int64_t, int, std::string>;
-std::vector<CutPacket> two_range_packets(const fs::path& src, const std::function<void(VideoCutter&)>& configure,
-                                         const std::function<void(const VideoCutter&)>& inspect,
-                                         const Fraction& second_end = Fraction(26, 5)) {
+std::vector<CutPacket> plan_packets(const fs::path& src,
+                                    const std::function<std::vector<CutSegment>(CutterRig&)>& make_plan,
+                                    const std::function<void(VideoCutter&)>& configure,
+                                    const std::function<void(const VideoCutter&)>& inspect) {
     CutterRig rig(src, VideoSettings{VideoExportMode::SPLICORA, VideoExportQuality::NORMAL});
-    const auto plan = plan_two_ranges(rig, second_end);
+    const auto plan = make_plan(rig);
     configure(rig.cutter);
     std::vector<CutPacket> out;
     auto take = [&](PacketList packets) {
@@ -389,6 +391,14 @@ std::vector<CutPacket> two_range_packets(const fs::path& src, const std::functio
     take(rig.cutter.finish());
     inspect(rig.cutter);
     return out;
+}
+
+// The same for the two-range plan (plan_two_ranges).
+std::vector<CutPacket> two_range_packets(const fs::path& src, const std::function<void(VideoCutter&)>& configure,
+                                         const std::function<void(const VideoCutter&)>& inspect,
+                                         const Fraction& second_end = Fraction(26, 5)) {
+    return plan_packets(
+        src, [&](CutterRig& rig) { return plan_two_ranges(rig, second_end); }, configure, inspect);
 }
 
 TEST(VideoCutterEncoder, PicturesWaitingForTheKeptEncoderChangeNoPacket) {
@@ -443,6 +453,35 @@ TEST(VideoCutterEncoder, AGroupDecodedAheadChangesNoPacket) {
         EXPECT_EQ(run(true, ahead), decoded_by_the_cutter);
         EXPECT_EQ(ahead, 2);  // the second range's first and last pieces; the first range's last goes on
     }
+}
+
+TEST(VideoCutterEncoder, ShortPiecesOfLargePicturesHaveTheirGroupDecodedAhead) {
+    // The kept encoder of a plan whose re-encoded pieces are all short gets few frame threads: at
+    // 1080p the memory budget then holds a decoder that decodes the last piece's group ahead, and
+    // the packets are those of the cutter's own decoding. The range starts six pictures before
+    // the end of its first group and ends after three pictures of its last, two of them
+    // B-pictures that refer to the group's next P-picture.
+    const fs::path src = vlr::test::ffmpeg_fixture(
+        "cut_h264_1080p_bframes.mp4",
+        {"-f", "lavfi", "-i", "testsrc2=size=1920x1080:rate=30:duration=4", "-c:v", "libx264", "-preset", "veryfast",
+         "-pix_fmt", "yuv420p", "-bf", "2", "-x264-params", "keyint=30:min-keyint=30:scenecut=0:b-adapt=0"});
+    auto run = [&](bool allowed, long long& ahead) {
+        return plan_packets(
+            src,
+            [](CutterRig& rig) {
+                auto plan = make_cut_segments(
+                    rig.mc, make_adjusted_segment_times({{Fraction(4, 5), Fraction(21, 10)}}, rig.mc), false);
+                rig.cutter.set_cut_segments(plan);
+                return plan;
+            },
+            [&](VideoCutter& cutter) { cutter.set_decode_ahead(allowed); },
+            [&](const VideoCutter& cutter) { ahead = cutter.groups_decoded_ahead; });
+    };
+    long long own = 0, ahead = 0;
+    const auto decoded_by_the_cutter = run(false, own);
+    EXPECT_EQ(own, 0);
+    EXPECT_TRUE(run(true, ahead) == decoded_by_the_cutter) << "the packets differ";
+    EXPECT_EQ(ahead, 1);
 }
 
 TEST(VideoCutterEncoder, PicturesNoPictureRefersToArePassedOverBeforeAPiece) {
