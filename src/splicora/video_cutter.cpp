@@ -32,6 +32,14 @@ namespace splicora {
 namespace {
 
 constexpr std::int64_t NO_DTS_VALUE = -100000000;
+// The reader goes on to the next packets it needs by reading where they lie at most
+// CATCH_UP_SEEK_DISTANCE seconds past it; further on, it seeks to CATCH_UP_LEAD_IN seconds before
+// them (and seek_reader a second more), over a group of pictures at least, so that the demuxer's
+// guessed times have settled as they do for a reader that read on. Reading on through the file
+// between two ranges far apart copies every packet in between out of the file: on a long
+// recording most of what an export reads.
+const Fraction CATCH_UP_SEEK_DISTANCE(10);
+const Fraction CATCH_UP_LEAD_IN(2);
 constexpr int BUFFERED_FRAMES_COUNT = 15;
 constexpr const char* SEGMENT_X264_PRESET = "superfast";
 constexpr const char* MP4_DEMUXER = "mov,mp4,m4a,3gp,3g2,mj2";
@@ -1515,11 +1523,12 @@ void VideoCutter::fetch_packet(std::int64_t target_dts, std::int64_t end_dts,
         }
         const std::int64_t in_dts = decoding_order_time(pkt.get());
         if (pkt->pts == AV_NOPTS_VALUE || in_dts < target_dts) {
-            if (in_dts > 0 && !catch_up_seek_done_ &&
-                Fraction(saturating_sub(target_dts, in_dts)) * in_time_base_ > Fraction(120)) {
-                // Far behind: jump to 30 s before the target, once per request.
+            if (in_dts > 0 && catch_up_seeks_allowed_ && !catch_up_seek_done_ &&
+                Fraction(saturating_sub(target_dts, in_dts)) * in_time_base_ > CATCH_UP_SEEK_DISTANCE) {
+                // Far behind: jump to a little before the target, once per request.
                 catch_up_seek_done_ = true;
-                const std::int64_t seek_to = trunc_of(Fraction(target_dts) - Fraction(30) / in_time_base_);
+                ++catch_up_seeks;
+                const std::int64_t seek_to = trunc_of(Fraction(target_dts) - CATCH_UP_LEAD_IN / in_time_base_);
                 seek_source(seek_to);
                 demux_saved_packet_.reset();
             }

@@ -92,6 +92,7 @@ public:
     long long groups_decoded_ahead = 0;   // see ahead_
     // Pictures shown before a re-encoded piece that no picture refers to, read but not decoded.
     long long unreferenced_pictures_skipped = 0;
+    long long catch_up_seeks = 0;  // seeks to packets that lay far past the reader (see fetch_packet)
 
     // Read by the joined export to continue the output stream in the next file's cutter.
     Fraction segment_start_in_output;
@@ -143,6 +144,10 @@ public:
     // Whether the groups of a range's first and last pieces may be decoded ahead (see ahead_); on
     // by default where the codecs' memory budget holds the decoders.
     void set_decode_ahead(bool allowed) { decode_ahead_allowed_ = allowed; }
+
+    // Whether reading may seek to packets that lie far past the reader instead of reading on to
+    // them (on by default; see fetch_packet).
+    void set_catch_up_seeks(bool allowed) { catch_up_seeks_allowed_ = allowed; }
 
     // Whether the H.264 and H.265 pictures before a re-encoded piece that no picture refers to may
     // be left undecoded (on by default).
@@ -328,6 +333,7 @@ private:
     FormatContextPtr input_av_container_;
     bool demux_exhausted_ = false;
     bool catch_up_seek_done_ = false;
+    bool catch_up_seeks_allowed_ = true;
     PacketPtr demux_saved_packet_;
     CodecContextPtr decoder_;
     std::priority_queue<FrameHeapItem, std::vector<FrameHeapItem>, std::greater<>> frame_buffer_;
