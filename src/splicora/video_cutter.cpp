@@ -32,6 +32,14 @@ namespace splicora {
 namespace {
 
 constexpr std::int64_t NO_DTS_VALUE = -100000000;
+// The reader goes on to the next packets it needs by reading where they lie at most
+// CATCH_UP_SEEK_DISTANCE seconds past it; further on, it seeks to CATCH_UP_LEAD_IN seconds before
+// them (and seek_reader a second more), over a group of pictures at least, so that the demuxer's
+// guessed times have settled as they do for a reader that read on. Reading on through the file
+// between two ranges far apart copies every packet in between out of the file: on a long
+// recording most of what an export reads.
+const Fraction CATCH_UP_SEEK_DISTANCE(10);
+const Fraction CATCH_UP_LEAD_IN(2);
 constexpr int BUFFERED_FRAMES_COUNT = 15;
 constexpr const char* SEGMENT_X264_PRESET = "superfast";
 constexpr const char* MP4_DEMUXER = "mov,mp4,m4a,3gp,3g2,mj2";
@@ -244,23 +252,35 @@ constexpr std::size_t ENCODER_MEMORY = std::size_t{8} << 20;
 constexpr std::size_t ENCODER_PICTURES = 4;
 constexpr std::size_t ENCODER_THREAD_PICTURES = 8;
 constexpr const char* PIECE_X264_PARAMS = "rc-lookahead=0:sync-lookahead=2:scenecut=0:force-cfr=1:cabac=0";
+std::size_t piece_encoder_memory(int threads, std::size_t picture) {
+    return ENCODER_MEMORY + (ENCODER_PICTURES + ENCODER_THREAD_PICTURES * static_cast<std::size_t>(threads)) * picture;
+}
+// The frame threads of a piece encoder that codes `pictures` before it is drained, within what
+// the budget leaves beside `decoding` (the decoders' memory), at most `most`.
+int piece_encoder_threads(std::size_t pictures, std::size_t picture, std::size_t decoding, int most) {
+    const std::size_t budget = CODEC_MEMORY > decoding ? CODEC_MEMORY - decoding : 0;
+    const std::size_t wanted = (pictures + PICTURES_PER_PIECE_THREAD - 1) / PICTURES_PER_PIECE_THREAD;
+    const int fit = threads_within(budget, piece_encoder_memory(0, picture), ENCODER_THREAD_PICTURES * picture,
+                                   std::min(av_cpu_count(), most));
+    return static_cast<int>(std::clamp<std::size_t>(wanted, 1, static_cast<std::size_t>(fit)));
+}
+// The memory of the decoders: the cutter's and `ahead_decoders` that decode ahead.
+std::size_t decoders_memory(int decoder_thread_count, int ahead_thread_count, int ahead_decoders, std::size_t picture) {
+    return decoder_memory(decoder_thread_count, picture) +
+           static_cast<std::size_t>(ahead_decoders) * ahead_memory(ahead_thread_count, picture);
+}
 // Sizes the piece encoder's frame threads within the budget the decoders leave (the cutter's and,
 // with threads, the one that decodes ahead), at most `most`; returns how many pictures the budget
 // they leave unused holds.
 std::size_t use_piece_encoder_threads(AVCodecContext* ctx, std::size_t pictures, int decoder_thread_count,
                                       int ahead_thread_count, int ahead_decoders, int most) {
     const std::size_t picture = picture_bytes(ctx->width, ctx->height, ctx->pix_fmt);
-    const std::size_t decoding = decoder_memory(decoder_thread_count, picture) +
-                                 static_cast<std::size_t>(ahead_decoders) * ahead_memory(ahead_thread_count, picture);
+    const std::size_t decoding = decoders_memory(decoder_thread_count, ahead_thread_count, ahead_decoders, picture);
     const std::size_t budget = CODEC_MEMORY > decoding ? CODEC_MEMORY - decoding : 0;
-    const std::size_t wanted = (pictures + PICTURES_PER_PIECE_THREAD - 1) / PICTURES_PER_PIECE_THREAD;
-    const int fit = threads_within(budget, ENCODER_MEMORY + ENCODER_PICTURES * picture,
-                                   ENCODER_THREAD_PICTURES * picture, std::min(av_cpu_count(), most));
-    const int threads = static_cast<int>(std::clamp<std::size_t>(wanted, 1, static_cast<std::size_t>(fit)));
+    const int threads = piece_encoder_threads(pictures, picture, decoding, most);
     ctx->thread_count = threads;
     ctx->thread_type = FF_THREAD_FRAME;
-    const std::size_t encoding =
-        ENCODER_MEMORY + (ENCODER_PICTURES + ENCODER_THREAD_PICTURES * static_cast<std::size_t>(threads)) * picture;
+    const std::size_t encoding = piece_encoder_memory(threads, picture);
     return budget > encoding ? (budget - encoding) / std::max<std::size_t>(picture, 1) : 0;
 }
 
@@ -617,18 +637,8 @@ VideoCutter::VideoCutter(const MediaContainer& media_container, VideoStreamSetup
     out_stream_ = stream_setup.out_stream;
     codec_name_ = stream_setup.codec_name;
     is_full_recode_ = stream_setup.is_full_recode;
-    if (!is_full_recode_ && video_settings_.mode == VideoExportMode::SPLICORA &&
-        (in_codec_name_ == "h264" || in_codec_name_ == "hevc")) {
-        const AVCodecParameters* par = in_stream_->codecpar;
-        const std::size_t picture = picture_bytes(par->width, par->height, static_cast<AVPixelFormat>(par->format));
-        const std::size_t kept_encoder =
-            ENCODER_MEMORY +
-            (ENCODER_PICTURES + ENCODER_THREAD_PICTURES * static_cast<std::size_t>(MAX_KEPT_ENCODER_THREADS)) * picture;
-        const int threads = std::min(av_cpu_count(), AHEAD_DECODER_THREADS);
-        const std::size_t decoding = decoder_memory(decoder_->thread_count, picture) + kept_encoder;
-        if (decoding + ahead_memory(threads, picture) <= CODEC_MEMORY) ahead_decoder_threads_ = threads;
-        if (decoding + 2 * ahead_memory(threads, picture) <= CODEC_MEMORY) first_pieces_ahead_ = true;
-    }
+    may_decode_ahead_ = !is_full_recode_ && video_settings_.mode == VideoExportMode::SPLICORA &&
+                        (in_codec_name_ == "h264" || in_codec_name_ == "hevc");
 
     if (is_full_recode_) {
         init_encoder();
@@ -896,13 +906,7 @@ void VideoCutter::ensure_enc_codec(const CutSegment& piece) {
     if (codec && std::strcmp(codec->name, "libx264") == 0) {
         // A kept encoder codes the later pieces too: it is sized to the longest run of them.
         std::size_t pictures = pictures_until_drained(piece);
-        if (piece_encoder_kept_) {
-            std::size_t run = 0;
-            for (auto it = plan_piece_of(piece); it != plan_.end(); ++it) {
-                run = it->require_recode ? run + pictures_between(it->start_time, it->end_time) : 0;
-                pictures = std::max(pictures, run);
-            }
-        }
+        if (piece_encoder_kept_) pictures = std::max(pictures, longest_re_encoded_run(plan_piece_of(piece)));
         const std::size_t room =
             use_piece_encoder_threads(ctx.get(), pictures, decoder_->thread_count, ahead_decoder_threads_,
                                       ahead_decoder_threads_ == 0 ? 0
@@ -929,6 +933,39 @@ void VideoCutter::ensure_enc_codec(const CutSegment& piece) {
     encoded_frame_durations_.clear();
     segment_encoder_ = std::move(ctx);
     enc_codec_ = segment_encoder_.get();
+}
+
+std::size_t VideoCutter::longest_re_encoded_run(std::vector<CutSegment>::const_iterator from) const {
+    std::size_t longest = 0;
+    std::size_t run = 0;
+    for (auto it = from; it != plan_.end(); ++it) {
+        run = it->require_recode ? run + pictures_between(it->start_time, it->end_time) : 0;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
+void VideoCutter::set_cut_segments(std::vector<CutSegment> cut_segments) {
+    plan_ = std::move(cut_segments);
+    ahead_decoder_threads_ = 0;
+    first_pieces_ahead_ = false;
+    if (!may_decode_ahead_) return;
+    // The decoders that decode ahead take what the budget holds beside the cutter's decoder and
+    // the kept encoder with the threads it gets for the plan's longest run of re-encoded pieces:
+    // they must not cost it any of those threads (use_piece_encoder_threads counts them first).
+    const AVCodecParameters* par = in_stream_->codecpar;
+    const std::size_t picture = picture_bytes(par->width, par->height, static_cast<AVPixelFormat>(par->format));
+    const std::size_t pictures = longest_re_encoded_run(plan_.begin());
+    const int decoder_thread_count = decoder_->thread_count;
+    const int kept_threads = piece_encoder_threads(
+        pictures, picture, decoders_memory(decoder_thread_count, 0, 0, picture), MAX_KEPT_ENCODER_THREADS);
+    const int threads = std::min(av_cpu_count(), AHEAD_DECODER_THREADS);
+    auto holds = [&](int ahead_decoders) {
+        const std::size_t decoding = decoders_memory(decoder_thread_count, threads, ahead_decoders, picture);
+        return decoding + piece_encoder_memory(kept_threads, picture) <= CODEC_MEMORY;
+    };
+    if (holds(1)) ahead_decoder_threads_ = threads;
+    if (holds(2)) first_pieces_ahead_ = true;
 }
 
 std::size_t VideoCutter::pictures_between(const Fraction& start, const Fraction& end) const {
@@ -1486,11 +1523,12 @@ void VideoCutter::fetch_packet(std::int64_t target_dts, std::int64_t end_dts,
         }
         const std::int64_t in_dts = decoding_order_time(pkt.get());
         if (pkt->pts == AV_NOPTS_VALUE || in_dts < target_dts) {
-            if (in_dts > 0 && !catch_up_seek_done_ &&
-                Fraction(saturating_sub(target_dts, in_dts)) * in_time_base_ > Fraction(120)) {
-                // Far behind: jump to 30 s before the target, once per request.
+            if (in_dts > 0 && catch_up_seeks_allowed_ && !catch_up_seek_done_ &&
+                Fraction(saturating_sub(target_dts, in_dts)) * in_time_base_ > CATCH_UP_SEEK_DISTANCE) {
+                // Far behind: jump to a little before the target, once per request.
                 catch_up_seek_done_ = true;
-                const std::int64_t seek_to = trunc_of(Fraction(target_dts) - Fraction(30) / in_time_base_);
+                ++catch_up_seeks;
+                const std::int64_t seek_to = trunc_of(Fraction(target_dts) - CATCH_UP_LEAD_IN / in_time_base_);
                 seek_source(seek_to);
                 demux_saved_packet_.reset();
             }

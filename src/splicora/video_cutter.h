@@ -92,6 +92,7 @@ public:
     long long groups_decoded_ahead = 0;   // see ahead_
     // Pictures shown before a re-encoded piece that no picture refers to, read but not decoded.
     long long unreferenced_pictures_skipped = 0;
+    long long catch_up_seeks = 0;  // seeks to packets that lay far past the reader (see fetch_packet)
 
     // Read by the joined export to continue the output stream in the next file's cutter.
     Fraction segment_start_in_output;
@@ -104,7 +105,9 @@ public:
     // The segments `segment` will be called with, in order (before the first call): the encoder of
     // re-encoded pieces is sized to the pictures it codes before it is drained, the piece it is
     // opened for and the re-encoded pieces that follow it directly. Without a plan, to its piece.
-    void set_cut_segments(std::vector<CutSegment> cut_segments) { plan_ = std::move(cut_segments); }
+    // Where the codecs' memory budget holds them beside the kept encoder the plan needs, decoders
+    // that decode ahead are sized here too (see ahead_).
+    void set_cut_segments(std::vector<CutSegment> cut_segments);
 
     // Seconds by which the pictures of the next segment are moved from their place on the output
     // timeline (the lag of the copied sound there, see PassthruAudioCutter::picture_offset): set
@@ -142,6 +145,10 @@ public:
     // by default where the codecs' memory budget holds the decoders.
     void set_decode_ahead(bool allowed) { decode_ahead_allowed_ = allowed; }
 
+    // Whether reading may seek to packets that lie far past the reader instead of reading on to
+    // them (on by default; see fetch_packet).
+    void set_catch_up_seeks(bool allowed) { catch_up_seeks_allowed_ = allowed; }
+
     // Whether the H.264 and H.265 pictures before a re-encoded piece that no picture refers to may
     // be left undecoded (on by default).
     void set_skip_unreferenced_pictures(bool allowed) { skip_unreferenced_allowed_ = allowed; }
@@ -167,6 +174,8 @@ private:
     void ensure_enc_codec(const CutSegment& piece);
     // The plan's piece that `piece` is (or is the rest of): the piece of its group with its end.
     std::vector<CutSegment>::const_iterator plan_piece_of(const CutSegment& piece) const;
+    // The most source pictures of re-encoded pieces that follow each other in the plan from `from`.
+    std::size_t longest_re_encoded_run(std::vector<CutSegment>::const_iterator from) const;
     // Source pictures shown in [start, end).
     std::size_t pictures_between(const Fraction& start, const Fraction& end) const;
     bool may_stop_inside_group(const CutSegment& piece) const;
@@ -324,6 +333,7 @@ private:
     FormatContextPtr input_av_container_;
     bool demux_exhausted_ = false;
     bool catch_up_seek_done_ = false;
+    bool catch_up_seeks_allowed_ = true;
     PacketPtr demux_saved_packet_;
     CodecContextPtr decoder_;
     std::priority_queue<FrameHeapItem, std::vector<FrameHeapItem>, std::greater<>> frame_buffer_;
@@ -415,7 +425,8 @@ private:
     // earlier pieces; the piece then takes the group's packets and its pictures from here. The
     // pictures and packets are those the cutter's own decoder would give (decoding is exact);
     // where anything goes wrong ahead, the piece is decoded as before. Only where the codecs'
-    // memory budget holds the second decoder beside a kept encoder with all its threads.
+    // memory budget holds the second decoder beside the kept encoder with the threads the plan
+    // gives it (set_cut_segments).
     // The first piece of the next range (from a cut inside its group to the group's end) is
     // decoded ahead too, by a third decoder while the cutter codes and copies this range: it
     // decodes the group's pictures before the cut and holds those of the piece, as many as the
@@ -445,6 +456,7 @@ private:
     static constexpr std::size_t LAST_PIECE = 0;   // decodes for the range's last piece
     static constexpr std::size_t FIRST_PIECE = 1;  // decodes for the next range's first piece
     std::array<AheadDecoder, 2> ahead_;
+    bool may_decode_ahead_ = false;    // H.264 or H.265 copied in keyframe-aware mode
     int ahead_decoder_threads_ = 0;    // 0: the budget holds no second decoder
     bool first_pieces_ahead_ = false;  // the budget holds the one for first pieces too
     bool decode_ahead_allowed_ = true;

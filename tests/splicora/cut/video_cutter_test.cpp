@@ -371,14 +371,16 @@ TEST(VideoCutterEncoder, AKeptEncoderIsDrainedOnceTooMuchWaitsBehindIt) {
     EXPECT_EQ(kept, drained);
 }
 
-// The packets the cutter gives for the two-range plan of `src` (times, flags and data, in
-// order), with the cutter set up by `configure` before the run and read by `inspect` after it.
+// The packets the cutter gives for the plan of `src` that `make_plan` gives it (times, flags and
+// data, in order), with the cutter set up by `configure` before the run and read by `inspect`
+// after it.
 using CutPacket = std::tuple<std::int64_t, std::int64_t, int, std::string>;
-std::vector<CutPacket> two_range_packets(const fs::path& src, const std::function<void(VideoCutter&)>& configure,
-                                         const std::function<void(const VideoCutter&)>& inspect,
-                                         const Fraction& second_end = Fraction(26, 5)) {
+std::vector<CutPacket> plan_packets(const fs::path& src,
+                                    const std::function<std::vector<CutSegment>(CutterRig&)>& make_plan,
+                                    const std::function<void(VideoCutter&)>& configure,
+                                    const std::function<void(const VideoCutter&)>& inspect) {
     CutterRig rig(src, VideoSettings{VideoExportMode::SPLICORA, VideoExportQuality::NORMAL});
-    const auto plan = plan_two_ranges(rig, second_end);
+    const auto plan = make_plan(rig);
     configure(rig.cutter);
     std::vector<CutPacket> out;
     auto take = [&](PacketList packets) {
@@ -389,6 +391,44 @@ std::vector<CutPacket> two_range_packets(const fs::path& src, const std::functio
     take(rig.cutter.finish());
     inspect(rig.cutter);
     return out;
+}
+
+// The same for the plan of `ranges` (seconds).
+std::vector<CutPacket> ranges_packets(const fs::path& src, const std::vector<TimeRange>& ranges,
+                                      const std::function<void(VideoCutter&)>& configure,
+                                      const std::function<void(const VideoCutter&)>& inspect) {
+    return plan_packets(
+        src,
+        [&](CutterRig& rig) {
+            auto plan = make_cut_segments(rig.mc, make_adjusted_segment_times(ranges, rig.mc), false);
+            rig.cutter.set_cut_segments(plan);
+            return plan;
+        },
+        configure, inspect);
+}
+
+// The MP4 fixture `mp4` as it is ("mp4") or copied into another container (by its extension).
+fs::path in_container(const fs::path& mp4, const std::string& ext) {
+    if (ext == "mp4") return mp4;
+    return vlr::test::ffmpeg_fixture(mp4.stem().string() + "." + ext, {"-i", mp4.string(), "-c", "copy"});
+}
+
+// Runs an export with a way of the cutter's turned off (the reference) and on: the packets are
+// the same, and the counter of that way (`run` gives it) stays 0 without it. Returns the counter.
+long long count_with_the_same_packets(const std::function<std::vector<CutPacket>(bool, long long&)>& run) {
+    long long off = 0, on = 0;
+    const auto reference = run(false, off);
+    EXPECT_EQ(off, 0);
+    EXPECT_TRUE(run(true, on) == reference) << "the packets differ";
+    return on;
+}
+
+// The same for the two-range plan (plan_two_ranges).
+std::vector<CutPacket> two_range_packets(const fs::path& src, const std::function<void(VideoCutter&)>& configure,
+                                         const std::function<void(const VideoCutter&)>& inspect,
+                                         const Fraction& second_end = Fraction(26, 5)) {
+    return plan_packets(
+        src, [&](CutterRig& rig) { return plan_two_ranges(rig, second_end); }, configure, inspect);
 }
 
 TEST(VideoCutterEncoder, PicturesWaitingForTheKeptEncoderChangeNoPacket) {
@@ -429,9 +469,7 @@ TEST(VideoCutterEncoder, AGroupDecodedAheadChangesNoPacket) {
     const fs::path mp4 = cut_test::h264_aac_mp4();
     for (const std::string ext : {"mp4", "mkv", "ts"}) {
         SCOPED_TRACE(ext);
-        const fs::path src =
-            ext == "mp4" ? mp4
-                         : vlr::test::ffmpeg_fixture("cut_h264_aac_ahead." + ext, {"-i", mp4.string(), "-c", "copy"});
+        const fs::path src = in_container(mp4, ext);
         auto run = [&](bool allowed, long long& ahead) {
             return two_range_packets(
                 src, [&](VideoCutter& cutter) { cutter.set_decode_ahead(allowed); },
@@ -442,6 +480,49 @@ TEST(VideoCutterEncoder, AGroupDecodedAheadChangesNoPacket) {
         EXPECT_EQ(own, 0);
         EXPECT_EQ(run(true, ahead), decoded_by_the_cutter);
         EXPECT_EQ(ahead, 2);  // the second range's first and last pieces; the first range's last goes on
+    }
+}
+
+TEST(VideoCutterEncoder, ShortPiecesOfLargePicturesHaveTheirGroupDecodedAhead) {
+    // The kept encoder of a plan whose re-encoded pieces are all short gets few frame threads: at
+    // 1080p the memory budget then holds a decoder that decodes the last piece's group ahead, and
+    // the packets are those of the cutter's own decoding. The range starts six pictures before
+    // the end of its first group and ends after three pictures of its last, two of them
+    // B-pictures that refer to the group's next P-picture.
+    const fs::path src = vlr::test::ffmpeg_fixture(
+        "cut_h264_1080p_bframes.mp4",
+        {"-f", "lavfi", "-i", "testsrc2=size=1920x1080:rate=30:duration=4", "-c:v", "libx264", "-preset", "veryfast",
+         "-pix_fmt", "yuv420p", "-bf", "2", "-x264-params", "keyint=30:min-keyint=30:scenecut=0:b-adapt=0"});
+    auto run = [&](bool allowed, long long& ahead) {
+        return ranges_packets(
+            src, {{Fraction(4, 5), Fraction(21, 10)}}, [&](VideoCutter& cutter) { cutter.set_decode_ahead(allowed); },
+            [&](const VideoCutter& cutter) { ahead = cutter.groups_decoded_ahead; });
+    };
+    EXPECT_EQ(count_with_the_same_packets(run), 1);
+}
+
+TEST(VideoCutterEncoder, SeekingToARangeFarOnGivesThePacketsOfReadingOnToIt) {
+    // Ranges that lie more than a few seconds apart are reached by a seek to a little before the
+    // next one's group instead of reading on through the file: the demuxer's times there (guessed
+    // in Matroska, which stores no decoding times; found by searching the file in MPEG-TS) and so
+    // every copied and re-encoded packet are those of a reader that read on, B-frames and all.
+    const fs::path mp4 = vlr::test::ffmpeg_fixture(
+        "cut_h264_40s_bframes.mp4",
+        {"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=30:duration=40", "-c:v", "libx264", "-pix_fmt", "yuv420p",
+         "-bf", "2", "-x264-params", "keyint=30:min-keyint=30:scenecut=0"});
+    for (const std::string ext : {"mp4", "mkv", "ts"}) {
+        SCOPED_TRACE(ext);
+        const fs::path src = in_container(mp4, ext);
+        auto run = [&](bool allowed, long long& seeks) {
+            return ranges_packets(
+                src,
+                {{Fraction(23, 10), Fraction(23, 5)},
+                 {Fraction(102, 5), Fraction(229, 10)},
+                 {Fraction(371, 10), Fraction(77, 2)}},
+                [&](VideoCutter& cutter) { cutter.set_catch_up_seeks(allowed); },
+                [&](const VideoCutter& cutter) { seeks = cutter.catch_up_seeks; });
+        };
+        EXPECT_GT(count_with_the_same_packets(run), 0);
     }
 }
 
