@@ -1508,6 +1508,8 @@ void VideoCutter::fetch_packet(std::int64_t target_dts, std::int64_t end_dts,
             }
         }
     }
+    // Where the reader was before a catch-up seek, until the first packet after it is read.
+    std::optional<std::int64_t> sought_from;
     while (true) {
         PacketPtr pkt = read_video_packet();
         if (!pkt) {
@@ -1522,6 +1524,17 @@ void VideoCutter::fetch_packet(std::int64_t target_dts, std::int64_t end_dts,
             return;
         }
         const std::int64_t in_dts = decoding_order_time(pkt.get());
+        if (sought_from && pkt->pts != AV_NOPTS_VALUE) {
+            // A seek that landed past the packets asked for would lose them: back to where the
+            // reader was, to read on to them.
+            const std::int64_t from = *sought_from;
+            sought_from.reset();
+            if (in_dts > target_dts) {
+                seek_source(from);
+                demux_saved_packet_.reset();
+                continue;
+            }
+        }
         if (pkt->pts == AV_NOPTS_VALUE || in_dts < target_dts) {
             if (in_dts > 0 && catch_up_seeks_allowed_ && !catch_up_seek_done_ &&
                 Fraction(saturating_sub(target_dts, in_dts)) * in_time_base_ > CATCH_UP_SEEK_DISTANCE) {
@@ -1529,6 +1542,7 @@ void VideoCutter::fetch_packet(std::int64_t target_dts, std::int64_t end_dts,
                 catch_up_seek_done_ = true;
                 ++catch_up_seeks;
                 const std::int64_t seek_to = trunc_of(Fraction(target_dts) - CATCH_UP_LEAD_IN / in_time_base_);
+                sought_from = in_dts;
                 seek_source(seek_to);
                 demux_saved_packet_.reset();
             }
