@@ -1,6 +1,7 @@
 #include "vlr/models/export/join_files.h"
 
 #include "splicora/splicora.h"
+#include "splicora/track_cutters.h"
 #include "vlr/media/audio_reader.h"
 #include "vlr/media/export/audio_mix_generator.h"
 #include "vlr/media/export/subtitle_generator.h"
@@ -215,6 +216,7 @@ private:
         if (options_.progress) options_.progress->emit(value);
     }
     void set_up_streams(splicora::OutputContainer& output);
+    void convert_subtitles_stored_otherwise();
     void check_inputs() const;
     bool later_file_contributes(const Fraction& file_end, std::size_t file_idx) const;
     // Returns false when the run was cancelled inside the file.
@@ -291,6 +293,35 @@ void Joiner::set_up_streams(splicora::OutputContainer& output) {
         encoded_.push_back({exporting::create_mix_audio_stream(output, config.export_settings), config.track_levels});
     if (options_.subtitle_segments && !options_.subtitle_segments->empty())
         transcript_ = std::make_unique<exporting::TranscriptionSubtitleGenerator>(output, options_.subtitle_segments);
+}
+
+// A copied subtitle track that a later file stores in another codec (MP4's mov_text after
+// Matroska's SubRip) would carry cues the output stream's codec cannot read: the track's cues are
+// converted instead, each file's from its own codec into the first file's. Cues that cannot be
+// converted so (pictures, or a codec without an encoder) refuse the join before it writes.
+void Joiner::convert_subtitles_stored_otherwise() {
+    for (std::size_t k = 0; k < plan_.subtitles.size(); ++k) {
+        std::optional<std::string>& encoder = plan_.subtitles[k];
+        if (!encoder || !encoder->empty()) continue;
+        const int track = static_cast<int>(k);
+        const AVCodecParameters* first = splicora::source_subtitle_stream(*master_, track)->codecpar;
+        for (std::size_t i = 1; i < inputs_.size(); ++i) {
+            const Probe other(inputs_[i]);
+            const AVStream* stream = other.first(AVMEDIA_TYPE_SUBTITLE, track);
+            if (!stream || stream->codecpar->codec_id == first->codec_id) continue;
+            const AVCodecDescriptor* from = avcodec_descriptor_get(stream->codecpar->codec_id);
+            const AVCodecDescriptor* to = avcodec_descriptor_get(first->codec_id);
+            const AVCodec* text_encoder = avcodec_find_encoder(first->codec_id);
+            const bool text =
+                from && to && (from->props & AV_CODEC_PROP_TEXT_SUB) && (to->props & AV_CODEC_PROP_TEXT_SUB);
+            if (!text || !text_encoder || !avcodec_find_decoder(stream->codecpar->codec_id))
+                throw std::runtime_error("Cannot join " + fs::path(inputs_[i]).filename().string() +
+                                         ": subtitle track " + std::to_string(k + 1) + " codec " +
+                                         codec_name(stream->codecpar) + " differs from " + codec_name(first));
+            encoder = std::string(text_encoder->name);
+            break;
+        }
+    }
 }
 
 bool Joiner::later_file_contributes(const Fraction& file_end, std::size_t file_idx) const {
@@ -381,6 +412,7 @@ void Joiner::run() {
                                               {.video = &*video_settings_,
                                                .audio = options_.audio_export_info,
                                                .subtitle_tracks = &options_.subtitle_tracks});
+        convert_subtitles_stored_otherwise();
         // A file whose pictures no mode can put in order is refused, as a single export of it
         // is, before anything is written.
         if (plan_.video)
