@@ -223,8 +223,8 @@ TEST(JoinFiles, SoundStoredInOtherFramingsGoesOnFromFileToFile) {
         const char* format;
         // Whether the sound's timing is checked at the joins: a file whose AAC priming is stored
         // otherwise than the file's before it (MPEG-TS keeps it, MP4 and Matroska mark it
-        // dropped) still starts some 25 ms off its pictures, and an MPEG-TS file after another
-        // whose video is copied some 13 ms.
+        // dropped), as MP4 after MPEG-TS or MPEG-TS after Matroska, still starts some 25 ms before
+        // its pictures, and an MPEG-TS file after another whose video is copied some 13 ms.
         bool timing = true;
     };
     const Case cases[] = {
