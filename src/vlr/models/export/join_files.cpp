@@ -43,8 +43,12 @@ void remove_quietly(const fs::path& path) {
 }
 
 // The whole-file rule: a file contributing all of itself moves the video position by its
-// duration, or to one frame past its last frame when the duration ends within half a frame of it.
+// duration, or to one frame past its last frame when the duration ends within half a frame of it,
+// both counted from its first picture: its pictures go out from there (the kept range starts at
+// it), and sound stored before it (the AAC priming that MPEG-TS and Matroska keep ahead of the
+// first picture) must not move the next file's pictures away from their sound.
 Fraction whole_file_video_advance(const MediaContainer& mc) {
+    const Fraction lead = mc.video_frame_times().front() - mc.start_time;
     const Fraction last_frame_time = mc.video_frame_times().back() - mc.start_time;
     Fraction frame_duration;
     if (mc.video_frame_times().size() >= 2) {
@@ -55,8 +59,8 @@ Fraction whole_file_video_advance(const MediaContainer& mc) {
         // Below one frame per second there is no whole frame rate: one second per frame.
         frame_duration = Fraction(1, fps > 0 ? fps : (rate.num == 0 ? 30 : 1));
     }
-    if (mc.duration - last_frame_time > frame_duration / Fraction(2)) return mc.duration;
-    return last_frame_time + frame_duration;
+    if (mc.duration - last_frame_time > frame_duration / Fraction(2)) return mc.duration - lead;
+    return last_frame_time + frame_duration - lead;
 }
 
 // A stream opened just to read its parameters.

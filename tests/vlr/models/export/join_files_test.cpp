@@ -221,20 +221,22 @@ TEST(JoinFiles, SoundStoredInOtherFramingsGoesOnFromFileToFile) {
         splicora::VideoExportMode mode;
         std::vector<fs::path> inputs;
         const char* format;
-        // Whether the sound's timing is checked at the joins: a file whose AAC priming is stored
-        // otherwise than the file's before it (MPEG-TS keeps it, MP4 and Matroska mark it
-        // dropped), as MP4 after MPEG-TS or MPEG-TS after Matroska, still starts some 25 ms before
-        // its pictures, and an MPEG-TS file after another whose video is copied some 13 ms.
-        bool timing = true;
+        // Whether the packets' stamps must follow on exactly: copied from a Matroska first file
+        // they keep its millisecond stamps (steps of 21 and 22 ms), which MP4 and MPEG-TS store
+        // as they are; the sound is still checked to follow its pictures.
+        bool exact_stamps = true;
     };
     const Case cases[] = {
-        {RECODE, {ts, mp4}, "mp4", false},     {RECODE, {mp4, ts}, "mp4"},         {RECODE, {mkv, ts}, "mp4", false},
-        {RECODE, {ts, mp4, ts}, "mp4", false}, {RECODE, {ts, mp4}, "mkv", false},  {RECODE, {mp4, ts}, "mkv"},
-        {RECODE, {mkv, ts}, "mkv", false},     {RECODE, {ts, mp4}, "ts", false},   {RECODE, {mp4, ts}, "ts"},
-        {RECODE, {mkv, ts, mp4}, "ts", false}, {SPLICORA, {ts, ts}, "mp4", false}, {KEYFRAMES, {ts, ts}, "mkv", false},
-        {SPLICORA, {ts, ts}, "ts", false},
+        {RECODE, {ts, mp4}, "mp4"},        {RECODE, {mp4, ts}, "mp4"},
+        {RECODE, {mkv, ts}, "mp4", false}, {RECODE, {ts, mp4, ts}, "mp4"},
+        {RECODE, {ts, mp4}, "mkv"},        {RECODE, {mp4, ts}, "mkv"},
+        {RECODE, {mkv, ts}, "mkv"},        {RECODE, {ts, mp4}, "ts"},
+        {RECODE, {mp4, ts}, "ts"},         {RECODE, {mkv, ts, mp4}, "ts", false},
+        {SPLICORA, {ts, ts}, "mp4"},       {KEYFRAMES, {ts, ts}, "mkv"},
+        {SPLICORA, {ts, ts}, "ts"},
     };
     const double rate = 48000;
+    constexpr long long AAC_FRAME_SAMPLES = 1024;
     int n = 0;
     for (const Case& c : cases) {
         std::string what;
@@ -255,8 +257,8 @@ TEST(JoinFiles, SoundStoredInOtherFramingsGoesOnFromFileToFile) {
         ASSERT_TRUE(matches.has_value()) << "the pictures do not line up with the sources'";
         for (const auto& m : *matches) EXPECT_GE(m.psnr, 30.0) << "picture of source time " << m.source_time;
 
-        if (!c.timing) continue;
-        const long long packet_samples = splicora::cut_test::check_packets_follow_on(out);
+        const long long packet_samples =
+            c.exact_stamps ? splicora::cut_test::check_packets_follow_on(out) : AAC_FRAME_SAMPLES;
         ASSERT_GT(packet_samples, 0);
         std::vector<double> pictures;
         for (const auto& p : splicora::cut_test::video_packets(out)) pictures.push_back(p.time);
