@@ -18,6 +18,22 @@ constexpr std::int64_t NO_TRACK_PTS = -100000;
 
 void diagnostic(const std::string& line) { logging::print_diagnostic(line); }
 
+// A stamp carried from one file's stream to the next file's, counted again in the next file's ticks
+// (the files of a join count in other ones: MPEG-TS in 1/90000 s, MP4 in samples or in its track's
+// own timescale, Matroska in milliseconds): the last tick of `to` not after it. A stamp whose ticks
+// are unknown, or `unset` (nothing written yet), stays as it is.
+std::int64_t counted_again(std::int64_t stamp, const std::optional<Fraction>& from, const Fraction& to,
+                           std::int64_t unset) {
+    if (stamp == unset || !from || *from == to) return stamp;
+    return (Fraction(stamp) * *from / to).floor();
+}
+
+// The ticks of `tb`, or of `fallback` where the stream names none.
+Fraction ticks_of(AVRational tb, const std::optional<Fraction>& fallback) {
+    if (cut::has_time_base(tb)) return cut::to_fraction(tb);
+    return fallback ? *fallback : Fraction(1, 1000);
+}
+
 // The filter that takes the ADTS header off the AAC packets of `source`.
 BsfContextPtr open_adts_to_raw(const AVStream* source) {
     const AVBitStreamFilter* bsf = av_bsf_get_by_name("aac_adtstoasc");
@@ -147,7 +163,7 @@ void JoinedStreams::add_copied_audio(int track) {
     }
     audio_streams_.emplace_back(track, stream);
     audio_positions_[track] = Fraction(0);
-    audio_prev_pts_[track] = NO_TRACK_PTS;
+    audio_prev_pts_[track] = {NO_TRACK_PTS, std::nullopt};
 }
 
 void JoinedStreams::add_subtitles() {
@@ -162,7 +178,7 @@ void JoinedStreams::add_subtitles() {
                 track, SubtitleConverter::create_stream(first_, output_, track, *encoder));
         }
         subtitle_positions_[track] = Fraction(0);
-        subtitle_prev_pts_[track] = NO_TRACK_PTS;
+        subtitle_prev_pts_[track] = {NO_TRACK_PTS, std::nullopt};
     }
 }
 
@@ -175,11 +191,9 @@ std::vector<std::unique_ptr<StreamGenerator>> JoinedStreams::begin_file(const Me
     subtitle_cutters_.clear();
     subtitle_converters_.clear();
     if (video_setup_ && mc.video_stream) {
-        const AVRational tb = video_setup_->out_stream->time_base;
-        const Fraction current_tb = cut::has_time_base(tb) ? cut::to_fraction(tb) : Fraction(1, 1000);
-        std::int64_t adjusted_last_dts = video_last_dts_;
-        if (video_last_dts_time_base_ && *video_last_dts_time_base_ != current_tb && video_last_dts_ > 0)
-            adjusted_last_dts = (Fraction(video_last_dts_) * *video_last_dts_time_base_ / current_tb).trunc();
+        const Fraction current_tb = ticks_of(video_setup_->out_stream->time_base, std::nullopt);
+        const std::int64_t adjusted_last_dts =
+            counted_again(video_last_dts_, video_last_dts_time_base_, current_tb, NO_VIDEO_DTS);
         auto cutter = std::make_unique<VideoCutter>(mc, *video_setup_, output_, video_settings_, log_level_,
                                                     video_position_, adjusted_last_dts);
         // A re-encoded stream goes on in the next file's cutter: only the last one drains it.
@@ -196,14 +210,7 @@ std::vector<std::unique_ptr<StreamGenerator>> JoinedStreams::begin_file(const Me
         // The packets keep their file's time base: the last one written is counted again in this
         // file's ticks (files of other containers count in other ones, MPEG-TS in 1/90000 s, MP4 in
         // samples).
-        std::int64_t& prev_pts = audio_prev_pts_[k];
-        if (cut::has_time_base(track.av_stream->time_base)) {
-            const Fraction time_base = cut::to_fraction(track.av_stream->time_base);
-            if (const auto before = audio_prev_time_bases_.find(k);
-                before != audio_prev_time_bases_.end() && before->second != time_base && prev_pts != NO_TRACK_PTS)
-                prev_pts = (Fraction(prev_pts) * before->second / time_base).floor();
-            audio_prev_time_bases_[k] = time_base;
-        }
+        const std::int64_t prev_pts = carry_stamp(audio_prev_pts_[k], track.av_stream->time_base);
         auto cutter = std::make_unique<PassthruAudioCutter>(mc, stream, k, audio_positions_[k], prev_pts);
         // The sound goes on without gap or overlap where the file before left off, the offset
         // that leaves carried on as from one kept range to the next.
@@ -217,22 +224,33 @@ std::vector<std::unique_ptr<StreamGenerator>> JoinedStreams::begin_file(const Me
         else
             generators.push_back(std::move(cutter));
     }
+    // A subtitle track's last stamp counts in its file's stream's ticks, as the audio's does.
+    const auto carried_subtitle_pts = [&](int j) {
+        return carry_stamp(subtitle_prev_pts_[j], source_subtitle_stream(mc, j)->time_base);
+    };
     for (const auto& [j, stream] : subtitle_streams_) {
         if (static_cast<std::size_t>(j) >= mc.subtitle_tracks.size()) continue;
-        auto cutter = std::make_unique<SubtitleCutter>(mc, stream, j, subtitle_positions_[j], subtitle_prev_pts_[j]);
+        auto cutter = std::make_unique<SubtitleCutter>(mc, stream, j, subtitle_positions_[j], carried_subtitle_pts(j));
         cutter->set_cut_segments(cut_segments);
         subtitle_cutters_.emplace_back(j, cutter.get());
         generators.push_back(std::move(cutter));
     }
     for (const auto& [j, stream] : converted_subtitle_streams_) {
         if (static_cast<std::size_t>(j) >= mc.subtitle_tracks.size()) continue;
-        auto converter =
-            std::make_unique<SubtitleConverter>(mc, output_, stream, j, subtitle_positions_[j], subtitle_prev_pts_[j]);
+        auto converter = std::make_unique<SubtitleConverter>(mc, output_, stream, j, subtitle_positions_[j],
+                                                             carried_subtitle_pts(j));
         converter->set_cut_segments(cut_segments);
         subtitle_converters_.emplace_back(j, converter.get());
         generators.push_back(std::move(converter));
     }
     return generators;
+}
+
+std::int64_t JoinedStreams::carry_stamp(CarriedStamp& stamp, AVRational time_base) {
+    const Fraction ticks = ticks_of(time_base, stamp.time_base);
+    stamp.value = counted_again(stamp.value, stamp.time_base, ticks, NO_TRACK_PTS);
+    stamp.time_base = ticks;
+    return stamp.value;
 }
 
 void JoinedStreams::end_file(const std::optional<Fraction>& video_advance) {
@@ -247,16 +265,24 @@ void JoinedStreams::end_file(const std::optional<Fraction>& video_advance) {
     }
     for (const auto& [k, cutter] : audio_cutters_) {
         audio_positions_[k] = cutter->segment_start_in_output;
-        audio_prev_pts_[k] = cutter->prev_pts;
+        audio_prev_pts_[k].value = cutter->prev_pts;
         if (const auto end = cutter->sound_end()) audio_ends_[k] = {end->time, end->last_packet};
     }
+    // The cues of the next file go where its pictures go: a whole file's segments reach a little
+    // past its end, which the video does not count.
+    const auto subtitle_position = [&](int j, const Fraction& segments_end) {
+        if (video_advance && video_cutter_)
+            subtitle_positions_[j] += *video_advance;
+        else
+            subtitle_positions_[j] = segments_end;
+    };
     for (const auto& [j, cutter] : subtitle_cutters_) {
-        subtitle_positions_[j] = cutter->segment_start_in_output;
-        subtitle_prev_pts_[j] = cutter->prev_pts;
+        subtitle_position(j, cutter->segment_start_in_output);
+        subtitle_prev_pts_[j].value = cutter->prev_pts;
     }
     for (const auto& [j, converter] : subtitle_converters_) {
-        subtitle_positions_[j] = converter->segment_start_in_output();
-        subtitle_prev_pts_[j] = converter->prev_pts();
+        subtitle_position(j, converter->segment_start_in_output());
+        subtitle_prev_pts_[j].value = converter->prev_pts();
     }
     video_cutter_ = nullptr;
     audio_cutters_.clear();

@@ -29,6 +29,7 @@
 #include <vector>
 
 struct AVStream;
+struct AVRational;
 
 namespace splicora {
 
@@ -84,14 +85,20 @@ private:
     Fraction video_position_;
     std::int64_t video_last_dts_;
     std::optional<Fraction> video_last_dts_time_base_;
+    // A track's last stamp and the ticks it counts in (its file's stream's; none before a file).
+    struct CarriedStamp {
+        std::int64_t value;
+        std::optional<Fraction> time_base;
+    };
+    // The stamp counted again in `time_base`, the ticks of the next file's stream, which it then counts in.
+    static std::int64_t carry_stamp(CarriedStamp& stamp, AVRational time_base);
+
     std::map<int, Fraction> audio_positions_;
-    std::map<int, std::int64_t> audio_prev_pts_;
-    // The time base each copied track's last pts counts in (its file's).
-    std::map<int, Fraction> audio_prev_time_bases_;
+    std::map<int, CarriedStamp> audio_prev_pts_;
     // Where each copied track's sound ended in the file before (its cutter's sound_end).
     std::map<int, std::pair<Fraction, Fraction>> audio_ends_;
     std::map<int, Fraction> subtitle_positions_;
-    std::map<int, std::int64_t> subtitle_prev_pts_;
+    std::map<int, CarriedStamp> subtitle_prev_pts_;
 
     // The current file's cutters (owned by the generators begin_file gave).
     VideoCutter* video_cutter_ = nullptr;

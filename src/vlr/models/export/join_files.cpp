@@ -1,6 +1,7 @@
 #include "vlr/models/export/join_files.h"
 
 #include "splicora/splicora.h"
+#include "splicora/track_cutters.h"
 #include "vlr/media/audio_reader.h"
 #include "vlr/media/export/audio_mix_generator.h"
 #include "vlr/media/export/subtitle_generator.h"
@@ -42,8 +43,12 @@ void remove_quietly(const fs::path& path) {
 }
 
 // The whole-file rule: a file contributing all of itself moves the video position by its
-// duration, or to one frame past its last frame when the duration ends within half a frame of it.
+// duration, or to one frame past its last frame when the duration ends within half a frame of it,
+// both counted from its first picture: its pictures go out from there (the kept range starts at
+// it), and sound stored before it (the AAC priming that MPEG-TS and Matroska keep ahead of the
+// first picture) must not move the next file's pictures away from their sound.
 Fraction whole_file_video_advance(const MediaContainer& mc) {
+    const Fraction lead = mc.video_frame_times().front() - mc.start_time;
     const Fraction last_frame_time = mc.video_frame_times().back() - mc.start_time;
     Fraction frame_duration;
     if (mc.video_frame_times().size() >= 2) {
@@ -54,8 +59,8 @@ Fraction whole_file_video_advance(const MediaContainer& mc) {
         // Below one frame per second there is no whole frame rate: one second per frame.
         frame_duration = Fraction(1, fps > 0 ? fps : (rate.num == 0 ? 30 : 1));
     }
-    if (mc.duration - last_frame_time > frame_duration / Fraction(2)) return mc.duration;
-    return last_frame_time + frame_duration;
+    if (mc.duration - last_frame_time > frame_duration / Fraction(2)) return mc.duration - lead;
+    return last_frame_time + frame_duration - lead;
 }
 
 // A stream opened just to read its parameters.
@@ -215,6 +220,7 @@ private:
         if (options_.progress) options_.progress->emit(value);
     }
     void set_up_streams(splicora::OutputContainer& output);
+    void convert_subtitles_stored_otherwise();
     void check_inputs() const;
     bool later_file_contributes(const Fraction& file_end, std::size_t file_idx) const;
     // Returns false when the run was cancelled inside the file.
@@ -291,6 +297,35 @@ void Joiner::set_up_streams(splicora::OutputContainer& output) {
         encoded_.push_back({exporting::create_mix_audio_stream(output, config.export_settings), config.track_levels});
     if (options_.subtitle_segments && !options_.subtitle_segments->empty())
         transcript_ = std::make_unique<exporting::TranscriptionSubtitleGenerator>(output, options_.subtitle_segments);
+}
+
+// A copied subtitle track that a later file stores in another codec (MP4's mov_text after
+// Matroska's SubRip) would carry cues the output stream's codec cannot read: the track's cues are
+// converted instead, each file's from its own codec into the first file's. Cues that cannot be
+// converted so (pictures, or a codec without an encoder) refuse the join before it writes.
+void Joiner::convert_subtitles_stored_otherwise() {
+    for (std::size_t k = 0; k < plan_.subtitles.size(); ++k) {
+        std::optional<std::string>& encoder = plan_.subtitles[k];
+        if (!encoder || !encoder->empty()) continue;
+        const int track = static_cast<int>(k);
+        const AVCodecParameters* first = splicora::source_subtitle_stream(*master_, track)->codecpar;
+        for (std::size_t i = 1; i < inputs_.size(); ++i) {
+            const Probe other(inputs_[i]);
+            const AVStream* stream = other.first(AVMEDIA_TYPE_SUBTITLE, track);
+            if (!stream || stream->codecpar->codec_id == first->codec_id) continue;
+            const AVCodecDescriptor* from = avcodec_descriptor_get(stream->codecpar->codec_id);
+            const AVCodecDescriptor* to = avcodec_descriptor_get(first->codec_id);
+            const AVCodec* text_encoder = avcodec_find_encoder(first->codec_id);
+            const bool text =
+                from && to && (from->props & AV_CODEC_PROP_TEXT_SUB) && (to->props & AV_CODEC_PROP_TEXT_SUB);
+            if (!text || !text_encoder || !avcodec_find_decoder(stream->codecpar->codec_id))
+                throw std::runtime_error("Cannot join " + fs::path(inputs_[i]).filename().string() +
+                                         ": subtitle track " + std::to_string(k + 1) + " codec " +
+                                         codec_name(stream->codecpar) + " differs from " + codec_name(first));
+            encoder = std::string(text_encoder->name);
+            break;
+        }
+    }
 }
 
 bool Joiner::later_file_contributes(const Fraction& file_end, std::size_t file_idx) const {
@@ -381,6 +416,7 @@ void Joiner::run() {
                                               {.video = &*video_settings_,
                                                .audio = options_.audio_export_info,
                                                .subtitle_tracks = &options_.subtitle_tracks});
+        convert_subtitles_stored_otherwise();
         // A file whose pictures no mode can put in order is refused, as a single export of it
         // is, before anything is written.
         if (plan_.video)

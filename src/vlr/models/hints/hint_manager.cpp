@@ -71,7 +71,8 @@ void HintManager::register_hints() {
     add({.hint_id = "silence_threshold_picker",
          .message = tr_hint(QT_TRANSLATE_NOOP("HintManager", "Use the visual picker to set the silence threshold")),
          .target_object_name = "silenceThresholdPickerButton",
-         .condition = [this] { return cut_workspace() && silence_panel_open_; },
+         // The picker takes the media's sound: it waits until the media is ready.
+         .condition = [this] { return cut_workspace() && silence_panel_open_ && timeline_ready_; },
          .position = below});
     add({.hint_id = "speechless_clear_checkbox",
          .message = tr_hint(
@@ -81,7 +82,7 @@ void HintManager::register_hints() {
     add({.hint_id = "speechless_apply",
          .message = tr_hint(QT_TRANSLATE_NOOP("HintManager", "Click to analyze and cut speechless regions")),
          .target_object_name = "speechlessApplyButton",
-         .condition = [this] { return cut_workspace() && speechless_panel_open_; }});
+         .condition = [this] { return cut_workspace() && speechless_panel_open_ && timeline_ready_; }});
     add({.hint_id = "skip_cuts_toggle",
          .message = tr_hint(QT_TRANSLATE_NOOP("HintManager", "Enable this to skip over cut regions during playback")),
          .target_object_name = "skipCutsToggle",

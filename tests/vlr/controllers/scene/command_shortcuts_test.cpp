@@ -86,6 +86,7 @@ TEST_F(ShortcutScene, TheDefaultSetRunsEachCommandByItsKeys) {
         {Qt::Key_End, Qt::NoModifier, "go_to_end"},
         {Qt::Key_Q, Qt::NoModifier, "cut_before_playhead"},
         {Qt::Key_W, Qt::NoModifier, "cut_after_playhead"},
+        {Qt::Key_O, Qt::ControlModifier, "open_file"},
         {Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier, "open_project"},
         {Qt::Key_W, Qt::ControlModifier, "close_media"},
         {Qt::Key_E, Qt::ControlModifier, "open_export"},

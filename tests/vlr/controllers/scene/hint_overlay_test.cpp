@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <future>
 #include <set>
 #include <string>
 #include <utility>
@@ -20,6 +21,7 @@
 #include "support/fixtures.h"
 #include "support/qt_support.h"
 #include "vlr/controllers/language_controller.h"
+#include "vlr/controllers/media_session_controller.h"
 #include "vlr/models/hints/hint_manager.h"
 #include "vlr/models/settings/settings_model.h"
 
@@ -319,7 +321,8 @@ struct HintWalk : ::testing::Test {
                                "ultrafast", "-g", "30", "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest"})
             .string();
     }
-    void start(int width, int height, const std::filesystem::path& reuse = {}) {
+    // The window with hints, no media open yet.
+    void launch(int width, int height, const std::filesystem::path& reuse = {}) {
         app = std::make_unique<AppScene>("scene_hint_walk", true, nullptr, reuse);
         window = app->window;
         ASSERT_NE(window, nullptr);
@@ -328,6 +331,9 @@ struct HintWalk : ::testing::Test {
         ASSERT_NE(ws, nullptr);
         hints = ws->property("hintManager").value<QObject*>();
         ASSERT_NE(hints, nullptr);
+    }
+    void start(int width, int height, const std::filesystem::path& reuse = {}) {
+        ASSERT_NO_FATAL_FAILURE(launch(width, height, reuse));
         ASSERT_TRUE(open_source(window, clip()));
         ASSERT_TRUE(spin_until(
             [&] {
@@ -473,6 +479,45 @@ TEST_F(HintWalk, NoHintShowsWhileAnyDialogIsOpen) {
                 << name << " in " << as_lines(checked);
         app.reset();
     }
+}
+
+// While the file is still being read (its index held back here) the detections' buttons are greyed
+// out: the silence picker's hint, whose panel is open from the start, waits until the file is ready
+// and then points at a button that can be used.
+TEST_F(HintWalk, ThePickersHintWaitsUntilTheFileIsReady) {
+    if (rerun_under_xvfb()) return;
+    ASSERT_NO_FATAL_FAILURE(launch(1280, 800));
+    // The hint shown before it on a ready file retired, so that the picker's is the one due.
+    QMetaObject::invokeMethod(hints, "dismissHint", Q_ARG(QString, "waveform_selection"));
+    controllers::MediaSessionController* media = app->workspace()->media_session();
+    std::promise<void> release;
+    media->set_index_hold(release.get_future().share());
+    ASSERT_TRUE(open_source(window, clip()));
+    QQuickItem* picker = wait_for(window, "silenceThresholdPickerButton", 5000);
+    bool seen_loading = false;
+    for (int tick = 0; tick < 10 && picker; ++tick) {
+        settle(window, 100);
+        if (media->property("mediaStatus").toString() != QStringLiteral("loading")) continue;
+        seen_loading = true;
+        EXPECT_FALSE(picker->isEnabled());
+        EXPECT_NE(current(), "silence_threshold_picker") << "while the file loads";
+        if (find(window, "hintBubble"))
+            EXPECT_NE(text_of(find(window, "hintMessage")), "Use the visual picker to set the silence threshold");
+    }
+    grab(window, "hint_while_loading");
+    release.set_value();
+    media->set_index_hold({});
+    ASSERT_NE(picker, nullptr) << "no detections panel while the file loads";
+    EXPECT_TRUE(seen_loading);
+    ASSERT_TRUE(
+        spin_until([&] { return media->property("mediaStatus").toString() == QStringLiteral("ready"); }, 20000));
+    ASSERT_TRUE(spin_until([&] { return current() == "silence_threshold_picker"; }, 3000)) << current().toStdString();
+    EXPECT_TRUE(picker->isEnabled());
+    QQuickItem* bubble = wait_for(window, "hintBubble", 3000);
+    ASSERT_NE(bubble, nullptr);
+    settle(window, 250);
+    EXPECT_EQ(as_lines(placement_problems(window, bubble, picker)), "");
+    grab(window, "hint_once_ready");
 }
 
 // "Got it" on the silence picker's hint is in the settings file at once, and after a restart over

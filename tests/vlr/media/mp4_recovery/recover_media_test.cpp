@@ -861,6 +861,12 @@ TEST_P(RecoverMediaFailures, ReturnsItsFixedTextAndStopsItsReports) {
         reference = dir / "no_such_reference.mp4";
     } else if (c.name == "missing_damaged") {
         damaged = dir / "missing.mp4";
+    } else if (c.name == "matroska") {
+        // The same recording in Matroska, named as an MP4: its elements are no boxes.
+        fs::copy_file(vlr::test::ffmpeg_fixture("recovery_h264_aac.mkv", {"-i", rec.intact.string(), "-c", "copy"}),
+                      damaged);
+    } else if (c.name == "text_file") {
+        vlr::test::write_text(damaged, "Notes from the shoot\nTake 3 was the good one\n");
     } else if (c.name == "no_mdat") {
         vlr::test::write_text(damaged, damaged_bytes.substr(0, 32));  // the ftyp box alone
     } else if (c.name == "empty_mdat") {
@@ -920,6 +926,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"fifo_reference", "Failed to read reference file: ", VideoCodec::UNKNOWN, ANALYZING},
         FailureCase{"fifo_damaged", "Failed to read corrupt file: ", VideoCodec::H264, ANALYZING},
         FailureCase{"no_mdat", "No mdat atom found in corrupt file", VideoCodec::H264, ANALYZING},
+        FailureCase{"matroska", "No mdat atom found in corrupt file", VideoCodec::H264, ANALYZING},
+        FailureCase{"text_file", "No mdat atom found in corrupt file", VideoCodec::H264, ANALYZING},
         FailureCase{"empty_mdat", "No video frames recovered", VideoCodec::H264, SCANNED},
         // Found before anything is read, not after the scan.
         FailureCase{"unwritable_output", "The repaired file cannot be written: ", VideoCodec::UNKNOWN, {}},
@@ -928,6 +936,20 @@ INSTANTIATE_TEST_SUITE_P(
                     VideoCodec::UNKNOWN,
                     {}}),
     [](const auto& info) { return info.param.name; });
+
+// A recording that still has its index, given as the damaged file, is read as one whose index is
+// lost: the repaired file holds every one of its pictures and decodes cleanly.
+TEST(RecoverMedia, AnIntactRecordingGivesAWholeFile) {
+    const auto rec = recovery_recordings({"h264_aac", "libx264", 0, "aac"});
+    const fs::path dir = vlr::test::scratch_dir("recovery_intact");
+    const fs::path out = dir / "out.mp4";
+    const RecoveryResult r = recover_media(rec.intact, rec.reference, out, {});
+    ASSERT_TRUE(r.success) << r.error.value_or("");
+    ASSERT_TRUE(fs::exists(out));
+    EXPECT_EQ(decode_errors(out), "");
+    EXPECT_EQ(demuxed_packets(out, "v:0").size(), demuxed_packets(rec.intact, "v:0").size());
+    EXPECT_TRUE(r.audio_recovered);
+}
 
 TEST(RecoverMedia, CancelStopsQuicklyAndLeavesNoOutput) {
     const auto rec = recovery_recordings({"h264_aac", "libx264", 0, "aac"});

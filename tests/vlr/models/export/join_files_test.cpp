@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <sstream>
@@ -220,20 +221,22 @@ TEST(JoinFiles, SoundStoredInOtherFramingsGoesOnFromFileToFile) {
         splicora::VideoExportMode mode;
         std::vector<fs::path> inputs;
         const char* format;
-        // Whether the sound's timing is checked at the joins: a file whose AAC priming is stored
-        // otherwise than the file's before it (MPEG-TS keeps it, MP4 and Matroska mark it
-        // dropped) still starts some 25 ms off its pictures, and an MPEG-TS file after another
-        // whose video is copied some 13 ms.
-        bool timing = true;
+        // Whether the packets' stamps must follow on exactly: copied from a Matroska first file
+        // they keep its millisecond stamps (steps of 21 and 22 ms), which MP4 and MPEG-TS store
+        // as they are; the sound is still checked to follow its pictures.
+        bool exact_stamps = true;
     };
     const Case cases[] = {
-        {RECODE, {ts, mp4}, "mp4", false},     {RECODE, {mp4, ts}, "mp4"},         {RECODE, {mkv, ts}, "mp4", false},
-        {RECODE, {ts, mp4, ts}, "mp4", false}, {RECODE, {ts, mp4}, "mkv", false},  {RECODE, {mp4, ts}, "mkv"},
-        {RECODE, {mkv, ts}, "mkv", false},     {RECODE, {ts, mp4}, "ts", false},   {RECODE, {mp4, ts}, "ts"},
-        {RECODE, {mkv, ts, mp4}, "ts", false}, {SPLICORA, {ts, ts}, "mp4", false}, {KEYFRAMES, {ts, ts}, "mkv", false},
-        {SPLICORA, {ts, ts}, "ts", false},
+        {RECODE, {ts, mp4}, "mp4"},        {RECODE, {mp4, ts}, "mp4"},
+        {RECODE, {mkv, ts}, "mp4", false}, {RECODE, {ts, mp4, ts}, "mp4"},
+        {RECODE, {ts, mp4}, "mkv"},        {RECODE, {mp4, ts}, "mkv"},
+        {RECODE, {mkv, ts}, "mkv"},        {RECODE, {ts, mp4}, "ts"},
+        {RECODE, {mp4, ts}, "ts"},         {RECODE, {mkv, ts, mp4}, "ts", false},
+        {SPLICORA, {ts, ts}, "mp4"},       {KEYFRAMES, {ts, ts}, "mkv"},
+        {SPLICORA, {ts, ts}, "ts"},
     };
     const double rate = 48000;
+    constexpr long long AAC_FRAME_SAMPLES = 1024;
     int n = 0;
     for (const Case& c : cases) {
         std::string what;
@@ -254,8 +257,8 @@ TEST(JoinFiles, SoundStoredInOtherFramingsGoesOnFromFileToFile) {
         ASSERT_TRUE(matches.has_value()) << "the pictures do not line up with the sources'";
         for (const auto& m : *matches) EXPECT_GE(m.psnr, 30.0) << "picture of source time " << m.source_time;
 
-        if (!c.timing) continue;
-        const long long packet_samples = splicora::cut_test::check_packets_follow_on(out);
+        const long long packet_samples =
+            c.exact_stamps ? splicora::cut_test::check_packets_follow_on(out) : AAC_FRAME_SAMPLES;
         ASSERT_GT(packet_samples, 0);
         std::vector<double> pictures;
         for (const auto& p : splicora::cut_test::video_packets(out)) pictures.push_back(p.time);
@@ -280,6 +283,139 @@ TEST(JoinFiles, SoundStoredInOtherFramingsGoesOnFromFileToFile) {
             pictures_before += splicora::MediaContainer(input.string()).video_frame_times().size();
         }
         EXPECT_EQ(pictures_before, pictures.size());
+    }
+}
+
+// A subtitle stream's packets as the file stores them: start, length and size in the stream's ticks.
+struct StoredCue {
+    long long pts = 0;
+    long long duration = 0;
+    long long size = 0;
+};
+struct StoredCues {
+    splicora::Fraction time_base;
+    std::string codec;
+    std::vector<StoredCue> cues;
+};
+StoredCues stored_cues(const fs::path& file) {
+    StoredCues out;
+    const test::ProcessResult stream =
+        test::run_process({"ffprobe", "-v", "error", "-select_streams", "s:0", "-show_entries",
+                           "stream=codec_name,time_base", "-of", "csv=p=0", file.string()});
+    EXPECT_EQ(stream.exit_code, 0) << stream.err;
+    const auto comma = stream.out.find(',');
+    const auto slash = stream.out.find('/');
+    if (comma == std::string::npos || slash == std::string::npos) return out;
+    out.codec = stream.out.substr(0, comma);
+    out.time_base =
+        splicora::Fraction(std::stoll(stream.out.substr(comma + 1)), std::stoll(stream.out.substr(slash + 1)));
+    const test::ProcessResult packets =
+        test::run_process({"ffprobe", "-v", "error", "-select_streams", "s:0", "-show_entries",
+                           "packet=pts,duration,size", "-of", "csv=p=0", file.string()});
+    EXPECT_EQ(packets.exit_code, 0) << packets.err;
+    std::istringstream lines(packets.out);
+    for (std::string line; std::getline(lines, line);) {
+        StoredCue cue;
+        if (std::sscanf(line.c_str(), "%lld,%lld,%lld", &cue.pts, &cue.duration, &cue.size) == 3)
+            out.cues.push_back(cue);
+    }
+    return out;
+}
+
+// The texts of the file's first subtitle track, cue after cue, as FFmpeg reads them.
+std::vector<std::string> cue_texts(const fs::path& file) {
+    const test::ProcessResult srt =
+        test::run_process({"ffmpeg", "-v", "error", "-i", file.string(), "-map", "0:s:0", "-f", "srt", "-"});
+    EXPECT_EQ(srt.exit_code, 0) << srt.err;
+    EXPECT_EQ(srt.err, "");
+    std::vector<std::string> out;
+    std::istringstream lines(srt.out);
+    bool text_next = false;
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (text_next && !line.empty()) out.push_back(line);
+        text_next = line.find(" --> ") != std::string::npos;
+    }
+    return out;
+}
+
+// Files whose subtitle streams count in other ticks (MP4's text tracks in the source's own, here
+// microseconds and 1/90000 s; Matroska's in milliseconds) joined whole, their cues copied or
+// converted to the output container's text format: each cue of each file shows in the output with
+// its text, from its place on the joined timeline to its end, exact to the output's tick.
+TEST(JoinFiles, SubtitleCuesKeepTheirPlacesFromFileToFile) {
+    const fs::path srt = test::binary_dir() / "join_subtitle_cues.srt";
+    test::write_text(srt, "1\n00:00:00,500 --> 00:00:01,200\nfirst\n\n2\n00:00:01,700 --> 00:00:02,600\nsecond\n");
+    // Cues in every file's ticks: [start, end) in seconds from the file's start.
+    const std::vector<std::pair<splicora::Fraction, splicora::Fraction>> source_cues = {
+        {splicora::Fraction(1, 2), splicora::Fraction(6, 5)}, {splicora::Fraction(17, 10), splicora::Fraction(13, 5)}};
+    const std::vector<std::string> cue_text = {"first", "second"};
+    const std::vector<std::string> video = {"-f",       "lavfi",      "-i",   "testsrc2=size=160x90:rate=30:duration=3",
+                                            "-i",       srt.string(), "-c:v", "libx264",
+                                            "-g",       "30",         "-bf",  "3",
+                                            "-pix_fmt", "yuv420p"};
+    auto with = [&](std::vector<std::string> extra) {
+        std::vector<std::string> args = video;
+        args.insert(args.end(), extra.begin(), extra.end());
+        return args;
+    };
+    const fs::path mp4_us = test::ffmpeg_fixture("join_subtitles_us.mp4", with({"-c:s", "mov_text"}));
+    const fs::path mp4_90k =
+        test::ffmpeg_fixture("join_subtitles_90k.mp4", with({"-c:s", "mov_text", "-time_base:s", "1:90000"}));
+    const fs::path mkv = test::ffmpeg_fixture("join_subtitles.mkv", with({"-c:s", "srt"}));
+    ASSERT_FALSE(mp4_us.empty() || mp4_90k.empty() || mkv.empty());
+    ASSERT_EQ(stored_cues(mp4_us).time_base, splicora::Fraction(1, 1000000));
+    ASSERT_EQ(stored_cues(mp4_90k).time_base, splicora::Fraction(1, 90000));
+    ASSERT_EQ(stored_cues(mkv).time_base, splicora::Fraction(1, 1000));
+
+    struct Case {
+        std::vector<fs::path> inputs;
+        const char* format;
+    };
+    const Case cases[] = {
+        {{mp4_us, mp4_90k, mp4_us}, "mp4"},  // copied, finer ticks before coarser ones and back
+        {{mp4_90k, mkv, mp4_us}, "mp4"},     // stored in two codecs: each file's cues converted
+        {{mkv, mp4_us, mkv}, "mp4"},         // converted to the container's text format
+        {{mp4_us, mkv, mp4_90k}, "mkv"},    {{mkv, mp4_90k, mkv}, "mkv"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        std::string what;
+        const std::vector<std::string> inputs =
+            case_inputs(splicora::VideoExportMode::SPLICORA, c.inputs, c.format, what);
+        SCOPED_TRACE(what);
+        const fs::path out =
+            test::scratch_dir("join_subtitles_" + std::to_string(n++)) / (std::string("out.") + c.format);
+        join_files(inputs, out.string(), {.log_level = "error"});
+        ASSERT_TRUE(fs::exists(out));
+        EXPECT_EQ(splicora::cut_test::decode_errors(out), "");
+
+        std::vector<std::pair<splicora::Fraction, splicora::Fraction>> expected;
+        std::vector<std::string> expected_texts;
+        splicora::Fraction file_start;
+        for (const std::string& input : inputs) {
+            const splicora::MediaContainer mc(input);
+            for (std::size_t i = 0; i < source_cues.size(); ++i) {
+                expected.emplace_back(file_start + source_cues[i].first, file_start + source_cues[i].second);
+                expected_texts.push_back(cue_text[i]);
+            }
+            file_start += mc.duration;
+        }
+        EXPECT_EQ(cue_texts(out), expected_texts);
+        const StoredCues written = stored_cues(out);
+        ASSERT_TRUE(written.time_base > splicora::Fraction(0));
+        // Text tracks of MP4 fill the gaps between cues with empty samples (two bytes long).
+        std::vector<std::pair<splicora::Fraction, splicora::Fraction>> shown;
+        for (const StoredCue& cue : written.cues)
+            if (cue.size > (written.codec == "mov_text" ? 2 : 0))
+                shown.emplace_back(splicora::Fraction(cue.pts) * written.time_base,
+                                   splicora::Fraction(cue.pts + cue.duration) * written.time_base);
+        ASSERT_EQ(shown.size(), expected.size());
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            EXPECT_EQ(shown[i].first, expected[i].first)
+                << "start of cue " << i << ", ticks of " << written.time_base.to_string();
+            EXPECT_EQ(shown[i].second, expected[i].second) << "end of cue " << i;
+        }
     }
 }
 

@@ -173,10 +173,28 @@ TEST_F(HintManagerTest, TheFirstEligibleHintInTableOrderShows) {
          [](HintManager& m) { m.set_speechless_panel_open(true); },
          "speechless_clear_checkbox"},
         {"speechless panel, checkbox retired",
+         {"speechless_clear_checkbox", "waveform_selection"},
+         [](HintManager& m) {
+             m.set_timeline_ready(true);
+             m.set_speechless_panel_open(true);
+         },
+         "speechless_apply"},
+        // The detection's button and the threshold picker are greyed out until the media is ready.
+        {"speechless panel while the media loads",
          {"speechless_clear_checkbox"},
          [](HintManager& m) { m.set_speechless_panel_open(true); },
-         "speechless_apply"},
-        {"silence panel", {}, [](HintManager& m) { m.set_silence_panel_open(true); }, "silence_threshold_picker"},
+         "go_to_transcribe_tab"},
+        {"silence panel",
+         {"waveform_selection"},
+         [](HintManager& m) {
+             m.set_timeline_ready(true);
+             m.set_silence_panel_open(true);
+         },
+         "silence_threshold_picker"},
+        {"silence panel while the media loads",
+         {},
+         [](HintManager& m) { m.set_silence_panel_open(true); },
+         "go_to_transcribe_tab"},
         {"black frame panel", {}, [](HintManager& m) { m.set_black_frame_panel_open(true); }, "go_to_transcribe_tab"},
         {"cuts, uncut retired",
          {"uncut_selection", "speechless_tool"},
