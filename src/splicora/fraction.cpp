@@ -271,4 +271,33 @@ std::size_t Fraction::hash() const {
 
 std::ostream& operator<<(std::ostream& os, const Fraction& f) { return os << f.to_string(); }
 
+TickSeconds::TickSeconds(const Fraction& time_base, const Fraction& origin) : time_base_(time_base), origin_(origin) {
+    const mpz_class& tn = time_base.value().get_num();
+    const mpz_class& td = time_base.value().get_den();
+    const mpz_class& on = origin.value().get_num();
+    const mpz_class& od = origin.value().get_den();
+    if (!tn.fits_slong_p() || !td.fits_slong_p() || !on.fits_slong_p() || !od.fits_slong_p()) return;
+    // tick × tn / td − on / od = (tick × tn × od − on × td) / (td × od)
+    constexpr __int128 EXACT = __int128{1} << 53;
+    const __int128 scale = static_cast<__int128>(tn.get_si()) * od.get_si();
+    const __int128 offset = static_cast<__int128>(on.get_si()) * td.get_si();
+    const __int128 divisor = static_cast<__int128>(td.get_si()) * od.get_si();
+    if (scale > EXACT || scale < -EXACT || offset > EXACT || offset < -EXACT || divisor > EXACT) return;
+    scale_ = static_cast<std::int64_t>(scale);
+    offset_ = static_cast<std::int64_t>(offset);
+    divisor_ = static_cast<std::int64_t>(divisor);
+    small_ = true;
+}
+
+double TickSeconds::operator()(std::int64_t tick) const {
+    if (small_) {
+        constexpr __int128 EXACT = __int128{1} << 53;
+        // At most 2^63 × 2^53 + 2^53: no overflow in 128 bits.
+        const __int128 numerator = static_cast<__int128>(tick) * scale_ - offset_;
+        if (numerator <= EXACT && numerator >= -EXACT)
+            return static_cast<double>(static_cast<std::int64_t>(numerator)) / static_cast<double>(divisor_);
+    }
+    return (Fraction(tick) * time_base_ - origin_).to_double();
+}
+
 }  // namespace splicora

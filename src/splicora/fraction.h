@@ -105,6 +105,25 @@ private:
 
 std::ostream& operator<<(std::ostream& os, const Fraction& f);
 
+// Seconds of many ticks of one time base from one origin: (Fraction(tick) * time_base -
+// origin).to_double() for each tick, the same double, computed with integers and one division
+// where every value is exact in a double (a division of two such values is correctly rounded),
+// and with Fractions otherwise.
+class TickSeconds {
+public:
+    TickSeconds(const Fraction& time_base, const Fraction& origin);
+    double operator()(std::int64_t tick) const;
+
+private:
+    Fraction time_base_;
+    Fraction origin_;
+    bool small_ = false;
+    // (tick × scale − offset) / divisor is the exact value, each of them at most 2^53 in size.
+    std::int64_t scale_ = 0;
+    std::int64_t offset_ = 0;
+    std::int64_t divisor_ = 1;
+};
+
 // min/max helpers that keep exactness.
 inline const Fraction& min(const Fraction& a, const Fraction& b) { return b < a ? b : a; }
 inline const Fraction& max(const Fraction& a, const Fraction& b) { return a < b ? b : a; }

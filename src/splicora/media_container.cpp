@@ -409,18 +409,18 @@ constexpr std::size_t WARM_UP_PICTURES = 24;
 // How far before a part its demuxer starts at least (its seek drops the pictures shown before the
 // keyframe it lands on, which leaves fewer pictures to warm up with than the stretch holds).
 constexpr std::int64_t WARM_UP_SECONDS = 2;
-constexpr std::size_t MAX_INDEX_PARTS = 8;
+constexpr std::size_t MAX_INDEX_PARTS = 16;
 
 // The parts of a Matroska file long enough to be read side by side, cut at the clusters its cues
 // name; empty for one read. Part 0 starts at the file's start and is read by `ctx` itself. The
 // demuxer reads the cues at its first seek: a demuxer of its own seeks once to find them.
 std::vector<IndexPart> plan_index_parts(AVFormatContext* ctx, const std::string& path, const AVStream* video,
-                                        std::int64_t part_bytes) {
+                                        std::int64_t part_bytes, std::size_t max_parts) {
     if (!video || !ctx->pb || !(ctx->pb->seekable & AVIO_SEEKABLE_NORMAL) || part_bytes <= 0) return {};
     if (std::string_view(ctx->iformat->name).substr(0, 8) != "matroska") return {};
     const std::int64_t size = avio_size(ctx->pb);
-    const std::size_t count = static_cast<std::size_t>(
-        std::clamp<std::int64_t>(size / part_bytes, 1, static_cast<std::int64_t>(MAX_INDEX_PARTS)));
+    const std::size_t count = static_cast<std::size_t>(std::clamp<std::int64_t>(
+        size / part_bytes, 1, static_cast<std::int64_t>(std::clamp<std::size_t>(max_parts, 1, MAX_INDEX_PARTS))));
     if (count < 2) return {};
     FormatContextPtr probe;
     try {
@@ -521,8 +521,9 @@ void read_index_part(const AVFormatContext* first, const std::string& path, cons
 std::size_t read_index_packets(AVFormatContext* ctx, const std::string& path, const PacketRouting& routing,
                                PacketTables& tables, AVStream* video, const IndexHelpers& helpers) {
     PacketPtr pkt = make_packet();
-    const std::vector<IndexPart> parts =
-        helpers.run_parts ? plan_index_parts(ctx, path, video, helpers.part_bytes) : std::vector<IndexPart>{};
+    const std::vector<IndexPart> parts = helpers.run_parts
+                                             ? plan_index_parts(ctx, path, video, helpers.part_bytes, helpers.max_parts)
+                                             : std::vector<IndexPart>{};
     if (parts.empty()) {
         read_packets(ctx, path, routing, tables, pkt.get(), 0, -1);
         return 1;
@@ -575,8 +576,7 @@ std::size_t read_index_packets(AVFormatContext* ctx, const std::string& path, co
         std::vector<VideoPacketInfo>().swap(rest[k].video);
         for (std::size_t t = 0; t < stores[k].size(); ++t) {
             PacketStore* into = t < tables.audio.size() ? tables.audio[t] : tables.subtitles[t - tables.audio.size()];
-            for (const PacketView view : stores[k][t]) into->append(*view);
-            stores[k][t] = PacketStore{};
+            into->append_store(std::move(stores[k][t]));
         }
         for (std::size_t s = 0; s < tables.has_end.size(); ++s) {
             if (!rest[k].has_end[s] || (tables.has_end[s] && rest[k].max_end_pts[s] <= tables.max_end_pts[s])) continue;
@@ -1016,9 +1016,9 @@ MediaContainer::Index MediaContainer::index_file(const std::string& path, MediaC
             // A GOP index equals the count of frames before its keyframe, always < frame count.
             x.gop_start_times_pts_s.push_back(Fraction(video_frame_times_pts[static_cast<std::size_t>(i)]) * tb);
         }
+        const TickSeconds seconds(tb, start_time);
         x.video_frame_seconds.reserve(video_frame_times_pts.size());
-        for (std::int64_t t : video_frame_times_pts)
-            x.video_frame_seconds.push_back((Fraction(t) * tb - start_time).to_double());
+        for (std::int64_t t : video_frame_times_pts) x.video_frame_seconds.push_back(seconds(t));
     }
     log.debug("Indexed %s: %zu video frames, %zu GOPs, %zu audio tracks", path.c_str(), video_frame_times_pts.size(),
               gops.size(), audio_tracks.size());

@@ -166,7 +166,9 @@ struct IndexHelpers {
     // jobs throw nothing. None: the file is read in one go.
     std::function<void(std::size_t count, const std::function<void(std::size_t)>& job)> run_parts;
     // The least size of a part.
-    std::int64_t part_bytes = std::int64_t{512} << 20;
+    std::int64_t part_bytes = std::int64_t{256} << 20;
+    // The most parts: as many as run_parts runs at once.
+    std::size_t max_parts = 8;
 };
 
 // Everything is set once by the constructor and only read afterwards (the fields are const), so

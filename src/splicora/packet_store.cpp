@@ -84,6 +84,52 @@ void PacketStore::append(const AVPacket& packet) {
     ++size_;
 }
 
+void PacketStore::append_store(PacketStore&& other) {
+    if (&other == this || other.size_ == 0) return;
+    if (size_ == 0) {
+        *this = std::move(other);
+        other = PacketStore{};
+        return;
+    }
+    if (side_data_.size() + other.side_data_.size() > std::numeric_limits<std::uint32_t>::max())
+        throw std::length_error("too much packet side data");
+    // The other store's slot j (slot 0 is never used) becomes slot j + shift: its payload offsets
+    // move by shift blocks. Where they would leave the packed records' range, the packets are
+    // copied one by one, which keeps such packets in full.
+    if (slots_.empty()) slots_.emplace_back();
+    const std::size_t shift = other.slots_.empty() ? 0 : slots_.size() - 1;
+    if (static_cast<std::uint64_t>(slots_.size() + other.slots_.size()) >= std::uint64_t{1}
+                                                                               << (OFFSET_BITS - BLOCK_SHIFT)) {
+        for (const PacketView view : other) append(*view);
+        other = PacketStore{};
+        return;
+    }
+    const std::uint64_t moved_by = static_cast<std::uint64_t>(shift) << BLOCK_SHIFT << SIZE_BITS;
+    for (std::size_t i = 0; i < other.size_; ++i) {
+        Record r = other.record(i);
+        if (!(r.rest & WIDE) && (r.payload >> SIZE_BITS) != 0) r.payload += moved_by;
+        if (size_ % RECORDS_PER_BLOCK == 0)
+            records_.push_back(std::make_unique_for_overwrite<Record[]>(RECORDS_PER_BLOCK));
+        records_.back()[size_ % RECORDS_PER_BLOCK] = r;
+        ++size_;
+    }
+    const std::size_t first_index = size_ - other.size_;
+    const auto first_side_data = static_cast<std::uint32_t>(side_data_.size());
+    for (Wide w : other.wide_) {
+        w.index += first_index;
+        w.side_data_begin += first_side_data;
+        wide_.push_back(w);  // its payload and side data pointers stay valid: the blocks move whole
+    }
+    side_data_.insert(side_data_.end(), other.side_data_.begin(), other.side_data_.end());
+    for (std::size_t j = 1; j < other.slots_.size(); ++j) slots_.push_back(std::move(other.slots_[j]));
+    if (other.shared_slot_ != 0) {
+        shared_slot_ = other.shared_slot_ + shift;
+        shared_used_ = other.shared_used_;
+    }
+    payload_total_ += other.payload_total_;
+    other = PacketStore{};
+}
+
 const PacketStore::Wide& PacketStore::wide(std::size_t i) const {
     return *std::lower_bound(wide_.begin(), wide_.end(), i, [](const Wide& w, std::size_t k) { return w.index < k; });
 }

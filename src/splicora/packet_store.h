@@ -92,6 +92,9 @@ public:
 
     // Copies the packet's properties, payload and side data to the end of the store.
     void append(const AVPacket& packet);
+    // Puts every packet of `other` after this store's, as appending them one by one would; `other`
+    // is left empty. Its payloads are taken over where they lie, not copied.
+    void append_store(PacketStore&& other);
 
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }

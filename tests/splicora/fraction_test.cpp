@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <sstream>
 #include <stdexcept>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 namespace splicora {
 namespace {
@@ -107,6 +110,49 @@ TEST(Fraction, ToDoubleIsCorrectlyRounded) {
     const double round_trip[] = {0.1, 1e-300, 5e-324, 1.7976931348623157e308, -123.456, 29.97};
     for (double d : round_trip) {
         EXPECT_EQ(Fraction::from_double(d).to_double(), d);
+    }
+}
+
+// Seconds of ticks made from integers must be the doubles the exact arithmetic gives, bit for
+// bit, also where the integers no longer fit a double and the exact path takes over.
+TEST(Fraction, TickSecondsAreTheExactSecondsRounded) {
+    const Fraction big_origin(mpq_class(mpz_class(1) << 70, mpz_class(3)));
+    const std::vector<std::pair<Fraction, Fraction>> bases_and_origins = {
+        {Fraction(1, 1000), Fraction(0)},
+        {Fraction(1, 1000), Fraction(123456789, 1000000)},
+        {Fraction(1, 90000), Fraction(-7, 1000)},
+        {Fraction(1001, 30000), Fraction(1, 3)},
+        {Fraction(1, 48000), Fraction(5, 44100)},
+        {Fraction(1, 1), Fraction(0)},
+        {Fraction(1, std::int64_t{1} << 40), Fraction(1, std::int64_t{1} << 20)},  // divisor beyond 2^53
+        {Fraction(std::int64_t{1} << 53, 1), Fraction(0)},                         // scale at 2^53
+        {Fraction((std::int64_t{1} << 53) + 1, 3), Fraction(0)},                   // scale beyond 2^53
+        {Fraction(1, 1000), big_origin},                                           // origin beyond 64 bits
+        {Fraction(mpq_class(mpz_class(1), mpz_class(1) << 80)), Fraction(1, 7)},   // base beyond 64 bits
+    };
+    std::vector<std::int64_t> ticks = {0,
+                                       1,
+                                       -1,
+                                       7'128'000,
+                                       std::int64_t{1} << 40,
+                                       std::int64_t{1} << 53,
+                                       (std::int64_t{1} << 53) + 1,
+                                       -(std::int64_t{1} << 53) - 1,
+                                       std::int64_t{1} << 62,
+                                       std::numeric_limits<std::int64_t>::max(),
+                                       std::numeric_limits<std::int64_t>::min()};
+    std::uint64_t state = 0x9E3779B97F4A7C15ull;
+    for (int i = 0; i < 2000; ++i) {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        ticks.push_back(static_cast<std::int64_t>(state) >> (i % 60));
+    }
+    for (const auto& [base, origin] : bases_and_origins) {
+        const TickSeconds seconds(base, origin);
+        for (const std::int64_t tick : ticks) {
+            const double exact = (Fraction(tick) * base - origin).to_double();
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(seconds(tick)), std::bit_cast<std::uint64_t>(exact))
+                << tick << " ticks of " << base << " from " << origin;
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace splicora {
@@ -21,10 +23,11 @@ namespace {
 namespace fs = std::filesystem;
 using vlr::test::ffmpeg_fixture;
 
-// Parts of about an eighth of the file, each job on a thread of its own.
-IndexHelpers eight_parts(const fs::path& file) {
+// Up to `count` parts of about as many-th of the file, each job on a thread of its own.
+IndexHelpers parts_of(const fs::path& file, std::size_t count) {
     IndexHelpers helpers;
-    helpers.part_bytes = static_cast<std::int64_t>(fs::file_size(file) / 8 + 1);
+    helpers.part_bytes = static_cast<std::int64_t>(fs::file_size(file) / count + 1);
+    helpers.max_parts = count;
     helpers.run_parts = [](std::size_t count, const std::function<void(std::size_t)>& job) {
         std::vector<std::thread> threads;
         for (std::size_t k = 0; k < count; ++k) threads.emplace_back([&job, k] { job(k); });
@@ -32,6 +35,8 @@ IndexHelpers eight_parts(const fs::path& file) {
     };
     return helpers;
 }
+
+IndexHelpers eight_parts(const fs::path& file) { return parts_of(file, 8); }
 
 void expect_same_packets(const PacketStore& a, const PacketStore& b, const std::string& what) {
     ASSERT_EQ(a.size(), b.size()) << what;
@@ -152,11 +157,16 @@ TEST(MediaIndexParts, PartsReadSideBySideGiveTheIndexOfOneRead) {
         SCOPED_TRACE(c.name);
         const fs::path file = ffmpeg_fixture(c.name, c.args);
         const MediaContainer one(file.string());
-        const MediaContainer parted(file.string(), eight_parts(file));
         EXPECT_EQ(one.index_parts(), 1u);
-        EXPECT_GE(parted.index_parts(), 4u);
         EXPECT_EQ(one.video_frame_times_pts.size(), 600u);
-        expect_same_index(one, parted);
+        // As many parts as a machine's cores, up to the most there are, or fewer than asked.
+        for (const auto& [asked, least] : {std::pair<std::size_t, std::size_t>{8, 4}, {15, 8}, {16, 8}, {40, 8}}) {
+            SCOPED_TRACE(asked);
+            const MediaContainer parted(file.string(), parts_of(file, asked));
+            EXPECT_GE(parted.index_parts(), least);
+            EXPECT_LE(parted.index_parts(), std::min<std::size_t>(asked, 16));
+            expect_same_index(one, parted);
+        }
     }
 }
 

@@ -128,6 +128,57 @@ TEST(PacketStore, EveryPropertyIsReadBackAsGiven) {
     EXPECT_GE(moved.memory_bytes(), std::size_t{1} << 24);
 }
 
+// Stores joined end to end read as one store given every packet in turn, whichever of them hold
+// packed records, wide ones, side data or payloads of their own, and take more packets after.
+TEST(PacketStore, JoinedStoresReadAsOneAppendedInTurn) {
+    std::vector<Given> many;
+    for (std::size_t i = 0; i < 5000; ++i) {
+        const auto t = static_cast<std::int64_t>(i) * 1024;
+        many.push_back({.pts = t, .dts = t, .duration = 1024, .pos = 100 + t, .flags = 1, .size = 300 + int(i % 500)});
+        if (i % 700 == 0) many.push_back(kEdges[(i / 700) % kEdges.size()]);
+    }
+    const std::vector<Given> none;
+    const std::vector<Given> no_payloads = {{.pts = 1, .dts = 1, .duration = 2, .pos = 3},
+                                            {.pts = 5, .dts = 4, .duration = 1, .pos = 0}};
+    const std::vector<Given> one = {kEdges[0]};
+    struct Case {
+        const char* name;
+        std::vector<const std::vector<Given>*> parts;
+    };
+    const std::vector<Case> cases = {
+        {"several full stores", {&many, &kEdges, &many}},
+        {"into an empty store", {&none, &many}},
+        {"an empty store joined", {&many, &none, &one}},
+        {"stores without payloads", {&no_payloads, &many, &no_payloads}},
+        {"into a store without payloads", {&no_payloads, &one}},
+        {"one packet each", {&one, &one, &one}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<PacketPtr> packets;
+        PacketStore joined;
+        for (const auto* part : c.parts) {
+            PacketStore store;
+            for (const Given& g : *part) {
+                packets.push_back(make(g, packets.size()));
+                store.append(*packets.back());
+            }
+            joined.append_store(std::move(store));
+            EXPECT_EQ(store.size(), 0u);
+        }
+        // More packets after the join go on where the last store stopped.
+        for (const Given& g : {kEdges[0], kEdges[15], kEdges[2]}) {
+            packets.push_back(make(g, packets.size()));
+            joined.append(*packets.back());
+        }
+        ASSERT_EQ(joined.size(), packets.size());
+        for (std::size_t i = 0; i < packets.size(); ++i) {
+            expect_same(*joined[i], *packets[i], i);
+            if (HasFailure()) return;
+        }
+    }
+}
+
 TEST(PacketStore, AudioTrackTimesAreItsPacketsPts) {
     AudioTrack track;
     for (std::size_t i = 0; i < 5000; ++i) {

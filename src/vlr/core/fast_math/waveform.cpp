@@ -206,10 +206,10 @@ std::vector<double> downsample_with_max(std::span<const double> data, std::int64
 std::vector<float> build_max_tree(std::span<const float> samples) { return max_tree(samples); }
 std::vector<double> build_max_tree(std::span<const double> samples) { return max_tree(samples); }
 
-std::vector<float> empty_max_tree(std::size_t sample_count) {
+std::size_t max_tree_size(std::size_t sample_count) {
     const auto m = static_cast<std::size_t>(MAX_TREE_DOWNSAMPLE_FACTOR);
     const std::int64_t n = next_power_of_2(static_cast<std::int64_t>((sample_count + m - 1) / m));
-    return std::vector<float>(static_cast<std::size_t>(2 * n), 0.0f);
+    return static_cast<std::size_t>(2 * n);
 }
 
 void write_max_tree_leaves(std::span<const float> samples, std::size_t first_leaf, std::size_t last_leaf,

@@ -75,10 +75,10 @@ inline std::vector<float> np_array_max_tree(std::span<const float> samples) { re
 inline std::vector<double> np_array_max_tree(std::span<const double> samples) { return build_max_tree(samples); }
 
 // The same tree built in parts, for samples made piece by piece (any part on any thread, no two
-// at once on the same leaves): the tree's array for `sample_count` samples (all 0); the leaves
-// first_leaf to last_leaf - 1 from the samples (the last leaf of all may cover fewer than 8); and,
-// once every leaf is written, the inner nodes.
-std::vector<float> empty_max_tree(std::size_t sample_count);
+// at once on the same leaves): the size of the tree's array for `sample_count` samples (all 0 to
+// begin with); the leaves first_leaf to last_leaf - 1 from the samples (the last leaf of all may
+// cover fewer than 8); and, once every leaf is written, the inner nodes.
+std::size_t max_tree_size(std::size_t sample_count);
 void write_max_tree_leaves(std::span<const float> samples, std::size_t first_leaf, std::size_t last_leaf,
                            std::vector<float>& tree);
 void finish_max_tree(std::vector<float>& tree);

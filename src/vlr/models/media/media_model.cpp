@@ -154,9 +154,11 @@ void MediaModel::handle_audio_progress(int track_index, const QVariant& progress
 namespace {
 
 // The most bytes of chunks under way (being decoded, decoded and waiting for their placement,
-// placed and waiting for their resampling) at once: 8 chunks of 48 kHz audio. The placement takes
-// one chunk at a time, so more decoded ahead would not make a long track sooner, only hold its
-// samples beside the growing result.
+// placed and waiting for their resampling) at once once the result is full: 8 chunks of 48 kHz
+// audio. The memory a long track needs most is needed at its end, when the whole result is there
+// beside the last chunks; before that, the part of the result not yet filled holds more chunks
+// under way (each with its buffers at both rates and its result pages made ahead of the append)
+// without raising that most.
 constexpr double DECODED_AHEAD_BYTES = 96.0 * 1024 * 1024;
 
 // The chunks of one track's analysis audio, made by the preparing thread and any number of helper
@@ -169,27 +171,31 @@ constexpr double DECODED_AHEAD_BYTES = 96.0 * 1024 * 1024;
 // order to the result. The result grows into room reserved once and each page of it is written
 // once, when it is filled: nothing waits for the whole of it to be cleared first (the threads that
 // resample make the pages a chunk will be appended to, so that the appending thread only copies).
-// It is the sequential reader's, sample for sample. No more chunks are under way (decoding started, not yet
-// appended) than threads work on them. The sample buffers of a chunk go back to a shelf once the
-// chunk is through with them and the next chunks take them from there, so the buffers in use are
-// never more than the chunks under way, and none is made and freed again for each chunk; a buffer
-// that no chunk still to come would take goes back to the system at once, so that the buffers of
-// the last chunks are gone while the result fills its last pages.
+// It is the sequential reader's, sample for sample. No more chunks are under way (decoding
+// started, not yet appended) than threads work on them, nor than the memory above allows. The
+// sample buffers of a chunk go back to a shelf once the chunk is through with them and the next
+// chunks take them from there, so the buffers in use are never more than the chunks under way,
+// and none is made and freed again for each chunk; a buffer that no chunk still to come would take
+// (or that more chunks under way than now allowed would need) goes back to the system at once, so
+// that the buffers of the last chunks are gone while the result fills its last pages.
 // Shared with the helper tasks, which may start late or outlive the call (they then find nothing
 // to do).
 struct ChunkedAnalysis {
-    ChunkedAnalysis(AudioTrackRef t, std::size_t helpers) : track(std::move(t)), placer(*track), ahead(helpers + 1) {}
+    ChunkedAnalysis(AudioTrackRef t, std::size_t helpers)
+        : track(std::move(t)), placer(*track), threads(helpers + 1), ahead(helpers + 1) {}
 
     // What one call of work_once did.
     enum class Step { WORKED, WAITED, FINISHED };
     // The order in which a thread takes work: the next placement, the next chunk to append, a
     // placed chunk to resample, the next chunk to decode (the steps in order first, so that at most
-    // `ahead` chunks are under way).
+    // `ahead_now()` chunks are under way).
     enum class Work { PLACE, APPEND, RESAMPLE, DECODE, NONE };
 
     const AudioTrackRef track;
     media::AudioReader placer;  // used by the one placing thread
-    std::size_t ahead;          // chunks under way at most: decoding started, not yet appended
+    const std::size_t threads;  // working on the chunks
+    std::size_t ahead;          // chunks under way at most once the result is full
+    double chunk_room = 0.0;    // bytes one more chunk under way holds before the result is full
     int source_rate = 0;
     std::vector<double> starts, ends;
     std::vector<std::size_t> offsets;        // of each chunk's 16 kHz samples in `audio`
@@ -222,6 +228,24 @@ struct ChunkedAnalysis {
     std::size_t error_chunk = 0;
 
     std::size_t count() const { return starts.size(); }
+    // Chunks under way at most now (decoding started, not yet appended): `ahead`, or as many as
+    // DECODED_AHEAD_BYTES and the result's room not yet filled hold at all they hold, when that
+    // is more (so that the memory in use while the result fills stays below that at its end).
+    std::size_t ahead_now() const {
+        if (next_append >= count() || chunk_room <= 0.0) return ahead;
+        const double unfilled = static_cast<double>(total - offsets[next_append]) * sizeof(float);
+        return std::min(threads,
+                        std::max(ahead, static_cast<std::size_t>((DECODED_AHEAD_BYTES + unfilled) / chunk_room)));
+    }
+    // Buffers at the source rate worth keeping on the shelf: for the decodes still to come (each
+    // takes one; the placed samples stay in the decoded chunk's buffer but where they cannot be
+    // moved there, which takes one more, made then), as many as may start while the chunks
+    // holding one (decoding, decoded, placed, not yet resampled) go on.
+    std::size_t source_kept() const {
+        const std::size_t holding = next_decode - told;
+        const std::size_t room = ahead_now();
+        return std::min(count() - next_decode, room > holding ? room - holding : 0);
+    }
 
     static std::vector<float> take(std::vector<std::vector<float>>& shelf) {
         if (shelf.empty()) return {};
@@ -238,11 +262,9 @@ struct ChunkedAnalysis {
         shelf.push_back(std::move(buffer));
         return {};
     }
-    // Takes still to come of a buffer at the source rate (each chunk's decoding; the placed
-    // samples stay in the decoded chunk's buffer but where they cannot be moved there, which
-    // takes one more, made then), and of one at 16 kHz (each chunk's resampling).
-    std::size_t source_wanted() const { return count() - next_decode; }
-    std::size_t analysis_wanted() const { return (count() - next_place) + to_resample.size(); }
+    // Takes still to come of a buffer at 16 kHz (each chunk's resampling), at most as many as
+    // chunks may be under way now.
+    std::size_t analysis_wanted() const { return std::min((count() - next_place) + to_resample.size(), ahead_now()); }
     // Ends a step that worked: the lock goes, then the buffers no later chunk takes, whose memory
     // goes back to the system (they were made on one of several threads, whose allocator arenas
     // would keep it).
@@ -262,7 +284,7 @@ struct ChunkedAnalysis {
         if (!placing && next_place < count() && decoded[next_place]) return Work::PLACE;
         if (!appending && resampled[next_append]) return Work::APPEND;
         if (!to_resample.empty() && tree_started) return Work::RESAMPLE;
-        if (next_decode < count() && next_decode < next_append + ahead) return Work::DECODE;
+        if (next_decode < count() && next_decode < next_append + ahead_now()) return Work::DECODE;
         return Work::NONE;
     }
 
@@ -381,10 +403,10 @@ struct ChunkedAnalysis {
                         }))
                         return Step::FINISHED;
                     --busy;
-                    std::vector<float> spent = give_back(spare_source, std::move(used), source_wanted());
-                    std::vector<float> also_spent = give_back(spare_source, std::move(mono), source_wanted());
+                    ++told;  // this chunk holds no buffer at the source rate any more
+                    std::vector<float> spent = give_back(spare_source, std::move(used), source_kept());
+                    std::vector<float> also_spent = give_back(spare_source, std::move(mono), source_kept());
                     resampled[k].emplace(std::move(out));
-                    ++told;
                     changed.notify_all();
                     return worked(lock, std::move(spent), std::move(also_spent));
                 }
@@ -421,6 +443,7 @@ QThreadPool* MediaModel::chunk_pool(TaskManager& tasks) {
 splicora::IndexHelpers MediaModel::index_helpers(QThreadPool* pool) {
     splicora::IndexHelpers helpers;
     if (!pool) return helpers;
+    helpers.max_parts = static_cast<std::size_t>(std::max(1, pool->maxThreadCount()));
     helpers.run_parts = [pool](std::size_t count, const std::function<void(std::size_t)>& job) {
         // Each thread takes the next job nobody has; a helper that starts after the last one was
         // taken finds nothing to do and touches only this shared state.
@@ -491,6 +514,9 @@ TrackAudioResult MediaModel::load_track_audio(const AudioTrackRef& track, const 
         (ANALYSIS_CHUNK_DURATION + 2.25) * static_cast<double>(std::max(source_rate, 1)) * sizeof(float);
     job->ahead =
         std::min(job->ahead, std::max<std::size_t>(2, static_cast<std::size_t>(DECODED_AHEAD_BYTES / chunk_bytes)));
+    // Beside its buffer at the source rate, a chunk under way holds one at 16 kHz and the result's
+    // pages made for it ahead of its append.
+    job->chunk_room = chunk_bytes + 2.0 * (ANALYSIS_CHUNK_DURATION * ANALYSIS_SAMPLE_RATE * sizeof(float));
     job->starts = starts;
     job->ends = ends;
     job->partial = partial;
