@@ -503,8 +503,11 @@ PassthruAudioCutter::SegmentStart PassthruAudioCutter::start_of(
     // the packet after it keeps its own time.
     const Fraction segment_start = segment_start_in_output / in_tb;
     if (!next_pts_) return start;
-    const Fraction written_end = heard_end_ ? *heard_end_ : Fraction(*next_pts_);
-    if ((written_end - segment_start).abs() > last_length_ * 2) return start;
+    // Where the packets' lengths are exact, the sound goes on where it ends when played packet
+    // after packet, within two packets of where the segment starts (the lag it carries and that
+    // of the seam); else where its last packet's stamp and ticks put its end, within one.
+    const Fraction written_end = codec_lengths_ && heard_end_ ? *heard_end_ : Fraction(*next_pts_);
+    if ((written_end - segment_start).abs() > (codec_lengths_ ? last_length_ * 2 : Fraction(last_ticks_))) return start;
     start.goes_on = true;
     const Fraction target = written_end - shift;
     std::size_t b = static_cast<std::size_t>(
@@ -515,14 +518,7 @@ PassthruAudioCutter::SegmentStart PassthruAudioCutter::start_of(
     start.index = std::max(start.index, *next_index_);
     if (start.index >= count) return start;
     const Fraction offset = target - Fraction(pts_list[start.index]);
-    // The packet after the last one written goes on from it wherever the source's sound goes on
-    // there without a gap: the lag it carries is that of the packets before it.
-    const std::size_t after = *next_index_;
-    const bool follows_on =
-        start.index == after && after > 0 &&
-        (Fraction(pts_list[after]) - Fraction(pts_list[after - 1]) - packet_length(after - 1)) * 2 <=
-            packet_length(after - 1);
-    if (offset * 2 < -packet_length(start.index) && !follows_on) return start;
+    if (offset * 2 < -packet_length(start.index)) return start;
     start.lag = offset;
     // Where the sound jumps and the pictures cannot follow the nearest packet (their offset must
     // lie within `bounds`), it goes on at the packet nearest to its place whose offset they can
@@ -617,14 +613,14 @@ PacketList PassthruAudioCutter::segment(const CutSegment& cut_segment) {
             if (placed < picture_end) tail_ = Tail{i, placed, picture_end};
             break;
         }
-        // A packet that the sound before it already plays over for more than half its length is
-        // left out: kept, it would put all the sound after it late by that much. A recording
+        // A packet that the sound before it already plays over for more than half its length (by
+        // exact lengths) is left out: kept, it would put all the sound after it late by that much. A recording
         // joined without encoding again has such a packet at every join, where the next piece's
         // priming is stamped over the end of the piece before, and its sound would fall behind
         // the picture by a packet at each join. Over less, the packet stays and the sound goes
         // on from the one before, so the lag never grows past half a packet.
         const Fraction length = packet_length(i);
-        if (heard_end && (*heard_end - placed) * 2 > length) continue;
+        if (codec_lengths_ && heard_end && (*heard_end - placed) * 2 > length) continue;
         heard_end = (heard_end && (placed - *heard_end) * 2 <= length ? *heard_end : placed) + length;
         placed_packets.push_back({placed_copy(i, placed), i});
     }
