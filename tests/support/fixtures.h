@@ -18,6 +18,15 @@ namespace vlr::test {
 // Fails the calling test (ADD_FAILURE) and returns an empty path when ffmpeg fails.
 std::filesystem::path ffmpeg_fixture(const std::string& file_name, const std::vector<std::string>& args);
 
+// A recording of `pieces` copies of one 10-second file (a 64x48 picture at 30 frames per second
+// with B-frames, and 48 kHz AAC: 4 s of silence, a 1 kHz tone from 4 s to 6 s, 4 s of silence) in
+// `piece_name`'s container, joined by the ffmpeg tool's concat demuxer without re-encoding into
+// `name`, as recorders that split files and users who join them make. Each piece brings its own
+// AAC priming frame, whose time stamp lies over the end of the piece before it. (No noise bands:
+// their samples follow the decoder's generator, which differs between reads from different
+// starting points.)
+std::filesystem::path joined_recording(const std::string& name, const std::string& piece_name, int pieces);
+
 // One sentence spoken by espeak-ng as 16 kHz mono samples, `gain_db` applied (speech at a normal
 // recording level lies some 6 dB under espeak-ng's full scale), with the leading and trailing
 // samples quieter than 1/1000 trimmed, so a pause put between two sentences has exactly the length

@@ -1103,35 +1103,16 @@ TEST(JoinedSound, GoesOnFromFileToFileAsAcrossACut) {
     RecordProperty("lags", lags.str());
 }
 
-// A recording of twelve copies of one 10-second MP4 file (a 64x48 picture at 30 frames per
-// second with B-frames; AAC whose priming the file's edit list takes off: 4 s of silence, a 1 kHz
-// tone from 4 s to 6 s, 4 s of silence), joined into `name` by the ffmpeg tool's concat demuxer
-// without encoding again, as recorders that split files and users who join them make. Each
-// piece's priming packet is stamped over the end of the piece before.
-fs::path joined_tone_recording(const std::string& name) {
-    const fs::path piece = vlr::test::ffmpeg_fixture(
-        "joined_tone_piece.mp4",
-        {"-f",       "lavfi",   "-i",       "testsrc2=size=64x48:rate=30:duration=10",
-         "-f",       "lavfi",   "-i",       "aevalsrc=0.5*sin(2*PI*1000*t)*between(t\\,4\\,6):s=48000:d=10",
-         "-c:v",     "libx264", "-preset",  "ultrafast",
-         "-bf",      "2",       "-g",       "60",
-         "-pix_fmt", "yuv420p", "-c:a",     "aac",
-         "-b:a",     "96k",     "-aac_pns", "0"});
-    if (piece.empty()) return {};
-    std::string list;
-    for (int i = 0; i < 12; ++i) list += "file '" + piece.string() + "'\n";
-    const fs::path list_path = vlr::test::scratch_dir("joined_tone_list") / "pieces.txt";
-    vlr::test::write_text(list_path, list);
-    return vlr::test::ffmpeg_fixture(name, {"-f", "concat", "-safe", "0", "-i", list_path.string(), "-c", "copy"});
-}
-
 // The copied sound of a joined recording stays with its picture: every kept tone starts within
 // half an audio packet of where its picture puts it in the output, however many joins come before
 // it, for the whole file, for ranges that start and end inside groups and hold several joins, and
 // for ranges that start at a join.
 TEST(JoinedSound, ARecordingJoinedWithoutEncodingKeepsItsSoundWithThePictureWhenCut) {
     for (const std::string source_ext : {".mkv", ".mp4"}) {
-        const fs::path source = joined_tone_recording("joined_tone_recording" + source_ext);
+        // Twelve copies of one 10-second MP4 file (AAC whose priming its edit list takes off)
+        // joined without encoding again.
+        const fs::path source =
+            vlr::test::joined_recording("joined_tone_recording" + source_ext, "joined_piece.mp4", 12);
         ASSERT_FALSE(source.empty());
         MediaContainer mc(source.string());
         ASSERT_NE(mc.video_stream, nullptr);

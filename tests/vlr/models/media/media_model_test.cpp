@@ -383,35 +383,6 @@ TEST(LoadTrackAudio, ChunksFollowTheDuration) {
     }
 }
 
-// A recording of `pieces` copies of one 10-second file (a 64x48 picture at 30 frames per second
-// with B-frames, and 48 kHz AAC: 4 s of silence, a 1 kHz tone from 4 s to 6 s, 4 s of silence) in
-// `piece_name`'s container, joined by the ffmpeg tool's concat demuxer without re-encoding into
-// `name`, as recorders that split files and users who join them make. Each piece brings its own
-// AAC priming frame, whose time stamp lies over the end of the piece before it. (No noise bands:
-// their samples follow the decoder's generator, which differs between reads from different
-// starting points.)
-std::filesystem::path joined_recording(const std::string& name, const std::string& piece_name, int pieces) {
-    const auto piece = test::ffmpeg_fixture(
-        piece_name, {"-f",       "lavfi",   "-i",       "testsrc2=size=64x48:rate=30:duration=10",
-                     "-f",       "lavfi",   "-i",       "aevalsrc=0.5*sin(2*PI*1000*t)*between(t\\,4\\,6):s=48000:d=10",
-                     "-c:v",     "libx264", "-preset",  "ultrafast",
-                     "-bf",      "2",       "-g",       "60",
-                     "-pix_fmt", "yuv420p", "-c:a",     "aac",
-                     "-b:a",     "96k",     "-aac_pns", "0"});
-    if (piece.empty()) return {};
-    if (pieces == 1) return piece;
-    std::string list;
-    for (int i = 0; i < pieces; ++i) list += "file '" + piece.string() + "'\n";
-    const auto list_path = piece.parent_path() / (piece.filename().string() + "." + std::to_string(pieces) + ".txt");
-    if (!std::filesystem::exists(list_path)) {
-        // Written aside and renamed, for the test processes that ask for the same fixture at once.
-        const auto aside = list_path.string() + "." + std::to_string(::getpid());
-        test::write_text(aside, list);
-        std::filesystem::rename(aside, list_path);
-    }
-    return test::ffmpeg_fixture(name, {"-f", "concat", "-safe", "0", "-i", list_path.string(), "-c", "copy"});
-}
-
 // The analysis audio of a joined recording stays on the file's clock, with the picture: each
 // piece's tone starts within a millisecond of where the piece's picture puts it, so silence cuts
 // never reach into a tone, however many joins come before it. The chunks made side by side agree.
@@ -433,7 +404,7 @@ TEST(LoadTrackAudio, AJoinedRecordingStaysOnTheFileClock) {
     helpers.setMaxThreadCount(4);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto path = joined_recording(c.name, c.piece, c.pieces);
+        const auto path = test::joined_recording(c.name, c.piece, c.pieces);
         ASSERT_FALSE(path.empty());
         auto mc = std::make_shared<splicora::MediaContainer>(path.string());
         ASSERT_EQ(mc->audio_tracks.size(), 1u);
