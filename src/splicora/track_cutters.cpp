@@ -518,7 +518,15 @@ PassthruAudioCutter::SegmentStart PassthruAudioCutter::start_of(
     start.index = std::max(start.index, *next_index_);
     if (start.index >= count) return start;
     const Fraction offset = target - Fraction(pts_list[start.index]);
-    if (offset * 2 < -packet_length(start.index)) return start;
+    // Where the packets' lengths are exact, the packet after the last one written goes on from it
+    // wherever the source's sound goes on there without a gap, with the lag of the packets before
+    // it: a gap written there would be lost in MP4, which plays the packets one after another.
+    const std::size_t after = *next_index_;
+    const bool follows_on =
+        codec_lengths_ && start.index == after && after > 0 &&
+        (Fraction(pts_list[after]) - Fraction(pts_list[after - 1]) - packet_length(after - 1)) * 2 <=
+            packet_length(after - 1);
+    if (offset * 2 < -packet_length(start.index) && !follows_on) return start;
     start.lag = offset;
     // Where the sound jumps and the pictures cannot follow the nearest packet (their offset must
     // lie within `bounds`), it goes on at the packet nearest to its place whose offset they can

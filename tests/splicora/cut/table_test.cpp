@@ -1174,12 +1174,7 @@ TEST(JoinedSound, ARecordingJoinedWithoutEncodingKeepsItsSoundWithThePictureWhen
                     }
                     before += end - first;
                 }
-                // Cut whole, a Matroska source (millisecond stamps) still loses about 2 ms at some
-                // joins, where the pictures cannot be moved with the sound: within a packet and a
-                // half over these eleven joins.
-                const bool whole_matroska = source_ext == ".mkv" && ranges.size() == 1;
-                EXPECT_LE(worst, (whole_matroska ? 3 * half_packet : half_packet) + 0.001)
-                    << "tone lags (ms):" << lags.str();
+                EXPECT_LE(worst, half_packet + 0.001) << "tone lags (ms):" << lags.str();
             }
         }
     }
