@@ -705,6 +705,7 @@ VideoCutter::VideoCutter(const MediaContainer& media_container, VideoStreamSetup
                                  (rate ? rate->to_string() : std::string("None")) + ")");
     }
     typical_frame_duration_ = (Fraction(1) / (*rate * out_time_base_)).round();
+    frame_seconds_ = Fraction(1) / *rate;
 }
 
 VideoCutter::~VideoCutter() = default;
@@ -2566,8 +2567,10 @@ std::optional<std::pair<Fraction, Fraction>> VideoCutter::picture_offset_bounds(
         start = min(start, edits ? max(*other_start, Fraction(0)) : *other_start);
     }
     // A reader counts the pictures in frames from the start: the picture's frame is the
-    // nearest, and it stays its frame while the picture stays clear of the halves between.
-    const Fraction frame = Fraction(typical_frame_duration_) * out_time_base_;
+    // nearest, and it stays its frame while the picture stays clear of the halves between. The
+    // frames are counted at the exact rate: a frame rounded to the output's ticks (533 of 1/16000
+    // for 30 fps) would put the grid a frame off within a minute.
+    const Fraction& frame = frame_seconds_;
     const Fraction half = Fraction(1, 2) - Fraction(1, 50);
     const Fraction frames = (picture - start) / frame;
     const Fraction off_grid = frames - Fraction(frames.round());
@@ -2600,7 +2603,11 @@ void VideoCutter::apply_picture_offsets(PacketList& packets) {
 
 PacketList VideoCutter::finalize_packets(PacketList packets, bool flush) {
     apply_picture_offsets(packets);
-    for (auto& p : packets) packet_buffer_.push_back(std::move(p));
+    const bool copying = video_settings_.mode != VideoExportMode::RECODE;
+    for (auto& p : packets) {
+        if (copying && p->pts != AV_NOPTS_VALUE) display_slots_.push(p->pts);
+        packet_buffer_.push_back(std::move(p));
+    }
     const AVRational out_tb = cut::to_av_rational(out_time_base_);
     for (auto& p : packet_buffer_) {
         p->stream_index = out_stream_->index;
@@ -2647,11 +2654,26 @@ void VideoCutter::assign_monotonic_dts(std::size_t release_count) {
         const std::int64_t ideal_dts = saturating_sub(first_min_pts, offset);
         prev_dts_ = std::max(ideal_dts, saturating_add(prev_dts_, 1));
         prev_duration_ = 0;
+        dts_offset_ = offset;
         dts_generation_initialized_ = true;
+        first_dts_pending_ = true;
     }
     for (std::size_t i = 0; i < release_count; ++i) {
         AVPacket* p = packet_buffer_[i].get();
+        // The k-th picture decoded gets the k-th time shown, less the decoding delay: decoding
+        // times then keep the pictures' own spacing, which the packets' durations may only round
+        // (a Matroska source's millisecond durations would leave them a third of a millisecond
+        // behind at every picture of a 30 fps stream, seconds over a long file).
         std::int64_t candidate = saturating_add(prev_dts_, prev_duration_);
+        if (p->pts != AV_NOPTS_VALUE && !display_slots_.empty()) {
+            const std::int64_t slot = display_slots_.top();
+            display_slots_.pop();
+            candidate = first_dts_pending_ ? prev_dts_
+                                           : std::max(saturating_sub(slot, dts_offset_), saturating_add(prev_dts_, 1));
+        } else if (first_dts_pending_) {
+            candidate = prev_dts_;
+        }
+        first_dts_pending_ = false;
         const std::int64_t future_min_pts = min_pts_from_here[i];
         if (future_min_pts != INF && candidate > future_min_pts) candidate = saturating_add(prev_dts_, 1);
         if (p->pts != AV_NOPTS_VALUE && candidate > p->pts) {

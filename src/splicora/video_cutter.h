@@ -466,6 +466,7 @@ private:
     SwsContextPtr scaler_;
 
     std::int64_t typical_frame_duration_ = 1;
+    Fraction frame_seconds_{1};  // one frame at the stream's frame rate, exact
     std::int64_t prev_dts_;
     bool dts_generation_initialized_ = false;
     std::int64_t prev_duration_ = 0;
@@ -480,6 +481,11 @@ private:
     std::optional<std::int64_t> last_offset_dts_;
     PacketList packet_buffer_;
     static constexpr std::size_t BUFFER_SIZE = 8;
+    // The times shown of the pictures given to finalize_packets that have no decoding time yet,
+    // smallest first (see assign_monotonic_dts), and the decoding delay taken off them.
+    std::priority_queue<std::int64_t, std::vector<std::int64_t>, std::greater<>> display_slots_;
+    std::int64_t dts_offset_ = 0;
+    bool first_dts_pending_ = false;
 
     std::optional<int> last_remuxed_segment_gop_index_;
     // The restart of the current run of copied H.264 groups: every group of the run is renumbered

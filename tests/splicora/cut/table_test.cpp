@@ -1137,10 +1137,7 @@ TEST(JoinedSound, ARecordingJoinedWithoutEncodingKeepsItsSoundWithThePictureWhen
                                .log_level = "error",
                                .video_settings = VideoSettings{VideoExportMode::SPLICORA, VideoExportQuality::NORMAL}}),
                           CutOutcome::COMPLETED);
-                // The pictures of a Matroska source (millisecond stamps), moved with the sound at
-                // each seam, come closer than a frame apart at places in MP4, which the ffmpeg
-                // tool's timing check reports; they decode cleanly and in order.
-                if (source_ext != ".mkv" || out_ext != ".mp4") EXPECT_EQ(decode_errors(out), "");
+                EXPECT_EQ(decode_errors(out), "");
                 std::vector<double> pictures;
                 for (const VideoPacket& p : video_packets(out)) pictures.push_back(p.time);
                 std::sort(pictures.begin(), pictures.end());
@@ -1175,6 +1172,78 @@ TEST(JoinedSound, ARecordingJoinedWithoutEncodingKeepsItsSoundWithThePictureWhen
                     before += end - first;
                 }
                 EXPECT_LE(worst, half_packet + 0.001) << "tone lags (ms):" << lags.str();
+            }
+        }
+    }
+}
+
+// Decoding times in decode order with the pictures' times, in seconds, as ffprobe reads them.
+std::vector<std::pair<double, double>> video_pts_dts(const fs::path& file) {
+    std::vector<std::pair<double, double>> out;
+    std::istringstream lines(
+        vlr::test::run_process({"ffprobe", "-v", "error", "-select_streams", "v:0", "-show_entries",
+                                "packet=pts_time,dts_time", "-of", "csv=p=0", file.string()})
+            .out);
+    std::string line;
+    while (std::getline(lines, line)) {
+        const auto comma = line.find(',');
+        if (comma == std::string::npos) continue;
+        try {
+            out.emplace_back(std::stod(line.substr(0, comma)), std::stod(line.substr(comma + 1)));
+        } catch (...) {}
+    }
+    return out;
+}
+
+// A Matroska source's pictures carry millisecond times and durations (33 ms at 30 fps): copied into
+// a container that stores decoding times, those times keep the pictures' own spacing instead of
+// adding up the rounded durations, which left them a third of a millisecond further behind at every
+// picture (a 90 s file's last pictures decoded 0.9 s before they are shown, its length and frame
+// rate reported short).
+TEST(SplicoraCutTimes, DecodingTimesKeepThePicturesSpacingFromAMillisecondSource) {
+    for (const std::string rate : {"30", "24000/1001"}) {
+        SCOPED_TRACE(rate + " fps");
+        const fs::path source = vlr::test::ffmpeg_fixture(
+            "ms_times_" + std::string(rate == "30" ? "30" : "23976") + ".mkv",
+            {"-f",       "lavfi",   "-i",      "testsrc2=size=64x48:rate=" + rate + ":duration=90",
+             "-f",       "lavfi",   "-i",      "sine=frequency=440:sample_rate=48000:duration=90",
+             "-c:v",     "libx264", "-preset", "ultrafast",
+             "-bf",      "2",       "-g",      "48",
+             "-pix_fmt", "yuv420p", "-c:a",    "aac"});
+        const double frame = rate == "30" ? 1.0 / 30 : 1001.0 / 24000;
+        double source_delay = 0;
+        for (const auto& [pts, dts] : video_pts_dts(source)) source_delay = std::max(source_delay, pts - dts);
+        MediaContainer mc(source.string());
+        // The index's delay is what decoding starts ahead by (it can exceed what ffprobe shows).
+        source_delay =
+            std::max(source_delay, static_cast<double>(mc.max_dts_offset) * av_q2d(mc.video_stream->time_base));
+        const std::vector<std::vector<TimeRange>> cuts = {
+            {TimeRange(Fraction(0), mc.duration)},
+            {TimeRange(Fraction(25, 10), Fraction(402, 10)), TimeRange(Fraction(501, 10), Fraction(887, 10))}};
+        for (const auto& ranges : cuts) {
+            for (const std::string ext : {".mp4", ".ts"}) {
+                SCOPED_TRACE(std::to_string(ranges.size()) + " ranges into " + ext);
+                const fs::path out = vlr::test::scratch_dir("ms_times_cut") / ("out" + ext);
+                AudioExportInfo audio;
+                audio.output_tracks.push_back(AudioExportSettings{"passthru"});
+                ASSERT_EQ(splicora_cut(mc, ranges, out.string(), {.audio_export_info = &audio, .log_level = "error"}),
+                          CutOutcome::COMPLETED);
+                EXPECT_EQ(decode_errors(out), "");
+                EXPECT_EQ(video_stream_entry(out, "stream=r_frame_rate"), rate == "30" ? "30/1" : "24000/1001");
+                const auto packets = video_pts_dts(out);
+                ASSERT_FALSE(packets.empty());
+                // How far decoding runs ahead of showing: the decoding delay and the reordering of
+                // the B-pictures, as in the first seconds, and never more further on.
+                double early_lag = 0, latest_lag = 0;
+                for (std::size_t i = 0; i < packets.size(); ++i) {
+                    const auto [pts, dts] = packets[i];
+                    if (i > 0) EXPECT_LT(packets[i - 1].second, dts) << "packet " << i;
+                    EXPECT_LE(dts, pts + 1e-6) << "packet " << i;
+                    if (pts < packets.front().first + 2) early_lag = std::max(early_lag, pts - dts);
+                    latest_lag = std::max(latest_lag, pts - dts);
+                }
+                EXPECT_LE(early_lag, source_delay + 3 * frame);
+                EXPECT_LE(latest_lag, early_lag + frame / 4);
             }
         }
     }
