@@ -130,17 +130,18 @@ int main(int argc, char** argv) {
             const Round r = one_round(piece, recording, work, in_parts);
             add[in_parts].push_back(r.add);
             reopen[in_parts].push_back(r.reopen);
-            std::printf("  round %d, %s (%zu part(s)): add to the join %.3f s (load %.1f), reopen the project %.3f s "
-                        "(load %.1f)\n",
-                        round + 1, in_parts ? "in parts" : "one read", r.parts, r.add, r.add_load, r.reopen,
-                        r.reopen_load);
+            std::printf(
+                "  round %d, %s (%zu part(s)): add to the join %.3f s (load %.1f), reopen the project %.3f s "
+                "(load %.1f)\n",
+                round + 1, in_parts ? "in parts" : "one read", r.parts, r.add, r.add_load, r.reopen, r.reopen_load);
             std::fflush(stdout);
         }
     }
     fs::remove_all(work);
-    std::printf("medians of %d: add to the join %.3f s in parts vs %.3f s in one read; reopen the project %.3f s vs "
-                "%.3f s (load %.1f)\n",
-                ROUNDS, median(add[1]), median(add[0]), median(reopen[1]), median(reopen[0]), load_average());
+    std::printf(
+        "medians of %d: add to the join %.3f s in parts vs %.3f s in one read; reopen the project %.3f s vs "
+        "%.3f s (load %.1f)\n",
+        ROUNDS, median(add[1]), median(add[0]), median(reopen[1]), median(reopen[0]), load_average());
     bench::print_ratio("join_reopen", median(reopen[1]), "one read", median(reopen[0]));
     return 0;
 }

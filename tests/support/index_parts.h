@@ -36,8 +36,9 @@ inline splicora::IndexHelpers eight_parts(const std::filesystem::path& file) { r
 // The output options of the clips below: H.264 with B-frames and open groups of 30 pictures, AAC,
 // Matroska clusters of at most 900 ms, each named by its cues.
 inline std::vector<std::string> parted_index_clip_options() {
-    return {"-c:v",    "libx264", "-bf",  "3",   "-x264-params",       "keyint=30:min-keyint=30:scenecut=0:open-gop=1",
-            "-pix_fmt", "yuv420p", "-c:a", "aac", "-cluster_time_limit", "900"};
+    return {
+        "-c:v",     "libx264", "-bf",  "3",   "-x264-params",        "keyint=30:min-keyint=30:scenecut=0:open-gop=1",
+        "-pix_fmt", "yuv420p", "-c:a", "aac", "-cluster_time_limit", "900"};
 }
 
 // A 20 s Matroska clip (192x108 at 30 fps, a 48 kHz AAC tone of `tone` Hz) with those options: a part
