@@ -1020,8 +1020,8 @@ MediaContainer::Index MediaContainer::index_file(const std::string& path, MediaC
         x.video_frame_seconds.reserve(video_frame_times_pts.size());
         for (std::int64_t t : video_frame_times_pts) x.video_frame_seconds.push_back(seconds(t));
     }
-    log.debug("Indexed %s: %zu video frames, %zu GOPs, %zu audio tracks", path.c_str(), video_frame_times_pts.size(),
-              gops.size(), audio_tracks.size());
+    log.debug("Indexed %s in %zu part(s): %zu video frames, %zu GOPs, %zu audio tracks", path.c_str(), x.index_parts,
+              video_frame_times_pts.size(), gops.size(), audio_tracks.size());
     return x;
 }
 

@@ -3,6 +3,7 @@
 #include "splicora/media_container.h"
 
 #include "support/fixtures.h"
+#include "support/index_parts.h"
 
 #include <gtest/gtest.h>
 
@@ -21,71 +22,10 @@ namespace splicora {
 namespace {
 
 namespace fs = std::filesystem;
+using vlr::test::eight_parts;
+using vlr::test::expect_same_index;
 using vlr::test::ffmpeg_fixture;
-
-// Up to `count` parts of about as many-th of the file, each job on a thread of its own.
-IndexHelpers parts_of(const fs::path& file, std::size_t count) {
-    IndexHelpers helpers;
-    helpers.part_bytes = static_cast<std::int64_t>(fs::file_size(file) / count + 1);
-    helpers.max_parts = count;
-    helpers.run_parts = [](std::size_t count, const std::function<void(std::size_t)>& job) {
-        std::vector<std::thread> threads;
-        for (std::size_t k = 0; k < count; ++k) threads.emplace_back([&job, k] { job(k); });
-        for (std::thread& t : threads) t.join();
-    };
-    return helpers;
-}
-
-IndexHelpers eight_parts(const fs::path& file) { return parts_of(file, 8); }
-
-void expect_same_packets(const PacketStore& a, const PacketStore& b, const std::string& what) {
-    ASSERT_EQ(a.size(), b.size()) << what;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const PacketView x = a[i];
-        const PacketView y = b[i];
-        ASSERT_EQ(x->pts, y->pts) << what << " packet " << i;
-        ASSERT_EQ(x->dts, y->dts) << what << " packet " << i;
-        ASSERT_EQ(x->duration, y->duration) << what << " packet " << i;
-        ASSERT_EQ(x->flags, y->flags) << what << " packet " << i;
-        ASSERT_EQ(x->pos, y->pos) << what << " packet " << i;
-        ASSERT_EQ(x->size, y->size) << what << " packet " << i;
-        ASSERT_EQ(std::memcmp(x->data, y->data, static_cast<std::size_t>(x->size)), 0) << what << " packet " << i;
-        ASSERT_EQ(x->side_data_elems, y->side_data_elems) << what << " packet " << i;
-        for (int k = 0; k < x->side_data_elems; ++k) {
-            ASSERT_EQ(x->side_data[k].type, y->side_data[k].type);
-            ASSERT_EQ(x->side_data[k].size, y->side_data[k].size);
-            ASSERT_EQ(std::memcmp(x->side_data[k].data, y->side_data[k].data, x->side_data[k].size), 0);
-        }
-    }
-}
-
-void expect_same_index(const MediaContainer& a, const MediaContainer& b) {
-    EXPECT_EQ(a.video_frame_times_pts, b.video_frame_times_pts);
-    EXPECT_EQ(a.video_frame_seconds, b.video_frame_seconds);
-    EXPECT_EQ(a.video_gop_indices, b.video_gop_indices);
-    EXPECT_EQ(a.video_keyframe_indices, b.video_keyframe_indices);
-    EXPECT_EQ(a.gop_start_times_pts_s, b.gop_start_times_pts_s);
-    EXPECT_EQ(a.gop_start_times_dts, b.gop_start_times_dts);
-    EXPECT_EQ(a.gop_needs_priming, b.gop_needs_priming);
-    EXPECT_EQ(a.median_frame_duration_pts, b.median_frame_duration_pts);
-    EXPECT_EQ(a.max_dts_offset, b.max_dts_offset);
-    EXPECT_EQ(a.gops, b.gops);
-    EXPECT_EQ(a.duration, b.duration);
-    EXPECT_EQ(a.start_time, b.start_time);
-    for (std::size_t i = 0; i < a.video_frame_times_pts.size(); ++i) {
-        const std::int64_t pts = a.video_frame_times_pts[i];
-        ASSERT_EQ(a.nal_type_at_index(static_cast<long long>(i)), b.nal_type_at_index(static_cast<long long>(i))) << i;
-        ASSERT_EQ(a.video_pts_to_dts(pts), b.video_pts_to_dts(pts)) << i;
-        if (const auto dts = a.video_pts_to_dts(pts))
-            ASSERT_EQ(a.video_dts_to_inferred_pts(*dts), b.video_dts_to_inferred_pts(*dts)) << i;
-    }
-    ASSERT_EQ(a.audio_tracks.size(), b.audio_tracks.size());
-    for (std::size_t t = 0; t < a.audio_tracks.size(); ++t)
-        expect_same_packets(a.audio_tracks[t].packets, b.audio_tracks[t].packets, "audio " + std::to_string(t));
-    ASSERT_EQ(a.subtitle_tracks.size(), b.subtitle_tracks.size());
-    for (std::size_t t = 0; t < a.subtitle_tracks.size(); ++t)
-        expect_same_packets(a.subtitle_tracks[t], b.subtitle_tracks[t], "subtitles " + std::to_string(t));
-}
+using vlr::test::parts_of;
 
 fs::path subtitles_srt() {
     const fs::path dir = vlr::test::binary_dir() / "fixtures";
@@ -113,30 +53,11 @@ std::vector<PartsCase> parts_cases() {
         return all;
     };
     return {
-        {"parts_h264_open_gop_aac_subtitles.mkv", join({picture,
-                                                        tone,
-                                                        {"-i",
-                                                         subtitles_srt().string(),
-                                                         "-map",
-                                                         "0:v",
-                                                         "-map",
-                                                         "1:a",
-                                                         "-map",
-                                                         "2:s",
-                                                         "-c:v",
-                                                         "libx264",
-                                                         "-bf",
-                                                         "3",
-                                                         "-x264-params",
-                                                         "keyint=30:min-keyint=30:scenecut=0:open-gop=1",
-                                                         "-pix_fmt",
-                                                         "yuv420p",
-                                                         "-c:a",
-                                                         "aac",
-                                                         "-c:s",
-                                                         "srt",
-                                                         "-cluster_time_limit",
-                                                         "900"}})},
+        {"parts_h264_open_gop_aac_subtitles.mkv",
+         join({picture,
+               tone,
+               {"-i", subtitles_srt().string(), "-map", "0:v", "-map", "1:a", "-map", "2:s", "-c:s", "srt"},
+               vlr::test::parted_index_clip_options()})},
         {"parts_h265_open_gop_opus.mkv",
          join({picture,
                tone,

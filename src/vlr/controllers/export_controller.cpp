@@ -151,6 +151,16 @@ bool ExportController::start_join_export(const std::vector<std::string>& input_p
     const std::vector<models::KeptSegment> kept =
         project_model_ ? project_model_->cuts_model()->get_positive_segments() : job.positive_segments;
     request.positive_segments = kept;
+    // The files of the join list are indexed already: the export reads their indexes as they are.
+    if (project_model_) {
+        const models::JoinEntryList files = project_model_->join_model()->entries();
+        for (const std::string& path : request.input_paths) {
+            const auto held = std::find_if(files.begin(), files.end(), [&](const models::JoinEntryPtr& e) {
+                return e && e->path == path && e->media_container;
+            });
+            request.containers.push_back(held == files.end() ? nullptr : (*held)->media_container);
+        }
+    }
     if (mix) request.mix_audio_config.push_back(std::move(*mix));
     if (auto entries = subtitle_entries(transcription_segments, kept, limits)) request.subtitle_segments = *entries;
     return export_model->start_join(std::move(request), debug_sync);

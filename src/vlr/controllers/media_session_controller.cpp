@@ -477,9 +477,9 @@ std::shared_ptr<models::TaskHandle> MediaSessionController::submit_open(const QS
                                                                         models::TaskPriority priority,
                                                                         std::uint64_t MediaSessionController::*counter,
                                                                         Handler on_result, Handler on_error) {
-    QThreadPool* helpers = models::MediaModel::chunk_pool(*parts_.task_manager);
     models::Task task(
-        [helpers, hold = index_hold_](const TaskContext& context) {
+        [helpers = models::MediaModel::index_helpers(*parts_.task_manager, index_part_bytes_),
+         hold = index_hold_](const TaskContext& context) {
             if (hold.valid()) hold.wait();
             return create_media_container(context.named_args.value(QString::fromLatin1(MEDIA_PATH_ARG)).toString(),
                                           helpers);
@@ -489,9 +489,9 @@ std::shared_ptr<models::TaskHandle> MediaSessionController::submit_open(const QS
                   on_result, on_error);
 }
 
-QVariant MediaSessionController::create_media_container(const QString& media_path, QThreadPool* helpers) {
-    auto container = std::make_shared<splicora::MediaContainer>(media_path.toStdString(),
-                                                                models::MediaModel::index_helpers(helpers));
+QVariant MediaSessionController::create_media_container(const QString& media_path,
+                                                        const splicora::IndexHelpers& helpers) {
+    auto container = std::make_shared<splicora::MediaContainer>(media_path.toStdString(), helpers);
     return QVariant(QVariantList{QVariant::fromValue(std::move(container)), media_path});
 }
 
@@ -731,7 +731,8 @@ void MediaSessionController::handle_project_media_load_requested(const QString& 
     pending_media_path_ = files.front();
     start_first_picture(files.front());
     models::Task task(
-        [hold = index_hold_](const TaskContext& context) {
+        [helpers = models::MediaModel::index_helpers(*parts_.task_manager, index_part_bytes_),
+         hold = index_hold_](const TaskContext& context) {
             if (hold.valid()) hold.wait();
             // Every file in order; a file that does not open ends the load with its message, and
             // the files opened before it are closed again.
@@ -740,7 +741,7 @@ void MediaSessionController::handle_project_media_load_requested(const QString& 
             try {
                 for (const QString& path : paths) {
                     if (context.cancelled()) break;
-                    opened.push_back(create_media_container(path));
+                    opened.push_back(create_media_container(path, helpers));
                 }
             } catch (...) {
                 close_opened(opened_media_from(QVariant(opened)));
@@ -931,10 +932,11 @@ bool MediaSessionController::addMedia(const QVariant& source) {
     if (const auto entries = parts_.project_model->join_model()->entries(); !entries.empty() && entries.front())
         first_path = QString::fromStdString(entries.front()->path);
     models::Task task(
-        [](const TaskContext& context) {
+        [helpers =
+             models::MediaModel::index_helpers(*parts_.task_manager, index_part_bytes_)](const TaskContext& context) {
             const QString added = context.named_args.value(QString::fromLatin1(MEDIA_PATH_ARG)).toString();
             const QString first = context.named_args.value(QString::fromLatin1(FIRST_PATH_ARG)).toString();
-            QVariantList result = create_media_container(added).toList();
+            QVariantList result = create_media_container(added, helpers).toList();
             QString why;
             if (!first.isEmpty()) {
                 const auto container = result[0].value<std::shared_ptr<splicora::MediaContainer>>();

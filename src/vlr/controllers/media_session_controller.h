@@ -52,7 +52,8 @@
 
 namespace splicora {
 class MediaContainer;
-}
+struct IndexHelpers;
+}  // namespace splicora
 
 namespace vlr::models {
 class AudioPreviewEngine;
@@ -188,14 +189,17 @@ public:
     // After the task manager cancelled everything: forgets the cancelled opens and resyncs.
     void forget_cancelled_loads();
 
-    // Task body: opens and indexes the file (a long one in parts side by side on `helpers`, when
-    // given); the result is QVariant of a QVariantList [std::shared_ptr<MediaContainer> as QVariant,
-    // path text].
-    static QVariant create_media_container(const QString& media_path, QThreadPool* helpers = nullptr);
+    // Task body: opens and indexes the file (a long one in parts side by side with `helpers`, where
+    // they run parts); the result is QVariant of a QVariantList [std::shared_ptr<MediaContainer>
+    // as QVariant, path text].
+    static QVariant create_media_container(const QString& media_path, const splicora::IndexHelpers& helpers);
 
     // Tests: the opens started from now on read their index only once `release` is ready (an
     // invalid future: at once).
     void set_index_hold(std::shared_future<void> release) { index_hold_ = std::move(release); }
+    // Tests: the opens started from now on (of a file, a project's files, a file added to the join
+    // list) read a long file's index in parts of at least `bytes`.
+    void set_index_part_bytes(std::int64_t bytes) { index_part_bytes_ = bytes; }
 
 public slots:
     bool openMedia(const QVariant& source);
@@ -295,6 +299,7 @@ private:
     std::shared_ptr<const models::FirstPicture> first_picture_;
     bool first_picture_shown_ = false;
     std::shared_future<void> index_hold_;
+    std::optional<std::int64_t> index_part_bytes_;
     // A change of the join list that keeps the media (add, remove, reorder, hero file), as opposed to
     // replacing it; set around those edits so attach() keeps cuts, undo and transcript.
     bool editing_join_list_ = false;

@@ -201,10 +201,10 @@ void JoinModel::publish(JoinEntryList files) {
     // now, unless a reader still holds them.
 }
 
-bool JoinModel::add_file(const std::string& path) {
+bool JoinModel::add_file(const std::string& path, const splicora::IndexHelpers& helpers) {
     std::shared_ptr<MediaContainer> container;
     try {
-        container = std::make_shared<MediaContainer>(path);
+        container = std::make_shared<MediaContainer>(path, helpers);
     } catch (const std::exception&) {
         return false;
     }

@@ -110,8 +110,9 @@ public:
 
     // --- changing the list (GUI thread) ---
 
-    // Opens and indexes the file (blocking) and appends it; false when it cannot be opened.
-    bool add_file(const std::string& path);
+    // Opens and indexes the file (blocking; a long one in parts side by side with `helpers`, where
+    // they run parts) and appends it; false when it cannot be opened.
+    bool add_file(const std::string& path, const splicora::IndexHelpers& helpers = {});
     // Appends an opened container; the entry takes it over (it closes the container when it is
     // released), so a container joins the list once. Path: `path` when not empty, else the
     // container's own path.

@@ -7,6 +7,7 @@
 #include "vlr/media/export/subtitle_generator.h"
 #include "vlr/models/export/export_form_model.h"
 #include "vlr/models/export/export_stream_plan.h"
+#include "vlr/models/media/media_model.h"
 #include "vlr/models/settings/settings_model.h"
 #include "vlr/models/tasks/task_manager.h"
 
@@ -338,8 +339,14 @@ bool ExportExecutionModel::start_join(JoinRequest request, bool debug_sync) {
     auto shared = std::make_shared<JoinRequest>(std::move(request));
     auto entries = std::make_shared<const std::vector<SubtitleSegment>>(shared->subtitle_segments);
     auto cancel = std::make_shared<splicora::CancelObject>();
-    Work work = [shared, entries, cancel](splicora::ProgressCallback& progress) {
+    // The files the request holds no index of are indexed as opening them indexes them: a long one
+    // in parts on the chunk pool, whose threads the export's own thread never waits for before it
+    // has taken a part itself.
+    Work work = [shared, entries, cancel, helpers = MediaModel::index_helpers(*task_manager_, std::nullopt)](
+                    splicora::ProgressCallback& progress) {
         JoinOptions options;
+        options.containers = shared->containers;
+        options.index_helpers = helpers;
         options.audio_export_info = &shared->audio_export_info;
         options.video_settings = shared->video_settings;
         options.progress = &progress;

@@ -87,6 +87,8 @@ struct JoinRequest {
     std::vector<SubtitleSegment> subtitle_segments;  // embedded, on the joined output timeline
     // The video and audio streams the joined file must hold (verify_written_streams); 0 checks none.
     std::size_t expected_streams = 0;
+    // The files already indexed (the join list's), by input; JoinOptions::containers.
+    std::vector<std::shared_ptr<const splicora::MediaContainer>> containers;
 };
 
 // The joined export of `job` over `input_paths`, planned on `first` (the first file, the template of

@@ -192,7 +192,7 @@ namespace {
 
 // Everything one file contributes, alive until the next file's takes its place.
 struct FileGenerators {
-    std::unique_ptr<MediaContainer> owned_container;  // none for the first file
+    std::shared_ptr<const MediaContainer> container;  // none for the first file
     std::vector<std::unique_ptr<media::AudioReader>> readers;
     std::vector<std::unique_ptr<splicora::StreamGenerator>> generators;
     // One per encoded stream (converted tracks and mixed tracks, in the joiner's order).
@@ -223,6 +223,8 @@ private:
     void convert_subtitles_stored_otherwise();
     void check_inputs() const;
     bool later_file_contributes(const Fraction& file_end, std::size_t file_idx) const;
+    // The container given for the file, else the file opened and indexed now.
+    std::shared_ptr<const MediaContainer> container_of(std::size_t file_idx) const;
     // Returns false when the run was cancelled inside the file.
     bool write_file(splicora::OutputContainer& output, std::size_t file_idx, FileGenerators& file);
 
@@ -230,7 +232,7 @@ private:
     const std::string target_;
     const JoinOptions& options_;
 
-    std::unique_ptr<MediaContainer> master_;
+    std::shared_ptr<const MediaContainer> master_;
     std::optional<splicora::VideoSettings> video_settings_;
     // The first file's streams: which are written and how, decided once for the whole join.
     splicora::OutputStreamPlan plan_;
@@ -328,6 +330,14 @@ void Joiner::convert_subtitles_stored_otherwise() {
     }
 }
 
+std::shared_ptr<const MediaContainer> Joiner::container_of(std::size_t file_idx) const {
+    if (file_idx < options_.containers.size()) {
+        const auto& given = options_.containers[file_idx];
+        if (given && !given->is_closed() && given->path == inputs_[file_idx]) return given;
+    }
+    return std::make_shared<const MediaContainer>(inputs_[file_idx], options_.index_helpers);
+}
+
 bool Joiner::later_file_contributes(const Fraction& file_end, std::size_t file_idx) const {
     if (file_idx + 1 >= inputs_.size()) return false;
     if (!options_.positive_segments) return true;
@@ -336,7 +346,7 @@ bool Joiner::later_file_contributes(const Fraction& file_end, std::size_t file_i
 }
 
 bool Joiner::write_file(splicora::OutputContainer& output, std::size_t file_idx, FileGenerators& file) {
-    MediaContainer& mc = file.owned_container ? *file.owned_container : *master_;
+    const MediaContainer& mc = file.container ? *file.container : *master_;
     const Fraction file_start = cumulative_offset_;
     const Fraction file_end = file_start + mc.duration;
     const auto file_segments = get_file_segments(options_.positive_segments, file_start, file_end);
@@ -402,7 +412,7 @@ void Joiner::run() {
     if (inputs_.empty()) throw std::invalid_argument("No files to join");
     video_settings_ = options_.video_settings;
     check_inputs();
-    master_ = std::make_unique<MediaContainer>(inputs_.front());
+    master_ = container_of(0);
     emit_progress(static_cast<long long>(inputs_.size()));
 
     splicora::remove_stale_partials(fs::path(target_).parent_path());
@@ -435,7 +445,7 @@ void Joiner::run() {
             }
             emit_progress(static_cast<long long>(file_idx));
             FileGenerators next;
-            if (file_idx > 0) next.owned_container = std::make_unique<MediaContainer>(inputs_[file_idx]);
+            if (file_idx > 0) next.container = container_of(file_idx);
             if (!write_file(output, file_idx, next)) {
                 complete = false;
                 break;

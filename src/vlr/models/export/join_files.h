@@ -58,6 +58,12 @@ struct JoinOptions {
     // Transcript entries on the joined output timeline, embedded as one subtitle stream.
     std::shared_ptr<const std::vector<SubtitleSegment>> subtitle_segments{};
     std::string encoded_by = splicora::DEFAULT_ENCODED_BY;
+    // The files already opened and indexed, by input: each is read as it is (other threads may read
+    // it meanwhile). A file without one here (or whose container is of another path, or closed) is
+    // opened and indexed by the join, a long one in parts side by side with `index_helpers` where
+    // they run parts.
+    std::vector<std::shared_ptr<const splicora::MediaContainer>> containers{};
+    splicora::IndexHelpers index_helpers{};
 };
 
 // Writes `input_paths` (at least one) as one file at `output_path`. Throws std::invalid_argument

@@ -480,6 +480,12 @@ splicora::IndexHelpers MediaModel::index_helpers(QThreadPool* pool) {
     return helpers;
 }
 
+splicora::IndexHelpers MediaModel::index_helpers(TaskManager& tasks, std::optional<std::int64_t> part_bytes) {
+    splicora::IndexHelpers helpers = index_helpers(chunk_pool(tasks));
+    if (part_bytes) helpers.part_bytes = *part_bytes;
+    return helpers;
+}
+
 TrackAudioResult MediaModel::load_track_audio(const AudioTrackRef& track, const CancelCheck& is_cancelled,
                                               const ProgressReport& progress, QThreadPool* helpers,
                                               const PartialAudioReport& partial, std::shared_ptr<PartialMaxTree> tree) {

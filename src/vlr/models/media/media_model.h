@@ -115,6 +115,8 @@ public:
     // The helpers that let a long file's index be read in parts on `pool` beside the calling thread
     // (which reads the parts nobody else has taken); none without a pool.
     static splicora::IndexHelpers index_helpers(QThreadPool* pool);
+    // The same on the chunk pool of `tasks`, with parts of at least `part_bytes` where given.
+    static splicora::IndexHelpers index_helpers(TaskManager& tasks, std::optional<std::int64_t> part_bytes);
     // The task manager's AUDIO_CHUNK_POOL, made on first use with one thread per processor.
     static QThreadPool* chunk_pool(TaskManager& tasks);
 

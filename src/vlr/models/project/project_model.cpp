@@ -172,11 +172,11 @@ void ProjectModel::drop_segment_stores() {
     }
 }
 
-bool ProjectModel::open_media(const std::string& path) {
+bool ProjectModel::open_media(const std::string& path, const splicora::IndexHelpers& helpers) {
     last_error_.reset();
     try {
         close_media();
-        if (!join_model_->add_file(path)) {
+        if (!join_model_->add_file(path, helpers)) {
             last_error_ = OPEN_MEDIA_FAILED_MESSAGE;
             return false;
         }
@@ -188,10 +188,10 @@ bool ProjectModel::open_media(const std::string& path) {
     }
 }
 
-bool ProjectModel::add_media(const std::string& path) {
+bool ProjectModel::add_media(const std::string& path, const splicora::IndexHelpers& helpers) {
     last_error_.reset();
     try {
-        if (!join_model_->add_file(path)) {
+        if (!join_model_->add_file(path, helpers)) {
             last_error_ = ADD_MEDIA_FAILED_MESSAGE;
             return false;
         }

@@ -144,11 +144,12 @@ public:
 
     // Closes everything, then opens and appends this one file (blocking). False, with last_error
     // "Failed to open media file" (or the error's text), when it cannot be opened: the old media is
-    // closed by then. Never throws.
-    bool open_media(const std::string& path);
+    // closed by then. Never throws. A long file's index is read in parts with `helpers` where they
+    // run parts (JoinModel::add_file).
+    bool open_media(const std::string& path, const splicora::IndexHelpers& helpers = {});
     // Appends one file (blocking); false with "Failed to add media file" (or the error's text).
     // Position, selection, loop and cuts are untouched.
-    bool add_media(const std::string& path);
+    bool add_media(const std::string& path, const splicora::IndexHelpers& helpers = {});
     // JoinModel::remove_file / move_file; false (and no signal) for indices out of range.
     bool remove_media(int index);
     bool reorder_media(int from_index, int to_index);

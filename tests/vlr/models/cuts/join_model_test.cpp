@@ -7,8 +7,10 @@
 #include <thread>
 
 #include "media_fixtures.h"
+#include "support/index_parts.h"
 #include "support/signal_recorder.h"
 #include "vlr/models/cuts/cuts_model.h"
+#include "vlr/models/project/project_model.h"
 
 namespace vlr::models {
 namespace {
@@ -531,6 +533,28 @@ TEST(JoinModel, AnalysisAudio) {
     EXPECT_EQ(j.get_concatenated_audio_16k(), (std::vector<float>{0.1f, 0.2f, 0.3f, 0.4f}));
     EXPECT_EQ(j.get_file(0)->audio_16k, samples);
     EXPECT_EQ(j.get_file(0)->to_string().find("audio_16k"), std::string::npos);
+}
+
+// A long file added to the list (and opened or added as a project's media) is read in parts side by
+// side where the helpers run parts, and its index is the one a single read gives.
+TEST(JoinModel, ALongFileAddedIsIndexedInPartsAsOneReadIndexesIt) {
+    const auto first = test::parted_index_clip("join_parts_a.mkv", "300");
+    const auto second = test::parted_index_clip("join_parts_b.mkv", "500");
+    {
+        JoinModel join;
+        ASSERT_TRUE(join.add_file(first.string(), test::parts_of(first, 4)));
+        ASSERT_TRUE(join.add_file(second.string(), test::parts_of(second, 4)));
+        ASSERT_EQ(join.file_count(), 2);
+        for (const auto& entry : join.entries()) test::expect_parted_one_read_index(*entry->media_container);
+    }
+    {
+        ProjectModel project;
+        ASSERT_TRUE(project.open_media(first.string(), test::parts_of(first, 4)));
+        ASSERT_TRUE(project.add_media(second.string(), test::parts_of(second, 4)));
+        ASSERT_EQ(project.join_model()->file_count(), 2);
+        for (const auto& entry : project.join_model()->entries())
+            test::expect_parted_one_read_index(*entry->media_container);
+    }
 }
 
 }  // namespace

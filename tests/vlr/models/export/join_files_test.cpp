@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -18,6 +19,7 @@
 
 #include "splicora/cut/cut_checks.h"
 #include "support/fixtures.h"
+#include "support/index_parts.h"
 
 namespace vlr::models {
 namespace {
@@ -474,6 +476,47 @@ TEST(JoinFiles, ARefusalsMessageFillsItsPlacesOnce) {
     EXPECT_EQ((JoinRefusal{"Cannot join %1: %2", {"c.mp4"}}.message()), "Cannot join c.mp4: %2");
     EXPECT_EQ(JoinRefusal{}.message(), "");
     EXPECT_FALSE(JoinRefusal{});
+}
+
+// Every long file of a join is indexed in parts side by side where the helpers run parts, and the
+// joined file is packet for packet the one a join of files indexed in one read writes; files given
+// with their indexes are not indexed again and join alike.
+TEST(JoinFiles, LongFilesAreIndexedInPartsAndJoinAsFilesReadInOneGo) {
+    const fs::path a = test::parted_index_clip("join_parts_a.mkv", "300");
+    const fs::path b = test::parted_index_clip("join_parts_b.mkv", "500");
+    using splicora::Fraction;
+    // Inside the first file's groups, across the border, inside the second file's groups.
+    const std::vector<JoinRange> kept = {{Fraction(77, 30), Fraction(221, 30)}, {Fraction(551, 30), Fraction(797, 30)}};
+    const splicora::AudioExportInfo audio{{splicora::AudioExportSettings{"passthru"}}};
+    std::atomic<int> parted_reads{0};
+    splicora::IndexHelpers helpers = test::parts_of(a, 4);
+    helpers.run_parts = [run = helpers.run_parts, &parted_reads](std::size_t count,
+                                                                 const std::function<void(std::size_t)>& job) {
+        if (count > 1) ++parted_reads;
+        run(count, job);
+    };
+    enum class Index { ONE_READ, IN_PARTS, GIVEN };
+    std::vector<std::string> packets;
+    for (const Index index : {Index::ONE_READ, Index::IN_PARTS, Index::GIVEN}) {
+        SCOPED_TRACE(static_cast<int>(index));
+        parted_reads = 0;
+        const fs::path out = test::scratch_dir("join_parts_" + std::to_string(static_cast<int>(index))) / "out.mp4";
+        JoinOptions options{.audio_export_info = &audio, .log_level = "error", .positive_segments = kept};
+        if (index != Index::ONE_READ) options.index_helpers = helpers;
+        if (index == Index::GIVEN)
+            options.containers = {std::make_shared<const splicora::MediaContainer>(a.string()),
+                                  std::make_shared<const splicora::MediaContainer>(b.string())};
+        join_files({a.string(), b.string()}, out.string(), options);
+        ASSERT_TRUE(fs::exists(out));
+        EXPECT_EQ(splicora::cut_test::decode_errors(out), "");
+        EXPECT_EQ(parted_reads.load(), index == Index::IN_PARTS ? 2 : 0);
+        packets.push_back(test::run_process({"ffmpeg", "-v", "error", "-i", out.string(), "-map", "0", "-c", "copy",
+                                             "-f", "framemd5", "-"})
+                              .out);
+    }
+    EXPECT_GT(packets[0].size(), 1000u);
+    EXPECT_EQ(packets[0], packets[1]);
+    EXPECT_EQ(packets[0], packets[2]);
 }
 
 }  // namespace
