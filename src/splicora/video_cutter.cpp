@@ -224,22 +224,23 @@ std::size_t codec_memory_budget(std::size_t index_bytes) {
 namespace {
 
 // The cutter's decoder decodes each piece's group from its start: frame threads, as many as the
-// cores up to MAX_DECODER_THREADS, in at most half the budget; the rest is the piece encoder's.
-// More decoder threads gain nothing on a group's chain of references: each one more delays the
-// first picture after every restart of the decoder by a picture, and at 1080p they take the
-// memory of the encoder's threads, which the kept piece encoder keeps busy (four and four there
-// export some 25 % faster than eight and three). Its pictures: DECODER_PICTURES (the
-// references, the picture being shown, the few waiting in the cutter's reorder buffer) and
-// DECODER_THREAD_PICTURES for each frame thread (its picture in flight with its tables).
-constexpr int MAX_DECODER_THREADS = 4;
+// cores up to HALF_BUDGET_DECODER_THREADS, in at most half the budget; the rest is the piece
+// encoder's. Where the budget holds them beside the kept encoder's most threads (see
+// decoder_threads), it gets up to MAX_DECODER_THREADS: the cutter's thread waits mostly for this
+// decoder when the encoder has its threads (at 1080p beside six encoder threads, six decoder
+// threads export 20 ranges some 10 % faster than four). Where they would take the memory of the
+// encoder's threads they gain less than those: each one more delays the first picture after every
+// restart of the decoder by a picture, and the kept piece encoder keeps its threads busy (at
+// 1080p, four and four export some 25 % faster than eight and three). Its pictures:
+// DECODER_PICTURES (the references, the picture being shown, the few waiting in the cutter's
+// reorder buffer) and DECODER_THREAD_PICTURES for each frame thread (its picture in flight with
+// its tables).
+constexpr int HALF_BUDGET_DECODER_THREADS = 4;
+constexpr int MAX_DECODER_THREADS = 6;
 constexpr std::size_t DECODER_PICTURES = 4;
 constexpr std::size_t DECODER_THREAD_PICTURES = 3;
 std::size_t decoder_memory(int threads, std::size_t picture) {
     return (DECODER_PICTURES + DECODER_THREAD_PICTURES * static_cast<std::size_t>(std::max(threads, 1))) * picture;
-}
-int decoder_threads(std::size_t budget, std::size_t picture, int cores) {
-    return threads_within(budget / 2, DECODER_PICTURES * picture, DECODER_THREAD_PICTURES * picture,
-                          std::min(cores, MAX_DECODER_THREADS));
 }
 
 // Two more decoders decode ahead (see ahead_), on a few frame threads each. One decodes the group
@@ -320,6 +321,15 @@ std::size_t use_piece_encoder_threads(AVCodecContext* ctx, std::size_t codec_mem
 // for it (pending_frames_), at most MAX_PENDING_PICTURES.
 constexpr int MAX_KEPT_ENCODER_THREADS = 6;
 constexpr std::size_t MAX_PENDING_PICTURES = 48;
+
+int decoder_threads(std::size_t budget, std::size_t picture, int cores) {
+    const int threads = threads_within(budget / 2, DECODER_PICTURES * picture, DECODER_THREAD_PICTURES * picture,
+                                       std::min(cores, HALF_BUDGET_DECODER_THREADS));
+    const std::size_t encoder = piece_encoder_memory(MAX_KEPT_ENCODER_THREADS, picture);
+    if (budget <= encoder) return threads;
+    return std::max(threads, threads_within(budget - encoder, DECODER_PICTURES * picture,
+                                            DECODER_THREAD_PICTURES * picture, std::min(cores, MAX_DECODER_THREADS)));
+}
 }  // namespace
 
 CodecShares share_codec_memory(std::size_t budget, std::size_t picture, std::size_t longest_run, int cores) {
