@@ -303,10 +303,11 @@ double piece_encode_seconds(const fs::path& source, long long pictures) {
     });
 }
 
-// Index helpers as the program gives them for a long file (its pool's threads), each part on a
-// thread of the bench's own.
+// Index helpers as the program gives them for a long file: as many parts as its pool has threads
+// (one per core), each part on a thread of the bench's own.
 splicora::IndexHelpers index_parts_on_threads() {
     splicora::IndexHelpers helpers;
+    helpers.max_parts = std::max<std::size_t>(1, std::thread::hardware_concurrency());
     helpers.run_parts = [](std::size_t count, const std::function<void(std::size_t)>& job) {
         std::vector<std::thread> threads;
         for (std::size_t k = 1; k < count; ++k) threads.emplace_back([&job, k] { job(k); });

@@ -186,33 +186,61 @@ int threads_within(std::size_t budget, std::size_t fixed, std::size_t per_thread
     return static_cast<int>(std::clamp<std::size_t>(fit, 1, static_cast<std::size_t>(std::max(most, 1))));
 }
 
-// The cutter's codecs share one memory budget, CODEC_MEMORY, for what they hold at a time: the
-// decoder's frame threads (and, where the budget holds them, those of the decoders that decode
+}  // namespace
+
+// The cutter's codecs share one memory budget (codec_memory_budget) for what they hold at a time:
+// the decoder's frame threads (and, where the budget holds them, those of the decoders that decode
 // ahead, see ahead_) and the frame threads of the one piece encoder open at a time (the next
 // piece's encoder opens only once the previous one has given all its packets), so that a long
-// export's memory stays bounded whatever the picture size and the number of ranges. The figures
-// below are the codecs' resident memory measured at 720p and 1080p (8-bit 4:2:0), counted in
-// pictures of the stream's size, a little above the larger of the two.
-constexpr std::size_t CODEC_MEMORY = std::size_t{192} << 20;
+// export's memory stays bounded whatever the picture size and the number of ranges. The budget is
+// what an export's process may hold, EXPORT_MEMORY, less what the source's index already holds
+// (resident, that is half as much again as its stores report: the allocator's share of the many
+// small blocks and the demuxer's own tables, measured on a 2-hour recording whose stores hold
+// 100 MB) and EXPORT_OTHER_MEMORY for the rest of the process (the program and its libraries, the muxer,
+// the copied sound and packets under way), within MIN_CODEC_MEMORY and MAX_CODEC_MEMORY: a short
+// file's export gets more encoder threads and decoders that decode ahead, a long one's (whose
+// index holds its sound's packets) stays within the goal. The figures below are the codecs'
+// resident memory measured at 720p and 1080p (8-bit 4:2:0), counted in pictures of the stream's
+// size, a little above the larger of the two.
+constexpr std::size_t EXPORT_MEMORY = 400'000'000;
+constexpr std::size_t EXPORT_OTHER_MEMORY = std::size_t{32} << 20;
+constexpr std::size_t MIN_CODEC_MEMORY = std::size_t{96} << 20;
+constexpr std::size_t MAX_CODEC_MEMORY = EXPORT_MEMORY - EXPORT_OTHER_MEMORY;
+// The index's tables per picture beside its packet stores (times, decoding offsets, types, ...).
+constexpr std::size_t INDEX_BYTES_PER_PICTURE = 32;
+
+std::size_t index_memory_bytes(const MediaContainer& mc) {
+    std::size_t bytes = mc.video_frame_times_pts.size() * INDEX_BYTES_PER_PICTURE;
+    for (const AudioTrack& track : mc.audio_tracks) bytes += track.packets.memory_bytes();
+    for (const PacketStore& track : mc.subtitle_tracks) bytes += track.memory_bytes();
+    return bytes;
+}
+
+std::size_t codec_memory_budget(std::size_t index_bytes) {
+    const std::size_t held = index_bytes + index_bytes / 2 + EXPORT_OTHER_MEMORY;
+    return std::clamp(EXPORT_MEMORY > held ? EXPORT_MEMORY - held : 0, MIN_CODEC_MEMORY, MAX_CODEC_MEMORY);
+}
+
+namespace {
 
 // The cutter's decoder decodes each piece's group from its start: frame threads, as many as the
-// cores up to MAX_DECODER_THREADS, in at most half the budget; the rest is the piece encoder's.
-// More decoder threads gain nothing on a group's chain of references: each one more delays the
-// first picture after every restart of the decoder by a picture, and at 1080p they take the
-// memory of the encoder's threads, which the kept piece encoder keeps busy (four and four there
-// export some 25 % faster than eight and three). Its pictures: DECODER_PICTURES (the
-// references, the picture being shown, the few waiting in the cutter's reorder buffer) and
-// DECODER_THREAD_PICTURES for each frame thread (its picture in flight with its tables).
-constexpr int MAX_DECODER_THREADS = 4;
+// cores up to HALF_BUDGET_DECODER_THREADS, in at most half the budget; the rest is the piece
+// encoder's. Where the budget holds them beside the kept encoder's most threads (see
+// decoder_threads), it gets up to MAX_DECODER_THREADS: the cutter's thread waits mostly for this
+// decoder when the encoder has its threads (at 1080p beside six encoder threads, six decoder
+// threads export 20 ranges some 10 % faster than four). Where they would take the memory of the
+// encoder's threads they gain less than those: each one more delays the first picture after every
+// restart of the decoder by a picture, and the kept piece encoder keeps its threads busy (at
+// 1080p, four and four export some 25 % faster than eight and three). Its pictures:
+// DECODER_PICTURES (the references, the picture being shown, the few waiting in the cutter's
+// reorder buffer) and DECODER_THREAD_PICTURES for each frame thread (its picture in flight with
+// its tables).
+constexpr int HALF_BUDGET_DECODER_THREADS = 4;
+constexpr int MAX_DECODER_THREADS = 6;
 constexpr std::size_t DECODER_PICTURES = 4;
 constexpr std::size_t DECODER_THREAD_PICTURES = 3;
 std::size_t decoder_memory(int threads, std::size_t picture) {
     return (DECODER_PICTURES + DECODER_THREAD_PICTURES * static_cast<std::size_t>(std::max(threads, 1))) * picture;
-}
-int decoder_threads(const AVCodecParameters* par) {
-    const std::size_t picture = picture_bytes(par->width, par->height, static_cast<AVPixelFormat>(par->format));
-    return threads_within(CODEC_MEMORY / 2, DECODER_PICTURES * picture, DECODER_THREAD_PICTURES * picture,
-                          std::min(av_cpu_count(), MAX_DECODER_THREADS));
 }
 
 // Two more decoders decode ahead (see ahead_), on a few frame threads each. One decodes the group
@@ -257,11 +285,12 @@ std::size_t piece_encoder_memory(int threads, std::size_t picture) {
 }
 // The frame threads of a piece encoder that codes `pictures` before it is drained, within what
 // the budget leaves beside `decoding` (the decoders' memory), at most `most`.
-int piece_encoder_threads(std::size_t pictures, std::size_t picture, std::size_t decoding, int most) {
-    const std::size_t budget = CODEC_MEMORY > decoding ? CODEC_MEMORY - decoding : 0;
+int piece_encoder_threads(std::size_t codec_memory, std::size_t pictures, std::size_t picture, std::size_t decoding,
+                          int most, int cores) {
+    const std::size_t budget = codec_memory > decoding ? codec_memory - decoding : 0;
     const std::size_t wanted = (pictures + PICTURES_PER_PIECE_THREAD - 1) / PICTURES_PER_PIECE_THREAD;
     const int fit = threads_within(budget, piece_encoder_memory(0, picture), ENCODER_THREAD_PICTURES * picture,
-                                   std::min(av_cpu_count(), most));
+                                   std::min(cores, most));
     return static_cast<int>(std::clamp<std::size_t>(wanted, 1, static_cast<std::size_t>(fit)));
 }
 // The memory of the decoders: the cutter's and `ahead_decoders` that decode ahead.
@@ -272,12 +301,12 @@ std::size_t decoders_memory(int decoder_thread_count, int ahead_thread_count, in
 // Sizes the piece encoder's frame threads within the budget the decoders leave (the cutter's and,
 // with threads, the one that decodes ahead), at most `most`; returns how many pictures the budget
 // they leave unused holds.
-std::size_t use_piece_encoder_threads(AVCodecContext* ctx, std::size_t pictures, int decoder_thread_count,
-                                      int ahead_thread_count, int ahead_decoders, int most) {
+std::size_t use_piece_encoder_threads(AVCodecContext* ctx, std::size_t codec_memory, std::size_t pictures,
+                                      int decoder_thread_count, int ahead_thread_count, int ahead_decoders, int most) {
     const std::size_t picture = picture_bytes(ctx->width, ctx->height, ctx->pix_fmt);
     const std::size_t decoding = decoders_memory(decoder_thread_count, ahead_thread_count, ahead_decoders, picture);
-    const std::size_t budget = CODEC_MEMORY > decoding ? CODEC_MEMORY - decoding : 0;
-    const int threads = piece_encoder_threads(pictures, picture, decoding, most);
+    const std::size_t budget = codec_memory > decoding ? codec_memory - decoding : 0;
+    const int threads = piece_encoder_threads(codec_memory, pictures, picture, decoding, most, av_cpu_count());
     ctx->thread_count = threads;
     ctx->thread_type = FF_THREAD_FRAME;
     const std::size_t encoding = piece_encoder_memory(threads, picture);
@@ -292,6 +321,46 @@ std::size_t use_piece_encoder_threads(AVCodecContext* ctx, std::size_t pictures,
 // for it (pending_frames_), at most MAX_PENDING_PICTURES.
 constexpr int MAX_KEPT_ENCODER_THREADS = 6;
 constexpr std::size_t MAX_PENDING_PICTURES = 48;
+
+int decoder_threads(std::size_t budget, std::size_t picture, int cores) {
+    const int threads = threads_within(budget / 2, DECODER_PICTURES * picture, DECODER_THREAD_PICTURES * picture,
+                                       std::min(cores, HALF_BUDGET_DECODER_THREADS));
+    const std::size_t encoder = piece_encoder_memory(MAX_KEPT_ENCODER_THREADS, picture);
+    if (budget <= encoder) return threads;
+    return std::max(threads, threads_within(budget - encoder, DECODER_PICTURES * picture,
+                                            DECODER_THREAD_PICTURES * picture, std::min(cores, MAX_DECODER_THREADS)));
+}
+}  // namespace
+
+CodecShares share_codec_memory(std::size_t budget, std::size_t picture, std::size_t longest_run, int cores) {
+    CodecShares shares;
+    shares.decoder_threads = decoder_threads(budget, picture, cores);
+    const int kept =
+        piece_encoder_threads(budget, longest_run, picture, decoders_memory(shares.decoder_threads, 0, 0, picture),
+                              MAX_KEPT_ENCODER_THREADS, cores);
+    // The decoders that decode ahead take what the budget holds beside the cutter's decoder and
+    // the kept encoder: they must not cost it any of its threads.
+    const int ahead_threads = std::min(cores, AHEAD_DECODER_THREADS);
+    const auto holds = [&](int ahead_decoders) {
+        return decoders_memory(shares.decoder_threads, ahead_threads, ahead_decoders, picture) +
+                   piece_encoder_memory(kept, picture) <=
+               budget;
+    };
+    shares.ahead_decoders = holds(2) ? 2 : holds(1) ? 1 : 0;
+    shares.ahead_decoder_threads = shares.ahead_decoders > 0 ? ahead_threads : 0;
+    const std::size_t decoding =
+        decoders_memory(shares.decoder_threads, shares.ahead_decoder_threads, shares.ahead_decoders, picture);
+    shares.encoder_threads =
+        piece_encoder_threads(budget, longest_run, picture, decoding, MAX_KEPT_ENCODER_THREADS, cores);
+    const std::size_t held = decoding + piece_encoder_memory(shares.encoder_threads, picture);
+    shares.pending_pictures =
+        std::min(budget > held ? (budget - held) / std::max<std::size_t>(picture, 1) : 0, MAX_PENDING_PICTURES);
+    shares.bytes = held + shares.pending_pictures * picture;
+    return shares;
+}
+
+namespace {
+
 // A paced call (see CallPacer) that waits for its codec's threads longer than this came too early.
 constexpr std::chrono::microseconds PACED_WAIT_THRESHOLD{200};
 constexpr std::chrono::milliseconds MAX_PACING_INTERVAL{50};
@@ -632,7 +701,11 @@ VideoCutter::VideoCutter(const MediaContainer& media_container, VideoStreamSetup
     input_av_container_ = open_reader();
     // A decoder configured like the media container's (frame threading), its threads bounded
     // (decoder_threads).
-    decoder_ = open_video_decoder(decoder_threads(in_stream_->codecpar));
+    codec_memory_ = codec_memory_budget(index_memory_bytes(media_container_));
+    const AVCodecParameters* in_par = in_stream_->codecpar;
+    decoder_ = open_video_decoder(decoder_threads(
+        codec_memory_, picture_bytes(in_par->width, in_par->height, static_cast<AVPixelFormat>(in_par->format)),
+        av_cpu_count()));
 
     out_stream_ = stream_setup.out_stream;
     codec_name_ = stream_setup.codec_name;
@@ -908,12 +981,12 @@ void VideoCutter::ensure_enc_codec(const CutSegment& piece) {
         // A kept encoder codes the later pieces too: it is sized to the longest run of them.
         std::size_t pictures = pictures_until_drained(piece);
         if (piece_encoder_kept_) pictures = std::max(pictures, longest_re_encoded_run(plan_piece_of(piece)));
-        const std::size_t room =
-            use_piece_encoder_threads(ctx.get(), pictures, decoder_->thread_count, ahead_decoder_threads_,
-                                      ahead_decoder_threads_ == 0 ? 0
-                                      : first_pieces_ahead_       ? 2
-                                                                  : 1,
-                                      piece_encoder_kept_ ? MAX_KEPT_ENCODER_THREADS : INT_MAX);
+        const std::size_t room = use_piece_encoder_threads(ctx.get(), codec_memory_, pictures, decoder_->thread_count,
+                                                           ahead_decoder_threads_,
+                                                           ahead_decoder_threads_ == 0 ? 0
+                                                           : first_pieces_ahead_       ? 2
+                                                                                       : 1,
+                                                           piece_encoder_kept_ ? MAX_KEPT_ENCODER_THREADS : INT_MAX);
         if (piece_encoder_kept_)
             pending_frames_limit_ = pending_limit_override_.value_or(std::min(room, MAX_PENDING_PICTURES));
         const auto params = encoding_options_.find("x264-params");
@@ -952,21 +1025,14 @@ void VideoCutter::set_cut_segments(std::vector<CutSegment> cut_segments) {
     first_pieces_ahead_ = false;
     if (!may_decode_ahead_) return;
     // The decoders that decode ahead take what the budget holds beside the cutter's decoder and
-    // the kept encoder with the threads it gets for the plan's longest run of re-encoded pieces:
-    // they must not cost it any of those threads (use_piece_encoder_threads counts them first).
+    // the kept encoder with the threads it gets for the plan's longest run of re-encoded pieces
+    // (use_piece_encoder_threads counts them first).
     const AVCodecParameters* par = in_stream_->codecpar;
     const std::size_t picture = picture_bytes(par->width, par->height, static_cast<AVPixelFormat>(par->format));
-    const std::size_t pictures = longest_re_encoded_run(plan_.begin());
-    const int decoder_thread_count = decoder_->thread_count;
-    const int kept_threads = piece_encoder_threads(
-        pictures, picture, decoders_memory(decoder_thread_count, 0, 0, picture), MAX_KEPT_ENCODER_THREADS);
-    const int threads = std::min(av_cpu_count(), AHEAD_DECODER_THREADS);
-    auto holds = [&](int ahead_decoders) {
-        const std::size_t decoding = decoders_memory(decoder_thread_count, threads, ahead_decoders, picture);
-        return decoding + piece_encoder_memory(kept_threads, picture) <= CODEC_MEMORY;
-    };
-    if (holds(1)) ahead_decoder_threads_ = threads;
-    if (holds(2)) first_pieces_ahead_ = true;
+    const CodecShares shares =
+        share_codec_memory(codec_memory_, picture, longest_re_encoded_run(plan_.begin()), av_cpu_count());
+    ahead_decoder_threads_ = shares.ahead_decoder_threads;
+    first_pieces_ahead_ = shares.ahead_decoders >= 2;
 }
 
 std::size_t VideoCutter::pictures_between(const Fraction& start, const Fraction& end) const {

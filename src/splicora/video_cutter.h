@@ -72,6 +72,27 @@ bool is_allowed_x265_source_param(const std::string& key);
 // Flags x265 writes as "no-KEY" pass as "no-KEY=1", which x265 reads as the flag turned off.
 std::vector<std::string> x265_params_from_encoder_text(std::string_view extradata);
 
+// The bytes the index of `mc` holds: its packet stores and its tables of pictures.
+std::size_t index_memory_bytes(const MediaContainer& mc);
+// The memory the video cutter's codecs may hold at a time in an export of a source whose index
+// holds `index_bytes`: what the export's memory goal leaves beside the index and the rest of the
+// process, within a floor (that the codecs work at all) and a ceiling.
+std::size_t codec_memory_budget(std::size_t index_bytes);
+
+// How the cutter's codecs share `budget` for pictures of `picture` bytes, with `longest_run`
+// pictures re-encoded without a copied picture between them, on `cores` cores: frame threads of
+// the cutter's decoder and of the kept piece encoder, the decoders that decode ahead and their
+// threads, the decoded pictures that may wait for the encoder, and the bytes of all that.
+struct CodecShares {
+    int decoder_threads = 0;
+    int encoder_threads = 0;
+    int ahead_decoders = 0;
+    int ahead_decoder_threads = 0;
+    std::size_t pending_pictures = 0;
+    std::size_t bytes = 0;
+};
+CodecShares share_codec_memory(std::size_t budget, std::size_t picture, std::size_t longest_run, int cores);
+
 class VideoCutter : public StreamGenerator {
 public:
     VideoCutter(const MediaContainer& media_container, VideoStreamSetup stream_setup, OutputContainer& output,
@@ -457,6 +478,7 @@ private:
     static constexpr std::size_t FIRST_PIECE = 1;  // decodes for the next range's first piece
     std::array<AheadDecoder, 2> ahead_;
     bool may_decode_ahead_ = false;    // H.264 or H.265 copied in keyframe-aware mode
+    std::size_t codec_memory_ = 0;     // see codec_memory_budget
     int ahead_decoder_threads_ = 0;    // 0: the budget holds no second decoder
     bool first_pieces_ahead_ = false;  // the budget holds the one for first pieces too
     bool decode_ahead_allowed_ = true;

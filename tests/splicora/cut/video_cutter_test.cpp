@@ -193,6 +193,70 @@ TEST(VideoCutterSetup, Vp9HighBitDepthNeedsKeyframeMode) {
     }
 }
 
+TEST(VideoCutterSetup, TheCodecsMemoryIsWhatTheIndexLeavesAndTheirSharesStayWithinIt) {
+    // The budget shrinks as the source's index grows, never below a floor the codecs work in, and
+    // with the index it stays under the export's 400 MB wherever it lies above that floor.
+    constexpr std::size_t MiB = std::size_t{1} << 20;
+    const std::size_t empty = codec_memory_budget(0);
+    const std::size_t floor = codec_memory_budget(std::size_t{4} << 30);
+    EXPECT_GE(floor, 64 * MiB);
+    EXPECT_GT(empty, floor);
+    std::size_t before = empty;
+    for (std::size_t index = 0; index <= 512 * MiB; index += 8 * MiB) {
+        const std::size_t budget = codec_memory_budget(index);
+        EXPECT_LE(budget, before) << index;
+        EXPECT_GE(budget, floor) << index;
+        if (budget > floor) EXPECT_LT(index + budget, std::size_t{400'000'000}) << index;
+        before = budget;
+    }
+
+    // A short file's index (12 MB) leaves its 1080p codecs more than a 2-hour file's (140 MiB, its
+    // sound's packets): the kept encoder keeps its threads, and the cutter's decoder and one that
+    // decodes ahead get theirs beside them.
+    constexpr std::size_t p1080 = std::size_t{1920} * 1080 * 3 / 2;
+    const CodecShares short_file = share_codec_memory(codec_memory_budget(12'000'000), p1080, 40, 15);
+    const CodecShares long_file = share_codec_memory(codec_memory_budget(140 * MiB), p1080, 40, 15);
+    EXPECT_GE(short_file.encoder_threads, long_file.encoder_threads);
+    EXPECT_GE(short_file.decoder_threads, long_file.decoder_threads);
+    EXPECT_GE(short_file.ahead_decoders, 1);
+    EXPECT_GT(short_file.ahead_decoders + short_file.encoder_threads,
+              long_file.ahead_decoders + long_file.encoder_threads);
+
+    // Whatever the picture size, the runs and the cores, the shares hold no more than the budget
+    // (where it holds one thread of each codec at all), each codec has a thread, the encoder no
+    // more than the cores and one per four pictures of its run, and a larger budget takes no
+    // thread away from the encoder.
+    struct Size {
+        const char* name;
+        std::size_t picture;
+    };
+    for (const Size& size : {Size{"720p", std::size_t{1280} * 720 * 3 / 2}, Size{"1080p", p1080},
+                             Size{"4K", std::size_t{3840} * 2160 * 3 / 2}}) {
+        for (const std::size_t index : {std::size_t{0}, 12 * MiB, 140 * MiB, 300 * MiB}) {
+            for (const std::size_t run : {std::size_t{1}, std::size_t{8}, std::size_t{30}, std::size_t{400}}) {
+                for (const int cores : {1, 4, 15}) {
+                    SCOPED_TRACE(std::string(size.name) + ", index " + std::to_string(index / MiB) + " MiB, run " +
+                                 std::to_string(run) + ", " + std::to_string(cores) + " cores");
+                    const std::size_t budget = codec_memory_budget(index);
+                    const CodecShares s = share_codec_memory(budget, size.picture, run, cores);
+                    const CodecShares least = share_codec_memory(0, size.picture, run, cores);
+                    if (least.bytes <= budget) EXPECT_LE(s.bytes, budget);
+                    EXPECT_GE(s.decoder_threads, 1);
+                    EXPECT_LE(s.decoder_threads, cores);
+                    EXPECT_GE(s.encoder_threads, 1);
+                    EXPECT_LE(s.encoder_threads, cores);
+                    EXPECT_LE(static_cast<std::size_t>(s.encoder_threads), std::max<std::size_t>(1, (run + 3) / 4));
+                    EXPECT_LE(s.ahead_decoders, 2);
+                    EXPECT_EQ(s.ahead_decoders > 0, s.ahead_decoder_threads > 0);
+                    EXPECT_LE(s.ahead_decoder_threads, cores);
+                    EXPECT_GE(share_codec_memory(budget + 64 * MiB, size.picture, run, cores).encoder_threads,
+                              s.encoder_threads);
+                }
+            }
+        }
+    }
+}
+
 TEST(VideoCutterTimestamps, LookAheadReleaseAndMonotonicDts) {
     const fs::path src = cut_test::h264_aac_mp4();
     CutterRig rig(src, VideoSettings{VideoExportMode::SPLICORA, VideoExportQuality::NORMAL});
