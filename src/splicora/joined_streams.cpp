@@ -194,8 +194,12 @@ std::vector<std::unique_ptr<StreamGenerator>> JoinedStreams::begin_file(const Me
         const Fraction current_tb = ticks_of(video_setup_->out_stream->time_base, std::nullopt);
         const std::int64_t adjusted_last_dts =
             counted_again(video_last_dts_, video_last_dts_time_base_, current_tb, NO_VIDEO_DTS);
-        auto cutter = std::make_unique<VideoCutter>(mc, *video_setup_, output_, video_settings_, log_level_,
-                                                    video_position_, adjusted_last_dts);
+        // The first file stays open while later ones are cut: its index counts against the codecs'
+        // memory too.
+        VideoStreamSetup setup = *video_setup_;
+        if (&mc != &first_) setup.other_index_bytes = index_memory_bytes(first_);
+        auto cutter = std::make_unique<VideoCutter>(mc, setup, output_, video_settings_, log_level_, video_position_,
+                                                    adjusted_last_dts);
         // A re-encoded stream goes on in the next file's cutter: only the last one drains it.
         cutter->set_keep_encoder_open_at_finish(keep_encoder_open);
         // The cutter stops inside a piece once the run is cancelled (CutCancelled).

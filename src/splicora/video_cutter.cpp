@@ -642,7 +642,7 @@ VideoStreamSetup create_video_output_stream(const MediaContainer& media_containe
         return st;
     };
 
-    VideoStreamSetup setup{nullptr, {}, false};
+    VideoStreamSetup setup{nullptr, {}, false, 0};
     if (video_settings.mode == VideoExportMode::RECODE) {
         const std::string requested =
             video_settings.codec_override != "copy" ? video_settings.codec_override : source_name;
@@ -701,7 +701,7 @@ VideoCutter::VideoCutter(const MediaContainer& media_container, VideoStreamSetup
     input_av_container_ = open_reader();
     // A decoder configured like the media container's (frame threading), its threads bounded
     // (decoder_threads).
-    codec_memory_ = codec_memory_budget(index_memory_bytes(media_container_));
+    codec_memory_ = codec_memory_budget(index_memory_bytes(media_container_) + stream_setup.other_index_bytes);
     const AVCodecParameters* in_par = in_stream_->codecpar;
     decoder_ = open_video_decoder(decoder_threads(
         codec_memory_, picture_bytes(in_par->width, in_par->height, static_cast<AVPixelFormat>(in_par->format)),

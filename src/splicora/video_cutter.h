@@ -33,6 +33,9 @@ struct VideoStreamSetup {
     AVStream* out_stream;
     std::string codec_name;
     bool is_full_recode;
+    // Bytes of other sources' indexes that the process holds beside this cutter's source (the
+    // first file of a join, open while later files are cut): the codecs' memory leaves them room.
+    std::size_t other_index_bytes = 0;
 };
 
 // A decoded frame ordered by its presentation timestamp (absent counts as -1).
