@@ -57,8 +57,8 @@ bool has_adts_header(const AVPacket* p) { return p->size >= 7 && p->data[0] == 0
 
 namespace {
 
-// The samples a packet decodes to, in ticks: its own duration, else the step to the next packet.
-std::int64_t packet_ticks(const AudioTrack& track, std::size_t i) {
+// The ticks a packet's stamps give it: its own duration, else the step to the next packet.
+std::int64_t stamped_ticks(const AudioTrack& track, std::size_t i) {
     const PacketView view = track.packets[i];
     if (view.get()->duration > 0) return view.get()->duration;
     const auto& pts_list = track.frame_times_pts;
@@ -67,30 +67,18 @@ std::int64_t packet_ticks(const AudioTrack& track, std::size_t i) {
     return 0;
 }
 
-// The samples a packet decodes to by its codec (0 where the codec does not say).
-std::int64_t codec_samples(const AudioTrack& track, std::size_t i) {
-    AVCodecParameters* par = track.av_stream->codecpar;
-    const PacketView view = track.packets[i];
-    return par->codec_id == AV_CODEC_ID_OPUS ? opus_packet_samples(view.get())
-                                             : av_get_audio_frame_duration2(par, view.get()->size);
-}
-
-// Whether the codec's sample counts can be trusted over the packets' ticks, which are rounded (to
-// the millisecond in Matroska) and, in a joined recording, squeezed where the writer forced
-// overlapping stamps apart: most of the track's first packets agree with them within a tick.
-bool codec_lengths_hold(const AudioTrack& track) {
-    const AVCodecParameters* par = track.av_stream->codecpar;
-    if (par->sample_rate <= 0) return false;
-    const Fraction tick = cut::to_fraction(track.av_stream->time_base);
-    const std::size_t count = std::min<std::size_t>({track.packets.size(), track.frame_times_pts.size(), 64});
-    std::size_t agree = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::int64_t samples = codec_samples(track, i);
-        if (samples > 0 &&
-            (Fraction(samples, par->sample_rate) / tick - Fraction(packet_ticks(track, i))).abs() <= Fraction(1))
-            ++agree;
+// Codecs whose frames all hold the same number of samples, which FFmpeg tells from the stream's
+// parameters alone, whatever a packet's bytes.
+bool fixed_frame_codec(AVCodecID id) {
+    switch (id) {
+        case AV_CODEC_ID_AAC:
+        case AV_CODEC_ID_AC3:
+        case AV_CODEC_ID_EAC3:
+        case AV_CODEC_ID_MP1:
+        case AV_CODEC_ID_MP2:
+        case AV_CODEC_ID_MP3: return true;
+        default: return false;
     }
-    return count > 0 && agree * 2 > count;
 }
 
 // ---- the sound across a seam ----------------------------------------------------------------
@@ -273,16 +261,18 @@ PacketPtr PassthruAudioCutter::placed_copy(std::size_t index, const Fraction& pl
         diagnostic(AUDIO_PTS_CORRECTION);
         pts = saturating_add(prev_pts, 1);
     }
-    const std::int64_t ticks = packet_ticks(track_, index);
+    const std::int64_t ticks = stamped_ticks(track_, index);
     copy->pts = saturating_add(pts, written_ahead_);
     if (!first_pts_) first_pts_ = pts;
     copy->dts = AV_NOPTS_VALUE;
     copy->duration = ticks;
     prev_pts = pts;
-    next_pts_ = saturating_add(pts, ticks);
+    // Where the lengths are exact, the segment puts the end where its packets end played one
+    // after another, once it has kept them (see segment).
+    written_end_ = Fraction(saturating_add(pts, ticks));
     next_index_ = index + 1;
     last_ticks_ = ticks;
-    last_length_ = packet_length(index);
+    last_length_ = lengths_.of(index);
     // A track's last packet may be given the length of the sound left (its encoder's padding
     // cut off at the file's end); it still decodes to a whole frame, which a joined file's sound
     // goes on after.
@@ -293,15 +283,14 @@ PacketPtr PassthruAudioCutter::placed_copy(std::size_t index, const Fraction& pl
 }
 
 std::optional<PassthruAudioCutter::SoundEnd> PassthruAudioCutter::sound_end() const {
-    if (!next_pts_) return std::nullopt;
+    if (!written_end_) return std::nullopt;
     const Fraction tb = cut::to_fraction(track_.av_stream->time_base);
     return SoundEnd{Fraction(saturating_add(prev_pts, last_ticks_)) * tb, Fraction(last_ticks_) * tb};
 }
 
 void PassthruAudioCutter::continue_after(const SoundEnd& end) {
     const Fraction tb = cut::to_fraction(track_.av_stream->time_base);
-    next_pts_ = (end.time / tb).round();
-    heard_end_ = end.time / tb;
+    written_end_ = lengths_.exact() ? end.time / tb : Fraction((end.time / tb).round());
     last_ticks_ = (end.last_packet / tb).round();
     last_length_ = end.last_packet / tb;
     next_index_ = 0;
@@ -327,7 +316,7 @@ void PassthruAudioCutter::smooth_seam(std::vector<Placed>& before, std::vector<P
 
     // How many packets make the settling time (the decoder tells the exact frame size below).
     const double packet_seconds =
-        static_cast<double>(packet_ticks(track_, first_after)) * av_q2d(track_.av_stream->time_base);
+        static_cast<double>(stamped_ticks(track_, first_after)) * av_q2d(track_.av_stream->time_base);
     if (!(packet_seconds >= 0.001)) return;
     const auto settle = std::max<std::size_t>(2, static_cast<std::size_t>(std::ceil(SETTLE_SECONDS / packet_seconds)));
     std::size_t frame = 0;
@@ -452,7 +441,7 @@ void PassthruAudioCutter::start_with_pre_roll(const CutSegment& first_segment) {
     for (std::size_t j = first; j-- > 0 && samples < OPUS_PRE_ROLL_SAMPLES;) {
         const PacketView view = track_.packets[j];
         const std::int64_t n = opus_packet_samples(view.get());
-        if (n <= 0 || view->pts == AV_NOPTS_VALUE || packet_ticks(track_, j) <= 0) return;
+        if (n <= 0 || view->pts == AV_NOPTS_VALUE || stamped_ticks(track_, j) <= 0) return;
         samples += n;
     }
     // Decoded from the track's first packet on, the source's own delay is among what is dropped.
@@ -471,16 +460,48 @@ PassthruAudioCutter::PassthruAudioCutter(const MediaContainer& media_container, 
       prev_pts(initial_prev_pts),
       track_(media_container.audio_tracks.at(static_cast<std::size_t>(track_index))),
       out_stream_(out_stream),
-      codec_lengths_(codec_lengths_hold(track_)) {}
+      lengths_(track_) {}
 
-Fraction PassthruAudioCutter::packet_length(std::size_t i) const {
-    if (codec_lengths_) {
-        const std::int64_t samples = codec_samples(track_, i);
-        if (samples > 0)
-            return Fraction(samples, track_.av_stream->codecpar->sample_rate) /
-                   cut::to_fraction(track_.av_stream->time_base);
+PassthruAudioCutter::PacketLengths::PacketLengths(const AudioTrack& track) : track_(track) {
+    AVCodecParameters* par = track.av_stream->codecpar;
+    if (par->sample_rate <= 0) return;
+    ticks_per_sample_ = Fraction(1, par->sample_rate) / cut::to_fraction(track.av_stream->time_base);
+    if (fixed_frame_codec(par->codec_id)) {
+        const int samples = av_get_audio_frame_duration2(par, 1);
+        bool same = samples > 0;
+        for (const int bytes : {2, 7, 417, 1536, 4093, 65535})
+            same = same && av_get_audio_frame_duration2(par, bytes) == samples;
+        if (same) fixed_samples_ = samples;
     }
-    return Fraction(packet_ticks(track_, i));
+    // The codec's counts hold where most of the track's first packets agree with them within a
+    // tick.
+    const std::size_t count = std::min<std::size_t>({track.packets.size(), track.frame_times_pts.size(), 64});
+    std::size_t agree = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::int64_t samples = codec_samples(i);
+        if (samples > 0 &&
+            (Fraction(samples) * ticks_per_sample_ - Fraction(stamped_ticks(track, i))).abs() <= Fraction(1))
+            ++agree;
+    }
+    exact_ = count > 0 && agree * 2 > count;
+    if (exact_ && fixed_samples_ > 0) fixed_length_ = Fraction(fixed_samples_) * ticks_per_sample_;
+}
+
+std::int64_t PassthruAudioCutter::PacketLengths::codec_samples(std::size_t i) const {
+    AVCodecParameters* par = track_.av_stream->codecpar;
+    const PacketView view = track_.packets[i];
+    if (fixed_samples_ > 0 && view.get()->size > 0) return fixed_samples_;
+    return par->codec_id == AV_CODEC_ID_OPUS ? opus_packet_samples(view.get())
+                                             : av_get_audio_frame_duration2(par, view.get()->size);
+}
+
+Fraction PassthruAudioCutter::PacketLengths::of(std::size_t i) const {
+    if (exact_) {
+        if (fixed_length_ && track_.packets[i]->size > 0) return *fixed_length_;
+        const std::int64_t samples = codec_samples(i);
+        if (samples > 0) return Fraction(samples) * ticks_per_sample_;
+    }
+    return Fraction(stamped_ticks(track_, i));
 }
 
 PassthruAudioCutter::SegmentStart PassthruAudioCutter::start_of(
@@ -502,19 +523,20 @@ PassthruAudioCutter::SegmentStart PassthruAudioCutter::start_of(
     // written before ended far from the segment's start, or the source's sound has a gap there,
     // the packet after it keeps its own time.
     const Fraction segment_start = segment_start_in_output / in_tb;
-    if (!next_pts_) return start;
+    if (!written_end_) return start;
     // Where the packets' lengths are exact, the sound goes on where it ends when played packet
     // after packet, within two packets of where the segment starts (the lag it carries and that
     // of the seam); else where its last packet's stamp and ticks put its end, within one.
-    const Fraction written_end = codec_lengths_ && heard_end_ ? *heard_end_ : Fraction(*next_pts_);
-    if ((written_end - segment_start).abs() > (codec_lengths_ ? last_length_ * 2 : Fraction(last_ticks_))) return start;
+    const Fraction written_end = *written_end_;
+    if ((written_end - segment_start).abs() > (lengths_.exact() ? last_length_ * 2 : Fraction(last_ticks_)))
+        return start;
     start.goes_on = true;
     const Fraction target = written_end - shift;
     std::size_t b = static_cast<std::size_t>(
         std::lower_bound(pts_list.begin(), pts_list.begin() + count, target.floor()) - pts_list.begin());
     if (b < count && Fraction(pts_list[b]) < target) ++b;
     start.index = b;
-    if (b > *next_index_ && (target - Fraction(pts_list[b - 1])) * 2 <= packet_length(b - 1)) start.index = b - 1;
+    if (b > *next_index_ && (target - Fraction(pts_list[b - 1])) * 2 <= lengths_.of(b - 1)) start.index = b - 1;
     start.index = std::max(start.index, *next_index_);
     if (start.index >= count) return start;
     const Fraction offset = target - Fraction(pts_list[start.index]);
@@ -522,11 +544,10 @@ PassthruAudioCutter::SegmentStart PassthruAudioCutter::start_of(
     // wherever the source's sound goes on there without a gap, with the lag of the packets before
     // it: a gap written there would be lost in MP4, which plays the packets one after another.
     const std::size_t after = *next_index_;
-    const bool follows_on =
-        codec_lengths_ && start.index == after && after > 0 &&
-        (Fraction(pts_list[after]) - Fraction(pts_list[after - 1]) - packet_length(after - 1)) * 2 <=
-            packet_length(after - 1);
-    if (offset * 2 < -packet_length(start.index) && !follows_on) return start;
+    const bool follows_on = lengths_.exact() && start.index == after && after > 0 &&
+                            (Fraction(pts_list[after]) - Fraction(pts_list[after - 1]) - lengths_.of(after - 1)) * 2 <=
+                                lengths_.of(after - 1);
+    if (offset * 2 < -lengths_.of(start.index) && !follows_on) return start;
     start.lag = offset;
     // Where the sound jumps and the pictures cannot follow the nearest packet (their offset must
     // lie within `bounds`), it goes on at the packet nearest to its place whose offset they can
@@ -587,7 +608,7 @@ PacketList PassthruAudioCutter::segment(const CutSegment& cut_segment) {
     // The pre-roll goes just before the file's first packet, back to back: the packets that play
     // the samples declared dropped.
     PacketList pre_roll;
-    if (!next_pts_ && pre_roll_samples_ > 0 && start_index < count) {
+    if (!written_end_ && pre_roll_samples_ > 0 && start_index < count) {
         std::vector<std::size_t> packets;
         std::int64_t samples = 0;
         for (std::size_t j = start_index; j-- > 0 && samples < pre_roll_samples_;) {
@@ -596,16 +617,18 @@ PacketList PassthruAudioCutter::segment(const CutSegment& cut_segment) {
             samples += opus_packet_samples(view.get());
         }
         Fraction at = Fraction(pts_list[start_index]) + shift;
-        for (const std::size_t j : packets) at -= Fraction(packet_ticks(track_, j));
+        for (const std::size_t j : packets) at -= Fraction(stamped_ticks(track_, j));
         for (const std::size_t j : packets) {
             pre_roll.push_back(placed_copy(j, at));
-            at += Fraction(packet_ticks(track_, j));
+            at += Fraction(stamped_ticks(track_, j));
         }
     }
     pre_roll_samples_ = 0;
 
     std::vector<Placed> placed_packets;
-    // Where the packets kept so far end when played one after another, as readers play them.
+    // Where the packets kept so far end when played one after another, as readers play them
+    // (where the lengths are exact).
+    const bool exact = lengths_.exact();
     std::optional<Fraction> heard_end;
     for (std::size_t i = start_index; i < count; ++i) {
         const PacketView view = track_.packets[i];
@@ -617,7 +640,7 @@ PacketList PassthruAudioCutter::segment(const CutSegment& cut_segment) {
         // picture. The packet that
         // starts before the end and plays the most of it after is the sound's last if no segment
         // follows (see finish).
-        if (placed * 2 + Fraction(packet_ticks(track_, i)) > picture_end * 2) {
+        if (placed * 2 + Fraction(stamped_ticks(track_, i)) > picture_end * 2) {
             if (placed < picture_end) tail_ = Tail{i, placed, picture_end};
             break;
         }
@@ -627,12 +650,14 @@ PacketList PassthruAudioCutter::segment(const CutSegment& cut_segment) {
         // priming is stamped over the end of the piece before, and its sound would fall behind
         // the picture by a packet at each join. Over less, the packet stays and the sound goes
         // on from the one before, so the lag never grows past half a packet.
-        const Fraction length = packet_length(i);
-        if (codec_lengths_ && heard_end && (*heard_end - placed) * 2 > length) continue;
-        heard_end = (heard_end && (placed - *heard_end) * 2 <= length ? *heard_end : placed) + length;
+        if (exact) {
+            const Fraction length = lengths_.of(i);
+            if (heard_end && (*heard_end - placed) * 2 > length) continue;
+            heard_end = (heard_end && (placed - *heard_end) * 2 <= length ? *heard_end : placed) + length;
+        }
         placed_packets.push_back({placed_copy(i, placed), i});
     }
-    if (heard_end) heard_end_ = heard_end;
+    if (heard_end) written_end_ = heard_end;
     segment_start_in_output += cut_segment.end_time - cut_segment.start_time;
 
     // Where the sound jumps to another place of the source, the packets on both sides of the jump
@@ -665,7 +690,7 @@ PacketList PassthruAudioCutter::finish() {
     // The sound ends with the whole packet that holds the picture's end, unless that takes it
     // more than a frame past the picture.
     const Fraction in_tb = cut::to_fraction(track_.av_stream->time_base);
-    const Fraction end = tail.placed + Fraction(packet_ticks(track_, tail.index));
+    const Fraction end = tail.placed + Fraction(stamped_ticks(track_, tail.index));
     if (frame_duration_ && (end - tail.output_end) * in_tb > *frame_duration_) return result;
     result.push_back(placed_copy(tail.index, tail.placed));
     return result;

@@ -115,19 +115,41 @@ private:
 
     const AudioTrack& track_;
     AVStream* out_stream_;
-    // Where the last packet written ends (output ticks of the source's time base), and the index
-    // of the source packet after it; absent before the first.
-    std::optional<std::int64_t> next_pts_;
-    // How long a source packet plays, in ticks: exactly by its codec's sample count where those
-    // hold (codec_lengths_), else its ticks.
-    Fraction packet_length(std::size_t i) const;
-    bool codec_lengths_ = false;
-    // Where the sound written by the segments ends when its packets are played one after another,
-    // exactly (output ticks): the next segment goes on from there.
-    std::optional<Fraction> heard_end_;
+    // How long each packet of a track plays, in ticks of its time base. Where the codec gives
+    // each packet's sample count and the track's first packets agree with it, that count holds
+    // (exact): the packets' own ticks are rounded (to the millisecond in Matroska) and, in a
+    // recording joined without encoding again, squeezed where the writer forced overlapping
+    // stamps apart. Else the packets' ticks are their lengths. Both the choice and, for codecs
+    // whose frames all hold the same number of samples (AAC, AC-3, MP2, ...), the length itself
+    // are found once per track.
+    class PacketLengths {
+    public:
+        explicit PacketLengths(const AudioTrack& track);
+        bool exact() const { return exact_; }
+        Fraction of(std::size_t i) const;
+
+    private:
+        // The samples packet `i` decodes to by its codec (0 where the codec does not say).
+        std::int64_t codec_samples(std::size_t i) const;
+
+        const AudioTrack& track_;
+        Fraction ticks_per_sample_{0};
+        // Every frame's sample count where the codec's frames all hold the same number.
+        std::int64_t fixed_samples_ = 0;
+        // That count in ticks, where it holds.
+        std::optional<Fraction> fixed_length_;
+        bool exact_ = false;
+    };
+    const PacketLengths lengths_;
+    // Where the sound written so far ends on the output timeline (ticks of the source's time
+    // base); absent before the first packet. Where the lengths are exact, it is where the last
+    // segment's packets end when played one after another, as readers play them; else (and
+    // until a segment has kept a packet) where the last packet's stamp and ticks put its end.
+    std::optional<Fraction> written_end_;
+    // The index of the source packet after the last one written.
     std::optional<std::size_t> next_index_;
     std::int64_t last_ticks_ = 0;  // of the last packet written
-    Fraction last_length_{0};      // how long it plays (packet_length)
+    Fraction last_length_{0};      // how long it plays
     // The packet left out at the end of the last segment although it starts before that end.
     struct Tail {
         std::size_t index;

@@ -302,15 +302,19 @@ ProcessResult run_process(const std::vector<std::string>& argv,
 // `name`, as recorders that split files and users who join them make. Each piece brings its own
 // AAC priming frame, whose time stamp lies over the end of the piece before it. (No noise bands:
 // their samples follow the decoder's generator, which differs between reads from different
-// starting points.)
-std::filesystem::path joined_recording(const std::string& name, const std::string& piece_name, int pieces) {
-    const auto piece = ffmpeg_fixture(
-        piece_name, {"-f",       "lavfi",   "-i",       "testsrc2=size=64x48:rate=30:duration=10",
-                     "-f",       "lavfi",   "-i",       "aevalsrc=0.5*sin(2*PI*1000*t)*between(t\\,4\\,6):s=48000:d=10",
-                     "-c:v",     "libx264", "-preset",  "ultrafast",
-                     "-bf",      "2",       "-g",       "60",
-                     "-pix_fmt", "yuv420p", "-c:a",     "aac",
-                     "-b:a",     "96k",     "-aac_pns", "0"});
+// starting points.) `video_codec` gives the picture encoder and its settings instead of libx264
+// with 2-second groups and B-frames.
+std::filesystem::path joined_recording(const std::string& name, const std::string& piece_name, int pieces,
+                                       const std::vector<std::string>& video_codec) {
+    std::vector<std::string> args = {
+        "-f", "lavfi", "-i", "testsrc2=size=64x48:rate=30:duration=10",
+        "-f", "lavfi", "-i", "aevalsrc=0.5*sin(2*PI*1000*t)*between(t\\,4\\,6):s=48000:d=10"};
+    if (video_codec.empty())
+        args.insert(args.end(), {"-c:v", "libx264", "-preset", "ultrafast", "-bf", "2", "-g", "60"});
+    else
+        args.insert(args.end(), video_codec.begin(), video_codec.end());
+    args.insert(args.end(), {"-pix_fmt", "yuv420p", "-c:a", "aac", "-b:a", "96k", "-aac_pns", "0"});
+    const auto piece = ffmpeg_fixture(piece_name, args);
     if (piece.empty()) return {};
     if (pieces == 1) return piece;
     std::string list;

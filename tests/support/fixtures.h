@@ -24,8 +24,10 @@ std::filesystem::path ffmpeg_fixture(const std::string& file_name, const std::ve
 // `name`, as recorders that split files and users who join them make. Each piece brings its own
 // AAC priming frame, whose time stamp lies over the end of the piece before it. (No noise bands:
 // their samples follow the decoder's generator, which differs between reads from different
-// starting points.)
-std::filesystem::path joined_recording(const std::string& name, const std::string& piece_name, int pieces);
+// starting points.) `video_codec` gives the picture encoder and its settings instead of libx264
+// with 2-second groups and B-frames.
+std::filesystem::path joined_recording(const std::string& name, const std::string& piece_name, int pieces,
+                                       const std::vector<std::string>& video_codec = {});
 
 // One sentence spoken by espeak-ng as 16 kHz mono samples, `gain_db` applied (speech at a normal
 // recording level lies some 6 dB under espeak-ng's full scale), with the leading and trailing

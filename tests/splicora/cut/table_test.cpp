@@ -1106,13 +1106,32 @@ TEST(JoinedSound, GoesOnFromFileToFileAsAcrossACut) {
 // The copied sound of a joined recording stays with its picture: every kept tone starts within
 // half an audio packet of where its picture puts it in the output, however many joins come before
 // it, for the whole file, for ranges that start and end inside groups and hold several joins, and
-// for ranges that start at a join.
+// for ranges that start at a join. The pieces are joined into Matroska (millisecond stamps), MP4
+// and MPEG-TS (AAC behind ADTS headers, 90 kHz stamps), with H.264 and with H.265 in open groups
+// (each piece's groups after its first start with pictures that refer to the group before).
 TEST(JoinedSound, ARecordingJoinedWithoutEncodingKeepsItsSoundWithThePictureWhenCut) {
-    for (const std::string source_ext : {".mkv", ".mp4"}) {
+    const std::vector<std::string> open_groups = {
+        "-c:v",   "libx265", "-preset",      "ultrafast",
+        "-tag:v", "hvc1",    "-x265-params", "keyint=60:min-keyint=60:scenecut=0:bframes=3:open-gop=1:log-level=error"};
+    struct Source {
+        std::string name;
+        std::string piece;
+        std::vector<std::string> video_codec;
+    };
+    const std::vector<Source> sources = {
+        {"joined_tone_recording.mkv", "joined_piece.mp4", {}},
+        {"joined_tone_recording.mp4", "joined_piece.mp4", {}},
+        {"joined_tone_recording.ts", "joined_piece.mp4", {}},
+        {"joined_open_group_recording.mkv", "joined_open_group_piece.mp4", open_groups},
+        {"joined_open_group_recording.mp4", "joined_open_group_piece.mp4", open_groups},
+        {"joined_open_group_recording.ts", "joined_open_group_piece.mp4", open_groups},
+    };
+    std::ostringstream worst_lags;
+    for (const Source& s : sources) {
+        const std::string source_ext = fs::path(s.name).extension().string();
         // Twelve copies of one 10-second MP4 file (AAC whose priming its edit list takes off)
         // joined without encoding again.
-        const fs::path source =
-            vlr::test::joined_recording("joined_tone_recording" + source_ext, "joined_piece.mp4", 12);
+        const fs::path source = vlr::test::joined_recording(s.name, s.piece, 12, s.video_codec);
         ASSERT_FALSE(source.empty());
         MediaContainer mc(source.string());
         ASSERT_NE(mc.video_stream, nullptr);
@@ -1127,7 +1146,7 @@ TEST(JoinedSound, ARecordingJoinedWithoutEncodingKeepsItsSoundWithThePictureWhen
                 ranges.emplace_back(frames[first] - mc.start_time,
                                     end < frames.size() ? frames[end] - mc.start_time : mc.duration);
             for (const std::string out_ext : {".mp4", ".mkv"}) {
-                SCOPED_TRACE(source_ext + " into " + out_ext + ", " + std::to_string(ranges.size()) + " ranges");
+                SCOPED_TRACE(s.name + " into " + out_ext + ", " + std::to_string(ranges.size()) + " ranges");
                 const fs::path out = vlr::test::scratch_dir("joined_recording_cut") / ("out" + out_ext);
                 AudioExportInfo audio;
                 audio.output_tracks.push_back(AudioExportSettings{"passthru"});
@@ -1138,6 +1157,18 @@ TEST(JoinedSound, ARecordingJoinedWithoutEncodingKeepsItsSoundWithThePictureWhen
                                .video_settings = VideoSettings{VideoExportMode::SPLICORA, VideoExportQuality::NORMAL}}),
                           CutOutcome::COMPLETED);
                 EXPECT_EQ(decode_errors(out), "");
+                // No packet is doubled or lost at the joins: each packet starts within half a
+                // packet of where the one before it ends (its stamp moves by less where the sound
+                // carries a lag across a join, and in Matroska's milliseconds).
+                const AudioPackets written = audio_packets(out);
+                ASSERT_GT(written.packets.size(), 10u);
+                double worst_step = 0;
+                for (std::size_t i = 0; i + 1 < written.packets.size(); ++i) {
+                    const AudioPacket& p = written.packets[i];
+                    const double step = double(written.packets[i + 1].pts - p.pts) * written.time_base;
+                    worst_step = std::max(worst_step, std::abs(step - double(p.samples) / written.sample_rate));
+                }
+                EXPECT_LT(worst_step, 512.0 / 48000) << "the stamps' worst step off a packet's length";
                 std::vector<double> pictures;
                 for (const VideoPacket& p : video_packets(out)) pictures.push_back(p.time);
                 std::sort(pictures.begin(), pictures.end());
@@ -1172,9 +1203,12 @@ TEST(JoinedSound, ARecordingJoinedWithoutEncodingKeepsItsSoundWithThePictureWhen
                     before += end - first;
                 }
                 EXPECT_LE(worst, half_packet + 0.001) << "tone lags (ms):" << lags.str();
+                worst_lags << " " << s.name << ">" << out_ext << "/" << ranges.size() << ":"
+                           << std::lround(worst * 1000) << "," << std::lround(worst_step * 1000);
             }
         }
     }
+    RecordProperty("worst_tone_lags_and_stamp_steps_ms", worst_lags.str());
 }
 
 // Decoding times in decode order with the pictures' times, in seconds, as ffprobe reads them.
