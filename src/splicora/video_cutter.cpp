@@ -779,6 +779,13 @@ VideoCutter::VideoCutter(const MediaContainer& media_container, VideoStreamSetup
     }
     typical_frame_duration_ = (Fraction(1) / (*rate * out_time_base_)).round();
     frame_seconds_ = Fraction(1) / *rate;
+    try {
+        const Fraction ticks = frame_seconds_ / out_time_base_;
+        frame_ticks_ = {ticks.numerator(), ticks.denominator()};
+    } catch (const std::overflow_error&) {
+        frame_ticks_ = {typical_frame_duration_, 1};
+    }
+    source_tick_in_output_ = (in_time_base_ / out_time_base_).to_double();
 }
 
 VideoCutter::~VideoCutter() = default;
@@ -2726,30 +2733,62 @@ void VideoCutter::assign_monotonic_dts(std::size_t release_count) {
     }
     for (std::size_t i = 0; i < release_count; ++i) {
         AVPacket* p = packet_buffer_[i].get();
-        // The k-th picture decoded gets the k-th time shown, less the decoding delay: decoding
-        // times then keep the pictures' own spacing, which the packets' durations may only round
-        // (a Matroska source's millisecond durations would leave them a third of a millisecond
-        // behind at every picture of a 30 fps stream, seconds over a long file).
-        std::int64_t candidate = saturating_add(prev_dts_, prev_duration_);
+        // Decoding times go on by the packets' durations, and by exactly one frame where a
+        // duration is a frame rounded to the source's ticks: a Matroska source's millisecond
+        // durations (33 ms at 30 fps) would leave them a third of a millisecond further behind at
+        // every picture, seconds over a long file. They keep an even step (readers guess the frame
+        // rate from it), but never fall more than a frame behind the k-th time shown less the
+        // decoding delay, which the k-th picture decoded may have (a source's gap in its pictures).
+        std::optional<std::int64_t> shown_less_delay;
         if (p->pts != AV_NOPTS_VALUE && !display_slots_.empty()) {
-            const std::int64_t slot = display_slots_.top();
+            shown_less_delay = saturating_sub(display_slots_.top(), dts_offset_);
             display_slots_.pop();
-            candidate = first_dts_pending_ ? prev_dts_
-                                           : std::max(saturating_sub(slot, dts_offset_), saturating_add(prev_dts_, 1));
-        } else if (first_dts_pending_) {
+        }
+        std::int64_t candidate = saturating_add(prev_dts_, prev_duration_);
+        if (first_dts_pending_) {
             candidate = prev_dts_;
+            dts_anchor_ = candidate;
+            frames_since_anchor_ = 0;
+        } else if (is_one_frame(prev_duration_)) {
+            ++frames_since_anchor_;
+            candidate = saturating_add(dts_anchor_, frames_in_ticks(frames_since_anchor_));
+        } else {
+            dts_anchor_ = candidate;
+            frames_since_anchor_ = 0;
         }
         first_dts_pending_ = false;
+        if (shown_less_delay && candidate < saturating_sub(*shown_less_delay, typical_frame_duration_)) {
+            candidate = *shown_less_delay;
+            dts_anchor_ = candidate;
+            frames_since_anchor_ = 0;
+        }
+        const std::int64_t counted = candidate;
         const std::int64_t future_min_pts = min_pts_from_here[i];
         if (future_min_pts != INF && candidate > future_min_pts) candidate = saturating_add(prev_dts_, 1);
         if (p->pts != AV_NOPTS_VALUE && candidate > p->pts) {
             candidate = saturating_add(prev_dts_, 1);
             p->pts = std::max(p->pts, candidate);
         }
+        if (candidate != counted) {
+            dts_anchor_ = candidate;
+            frames_since_anchor_ = 0;
+        }
         p->dts = candidate;
         prev_dts_ = candidate;
         prev_duration_ = p->duration > 0 ? p->duration : 0;
     }
+}
+
+bool VideoCutter::is_one_frame(std::int64_t duration) const {
+    if (duration <= 0) return false;
+    const double frame = static_cast<double>(frame_ticks_.first) / static_cast<double>(frame_ticks_.second);
+    return std::abs(static_cast<double>(duration) - frame) <= std::max(source_tick_in_output_, 1.0) + 1e-9;
+}
+
+std::int64_t VideoCutter::frames_in_ticks(std::int64_t frames) const {
+    // Rounded half up; frames * numerator stays within 128 bits.
+    const __int128 scaled = static_cast<__int128>(frames) * frame_ticks_.first * 2 + frame_ticks_.second;
+    return static_cast<std::int64_t>(scaled / (static_cast<__int128>(frame_ticks_.second) * 2));
 }
 
 }  // namespace splicora

@@ -511,6 +511,13 @@ private:
     std::priority_queue<std::int64_t, std::vector<std::int64_t>, std::greater<>> display_slots_;
     std::int64_t dts_offset_ = 0;
     bool first_dts_pending_ = false;
+    // Decoding times counted a frame at a time from an anchor (see assign_monotonic_dts).
+    std::int64_t dts_anchor_ = 0;
+    std::int64_t frames_since_anchor_ = 0;
+    std::pair<std::int64_t, std::int64_t> frame_ticks_{1, 1};  // one frame in output ticks, exact
+    double source_tick_in_output_ = 1.0;
+    bool is_one_frame(std::int64_t duration) const;  // a frame, as the source's ticks round it
+    std::int64_t frames_in_ticks(std::int64_t frames) const;
 
     std::optional<int> last_remuxed_segment_gop_index_;
     // The restart of the current run of copied H.264 groups: every group of the run is renumbered
