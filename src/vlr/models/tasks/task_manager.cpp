@@ -299,8 +299,15 @@ void TaskManager::shutdown() {
 
     auto pools = std::move(thread_pools_);
     thread_pools_.clear();
+    // A task still running may still hand work to another pool (an index gives its parts to the
+    // audio-chunk pool): while any runs, the idle pools are kept as well.
+    const bool any_running =
+        std::any_of(pools.begin(), pools.end(), [](const auto& entry) { return !entry.second->waitForDone(0); });
     for (auto& [name, pool] : pools) {
-        if (pool->waitForDone(0)) continue;  // idle: destroyed below without waiting
+        if (pool->waitForDone(0)) {
+            if (any_running) (void)pool.release();  // deliberately leaked, as those below
+            continue;                               // else idle: destroyed below without waiting
+        }
         // Tasks that have not started yet never will; the running ones are let go.
         pool->clear();
         QStringList still_running;

@@ -424,15 +424,25 @@ TEST(TaskManager, ShutdownLetsGoOfATaskThatNeverPollsAfterTheBoundedWait) {
     struct Stubborn {
         Gate gate;
         std::atomic<bool> saw_cancelled{false};
+        std::atomic<bool> helper_ran{false};
         std::atomic<bool> done{false};
+        QThreadPool* idle_pool = nullptr;  // idle at shutdown; the task still hands it work after
     };
     auto stubborn = std::make_shared<Stubborn>();
     {
         TaskManager manager;
+        manager.set_pool_size("helpers", 2);
+        stubborn->idle_pool = manager.pool("helpers");
         auto handle = manager.submit(Task(
                                          [stubborn](const TaskContext& context) {
                                              stubborn->gate.wait();
                                              stubborn->saw_cancelled = context.cancelled();
+                                             Gate helped;
+                                             stubborn->idle_pool->start([&] {
+                                                 stubborn->helper_ran = true;
+                                                 helped.open();
+                                             });
+                                             helped.wait();
                                              stubborn->done = true;
                                              return 1;
                                          },
@@ -458,6 +468,7 @@ TEST(TaskManager, ShutdownLetsGoOfATaskThatNeverPollsAfterTheBoundedWait) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     EXPECT_TRUE(stubborn->done);
     EXPECT_TRUE(stubborn->saw_cancelled);  // a task let go keeps seeing its cancellation
+    EXPECT_TRUE(stubborn->helper_ran);     // and the pools it gives work to are still there
     spin_for(20);
 }
 
