@@ -35,14 +35,19 @@ constexpr std::int64_t NO_DTS_VALUE = -100000000;
 // The reader goes on to the next packets it needs by reading where they lie at most
 // CATCH_UP_SEEK_DISTANCE seconds past it; further on, it seeks to CATCH_UP_LEAD_IN seconds before
 // them (and seek_reader a second more), over a group of pictures at least, so that the demuxer's
-// guessed times have settled as they do for a reader that read on. Reading on through the file
-// between two ranges far apart copies every packet in between out of the file: on a long
-// recording most of what an export reads.
+// guessed times have settled as they do for a reader that read on; a demuxer that takes every
+// packet's times from the file's index (MP4's family) guesses none, and its reader skips that
+// lead-in. Reading on through the file between two ranges far apart copies every packet in
+// between out of the file: on a long recording most of what an export reads.
 const Fraction CATCH_UP_SEEK_DISTANCE(10);
 const Fraction CATCH_UP_LEAD_IN(2);
 constexpr int BUFFERED_FRAMES_COUNT = 15;
 constexpr const char* SEGMENT_X264_PRESET = "superfast";
 constexpr const char* MP4_DEMUXER = "mov,mp4,m4a,3gp,3g2,mj2";
+// MP4's family declares every stream, and every packet's times, in its index.
+bool reads_times_from_index(const AVFormatContext* reader) {
+    return reader->iformat && reader->iformat->name && std::strcmp(reader->iformat->name, MP4_DEMUXER) == 0;
+}
 // The last copied pictures were the start of a group, not all of it: every group copied later
 // follows other pictures.
 constexpr int PART_OF_GROUP_COPIED = -2;
@@ -796,9 +801,9 @@ VideoCutter::~VideoCutter() = default;
 FormatContextPtr VideoCutter::open_reader() const {
     FormatContextPtr reader = open_input(media_container_.path.c_str(),
                                          {.open = {.what = "Cannot open '" + media_container_.path + "'"}}, false);
-    // MP4's family declares every stream, and every packet's times, in its index: the stream
-    // information (which decodes the first pictures) would change nothing this reader gives.
-    if (!reader->iformat || !reader->iformat->name || std::strcmp(reader->iformat->name, MP4_DEMUXER) != 0)
+    // Where the index holds every stream and packet time, the stream information (which decodes
+    // the first pictures) would change nothing this reader gives.
+    if (!reads_times_from_index(reader.get()))
         read_stream_info(reader.get(), {.what = "Cannot read the streams of '" + media_container_.path + "'"});
     if (in_stream_->index >= static_cast<int>(reader->nb_streams) ||
         reader->streams[in_stream_->index]->codecpar->codec_type != AVMEDIA_TYPE_VIDEO)
@@ -1615,7 +1620,9 @@ void VideoCutter::fetch_packet(std::int64_t target_dts, std::int64_t end_dts,
                 // Far behind: jump to a little before the target, once per request.
                 catch_up_seek_done_ = true;
                 ++catch_up_seeks;
-                const std::int64_t seek_to = trunc_of(Fraction(target_dts) - CATCH_UP_LEAD_IN / in_time_base_);
+                const std::int64_t seek_to = reads_times_from_index(input_av_container_.get())
+                                                 ? target_dts
+                                                 : trunc_of(Fraction(target_dts) - CATCH_UP_LEAD_IN / in_time_base_);
                 sought_from = in_dts;
                 seek_source(seek_to);
                 demux_saved_packet_.reset();

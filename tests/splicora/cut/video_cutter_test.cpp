@@ -570,13 +570,20 @@ TEST(VideoCutterEncoder, SeekingToARangeFarOnGivesThePacketsOfReadingOnToIt) {
     // next one's group instead of reading on through the file: the demuxer's times there (guessed
     // in Matroska, which stores no decoding times; found by searching the file in MPEG-TS) and so
     // every copied and re-encoded packet are those of a reader that read on, B-frames and all.
+    // MP4's times come from its index, so its reader seeks with no lead-in: in one piece and in
+    // fragments.
     const fs::path mp4 = vlr::test::ffmpeg_fixture(
         "cut_h264_40s_bframes.mp4",
         {"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=30:duration=40", "-c:v", "libx264", "-pix_fmt", "yuv420p",
          "-bf", "2", "-x264-params", "keyint=30:min-keyint=30:scenecut=0"});
-    for (const std::string ext : {"mp4", "mkv", "ts"}) {
-        SCOPED_TRACE(ext);
-        const fs::path src = in_container(mp4, ext);
+    const fs::path fragmented = vlr::test::ffmpeg_fixture(
+        "cut_h264_40s_bframes_fragmented.mp4",
+        {"-i", mp4.string(), "-c", "copy", "-movflags", "frag_keyframe+empty_moov+default_base_moof"});
+    for (const auto& [name, src] : std::vector<std::pair<std::string, fs::path>>{{"mp4", mp4},
+                                                                                 {"mkv", in_container(mp4, "mkv")},
+                                                                                 {"ts", in_container(mp4, "ts")},
+                                                                                 {"fragmented mp4", fragmented}}) {
+        SCOPED_TRACE(name);
         auto run = [&](bool allowed, long long& seeks) {
             return ranges_packets(
                 src,
