@@ -2736,7 +2736,6 @@ void VideoCutter::assign_monotonic_dts(std::size_t release_count) {
         prev_duration_ = 0;
         dts_offset_ = offset;
         dts_generation_initialized_ = true;
-        first_dts_pending_ = true;
     }
     for (std::size_t i = 0; i < release_count; ++i) {
         AVPacket* p = packet_buffer_[i].get();
@@ -2751,25 +2750,18 @@ void VideoCutter::assign_monotonic_dts(std::size_t release_count) {
             shown_less_delay = saturating_sub(display_slots_.top(), dts_offset_);
             display_slots_.pop();
         }
+        // (The first packet after the start has no duration before it: it starts the count.)
         std::int64_t candidate = saturating_add(prev_dts_, prev_duration_);
-        if (first_dts_pending_) {
-            candidate = prev_dts_;
-            dts_anchor_ = candidate;
-            frames_since_anchor_ = 0;
-        } else if (is_one_frame(prev_duration_)) {
+        if (is_one_frame(prev_duration_)) {
             ++frames_since_anchor_;
             candidate = saturating_add(dts_anchor_, frames_in_ticks(frames_since_anchor_));
         } else {
             dts_anchor_ = candidate;
             frames_since_anchor_ = 0;
         }
-        first_dts_pending_ = false;
-        if (shown_less_delay && candidate < saturating_sub(*shown_less_delay, typical_frame_duration_)) {
-            candidate = *shown_less_delay;
-            dts_anchor_ = candidate;
-            frames_since_anchor_ = 0;
-        }
         const std::int64_t counted = candidate;
+        if (shown_less_delay && candidate < saturating_sub(*shown_less_delay, typical_frame_duration_))
+            candidate = *shown_less_delay;
         const std::int64_t future_min_pts = min_pts_from_here[i];
         if (future_min_pts != INF && candidate > future_min_pts) candidate = saturating_add(prev_dts_, 1);
         if (p->pts != AV_NOPTS_VALUE && candidate > p->pts) {

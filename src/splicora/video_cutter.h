@@ -510,7 +510,6 @@ private:
     // smallest first (see assign_monotonic_dts), and the decoding delay taken off them.
     std::priority_queue<std::int64_t, std::vector<std::int64_t>, std::greater<>> display_slots_;
     std::int64_t dts_offset_ = 0;
-    bool first_dts_pending_ = false;
     // Decoding times counted a frame at a time from an anchor (see assign_monotonic_dts).
     std::int64_t dts_anchor_ = 0;
     std::int64_t frames_since_anchor_ = 0;
