@@ -16,6 +16,27 @@ std::mutex guard_mutex;
 int guards = 0;
 int setting_found = 0;  // PR_GET_THP_DISABLE before the first guard
 
+// glibc's allocator raises its thresholds as it goes: once a block of some MiB (a decoded picture,
+// an encoder's planes) that it had mapped on its own is freed, it keeps up to twice that much free
+// at the top of every thread's pool, where malloc_trim does not reach. Reading a long file's index
+// in parts leaves such a top in each part's pool (some 5 MiB each at 1080p): tens of MiB held for
+// nothing beside an export's codecs. With fixed thresholds blocks up to MMAP_THRESHOLD come from
+// the pools (pictures reuse their pages instead of mapping fresh ones each time), and a pool gives
+// back what lies free above its top beyond TRIM_THRESHOLD.
+constexpr int MMAP_THRESHOLD = 32 << 20;
+constexpr int TRIM_THRESHOLD = 1 << 20;
+
+struct AllocatorThresholds {
+    AllocatorThresholds() {
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+        mallopt(M_MMAP_THRESHOLD, MMAP_THRESHOLD);
+        mallopt(M_TRIM_THRESHOLD, TRIM_THRESHOLD);
+#endif
+    }
+};
+// Set when the program starts, in every process that reads media with this library.
+const AllocatorThresholds allocator_thresholds;
+
 }  // namespace
 
 NoHugePages::NoHugePages() {

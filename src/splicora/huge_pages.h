@@ -1,5 +1,6 @@
 // The process's memory and the allocator: transparent huge pages turned off while a cutter may open
-// encoders, and freed memory given back to the system.
+// encoders, freed memory given back to the system, and the allocator's thresholds fixed when the
+// program starts, so that its threads' pools give back what they no longer use.
 #pragma once
 
 namespace splicora {

@@ -314,6 +314,7 @@ struct PacketTables {
     std::vector<VideoPacketInfo> video;
     std::vector<PacketStore*> audio;        // per audio track
     std::vector<PacketStore*> subtitles;    // per subtitle track
+    std::shared_ptr<PayloadSpill> spill;    // where the audio tracks' payloads may go
     std::vector<std::int64_t> max_end_pts;  // per stream, when has_end
     std::vector<bool> has_end;
 };
@@ -410,6 +411,8 @@ constexpr std::size_t WARM_UP_PICTURES = 24;
 // keyframe it lands on, which leaves fewer pictures to warm up with than the stretch holds).
 constexpr std::int64_t WARM_UP_SECONDS = 2;
 constexpr std::size_t MAX_INDEX_PARTS = 16;
+// An index of more pictures than this (half an hour at 30 fps) is a long file's.
+constexpr std::size_t LONG_INDEX_PICTURES = 54'000;
 
 // The parts of a Matroska file long enough to be read side by side, cut at the clusters its cues
 // name; empty for one read. Part 0 starts at the file's start and is read by `ctx` itself. The
@@ -537,6 +540,7 @@ std::size_t read_index_packets(AVFormatContext* ctx, const std::string& path, co
         stores[k].resize(tables.audio.size() + tables.subtitles.size());
         for (std::size_t t = 0; t < stores[k].size(); ++t)
             (t < tables.audio.size() ? rest[k].audio : rest[k].subtitles).push_back(&stores[k][t]);
+        for (std::size_t t = 0; t < tables.audio.size(); ++t) stores[k][t].spill_to(tables.spill);
     }
     std::vector<std::exception_ptr> errors(n);
     std::vector<bool> usable(n, true);
@@ -691,7 +695,15 @@ MediaContainer::MediaContainer(Index&& x)
       video_dts_offsets_(std::move(x.video_dts_offsets)),
       video_wide_dts_(std::move(x.video_wide_dts)),
       video_inferred_pts_(std::move(x.video_inferred_pts)),
-      index_parts_(x.index_parts) {}
+      index_parts_(x.index_parts) {
+    release_on_destruction_.wanted = video_frame_times_pts.size() > LONG_INDEX_PICTURES ||
+                                     std::any_of(audio_tracks.begin(), audio_tracks.end(),
+                                                 [](const AudioTrack& t) { return t.packets.spilled_bytes() > 0; });
+}
+
+MediaContainer::ReleaseFreedMemory::~ReleaseFreedMemory() {
+    if (wanted) release_freed_memory();
+}
 
 MediaContainer::~MediaContainer() = default;
 
@@ -857,9 +869,20 @@ MediaContainer::Index MediaContainer::index_file(const std::string& path, MediaC
     PacketTables tables;
     tables.max_end_pts.assign(ctx->nb_streams, std::numeric_limits<std::int64_t>::min());
     tables.has_end.assign(ctx->nb_streams, false);
-    for (AudioTrack& track : audio_tracks) tables.audio.push_back(&track.packets);
+    tables.spill = std::make_shared<PayloadSpill>(helpers.scratch_directory, helpers.keep_payload_bytes);
+    for (AudioTrack& track : audio_tracks) {
+        track.packets.spill_to(tables.spill);
+        tables.audio.push_back(&track.packets);
+    }
     for (PacketStore& store : subtitle_tracks) tables.subtitles.push_back(&store);
     x.index_parts = read_index_packets(ctx, path, routing, tables, video_stream, helpers);
+    bool spilled = false;
+    for (AudioTrack& track : audio_tracks) {
+        track.packets.finish();
+        spilled = spilled || track.packets.spilled_bytes() > 0;
+    }
+    // The blocks the payloads were gathered in before they went to the file go back to the system.
+    if (spilled) release_freed_memory();
     std::vector<VideoPacketInfo>& video_packets = tables.video;
     const std::vector<std::int64_t>& max_end_pts_by_stream = tables.max_end_pts;
     const std::vector<bool>& has_end = tables.has_end;

@@ -105,7 +105,8 @@ private:
 };
 
 // One audio stream of the indexed file. `packets` holds every packet of the stream with a PTS, in
-// file order, with its payload; they live as long as the container. Read-only once indexed.
+// file order, with its payload (in memory, or for a long file in a scratch file, see
+// IndexHelpers); they live as long as the container. Read-only once indexed.
 struct AudioTrack {
     AudioTrack() = default;
     AudioTrack(MediaContainer* container, AVStream* stream, std::string track_path, int track_index)
@@ -169,11 +170,24 @@ struct IndexHelpers {
     std::int64_t part_bytes = std::int64_t{256} << 20;
     // The most parts: as many as run_parts runs at once.
     std::size_t max_parts = 8;
+    // The sound's payloads of a long file go to a scratch file in this folder (the system's
+    // temporary folder when empty) once the index holds more than `keep_payload_bytes` of them
+    // (see PayloadSpill); a shorter file's stay in memory.
+    std::string scratch_directory;
+    std::size_t keep_payload_bytes = PayloadSpill::DEFAULT_KEEP_IN_MEMORY;
 };
 
 // Everything is set once by the constructor and only read afterwards (the fields are const), so
 // a container shared between threads can be read from any of them. Only close() changes it.
 class MediaContainer {
+    // Declared first, so that it goes last: a long file's index, which holds a great many small
+    // blocks of the allocator's arenas, gives their memory back to the system when it goes, not only
+    // once the process ends.
+    struct ReleaseFreedMemory {
+        bool wanted = false;
+        ~ReleaseFreedMemory();
+    } release_on_destruction_;
+
 public:
     // Opens and indexes the file. Throws AvError when the file cannot be opened or a packet
     // cannot be read, and std::runtime_error when the path is no regular file (a named pipe or a

@@ -59,8 +59,8 @@ namespace {
 
 // The ticks a packet's stamps give it: its own duration, else the step to the next packet.
 std::int64_t stamped_ticks(const AudioTrack& track, std::size_t i) {
-    const PacketView view = track.packets[i];
-    if (view.get()->duration > 0) return view.get()->duration;
+    const std::int64_t duration = track.packets.properties(i).duration;
+    if (duration > 0) return duration;
     const auto& pts_list = track.frame_times_pts;
     if (i + 1 < pts_list.size() && pts_list[i + 1] > pts_list[i]) return pts_list[i + 1] - pts_list[i];
     if (i > 0 && pts_list[i] > pts_list[i - 1]) return pts_list[i] - pts_list[i - 1];
@@ -489,10 +489,11 @@ PassthruAudioCutter::PacketLengths::PacketLengths(const AudioTrack& track) : tra
 
 std::int64_t PassthruAudioCutter::PacketLengths::codec_samples(std::size_t i) const {
     AVCodecParameters* par = track_.av_stream->codecpar;
+    const int size = track_.packets.properties(i).size;
+    if (fixed_samples_ > 0 && size > 0) return fixed_samples_;
+    if (par->codec_id != AV_CODEC_ID_OPUS) return av_get_audio_frame_duration2(par, size);
     const PacketView view = track_.packets[i];
-    if (fixed_samples_ > 0 && view.get()->size > 0) return fixed_samples_;
-    return par->codec_id == AV_CODEC_ID_OPUS ? opus_packet_samples(view.get())
-                                             : av_get_audio_frame_duration2(par, view.get()->size);
+    return opus_packet_samples(view.get());
 }
 
 Fraction PassthruAudioCutter::PacketLengths::of(std::size_t i) const {

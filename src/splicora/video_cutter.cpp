@@ -200,11 +200,11 @@ int threads_within(std::size_t budget, std::size_t fixed, std::size_t per_thread
 // export's memory stays bounded whatever the picture size and the number of ranges. The budget is
 // what an export's process may hold, EXPORT_MEMORY, less what the source's index already holds
 // (resident, that is half as much again as its stores report: the allocator's share of the many
-// small blocks and the demuxer's own tables, measured on a 2-hour recording whose stores hold
-// 100 MB) and EXPORT_OTHER_MEMORY for the rest of the process (the program and its libraries, the muxer,
-// the copied sound and packets under way), within MIN_CODEC_MEMORY and MAX_CODEC_MEMORY: a short
-// file's export gets more encoder threads and decoders that decode ahead, a long one's (whose
-// index holds its sound's packets) stays within the goal. The figures below are the codecs'
+// small blocks and the demuxer's own tables, measured on a 2-hour recording whose stores held
+// 100 MB before its sound's payloads went to a scratch file) and EXPORT_OTHER_MEMORY for the rest of
+// the process (the program and its libraries, the muxer, the copied sound and packets under way),
+// within MIN_CODEC_MEMORY and MAX_CODEC_MEMORY: a short file's export gets more encoder threads and
+// decoders that decode ahead, and a long one's stays within the goal however long it is. The figures below are the codecs'
 // resident memory measured at 720p and 1080p (8-bit 4:2:0), counted in pictures of the stream's
 // size, a little above the larger of the two.
 constexpr std::size_t EXPORT_MEMORY = 400'000'000;

@@ -1,6 +1,7 @@
 // A long Matroska file indexed in parts side by side gives the index of one read: every field, every
 // kept packet, on intact files and on damaged ones (where it fails as one read fails).
 #include "splicora/media_container.h"
+#include "splicora/splicora_cut.h"
 
 #include "support/fixtures.h"
 #include "support/index_parts.h"
@@ -151,15 +152,87 @@ TEST(MediaIndexParts, ADamagedFileGivesWhatOneReadGives) {
         SCOPED_TRACE(name);
         const fs::path path = dir / (name + ".mkv");
         std::ofstream(path, std::ios::binary) << content;
-        Outcome one, parted;
+        Outcome one, parted, spilled;
         index_into(one, path, {});
         index_into(parted, path, eight_parts(path));
-        EXPECT_EQ(one.error, parted.error);
-        ASSERT_EQ(one.index.has_value(), parted.index.has_value());
-        if (one.index) expect_same_index(*one.index, *parted.index);
+        // The same with the sound's payloads in a scratch file.
+        IndexHelpers spilling = eight_parts(path);
+        spilling.keep_payload_bytes = 0;
+        index_into(spilled, path, spilling);
+        for (const Outcome* other : {&parted, &spilled}) {
+            EXPECT_EQ(one.error, other->error);
+            ASSERT_EQ(one.index.has_value(), other->index.has_value());
+            if (one.index) expect_same_index(*one.index, *other->index);
+        }
         if (parted.index && parted.index->index_parts() > 1) ++read_in_parts;
     }
     EXPECT_GT(read_in_parts, 0u);
+}
+
+// Every packet of a file as stream, times, flags and bytes, in file order (the muxer's own
+// identifiers and dates left out).
+std::vector<std::string> written_packets(const fs::path& file) {
+    const FormatContextPtr in = open_input(file.string().c_str(), {});
+    std::vector<std::string> packets;
+    const PacketPtr pkt = make_packet();
+    while (av_read_frame(in.get(), pkt.get()) >= 0) {
+        packets.push_back(std::to_string(pkt->stream_index) + " " + std::to_string(pkt->pts) + " " +
+                          std::to_string(pkt->dts) + " " + std::to_string(pkt->duration) + " " +
+                          std::to_string(pkt->flags) + " " +
+                          std::string(reinterpret_cast<const char*>(pkt->data), static_cast<std::size_t>(pkt->size)));
+        av_packet_unref(pkt.get());
+    }
+    return packets;
+}
+
+// A long file's sound whose payloads went to a scratch file reads as one kept in memory: every
+// packet of every track, read in one go and in parts, and an export cut from it is the same file.
+TEST(MediaIndexParts, SoundPayloadsInAScratchFileReadAsThoseKeptInMemory) {
+    std::vector<fs::path> files;
+    for (const PartsCase& c : parts_cases()) files.push_back(ffmpeg_fixture(c.name, c.args));
+    const fs::path mp4 = ffmpeg_fixture(
+        "spill_h264_b_frames_aac.mp4", {"-f", "lavfi", "-i", "testsrc2=size=192x108:rate=30:duration=10", "-f", "lavfi",
+                                        "-i", "sine=duration=10", "-c:v", "libx264", "-bf", "3", "-c:a", "aac"});
+    files.push_back(mp4);
+    files.push_back(ffmpeg_fixture("spill_h264_b_frames_mp2.ts",
+                                   {"-i", mp4.string(), "-c:v", "copy", "-bsf:v", "h264_mp4toannexb", "-c:a", "mp2"}));
+    auto spilled = [](IndexHelpers helpers) {
+        helpers.keep_payload_bytes = 0;
+        return helpers;
+    };
+    auto audio_bytes = [](const MediaContainer& mc, bool spilled_ones) {
+        std::size_t n = 0;
+        for (const AudioTrack& t : mc.audio_tracks)
+            n += spilled_ones ? t.packets.spilled_bytes() : t.packets.memory_bytes();
+        return n;
+    };
+    for (const fs::path& file : files) {
+        SCOPED_TRACE(file.filename().string());
+        const MediaContainer kept(file.string());
+        ASSERT_FALSE(kept.audio_tracks.empty());
+        EXPECT_EQ(audio_bytes(kept, true), 0u);
+        const MediaContainer one(file.string(), spilled({}));
+        const MediaContainer parted(file.string(), spilled(eight_parts(file)));
+        for (const MediaContainer* mc : {&one, &parted}) {
+            expect_same_index(kept, *mc);
+            EXPECT_GT(audio_bytes(*mc, true), 0u);
+            EXPECT_LT(audio_bytes(*mc, false), audio_bytes(kept, false));
+        }
+        // Cut inside groups of pictures, sound copied: the same bytes from either index.
+        const fs::path dir = vlr::test::scratch_dir("spill_cut_" + file.stem().string());
+        AudioExportInfo audio;
+        audio.output_tracks.push_back(AudioExportSettings{"passthru"});
+        const std::vector<TimeRange> ranges = {{Fraction(37, 30), Fraction(121, 30)}, {Fraction(6), Fraction(9)}};
+        std::vector<std::vector<std::string>> outputs;
+        for (const MediaContainer* mc : {&kept, &parted}) {
+            const fs::path out = dir / ("out" + std::to_string(outputs.size()) + ".mkv");
+            ASSERT_EQ(splicora_cut(*mc, ranges, out.string(), {.audio_export_info = &audio, .log_level = "error"}),
+                      CutOutcome::COMPLETED);
+            outputs.push_back(written_packets(out));
+        }
+        EXPECT_GT(outputs[0].size(), 100u);
+        EXPECT_TRUE(outputs[0] == outputs[1]);
+    }
 }
 
 }  // namespace

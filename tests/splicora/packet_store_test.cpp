@@ -5,6 +5,11 @@
 
 #include <cstring>
 #include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace splicora {
@@ -99,6 +104,35 @@ const std::vector<Given> kEdges = {
     {.pts = 4, .dts = 4, .duration = 2, .pos = 3, .size = (1 << 18) - 1, .side_data_sizes = {300 << 10}},
 };
 
+void expect_same_properties(const PacketProperties& kept, const AVPacket& given) {
+    EXPECT_EQ(kept.pts, given.pts);
+    EXPECT_EQ(kept.dts, given.dts);
+    EXPECT_EQ(kept.duration, given.duration);
+    EXPECT_EQ(kept.pos, given.pos);
+    EXPECT_EQ(kept.size, given.size);
+    EXPECT_EQ(kept.flags, given.flags);
+}
+
+// Where the payloads live: in memory, in a scratch file from the first byte on, in one once the
+// store holds 3 MB of them (the early blocks follow at finish()), or kept in memory because the
+// scratch file cannot be made.
+struct SpillCase {
+    const char* name;
+    std::optional<std::size_t> keep;  // none: no spill
+    const char* directory = "";
+    bool spills = true;
+};
+const std::vector<SpillCase> kSpillCases = {
+    {"in memory", std::nullopt, "", false},
+    {"all spilled", 0},
+    {"spilled past 3 MB", 3'000'000},
+    {"no room for a scratch file", 0, "/nonexistent/folder", false},
+};
+
+std::shared_ptr<PayloadSpill> spill_of(const SpillCase& c) {
+    return c.keep ? std::make_shared<PayloadSpill>(c.directory, *c.keep) : nullptr;
+}
+
 TEST(PacketStore, EveryPropertyIsReadBackAsGiven) {
     // The edge cases among many ordinary packets, across record and payload blocks.
     std::vector<Given> given;
@@ -109,23 +143,70 @@ TEST(PacketStore, EveryPropertyIsReadBackAsGiven) {
     }
     given.insert(given.end(), kEdges.begin(), kEdges.end());
     std::vector<PacketPtr> packets;
+    for (std::size_t i = 0; i < given.size(); ++i) packets.push_back(make(given[i], i));
+    for (const SpillCase& c : kSpillCases) {
+        SCOPED_TRACE(c.name);
+        PacketStore store;
+        store.spill_to(spill_of(c));
+        for (const PacketPtr& p : packets) store.append(*p);
+        store.finish();
+        // Moved, the store still reads every packet (its payloads stay where they are).
+        const PacketStore moved = std::move(store);
+        ASSERT_EQ(moved.size(), given.size());
+        for (std::size_t i = 0; i < given.size(); ++i) {
+            expect_same(*moved[i], *packets[i], i);
+            expect_same_properties(moved.properties(i), *packets[i]);
+            EXPECT_EQ(moved.pts(i), packets[i]->pts);
+            if (HasFailure()) return;
+        }
+        std::size_t n = 0;
+        for (const PacketView view : moved) EXPECT_EQ(view->pts, packets[n++]->pts);
+        EXPECT_EQ(n, given.size());
+        if (c.spills) {
+            // Only the records and side data stay in memory.
+            EXPECT_GT(moved.spilled_bytes(), std::size_t{1} << 24);
+            EXPECT_LT(moved.memory_bytes(), std::size_t{1} << 21);
+        } else {
+            EXPECT_EQ(moved.spilled_bytes(), 0u);
+            EXPECT_GE(moved.memory_bytes(), std::size_t{1} << 24);
+        }
+    }
+}
+
+// Spilled payloads read back stay valid as long as their views, however many are held and in
+// whatever order threads look at the packets.
+TEST(PacketStore, SpilledPayloadsLiveAsLongAsTheirViewsOnEveryThread) {
+    std::vector<PacketPtr> packets;
     PacketStore store;
-    for (std::size_t i = 0; i < given.size(); ++i) {
-        packets.push_back(make(given[i], i));
+    store.spill_to(std::make_shared<PayloadSpill>("", 0));
+    for (std::size_t i = 0; i < 20000; ++i) {
+        const auto t = static_cast<std::int64_t>(i) * 1024;
+        packets.push_back(make({.pts = t, .dts = t, .duration = 1024, .size = 100 + int(i * 7919 % 900)}, i));
         store.append(*packets.back());
     }
-    // Moved, the store still reads every packet (its payloads stay where they are).
-    const PacketStore moved = std::move(store);
-    ASSERT_EQ(moved.size(), given.size());
-    for (std::size_t i = 0; i < given.size(); ++i) {
-        expect_same(*moved[i], *packets[i], i);
-        EXPECT_EQ(moved.pts(i), packets[i]->pts);
-        if (HasFailure()) break;
-    }
-    std::size_t n = 0;
-    for (const PacketView view : moved) EXPECT_EQ(view->pts, packets[n++]->pts);
-    EXPECT_EQ(n, given.size());
-    EXPECT_GE(moved.memory_bytes(), std::size_t{1} << 24);
+    store.finish();
+    ASSERT_GT(store.spilled_bytes(), 0u);
+    auto check = [&](std::size_t seed, bool& ok) {
+        std::vector<std::pair<std::size_t, PacketView>> held;
+        for (std::size_t k = 0; k < 4000; ++k) {
+            // In order, backwards and scattered, each view kept while others are read.
+            const std::size_t i = k < 1000 ? k : k < 2000 ? 20000 - k : (k * 7877 + seed * 131) % 20000;
+            held.emplace_back(i, store[i]);
+        }
+        for (const auto& [i, view] : held)
+            ok = ok && view->size == packets[i]->size &&
+                 std::memcmp(view->data, packets[i]->data, static_cast<std::size_t>(view->size)) == 0;
+    };
+    std::vector<char> ok(6, 1);
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < ok.size(); ++t)
+        threads.emplace_back([&, t] {
+            bool good = true;
+            check(t, good);
+            ok[t] = good;
+        });
+    for (std::thread& t : threads) t.join();
+    for (std::size_t t = 0; t < ok.size(); ++t) EXPECT_TRUE(ok[t]) << "thread " << t;
 }
 
 // Stores joined end to end read as one store given every packet in turn, whichever of them hold
@@ -153,28 +234,38 @@ TEST(PacketStore, JoinedStoresReadAsOneAppendedInTurn) {
         {"into a store without payloads", {&no_payloads, &one}},
         {"one packet each", {&one, &one, &one}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::vector<PacketPtr> packets;
-        PacketStore joined;
-        for (const auto* part : c.parts) {
-            PacketStore store;
-            for (const Given& g : *part) {
-                packets.push_back(make(g, packets.size()));
-                store.append(*packets.back());
+    for (const SpillCase& s : kSpillCases) {
+        // The stores of one index share its spill.
+        const std::shared_ptr<PayloadSpill> spill = spill_of(s);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(s.name) + ", " + c.name);
+            std::vector<PacketPtr> packets;
+            PacketStore joined;
+            joined.spill_to(spill);
+            for (const auto* part : c.parts) {
+                PacketStore store;
+                store.spill_to(spill);
+                for (const Given& g : *part) {
+                    packets.push_back(make(g, packets.size()));
+                    store.append(*packets.back());
+                }
+                joined.append_store(std::move(store));
+                EXPECT_EQ(store.size(), 0u);
             }
-            joined.append_store(std::move(store));
-            EXPECT_EQ(store.size(), 0u);
-        }
-        // More packets after the join go on where the last store stopped.
-        for (const Given& g : {kEdges[0], kEdges[15], kEdges[2]}) {
-            packets.push_back(make(g, packets.size()));
-            joined.append(*packets.back());
-        }
-        ASSERT_EQ(joined.size(), packets.size());
-        for (std::size_t i = 0; i < packets.size(); ++i) {
-            expect_same(*joined[i], *packets[i], i);
-            if (HasFailure()) return;
+            // More packets after the join go on where the last store stopped, also after the
+            // payloads went to the file.
+            for (int round = 0; round < 2; ++round) {
+                for (const Given& g : {kEdges[0], kEdges[15], kEdges[2]}) {
+                    packets.push_back(make(g, packets.size()));
+                    joined.append(*packets.back());
+                }
+                joined.finish();
+            }
+            ASSERT_EQ(joined.size(), packets.size());
+            for (std::size_t i = 0; i < packets.size(); ++i) {
+                expect_same(*joined[i], *packets[i], i);
+                if (HasFailure()) return;
+            }
         }
     }
 }

@@ -317,17 +317,23 @@ std::optional<std::int64_t> AudioReader::grid_place(std::size_t index) {
     }
     // Each packet follows on from the one before while its stamp agrees within the stamps'
     // rounding, else goes where its stamp says, as a read places its frames.
+    // Only Opus packets are looked into (their header gives their length): a long file's payloads
+    // may lie in a scratch file (see splicora::PayloadSpill).
     while (grid_.size() <= index) {
-        const splicora::PacketView view = track.packets[grid_.size()];
-        const AVPacket* packet = view.get();
-        const std::int64_t samples =
-            opus ? splicora::opus_packet_samples(packet) : av_get_audio_frame_duration2(stream->codecpar, packet->size);
-        if (samples <= 0 || packet->pts == AV_NOPTS_VALUE) {
+        const splicora::PacketProperties packet = track.packets.properties(grid_.size());
+        std::int64_t samples = 0;
+        if (opus) {
+            const splicora::PacketView view = track.packets[grid_.size()];
+            samples = splicora::opus_packet_samples(view.get());
+        } else {
+            samples = av_get_audio_frame_duration2(stream->codecpar, packet.size);
+        }
+        if (samples <= 0 || packet.pts == AV_NOPTS_VALUE) {
             grid_state_ = GridState::UNUSABLE;
             grid_.clear();
             return std::nullopt;
         }
-        const double stamp = static_cast<double>(packet->pts) * time_base_seconds_ * rate - grid_stamp_offset_;
+        const double stamp = static_cast<double>(packet.pts) * time_base_seconds_ * rate - grid_stamp_offset_;
         std::int64_t at = grid_running_;
         if (std::fabs(stamp - static_cast<double>(grid_running_)) > stamp_tolerance_samples_)
             at = round_half_even(stamp);
