@@ -158,8 +158,9 @@ const std::uint8_t* PacketStore::payload_at(std::uint64_t offset, std::size_t si
     ReadBack& cache = read_back;
     if (cache.spill != spill_->id() || at < cache.begin ||
         at + static_cast<std::int64_t>(size) > cache.begin + static_cast<std::int64_t>(cache.size)) {
-        // New bytes, not these: views made before still point into the old ones.
-        const std::size_t room = std::max(size, READ_BACK_BYTES);
+        // New bytes, not these: views made before still point into the old ones. They are read
+        // from this slot's bytes only, which were written in full before the slot was marked.
+        const std::size_t room = std::max(size, std::min(READ_BACK_BYTES, slot.used - within));
         std::shared_ptr<std::uint8_t[]> bytes = std::make_shared_for_overwrite<std::uint8_t[]>(room);
         const std::size_t got = spill_->read(at, bytes.get(), size, room);
         cache = ReadBack{spill_->id(), at, got, std::move(bytes)};
@@ -235,13 +236,16 @@ void PacketStore::append_store(PacketStore&& other) {
     }
     if (side_data_.size() + other.side_data_.size() > std::numeric_limits<std::uint32_t>::max())
         throw std::length_error("too much packet side data");
+    if (!spill_) spill_ = other.spill_;
     // The other store's slot j (slot 0 is never used) becomes slot j + shift: its payload offsets
     // move by shift blocks. Where they would leave the packed records' range, the packets are
     // copied one by one, which keeps such packets in full.
     if (slots_.empty()) slots_.emplace_back();
     const std::size_t shift = other.slots_.empty() ? 0 : slots_.size() - 1;
+    // Payloads in another scratch file than this store's are copied too.
     if (static_cast<std::uint64_t>(slots_.size() + other.slots_.size()) >= std::uint64_t{1}
-                                                                               << (OFFSET_BITS - BLOCK_SHIFT)) {
+                                                                               << (OFFSET_BITS - BLOCK_SHIFT) ||
+        (other.spilled_total_ > 0 && other.spill_ != spill_)) {
         for (const PacketView view : other) append(*view);
         other = PacketStore{};
         return;
@@ -270,7 +274,6 @@ void PacketStore::append_store(PacketStore&& other) {
     if (other.shared_slot_ != 0) shared_slot_ = other.shared_slot_ + shift;
     payload_total_ += other.payload_total_;
     spilled_total_ += other.spilled_total_;
-    if (!spill_) spill_ = other.spill_;
     other = PacketStore{};
 }
 

@@ -270,6 +270,29 @@ TEST(PacketStore, JoinedStoresReadAsOneAppendedInTurn) {
     }
 }
 
+// A store whose payloads went to another scratch file than the one it joins is read as it was.
+TEST(PacketStore, StoresSpilledToDifferentFilesJoin) {
+    std::vector<PacketPtr> packets;
+    PacketStore joined;
+    for (int part = 0; part < 3; ++part) {
+        PacketStore store;
+        if (part < 2) store.spill_to(std::make_shared<PayloadSpill>("", 0));
+        for (std::size_t i = 0; i < 3000; ++i) {
+            const auto t = static_cast<std::int64_t>(packets.size()) * 1024;
+            packets.push_back(make({.pts = t, .dts = t, .duration = 1024, .size = 400 + int(i % 200)}, packets.size()));
+            store.append(*packets.back());
+        }
+        store.finish();
+        EXPECT_EQ(store.spilled_bytes() > 0, part < 2);
+        joined.append_store(std::move(store));
+    }
+    ASSERT_EQ(joined.size(), packets.size());
+    for (std::size_t i = 0; i < packets.size(); ++i) {
+        expect_same(*joined[i], *packets[i], i);
+        if (HasFailure()) return;
+    }
+}
+
 TEST(PacketStore, AudioTrackTimesAreItsPacketsPts) {
     AudioTrack track;
     for (std::size_t i = 0; i < 5000; ++i) {
