@@ -282,34 +282,24 @@ const PacketStore::Wide& PacketStore::wide(std::size_t i) const {
 }
 
 PacketView PacketStore::operator[](std::size_t i) const {
-    const Record& r = record(i);
+    const PacketProperties props = properties(i);
     PacketView view;
     AVPacket& p = view.packet_;
-    p.pts = r.pts;
+    p.pts = props.pts;
+    p.dts = props.dts;
+    p.duration = props.duration;
+    p.pos = props.pos;
+    p.size = props.size;
+    p.flags = props.flags;
     p.stream_index = stream_index_;
     p.time_base = time_base_;
-    if (!(r.rest & WIDE)) {
-        const std::uint64_t offset = r.payload >> SIZE_BITS;
-        p.dts = r.pts;
-        p.duration = static_cast<std::int64_t>((r.rest >> DURATION_SHIFT) & ((std::uint64_t{1} << DURATION_BITS) - 1));
-        p.pos = static_cast<std::int64_t>(r.rest >> POS_SHIFT) - 1;
-        p.size = static_cast<int>(r.payload & ((std::uint64_t{1} << SIZE_BITS) - 1));
-        p.data =
-            offset ? const_cast<std::uint8_t*>(payload_at(offset, static_cast<std::size_t>(p.size), view)) : nullptr;
-        p.flags = static_cast<int>((r.rest >> 1) & ((1u << FLAG_BITS) - 1));
-        return view;
-    }
-    const Wide& w = wide(i);
-    p.dts = w.dts;
-    p.duration = w.duration;
-    p.pos = w.pos;
-    p.data =
-        w.payload ? const_cast<std::uint8_t*>(payload_at(w.payload, static_cast<std::size_t>(w.size), view)) : nullptr;
-    p.size = w.size;
-    p.flags = w.flags;
-    if (w.side_data_count > 0) {
-        p.side_data = const_cast<AVPacketSideData*>(side_data_.data() + w.side_data_begin);
-        p.side_data_elems = static_cast<int>(w.side_data_count);
+    const Record& r = record(i);
+    const Wide* w = (r.rest & WIDE) ? &wide(i) : nullptr;
+    const std::uint64_t offset = w ? w->payload : r.payload >> SIZE_BITS;
+    p.data = offset ? const_cast<std::uint8_t*>(payload_at(offset, static_cast<std::size_t>(p.size), view)) : nullptr;
+    if (w && w->side_data_count > 0) {
+        p.side_data = const_cast<AVPacketSideData*>(side_data_.data() + w->side_data_begin);
+        p.side_data_elems = static_cast<int>(w->side_data_count);
     }
     return view;
 }
