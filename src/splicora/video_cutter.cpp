@@ -233,7 +233,8 @@ namespace {
 // encoder's. Where the budget holds them beside the kept encoder's most threads (see
 // decoder_threads), it gets up to MAX_DECODER_THREADS: the cutter's thread waits mostly for this
 // decoder when the encoder has its threads (at 1080p beside six encoder threads, six decoder
-// threads export 20 ranges some 10 % faster than four). Where they would take the memory of the
+// threads export 20 ranges some 10 % faster than four, and eight some 5-10 % faster than six; nine
+// or ten gain nothing more). Where they would take the memory of the
 // encoder's threads they gain less than those: each one more delays the first picture after every
 // restart of the decoder by a picture, and the kept piece encoder keeps its threads busy (at
 // 1080p, four and four export some 25 % faster than eight and three). Its pictures:
@@ -241,7 +242,7 @@ namespace {
 // reorder buffer) and DECODER_THREAD_PICTURES for each frame thread (its picture in flight with
 // its tables).
 constexpr int HALF_BUDGET_DECODER_THREADS = 4;
-constexpr int MAX_DECODER_THREADS = 6;
+constexpr int MAX_DECODER_THREADS = 8;
 constexpr std::size_t DECODER_PICTURES = 4;
 constexpr std::size_t DECODER_THREAD_PICTURES = 3;
 std::size_t decoder_memory(int threads, std::size_t picture) {
