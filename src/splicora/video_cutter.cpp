@@ -344,12 +344,17 @@ CodecShares share_codec_memory(std::size_t budget, std::size_t picture, std::siz
     const int kept =
         piece_encoder_threads(budget, longest_run, picture, decoders_memory(shares.decoder_threads, 0, 0, picture),
                               MAX_KEPT_ENCODER_THREADS, cores);
-    // The decoders that decode ahead take what the budget holds beside the cutter's decoder and
-    // the kept encoder: they must not cost it any of its threads.
+    // The decoders that decode ahead take what the budget holds beside the cutter's decoder, the
+    // kept encoder and the pictures of the plan's longest run waiting for it: they must not cost
+    // it any of its threads, nor the room in which the cutter leaves a range's first piece to it
+    // while it goes on to copy the range and decode its last piece (at 1080p, twenty-nine
+    // pictures waiting without a decoder ahead export 20 ranges some 5-10 % faster than five
+    // beside one).
     const int ahead_threads = std::min(cores, AHEAD_DECODER_THREADS);
+    const std::size_t waiting = std::min(longest_run, MAX_PENDING_PICTURES) * picture;
     const auto holds = [&](int ahead_decoders) {
         return decoders_memory(shares.decoder_threads, ahead_threads, ahead_decoders, picture) +
-                   piece_encoder_memory(kept, picture) <=
+                   piece_encoder_memory(kept, picture) + waiting <=
                budget;
     };
     shares.ahead_decoders = holds(2) ? 2 : holds(1) ? 1 : 0;

@@ -450,7 +450,7 @@ private:
     // pictures and packets are those the cutter's own decoder would give (decoding is exact);
     // where anything goes wrong ahead, the piece is decoded as before. Only where the codecs'
     // memory budget holds the second decoder beside the kept encoder with the threads the plan
-    // gives it (set_cut_segments).
+    // gives it and the pictures of the plan's longest run waiting for it (set_cut_segments).
     // The first piece of the next range (from a cut inside its group to the group's end) is
     // decoded ahead too, by a third decoder while the cutter codes and copies this range: it
     // decodes the group's pictures before the cut and holds those of the piece, as many as the
