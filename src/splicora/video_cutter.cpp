@@ -338,7 +338,8 @@ int decoder_threads(std::size_t budget, std::size_t picture, int cores) {
 }
 }  // namespace
 
-CodecShares share_codec_memory(std::size_t budget, std::size_t picture, std::size_t longest_run, int cores) {
+CodecShares share_codec_memory(std::size_t budget, std::size_t picture, std::size_t longest_run, int cores,
+                               bool pictures_wait) {
     CodecShares shares;
     shares.decoder_threads = decoder_threads(budget, picture, cores);
     const int kept =
@@ -351,7 +352,7 @@ CodecShares share_codec_memory(std::size_t budget, std::size_t picture, std::siz
     // pictures waiting without a decoder ahead export 20 ranges some 5-10 % faster than five
     // beside one).
     const int ahead_threads = std::min(cores, AHEAD_DECODER_THREADS);
-    const std::size_t waiting = std::min(longest_run, MAX_PENDING_PICTURES) * picture;
+    const std::size_t waiting = pictures_wait ? std::min(longest_run, MAX_PENDING_PICTURES) * picture : 0;
     const auto holds = [&](int ahead_decoders) {
         return decoders_memory(shares.decoder_threads, ahead_threads, ahead_decoders, picture) +
                    piece_encoder_memory(kept, picture) + waiting <=
@@ -1047,8 +1048,9 @@ void VideoCutter::set_cut_segments(std::vector<CutSegment> cut_segments) {
     // (use_piece_encoder_threads counts them first).
     const AVCodecParameters* par = in_stream_->codecpar;
     const std::size_t picture = picture_bytes(par->width, par->height, static_cast<AVPixelFormat>(par->format));
-    const CodecShares shares =
-        share_codec_memory(codec_memory_, picture, longest_re_encoded_run(plan_.begin()), av_cpu_count());
+    // (An H.264 source's pieces go to a kept libx264, whose pictures wait for it.)
+    const CodecShares shares = share_codec_memory(codec_memory_, picture, longest_re_encoded_run(plan_.begin()),
+                                                  av_cpu_count(), in_codec_name_ == "h264");
     ahead_decoder_threads_ = shares.ahead_decoder_threads;
     first_pieces_ahead_ = shares.ahead_decoders >= 2;
 }

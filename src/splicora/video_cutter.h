@@ -85,7 +85,8 @@ std::size_t codec_memory_budget(std::size_t index_bytes);
 // How the cutter's codecs share `budget` for pictures of `picture` bytes, with `longest_run`
 // pictures re-encoded without a copied picture between them, on `cores` cores: frame threads of
 // the cutter's decoder and of the kept piece encoder, the decoders that decode ahead and their
-// threads, the decoded pictures that may wait for the encoder, and the bytes of all that.
+// threads, the decoded pictures that may wait for the encoder (`pictures_wait`: a kept encoder,
+// whose waiting pictures come before the decoders ahead), and the bytes of all that.
 struct CodecShares {
     int decoder_threads = 0;
     int encoder_threads = 0;
@@ -94,7 +95,8 @@ struct CodecShares {
     std::size_t pending_pictures = 0;
     std::size_t bytes = 0;
 };
-CodecShares share_codec_memory(std::size_t budget, std::size_t picture, std::size_t longest_run, int cores);
+CodecShares share_codec_memory(std::size_t budget, std::size_t picture, std::size_t longest_run, int cores,
+                               bool pictures_wait = true);
 
 class VideoCutter : public StreamGenerator {
 public:

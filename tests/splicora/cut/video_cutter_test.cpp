@@ -213,13 +213,15 @@ TEST(VideoCutterSetup, TheCodecsMemoryIsWhatTheIndexLeavesAndTheirSharesStayWith
     // A short file's index (12 MB) leaves its 1080p codecs more than a 2-hour file's (140 MiB, its
     // sound's packets): the kept encoder keeps its threads, and the cutter's decoder gets its
     // beside them; so does one that decodes ahead where the pieces' pictures waiting for the
-    // encoder leave it room (runs of a few pictures, the few re-encoded at a range's end).
+    // encoder leave it room (runs of a few pictures, the few re-encoded at a range's end), or
+    // where no pictures wait (an encoder that is not kept).
     constexpr std::size_t p1080 = std::size_t{1920} * 1080 * 3 / 2;
     const CodecShares short_file = share_codec_memory(codec_memory_budget(12'000'000), p1080, 40, 15);
     const CodecShares long_file = share_codec_memory(codec_memory_budget(140 * MiB), p1080, 40, 15);
     EXPECT_GE(short_file.encoder_threads, long_file.encoder_threads);
     EXPECT_GE(short_file.decoder_threads, long_file.decoder_threads);
     EXPECT_GE(share_codec_memory(codec_memory_budget(12'000'000), p1080, 8, 15).ahead_decoders, 1);
+    EXPECT_GE(share_codec_memory(codec_memory_budget(12'000'000), p1080, 40, 15, false).ahead_decoders, 1);
     EXPECT_GT(short_file.ahead_decoders + short_file.encoder_threads,
               long_file.ahead_decoders + long_file.encoder_threads);
 
