@@ -233,7 +233,8 @@ namespace {
 // encoder's. Where the budget holds them beside the kept encoder's most threads (see
 // decoder_threads), it gets up to MAX_DECODER_THREADS: the cutter's thread waits mostly for this
 // decoder when the encoder has its threads (at 1080p beside six encoder threads, six decoder
-// threads export 20 ranges some 10 % faster than four). Where they would take the memory of the
+// threads export 20 ranges some 10 % faster than four, and eight some 5-10 % faster than six; nine
+// or ten gain nothing more). Where they would take the memory of the
 // encoder's threads they gain less than those: each one more delays the first picture after every
 // restart of the decoder by a picture, and the kept piece encoder keeps its threads busy (at
 // 1080p, four and four export some 25 % faster than eight and three). Its pictures:
@@ -241,7 +242,7 @@ namespace {
 // reorder buffer) and DECODER_THREAD_PICTURES for each frame thread (its picture in flight with
 // its tables).
 constexpr int HALF_BUDGET_DECODER_THREADS = 4;
-constexpr int MAX_DECODER_THREADS = 6;
+constexpr int MAX_DECODER_THREADS = 8;
 constexpr std::size_t DECODER_PICTURES = 4;
 constexpr std::size_t DECODER_THREAD_PICTURES = 3;
 std::size_t decoder_memory(int threads, std::size_t picture) {
@@ -337,18 +338,24 @@ int decoder_threads(std::size_t budget, std::size_t picture, int cores) {
 }
 }  // namespace
 
-CodecShares share_codec_memory(std::size_t budget, std::size_t picture, std::size_t longest_run, int cores) {
+CodecShares share_codec_memory(std::size_t budget, std::size_t picture, std::size_t longest_run, int cores,
+                               bool pictures_wait) {
     CodecShares shares;
     shares.decoder_threads = decoder_threads(budget, picture, cores);
     const int kept =
         piece_encoder_threads(budget, longest_run, picture, decoders_memory(shares.decoder_threads, 0, 0, picture),
                               MAX_KEPT_ENCODER_THREADS, cores);
-    // The decoders that decode ahead take what the budget holds beside the cutter's decoder and
-    // the kept encoder: they must not cost it any of its threads.
+    // The decoders that decode ahead take what the budget holds beside the cutter's decoder, the
+    // kept encoder and the pictures of the plan's longest run waiting for it: they must not cost
+    // it any of its threads, nor the room in which the cutter leaves a range's first piece to it
+    // while it goes on to copy the range and decode its last piece (at 1080p, twenty-nine
+    // pictures waiting without a decoder ahead export 20 ranges some 5-10 % faster than five
+    // beside one).
     const int ahead_threads = std::min(cores, AHEAD_DECODER_THREADS);
+    const std::size_t waiting = pictures_wait ? std::min(longest_run, MAX_PENDING_PICTURES) * picture : 0;
     const auto holds = [&](int ahead_decoders) {
         return decoders_memory(shares.decoder_threads, ahead_threads, ahead_decoders, picture) +
-                   piece_encoder_memory(kept, picture) <=
+                   piece_encoder_memory(kept, picture) + waiting <=
                budget;
     };
     shares.ahead_decoders = holds(2) ? 2 : holds(1) ? 1 : 0;
@@ -1041,8 +1048,9 @@ void VideoCutter::set_cut_segments(std::vector<CutSegment> cut_segments) {
     // (use_piece_encoder_threads counts them first).
     const AVCodecParameters* par = in_stream_->codecpar;
     const std::size_t picture = picture_bytes(par->width, par->height, static_cast<AVPixelFormat>(par->format));
-    const CodecShares shares =
-        share_codec_memory(codec_memory_, picture, longest_re_encoded_run(plan_.begin()), av_cpu_count());
+    // (An H.264 source's pieces go to a kept libx264, whose pictures wait for it.)
+    const CodecShares shares = share_codec_memory(codec_memory_, picture, longest_re_encoded_run(plan_.begin()),
+                                                  av_cpu_count(), in_codec_name_ == "h264");
     ahead_decoder_threads_ = shares.ahead_decoder_threads;
     first_pieces_ahead_ = shares.ahead_decoders >= 2;
 }

@@ -85,7 +85,8 @@ std::size_t codec_memory_budget(std::size_t index_bytes);
 // How the cutter's codecs share `budget` for pictures of `picture` bytes, with `longest_run`
 // pictures re-encoded without a copied picture between them, on `cores` cores: frame threads of
 // the cutter's decoder and of the kept piece encoder, the decoders that decode ahead and their
-// threads, the decoded pictures that may wait for the encoder, and the bytes of all that.
+// threads, the decoded pictures that may wait for the encoder (`pictures_wait`: a kept encoder,
+// whose waiting pictures come before the decoders ahead), and the bytes of all that.
 struct CodecShares {
     int decoder_threads = 0;
     int encoder_threads = 0;
@@ -94,7 +95,8 @@ struct CodecShares {
     std::size_t pending_pictures = 0;
     std::size_t bytes = 0;
 };
-CodecShares share_codec_memory(std::size_t budget, std::size_t picture, std::size_t longest_run, int cores);
+CodecShares share_codec_memory(std::size_t budget, std::size_t picture, std::size_t longest_run, int cores,
+                               bool pictures_wait = true);
 
 class VideoCutter : public StreamGenerator {
 public:
@@ -450,7 +452,7 @@ private:
     // pictures and packets are those the cutter's own decoder would give (decoding is exact);
     // where anything goes wrong ahead, the piece is decoded as before. Only where the codecs'
     // memory budget holds the second decoder beside the kept encoder with the threads the plan
-    // gives it (set_cut_segments).
+    // gives it and the pictures of the plan's longest run waiting for it (set_cut_segments).
     // The first piece of the next range (from a cut inside its group to the group's end) is
     // decoded ahead too, by a third decoder while the cutter codes and copies this range: it
     // decodes the group's pictures before the cut and holds those of the piece, as many as the
