@@ -588,9 +588,6 @@ std::size_t read_index_packets(AVFormatContext* ctx, const std::string& path, co
             tables.has_end[s] = true;
         }
     }
-    // The parts' own tables were made on the threads that read them, whose allocator arenas keep
-    // what they freed: it goes back to the system now, not only once the process ends.
-    release_freed_memory();
     return n;
 }
 
@@ -881,8 +878,10 @@ MediaContainer::Index MediaContainer::index_file(const std::string& path, MediaC
         track.packets.finish();
         spilled = spilled || track.packets.spilled_bytes() > 0;
     }
-    // The blocks the payloads were gathered in before they went to the file go back to the system.
-    if (spilled) release_freed_memory();
+    // What the parts' threads freed (their own tables, in their allocator arenas) and the blocks
+    // the payloads were gathered in before they went to the file go back to the system now, not
+    // only once the process ends.
+    if (x.index_parts > 1 || spilled) release_freed_memory();
     std::vector<VideoPacketInfo>& video_packets = tables.video;
     const std::vector<std::int64_t>& max_end_pts_by_stream = tables.max_end_pts;
     const std::vector<bool>& has_end = tables.has_end;

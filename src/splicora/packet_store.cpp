@@ -77,20 +77,15 @@ std::optional<std::int64_t> PayloadSpill::write(const std::uint8_t* data, std::s
     return at;
 }
 
-std::size_t PayloadSpill::read(std::int64_t at, std::uint8_t* out, std::size_t size, std::size_t wanted) const {
+void PayloadSpill::read(std::int64_t at, std::uint8_t* out, std::size_t size) const {
     const int fd = fd_.load();
-    const std::int64_t end = end_.load(std::memory_order_acquire);
-    const std::size_t available = at < end ? static_cast<std::size_t>(end - at) : 0;
-    const std::size_t length = std::min(std::max(size, wanted), std::max(available, size));
     std::size_t done = 0;
-    while (done < length) {
-        const ssize_t n = fd < 0 ? -1 : ::pread(fd, out + done, length - done, static_cast<off_t>(at + done));
+    while (done < size) {
+        const ssize_t n = fd < 0 ? -1 : ::pread(fd, out + done, size - done, static_cast<off_t>(at + done));
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
+        if (n <= 0) throw std::runtime_error("Cannot read a sound packet back from the scratch file");
         done += static_cast<std::size_t>(n);
     }
-    if (done < size) throw std::runtime_error("Cannot read a sound packet back from the scratch file");
-    return done;
 }
 
 std::unique_ptr<std::uint8_t[]> PacketStore::spill_slot(Slot& slot) {
@@ -162,8 +157,8 @@ const std::uint8_t* PacketStore::payload_at(std::uint64_t offset, std::size_t si
         // from this slot's bytes only, which were written in full before the slot was marked.
         const std::size_t room = std::max(size, std::min(READ_BACK_BYTES, slot.used - within));
         std::shared_ptr<std::uint8_t[]> bytes = std::make_shared_for_overwrite<std::uint8_t[]>(room);
-        const std::size_t got = spill_->read(at, bytes.get(), size, room);
-        cache = ReadBack{spill_->id(), at, got, std::move(bytes)};
+        spill_->read(at, bytes.get(), room);
+        cache = ReadBack{spill_->id(), at, room, std::move(bytes)};
     }
     view.held_ = cache.bytes;
     return cache.bytes.get() + (at - cache.begin);

@@ -73,13 +73,11 @@ public:
     // Appends the bytes to the file; where they lie in it, or none when the file cannot be made or
     // written.
     std::optional<std::int64_t> write(const std::uint8_t* data, std::size_t size);
-    // Reads `size` bytes at `at` into `out`, and up to `wanted` where the file has them; the number
-    // read. Throws std::runtime_error when they cannot be read.
-    std::size_t read(std::int64_t at, std::uint8_t* out, std::size_t size, std::size_t wanted) const;
+    // Reads `size` bytes written at `at` into `out`. Throws std::runtime_error when they cannot be
+    // read.
+    void read(std::int64_t at, std::uint8_t* out, std::size_t size) const;
     // Tells this spill from every other one made in the process (a reader's cache is keyed by it).
     std::uint64_t id() const { return id_; }
-    // Bytes written to the file.
-    std::int64_t file_bytes() const { return end_.load(std::memory_order_acquire); }
 
 private:
     bool open_file();
