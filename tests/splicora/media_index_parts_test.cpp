@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -32,10 +34,16 @@ fs::path subtitles_srt() {
     const fs::path dir = vlr::test::binary_dir() / "fixtures";
     fs::create_directories(dir);
     const fs::path p = dir / "parts_subtitles.srt";
-    std::ofstream out(p, std::ios::binary);
-    for (int i = 0; i < 20; ++i)
-        out << i + 1 << "\n00:00:" << (i < 10 ? "0" : "") << i << ",100 --> 00:00:" << (i < 10 ? "0" : "") << i
-            << ",900\nLine " << i << "\n\n";
+    // Written under a name of this process's own and renamed into place: tests running side by side
+    // make their fixtures from it while another writes it.
+    const fs::path written = dir / ("parts_subtitles.srt." + std::to_string(::getpid()));
+    {
+        std::ofstream out(written, std::ios::binary);
+        for (int i = 0; i < 20; ++i)
+            out << i + 1 << "\n00:00:" << (i < 10 ? "0" : "") << i << ",100 --> 00:00:" << (i < 10 ? "0" : "") << i
+                << ",900\nLine " << i << "\n\n";
+    }
+    fs::rename(written, p);
     return p;
 }
 
