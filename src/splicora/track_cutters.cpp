@@ -372,8 +372,13 @@ void PassthruAudioCutter::smooth_seam(std::vector<Placed>& before, std::vector<P
             av_packet_unref(packet.get());
         }
     };
+    // A packet once out no longer changes with what the encoder is given after it: once every
+    // packet wanted is out, the rest of the sound need not be encoded.
+    const auto all_encoded = [&] {
+        return std::all_of(encoded.begin(), encoded.end(), [](const PacketPtr& p) { return p != nullptr; });
+    };
     const std::size_t total = sound.front().size();
-    for (std::size_t from = 0; from < total; from += frame) {
+    for (std::size_t from = 0; from < total && !all_encoded(); from += frame) {
         const std::size_t n = std::min(frame, total - from);
         av_frame_unref(input.get());
         input->format = encoder->sample_fmt;
@@ -387,7 +392,7 @@ void PassthruAudioCutter::smooth_seam(std::vector<Placed>& before, std::vector<P
         if (avcodec_send_frame(encoder.get(), input.get()) < 0) return;
         collect();
     }
-    if (avcodec_send_frame(encoder.get(), nullptr) >= 0) collect();
+    if (!all_encoded() && avcodec_send_frame(encoder.get(), nullptr) >= 0) collect();
     for (const PacketPtr& p : encoded)
         if (!p || p->size <= 0) return;
 
