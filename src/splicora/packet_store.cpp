@@ -277,7 +277,9 @@ const PacketStore::Wide& PacketStore::wide(std::size_t i) const {
 }
 
 PacketView PacketStore::operator[](std::size_t i) const {
-    const PacketProperties props = properties(i);
+    const Record& r = record(i);
+    const Wide* w = (r.rest & WIDE) ? &wide(i) : nullptr;
+    const PacketProperties props = properties_of(r, w);
     PacketView view;
     AVPacket& p = view.packet_;
     p.pts = props.pts;
@@ -288,8 +290,6 @@ PacketView PacketStore::operator[](std::size_t i) const {
     p.flags = props.flags;
     p.stream_index = stream_index_;
     p.time_base = time_base_;
-    const Record& r = record(i);
-    const Wide* w = (r.rest & WIDE) ? &wide(i) : nullptr;
     const std::uint64_t offset = w ? w->payload : r.payload >> SIZE_BITS;
     p.data = offset ? const_cast<std::uint8_t*>(payload_at(offset, static_cast<std::size_t>(p.size), view)) : nullptr;
     if (w && w->side_data_count > 0) {
@@ -301,9 +301,13 @@ PacketView PacketStore::operator[](std::size_t i) const {
 
 PacketProperties PacketStore::properties(std::size_t i) const {
     const Record& r = record(i);
+    return properties_of(r, (r.rest & WIDE) ? &wide(i) : nullptr);
+}
+
+PacketProperties PacketStore::properties_of(const Record& r, const Wide* w) {
     PacketProperties p;
     p.pts = r.pts;
-    if (!(r.rest & WIDE)) {
+    if (!w) {
         p.dts = r.pts;
         p.duration = static_cast<std::int64_t>((r.rest >> DURATION_SHIFT) & ((std::uint64_t{1} << DURATION_BITS) - 1));
         p.pos = static_cast<std::int64_t>(r.rest >> POS_SHIFT) - 1;
@@ -311,12 +315,11 @@ PacketProperties PacketStore::properties(std::size_t i) const {
         p.flags = static_cast<int>((r.rest >> 1) & ((1u << FLAG_BITS) - 1));
         return p;
     }
-    const Wide& w = wide(i);
-    p.dts = w.dts;
-    p.duration = w.duration;
-    p.pos = w.pos;
-    p.size = w.size;
-    p.flags = w.flags;
+    p.dts = w->dts;
+    p.duration = w->duration;
+    p.pos = w->pos;
+    p.size = w->size;
+    p.flags = w->flags;
     return p;
 }
 

@@ -251,6 +251,8 @@ private:
 
     const Record& record(std::size_t i) const { return records_[i / RECORDS_PER_BLOCK][i % RECORDS_PER_BLOCK]; }
     const Wide& wide(std::size_t i) const;
+    // The properties a packet's record (and, for a wide one, its wide entry) give.
+    static PacketProperties properties_of(const Record& r, const Wide* w);
     // Copies the bytes into the payload space; their offset there (0 for no bytes).
     std::uint64_t keep_bytes(const std::uint8_t* data, std::size_t size);
     // The payload of `size` bytes at `offset`, read back into `view` where it was spilled.

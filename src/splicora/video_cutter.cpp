@@ -204,9 +204,9 @@ int threads_within(std::size_t budget, std::size_t fixed, std::size_t per_thread
 // 100 MB before its sound's payloads went to a scratch file) and EXPORT_OTHER_MEMORY for the rest of
 // the process (the program and its libraries, the muxer, the copied sound and packets under way),
 // within MIN_CODEC_MEMORY and MAX_CODEC_MEMORY: a short file's export gets more encoder threads and
-// decoders that decode ahead, and a long one's stays within the goal however long it is. The figures below are the codecs'
-// resident memory measured at 720p and 1080p (8-bit 4:2:0), counted in pictures of the stream's
-// size, a little above the larger of the two.
+// decoders that decode ahead, and a long one's stays within the goal however long it is. The
+// figures below are the codecs' resident memory measured at 720p and 1080p (8-bit 4:2:0), counted
+// in pictures of the stream's size, a little above the larger of the two.
 constexpr std::size_t EXPORT_MEMORY = 400'000'000;
 constexpr std::size_t EXPORT_OTHER_MEMORY = std::size_t{32} << 20;
 constexpr std::size_t MIN_CODEC_MEMORY = std::size_t{96} << 20;
@@ -234,10 +234,10 @@ namespace {
 // decoder_threads), it gets up to MAX_DECODER_THREADS: the cutter's thread waits mostly for this
 // decoder when the encoder has its threads (at 1080p beside six encoder threads, six decoder
 // threads export 20 ranges some 10 % faster than four, and eight some 5-10 % faster than six; nine
-// or ten gain nothing more). Where they would take the memory of the
-// encoder's threads they gain less than those: each one more delays the first picture after every
-// restart of the decoder by a picture, and the kept piece encoder keeps its threads busy (at
-// 1080p, four and four export some 25 % faster than eight and three). Its pictures:
+// or ten gain nothing more). Where they would take the memory of the encoder's threads they gain
+// less than those: each one more delays the first picture after every restart of the decoder by a
+// picture, and the kept piece encoder keeps its threads busy (at 1080p, four and four export some
+// 25 % faster than eight and three). Its pictures:
 // DECODER_PICTURES (the references, the picture being shown, the few waiting in the cutter's
 // reorder buffer) and DECODER_THREAD_PICTURES for each frame thread (its picture in flight with
 // its tables).
