@@ -345,20 +345,24 @@ CodecShares share_codec_memory(std::size_t budget, std::size_t picture, std::siz
     const int kept =
         piece_encoder_threads(budget, longest_run, picture, decoders_memory(shares.decoder_threads, 0, 0, picture),
                               MAX_KEPT_ENCODER_THREADS, cores);
-    // The decoders that decode ahead take what the budget holds beside the cutter's decoder, the
-    // kept encoder and the pictures of the plan's longest run waiting for it: they must not cost
-    // it any of its threads, nor the room in which the cutter leaves a range's first piece to it
-    // while it goes on to copy the range and decode its last piece (at 1080p, twenty-nine
-    // pictures waiting without a decoder ahead export 20 ranges some 5-10 % faster than five
-    // beside one).
+    // The decoders that decode ahead take what the budget holds beside the cutter's decoder and
+    // the kept encoder: they must not cost it any of its threads. The one that decodes a range's
+    // last piece comes before the pictures waiting for the encoder: these get what it leaves. It
+    // decodes the range's last group while the cutter copies the range, in less memory than the
+    // pictures it displaces: at 1080p, beside it eleven waiting pictures export 20 ranges of a
+    // 10-minute file as fast as twenty-nine without it, and on a 2-hour recording three export 20
+    // or 60 ranges as fast as twenty-seven without it or a few per cent faster, at a peak of some
+    // 335 MiB for the process against 355-380 MiB. The one that decodes the next range's first
+    // piece keeps its pictures in the room of those waiting: it needs room for the plan's longest
+    // run beside both.
     const int ahead_threads = std::min(cores, AHEAD_DECODER_THREADS);
     const std::size_t waiting = pictures_wait ? std::min(longest_run, MAX_PENDING_PICTURES) * picture : 0;
-    const auto holds = [&](int ahead_decoders) {
+    const auto holds = [&](int ahead_decoders, std::size_t room) {
         return decoders_memory(shares.decoder_threads, ahead_threads, ahead_decoders, picture) +
-                   piece_encoder_memory(kept, picture) + waiting <=
+                   piece_encoder_memory(kept, picture) + room <=
                budget;
     };
-    shares.ahead_decoders = holds(2) ? 2 : holds(1) ? 1 : 0;
+    shares.ahead_decoders = holds(2, waiting) ? 2 : holds(1, 0) ? 1 : 0;
     shares.ahead_decoder_threads = shares.ahead_decoders > 0 ? ahead_threads : 0;
     const std::size_t decoding =
         decoders_memory(shares.decoder_threads, shares.ahead_decoder_threads, shares.ahead_decoders, picture);
