@@ -352,7 +352,7 @@ CodecShares share_codec_memory(std::size_t budget, std::size_t picture, std::siz
     // pictures it displaces: at 1080p, beside it eleven waiting pictures export 20 ranges of a
     // 10-minute file as fast as twenty-nine without it, and on a 2-hour recording three export 20
     // or 60 ranges as fast as twenty-seven without it or a few per cent faster, at a peak of some
-    // 335 MiB for the process against 355-380 MiB. The one that decodes the next range's first
+    // 335 MiB for the process against 345-390 MiB. The one that decodes the next range's first
     // piece keeps its pictures in the room of those waiting: it needs room for the plan's longest
     // run beside both.
     const int ahead_threads = std::min(cores, AHEAD_DECODER_THREADS);
