@@ -5,8 +5,9 @@
 // its ranges; then a 20-range export of the 2-hour 1080p30 recording joined from 60 pieces (every
 // range starting and ending inside a group of pictures), timed from opening the file (the index
 // included), with its peak memory, beside `ffmpeg -c copy` of the same ranges and its peak memory
-// and beside the export's floor (that copy plus one encode of the pictures the export re-encodes),
-// and a 60-range export of it (the peak must not grow with the ranges). Beside the wall times it
+// and beside the export's floor (that copy plus one encode of the pictures the export re-encodes,
+// which is timed again on the export's encoder threads), and a 60-range export of it (the peak must
+// not grow with the ranges). Beside the wall times it
 // prints the processor time of our runs and of the ffmpeg tool's, with the machine's load: on a
 // shared machine each run's wall time follows the share of the cores it gets.
 // The 2-hour file is indexed as the program indexes a long Matroska file: in parts side by side,
@@ -231,7 +232,8 @@ struct TwoHourFigures {
     long beyond_kib = 0;
     long long recoded = 0;
     long long copied = 0;
-    long long skipped = 0;  // pictures before the pieces passed over undecoded
+    long long skipped = 0;          // pictures before the pieces passed over undecoded
+    long long encoder_threads = 0;  // of the busiest piece encoder
 };
 TwoHourFigures two_hour_run(const splicora::MediaContainer& mc, const fs::path& out, int count, int rounds,
                             const fs::path* copy_list) {
@@ -267,40 +269,24 @@ TwoHourFigures two_hour_run(const splicora::MediaContainer& mc, const fs::path& 
     f.recoded = stats["recoded_frames"];
     f.copied = stats["remuxed_packets"];
     f.skipped = stats["unreferenced_pictures_skipped"];
+    f.encoder_threads = stats["piece_encoder_threads"];
     return f;
 }
 
 // The export's floor beside its copying: one continuous encode of as many pictures as the export
 // re-encodes, from the same file and with the pieces' settings (libx264 "superfast" at the default
-// rate factor, no B-frames, CAVLC, no look-ahead), decoding included.
-double piece_encode_seconds(const fs::path& source, long long pictures) {
-    return seconds([&] {
-        run({"ffmpeg",
-             "-hide_banner",
-             "-loglevel",
-             "error",
-             "-nostdin",
-             "-ss",
-             "120",
-             "-i",
-             source.string(),
-             "-an",
-             "-frames:v",
-             std::to_string(pictures),
-             "-c:v",
-             "libx264",
-             "-preset",
-             "superfast",
-             "-crf",
-             "18",
-             "-bf",
-             "0",
-             "-x264-params",
-             "sps-id=3:rc-lookahead=0:sync-lookahead=2:scenecut=0:force-cfr=1:cabac=0",
-             "-f",
-             "null",
-             "-"});
-    });
+// rate factor, no B-frames, CAVLC, no look-ahead), decoding included; on libx264's own choice of
+// threads (one and a half per core), or on `threads` (> 0) as the export's piece encoders get.
+vlr::bench::RunFigures piece_encode(const fs::path& source, long long pictures, int threads = 0) {
+    std::vector<std::string> args{"ffmpeg",        "-hide_banner", "-loglevel", "error",
+                                  "-nostdin",      "-ss",          "120",       "-i",
+                                  source.string(), "-an",          "-frames:v", std::to_string(pictures),
+                                  "-c:v",          "libx264",      "-preset",   "superfast",
+                                  "-crf",          "18",           "-bf",       "0"};
+    if (threads > 0) args.insert(args.end(), {"-threads", std::to_string(threads)});
+    args.insert(args.end(), {"-x264-params", "sps-id=3:rc-lookahead=0:sync-lookahead=2:scenecut=0:force-cfr=1:cabac=0",
+                             "-f", "null", "-"});
+    return vlr::bench::measured_run(args);
 }
 
 // Index helpers as the program gives them for a long file: as many parts as its pool has threads
@@ -355,9 +341,22 @@ void two_hour_export(const fs::path& work) {
                            }));
     }
     double encode = 1e300;
+    long encode_peak_kib = 0;
     for (int round = 0; round < 2; ++round)
-        encode_cpu = fastest(
-            encode_cpu, timed_children([&] { encode = std::min(encode, piece_encode_seconds(source, ours.recoded)); }));
+        encode_cpu = fastest(encode_cpu, timed_children([&] {
+                                 const auto r = piece_encode(source, ours.recoded);
+                                 encode = std::min(encode, r.seconds);
+                                 encode_peak_kib = std::max(encode_peak_kib, r.peak_kib);
+                             }));
+    // The same encode on as many threads as the export's piece encoder got: how much of the floor
+    // is libx264's threads, which the export's memory goal holds down, rather than the one thread
+    // that decodes and hands each picture to libx264 (as the export's does).
+    vlr::bench::RunFigures on_export_threads{1e300, 0};
+    for (int round = 0; round < 2; ++round) {
+        const auto r = piece_encode(source, ours.recoded, static_cast<int>(ours.encoder_threads));
+        on_export_threads.seconds = std::min(on_export_threads.seconds, r.seconds);
+        on_export_threads.peak_kib = std::max(on_export_threads.peak_kib, r.peak_kib);
+    }
     const double whole = index + ours.seconds;
     const double floor = copy.seconds + encode;
     auto mib = [](long kib) { return static_cast<double>(kib) / 1024.0; };
@@ -387,6 +386,10 @@ void two_hour_export(const fs::path& work) {
         "%.2f s (ffmpeg -c copy %.2f s, the encode %.2f s): %.2fx; load average %.1f before, %.1f after\n",
         whole_cpu, index_cpu.cpu, ours.cpu, floor_cpu, copy_cpu.cpu, encode_cpu.cpu, whole_cpu / floor_cpu, load_before,
         load_average());
+    std::printf(
+        "2-hour export floor's encode: %.2f s at a peak of %.1f MiB on libx264's own threads, %.2f s at %.1f MiB on "
+        "the export's %lld\n",
+        encode, mib(encode_peak_kib), on_export_threads.seconds, mib(on_export_threads.peak_kib), ours.encoder_threads);
     std::printf("splicora_cut_2h_vs_floor: %.3f s vs floor: %.3f s = ratio %.3f\n", whole, floor, whole / floor);
     vlr::bench::print_ratio("splicora_cut_2h", whole, "ffmpeg -c copy", copy.seconds);
 }

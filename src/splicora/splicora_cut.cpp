@@ -544,6 +544,7 @@ CutOutcome splicora_cut(const MediaContainer& media_container, const std::vector
                 (*stats_out)["hybrid_recode_leading_frames"] = video_cutter->hybrid_recode_leading_frames;
                 (*stats_out)["hybrid_recode_remuxed_packets"] = video_cutter->hybrid_recode_remuxed_packets;
                 (*stats_out)["piece_encoders_opened"] = video_cutter->piece_encoders_opened;
+                (*stats_out)["piece_encoder_threads"] = video_cutter->most_piece_encoder_threads;
                 (*stats_out)["unreferenced_pictures_skipped"] = video_cutter->unreferenced_pictures_skipped;
             }
             generators.clear();

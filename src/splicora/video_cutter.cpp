@@ -1027,6 +1027,7 @@ void VideoCutter::ensure_enc_codec(const CutSegment& piece) {
     enc_last_received_pts_ = -1;
     next_picture_starts_piece_ = false;
     ++piece_encoders_opened;
+    most_piece_encoder_threads = std::max<long long>(most_piece_encoder_threads, ctx->thread_count);
     encoded_frame_durations_.clear();
     segment_encoder_ = std::move(ctx);
     enc_codec_ = segment_encoder_.get();

@@ -114,8 +114,9 @@ public:
     long long hybrid_recode_leading_frames = 0;
     long long hybrid_recode_remuxed_packets = 0;
     long long piece_encoders_opened = 0;
-    long long most_pictures_waiting = 0;  // for the kept piece encoder (see pending_frames_)
-    long long groups_decoded_ahead = 0;   // see ahead_
+    long long most_piece_encoder_threads = 0;  // the frame threads of the busiest piece encoder
+    long long most_pictures_waiting = 0;       // for the kept piece encoder (see pending_frames_)
+    long long groups_decoded_ahead = 0;        // see ahead_
     // Pictures shown before a re-encoded piece that no picture refers to, read but not decoded.
     long long unreferenced_pictures_skipped = 0;
     long long catch_up_seeks = 0;  // seeks to packets that lay far past the reader (see fetch_packet)

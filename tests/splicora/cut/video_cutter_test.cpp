@@ -397,6 +397,7 @@ TEST(VideoCutterEncoder, OneKeptEncoderCodesEveryPieceAndEachPictureKeepsItsPlac
         ASSERT_EQ(splicora_cut(mc, ranges, out.string(), {.log_level = "error", .stats_out = &stats}),
                   CutOutcome::COMPLETED);
         EXPECT_EQ(stats["piece_encoders_opened"], 1);
+        EXPECT_GE(stats["piece_encoder_threads"], 1);  // what the bench times its floor on
         EXPECT_EQ(cut_test::decode_errors(out), "");
         EXPECT_EQ(cut_test::decoded_frame_count(out, "v"), kept);
         EXPECT_EQ(cut_test::video_timestamp_faults(out), "");
