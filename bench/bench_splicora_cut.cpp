@@ -7,9 +7,9 @@
 // included), with its peak memory, beside `ffmpeg -c copy` of the same ranges and its peak memory
 // and beside the export's floor (that copy plus one encode of the pictures the export re-encodes,
 // which is timed again on the export's encoder threads), and a 60-range export of it (the peak must
-// not grow with the ranges). Beside the wall times it
-// prints the processor time of our runs and of the ffmpeg tool's, with the machine's load: on a
-// shared machine each run's wall time follows the share of the cores it gets.
+// not grow with the ranges). Beside the wall times it prints the processor time of our runs and of
+// the ffmpeg tool's, with the machine's load: on a shared machine each run's wall time follows the
+// share of the cores it gets.
 // The 2-hour file is indexed as the program indexes a long Matroska file: in parts side by side,
 // each part's demuxer on a thread (here the bench's own threads; the program lends those of its
 // pool). The export itself runs on the calling thread and creates none.
@@ -329,36 +329,31 @@ void two_hour_export(const fs::path& work) {
     const fs::path out = work / "ours_2h.mkv";
     const TwoHourFigures ours = two_hour_run(mc, out, 20, 2, &list);
     const TwoHourFigures many = two_hour_run(mc, out, 60, 1, nullptr);
-    vlr::bench::RunFigures copy{1e300, 0};
+    // The fastest of a tool's runs, at the highest peak any of them reached.
+    const auto keep_best = [](vlr::bench::RunFigures& best, const vlr::bench::RunFigures& r) {
+        best.seconds = std::min(best.seconds, r.seconds);
+        best.peak_kib = std::max(best.peak_kib, r.peak_kib);
+    };
+    vlr::bench::RunFigures copy{1e300, 0}, encode{1e300, 0}, on_export_threads{1e300, 0};
     Timed copy_cpu, encode_cpu;
     for (int round = 0; round < 2; ++round) {
-        copy_cpu = fastest(copy_cpu, timed_children([&] {
-                               const auto r = vlr::bench::measured_run(
-                                   {"ffmpeg", "-y", "-hide_banner", "-loglevel", "error", "-f", "concat", "-safe", "0",
-                                    "-i", list.string(), "-c", "copy", (work / "copy_2h.mkv").string()});
-                               copy.seconds = std::min(copy.seconds, r.seconds);
-                               copy.peak_kib = std::max(copy.peak_kib, r.peak_kib);
-                           }));
+        copy_cpu =
+            fastest(copy_cpu, timed_children([&] {
+                        keep_best(copy, vlr::bench::measured_run({"ffmpeg", "-y", "-hide_banner", "-loglevel", "error",
+                                                                  "-f", "concat", "-safe", "0", "-i", list.string(),
+                                                                  "-c", "copy", (work / "copy_2h.mkv").string()}));
+                    }));
     }
-    double encode = 1e300;
-    long encode_peak_kib = 0;
     for (int round = 0; round < 2; ++round)
-        encode_cpu = fastest(encode_cpu, timed_children([&] {
-                                 const auto r = piece_encode(source, ours.recoded);
-                                 encode = std::min(encode, r.seconds);
-                                 encode_peak_kib = std::max(encode_peak_kib, r.peak_kib);
-                             }));
+        encode_cpu =
+            fastest(encode_cpu, timed_children([&] { keep_best(encode, piece_encode(source, ours.recoded)); }));
     // The same encode on as many threads as the export's piece encoder got: how much of the floor
     // is libx264's threads, which the export's memory goal holds down, rather than the one thread
     // that decodes and hands each picture to libx264 (as the export's does).
-    vlr::bench::RunFigures on_export_threads{1e300, 0};
-    for (int round = 0; round < 2; ++round) {
-        const auto r = piece_encode(source, ours.recoded, static_cast<int>(ours.encoder_threads));
-        on_export_threads.seconds = std::min(on_export_threads.seconds, r.seconds);
-        on_export_threads.peak_kib = std::max(on_export_threads.peak_kib, r.peak_kib);
-    }
+    for (int round = 0; round < 2; ++round)
+        keep_best(on_export_threads, piece_encode(source, ours.recoded, static_cast<int>(ours.encoder_threads)));
     const double whole = index + ours.seconds;
-    const double floor = copy.seconds + encode;
+    const double floor = copy.seconds + encode.seconds;
     auto mib = [](long kib) { return static_cast<double>(kib) / 1024.0; };
     std::printf(
         "2-hour recording, 20 ranges: %lld pictures re-encoded, %lld packets copied, %lld pictures before the pieces "
@@ -376,7 +371,7 @@ void two_hour_export(const fs::path& work) {
         "2-hour export from opening the file: %.2f s (index %.2f s in %zu parts, export %.2f s); floor %.2f s "
         "(ffmpeg -c copy %.2f s and one encode of the %lld pictures %.2f s): %.2fx the floor (goal <= 1.3), the export "
         "alone %.2fx\n",
-        whole, index, parts, ours.seconds, floor, copy.seconds, ours.recoded, encode, whole / floor,
+        whole, index, parts, ours.seconds, floor, copy.seconds, ours.recoded, encode.seconds, whole / floor,
         ours.seconds / floor);
     // The work done, whatever share of the cores each run got.
     const double whole_cpu = index_cpu.cpu + ours.cpu;
@@ -389,7 +384,8 @@ void two_hour_export(const fs::path& work) {
     std::printf(
         "2-hour export floor's encode: %.2f s at a peak of %.1f MiB on libx264's own threads, %.2f s at %.1f MiB on "
         "the export's %lld\n",
-        encode, mib(encode_peak_kib), on_export_threads.seconds, mib(on_export_threads.peak_kib), ours.encoder_threads);
+        encode.seconds, mib(encode.peak_kib), on_export_threads.seconds, mib(on_export_threads.peak_kib),
+        ours.encoder_threads);
     std::printf("splicora_cut_2h_vs_floor: %.3f s vs floor: %.3f s = ratio %.3f\n", whole, floor, whole / floor);
     vlr::bench::print_ratio("splicora_cut_2h", whole, "ffmpeg -c copy", copy.seconds);
 }
