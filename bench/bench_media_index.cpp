@@ -30,7 +30,7 @@ struct Kept {
     double seconds = 0;
     long kept_kib = 0;
     long peak_kib = 0;
-    std::size_t frames = 0, packets = 0, payload = 0, store_bytes = 0;
+    std::size_t frames = 0, packets = 0, payload = 0, store_bytes = 0, spilled = 0;
 };
 
 Kept index_here(const fs::path& media) {
@@ -46,6 +46,7 @@ Kept index_here(const fs::path& media) {
     for (const auto& track : mc.audio_tracks) {
         k.packets += track.packets.size();
         k.store_bytes += track.packets.memory_bytes();
+        k.spilled += track.packets.spilled_bytes();
         for (const auto& p : track.packets) k.payload += static_cast<std::size_t>(p->size);
     }
     return k;
@@ -77,7 +78,8 @@ int main() {
         their_peak = std::max(their_peak, peer.peak_kib);
     }
     const double per_packet =
-        audio.packets ? (static_cast<double>(audio.kept_kib) * 1024.0 - static_cast<double>(audio.payload)) /
+        audio.packets ? (static_cast<double>(audio.kept_kib) * 1024.0 -
+                         (static_cast<double>(audio.payload) - static_cast<double>(audio.spilled))) /
                             static_cast<double>(audio.packets)
                       : 0.0;
     const double per_frame =
@@ -89,8 +91,13 @@ int main() {
         "kept by the index: %.1f MiB; %.0f bytes per video frame, %.0f bytes per audio packet beyond its "
         "payload (packet store: %.0f bytes per packet beyond payload)\n",
         static_cast<double>(first.kept_kib) / 1024.0, per_frame, per_packet,
-        audio.packets ? static_cast<double>(audio.store_bytes - audio.payload) / static_cast<double>(audio.packets)
+        audio.packets ? (static_cast<double>(audio.store_bytes) -
+                         (static_cast<double>(audio.payload) - static_cast<double>(audio.spilled))) /
+                            static_cast<double>(audio.packets)
                       : 0.0);
+    // The payloads beyond the store's limit lie in its scratch file, not in memory.
+    std::printf("audio payload sent to the scratch file: %.1f MiB\n",
+                static_cast<double>(audio.spilled) / (1024.0 * 1024.0));
     std::printf("peak memory: ours %.1f MiB, ffprobe -show_packets %.1f MiB (%.2fx)\n",
                 static_cast<double>(first.peak_kib) / 1024.0, static_cast<double>(their_peak) / 1024.0,
                 their_peak ? static_cast<double>(first.peak_kib) / static_cast<double>(their_peak) : 0.0);
