@@ -279,6 +279,9 @@ private:
     bool closed_ = false;
 };
 
+// The subtitle stream at `track_index` among the subtitle streams of the source (stream order).
+const AVStream* source_subtitle_stream(const MediaContainer& media_container, int track_index);
+
 // Seconds to the exact rational n/1000, n = round-half-even(ts * 1000).
 Fraction ts_to_time(double ts);
 

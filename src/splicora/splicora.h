@@ -16,6 +16,7 @@
 #include "splicora/media_container.h"
 #include "splicora/media_utils.h"
 #include "splicora/nal_tools.h"
+#include "splicora/opus_packet.h"
 #include "splicora/output_format.h"
 #include "splicora/partial_files.h"
 #include "splicora/splicora_cut.h"

@@ -28,9 +28,6 @@ AVStream* create_subtitle_output_stream(const MediaContainer& media_container, O
 // it raw, its configuration in the stream's extradata).
 bool has_adts_header(const AVPacket* packet);
 
-// The subtitle stream at `track_index` among the subtitle streams of the source (stream order).
-const AVStream* source_subtitle_stream(const MediaContainer& media_container, int track_index);
-
 // Copied packets keep their whole duration and follow one another without gap or overlap; at a
 // cut the sound goes on at the packet boundary nearest to the kept time, so that sound and picture
 // stay within half a packet of each other however many cuts there are. A packet of a lapped codec

@@ -1,6 +1,5 @@
 #include "vlr/media/audio_reader.h"
 
-#include "splicora/opus_packet.h"
 #include "splicora/splicora.h"
 
 #include <algorithm>

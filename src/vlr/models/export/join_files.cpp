@@ -1,7 +1,6 @@
 #include "vlr/models/export/join_files.h"
 
 #include "splicora/splicora.h"
-#include "splicora/track_cutters.h"
 #include "vlr/media/audio_reader.h"
 #include "vlr/media/export/audio_mix_generator.h"
 #include "vlr/media/export/subtitle_generator.h"
