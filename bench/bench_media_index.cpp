@@ -77,11 +77,11 @@ int main() {
         theirs.push_back(peer.seconds);
         their_peak = std::max(their_peak, peer.peak_kib);
     }
-    const double per_packet =
-        audio.packets ? (static_cast<double>(audio.kept_kib) * 1024.0 -
-                         (static_cast<double>(audio.payload) - static_cast<double>(audio.spilled))) /
-                            static_cast<double>(audio.packets)
-                      : 0.0;
+    const double per_packet = audio.packets
+                                  ? (static_cast<double>(audio.kept_kib) * 1024.0 -
+                                     (static_cast<double>(audio.payload) - static_cast<double>(audio.spilled))) /
+                                        static_cast<double>(audio.packets)
+                                  : 0.0;
     const double per_frame =
         first.frames ? static_cast<double>(first.kept_kib - audio.kept_kib) * 1024.0 / static_cast<double>(first.frames)
                      : 0.0;
