@@ -1616,7 +1616,10 @@ void VideoCutter::fetch_packet(std::int64_t target_dts, std::int64_t end_dts,
         PacketPtr pkt = read_video_packet();
         if (!pkt) {
             // The index holds pictures up to end_dts: a file that ends (or cannot be read) before
-            // them has shrunk or is damaged, and the output would silently lose pictures.
+            // them has shrunk or is damaged, and the output would silently lose pictures. (The
+            // last of them may have been read for an earlier piece of the group, whose decoder
+            // had to be given the packets after its last picture.)
+            if (last_read_dts_ && (!reached || *last_read_dts_ > *reached)) reached = last_read_dts_;
             if (!reached || *reached < end_dts) {
                 const std::int64_t at = reached ? *reached : target_dts;
                 throw std::runtime_error("Cannot read '" + media_container_.path + "' at " +
