@@ -1522,6 +1522,7 @@ PacketPtr VideoCutter::read_video_packet() {
         if (r < 0) {
             if (r == AVERROR(EAGAIN)) continue;
             // A damaged spot in the file: skip it, but stop at a file that keeps failing.
+            ++damaged_input_skipped;
             diagnostic("Skipping unreadable video data: " + cut::av_error_text(r));
             if (++consecutive_errors > 100) {
                 demux_exhausted_ = true;
@@ -1699,6 +1700,7 @@ void VideoCutter::push_decoded_frames() {
         const int r = avcodec_receive_frame(decoder_.get(), frame.get());
         if (r == AVERROR(EAGAIN) || r == AVERROR_EOF) return;
         if (r < 0) {
+            ++damaged_input_skipped;
             diagnostic("Skipping undecodable video frame: " + cut::av_error_text(r));
             return;
         }
@@ -1726,6 +1728,7 @@ void VideoCutter::send_to_decoder(const AVPacket* packet) {
     }
     if (r < 0 && r != AVERROR(EAGAIN)) {
         // Damaged input is skipped, never fatal.
+        ++damaged_input_skipped;
         diagnostic("Skipping corrupt video packet (dts " + std::to_string(packet->dts) + "): " + cut::av_error_text(r));
         return;
     }
@@ -2097,14 +2100,17 @@ std::optional<PacketList> VideoCutter::encode_first_piece_ahead(const CutSegment
 
 void VideoCutter::remux_through_filter(PacketPtr packet, PacketList& out) {
     if (output_framing_ == NalFraming::LENGTH_PREFIXED) {
-        if (add_source_parameter_sets(packet.get()))
+        if (add_source_parameter_sets(packet.get())) {
             out.push_back(std::move(packet));
-        else
+        } else {
+            ++damaged_input_skipped;
             diagnostic("Skipping corrupt video packet in remux: " + cut::av_error_text(AVERROR_INVALIDDATA));
+        }
         return;
     }
     const int r = av_bsf_send_packet(remux_bitstream_filter_.get(), packet.get());
     if (r < 0) {
+        ++damaged_input_skipped;
         diagnostic("Skipping corrupt video packet in remux: " + cut::av_error_text(r));
         return;
     }
@@ -2113,6 +2119,7 @@ void VideoCutter::remux_through_filter(PacketPtr packet, PacketList& out) {
         const int rr = av_bsf_receive_packet(remux_bitstream_filter_.get(), o.get());
         if (rr == AVERROR(EAGAIN) || rr == AVERROR_EOF) break;
         if (rr < 0) {
+            ++damaged_input_skipped;
             diagnostic("Skipping corrupt video packet in remux: " + cut::av_error_text(rr));
             break;
         }

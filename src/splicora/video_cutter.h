@@ -120,6 +120,9 @@ public:
     // Pictures shown before a re-encoded piece that no picture refers to, read but not decoded.
     long long unreferenced_pictures_skipped = 0;
     long long catch_up_seeks = 0;  // seeks to packets that lay far past the reader (see fetch_packet)
+    // Damaged source data passed over: unreadable stretches, packets the decoder or the copy
+    // refused, pictures that could not be decoded.
+    long long damaged_input_skipped = 0;
 
     // Read by the joined export to continue the output stream in the next file's cutter.
     Fraction segment_start_in_output;
