@@ -215,18 +215,23 @@ Want want_of(const Indexed& x, const FrameRanges& given, VideoExportMode mode) {
     auto span_end = [&](std::size_t k) { return k + 1 < groups ? x.group_starts[k + 1] : n; };
     std::set<long> kept;
     Want w;
+    auto touched = [&](std::size_t k) {
+        return std::any_of(ranges.begin(), ranges.end(),
+                           [&](const auto& r) { return r.first < span_end(k) && r.second > x.group_starts[k]; });
+    };
     for (std::size_t k = 0; k < groups; ++k) {
         const long gs = x.group_starts[k];
         const long ge = span_end(k);
-        for (const auto& [a, b] : ranges) {
-            if (mode == VideoExportMode::KEYFRAMES && a < ge && b > gs) {
-                for (long i = gs; i < ge; ++i) kept.insert(i);
-                for (long i = gs; i < ge; ++i) w.copied.insert(i);
-            }
-            // A group kept from its keyframe to its end is copied (from its keyframe on).
+        if (mode == VideoExportMode::KEYFRAMES && touched(k)) {
+            for (long i = gs; i < ge; ++i) kept.insert(i);
+            // Pictures shown before the keyframe refer to the group before it: they are copied only
+            // behind that group (else re-encoded).
+            for (long i = k > 0 && touched(k - 1) ? gs : x.keyframes[k]; i < ge; ++i) w.copied.insert(i);
+        }
+        // A group kept from its keyframe to its end is copied (from its keyframe on).
+        for (const auto& [a, b] : ranges)
             if (mode == VideoExportMode::SPLICORA && a <= x.keyframes[k] && b >= ge)
                 for (long i = x.keyframes[k]; i < ge; ++i) w.copied.insert(i);
-        }
     }
     if (mode != VideoExportMode::KEYFRAMES)
         for (const auto& [a, b] : ranges)
