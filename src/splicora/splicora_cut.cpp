@@ -36,6 +36,11 @@ constexpr const char* OUTPUT_IS_SOURCE = "The output file must not be the source
 constexpr const char* ENCODED_BY_KEY = "ENCODED_BY";
 constexpr const char* NO_STREAMS = "None of the source's streams can be written to ";
 constexpr const char* NO_VIDEO_WRITTEN = "No video frame of the source could be written to ";
+
+std::string incomplete_video_message(long long written, std::size_t planned, const std::string& target) {
+    return "Only " + std::to_string(written) + " of the " + std::to_string(planned) +
+           " video frames of the kept ranges could be written to " + target + ": the export is incomplete";
+}
 // Pictures decoded to find whether a stream without presentation times shows them reordered.
 constexpr int REORDER_PROBE_PICTURES = 60;
 
@@ -47,6 +52,25 @@ bool has_picture_in(const MediaContainer& mc, const std::vector<TimeRange>& rang
         if (it != times.end() && *it < e) return true;
     }
     return false;
+}
+
+// The source pictures shown in [start, end).
+std::size_t pictures_in(const MediaContainer& mc, const Fraction& start, const Fraction& end) {
+    const TickTimes times = mc.video_frame_times();
+    const auto first = std::lower_bound(times.begin(), times.end(), start);
+    return static_cast<std::size_t>(std::lower_bound(first, times.end(), end) - first);
+}
+
+// Whether each packet of the codec's streams holds one picture shown, in the source as in the
+// pictures its encoder makes, so that the pictures written can be counted by their packets
+// (packed MPEG-4 part 2 pictures share packets; VP8 and VP9 may send hidden pictures alone).
+bool one_picture_a_packet(const AVStream* video) {
+    switch (video->codecpar->codec_id) {
+        case AV_CODEC_ID_H264:
+        case AV_CODEC_ID_HEVC:
+        case AV_CODEC_ID_MPEG2VIDEO: return true;
+        default: return false;
+    }
 }
 
 // The ranges with their bounds moved on to the first picture at or after them. A range keeps the
@@ -537,6 +561,16 @@ CutOutcome splicora_cut(const MediaContainer& media_container, const std::vector
             // A video stream without pictures plays as no video at all: that is no export.
             if (video_cutter && video_packets_written == 0 && has_picture_in(media_container, file_ranges))
                 throw std::runtime_error(NO_VIDEO_WRITTEN + target);
+            // Every picture the plan keeps must be in the file, unless the source was found damaged
+            // on the way (what of it could be read is written, as elsewhere).
+            if (video_cutter && one_picture_a_packet(media_container.video_stream) &&
+                video_cutter->damaged_input_skipped == 0) {
+                std::size_t planned = 0;
+                for (const CutSegment& c : cut_segments)
+                    if (c.start_time < c.end_time) planned += pictures_in(media_container, c.start_time, c.end_time);
+                if (static_cast<std::size_t>(video_packets_written) < planned)
+                    throw std::runtime_error(incomplete_video_message(video_packets_written, planned, target));
+            }
             if (progress) progress->emit(static_cast<long long>(previously_done_segments) * steps);
             if (stats_out && video_cutter) {
                 (*stats_out)["recoded_frames"] = video_cutter->recoded_frames;

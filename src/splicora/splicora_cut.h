@@ -117,7 +117,8 @@ enum class CutOutcome { COMPLETED, CANCELLED };
 // read for every packet and every re-encoded picture: once it is set the run stops there, without
 // flushing an encoder or finishing a file, and returns CANCELLED (outputs already complete in
 // segment mode stay). Throws when the export fails, also when it would write no video frame where
-// the source has pictures in the kept ranges.
+// the source has pictures in the kept ranges, or (H.264, H.265, MPEG-2) fewer pictures than its
+// plan keeps from a source found undamaged.
 CutOutcome splicora_cut(const MediaContainer& media_container, const std::vector<TimeRange>& positive_segments,
                         const std::string& out_path, const CutOptions& options = {});
 

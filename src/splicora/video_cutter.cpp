@@ -1522,6 +1522,7 @@ PacketPtr VideoCutter::read_video_packet() {
         if (r < 0) {
             if (r == AVERROR(EAGAIN)) continue;
             // A damaged spot in the file: skip it, but stop at a file that keeps failing.
+            ++damaged_input_skipped;
             diagnostic("Skipping unreadable video data: " + cut::av_error_text(r));
             if (++consecutive_errors > 100) {
                 demux_exhausted_ = true;
@@ -1531,6 +1532,7 @@ PacketPtr VideoCutter::read_video_packet() {
         }
         if (pkt->stream_index != in_stream_->index) continue;
         complete_packet_times(pkt.get());
+        if (const std::int64_t t = decoding_order_time(pkt.get()); t != NO_DTS_VALUE) last_read_dts_ = t;
         return pkt;
     }
 }
@@ -1565,6 +1567,15 @@ void VideoCutter::complete_packet_times(AVPacket* pkt) const {
 void VideoCutter::seek_source(std::int64_t dts) {
     seek_reader(input_av_container_.get(), dts);
     demux_exhausted_ = false;
+    last_read_dts_.reset();
+}
+
+void VideoCutter::read_from(std::int64_t dts) {
+    const bool passed = demux_saved_packet_ ? decoding_order_time(demux_saved_packet_.get()) > dts
+                                            : last_read_dts_ && *last_read_dts_ >= dts;
+    if (!passed) return;
+    seek_source(dts);
+    demux_saved_packet_.reset();
 }
 
 void VideoCutter::seek_reader(AVFormatContext* ctx, std::int64_t dts) const {
@@ -1606,7 +1617,10 @@ void VideoCutter::fetch_packet(std::int64_t target_dts, std::int64_t end_dts,
         PacketPtr pkt = read_video_packet();
         if (!pkt) {
             // The index holds pictures up to end_dts: a file that ends (or cannot be read) before
-            // them has shrunk or is damaged, and the output would silently lose pictures.
+            // them has shrunk or is damaged, and the output would silently lose pictures. (The
+            // last of them may have been read for an earlier piece of the group, whose decoder
+            // had to be given the packets after its last picture.)
+            if (last_read_dts_ && (!reached || *last_read_dts_ > *reached)) reached = last_read_dts_;
             if (!reached || *reached < end_dts) {
                 const std::int64_t at = reached ? *reached : target_dts;
                 throw std::runtime_error("Cannot read '" + media_container_.path + "' at " +
@@ -1686,6 +1700,7 @@ void VideoCutter::push_decoded_frames() {
         const int r = avcodec_receive_frame(decoder_.get(), frame.get());
         if (r == AVERROR(EAGAIN) || r == AVERROR_EOF) return;
         if (r < 0) {
+            ++damaged_input_skipped;
             diagnostic("Skipping undecodable video frame: " + cut::av_error_text(r));
             return;
         }
@@ -1713,6 +1728,7 @@ void VideoCutter::send_to_decoder(const AVPacket* packet) {
     }
     if (r < 0 && r != AVERROR(EAGAIN)) {
         // Damaged input is skipped, never fatal.
+        ++damaged_input_skipped;
         diagnostic("Skipping corrupt video packet (dts " + std::to_string(packet->dts) + "): " + cut::av_error_text(r));
         return;
     }
@@ -1726,10 +1742,12 @@ void VideoCutter::fetch_frame(std::int64_t gop_start_dts, std::int64_t gop_end_d
         last_fetch_end_dts_ && (*last_fetch_end_dts_ == gop_start_dts || *last_fetch_end_dts_ == gop_end_dts);
     last_fetch_end_dts_ = gop_end_dts;
     const std::int64_t start_dts = (!continuous && decoder_priming_dts) ? *decoder_priming_dts : gop_start_dts;
+    bool afresh = false;  // the decoder starts at the group's first packets
     if (!continuous && frame_buffer_gop_dts_ != gop_start_dts) {
         frame_buffer_ = {};
         frame_buffer_gop_dts_ = gop_start_dts;
         flush_decoder();
+        afresh = true;
     }
     if (!continuous && start_dts < gop_start_dts) {
         flush_decoder();
@@ -1740,6 +1758,10 @@ void VideoCutter::fetch_frame(std::int64_t gop_start_dts, std::int64_t gop_end_d
             // Reading goes on from wherever the reader is.
         }
         demux_saved_packet_.reset();
+    } else if (afresh) {
+        // The reader may have gone past the group's start (a piece of it decoded ahead, or read
+        // up to a later cut): the decoder needs every packet from the keyframe on.
+        read_from(start_dts);
     }
 
     auto frame_time = [&](const FrameHeapItem& item, std::int64_t pts) {
@@ -1862,9 +1884,12 @@ void VideoCutter::start_decode_ahead(const CutSegment& current) {
             ahead.job.reset();
             const auto& gops = media_container_.gops;
             const auto k = static_cast<std::size_t>(first->gop_index);
-            // (first_pieces_ahead_: H.264 or H.265 copied in keyframe-aware mode)
+            // (first_pieces_ahead_: H.264 or H.265 copied in keyframe-aware mode) Not a piece with
+            // another piece of its group after it: the cutter's decoder would decode the group
+            // again for that one.
+            const bool last_of_group = first + 1 == plan_.cend() || (first + 1)->gop_index != first->gop_index;
             if (first->gop_index >= 0 && k < gops.size() && !gops[k].needs_priming && !gops[k].has_leading &&
-                !should_hybrid_recode(*first)) {
+                last_of_group && !should_hybrid_recode(*first)) {
                 DecodeAhead job;
                 job.piece = *first;
                 job.rest = *first;
@@ -2075,14 +2100,17 @@ std::optional<PacketList> VideoCutter::encode_first_piece_ahead(const CutSegment
 
 void VideoCutter::remux_through_filter(PacketPtr packet, PacketList& out) {
     if (output_framing_ == NalFraming::LENGTH_PREFIXED) {
-        if (add_source_parameter_sets(packet.get()))
+        if (add_source_parameter_sets(packet.get())) {
             out.push_back(std::move(packet));
-        else
+        } else {
+            ++damaged_input_skipped;
             diagnostic("Skipping corrupt video packet in remux: " + cut::av_error_text(AVERROR_INVALIDDATA));
+        }
         return;
     }
     const int r = av_bsf_send_packet(remux_bitstream_filter_.get(), packet.get());
     if (r < 0) {
+        ++damaged_input_skipped;
         diagnostic("Skipping corrupt video packet in remux: " + cut::av_error_text(r));
         return;
     }
@@ -2091,6 +2119,7 @@ void VideoCutter::remux_through_filter(PacketPtr packet, PacketList& out) {
         const int rr = av_bsf_receive_packet(remux_bitstream_filter_.get(), o.get());
         if (rr == AVERROR(EAGAIN) || rr == AVERROR_EOF) break;
         if (rr < 0) {
+            ++damaged_input_skipped;
             diagnostic("Skipping corrupt video packet in remux: " + cut::av_error_text(rr));
             break;
         }
@@ -2268,6 +2297,7 @@ PacketList VideoCutter::remux_segment(const CutSegment& s) {
     if (!remux_bitstream_filter_) throw std::logic_error("copy requested in full re-encode mode");
     const std::int64_t segment_start_pts = trunc_of(s.start_time / in_time_base_);
     const Fraction segment_start_offset = segment_start_in_output / out_time_base_;
+    read_from(s.gop_start_dts);
     fetch_packet(s.gop_start_dts, s.gop_end_dts, [&](PacketPtr pkt) {
         retime_copied_packet(pkt.get(), segment_start_pts, segment_start_offset);
         ++remuxed_packets;
@@ -2531,6 +2561,7 @@ PacketList VideoCutter::copy_prefix_segment(const CutSegment& s, const CopyableP
     if (!ahead && !prefix.rest_re_encoded && may_stop_inside_group(s)) {
         // Nothing of the piece is re-encoded and no later piece decodes the group: its first
         // packets are read, not decoded.
+        read_from(s.gop_start_dts);
         fetch_packet(s.gop_start_dts, s.gop_end_dts, [&](PacketPtr pkt) {
             if (pkt->dts != AV_NOPTS_VALUE && pkt->dts >= s.gop_start_dts) source.push_back(copy_packet(pkt.get()));
             return source.size() < prefix.packets;

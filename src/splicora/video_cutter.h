@@ -120,6 +120,9 @@ public:
     // Pictures shown before a re-encoded piece that no picture refers to, read but not decoded.
     long long unreferenced_pictures_skipped = 0;
     long long catch_up_seeks = 0;  // seeks to packets that lay far past the reader (see fetch_packet)
+    // Damaged source data passed over: unreadable stretches, packets the decoder or the copy
+    // refused, pictures that could not be decoded.
+    long long damaged_input_skipped = 0;
 
     // Read by the joined export to continue the output stream in the next file's cutter.
     Fraction segment_start_in_output;
@@ -312,6 +315,10 @@ private:
     void apply_picture_offsets(PacketList& packets);
     PacketPtr read_video_packet();  // next packet of the source video stream, nullptr at end
     void seek_source(std::int64_t dts);
+    // Makes the next packets read start at or before decoding time `dts`: a reader that has
+    // already read past it (another piece of the group, decoded elsewhere, or read to its end) is
+    // sought back; one before it reads on.
+    void read_from(std::int64_t dts);
     void seek_reader(AVFormatContext* ctx, std::int64_t dts) const;
     FormatContextPtr open_reader() const;
     CodecContextPtr open_video_decoder(int threads);
@@ -362,6 +369,9 @@ private:
     bool catch_up_seek_done_ = false;
     bool catch_up_seeks_allowed_ = true;
     PacketPtr demux_saved_packet_;
+    // The decoding order time of the last packet read from the source (none after a seek, which
+    // lands before the time asked for).
+    std::optional<std::int64_t> last_read_dts_;
     CodecContextPtr decoder_;
     std::priority_queue<FrameHeapItem, std::vector<FrameHeapItem>, std::greater<>> frame_buffer_;
     std::int64_t frame_buffer_gop_dts_ = -1;

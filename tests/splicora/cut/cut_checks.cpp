@@ -243,14 +243,14 @@ bool contains_run(const std::vector<VideoPacket>& packets, const std::vector<Vid
     return false;
 }
 
-namespace {
+std::string decoder_errors(const std::filesystem::path& file) {
+    return run_tool(
+        {"ffmpeg", "-nostdin", "-v", "error", "-i", file.string(), "-enc_time_base", "-1", "-f", "null", "-"});
+}
 
-struct Picture {
-    double time;
-    std::vector<std::uint8_t> planes;  // Y, U, V of a yuv420p picture
-};
+using Picture = DecodedPicture;
 
-std::vector<Picture> decode_pictures(const std::filesystem::path& file) {
+std::vector<DecodedPicture> decoded_pictures(const std::filesystem::path& file) {
     std::vector<Picture> out;
     AVFormatContext* ctx = nullptr;
     if (avformat_open_input(&ctx, file.c_str(), nullptr, nullptr) < 0) return out;
@@ -296,13 +296,22 @@ std::vector<Picture> decode_pictures(const std::filesystem::path& file) {
     return out;
 }
 
-}  // namespace
+double picture_psnr(const DecodedPicture& a, const DecodedPicture& b) {
+    if (a.planes.size() != b.planes.size() || a.planes.empty()) return 0;
+    double sse = 0;
+    for (std::size_t k = 0; k < a.planes.size(); ++k) {
+        const double d = double(a.planes[k]) - double(b.planes[k]);
+        sse += d * d;
+    }
+    return sse == 0 ? std::numeric_limits<double>::infinity()
+                    : 10.0 * std::log10(255.0 * 255.0 * double(a.planes.size()) / sse);
+}
 
 std::optional<std::vector<FrameMatch>> compare_frames(const std::filesystem::path& output,
                                                       const std::filesystem::path& source,
                                                       const std::vector<std::pair<double, double>>& ranges) {
-    const auto out = decode_pictures(output);
-    const auto src = decode_pictures(source);
+    const auto out = decoded_pictures(output);
+    const auto src = decoded_pictures(source);
     std::vector<const Picture*> ref;
     for (const auto& [s, e] : ranges)
         for (const auto& pic : src)
@@ -310,17 +319,8 @@ std::optional<std::vector<FrameMatch>> compare_frames(const std::filesystem::pat
     if (ref.size() != out.size() || out.empty()) return std::nullopt;
     std::vector<FrameMatch> matches;
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const auto& a = out[i].planes;
-        const auto& b = ref[i]->planes;
-        if (a.size() != b.size()) return std::nullopt;
-        double sse = 0;
-        for (std::size_t k = 0; k < a.size(); ++k) {
-            const double d = double(a[k]) - double(b[k]);
-            sse += d * d;
-        }
-        const double psnr = sse == 0 ? std::numeric_limits<double>::infinity()
-                                     : 10.0 * std::log10(255.0 * 255.0 * double(a.size()) / sse);
-        matches.push_back({ref[i]->time, psnr});
+        if (out[i].planes.size() != ref[i]->planes.size()) return std::nullopt;
+        matches.push_back({ref[i]->time, picture_psnr(out[i], *ref[i])});
     }
     return matches;
 }

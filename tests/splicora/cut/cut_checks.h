@@ -22,6 +22,11 @@ std::string mode_name(VideoExportMode mode);
 // What `ffmpeg -v error -i FILE -f null -` prints (empty when the file decodes cleanly).
 std::string decode_errors(const std::filesystem::path& file);
 
+// What the ffmpeg tool's decoders report on the file, the pictures passed on at the file's own
+// times (empty when every stream decodes cleanly). Unlike decode_errors, pictures closer together
+// than one frame of the declared rate are not reported.
+std::string decoder_errors(const std::filesystem::path& file);
+
 // Number of decoded frames of the first stream of a type ("v" or "a").
 long long decoded_frame_count(const std::filesystem::path& file, const std::string& type);
 
@@ -58,6 +63,16 @@ bool contains_run(const std::vector<VideoPacket>& packets, const std::vector<Vid
 // frame-aligned), or absent when it cannot be measured.
 std::optional<double> min_psnr(const std::filesystem::path& output, const std::filesystem::path& source,
                                const std::vector<std::pair<double, double>>& ranges);
+
+// The first video stream's yuv420p pictures in display order, each with its time (seconds from
+// the file's start time).
+struct DecodedPicture {
+    double time = 0;
+    std::vector<std::uint8_t> planes;  // Y, U, V
+};
+std::vector<DecodedPicture> decoded_pictures(const std::filesystem::path& file);
+// PSNR between two pictures of one size (infinite when identical, 0 when the sizes differ).
+double picture_psnr(const DecodedPicture& a, const DecodedPicture& b);
 
 // The output's decoded pictures beside the source's pictures of the kept ranges (file-local
 // seconds), in order: the source picture's time and the PSNR between the two (infinite when
