@@ -392,8 +392,6 @@ CutOutcome splicora_cut(const MediaContainer& media_container, const std::vector
             }
             std::vector<std::unique_ptr<StreamGenerator>> generators;
             VideoCutter* video_cutter = nullptr;
-            // The first copied audio track: the pictures are placed with its sound at each seam.
-            PassthruAudioCutter* sound_to_follow = nullptr;
             // Output streams that must carry packets: the source has frames of them in the ranges.
             std::vector<std::pair<int, std::string>> required_streams;
             if (media_container.video_stream && include_video) {
@@ -432,7 +430,6 @@ CutOutcome splicora_cut(const MediaContainer& media_container, const std::vector
                             const AVRational rate = av_guess_frame_rate(media_container.av_container.get(),
                                                                         media_container.video_stream, nullptr);
                             if (rate.num > 0 && rate.den > 0) cutter->set_frame_duration(Fraction(rate.den, rate.num));
-                            if (!sound_to_follow) sound_to_follow = cutter.get();
                         }
                         generators.push_back(std::move(cutter));
                     } else {
@@ -506,13 +503,6 @@ CutOutcome splicora_cut(const MediaContainer& media_container, const std::vector
                     log.warning("Skipping invalid segment: start_time %s >= end_time %s",
                                 c.start_time.to_string().c_str(), c.end_time.to_string().c_str());
                     continue;
-                }
-                // A copied packet plays all of its samples, so the sound of a segment starts on the
-                // source's packet grid, up to half a packet off its place; its pictures move with
-                // it, so that sound and picture keep the lag of the file's start at every seam.
-                if (video_cutter && sound_to_follow) {
-                    const auto bounds = video_cutter->picture_offset_bounds(c, sound_to_follow->first_time());
-                    video_cutter->set_picture_offset(sound_to_follow->picture_offset(c, bounds));
                 }
                 for (auto& g : generators) {
                     const bool video = g.get() == video_cutter;

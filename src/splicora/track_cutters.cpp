@@ -263,7 +263,6 @@ PacketPtr PassthruAudioCutter::placed_copy(std::size_t index, const Fraction& pl
     }
     const std::int64_t ticks = stamped_ticks(track_, index);
     copy->pts = saturating_add(pts, written_ahead_);
-    if (!first_pts_) first_pts_ = pts;
     copy->dts = AV_NOPTS_VALUE;
     copy->duration = ticks;
     prev_pts = pts;
@@ -285,12 +284,13 @@ PacketPtr PassthruAudioCutter::placed_copy(std::size_t index, const Fraction& pl
 std::optional<PassthruAudioCutter::SoundEnd> PassthruAudioCutter::sound_end() const {
     if (!written_end_) return std::nullopt;
     const Fraction tb = cut::to_fraction(track_.av_stream->time_base);
+    if (pcm_frame_bytes_ > 0) return SoundEnd{*written_end_ * tb, last_length_ * tb};
     return SoundEnd{Fraction(saturating_add(prev_pts, last_ticks_)) * tb, Fraction(last_ticks_) * tb};
 }
 
 void PassthruAudioCutter::continue_after(const SoundEnd& end) {
     const Fraction tb = cut::to_fraction(track_.av_stream->time_base);
-    written_end_ = lengths_.exact() ? end.time / tb : Fraction((end.time / tb).round());
+    written_end_ = lengths_.exact() || pcm_frame_bytes_ > 0 ? end.time / tb : Fraction((end.time / tb).round());
     last_ticks_ = (end.last_packet / tb).round();
     last_length_ = end.last_packet / tb;
     next_index_ = 0;
@@ -465,7 +465,17 @@ PassthruAudioCutter::PassthruAudioCutter(const MediaContainer& media_container, 
       prev_pts(initial_prev_pts),
       track_(media_container.audio_tracks.at(static_cast<std::size_t>(track_index))),
       out_stream_(out_stream),
-      lengths_(track_) {}
+      lengths_(track_) {
+    const AVCodecParameters* par = track_.av_stream->codecpar;
+    // Plain PCM only: formats with a header in every packet (DVD, Blu-ray, SMPTE 302M) have no
+    // exact bits per sample here.
+    const int bits = av_get_exact_bits_per_sample(par->codec_id);
+    const bool pcm = par->codec_id >= AV_CODEC_ID_PCM_S16LE && par->codec_id < AV_CODEC_ID_ADPCM_IMA_QT;
+    if (pcm && bits > 0 && bits % 8 == 0 && par->sample_rate > 0 && par->ch_layout.nb_channels > 0) {
+        const auto bytes = static_cast<std::size_t>(bits / 8 * par->ch_layout.nb_channels);
+        if (par->block_align <= 0 || static_cast<std::size_t>(par->block_align) == bytes) pcm_frame_bytes_ = bytes;
+    }
+}
 
 PassthruAudioCutter::PacketLengths::PacketLengths(const AudioTrack& track) : track_(track) {
     AVCodecParameters* par = track.av_stream->codecpar;
@@ -510,8 +520,7 @@ Fraction PassthruAudioCutter::PacketLengths::of(std::size_t i) const {
     return Fraction(stamped_ticks(track_, i));
 }
 
-PassthruAudioCutter::SegmentStart PassthruAudioCutter::start_of(
-    const CutSegment& cut_segment, const std::optional<std::pair<Fraction, Fraction>>& bounds) const {
+PassthruAudioCutter::SegmentStart PassthruAudioCutter::start_of(const CutSegment& cut_segment) const {
     const Fraction in_tb = cut::to_fraction(track_.av_stream->time_base);
     const auto& pts_list = track_.frame_times_pts;
     const std::size_t count = std::min<std::size_t>(pts_list.size(), track_.packets.size());
@@ -555,61 +564,102 @@ PassthruAudioCutter::SegmentStart PassthruAudioCutter::start_of(
                                 lengths_.of(after - 1);
     if (offset * 2 < -lengths_.of(start.index) && !follows_on) return start;
     start.lag = offset;
-    // Where the sound jumps and the pictures cannot follow the nearest packet (their offset must
-    // lie within `bounds`), it goes on at the packet nearest to its place whose offset they can
-    // follow; where none can, at the one whose offset is nearest to what they can.
-    if (!bounds || start.index == *next_index_) return start;
-    const auto miss = [&](std::size_t j) {
-        const Fraction seconds = (target - Fraction(pts_list[j])) * in_tb;
-        if (seconds <= bounds->first) return bounds->first - seconds + Fraction(1, 1000000);
-        if (seconds >= bounds->second) return seconds - bounds->second + Fraction(1, 1000000);
-        return Fraction(0);
-    };
-    std::size_t best = start.index;
-    const std::size_t first = std::max(*next_index_, start.index > 2 ? start.index - 2 : 0);
-    for (std::size_t j = first; j < std::min(count, start.index + 3); ++j) {
-        const Fraction m = miss(j);
-        const Fraction best_miss = miss(best);
-        if (m < best_miss ||
-            (m == best_miss && (target - Fraction(pts_list[j])).abs() < (target - Fraction(pts_list[best])).abs()))
-            best = j;
-    }
-    start.index = best;
-    start.lag = target - Fraction(pts_list[best]);
     return start;
 }
 
-Fraction PassthruAudioCutter::picture_offset(const CutSegment& cut_segment,
-                                             const std::optional<std::pair<Fraction, Fraction>>& bounds) {
-    const SegmentStart start = start_of(cut_segment, bounds);
-    chosen_ = std::make_pair(cut_segment.start_time, start);
-    pictures_follow_ = true;
-    return start.lag * cut::to_fraction(track_.av_stream->time_base);
-}
+PacketList PassthruAudioCutter::pcm_segment(const CutSegment& cut_segment) {
+    const Fraction in_tb = cut::to_fraction(track_.av_stream->time_base);
+    const auto& pts_list = track_.frame_times_pts;
+    const std::size_t count = std::min<std::size_t>(pts_list.size(), track_.packets.size());
+    const Fraction per_sample = Fraction(1, track_.av_stream->codecpar->sample_rate) / in_tb;
+    const Fraction shift = (segment_start_in_output - cut_segment.start_time) / in_tb;
+    const Fraction output_end = (segment_start_in_output + cut_segment.end_time - cut_segment.start_time) / in_tb;
+    const Fraction segment_start = segment_start_in_output / in_tb;
+    segment_start_in_output += cut_segment.end_time - cut_segment.start_time;
+    tail_.reset();
+    // The sound goes on where the sound written before ends when it ends near the segment's start
+    // (within a packet: a join's files may end their sound a little off their pictures), with the
+    // source's sample that lands there; else it starts at the segment's start, or at the source's
+    // first sample after it.
+    const std::size_t first = first_index_of(cut_segment);
+    if (first >= count) return {};
+    Fraction out_at;
+    const Fraction reach = std::max(Fraction(stamped_ticks(track_, first)), last_length_);
+    if (written_end_ && (*written_end_ - segment_start).abs() <= reach) {
+        out_at = *written_end_;
+    } else {
+        out_at = max(segment_start, Fraction(pts_list[first]) + shift);
+    }
+    if (written_end_) out_at = max(out_at, *written_end_);
+    // Whole samples, so that where the segment ends the next one goes on without a gap: the end
+    // lies within half a sample of the picture's.
+    const Fraction want = ((output_end - out_at) / per_sample).round();
+    if (!(want > Fraction(0))) return {};
+    std::int64_t remaining = want.trunc();
+    const Fraction source_from = out_at - shift;
 
-std::optional<Fraction> PassthruAudioCutter::first_time() const {
-    if (!first_pts_) return std::nullopt;
-    return Fraction(*first_pts_) * cut::to_fraction(track_.av_stream->time_base);
+    PacketList result;
+    Fraction at = out_at;
+    // The packet that holds the source's sample at source_from, and the sample in it.
+    std::size_t i = first;
+    while (i > 0 && Fraction(pts_list[i]) > source_from) --i;
+    for (; i < count && remaining > 0; ++i) {
+        const PacketView view = track_.packets[i];
+        const AVPacket* src = view.get();
+        if (src->pts == AV_NOPTS_VALUE || src->size <= 0) continue;
+        const auto samples = static_cast<std::int64_t>(static_cast<std::size_t>(src->size) / pcm_frame_bytes_);
+        std::int64_t skip = 0;
+        if (result.empty()) {
+            skip = std::max<std::int64_t>(0, ((source_from - Fraction(pts_list[i])) / per_sample).round());
+            if (skip >= samples) continue;
+        }
+        const std::int64_t take = std::min(samples - skip, remaining);
+        PacketPtr copy = copy_packet(src);
+        av_packet_free_side_data(copy.get());
+        const auto offset = static_cast<std::size_t>(skip) * pcm_frame_bytes_;
+        const auto bytes = static_cast<std::size_t>(take) * pcm_frame_bytes_;
+        if (offset > 0) std::memmove(copy->data, copy->data + offset, bytes);
+        av_shrink_packet(copy.get(), static_cast<int>(bytes));
+        copy->stream_index = out_stream_->index;
+        copy->time_base = track_.av_stream->time_base;
+        std::int64_t pts = at.floor();
+        if (pts <= prev_pts) {
+            diagnostic(AUDIO_PTS_CORRECTION);
+            pts = saturating_add(prev_pts, 1);
+        }
+        const Fraction length = Fraction(take) * per_sample;
+        copy->pts = pts;
+        copy->dts = AV_NOPTS_VALUE;
+        // Rounded down, as the time is: a packet never reaches into the next one's time.
+        copy->duration = std::max<std::int64_t>(1, length.floor());
+        prev_pts = pts;
+        at += length;
+        remaining -= take;
+        last_ticks_ = copy->duration;
+        last_length_ = length;
+        next_index_ = i + 1;
+        result.push_back(std::move(copy));
+    }
+    if (!result.empty()) written_end_ = at;
+    return result;
 }
 
 PacketList PassthruAudioCutter::segment(const CutSegment& cut_segment) {
     const Fraction in_tb = cut::to_fraction(track_.av_stream->time_base);
+    if (pcm_frame_bytes_ > 0) return pcm_segment(cut_segment);
     const auto& pts_list = track_.frame_times_pts;
     const std::size_t count = std::min<std::size_t>(pts_list.size(), track_.packets.size());
     // Where the segment's source times land on the output timeline, in source ticks.
     const Fraction shift = (segment_start_in_output - cut_segment.start_time) / in_tb;
     const Fraction output_end = (segment_start_in_output + cut_segment.end_time - cut_segment.start_time) / in_tb;
     tail_.reset();
-    // The start told to the pictures (picture_offset), else the nearest packet.
-    const SegmentStart start =
-        chosen_ && chosen_->first == cut_segment.start_time ? chosen_->second : start_of(cut_segment, std::nullopt);
-    chosen_.reset();
+    const SegmentStart start = start_of(cut_segment);
     const std::size_t start_index = start.index;
     const bool goes_on = start.goes_on;
     // Output ticks between where the packets go and where their times put them.
     const Fraction lag = start.lag;
-    // Where the segment's pictures end: moved with the sound where they follow it.
-    const Fraction picture_end = output_end + (pictures_follow_ ? lag : Fraction(0));
+    // Where the segment's pictures end.
+    const Fraction& picture_end = output_end;
 
     // The pre-roll goes just before the file's first packet, back to back: the packets that play
     // the samples declared dropped.
@@ -656,12 +706,17 @@ PacketList PassthruAudioCutter::segment(const CutSegment& cut_segment) {
         // priming is stamped over the end of the piece before, and its sound would fall behind
         // the picture by a packet at each join. Over less, the packet stays and the sound goes
         // on from the one before, so the lag never grows past half a packet.
+        // A packet that goes on from the one before is placed where that one ends: the source's
+        // stamps may be rounded (to the millisecond in Matroska), and placed by them a packet
+        // would start up to a tick inside the one before it.
+        Fraction at = placed;
         if (exact) {
             const Fraction length = lengths_.of(i);
             if (heard_end && (*heard_end - placed) * 2 > length) continue;
-            heard_end = (heard_end && (placed - *heard_end) * 2 <= length ? *heard_end : placed) + length;
+            if (heard_end && (placed - *heard_end) * 2 <= length) at = *heard_end;
+            heard_end = at + length;
         }
-        placed_packets.push_back({placed_copy(i, placed), i});
+        placed_packets.push_back({placed_copy(i, at), i});
     }
     if (heard_end) written_end_ = heard_end;
     segment_start_in_output += cut_segment.end_time - cut_segment.start_time;

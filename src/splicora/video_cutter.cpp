@@ -2576,22 +2576,6 @@ PacketList VideoCutter::copy_prefix_segment(const CutSegment& s, const CopyableP
 }
 
 PacketList VideoCutter::segment(const CutSegment& cut_segment) {
-    {
-        // A picture lands at least half a frame after the segment's start once its time is cut
-        // to output ticks; one of the segment before it, a frame before it. Each picture keeps
-        // its frame on a reader's frame grid (picture_offset_bounds), so that it still comes
-        // after the picture before it: beyond that the sound is followed only so far.
-        const std::int64_t from = (segment_start_in_output / out_time_base_).floor() - typical_frame_duration_ / 2;
-        std::int64_t offset = (next_picture_offset_ / out_time_base_).round();
-        if (next_offset_bounds_ && next_offset_bounds_->first <= next_offset_bounds_->second)
-            offset = std::clamp(offset, next_offset_bounds_->first, next_offset_bounds_->second);
-        else
-            offset = 0;
-        next_offset_bounds_.reset();
-        if (picture_offsets_.empty() ? offset != 0 : picture_offsets_.back().second != offset)
-            picture_offsets_.emplace_back(from, offset);
-        next_picture_offset_ = Fraction(0);
-    }
     PacketList packets;
     if (should_hybrid_recode(cut_segment)) {
         packets = hybrid_recode_segment(cut_segment);
@@ -2642,60 +2626,7 @@ PacketList VideoCutter::finish() {
 
 // ---- output timestamps ---------------------------------------------------------------------
 
-std::optional<std::pair<Fraction, Fraction>> VideoCutter::picture_offset_bounds(
-    const CutSegment& cut_segment, const std::optional<Fraction>& other_start) {
-    if (typical_frame_duration_ <= 0) return std::nullopt;
-    const TickTimes times = media_container_.video_frame_times();
-    const auto first = std::lower_bound(times.begin(), times.end(), cut_segment.start_time);
-    if (first == times.end() || !(*first < cut_segment.end_time)) return std::nullopt;
-    const Fraction picture = segment_start_in_output + (*first - cut_segment.start_time);
-    if (!first_picture_time_) first_picture_time_ = picture;
-    // The file starts with its first picture or the other stream. MP4 and MOV readers leave out
-    // what the other stream has before the timeline's zero (an encoder's priming, cut by the
-    // file's edit list); other containers start the file with it.
-    Fraction start = *first_picture_time_;
-    if (other_start) {
-        const std::string container = output_.container_name();
-        const bool edits = container.find("mp4") != std::string::npos || container.find("mov") != std::string::npos;
-        start = min(start, edits ? max(*other_start, Fraction(0)) : *other_start);
-    }
-    // A reader counts the pictures in frames from the start: the picture's frame is the
-    // nearest, and it stays its frame while the picture stays clear of the halves between. The
-    // frames are counted at the exact rate: a frame rounded to the output's ticks (533 of 1/16000
-    // for 30 fps) would put the grid a frame off within a minute.
-    const Fraction& frame = frame_seconds_;
-    const Fraction half = Fraction(1, 2) - Fraction(1, 50);
-    const Fraction frames = (picture - start) / frame;
-    const Fraction off_grid = frames - Fraction(frames.round());
-    const auto bounds = std::make_pair((-half - off_grid) * frame, (half - off_grid) * frame);
-    next_offset_bounds_ =
-        std::make_pair((bounds.first / out_time_base_).ceil(), (bounds.second / out_time_base_).floor());
-    return bounds;
-}
-
-void VideoCutter::apply_picture_offsets(PacketList& packets) {
-    if (picture_offsets_.empty()) return;
-    const auto offset_at = [&](std::int64_t t) {
-        auto it = std::upper_bound(picture_offsets_.begin(), picture_offsets_.end(), t,
-                                   [](std::int64_t v, const auto& entry) { return v < entry.first; });
-        return it == picture_offsets_.begin() ? std::int64_t(0) : std::prev(it)->second;
-    };
-    for (auto& p : packets) {
-        const bool has_pts = p->pts != AV_NOPTS_VALUE;
-        if (has_pts) p->pts = saturating_add(p->pts, offset_at(p->pts));
-        if (p->dts == AV_NOPTS_VALUE) continue;
-        // An encoder's decoding times (a full re-encode keeps them): moved by the offset of the
-        // segment they lie in, still rising and never after the picture's time.
-        std::int64_t dts = saturating_add(p->dts, offset_at(p->dts));
-        if (last_offset_dts_ && dts <= *last_offset_dts_) dts = saturating_add(*last_offset_dts_, 1);
-        if (has_pts && dts > p->pts) dts = p->pts;
-        p->dts = dts;
-        last_offset_dts_ = dts;
-    }
-}
-
 PacketList VideoCutter::finalize_packets(PacketList packets, bool flush) {
-    apply_picture_offsets(packets);
     const bool copying = video_settings_.mode != VideoExportMode::RECODE;
     for (auto& p : packets) {
         if (copying && p->pts != AV_NOPTS_VALUE) display_slots_.push(p->pts);

@@ -351,6 +351,69 @@ Expectation expectation(const MediaContainer& mc, VideoExportMode mode, const st
     return e;
 }
 
+// Seconds per tick of the first video stream's time base ("1/90000"), 0 when unknown.
+double video_tick(const fs::path& file) {
+    const std::string tb = video_stream_entry(file, "stream=time_base");
+    const auto slash = tb.find('/');
+    if (slash == std::string::npos) return 0;
+    try {
+        const double num = std::stod(tb.substr(0, slash));
+        const double den = std::stod(tb.substr(slash + 1));
+        return den > 0 ? num / den : 0;
+    } catch (...) {
+        return 0;
+    }
+}
+
+// Every picture of the output on the source's frame grid: the k-th picture shown is the k-th
+// source picture of the kept spans, at its source time less the time cut before it (counted
+// from the output's first picture), within a tick of the output's time base and one of the
+// source's (whose times may be rounded, as Matroska's milliseconds are, where a re-encoded
+// stream counts exact frames). A constant-rate source so gives a constant-rate file; a
+// variable-rate one keeps its own steps.
+void check_picture_grid(const MediaContainer& mc, const fs::path& out, std::vector<std::pair<double, double>> kept) {
+    // AVI counts its pictures in frames: a picture cannot leave the grid there.
+    if (out.extension() == ".avi") return;
+    const double tick = video_tick(out) + mc.video_time_base()->to_double();
+    ASSERT_GT(tick, 0);
+    std::sort(kept.begin(), kept.end());
+    std::vector<double> source;
+    for (const Fraction& t : mc.video_frame_times()) source.push_back((t - mc.start_time).to_double());
+    // Each span's source pictures with the output time they must land at (before the first
+    // picture's own place is taken off).
+    std::vector<double> expected;
+    double cut_before = 0;
+    double previous_end = 0;
+    for (std::size_t k = 0; k < kept.size(); ++k) {
+        const auto [s, e] = kept[k];
+        // A span starts at its first picture (its bound may lie before it).
+        const auto first = std::lower_bound(source.begin(), source.end(), s - 1e-9);
+        if (first == source.end() || *first >= e - 1e-9) continue;
+        if (!expected.empty()) cut_before += *first - previous_end;
+        for (auto it = first; it != source.end() && *it < e - 1e-9; ++it) expected.push_back(*it - cut_before);
+        previous_end = e;
+    }
+    std::vector<double> pictures;
+    for (const VideoPacket& p : video_packets(out)) pictures.push_back(p.time);
+    std::sort(pictures.begin(), pictures.end());
+    ASSERT_EQ(pictures.size(), expected.size()) << "pictures written";
+    // Each step as the source's, and each picture where the steps put it: the source's rounded
+    // times may leave a re-encoded stream's exact frames a tick off them at each seam.
+    std::ostringstream off;
+    int faults = 0;
+    for (std::size_t i = 1; i < pictures.size(); ++i) {
+        const double got = pictures[i] - pictures[i - 1];
+        const double want = expected[i] - expected[i - 1];
+        if (std::abs(got - want) > tick + 1e-6 && faults++ < 5)
+            off << " step to picture " << i << " of " << got << " s instead of " << want << " s;";
+        const double at = pictures[i] - pictures.front();
+        const double want_at = expected[i] - expected.front();
+        if (std::abs(at - want_at) > tick * double(kept.size() + 1) + 1e-6 && faults++ < 5)
+            off << " picture " << i << " at " << at << " s instead of " << want_at << " s;";
+    }
+    EXPECT_EQ(faults, 0) << "pictures off the source's frame grid (tick " << tick << " s):" << off.str();
+}
+
 // Every check on a file written from `source` for the kept ranges; the re-encoded pictures are
 // counted when the video cutter's counters of that file are given.
 // With `copied_packets`, every picture of the source in the copied spans must be in the file
@@ -388,6 +451,7 @@ void check_output(const Case& c, const fs::path& source, const MediaContainer& m
     EXPECT_EQ(decode_errors(out), "");
     EXPECT_EQ(decoded_frame_count(out, "v"), want.frames);
     EXPECT_EQ(video_timestamp_faults(out), "");
+    check_picture_grid(mc, out, want.kept);
     // Shown as the source is: turned by the same display matrix, with the same field order and
     // colour description (for an interlaced source that also holds for its re-encoded pictures).
     EXPECT_EQ(video_stream_entry(out, "stream_side_data=rotation"),
@@ -695,17 +759,24 @@ struct AudioSource {
     std::string file;
     std::vector<std::string> audio_args;
     int frame_rate = 30;
+    // The sound of a seam lands within a millisecond of its place (else within half a packet).
+    bool exact_seams = false;
+    std::string rate = "";  // the picture rate, when not frame_rate
 };
 
 const std::vector<AudioSource>& audio_sources() {
     // 27 seconds in one-second groups with B-frames; pink noise, which has one lag only.
     static const std::vector<AudioSource> all = {
         {"aac_mp4", "seam_aac.mp4", {"-c:a", "aac", "-b:a", "128k"}},
-        // Frames shorter than a packet: the pictures cannot follow every packet's offset.
+        // Frames shorter than a packet.
         {"aac_mp4_60fps", "seam_aac_60.mp4", {"-c:a", "aac", "-b:a", "128k"}, 60},
+        // 29.97 fps, whose frames hold no whole number of packets.
+        {"aac_mkv_2997", "seam_aac_2997.mkv", {"-c:a", "aac", "-b:a", "128k"}, 30, false, "30000/1001"},
         {"aac_ts", "seam_aac.ts", {"-c:a", "aac", "-b:a", "128k"}},
         {"ac3_ts", "seam_ac3.ts", {"-c:a", "ac3", "-b:a", "192k"}},
         {"mp2_ts", "seam_mp2.ts", {"-c:a", "mp2", "-b:a", "192k"}},
+        // PCM as cameras store it: its packets cut to the sample at every seam.
+        {"pcm_mov", "seam_pcm.mov", {"-c:a", "pcm_s16le"}, 30, true},
         {"opus_mkv", "seam_opus.mkv", {"-c:a", "libopus", "-b:a", "96k"}},
     };
     return all;
@@ -716,7 +787,9 @@ const std::string SEAM_NOISE = "anoisesrc=color=pink:amplitude=0.3:seed=7:sample
 fs::path make_audio_source(const AudioSource& src) {
     return vlr::test::ffmpeg_fixture(
         src.file,
-        join({{"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=" + std::to_string(src.frame_rate) + ":duration=27",
+        join({{"-f", "lavfi", "-i",
+               "testsrc2=size=160x90:rate=" + (src.rate.empty() ? std::to_string(src.frame_rate) : src.rate) +
+                   ":duration=27",
                "-f", "lavfi", "-i", SEAM_NOISE},
               x264(false, src.frame_rate),
               src.audio_args}));
@@ -781,6 +854,7 @@ TEST_P(AudioSeams, SoundStaysWithThePictureAtEverySeam) {
                             .video_settings = VideoSettings{mode, VideoExportQuality::NORMAL}}),
               CutOutcome::COMPLETED);
     EXPECT_EQ(decode_errors(out), "");
+    check_picture_grid(mc, out, expectation(mc, mode, ranges).kept);
 
     const long long packet_samples = check_packets_follow_on(out);
     ASSERT_GT(packet_samples, 0);
@@ -844,14 +918,14 @@ TEST_P(AudioSeams, SoundStaysWithThePictureAtEverySeam) {
                                      << " s (output sample " << out_index << " of " << out_sound.samples.size()
                                      << ", source sample " << src_index << ")";
         lags << " " << *lag;
-        // The file's start falls on a packet boundary; from there on the pictures follow the sound,
-        // each within its own frame: where a frame is shorter than a packet, the sound may be up
-        // to half the difference off where no packet's place lies within a picture's reach.
+        // The pictures stay on the source's frame grid; a seam's sound starts at the packet
+        // nearest to its place, so its lag stays within half a packet of the file's start, however
+        // many seams come before it. Where the codec's packets can be cut anywhere (PCM), the
+        // sound lands within a millisecond.
         if (!first_lag) first_lag = *lag;
         EXPECT_LE(std::abs(*first_lag), half_packet + rate / 1000) << "lags" << lags.str();
-        const double frame_samples = rate / src.frame_rate;
-        const double beyond_reach = std::max(0.0, (double(packet_samples) - frame_samples) / 2);
-        EXPECT_LE(std::abs(*lag - *first_lag), rate / 1000 + beyond_reach)
+        const double allowed = src.exact_seams ? rate / 1000 : half_packet + rate / 1000;
+        EXPECT_LE(std::abs(*lag - *first_lag), allowed)
             << "seam " << k << " at " << span_start_in_output << " s: lags" << lags.str();
         // Output sample o plays the source's decoded sample o + src_index - out_index - lag, which
         // is the sample of the sound before encoding src_against_noise earlier.
