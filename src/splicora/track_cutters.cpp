@@ -294,6 +294,7 @@ void PassthruAudioCutter::continue_after(const SoundEnd& end) {
     last_ticks_ = (end.last_packet / tb).round();
     last_length_ = end.last_packet / tb;
     next_index_ = 0;
+    joined_ = true;
 }
 
 PacketList PassthruAudioCutter::release_held() {
@@ -542,9 +543,13 @@ PassthruAudioCutter::SegmentStart PassthruAudioCutter::start_of(const CutSegment
     // Where the packets' lengths are exact, the sound goes on where it ends when played packet
     // after packet, within two packets of where the segment starts (the lag it carries and that
     // of the seam); else where its last packet's stamp and ticks put its end, within one.
+    // The first segment of a file that continues a join goes on as well wherever this file's
+    // sound has a packet within half a packet of where the sound written ends: a recording split
+    // into pieces carries on its sound across the split, some of it stored before the piece's
+    // first picture or after its last one.
     const Fraction written_end = *written_end_;
-    if ((written_end - segment_start).abs() > (lengths_.exact() ? last_length_ * 2 : Fraction(last_ticks_)))
-        return start;
+    const bool near = (written_end - segment_start).abs() <= (lengths_.exact() ? last_length_ * 2 : Fraction(last_ticks_));
+    if (!near && !(joined_ && (written_end - segment_start).abs() * in_tb <= JOIN_REACH_SECONDS)) return start;
     start.goes_on = true;
     const Fraction target = written_end - shift;
     std::size_t b = static_cast<std::size_t>(
@@ -553,7 +558,7 @@ PassthruAudioCutter::SegmentStart PassthruAudioCutter::start_of(const CutSegment
     start.index = b;
     if (b > *next_index_ && (target - Fraction(pts_list[b - 1])) * 2 <= lengths_.of(b - 1)) start.index = b - 1;
     start.index = std::max(start.index, *next_index_);
-    if (start.index >= count) return start;
+    if (start.index >= count) return near ? start : SegmentStart{first_index_of(cut_segment)};
     const Fraction offset = target - Fraction(pts_list[start.index]);
     // Where the packets' lengths are exact, the packet after the last one written goes on from it
     // wherever the source's sound goes on there without a gap, with the lag of the packets before
@@ -562,6 +567,7 @@ PassthruAudioCutter::SegmentStart PassthruAudioCutter::start_of(const CutSegment
     const bool follows_on = lengths_.exact() && start.index == after && after > 0 &&
                             (Fraction(pts_list[after]) - Fraction(pts_list[after - 1]) - lengths_.of(after - 1)) * 2 <=
                                 lengths_.of(after - 1);
+    if (!near && (offset * 2).abs() > lengths_.of(start.index)) return SegmentStart{first_index_of(cut_segment)};
     if (offset * 2 < -lengths_.of(start.index) && !follows_on) return start;
     start.lag = offset;
     return start;
@@ -585,7 +591,14 @@ PacketList PassthruAudioCutter::pcm_segment(const CutSegment& cut_segment) {
     if (first >= count) return {};
     Fraction out_at;
     const Fraction reach = std::max(Fraction(stamped_ticks(track_, first)), last_length_);
-    if (written_end_ && (*written_end_ - segment_start).abs() <= reach) {
+    const bool joined = std::exchange(joined_, false);
+    const auto has_sound_at = [&](const Fraction& source_time) {
+        return count > 0 && Fraction(pts_list[0]) <= source_time &&
+               source_time < Fraction(pts_list[count - 1]) + Fraction(stamped_ticks(track_, count - 1));
+    };
+    if (written_end_ && ((*written_end_ - segment_start).abs() <= reach ||
+                         (joined && (*written_end_ - segment_start).abs() * in_tb <= JOIN_REACH_SECONDS &&
+                          has_sound_at(*written_end_ - shift)))) {
         out_at = *written_end_;
     } else {
         out_at = max(segment_start, Fraction(pts_list[first]) + shift);
@@ -654,6 +667,7 @@ PacketList PassthruAudioCutter::segment(const CutSegment& cut_segment) {
     const Fraction output_end = (segment_start_in_output + cut_segment.end_time - cut_segment.start_time) / in_tb;
     tail_.reset();
     const SegmentStart start = start_of(cut_segment);
+    joined_ = false;
     const std::size_t start_index = start.index;
     const bool goes_on = start.goes_on;
     // Output ticks between where the packets go and where their times put them.

@@ -155,6 +155,11 @@ private:
     // cut at any sample: a segment's sound then starts and ends exactly where its pictures do
     // (to the sample), on a seam or across a join; 0 for other codecs.
     std::size_t pcm_frame_bytes_ = 0;
+    // continue_after was called and no segment has been cut since.
+    bool joined_ = false;
+    // How far the sound written may end from a joined file's first picture for the file's sound
+    // to go on from it (seconds).
+    static inline const Fraction JOIN_REACH_SECONDS{1};
     // Matroska stores a packet's time with the codec delay added, which its readers take off: the
     // times written lie that far (source ticks) after where the packets play.
     std::int64_t written_ahead_ = 0;

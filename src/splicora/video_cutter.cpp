@@ -753,9 +753,16 @@ VideoCutter::VideoCutter(const MediaContainer& media_container, VideoStreamSetup
                                                   ? static_cast<std::size_t>(par->extradata_size)
                                                   : 0);
         // Copied packets keep their framing where the output stores the same: converting them to
-        // Annex B would only have the muxer convert them back.
-        if (nal_units && !annexb && stores_length_prefixed_units(output_.format()) &&
-            declares_four_byte_lengths(extradata, hevc))
+        // Annex B would only have the muxer convert them back. The output stream's configuration
+        // decides: a joined file may store the stream otherwise than the first file did (MPEG-TS
+        // after MP4), and its Annex B packets are then written length-prefixed, as the output's
+        // avcC or hvcC record declares them.
+        const AVCodecParameters* out_par = out_stream_->codecpar;
+        const Bytes out_extradata(out_par->extradata, out_par->extradata && out_par->extradata_size > 0
+                                                          ? static_cast<std::size_t>(out_par->extradata_size)
+                                                          : 0);
+        if (nal_units && stores_length_prefixed_units(output_.format()) &&
+            declares_four_byte_lengths(out_extradata, hevc) && (annexb || declares_four_byte_lengths(extradata, hevc)))
             output_framing_ = NalFraming::LENGTH_PREFIXED;
         if (nal_units) {
             const auto parameter_sets = extradata_parameter_sets(extradata, hevc);
@@ -777,10 +784,14 @@ VideoCutter::VideoCutter(const MediaContainer& media_container, VideoStreamSetup
         cut::check_av(avcodec_parameters_copy(remux_bitstream_filter_->par_in, par), "Cannot configure filter");
         remux_bitstream_filter_->time_base_in = in_stream_->time_base;
         cut::check_av(av_bsf_init(remux_bitstream_filter_.get()), "Cannot initialise bitstream filter");
-        const std::uint32_t tag = out_stream_->codecpar->codec_tag;
-        cut::check_av(avcodec_parameters_copy(out_stream_->codecpar, remux_bitstream_filter_->par_out),
-                      "Cannot configure output stream");
-        out_stream_->codecpar->codec_tag = tag;
+        // A joined file goes on with the stream its first file configured: the header that
+        // declares the configuration is written.
+        if (!output_.header_written()) {
+            const std::uint32_t tag = out_stream_->codecpar->codec_tag;
+            cut::check_av(avcodec_parameters_copy(out_stream_->codecpar, remux_bitstream_filter_->par_out),
+                          "Cannot configure output stream");
+            out_stream_->codecpar->codec_tag = tag;
+        }
     }
 
     normalize_output_codec_tag(out_stream_, output_, in_stream_);
@@ -2075,6 +2086,7 @@ std::optional<PacketList> VideoCutter::encode_first_piece_ahead(const CutSegment
 
 void VideoCutter::remux_through_filter(PacketPtr packet, PacketList& out) {
     if (output_framing_ == NalFraming::LENGTH_PREFIXED) {
+        if (source_framing_ == NalFraming::ANNEX_B) replace_payload(packet.get(), to_length_prefixed(packet_bytes(packet.get())));
         if (add_source_parameter_sets(packet.get()))
             out.push_back(std::move(packet));
         else
