@@ -90,13 +90,19 @@ using Planar = std::vector<std::vector<float>>;
 // encoded before and after those kept, so the encoder has settled and has seen what follows: each
 // at least this long, and at least two packets.
 constexpr double SETTLE_SECONDS = 0.1;
+// The bit rate MP3's seam packets are encoded at, at most: the last of them must hold the bytes
+// the next packet takes from them (up to 511) beside its own within the largest frame.
+constexpr std::int64_t MP3_SEAM_BIT_RATE = 160000;
 
 // The encoder that writes a source codec again, or null for codecs whose packets decode alone
-// (PCM, FLAC), whose packets need more than their own bytes and the packet before (MP3's bit
-// reservoir), whose frame sizes vary (Vorbis) or whose decoder goes over a jump without a click
-// (Opus, whose frames overlap by 2.5 ms only: encoding its packets again only adds noise).
+// (PCM, FLAC), whose frame sizes vary (Vorbis) or whose decoder goes over a jump without a click
+// (Opus, whose frames overlap by 2.5 ms only: encoding its packets again only adds noise). MP3's
+// packets also take bytes from the packets before them (its bit reservoir): its seam packets are
+// encoded without one, and the last of them carries the bytes the next copied packet takes
+// (see carry_reservoir).
 const char* seam_encoder_name(const AVCodecParameters* par) {
     switch (par->codec_id) {
+        case AV_CODEC_ID_MP3: return "libmp3lame";
         case AV_CODEC_ID_AAC:
             return par->profile == FF_PROFILE_AAC_LOW || par->profile == FF_PROFILE_UNKNOWN ? "aac" : nullptr;
         case AV_CODEC_ID_AC3: return "ac3";
@@ -214,6 +220,73 @@ bool put_adts_frame(AVPacket* out, const AVPacket* source_like, const std::uint8
     return true;
 }
 
+// ---- MP3 frames ------------------------------------------------------------------------------
+
+// What an MPEG audio layer III frame header says: the frame's length for a bit rate index, and
+// where its main data begins.
+struct Mp3Header {
+    bool mpeg1 = false;
+    int sample_rate = 0;
+    std::size_t side_info_end = 0;  // bytes from the frame's start: header, CRC, side information
+    std::size_t main_data_begin = 0;
+
+    // The frame's bytes at bit rate index `index` without padding (0 for a free or bad index).
+    std::size_t length_at(int index) const {
+        static constexpr int mpeg1_kbps[15] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320};
+        static constexpr int mpeg2_kbps[15] = {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160};
+        if (index <= 0 || index >= 15 || sample_rate <= 0) return 0;
+        const int kbps = mpeg1 ? mpeg1_kbps[index] : mpeg2_kbps[index];
+        return static_cast<std::size_t>((mpeg1 ? 144000 : 72000) * kbps / sample_rate);
+    }
+};
+
+std::optional<Mp3Header> read_mp3_header(const std::uint8_t* data, std::size_t size) {
+    if (size < 4 || data[0] != 0xFF || (data[1] & 0xE0) != 0xE0) return std::nullopt;
+    const int version = (data[1] >> 3) & 3;  // 3: MPEG-1, 2: MPEG-2, 0: MPEG-2.5
+    const int layer = (data[1] >> 1) & 3;    // 1: layer III
+    const int rate_index = (data[2] >> 2) & 3;
+    if (version == 1 || layer != 1 || rate_index == 3) return std::nullopt;
+    static constexpr int rates[3] = {44100, 48000, 32000};
+    Mp3Header h;
+    h.mpeg1 = version == 3;
+    h.sample_rate = rates[rate_index] >> (version == 3 ? 0 : version == 2 ? 1 : 2);
+    const bool crc = (data[1] & 1) == 0;
+    const bool mono = (data[3] >> 6) == 3;
+    const std::size_t side = h.mpeg1 ? (mono ? 17 : 32) : (mono ? 9 : 17);
+    h.side_info_end = 4 + (crc ? 2 : 0) + side;
+    if (size < h.side_info_end) return std::nullopt;
+    const std::uint8_t* si = data + 4 + (crc ? 2 : 0);
+    h.main_data_begin = h.mpeg1 ? (static_cast<std::size_t>(si[0]) << 1 | si[1] >> 7) : si[0];
+    return h;
+}
+
+// Makes `frame`, an MP3 frame whose main data takes no bytes from the frames before it, end with
+// `carried`: the bytes the frame after it takes from the frames before (its main_data_begin), as
+// the source's frames held them. The frame grows to the shortest bit rate that holds them behind
+// its own bytes (a decoder takes a frame's length from its header, and each frame may have a bit
+// rate of its own). False when no bit rate holds them.
+bool carry_reservoir(AVPacket* frame, const std::vector<std::uint8_t>& carried) {
+    const auto header = read_mp3_header(frame->data, static_cast<std::size_t>(std::max(0, frame->size)));
+    if (!header || header->main_data_begin != 0) return false;
+    const auto used = static_cast<std::size_t>(frame->size);
+    for (int index = 1; index < 15; ++index) {
+        const std::size_t length = header->length_at(index);
+        if (length < used + carried.size() || length < header->side_info_end) continue;
+        std::vector<std::uint8_t> bytes(frame->data, frame->data + used);
+        bytes.resize(length - carried.size(), 0);
+        bytes.insert(bytes.end(), carried.begin(), carried.end());
+        bytes[2] = static_cast<std::uint8_t>((bytes[2] & 0x0C) | (index << 4));  // no padding
+        // A CRC covers the side information, which stays as it was.
+        PacketPtr replacement = make_packet();
+        if (av_new_packet(replacement.get(), static_cast<int>(bytes.size())) < 0) return false;
+        std::memcpy(replacement->data, bytes.data(), bytes.size());
+        av_packet_unref(frame);
+        av_packet_move_ref(frame, replacement.get());
+        return true;
+    }
+    return false;
+}
+
 // The encoder of the source codec with the source's settings, its frames `frame_samples` long;
 // null when it cannot be opened so.
 CodecContextPtr open_seam_encoder(const AVCodecParameters* par, const char* name, std::size_t frame_samples,
@@ -237,6 +310,7 @@ CodecContextPtr open_seam_encoder(const AVCodecParameters* par, const char* name
     }
     if (encoder->sample_fmt == AV_SAMPLE_FMT_NONE) return nullptr;
     AVDictionary* options = nullptr;
+    if (par->codec_id == AV_CODEC_ID_MP3) av_dict_set(&options, "reservoir", "0", 0);
     if (par->codec_id == AV_CODEC_ID_OPUS) {
         char ms[32];
         std::snprintf(ms, sizeof ms, "%g", static_cast<double>(frame_samples) * 1000.0 / par->sample_rate);
@@ -264,7 +338,10 @@ PacketPtr PassthruAudioCutter::placed_copy(std::size_t index, const Fraction& pl
     const std::int64_t ticks = stamped_ticks(track_, index);
     copy->pts = saturating_add(pts, written_ahead_);
     copy->dts = AV_NOPTS_VALUE;
-    copy->duration = ticks;
+    // Where the lengths are exact, a packet's duration reaches no further than its sound: the
+    // source's rounded ticks (22 of Matroska's milliseconds for 21.3 ms of sound) would reach
+    // into the next packet, which starts where the sound ends, its time rounded down.
+    copy->duration = lengths_.exact() ? std::clamp<std::int64_t>(lengths_.of(index).floor(), 1, std::max<std::int64_t>(ticks, 1)) : ticks;
     prev_pts = pts;
     // Where the lengths are exact, the segment puts the end where its packets end played one
     // after another, once it has kept them (see segment).
@@ -340,6 +417,8 @@ void PassthruAudioCutter::smooth_seam(std::vector<Placed>& before, std::vector<P
         const auto packets = static_cast<std::int64_t>((end_before - first_used) + (end_after - first_after));
         bit_rate = bytes * 8 * par->sample_rate / (packets * static_cast<std::int64_t>(frame));
     }
+    // MP3's seam packets leave room for the bytes the next copied packet takes from them.
+    if (par->codec_id == AV_CODEC_ID_MP3) bit_rate = std::min<std::int64_t>(bit_rate, MP3_SEAM_BIT_RATE);
     CodecContextPtr encoder = open_seam_encoder(par, encoder_name, frame, bit_rate);
     if (!encoder || static_cast<std::size_t>(encoder->ch_layout.nb_channels) != sound_before->size()) return;
 
@@ -409,6 +488,29 @@ void PassthruAudioCutter::smooth_seam(std::vector<Placed>& before, std::vector<P
             av_packet_free_side_data(replacement.get());
         }
         encoded[j] = std::move(replacement);
+    }
+    // The copied MP3 packet after the seam takes the end of its bit reservoir from the packets
+    // before it, now encoded again: the last of them carries those bytes as the source had them.
+    if (par->codec_id == AV_CODEC_ID_MP3) {
+        const std::size_t next = after.back().index + 1;
+        if (next < count) {
+            const PacketView view = track_.packets[next];
+            const auto header = read_mp3_header(view->data, static_cast<std::size_t>(std::max(0, view->size)));
+            if (!header) return;
+            std::vector<std::uint8_t> carried;
+            for (std::size_t i = next; i-- > 0 && carried.size() < header->main_data_begin;) {
+                const PacketView before_view = track_.packets[i];
+                const auto size = static_cast<std::size_t>(std::max(0, before_view->size));
+                const auto h = read_mp3_header(before_view->data, size);
+                if (!h) return;
+                const std::size_t wanted = header->main_data_begin - carried.size();
+                const std::size_t have = size - h->side_info_end;
+                const std::size_t take = std::min(wanted, have);
+                carried.insert(carried.begin(), before_view->data + (size - take), before_view->data + size);
+            }
+            if (carried.size() < header->main_data_begin || !carry_reservoir(encoded[2 * k - 1].get(), carried))
+                return;
+        }
     }
     for (std::size_t j = 0; j < 2 * k; ++j) {
         Placed& target = j < k ? before[j] : after[j - k];

@@ -775,6 +775,8 @@ const std::vector<AudioSource>& audio_sources() {
         {"aac_ts", "seam_aac.ts", {"-c:a", "aac", "-b:a", "128k"}},
         {"ac3_ts", "seam_ac3.ts", {"-c:a", "ac3", "-b:a", "192k"}},
         {"mp2_ts", "seam_mp2.ts", {"-c:a", "mp2", "-b:a", "192k"}},
+        // MP3's packets take bytes of the ones before them (its bit reservoir).
+        {"mp3_mkv", "seam_mp3.mkv", {"-c:a", "libmp3lame", "-b:a", "128k"}},
         // PCM as cameras store it: its packets cut to the sample at every seam.
         {"pcm_mov", "seam_pcm.mov", {"-c:a", "pcm_s16le"}, 30, true},
         {"opus_mkv", "seam_opus.mkv", {"-c:a", "libopus", "-b:a", "96k"}},
@@ -812,9 +814,15 @@ double residual(const std::vector<float>& out, long at, const std::vector<float>
 
 // One cut, and eight: nine ranges every three seconds, each from inside one group to inside the
 // next, so that at keyframes only every third group is left out. The bounds are picture times.
+// Thirteen: fourteen ranges of 35 pictures, 22 pictures apart, so that the seams fall at every
+// place of a packet against the pictures.
 std::vector<TimeRange> seam_ranges(int cuts) {
     if (cuts == 1) return {{Fraction(7, 30), Fraction(106, 30)}, {Fraction(184, 30), Fraction(277, 30)}};
     std::vector<TimeRange> out;
+    if (cuts == 13) {
+        for (int k = 0; k < 14; ++k) out.emplace_back(Fraction(7 + 57 * k, 30), Fraction(42 + 57 * k, 30));
+        return out;
+    }
     for (int k = 0; k < 9; ++k) out.emplace_back(Fraction(7 + 90 * k, 30), Fraction(43 + 90 * k, 30));
     return out;
 }
@@ -830,7 +838,8 @@ std::vector<AudioSeamCase> audio_seam_cases() {
     std::vector<AudioSeamCase> out;
     for (std::size_t s = 0; s < audio_sources().size(); ++s)
         for (const auto mode : {VideoExportMode::SPLICORA, VideoExportMode::KEYFRAMES, VideoExportMode::RECODE})
-            for (const int cuts : {1, 8}) out.emplace_back(s, mode, cuts);
+            for (const int cuts : {1, 8, 13})
+                if (cuts != 13 || audio_sources()[s].name.rfind("aac_", 0) == 0) out.emplace_back(s, mode, cuts);
     return out;
 }
 
