@@ -814,8 +814,8 @@ double residual(const std::vector<float>& out, long at, const std::vector<float>
 
 // One cut, and eight: nine ranges every three seconds, each from inside one group to inside the
 // next, so that at keyframes only every third group is left out. The bounds are picture times.
-// Thirteen: fourteen ranges of 35 pictures, 22 pictures apart, so that the seams fall at every
-// place of a packet against the pictures.
+// Thirteen (AAC, where the pictures' groups are not kept whole): fourteen ranges of 35 pictures,
+// 22 pictures apart, so that the seams fall at many places of a packet against the pictures.
 std::vector<TimeRange> seam_ranges(int cuts) {
     if (cuts == 1) return {{Fraction(7, 30), Fraction(106, 30)}, {Fraction(184, 30), Fraction(277, 30)}};
     std::vector<TimeRange> out;
@@ -839,7 +839,8 @@ std::vector<AudioSeamCase> audio_seam_cases() {
     for (std::size_t s = 0; s < audio_sources().size(); ++s)
         for (const auto mode : {VideoExportMode::SPLICORA, VideoExportMode::KEYFRAMES, VideoExportMode::RECODE})
             for (const int cuts : {1, 8, 13})
-                if (cuts != 13 || audio_sources()[s].name.rfind("aac_", 0) == 0) out.emplace_back(s, mode, cuts);
+                if (cuts != 13 || (audio_sources()[s].name.rfind("aac_", 0) == 0 && mode != VideoExportMode::KEYFRAMES))
+                    out.emplace_back(s, mode, cuts);
     return out;
 }
 
