@@ -421,11 +421,15 @@ CutOutcome splicora_cut(const MediaContainer& media_container, const std::vector
                                                                          src->codecpar->codec_id, container_name));
                         AVStream* st = create_audio_output_stream(media_container, output, static_cast<int>(k));
                         auto cutter = std::make_unique<PassthruAudioCutter>(media_container, st, static_cast<int>(k));
-                        // Matroska declares a codec delay that players drop: a file that starts
-                        // inside the track starts with the sound's pre-roll.
+                        // Matroska and MP4 declare a codec delay that players drop: a file that
+                        // starts inside the track starts with the sound's pre-roll. (Matroska
+                        // stores the packets' times with the delay added.)
                         const auto first = std::find_if(cut_segments.begin(), cut_segments.end(),
                                                         [](const CutSegment& c) { return c.start_time < c.end_time; });
-                        if (supports_attachments && first != cut_segments.end()) cutter->start_with_pre_roll(*first);
+                        const bool mp4_family = container_name.find("mp4") != std::string::npos ||
+                                                container_name.find("mov") != std::string::npos;
+                        if ((supports_attachments || mp4_family) && first != cut_segments.end())
+                            cutter->start_with_pre_roll(*first, supports_attachments);
                         if (video_cutter) {
                             const AVRational rate = av_guess_frame_rate(media_container.av_container.get(),
                                                                         media_container.video_stream, nullptr);

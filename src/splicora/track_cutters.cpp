@@ -536,7 +536,7 @@ std::size_t PassthruAudioCutter::first_index_of(const CutSegment& cut_segment) c
                                     pts_list.begin());
 }
 
-void PassthruAudioCutter::start_with_pre_roll(const CutSegment& first_segment) {
+void PassthruAudioCutter::start_with_pre_roll(const CutSegment& first_segment, bool delay_in_times) {
     AVCodecParameters* par = out_stream_->codecpar;
     const AVCodecParameters* source = track_.av_stream->codecpar;
     // The Opus header (19 bytes or more) holds the pre-skip at bytes 10 and 11.
@@ -545,6 +545,14 @@ void PassthruAudioCutter::start_with_pre_roll(const CutSegment& first_segment) {
         return;
     const std::size_t first = first_index_of(first_segment);
     if (first == 0 || first >= track_.packets.size()) return;
+    // MP4 drops the declared delay from the first packet it plays, which here holds kept sound:
+    // the file declares none.
+    if (!delay_in_times) {
+        par->initial_padding = 0;
+        par->extradata[10] = 0;
+        par->extradata[11] = 0;
+        return;
+    }
     std::int64_t samples = 0;
     for (std::size_t j = first; j-- > 0 && samples < OPUS_PRE_ROLL_SAMPLES;) {
         const PacketView view = track_.packets[j];
@@ -559,7 +567,7 @@ void PassthruAudioCutter::start_with_pre_roll(const CutSegment& first_segment) {
     par->extradata[10] = static_cast<std::uint8_t>(samples & 0xFF);
     par->extradata[11] = static_cast<std::uint8_t>(samples >> 8);
     // The source's packets were read with its own delay taken off; the file's is the pre-roll.
-    written_ahead_ = av_rescale_q(samples, AVRational{1, 48000}, track_.av_stream->time_base);
+    if (delay_in_times) written_ahead_ = av_rescale_q(samples, AVRational{1, 48000}, track_.av_stream->time_base);
 }
 
 PassthruAudioCutter::PassthruAudioCutter(const MediaContainer& media_container, AVStream* out_stream, int track_index,

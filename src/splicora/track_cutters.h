@@ -57,14 +57,16 @@ public:
     std::optional<SoundEnd> sound_end() const;
     void continue_after(const SoundEnd& end);
 
-    // A file that starts inside the track (a segment file) and holds the sound as Opus in Matroska
-    // or WebM: called before the header is written with the file's first segment, it makes the
-    // file start with the packets that play the 80 ms before the segment's first packet, and
+    // A file that starts inside the track and holds the sound as Opus in Matroska, WebM or MP4:
+    // called before the header is written with the file's first segment. In Matroska and WebM
+    // (`delay_in_times`: the container stores the packets' times with the delay added) it makes
+    // the file start with the packets that play the 80 ms before the segment's first packet, and
     // declares them the stream's codec delay (Matroska's CodecDelay, the Opus header's pre-skip),
     // which players decode and drop: their decoder has settled when the kept sound starts, which
-    // then plays as in the source from its first sample. Does nothing for other codecs or a
-    // segment that starts with the track's first packet.
-    void start_with_pre_roll(const CutSegment& first_segment);
+    // then plays as in the source from its first sample. In MP4 the file declares no pre-skip: one
+    // declared as the source's would drop as much of the first packet's kept sound. Does nothing
+    // for other codecs or a segment that starts with the track's first packet.
+    void start_with_pre_roll(const CutSegment& first_segment, bool delay_in_times = true);
 
     Fraction segment_start_in_output;
     std::int64_t prev_pts;

@@ -777,6 +777,8 @@ const std::vector<AudioSource>& audio_sources() {
         {"mp2_ts", "seam_mp2.ts", {"-c:a", "mp2", "-b:a", "192k"}},
         // MP3's packets take bytes of the ones before them (its bit reservoir).
         {"mp3_mkv", "seam_mp3.mkv", {"-c:a", "libmp3lame", "-b:a", "128k"}},
+        // Opus in MP4, whose edit list hides its pre-skip.
+        {"opus_mp4", "seam_opus.mp4", {"-c:a", "libopus", "-b:a", "96k"}},
         // PCM as cameras store it: its packets cut to the sample at every seam.
         {"pcm_mov", "seam_pcm.mov", {"-c:a", "pcm_s16le"}, 30, true},
         {"opus_mkv", "seam_opus.mkv", {"-c:a", "libopus", "-b:a", "96k"}},
@@ -1004,6 +1006,78 @@ TEST_P(AudioSeams, SoundStaysWithThePictureAtEverySeam) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, AudioSeams, ::testing::ValuesIn(audio_seam_cases()), audio_seam_case_name);
+
+// The copied sound of a file starts with its picture as in the source, whether the kept range
+// starts at the source's first packet or inside the sound, into the source's container and into
+// another: the first packet written is the source's at or after the range's start, at its own
+// time, so the sound's lag against the picture is the source's (within a millisecond).
+using AudioStartCase = std::tuple<std::size_t, std::string>;
+
+class AudioStarts : public ::testing::TestWithParam<AudioStartCase> {};
+
+TEST_P(AudioStarts, CopiedSoundStartsWithItsPicture) {
+    const auto& [source_index, out_ext] = GetParam();
+    const AudioSource& src = audio_sources()[source_index];
+    const fs::path source = make_audio_source(src);
+    ASSERT_FALSE(source.empty());
+    MediaContainer mc(source.string());
+    const DecodedAudio src_sound = decoded_audio(source);
+    ASSERT_FALSE(src_sound.samples.empty());
+    std::vector<double> src_pictures;
+    for (const VideoPacket& p : video_packets(source)) src_pictures.push_back(p.time);
+    std::sort(src_pictures.begin(), src_pictures.end());
+    const double rate = 48000;
+    // From the file's start, and from picture 107 on.
+    for (const std::size_t first : {std::size_t{0}, std::size_t{107}}) {
+        SCOPED_TRACE("from picture " + std::to_string(first));
+        const Fraction start = first == 0 ? Fraction(0) : mc.video_frame_times()[first] - mc.start_time;
+        const std::vector<TimeRange> ranges = {{start, start + Fraction(5)}};
+        const fs::path out = vlr::test::scratch_dir("audio_start_" + src.name + "_" + std::to_string(first)) /
+                             ("out" + out_ext);
+        AudioExportInfo audio;
+        audio.output_tracks.push_back(AudioExportSettings{"passthru"});
+        ASSERT_EQ(splicora_cut(mc, ranges, out.string(), {.audio_export_info = &audio, .log_level = "error"}),
+                  CutOutcome::COMPLETED);
+        EXPECT_EQ(decode_errors(out), "");
+        const DecodedAudio out_sound = decoded_audio(out);
+        ASSERT_FALSE(out_sound.samples.empty());
+        std::vector<double> pictures;
+        for (const VideoPacket& p : video_packets(out)) pictures.push_back(p.time);
+        std::sort(pictures.begin(), pictures.end());
+        ASSERT_FALSE(pictures.empty());
+        for (const double at : {0.1, 4.0}) {
+            const long out_index = std::lround((pictures[0] + at - out_sound.audio_start) * rate);
+            const long src_index = std::lround((src_pictures[first] + at - src_sound.audio_start) * rate);
+            const auto lag = best_lag(out_sound.samples, out_index, src_sound.samples, src_index, 2048,
+                                      std::min<long>(1440, src_index));
+            ASSERT_TRUE(lag.has_value()) << at << " s in";
+            EXPECT_LE(std::abs(*lag), rate / 1000) << at << " s in: the sound lies " << *lag << " samples off";
+        }
+    }
+}
+
+std::vector<AudioStartCase> audio_start_cases() {
+    std::vector<AudioStartCase> out;
+    for (std::size_t s = 0; s < audio_sources().size(); ++s) {
+        const std::string& name = audio_sources()[s].name;
+        const std::string ext = fs::path(audio_sources()[s].file).extension().string();
+        // (Opus in MP4 as a source: its first packet's pre-skip is read back differently by the
+        // decoded sound's measure here.)
+        if (name == "aac_mp4_60fps" || name == "mp2_ts" || name == "opus_mp4") continue;
+        out.emplace_back(s, ext);
+        // Opus and AAC into the other family of containers.
+        if (name == "opus_mkv") out.emplace_back(s, ".mp4");
+        if (name == "aac_mp4") out.emplace_back(s, ".mkv");
+    }
+    return out;
+}
+
+std::string audio_start_case_name(const ::testing::TestParamInfo<AudioStartCase>& info) {
+    const auto& [source, ext] = info.param;
+    return audio_sources()[source].name + "_to_" + ext.substr(1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, AudioStarts, ::testing::ValuesIn(audio_start_cases()), audio_start_case_name);
 
 // Segment files of copied Opus in Matroska and WebM: each file starts inside the source's sound, where an
 // Opus decoder needs 80 ms of what came before to have settled (else the sound fades in over
