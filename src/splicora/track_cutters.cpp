@@ -325,6 +325,86 @@ CodecContextPtr open_seam_encoder(const AVCodecParameters* par, const char* name
 
 }  // namespace
 
+namespace {
+
+// The samples of a FLAC frame by its header; 0 where the header cannot be read.
+std::int64_t flac_block_samples(const std::uint8_t* data, std::size_t size) {
+    if (size < 5 || data[0] != 0xFF || (data[1] & 0xFE) != 0xF8) return 0;
+    const int code = data[2] >> 4;
+    if (code == 1) return 192;
+    if (code >= 2 && code <= 5) return std::int64_t{576} << (code - 2);
+    if (code >= 8) return std::int64_t{256} << (code - 8);
+    if (code != 6 && code != 7) return 0;
+    // The block size follows the frame or sample number, coded as UTF-8 is.
+    std::size_t at = 4;
+    const std::uint8_t lead = data[at];
+    std::size_t extra = 0;
+    for (std::uint8_t mask = 0x80; (lead & mask) && mask > 1; mask >>= 1) ++extra;
+    at += extra == 0 ? 1 : extra;
+    if (at + (code == 6 ? 1 : 2) > size) return 0;
+    return code == 6 ? data[at] + 1 : ((data[at] << 8) | data[at + 1]) + 1;
+}
+
+// The FLAC frame of the source packet's samples [skip, skip + take), encoded again (FLAC is
+// lossless: the same samples); null where it cannot be made.
+PacketPtr trimmed_flac_packet(const AVStream* stream, const AVPacket* source, std::int64_t skip, std::int64_t take) {
+    constexpr std::int64_t FLAC_MIN_BLOCK = 16;
+    if (take < FLAC_MIN_BLOCK || take > 65535) return nullptr;
+    const AVCodecParameters* par = stream->codecpar;
+    const AVCodec* decoder_codec = avcodec_find_decoder(AV_CODEC_ID_FLAC);
+    const AVCodec* encoder_codec = avcodec_find_encoder(AV_CODEC_ID_FLAC);
+    if (!decoder_codec || !encoder_codec) return nullptr;
+    CodecContextPtr decoder(avcodec_alloc_context3(decoder_codec));
+    if (!decoder) throw std::bad_alloc();
+    if (avcodec_parameters_to_context(decoder.get(), par) < 0 || avcodec_open2(decoder.get(), decoder_codec, nullptr) < 0)
+        return nullptr;
+    PacketPtr packet = copy_packet(source);
+    av_packet_free_side_data(packet.get());
+    packet->pts = AV_NOPTS_VALUE;
+    FramePtr decoded = make_frame();
+    if (avcodec_send_packet(decoder.get(), packet.get()) < 0 || avcodec_receive_frame(decoder.get(), decoded.get()) < 0)
+        return nullptr;
+    const auto format = static_cast<AVSampleFormat>(decoded->format);
+    const AVSampleFormat packed = av_get_packed_sample_fmt(format);
+    const int channels = decoded->ch_layout.nb_channels;
+    if ((packed != AV_SAMPLE_FMT_S16 && packed != AV_SAMPLE_FMT_S32) || channels <= 0 || skip + take > decoded->nb_samples)
+        return nullptr;
+    CodecContextPtr encoder(avcodec_alloc_context3(encoder_codec));
+    if (!encoder) throw std::bad_alloc();
+    encoder->sample_rate = decoded->sample_rate;
+    if (av_channel_layout_copy(&encoder->ch_layout, &decoded->ch_layout) < 0) return nullptr;
+    encoder->sample_fmt = packed;
+    encoder->bits_per_raw_sample = par->bits_per_raw_sample > 0 ? par->bits_per_raw_sample : decoder->bits_per_raw_sample;
+    encoder->time_base = AVRational{1, decoded->sample_rate};
+    encoder->frame_size = static_cast<int>(take);
+    if (avcodec_open2(encoder.get(), encoder_codec, nullptr) < 0 || encoder->frame_size != take) return nullptr;
+    FramePtr frame = make_frame();
+    frame->format = packed;
+    frame->sample_rate = decoded->sample_rate;
+    frame->nb_samples = static_cast<int>(take);
+    if (av_channel_layout_copy(&frame->ch_layout, &decoded->ch_layout) < 0 || av_frame_get_buffer(frame.get(), 0) < 0)
+        return nullptr;
+    const int bytes = av_get_bytes_per_sample(packed);
+    const bool planar = av_sample_fmt_is_planar(format) != 0;
+    for (std::int64_t n = 0; n < take; ++n)
+        for (int c = 0; c < channels; ++c) {
+            const std::uint8_t* from =
+                planar ? decoded->extended_data[c] + (skip + n) * bytes : decoded->extended_data[0] + ((skip + n) * channels + c) * bytes;
+            std::memcpy(frame->data[0] + (n * channels + c) * bytes, from, static_cast<std::size_t>(bytes));
+        }
+    frame->pts = 0;
+    PacketPtr out = make_packet();
+    if (avcodec_send_frame(encoder.get(), frame.get()) < 0) return nullptr;
+    if (avcodec_receive_packet(encoder.get(), out.get()) < 0) {
+        if (avcodec_send_frame(encoder.get(), nullptr) < 0 || avcodec_receive_packet(encoder.get(), out.get()) < 0)
+            return nullptr;
+    }
+    av_packet_free_side_data(out.get());
+    return out;
+}
+
+}  // namespace
+
 PacketPtr PassthruAudioCutter::placed_copy(std::size_t index, const Fraction& placed) {
     const PacketView view = track_.packets[index];
     PacketPtr copy = copy_packet(view.get());
@@ -361,13 +441,13 @@ PacketPtr PassthruAudioCutter::placed_copy(std::size_t index, const Fraction& pl
 std::optional<PassthruAudioCutter::SoundEnd> PassthruAudioCutter::sound_end() const {
     if (!written_end_) return std::nullopt;
     const Fraction tb = cut::to_fraction(track_.av_stream->time_base);
-    if (pcm_frame_bytes_ > 0) return SoundEnd{*written_end_ * tb, last_length_ * tb};
+    if (sample_exact_) return SoundEnd{*written_end_ * tb, last_length_ * tb};
     return SoundEnd{Fraction(saturating_add(prev_pts, last_ticks_)) * tb, Fraction(last_ticks_) * tb};
 }
 
 void PassthruAudioCutter::continue_after(const SoundEnd& end) {
     const Fraction tb = cut::to_fraction(track_.av_stream->time_base);
-    written_end_ = lengths_.exact() || pcm_frame_bytes_ > 0 ? end.time / tb : Fraction((end.time / tb).round());
+    written_end_ = lengths_.exact() || sample_exact_ ? end.time / tb : Fraction((end.time / tb).round());
     last_ticks_ = (end.last_packet / tb).round();
     last_length_ = end.last_packet / tb;
     next_index_ = 0;
@@ -586,6 +666,7 @@ PassthruAudioCutter::PassthruAudioCutter(const MediaContainer& media_container, 
         const auto bytes = static_cast<std::size_t>(bits / 8 * par->ch_layout.nb_channels);
         if (par->block_align <= 0 || static_cast<std::size_t>(par->block_align) == bytes) pcm_frame_bytes_ = bytes;
     }
+    sample_exact_ = pcm_frame_bytes_ > 0 || (par->codec_id == AV_CODEC_ID_FLAC && par->sample_rate > 0);
 }
 
 PassthruAudioCutter::PacketLengths::PacketLengths(const AudioTrack& track) : track_(track) {
@@ -730,19 +811,35 @@ PacketList PassthruAudioCutter::pcm_segment(const CutSegment& cut_segment) {
         const PacketView view = track_.packets[i];
         const AVPacket* src = view.get();
         if (src->pts == AV_NOPTS_VALUE || src->size <= 0) continue;
-        const auto samples = static_cast<std::int64_t>(static_cast<std::size_t>(src->size) / pcm_frame_bytes_);
+        const bool flac = pcm_frame_bytes_ == 0;
+        const auto samples = flac ? flac_block_samples(src->data, static_cast<std::size_t>(src->size))
+                                  : static_cast<std::int64_t>(static_cast<std::size_t>(src->size) / pcm_frame_bytes_);
+        if (samples <= 0) continue;
         std::int64_t skip = 0;
         if (result.empty()) {
             skip = std::max<std::int64_t>(0, ((source_from - Fraction(pts_list[i])) / per_sample).round());
             if (skip >= samples) continue;
         }
-        const std::int64_t take = std::min(samples - skip, remaining);
-        PacketPtr copy = copy_packet(src);
+        std::int64_t take = std::min(samples - skip, remaining);
+        PacketPtr copy;
+        if (!flac) {
+            copy = copy_packet(src);
+            const auto offset = static_cast<std::size_t>(skip) * pcm_frame_bytes_;
+            const auto bytes = static_cast<std::size_t>(take) * pcm_frame_bytes_;
+            if (offset > 0) std::memmove(copy->data, copy->data + offset, bytes);
+            av_shrink_packet(copy.get(), static_cast<int>(bytes));
+        } else if (skip > 0 || take < samples) {
+            // Where a FLAC frame is cut, it is encoded again with the samples kept; where it
+            // cannot be (a piece shorter than FLAC's shortest frame), it is kept whole.
+            copy = trimmed_flac_packet(track_.av_stream, src, skip, take);
+            if (!copy) {
+                copy = copy_packet(src);
+                take = samples;
+            }
+        } else {
+            copy = copy_packet(src);
+        }
         av_packet_free_side_data(copy.get());
-        const auto offset = static_cast<std::size_t>(skip) * pcm_frame_bytes_;
-        const auto bytes = static_cast<std::size_t>(take) * pcm_frame_bytes_;
-        if (offset > 0) std::memmove(copy->data, copy->data + offset, bytes);
-        av_shrink_packet(copy.get(), static_cast<int>(bytes));
         copy->stream_index = out_stream_->index;
         copy->time_base = track_.av_stream->time_base;
         std::int64_t pts = at.floor();
@@ -769,7 +866,7 @@ PacketList PassthruAudioCutter::pcm_segment(const CutSegment& cut_segment) {
 
 PacketList PassthruAudioCutter::segment(const CutSegment& cut_segment) {
     const Fraction in_tb = cut::to_fraction(track_.av_stream->time_base);
-    if (pcm_frame_bytes_ > 0) return pcm_segment(cut_segment);
+    if (sample_exact_) return pcm_segment(cut_segment);
     const auto& pts_list = track_.frame_times_pts;
     const std::size_t count = std::min<std::size_t>(pts_list.size(), track_.packets.size());
     // Where the segment's source times land on the output timeline, in source ticks.

@@ -97,7 +97,7 @@ private:
     PacketList release_held();
     // The packet a segment starts with when no sound was written before it.
     std::size_t first_index_of(const CutSegment& cut_segment) const;
-    // PCM: the segment's sound cut to the sample (see pcm_frame_bytes_).
+    // PCM and FLAC: the segment's sound cut to the sample (see sample_exact_).
     PacketList pcm_segment(const CutSegment& cut_segment);
     // Encodes the packets on both sides of a seam again; leaves them as copied when it cannot.
     void smooth_seam(std::vector<Placed>& before, std::vector<Placed>& after);
@@ -157,6 +157,9 @@ private:
     // cut at any sample: a segment's sound then starts and ends exactly where its pictures do
     // (to the sample), on a seam or across a join; 0 for other codecs.
     std::size_t pcm_frame_bytes_ = 0;
+    // The track's packets can be cut at any sample: plain PCM by their bytes, FLAC (whose frames
+    // decode alone) by encoding a cut frame again with the samples kept.
+    bool sample_exact_ = false;
     // continue_after was called and no segment has been cut since.
     bool joined_ = false;
     // How far the sound written may end from a joined file's first picture for the file's sound

@@ -777,9 +777,11 @@ const std::vector<AudioSource>& audio_sources() {
         {"mp2_ts", "seam_mp2.ts", {"-c:a", "mp2", "-b:a", "192k"}},
         // MP3's packets take bytes of the ones before them (its bit reservoir).
         {"mp3_mkv", "seam_mp3.mkv", {"-c:a", "libmp3lame", "-b:a", "128k"}},
+        // FLAC's packets of 96 ms, whose frames are cut to the sample at every seam.
+        {"flac_mkv", "seam_flac.mkv", {"-c:a", "flac"}, 30, true},
         // Opus in MP4, whose edit list hides its pre-skip.
         {"opus_mp4", "seam_opus.mp4", {"-c:a", "libopus", "-b:a", "96k"}},
-        // PCM as cameras store it: its packets cut to the sample at every seam.
+        // PCM as cameras store it, cut to the sample at every seam.
         {"pcm_mov", "seam_pcm.mov", {"-c:a", "pcm_s16le"}, 30, true},
         {"opus_mkv", "seam_opus.mkv", {"-c:a", "libopus", "-b:a", "96k"}},
     };
