@@ -356,7 +356,8 @@ PacketPtr trimmed_flac_packet(const AVStream* stream, const AVPacket* source, st
     if (!decoder_codec || !encoder_codec) return nullptr;
     CodecContextPtr decoder(avcodec_alloc_context3(decoder_codec));
     if (!decoder) throw std::bad_alloc();
-    if (avcodec_parameters_to_context(decoder.get(), par) < 0 || avcodec_open2(decoder.get(), decoder_codec, nullptr) < 0)
+    if (avcodec_parameters_to_context(decoder.get(), par) < 0 ||
+        avcodec_open2(decoder.get(), decoder_codec, nullptr) < 0)
         return nullptr;
     PacketPtr packet = copy_packet(source);
     av_packet_free_side_data(packet.get());
@@ -367,14 +368,16 @@ PacketPtr trimmed_flac_packet(const AVStream* stream, const AVPacket* source, st
     const auto format = static_cast<AVSampleFormat>(decoded->format);
     const AVSampleFormat packed = av_get_packed_sample_fmt(format);
     const int channels = decoded->ch_layout.nb_channels;
-    if ((packed != AV_SAMPLE_FMT_S16 && packed != AV_SAMPLE_FMT_S32) || channels <= 0 || skip + take > decoded->nb_samples)
+    if ((packed != AV_SAMPLE_FMT_S16 && packed != AV_SAMPLE_FMT_S32) || channels <= 0 ||
+        skip + take > decoded->nb_samples)
         return nullptr;
     CodecContextPtr encoder(avcodec_alloc_context3(encoder_codec));
     if (!encoder) throw std::bad_alloc();
     encoder->sample_rate = decoded->sample_rate;
     if (av_channel_layout_copy(&encoder->ch_layout, &decoded->ch_layout) < 0) return nullptr;
     encoder->sample_fmt = packed;
-    encoder->bits_per_raw_sample = par->bits_per_raw_sample > 0 ? par->bits_per_raw_sample : decoder->bits_per_raw_sample;
+    encoder->bits_per_raw_sample =
+        par->bits_per_raw_sample > 0 ? par->bits_per_raw_sample : decoder->bits_per_raw_sample;
     encoder->time_base = AVRational{1, decoded->sample_rate};
     encoder->frame_size = static_cast<int>(take);
     if (avcodec_open2(encoder.get(), encoder_codec, nullptr) < 0 || encoder->frame_size != take) return nullptr;
@@ -388,8 +391,8 @@ PacketPtr trimmed_flac_packet(const AVStream* stream, const AVPacket* source, st
     const bool planar = av_sample_fmt_is_planar(format) != 0;
     for (std::int64_t n = 0; n < take; ++n)
         for (int c = 0; c < channels; ++c) {
-            const std::uint8_t* from =
-                planar ? decoded->extended_data[c] + (skip + n) * bytes : decoded->extended_data[0] + ((skip + n) * channels + c) * bytes;
+            const std::uint8_t* from = planar ? decoded->extended_data[c] + (skip + n) * bytes
+                                              : decoded->extended_data[0] + ((skip + n) * channels + c) * bytes;
             std::memcpy(frame->data[0] + (n * channels + c) * bytes, from, static_cast<std::size_t>(bytes));
         }
     frame->pts = 0;
@@ -421,7 +424,9 @@ PacketPtr PassthruAudioCutter::placed_copy(std::size_t index, const Fraction& pl
     // Where the lengths are exact, a packet's duration reaches no further than its sound: the
     // source's rounded ticks (22 of Matroska's milliseconds for 21.3 ms of sound) would reach
     // into the next packet, which starts where the sound ends, its time rounded down.
-    copy->duration = lengths_.exact() ? std::clamp<std::int64_t>(lengths_.of(index).floor(), 1, std::max<std::int64_t>(ticks, 1)) : ticks;
+    copy->duration = lengths_.exact()
+                         ? std::clamp<std::int64_t>(lengths_.of(index).floor(), 1, std::max<std::int64_t>(ticks, 1))
+                         : ticks;
     prev_pts = pts;
     // Where the lengths are exact, the segment puts the end where its packets end played one
     // after another, once it has kept them (see segment).
@@ -588,8 +593,7 @@ void PassthruAudioCutter::smooth_seam(std::vector<Placed>& before, std::vector<P
                 const std::size_t take = std::min(wanted, have);
                 carried.insert(carried.begin(), before_view->data + (size - take), before_view->data + size);
             }
-            if (carried.size() < header->main_data_begin || !carry_reservoir(encoded[2 * k - 1].get(), carried))
-                return;
+            if (carried.size() < header->main_data_begin || !carry_reservoir(encoded[2 * k - 1].get(), carried)) return;
         }
     }
     for (std::size_t j = 0; j < 2 * k; ++j) {
@@ -739,7 +743,8 @@ PassthruAudioCutter::SegmentStart PassthruAudioCutter::start_of(const CutSegment
     // into pieces carries on its sound across the split, some of it stored before the piece's
     // first picture or after its last one.
     const Fraction written_end = *written_end_;
-    const bool near = (written_end - segment_start).abs() <= (lengths_.exact() ? last_length_ * 2 : Fraction(last_ticks_));
+    const bool near =
+        (written_end - segment_start).abs() <= (lengths_.exact() ? last_length_ * 2 : Fraction(last_ticks_));
     if (!near && !(joined_ && (written_end - segment_start).abs() * in_tb <= JOIN_REACH_SECONDS)) return start;
     start.goes_on = true;
     const Fraction target = written_end - shift;

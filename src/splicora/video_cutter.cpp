@@ -2086,7 +2086,8 @@ std::optional<PacketList> VideoCutter::encode_first_piece_ahead(const CutSegment
 
 void VideoCutter::remux_through_filter(PacketPtr packet, PacketList& out) {
     if (output_framing_ == NalFraming::LENGTH_PREFIXED) {
-        if (source_framing_ == NalFraming::ANNEX_B) replace_payload(packet.get(), to_length_prefixed(packet_bytes(packet.get())));
+        if (source_framing_ == NalFraming::ANNEX_B)
+            replace_payload(packet.get(), to_length_prefixed(packet_bytes(packet.get())));
         if (add_source_parameter_sets(packet.get()))
             out.push_back(std::move(packet));
         else

@@ -792,13 +792,12 @@ const std::string SEAM_NOISE = "anoisesrc=color=pink:amplitude=0.3:seed=7:sample
 
 fs::path make_audio_source(const AudioSource& src) {
     return vlr::test::ffmpeg_fixture(
-        src.file,
-        join({{"-f", "lavfi", "-i",
-               "testsrc2=size=160x90:rate=" + (src.rate.empty() ? std::to_string(src.frame_rate) : src.rate) +
-                   ":duration=27",
-               "-f", "lavfi", "-i", SEAM_NOISE},
-              x264(false, src.frame_rate),
-              src.audio_args}));
+        src.file, join({{"-f", "lavfi", "-i",
+                         "testsrc2=size=160x90:rate=" + (src.rate.empty() ? std::to_string(src.frame_rate) : src.rate) +
+                             ":duration=27",
+                         "-f", "lavfi", "-i", SEAM_NOISE},
+                        x264(false, src.frame_rate),
+                        src.audio_args}));
 }
 
 // The sound before it was encoded, to tell the codec's own noise from a fault at a seam.
@@ -1034,8 +1033,8 @@ TEST_P(AudioStarts, CopiedSoundStartsWithItsPicture) {
         SCOPED_TRACE("from picture " + std::to_string(first));
         const Fraction start = first == 0 ? Fraction(0) : mc.video_frame_times()[first] - mc.start_time;
         const std::vector<TimeRange> ranges = {{start, start + Fraction(5)}};
-        const fs::path out = vlr::test::scratch_dir("audio_start_" + src.name + "_" + std::to_string(first)) /
-                             ("out" + out_ext);
+        const fs::path out =
+            vlr::test::scratch_dir("audio_start_" + src.name + "_" + std::to_string(first)) / ("out" + out_ext);
         AudioExportInfo audio;
         audio.output_tracks.push_back(AudioExportSettings{"passthru"});
         ASSERT_EQ(splicora_cut(mc, ranges, out.string(), {.audio_export_info = &audio, .log_level = "error"}),

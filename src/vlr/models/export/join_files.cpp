@@ -18,6 +18,7 @@ extern "C" {
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <stdexcept>
 
 #include <unistd.h>
@@ -53,14 +54,18 @@ Fraction whole_file_video_advance(const MediaContainer& mc) {
     const auto times = mc.video_frame_times();
     const Fraction first = times.front();
     const Fraction last = times.back();
-    // One frame: at the stream's frame rate where it names one, else the last step between
-    // pictures.
+    // One frame: at the stream's frame rate where it names one that agrees with the last step
+    // between pictures (within a factor of two: a variable rate names a base rate), else that step.
     const AVRational rate = av_guess_frame_rate(mc.av_container.get(), mc.video_stream, nullptr);
+    const std::optional<Fraction> last_step =
+        times.size() >= 2 ? std::optional<Fraction>(last - times[times.size() - 2]) : std::nullopt;
     Fraction frame_duration;
-    if (rate.num > 0 && rate.den > 0) {
+    if (rate.num > 0 && rate.den > 0 &&
+        (!last_step ||
+         (Fraction(rate.den, rate.num) * 2 >= *last_step && Fraction(rate.den, rate.num) <= *last_step * 2))) {
         frame_duration = Fraction(rate.den, rate.num);
-    } else if (times.size() >= 2) {
-        frame_duration = last - times[times.size() - 2];
+    } else if (last_step && *last_step > Fraction(0)) {
+        frame_duration = *last_step;
     } else {
         // Below one frame per second there is no whole frame rate: one second per frame.
         frame_duration = Fraction(1);

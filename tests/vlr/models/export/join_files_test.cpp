@@ -527,10 +527,10 @@ TEST(JoinFiles, LongFilesAreIndexedInPartsAndJoinAsFilesReadInOneGo) {
 // half a packet of its lag at the start; and as much sound as the recording has.
 TEST(JoinFiles, ARecordingSplitIntoPiecesJoinsBackAsTheUnsplitRecording) {
     const std::vector<std::string> picture = {
-        "-f",       "lavfi",   "-i",  "testsrc2=size=160x90:rate=30:duration=9",
-        "-f",       "lavfi",   "-i",  "anoisesrc=color=pink:amplitude=0.3:seed=3:sample_rate=48000:duration=9",
-        "-c:v",     "libx264", "-bf", "3",
-        "-g",       "30",      "-pix_fmt", "yuv420p"};
+        "-f",   "lavfi",   "-i",       "testsrc2=size=160x90:rate=30:duration=9",
+        "-f",   "lavfi",   "-i",       "anoisesrc=color=pink:amplitude=0.3:seed=3:sample_rate=48000:duration=9",
+        "-c:v", "libx264", "-bf",      "3",
+        "-g",   "30",      "-pix_fmt", "yuv420p"};
     auto with = [&](std::vector<std::string> audio) {
         std::vector<std::string> args = picture;
         args.insert(args.end(), audio.begin(), audio.end());
@@ -544,9 +544,9 @@ TEST(JoinFiles, ARecordingSplitIntoPiecesJoinsBackAsTheUnsplitRecording) {
     // The pieces of a recording, every three seconds.
     const auto split = [](const fs::path& recording, const std::string& name, bool reset) {
         const fs::path dir = test::scratch_dir("split_" + name);
-        std::vector<std::string> argv = {"ffmpeg",  "-nostdin", "-v",      "error",   "-y",           "-i",
-                                         recording.string(), "-map", "0",       "-c",      "copy", "-f",
-                                         "segment", "-segment_time", "3"};
+        std::vector<std::string> argv = {"ffmpeg",           "-nostdin",      "-v", "error", "-y",   "-i",
+                                         recording.string(), "-map",          "0",  "-c",    "copy", "-f",
+                                         "segment",          "-segment_time", "3"};
         if (reset) argv.insert(argv.end(), {"-reset_timestamps", "1"});
         argv.push_back((dir / ("part%d" + recording.extension().string())).string());
         const test::ProcessResult r = test::run_process(argv);
@@ -623,8 +623,7 @@ TEST(JoinFiles, ARecordingSplitIntoPiecesJoinsBackAsTheUnsplitRecording) {
         for (const fs::path& part : c.parts) {
             for (const double at : {0.1, 2.5}) {
                 const long out_index = std::lround((pictures[first_picture] + at - out_sound.audio_start) * rate);
-                const long rec_index =
-                    std::lround((recorded[first_picture] + at - recorded_sound.audio_start) * rate);
+                const long rec_index = std::lround((recorded[first_picture] + at - recorded_sound.audio_start) * rate);
                 const auto found = splicora::cut_test::best_lag(out_sound.samples, out_index, recorded_sound.samples,
                                                                 rec_index, 2048, std::min<long>(1440, rec_index));
                 ASSERT_TRUE(found.has_value()) << "the sound of " << part.filename() << " is not where it belongs";
