@@ -268,7 +268,8 @@ void JoinedStreams::end_file(const std::optional<Fraction>& video_advance) {
         video_last_dts_time_base_ = video_cutter_->out_time_base();
     }
     for (const auto& [k, cutter] : audio_cutters_) {
-        audio_positions_[k] = cutter->segment_start_in_output;
+        // The sound's timeline is the pictures': the next file's sound goes where its pictures go.
+        audio_positions_[k] = video_cutter_ ? video_position_ : cutter->segment_start_in_output;
         audio_prev_pts_[k].value = cutter->prev_pts;
         if (const auto end = cutter->sound_end()) audio_ends_[k] = {end->time, end->last_packet};
     }

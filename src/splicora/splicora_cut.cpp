@@ -416,8 +416,6 @@ CutOutcome splicora_cut(const MediaContainer& media_container, const std::vector
             }
             std::vector<std::unique_ptr<StreamGenerator>> generators;
             VideoCutter* video_cutter = nullptr;
-            // The first copied audio track: the pictures are placed with its sound at each seam.
-            PassthruAudioCutter* sound_to_follow = nullptr;
             // Output streams that must carry packets: the source has frames of them in the ranges.
             std::vector<std::pair<int, std::string>> required_streams;
             if (media_container.video_stream && include_video) {
@@ -447,16 +445,19 @@ CutOutcome splicora_cut(const MediaContainer& media_container, const std::vector
                                                                          src->codecpar->codec_id, container_name));
                         AVStream* st = create_audio_output_stream(media_container, output, static_cast<int>(k));
                         auto cutter = std::make_unique<PassthruAudioCutter>(media_container, st, static_cast<int>(k));
-                        // Matroska declares a codec delay that players drop: a file that starts
-                        // inside the track starts with the sound's pre-roll.
+                        // Matroska and MP4 declare a codec delay that players drop: a file that
+                        // starts inside the track starts with the sound's pre-roll. (Matroska
+                        // stores the packets' times with the delay added.)
                         const auto first = std::find_if(cut_segments.begin(), cut_segments.end(),
                                                         [](const CutSegment& c) { return c.start_time < c.end_time; });
-                        if (supports_attachments && first != cut_segments.end()) cutter->start_with_pre_roll(*first);
+                        const bool mp4_family = container_name.find("mp4") != std::string::npos ||
+                                                container_name.find("mov") != std::string::npos;
+                        if ((supports_attachments || mp4_family) && first != cut_segments.end())
+                            cutter->start_with_pre_roll(*first, supports_attachments);
                         if (video_cutter) {
                             const AVRational rate = av_guess_frame_rate(media_container.av_container.get(),
                                                                         media_container.video_stream, nullptr);
                             if (rate.num > 0 && rate.den > 0) cutter->set_frame_duration(Fraction(rate.den, rate.num));
-                            if (!sound_to_follow) sound_to_follow = cutter.get();
                         }
                         generators.push_back(std::move(cutter));
                     } else {
@@ -530,13 +531,6 @@ CutOutcome splicora_cut(const MediaContainer& media_container, const std::vector
                     log.warning("Skipping invalid segment: start_time %s >= end_time %s",
                                 c.start_time.to_string().c_str(), c.end_time.to_string().c_str());
                     continue;
-                }
-                // A copied packet plays all of its samples, so the sound of a segment starts on the
-                // source's packet grid, up to half a packet off its place; its pictures move with
-                // it, so that sound and picture keep the lag of the file's start at every seam.
-                if (video_cutter && sound_to_follow) {
-                    const auto bounds = video_cutter->picture_offset_bounds(c, sound_to_follow->first_time());
-                    video_cutter->set_picture_offset(sound_to_follow->picture_offset(c, bounds));
                 }
                 for (auto& g : generators) {
                     const bool video = g.get() == video_cutter;

@@ -90,13 +90,19 @@ using Planar = std::vector<std::vector<float>>;
 // encoded before and after those kept, so the encoder has settled and has seen what follows: each
 // at least this long, and at least two packets.
 constexpr double SETTLE_SECONDS = 0.1;
+// The bit rate MP3's seam packets are encoded at, at most: the last of them must hold the bytes
+// the next packet takes from them (up to 511) beside its own within the largest frame.
+constexpr std::int64_t MP3_SEAM_BIT_RATE = 160000;
 
 // The encoder that writes a source codec again, or null for codecs whose packets decode alone
-// (PCM, FLAC), whose packets need more than their own bytes and the packet before (MP3's bit
-// reservoir), whose frame sizes vary (Vorbis) or whose decoder goes over a jump without a click
-// (Opus, whose frames overlap by 2.5 ms only: encoding its packets again only adds noise).
+// (PCM, FLAC), whose frame sizes vary (Vorbis) or whose decoder goes over a jump without a click
+// (Opus, whose frames overlap by 2.5 ms only: encoding its packets again only adds noise). MP3's
+// packets also take bytes from the packets before them (its bit reservoir): its seam packets are
+// encoded without one, and the last of them carries the bytes the next copied packet takes
+// (see carry_reservoir).
 const char* seam_encoder_name(const AVCodecParameters* par) {
     switch (par->codec_id) {
+        case AV_CODEC_ID_MP3: return "libmp3lame";
         case AV_CODEC_ID_AAC:
             return par->profile == FF_PROFILE_AAC_LOW || par->profile == FF_PROFILE_UNKNOWN ? "aac" : nullptr;
         case AV_CODEC_ID_AC3: return "ac3";
@@ -214,6 +220,73 @@ bool put_adts_frame(AVPacket* out, const AVPacket* source_like, const std::uint8
     return true;
 }
 
+// ---- MP3 frames ------------------------------------------------------------------------------
+
+// What an MPEG audio layer III frame header says: the frame's length for a bit rate index, and
+// where its main data begins.
+struct Mp3Header {
+    bool mpeg1 = false;
+    int sample_rate = 0;
+    std::size_t side_info_end = 0;  // bytes from the frame's start: header, CRC, side information
+    std::size_t main_data_begin = 0;
+
+    // The frame's bytes at bit rate index `index` without padding (0 for a free or bad index).
+    std::size_t length_at(int index) const {
+        static constexpr int mpeg1_kbps[15] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320};
+        static constexpr int mpeg2_kbps[15] = {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160};
+        if (index <= 0 || index >= 15 || sample_rate <= 0) return 0;
+        const int kbps = mpeg1 ? mpeg1_kbps[index] : mpeg2_kbps[index];
+        return static_cast<std::size_t>((mpeg1 ? 144000 : 72000) * kbps / sample_rate);
+    }
+};
+
+std::optional<Mp3Header> read_mp3_header(const std::uint8_t* data, std::size_t size) {
+    if (size < 4 || data[0] != 0xFF || (data[1] & 0xE0) != 0xE0) return std::nullopt;
+    const int version = (data[1] >> 3) & 3;  // 3: MPEG-1, 2: MPEG-2, 0: MPEG-2.5
+    const int layer = (data[1] >> 1) & 3;    // 1: layer III
+    const int rate_index = (data[2] >> 2) & 3;
+    if (version == 1 || layer != 1 || rate_index == 3) return std::nullopt;
+    static constexpr int rates[3] = {44100, 48000, 32000};
+    Mp3Header h;
+    h.mpeg1 = version == 3;
+    h.sample_rate = rates[rate_index] >> (version == 3 ? 0 : version == 2 ? 1 : 2);
+    const bool crc = (data[1] & 1) == 0;
+    const bool mono = (data[3] >> 6) == 3;
+    const std::size_t side = h.mpeg1 ? (mono ? 17 : 32) : (mono ? 9 : 17);
+    h.side_info_end = 4 + (crc ? 2 : 0) + side;
+    if (size < h.side_info_end) return std::nullopt;
+    const std::uint8_t* si = data + 4 + (crc ? 2 : 0);
+    h.main_data_begin = h.mpeg1 ? (static_cast<std::size_t>(si[0]) << 1 | si[1] >> 7) : si[0];
+    return h;
+}
+
+// Makes `frame`, an MP3 frame whose main data takes no bytes from the frames before it, end with
+// `carried`: the bytes the frame after it takes from the frames before (its main_data_begin), as
+// the source's frames held them. The frame grows to the shortest bit rate that holds them behind
+// its own bytes (a decoder takes a frame's length from its header, and each frame may have a bit
+// rate of its own). False when no bit rate holds them.
+bool carry_reservoir(AVPacket* frame, const std::vector<std::uint8_t>& carried) {
+    const auto header = read_mp3_header(frame->data, static_cast<std::size_t>(std::max(0, frame->size)));
+    if (!header || header->main_data_begin != 0) return false;
+    const auto used = static_cast<std::size_t>(frame->size);
+    for (int index = 1; index < 15; ++index) {
+        const std::size_t length = header->length_at(index);
+        if (length < used + carried.size() || length < header->side_info_end) continue;
+        std::vector<std::uint8_t> bytes(frame->data, frame->data + used);
+        bytes.resize(length - carried.size(), 0);
+        bytes.insert(bytes.end(), carried.begin(), carried.end());
+        bytes[2] = static_cast<std::uint8_t>((bytes[2] & 0x0C) | (index << 4));  // no padding
+        // A CRC covers the side information, which stays as it was.
+        PacketPtr replacement = make_packet();
+        if (av_new_packet(replacement.get(), static_cast<int>(bytes.size())) < 0) return false;
+        std::memcpy(replacement->data, bytes.data(), bytes.size());
+        av_packet_unref(frame);
+        av_packet_move_ref(frame, replacement.get());
+        return true;
+    }
+    return false;
+}
+
 // The encoder of the source codec with the source's settings, its frames `frame_samples` long;
 // null when it cannot be opened so.
 CodecContextPtr open_seam_encoder(const AVCodecParameters* par, const char* name, std::size_t frame_samples,
@@ -237,6 +310,7 @@ CodecContextPtr open_seam_encoder(const AVCodecParameters* par, const char* name
     }
     if (encoder->sample_fmt == AV_SAMPLE_FMT_NONE) return nullptr;
     AVDictionary* options = nullptr;
+    if (par->codec_id == AV_CODEC_ID_MP3) av_dict_set(&options, "reservoir", "0", 0);
     if (par->codec_id == AV_CODEC_ID_OPUS) {
         char ms[32];
         std::snprintf(ms, sizeof ms, "%g", static_cast<double>(frame_samples) * 1000.0 / par->sample_rate);
@@ -247,6 +321,89 @@ CodecContextPtr open_seam_encoder(const AVCodecParameters* par, const char* name
     if (opened < 0 || encoder->frame_size <= 0 || static_cast<std::size_t>(encoder->frame_size) != frame_samples)
         return nullptr;
     return encoder;
+}
+
+}  // namespace
+
+namespace {
+
+// The samples of a FLAC frame by its header; 0 where the header cannot be read.
+std::int64_t flac_block_samples(const std::uint8_t* data, std::size_t size) {
+    if (size < 5 || data[0] != 0xFF || (data[1] & 0xFE) != 0xF8) return 0;
+    const int code = data[2] >> 4;
+    if (code == 1) return 192;
+    if (code >= 2 && code <= 5) return std::int64_t{576} << (code - 2);
+    if (code >= 8) return std::int64_t{256} << (code - 8);
+    if (code != 6 && code != 7) return 0;
+    // The block size follows the frame or sample number, coded as UTF-8 is.
+    std::size_t at = 4;
+    const std::uint8_t lead = data[at];
+    std::size_t extra = 0;
+    for (std::uint8_t mask = 0x80; (lead & mask) && mask > 1; mask >>= 1) ++extra;
+    at += extra == 0 ? 1 : extra;
+    if (at + (code == 6 ? 1 : 2) > size) return 0;
+    return code == 6 ? data[at] + 1 : ((data[at] << 8) | data[at + 1]) + 1;
+}
+
+// The FLAC frame of the source packet's samples [skip, skip + take), encoded again (FLAC is
+// lossless: the same samples); null where it cannot be made.
+PacketPtr trimmed_flac_packet(const AVStream* stream, const AVPacket* source, std::int64_t skip, std::int64_t take) {
+    constexpr std::int64_t FLAC_MIN_BLOCK = 16;
+    if (take < FLAC_MIN_BLOCK || take > 65535) return nullptr;
+    const AVCodecParameters* par = stream->codecpar;
+    const AVCodec* decoder_codec = avcodec_find_decoder(AV_CODEC_ID_FLAC);
+    const AVCodec* encoder_codec = avcodec_find_encoder(AV_CODEC_ID_FLAC);
+    if (!decoder_codec || !encoder_codec) return nullptr;
+    CodecContextPtr decoder(avcodec_alloc_context3(decoder_codec));
+    if (!decoder) throw std::bad_alloc();
+    if (avcodec_parameters_to_context(decoder.get(), par) < 0 ||
+        avcodec_open2(decoder.get(), decoder_codec, nullptr) < 0)
+        return nullptr;
+    PacketPtr packet = copy_packet(source);
+    av_packet_free_side_data(packet.get());
+    packet->pts = AV_NOPTS_VALUE;
+    FramePtr decoded = make_frame();
+    if (avcodec_send_packet(decoder.get(), packet.get()) < 0 || avcodec_receive_frame(decoder.get(), decoded.get()) < 0)
+        return nullptr;
+    const auto format = static_cast<AVSampleFormat>(decoded->format);
+    const AVSampleFormat packed = av_get_packed_sample_fmt(format);
+    const int channels = decoded->ch_layout.nb_channels;
+    if ((packed != AV_SAMPLE_FMT_S16 && packed != AV_SAMPLE_FMT_S32) || channels <= 0 ||
+        skip + take > decoded->nb_samples)
+        return nullptr;
+    CodecContextPtr encoder(avcodec_alloc_context3(encoder_codec));
+    if (!encoder) throw std::bad_alloc();
+    encoder->sample_rate = decoded->sample_rate;
+    if (av_channel_layout_copy(&encoder->ch_layout, &decoded->ch_layout) < 0) return nullptr;
+    encoder->sample_fmt = packed;
+    encoder->bits_per_raw_sample =
+        par->bits_per_raw_sample > 0 ? par->bits_per_raw_sample : decoder->bits_per_raw_sample;
+    encoder->time_base = AVRational{1, decoded->sample_rate};
+    encoder->frame_size = static_cast<int>(take);
+    if (avcodec_open2(encoder.get(), encoder_codec, nullptr) < 0 || encoder->frame_size != take) return nullptr;
+    FramePtr frame = make_frame();
+    frame->format = packed;
+    frame->sample_rate = decoded->sample_rate;
+    frame->nb_samples = static_cast<int>(take);
+    if (av_channel_layout_copy(&frame->ch_layout, &decoded->ch_layout) < 0 || av_frame_get_buffer(frame.get(), 0) < 0)
+        return nullptr;
+    const int bytes = av_get_bytes_per_sample(packed);
+    const bool planar = av_sample_fmt_is_planar(format) != 0;
+    for (std::int64_t n = 0; n < take; ++n)
+        for (int c = 0; c < channels; ++c) {
+            const std::uint8_t* from = planar ? decoded->extended_data[c] + (skip + n) * bytes
+                                              : decoded->extended_data[0] + ((skip + n) * channels + c) * bytes;
+            std::memcpy(frame->data[0] + (n * channels + c) * bytes, from, static_cast<std::size_t>(bytes));
+        }
+    frame->pts = 0;
+    PacketPtr out = make_packet();
+    if (avcodec_send_frame(encoder.get(), frame.get()) < 0) return nullptr;
+    if (avcodec_receive_packet(encoder.get(), out.get()) < 0) {
+        if (avcodec_send_frame(encoder.get(), nullptr) < 0 || avcodec_receive_packet(encoder.get(), out.get()) < 0)
+            return nullptr;
+    }
+    av_packet_free_side_data(out.get());
+    return out;
 }
 
 }  // namespace
@@ -263,9 +420,13 @@ PacketPtr PassthruAudioCutter::placed_copy(std::size_t index, const Fraction& pl
     }
     const std::int64_t ticks = stamped_ticks(track_, index);
     copy->pts = saturating_add(pts, written_ahead_);
-    if (!first_pts_) first_pts_ = pts;
     copy->dts = AV_NOPTS_VALUE;
-    copy->duration = ticks;
+    // Where the lengths are exact, a packet's duration reaches no further than its sound: the
+    // source's rounded ticks (22 of Matroska's milliseconds for 21.3 ms of sound) would reach
+    // into the next packet, which starts where the sound ends, its time rounded down.
+    copy->duration = lengths_.exact()
+                         ? std::clamp<std::int64_t>(lengths_.of(index).floor(), 1, std::max<std::int64_t>(ticks, 1))
+                         : ticks;
     prev_pts = pts;
     // Where the lengths are exact, the segment puts the end where its packets end played one
     // after another, once it has kept them (see segment).
@@ -285,15 +446,17 @@ PacketPtr PassthruAudioCutter::placed_copy(std::size_t index, const Fraction& pl
 std::optional<PassthruAudioCutter::SoundEnd> PassthruAudioCutter::sound_end() const {
     if (!written_end_) return std::nullopt;
     const Fraction tb = cut::to_fraction(track_.av_stream->time_base);
+    if (sample_exact_) return SoundEnd{*written_end_ * tb, last_length_ * tb};
     return SoundEnd{Fraction(saturating_add(prev_pts, last_ticks_)) * tb, Fraction(last_ticks_) * tb};
 }
 
 void PassthruAudioCutter::continue_after(const SoundEnd& end) {
     const Fraction tb = cut::to_fraction(track_.av_stream->time_base);
-    written_end_ = lengths_.exact() ? end.time / tb : Fraction((end.time / tb).round());
+    written_end_ = lengths_.exact() || sample_exact_ ? end.time / tb : Fraction((end.time / tb).round());
     last_ticks_ = (end.last_packet / tb).round();
     last_length_ = end.last_packet / tb;
     next_index_ = 0;
+    joined_ = true;
 }
 
 PacketList PassthruAudioCutter::release_held() {
@@ -339,6 +502,8 @@ void PassthruAudioCutter::smooth_seam(std::vector<Placed>& before, std::vector<P
         const auto packets = static_cast<std::int64_t>((end_before - first_used) + (end_after - first_after));
         bit_rate = bytes * 8 * par->sample_rate / (packets * static_cast<std::int64_t>(frame));
     }
+    // MP3's seam packets leave room for the bytes the next copied packet takes from them.
+    if (par->codec_id == AV_CODEC_ID_MP3) bit_rate = std::min<std::int64_t>(bit_rate, MP3_SEAM_BIT_RATE);
     CodecContextPtr encoder = open_seam_encoder(par, encoder_name, frame, bit_rate);
     if (!encoder || static_cast<std::size_t>(encoder->ch_layout.nb_channels) != sound_before->size()) return;
 
@@ -409,6 +574,28 @@ void PassthruAudioCutter::smooth_seam(std::vector<Placed>& before, std::vector<P
         }
         encoded[j] = std::move(replacement);
     }
+    // The copied MP3 packet after the seam takes the end of its bit reservoir from the packets
+    // before it, now encoded again: the last of them carries those bytes as the source had them.
+    if (par->codec_id == AV_CODEC_ID_MP3) {
+        const std::size_t next = after.back().index + 1;
+        if (next < count) {
+            const PacketView view = track_.packets[next];
+            const auto header = read_mp3_header(view->data, static_cast<std::size_t>(std::max(0, view->size)));
+            if (!header) return;
+            std::vector<std::uint8_t> carried;
+            for (std::size_t i = next; i-- > 0 && carried.size() < header->main_data_begin;) {
+                const PacketView before_view = track_.packets[i];
+                const auto size = static_cast<std::size_t>(std::max(0, before_view->size));
+                const auto h = read_mp3_header(before_view->data, size);
+                if (!h) return;
+                const std::size_t wanted = header->main_data_begin - carried.size();
+                const std::size_t have = size - h->side_info_end;
+                const std::size_t take = std::min(wanted, have);
+                carried.insert(carried.begin(), before_view->data + (size - take), before_view->data + size);
+            }
+            if (carried.size() < header->main_data_begin || !carry_reservoir(encoded[2 * k - 1].get(), carried)) return;
+        }
+    }
     for (std::size_t j = 0; j < 2 * k; ++j) {
         Placed& target = j < k ? before[j] : after[j - k];
         AVPacket* p = encoded[j].get();
@@ -433,7 +620,7 @@ std::size_t PassthruAudioCutter::first_index_of(const CutSegment& cut_segment) c
                                     pts_list.begin());
 }
 
-void PassthruAudioCutter::start_with_pre_roll(const CutSegment& first_segment) {
+void PassthruAudioCutter::start_with_pre_roll(const CutSegment& first_segment, bool delay_in_times) {
     AVCodecParameters* par = out_stream_->codecpar;
     const AVCodecParameters* source = track_.av_stream->codecpar;
     // The Opus header (19 bytes or more) holds the pre-skip at bytes 10 and 11.
@@ -442,6 +629,14 @@ void PassthruAudioCutter::start_with_pre_roll(const CutSegment& first_segment) {
         return;
     const std::size_t first = first_index_of(first_segment);
     if (first == 0 || first >= track_.packets.size()) return;
+    // MP4 drops the declared delay from the first packet it plays, which here holds kept sound:
+    // the file declares none.
+    if (!delay_in_times) {
+        par->initial_padding = 0;
+        par->extradata[10] = 0;
+        par->extradata[11] = 0;
+        return;
+    }
     std::int64_t samples = 0;
     for (std::size_t j = first; j-- > 0 && samples < OPUS_PRE_ROLL_SAMPLES;) {
         const PacketView view = track_.packets[j];
@@ -456,7 +651,7 @@ void PassthruAudioCutter::start_with_pre_roll(const CutSegment& first_segment) {
     par->extradata[10] = static_cast<std::uint8_t>(samples & 0xFF);
     par->extradata[11] = static_cast<std::uint8_t>(samples >> 8);
     // The source's packets were read with its own delay taken off; the file's is the pre-roll.
-    written_ahead_ = av_rescale_q(samples, AVRational{1, 48000}, track_.av_stream->time_base);
+    if (delay_in_times) written_ahead_ = av_rescale_q(samples, AVRational{1, 48000}, track_.av_stream->time_base);
 }
 
 PassthruAudioCutter::PassthruAudioCutter(const MediaContainer& media_container, AVStream* out_stream, int track_index,
@@ -465,7 +660,18 @@ PassthruAudioCutter::PassthruAudioCutter(const MediaContainer& media_container, 
       prev_pts(initial_prev_pts),
       track_(media_container.audio_tracks.at(static_cast<std::size_t>(track_index))),
       out_stream_(out_stream),
-      lengths_(track_) {}
+      lengths_(track_) {
+    const AVCodecParameters* par = track_.av_stream->codecpar;
+    // Plain PCM only: formats with a header in every packet (DVD, Blu-ray, SMPTE 302M) have no
+    // exact bits per sample here.
+    const int bits = av_get_exact_bits_per_sample(par->codec_id);
+    const bool pcm = par->codec_id >= AV_CODEC_ID_PCM_S16LE && par->codec_id < AV_CODEC_ID_ADPCM_IMA_QT;
+    if (pcm && bits > 0 && bits % 8 == 0 && par->sample_rate > 0 && par->ch_layout.nb_channels > 0) {
+        const auto bytes = static_cast<std::size_t>(bits / 8 * par->ch_layout.nb_channels);
+        if (par->block_align <= 0 || static_cast<std::size_t>(par->block_align) == bytes) pcm_frame_bytes_ = bytes;
+    }
+    sample_exact_ = pcm_frame_bytes_ > 0 || (par->codec_id == AV_CODEC_ID_FLAC && par->sample_rate > 0);
+}
 
 PassthruAudioCutter::PacketLengths::PacketLengths(const AudioTrack& track) : track_(track) {
     AVCodecParameters* par = track.av_stream->codecpar;
@@ -510,8 +716,7 @@ Fraction PassthruAudioCutter::PacketLengths::of(std::size_t i) const {
     return Fraction(stamped_ticks(track_, i));
 }
 
-PassthruAudioCutter::SegmentStart PassthruAudioCutter::start_of(
-    const CutSegment& cut_segment, const std::optional<std::pair<Fraction, Fraction>>& bounds) const {
+PassthruAudioCutter::SegmentStart PassthruAudioCutter::start_of(const CutSegment& cut_segment) const {
     const Fraction in_tb = cut::to_fraction(track_.av_stream->time_base);
     const auto& pts_list = track_.frame_times_pts;
     const std::size_t count = std::min<std::size_t>(pts_list.size(), track_.packets.size());
@@ -533,9 +738,14 @@ PassthruAudioCutter::SegmentStart PassthruAudioCutter::start_of(
     // Where the packets' lengths are exact, the sound goes on where it ends when played packet
     // after packet, within two packets of where the segment starts (the lag it carries and that
     // of the seam); else where its last packet's stamp and ticks put its end, within one.
+    // The first segment of a file that continues a join goes on as well wherever this file's
+    // sound has a packet within half a packet of where the sound written ends: a recording split
+    // into pieces carries on its sound across the split, some of it stored before the piece's
+    // first picture or after its last one.
     const Fraction written_end = *written_end_;
-    if ((written_end - segment_start).abs() > (lengths_.exact() ? last_length_ * 2 : Fraction(last_ticks_)))
-        return start;
+    const bool near =
+        (written_end - segment_start).abs() <= (lengths_.exact() ? last_length_ * 2 : Fraction(last_ticks_));
+    if (!near && !(joined_ && (written_end - segment_start).abs() * in_tb <= JOIN_REACH_SECONDS)) return start;
     start.goes_on = true;
     const Fraction target = written_end - shift;
     std::size_t b = static_cast<std::size_t>(
@@ -544,7 +754,7 @@ PassthruAudioCutter::SegmentStart PassthruAudioCutter::start_of(
     start.index = b;
     if (b > *next_index_ && (target - Fraction(pts_list[b - 1])) * 2 <= lengths_.of(b - 1)) start.index = b - 1;
     start.index = std::max(start.index, *next_index_);
-    if (start.index >= count) return start;
+    if (start.index >= count) return near ? start : SegmentStart{first_index_of(cut_segment)};
     const Fraction offset = target - Fraction(pts_list[start.index]);
     // Where the packets' lengths are exact, the packet after the last one written goes on from it
     // wherever the source's sound goes on there without a gap, with the lag of the packets before
@@ -553,63 +763,129 @@ PassthruAudioCutter::SegmentStart PassthruAudioCutter::start_of(
     const bool follows_on = lengths_.exact() && start.index == after && after > 0 &&
                             (Fraction(pts_list[after]) - Fraction(pts_list[after - 1]) - lengths_.of(after - 1)) * 2 <=
                                 lengths_.of(after - 1);
+    if (!near && (offset * 2).abs() > lengths_.of(start.index)) return SegmentStart{first_index_of(cut_segment)};
     if (offset * 2 < -lengths_.of(start.index) && !follows_on) return start;
     start.lag = offset;
-    // Where the sound jumps and the pictures cannot follow the nearest packet (their offset must
-    // lie within `bounds`), it goes on at the packet nearest to its place whose offset they can
-    // follow; where none can, at the one whose offset is nearest to what they can.
-    if (!bounds || start.index == *next_index_) return start;
-    const auto miss = [&](std::size_t j) {
-        const Fraction seconds = (target - Fraction(pts_list[j])) * in_tb;
-        if (seconds <= bounds->first) return bounds->first - seconds + Fraction(1, 1000000);
-        if (seconds >= bounds->second) return seconds - bounds->second + Fraction(1, 1000000);
-        return Fraction(0);
-    };
-    std::size_t best = start.index;
-    const std::size_t first = std::max(*next_index_, start.index > 2 ? start.index - 2 : 0);
-    for (std::size_t j = first; j < std::min(count, start.index + 3); ++j) {
-        const Fraction m = miss(j);
-        const Fraction best_miss = miss(best);
-        if (m < best_miss ||
-            (m == best_miss && (target - Fraction(pts_list[j])).abs() < (target - Fraction(pts_list[best])).abs()))
-            best = j;
-    }
-    start.index = best;
-    start.lag = target - Fraction(pts_list[best]);
     return start;
 }
 
-Fraction PassthruAudioCutter::picture_offset(const CutSegment& cut_segment,
-                                             const std::optional<std::pair<Fraction, Fraction>>& bounds) {
-    const SegmentStart start = start_of(cut_segment, bounds);
-    chosen_ = std::make_pair(cut_segment.start_time, start);
-    pictures_follow_ = true;
-    return start.lag * cut::to_fraction(track_.av_stream->time_base);
-}
+PacketList PassthruAudioCutter::pcm_segment(const CutSegment& cut_segment) {
+    const Fraction in_tb = cut::to_fraction(track_.av_stream->time_base);
+    const auto& pts_list = track_.frame_times_pts;
+    const std::size_t count = std::min<std::size_t>(pts_list.size(), track_.packets.size());
+    const Fraction per_sample = Fraction(1, track_.av_stream->codecpar->sample_rate) / in_tb;
+    const Fraction shift = (segment_start_in_output - cut_segment.start_time) / in_tb;
+    const Fraction output_end = (segment_start_in_output + cut_segment.end_time - cut_segment.start_time) / in_tb;
+    const Fraction segment_start = segment_start_in_output / in_tb;
+    segment_start_in_output += cut_segment.end_time - cut_segment.start_time;
+    tail_.reset();
+    // The sound goes on where the sound written before ends when it ends near the segment's start
+    // (within a packet: a join's files may end their sound a little off their pictures), with the
+    // source's sample that lands there; else it starts at the segment's start, or at the source's
+    // first sample after it.
+    const std::size_t first = first_index_of(cut_segment);
+    if (first >= count) return {};
+    Fraction out_at;
+    const Fraction reach = std::max(Fraction(stamped_ticks(track_, first)), last_length_);
+    const bool joined = std::exchange(joined_, false);
+    const auto has_sound_at = [&](const Fraction& source_time) {
+        return count > 0 && Fraction(pts_list[0]) <= source_time &&
+               source_time < Fraction(pts_list[count - 1]) + Fraction(stamped_ticks(track_, count - 1));
+    };
+    if (written_end_ && ((*written_end_ - segment_start).abs() <= reach ||
+                         (joined && (*written_end_ - segment_start).abs() * in_tb <= JOIN_REACH_SECONDS &&
+                          has_sound_at(*written_end_ - shift)))) {
+        out_at = *written_end_;
+    } else {
+        out_at = max(segment_start, Fraction(pts_list[first]) + shift);
+    }
+    if (written_end_) out_at = max(out_at, *written_end_);
+    // Whole samples, so that where the segment ends the next one goes on without a gap: the end
+    // lies within half a sample of the picture's.
+    const Fraction want = ((output_end - out_at) / per_sample).round();
+    if (!(want > Fraction(0))) return {};
+    std::int64_t remaining = want.trunc();
+    const Fraction source_from = out_at - shift;
 
-std::optional<Fraction> PassthruAudioCutter::first_time() const {
-    if (!first_pts_) return std::nullopt;
-    return Fraction(*first_pts_) * cut::to_fraction(track_.av_stream->time_base);
+    PacketList result;
+    Fraction at = out_at;
+    // The packet that holds the source's sample at source_from, and the sample in it.
+    std::size_t i = first;
+    while (i > 0 && Fraction(pts_list[i]) > source_from) --i;
+    for (; i < count && remaining > 0; ++i) {
+        const PacketView view = track_.packets[i];
+        const AVPacket* src = view.get();
+        if (src->pts == AV_NOPTS_VALUE || src->size <= 0) continue;
+        const bool flac = pcm_frame_bytes_ == 0;
+        const auto samples = flac ? flac_block_samples(src->data, static_cast<std::size_t>(src->size))
+                                  : static_cast<std::int64_t>(static_cast<std::size_t>(src->size) / pcm_frame_bytes_);
+        if (samples <= 0) continue;
+        std::int64_t skip = 0;
+        if (result.empty()) {
+            skip = std::max<std::int64_t>(0, ((source_from - Fraction(pts_list[i])) / per_sample).round());
+            if (skip >= samples) continue;
+        }
+        std::int64_t take = std::min(samples - skip, remaining);
+        PacketPtr copy;
+        if (!flac) {
+            copy = copy_packet(src);
+            const auto offset = static_cast<std::size_t>(skip) * pcm_frame_bytes_;
+            const auto bytes = static_cast<std::size_t>(take) * pcm_frame_bytes_;
+            if (offset > 0) std::memmove(copy->data, copy->data + offset, bytes);
+            av_shrink_packet(copy.get(), static_cast<int>(bytes));
+        } else if (skip > 0 || take < samples) {
+            // Where a FLAC frame is cut, it is encoded again with the samples kept; where it
+            // cannot be (a piece shorter than FLAC's shortest frame), it is kept whole.
+            copy = trimmed_flac_packet(track_.av_stream, src, skip, take);
+            if (!copy) {
+                copy = copy_packet(src);
+                take = samples;
+            }
+        } else {
+            copy = copy_packet(src);
+        }
+        av_packet_free_side_data(copy.get());
+        copy->stream_index = out_stream_->index;
+        copy->time_base = track_.av_stream->time_base;
+        std::int64_t pts = at.floor();
+        if (pts <= prev_pts) {
+            diagnostic(AUDIO_PTS_CORRECTION);
+            pts = saturating_add(prev_pts, 1);
+        }
+        const Fraction length = Fraction(take) * per_sample;
+        copy->pts = pts;
+        copy->dts = AV_NOPTS_VALUE;
+        // Rounded down, as the time is: a packet never reaches into the next one's time.
+        copy->duration = std::max<std::int64_t>(1, length.floor());
+        prev_pts = pts;
+        at += length;
+        remaining -= take;
+        last_ticks_ = copy->duration;
+        last_length_ = length;
+        next_index_ = i + 1;
+        result.push_back(std::move(copy));
+    }
+    if (!result.empty()) written_end_ = at;
+    return result;
 }
 
 PacketList PassthruAudioCutter::segment(const CutSegment& cut_segment) {
     const Fraction in_tb = cut::to_fraction(track_.av_stream->time_base);
+    if (sample_exact_) return pcm_segment(cut_segment);
     const auto& pts_list = track_.frame_times_pts;
     const std::size_t count = std::min<std::size_t>(pts_list.size(), track_.packets.size());
     // Where the segment's source times land on the output timeline, in source ticks.
     const Fraction shift = (segment_start_in_output - cut_segment.start_time) / in_tb;
     const Fraction output_end = (segment_start_in_output + cut_segment.end_time - cut_segment.start_time) / in_tb;
     tail_.reset();
-    // The start told to the pictures (picture_offset), else the nearest packet.
-    const SegmentStart start =
-        chosen_ && chosen_->first == cut_segment.start_time ? chosen_->second : start_of(cut_segment, std::nullopt);
-    chosen_.reset();
+    const SegmentStart start = start_of(cut_segment);
+    joined_ = false;
     const std::size_t start_index = start.index;
     const bool goes_on = start.goes_on;
     // Output ticks between where the packets go and where their times put them.
     const Fraction lag = start.lag;
-    // Where the segment's pictures end: moved with the sound where they follow it.
-    const Fraction picture_end = output_end + (pictures_follow_ ? lag : Fraction(0));
+    // Where the segment's pictures end.
+    const Fraction& picture_end = output_end;
 
     // The pre-roll goes just before the file's first packet, back to back: the packets that play
     // the samples declared dropped.
@@ -656,12 +932,17 @@ PacketList PassthruAudioCutter::segment(const CutSegment& cut_segment) {
         // priming is stamped over the end of the piece before, and its sound would fall behind
         // the picture by a packet at each join. Over less, the packet stays and the sound goes
         // on from the one before, so the lag never grows past half a packet.
+        // A packet that goes on from the one before is placed where that one ends: the source's
+        // stamps may be rounded (to the millisecond in Matroska), and placed by them a packet
+        // would start up to a tick inside the one before it.
+        Fraction at = placed;
         if (exact) {
             const Fraction length = lengths_.of(i);
             if (heard_end && (*heard_end - placed) * 2 > length) continue;
-            heard_end = (heard_end && (placed - *heard_end) * 2 <= length ? *heard_end : placed) + length;
+            if (heard_end && (placed - *heard_end) * 2 <= length) at = *heard_end;
+            heard_end = at + length;
         }
-        placed_packets.push_back({placed_copy(i, placed), i});
+        placed_packets.push_back({placed_copy(i, at), i});
     }
     if (heard_end) written_end_ = heard_end;
     segment_start_in_output += cut_segment.end_time - cut_segment.start_time;

@@ -44,15 +44,6 @@ public:
     PacketList finish() override;
     // The video's frame duration in seconds; without one the sound's last packet is always kept.
     void set_frame_duration(Fraction seconds) { frame_duration_ = std::move(seconds); }
-    // Seconds from where `cut_segment` lands on the output timeline to where its sound will be
-    // placed (at most half a packet either way; 0 where the sound does not jump). Asked before
-    // `segment`, so that the pictures can be placed with the sound: moved by it at each seam,
-    // they keep the lag of the file's start. Where the pictures can only be moved within
-    // `bounds` (seconds, exclusive), a jump goes on at the packet nearest to its place whose
-    // offset lies within them, when one does.
-    Fraction picture_offset(const CutSegment& cut_segment, const std::optional<std::pair<Fraction, Fraction>>& bounds);
-    // Where the first packet written starts on the output timeline (seconds).
-    std::optional<Fraction> first_time() const;
     // Where the sound written so far ends on the output timeline and how long its last packet
     // is (seconds): the cutter of the next file of a join goes on from there (continue_after), at
     // the packet of its file nearest to that place, as after a cut.
@@ -63,14 +54,16 @@ public:
     std::optional<SoundEnd> sound_end() const;
     void continue_after(const SoundEnd& end);
 
-    // A file that starts inside the track (a segment file) and holds the sound as Opus in Matroska
-    // or WebM: called before the header is written with the file's first segment, it makes the
-    // file start with the packets that play the 80 ms before the segment's first packet, and
+    // A file that starts inside the track and holds the sound as Opus in Matroska, WebM or MP4:
+    // called before the header is written with the file's first segment. In Matroska and WebM
+    // (`delay_in_times`: the container stores the packets' times with the delay added) it makes
+    // the file start with the packets that play the 80 ms before the segment's first packet, and
     // declares them the stream's codec delay (Matroska's CodecDelay, the Opus header's pre-skip),
     // which players decode and drop: their decoder has settled when the kept sound starts, which
-    // then plays as in the source from its first sample. Does nothing for other codecs or a
-    // segment that starts with the track's first packet.
-    void start_with_pre_roll(const CutSegment& first_segment);
+    // then plays as in the source from its first sample. In MP4 the file declares no pre-skip: one
+    // declared as the source's would drop as much of the first packet's kept sound. Does nothing
+    // for other codecs or a segment that starts with the track's first packet.
+    void start_with_pre_roll(const CutSegment& first_segment, bool delay_in_times = true);
 
     Fraction segment_start_in_output;
     std::int64_t prev_pts;
@@ -89,13 +82,7 @@ private:
         bool goes_on = false;
         Fraction lag{0};
     };
-    SegmentStart start_of(const CutSegment& cut_segment,
-                          const std::optional<std::pair<Fraction, Fraction>>& bounds) const;
-    // The start picture_offset chose, for the segment starting at that source time.
-    std::optional<std::pair<Fraction, SegmentStart>> chosen_;
-    std::optional<std::int64_t> first_pts_;
-    // The pictures are moved with this track's sound (picture_offset was asked).
-    bool pictures_follow_ = false;
+    SegmentStart start_of(const CutSegment& cut_segment) const;
 
     // A packet written, with the index of the source packet it was copied from.
     struct Placed {
@@ -107,6 +94,8 @@ private:
     PacketList release_held();
     // The packet a segment starts with when no sound was written before it.
     std::size_t first_index_of(const CutSegment& cut_segment) const;
+    // PCM and FLAC: the segment's sound cut to the sample (see sample_exact_).
+    PacketList pcm_segment(const CutSegment& cut_segment);
     // Encodes the packets on both sides of a seam again; leaves them as copied when it cannot.
     void smooth_seam(std::vector<Placed>& before, std::vector<Placed>& after);
 
@@ -161,6 +150,18 @@ private:
     // The samples of the packets to write before the first segment's first packet, which the
     // stream declares dropped (start_with_pre_roll).
     std::int64_t pre_roll_samples_ = 0;
+    // The bytes of one sample of every channel where the track is plain PCM, whose packets can be
+    // cut at any sample: a segment's sound then starts and ends exactly where its pictures do
+    // (to the sample), on a seam or across a join; 0 for other codecs.
+    std::size_t pcm_frame_bytes_ = 0;
+    // The track's packets can be cut at any sample: plain PCM by their bytes, FLAC (whose frames
+    // decode alone) by encoding a cut frame again with the samples kept.
+    bool sample_exact_ = false;
+    // continue_after was called and no segment has been cut since.
+    bool joined_ = false;
+    // How far the sound written may end from a joined file's first picture for the file's sound
+    // to go on from it (seconds).
+    static inline const Fraction JOIN_REACH_SECONDS{1};
     // Matroska stores a packet's time with the codec delay added, which its readers take off: the
     // times written lie that far (source ticks) after where the packets play.
     std::int64_t written_ahead_ = 0;

@@ -753,9 +753,16 @@ VideoCutter::VideoCutter(const MediaContainer& media_container, VideoStreamSetup
                                                   ? static_cast<std::size_t>(par->extradata_size)
                                                   : 0);
         // Copied packets keep their framing where the output stores the same: converting them to
-        // Annex B would only have the muxer convert them back.
-        if (nal_units && !annexb && stores_length_prefixed_units(output_.format()) &&
-            declares_four_byte_lengths(extradata, hevc))
+        // Annex B would only have the muxer convert them back. The output stream's configuration
+        // decides: a joined file may store the stream otherwise than the first file did (MPEG-TS
+        // after MP4), and its Annex B packets are then written length-prefixed, as the output's
+        // avcC or hvcC record declares them.
+        const AVCodecParameters* out_par = out_stream_->codecpar;
+        const Bytes out_extradata(out_par->extradata, out_par->extradata && out_par->extradata_size > 0
+                                                          ? static_cast<std::size_t>(out_par->extradata_size)
+                                                          : 0);
+        if (nal_units && stores_length_prefixed_units(output_.format()) &&
+            declares_four_byte_lengths(out_extradata, hevc) && (annexb || declares_four_byte_lengths(extradata, hevc)))
             output_framing_ = NalFraming::LENGTH_PREFIXED;
         if (nal_units) {
             const auto parameter_sets = extradata_parameter_sets(extradata, hevc);
@@ -777,10 +784,14 @@ VideoCutter::VideoCutter(const MediaContainer& media_container, VideoStreamSetup
         cut::check_av(avcodec_parameters_copy(remux_bitstream_filter_->par_in, par), "Cannot configure filter");
         remux_bitstream_filter_->time_base_in = in_stream_->time_base;
         cut::check_av(av_bsf_init(remux_bitstream_filter_.get()), "Cannot initialise bitstream filter");
-        const std::uint32_t tag = out_stream_->codecpar->codec_tag;
-        cut::check_av(avcodec_parameters_copy(out_stream_->codecpar, remux_bitstream_filter_->par_out),
-                      "Cannot configure output stream");
-        out_stream_->codecpar->codec_tag = tag;
+        // A joined file goes on with the stream its first file configured: the header that
+        // declares the configuration is written.
+        if (!output_.header_written()) {
+            const std::uint32_t tag = out_stream_->codecpar->codec_tag;
+            cut::check_av(avcodec_parameters_copy(out_stream_->codecpar, remux_bitstream_filter_->par_out),
+                          "Cannot configure output stream");
+            out_stream_->codecpar->codec_tag = tag;
+        }
     }
 
     normalize_output_codec_tag(out_stream_, output_, in_stream_);
@@ -2100,6 +2111,8 @@ std::optional<PacketList> VideoCutter::encode_first_piece_ahead(const CutSegment
 
 void VideoCutter::remux_through_filter(PacketPtr packet, PacketList& out) {
     if (output_framing_ == NalFraming::LENGTH_PREFIXED) {
+        if (source_framing_ == NalFraming::ANNEX_B)
+            replace_payload(packet.get(), to_length_prefixed(packet_bytes(packet.get())));
         if (add_source_parameter_sets(packet.get())) {
             out.push_back(std::move(packet));
         } else {
@@ -2607,22 +2620,6 @@ PacketList VideoCutter::copy_prefix_segment(const CutSegment& s, const CopyableP
 }
 
 PacketList VideoCutter::segment(const CutSegment& cut_segment) {
-    {
-        // A picture lands at least half a frame after the segment's start once its time is cut
-        // to output ticks; one of the segment before it, a frame before it. Each picture keeps
-        // its frame on a reader's frame grid (picture_offset_bounds), so that it still comes
-        // after the picture before it: beyond that the sound is followed only so far.
-        const std::int64_t from = (segment_start_in_output / out_time_base_).floor() - typical_frame_duration_ / 2;
-        std::int64_t offset = (next_picture_offset_ / out_time_base_).round();
-        if (next_offset_bounds_ && next_offset_bounds_->first <= next_offset_bounds_->second)
-            offset = std::clamp(offset, next_offset_bounds_->first, next_offset_bounds_->second);
-        else
-            offset = 0;
-        next_offset_bounds_.reset();
-        if (picture_offsets_.empty() ? offset != 0 : picture_offsets_.back().second != offset)
-            picture_offsets_.emplace_back(from, offset);
-        next_picture_offset_ = Fraction(0);
-    }
     PacketList packets;
     if (should_hybrid_recode(cut_segment)) {
         packets = hybrid_recode_segment(cut_segment);
@@ -2673,60 +2670,7 @@ PacketList VideoCutter::finish() {
 
 // ---- output timestamps ---------------------------------------------------------------------
 
-std::optional<std::pair<Fraction, Fraction>> VideoCutter::picture_offset_bounds(
-    const CutSegment& cut_segment, const std::optional<Fraction>& other_start) {
-    if (typical_frame_duration_ <= 0) return std::nullopt;
-    const TickTimes times = media_container_.video_frame_times();
-    const auto first = std::lower_bound(times.begin(), times.end(), cut_segment.start_time);
-    if (first == times.end() || !(*first < cut_segment.end_time)) return std::nullopt;
-    const Fraction picture = segment_start_in_output + (*first - cut_segment.start_time);
-    if (!first_picture_time_) first_picture_time_ = picture;
-    // The file starts with its first picture or the other stream. MP4 and MOV readers leave out
-    // what the other stream has before the timeline's zero (an encoder's priming, cut by the
-    // file's edit list); other containers start the file with it.
-    Fraction start = *first_picture_time_;
-    if (other_start) {
-        const std::string container = output_.container_name();
-        const bool edits = container.find("mp4") != std::string::npos || container.find("mov") != std::string::npos;
-        start = min(start, edits ? max(*other_start, Fraction(0)) : *other_start);
-    }
-    // A reader counts the pictures in frames from the start: the picture's frame is the
-    // nearest, and it stays its frame while the picture stays clear of the halves between. The
-    // frames are counted at the exact rate: a frame rounded to the output's ticks (533 of 1/16000
-    // for 30 fps) would put the grid a frame off within a minute.
-    const Fraction& frame = frame_seconds_;
-    const Fraction half = Fraction(1, 2) - Fraction(1, 50);
-    const Fraction frames = (picture - start) / frame;
-    const Fraction off_grid = frames - Fraction(frames.round());
-    const auto bounds = std::make_pair((-half - off_grid) * frame, (half - off_grid) * frame);
-    next_offset_bounds_ =
-        std::make_pair((bounds.first / out_time_base_).ceil(), (bounds.second / out_time_base_).floor());
-    return bounds;
-}
-
-void VideoCutter::apply_picture_offsets(PacketList& packets) {
-    if (picture_offsets_.empty()) return;
-    const auto offset_at = [&](std::int64_t t) {
-        auto it = std::upper_bound(picture_offsets_.begin(), picture_offsets_.end(), t,
-                                   [](std::int64_t v, const auto& entry) { return v < entry.first; });
-        return it == picture_offsets_.begin() ? std::int64_t(0) : std::prev(it)->second;
-    };
-    for (auto& p : packets) {
-        const bool has_pts = p->pts != AV_NOPTS_VALUE;
-        if (has_pts) p->pts = saturating_add(p->pts, offset_at(p->pts));
-        if (p->dts == AV_NOPTS_VALUE) continue;
-        // An encoder's decoding times (a full re-encode keeps them): moved by the offset of the
-        // segment they lie in, still rising and never after the picture's time.
-        std::int64_t dts = saturating_add(p->dts, offset_at(p->dts));
-        if (last_offset_dts_ && dts <= *last_offset_dts_) dts = saturating_add(*last_offset_dts_, 1);
-        if (has_pts && dts > p->pts) dts = p->pts;
-        p->dts = dts;
-        last_offset_dts_ = dts;
-    }
-}
-
 PacketList VideoCutter::finalize_packets(PacketList packets, bool flush) {
-    apply_picture_offsets(packets);
     const bool copying = video_settings_.mode != VideoExportMode::RECODE;
     for (auto& p : packets) {
         if (copying && p->pts != AV_NOPTS_VALUE) display_slots_.push(p->pts);

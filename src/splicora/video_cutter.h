@@ -139,19 +139,6 @@ public:
     // that decode ahead are sized here too (see ahead_).
     void set_cut_segments(std::vector<CutSegment> cut_segments);
 
-    // Seconds by which the pictures of the next segment are moved from their place on the output
-    // timeline (the lag of the copied sound there, see PassthruAudioCutter::picture_offset): set
-    // before each segment, it holds for the pictures of that segment in every mode, their
-    // presentation and decoding times moved alike, by less than half a frame (an offset beyond
-    // that is cut to it).
-    void set_picture_offset(Fraction seconds) { next_picture_offset_ = std::move(seconds); }
-    // The offsets (seconds, exclusive) that keep every picture of `cut_segment` on the frame a
-    // reader counts it in from the file's start (the earliest of the first picture and
-    // `other_start`, where another stream starts): a picture moved further would share its
-    // frame with the one before or after it. Absent without a frame rate.
-    std::optional<std::pair<Fraction, Fraction>> picture_offset_bounds(const CutSegment& cut_segment,
-                                                                       const std::optional<Fraction>& other_start);
-
     // The run's cancel flag, read for every packet read and every picture encoded (CutCancelled).
     void set_cancel_object(const CancelObject* cancel) { cancel_ = cancel; }
 
@@ -310,9 +297,6 @@ private:
     bool add_source_parameter_sets(AVPacket* p) const;
     void drain_filter(PacketList& out);
     void assign_monotonic_dts(std::size_t release_count);
-    // Moves each packet by the picture offset of the segment its times lie in (see
-    // set_picture_offset).
-    void apply_picture_offsets(PacketList& packets);
     PacketPtr read_video_packet();  // next packet of the source video stream, nullptr at end
     void seek_source(std::int64_t dts);
     // Makes the next packets read start at or before decoding time `dts`: a reader that has
@@ -508,15 +492,6 @@ private:
     std::int64_t prev_dts_;
     bool dts_generation_initialized_ = false;
     std::int64_t prev_duration_ = 0;
-    Fraction next_picture_offset_{0};
-    // Where the first segment's first picture lands on the output timeline (seconds).
-    std::optional<Fraction> first_picture_time_;
-    // The bounds picture_offset_bounds gave for the next segment (output ticks).
-    std::optional<std::pair<std::int64_t, std::int64_t>> next_offset_bounds_;
-    // From which output time on (ticks of the output, where a segment's pictures begin) which
-    // offset holds, in output order; and the last decoding time moved so.
-    std::vector<std::pair<std::int64_t, std::int64_t>> picture_offsets_;
-    std::optional<std::int64_t> last_offset_dts_;
     PacketList packet_buffer_;
     static constexpr std::size_t BUFFER_SIZE = 8;
     // The times shown of the pictures given to finalize_packets that have no decoding time yet,

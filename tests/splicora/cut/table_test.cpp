@@ -351,6 +351,69 @@ Expectation expectation(const MediaContainer& mc, VideoExportMode mode, const st
     return e;
 }
 
+// Seconds per tick of the first video stream's time base ("1/90000"), 0 when unknown.
+double video_tick(const fs::path& file) {
+    const std::string tb = video_stream_entry(file, "stream=time_base");
+    const auto slash = tb.find('/');
+    if (slash == std::string::npos) return 0;
+    try {
+        const double num = std::stod(tb.substr(0, slash));
+        const double den = std::stod(tb.substr(slash + 1));
+        return den > 0 ? num / den : 0;
+    } catch (...) {
+        return 0;
+    }
+}
+
+// Every picture of the output on the source's frame grid: the k-th picture shown is the k-th
+// source picture of the kept spans, at its source time less the time cut before it (counted
+// from the output's first picture), within a tick of the output's time base and one of the
+// source's (whose times may be rounded, as Matroska's milliseconds are, where a re-encoded
+// stream counts exact frames). A constant-rate source so gives a constant-rate file; a
+// variable-rate one keeps its own steps.
+void check_picture_grid(const MediaContainer& mc, const fs::path& out, std::vector<std::pair<double, double>> kept) {
+    // AVI counts its pictures in frames: a picture cannot leave the grid there.
+    if (out.extension() == ".avi") return;
+    const double tick = video_tick(out) + mc.video_time_base()->to_double();
+    ASSERT_GT(tick, 0);
+    std::sort(kept.begin(), kept.end());
+    std::vector<double> source;
+    for (const Fraction& t : mc.video_frame_times()) source.push_back((t - mc.start_time).to_double());
+    // Each span's source pictures with the output time they must land at (before the first
+    // picture's own place is taken off).
+    std::vector<double> expected;
+    double cut_before = 0;
+    double previous_end = 0;
+    for (std::size_t k = 0; k < kept.size(); ++k) {
+        const auto [s, e] = kept[k];
+        // A span starts at its first picture (its bound may lie before it).
+        const auto first = std::lower_bound(source.begin(), source.end(), s - 1e-9);
+        if (first == source.end() || *first >= e - 1e-9) continue;
+        if (!expected.empty()) cut_before += *first - previous_end;
+        for (auto it = first; it != source.end() && *it < e - 1e-9; ++it) expected.push_back(*it - cut_before);
+        previous_end = e;
+    }
+    std::vector<double> pictures;
+    for (const VideoPacket& p : video_packets(out)) pictures.push_back(p.time);
+    std::sort(pictures.begin(), pictures.end());
+    ASSERT_EQ(pictures.size(), expected.size()) << "pictures written";
+    // Each step as the source's, and each picture where the steps put it: the source's rounded
+    // times may leave a re-encoded stream's exact frames a tick off them at each seam.
+    std::ostringstream off;
+    int faults = 0;
+    for (std::size_t i = 1; i < pictures.size(); ++i) {
+        const double got = pictures[i] - pictures[i - 1];
+        const double want = expected[i] - expected[i - 1];
+        if (std::abs(got - want) > tick + 1e-6 && faults++ < 5)
+            off << " step to picture " << i << " of " << got << " s instead of " << want << " s;";
+        const double at = pictures[i] - pictures.front();
+        const double want_at = expected[i] - expected.front();
+        if (std::abs(at - want_at) > tick * double(kept.size() + 1) + 1e-6 && faults++ < 5)
+            off << " picture " << i << " at " << at << " s instead of " << want_at << " s;";
+    }
+    EXPECT_EQ(faults, 0) << "pictures off the source's frame grid (tick " << tick << " s):" << off.str();
+}
+
 // Every check on a file written from `source` for the kept ranges; the re-encoded pictures are
 // counted when the video cutter's counters of that file are given.
 // With `copied_packets`, every picture of the source in the copied spans must be in the file
@@ -388,6 +451,7 @@ void check_output(const Case& c, const fs::path& source, const MediaContainer& m
     EXPECT_EQ(decode_errors(out), "");
     EXPECT_EQ(decoded_frame_count(out, "v"), want.frames);
     EXPECT_EQ(video_timestamp_faults(out), "");
+    check_picture_grid(mc, out, want.kept);
     // Shown as the source is: turned by the same display matrix, with the same field order and
     // colour description (for an interlaced source that also holds for its re-encoded pictures).
     EXPECT_EQ(video_stream_entry(out, "stream_side_data=rotation"),
@@ -695,17 +759,30 @@ struct AudioSource {
     std::string file;
     std::vector<std::string> audio_args;
     int frame_rate = 30;
+    // The sound of a seam lands within a millisecond of its place (else within half a packet).
+    bool exact_seams = false;
+    std::string rate = "";  // the picture rate, when not frame_rate
 };
 
 const std::vector<AudioSource>& audio_sources() {
     // 27 seconds in one-second groups with B-frames; pink noise, which has one lag only.
     static const std::vector<AudioSource> all = {
         {"aac_mp4", "seam_aac.mp4", {"-c:a", "aac", "-b:a", "128k"}},
-        // Frames shorter than a packet: the pictures cannot follow every packet's offset.
+        // Frames shorter than a packet.
         {"aac_mp4_60fps", "seam_aac_60.mp4", {"-c:a", "aac", "-b:a", "128k"}, 60},
+        // 29.97 fps, whose frames hold no whole number of packets.
+        {"aac_mkv_2997", "seam_aac_2997.mkv", {"-c:a", "aac", "-b:a", "128k"}, 30, false, "30000/1001"},
         {"aac_ts", "seam_aac.ts", {"-c:a", "aac", "-b:a", "128k"}},
         {"ac3_ts", "seam_ac3.ts", {"-c:a", "ac3", "-b:a", "192k"}},
         {"mp2_ts", "seam_mp2.ts", {"-c:a", "mp2", "-b:a", "192k"}},
+        // MP3's packets take bytes of the ones before them (its bit reservoir).
+        {"mp3_mkv", "seam_mp3.mkv", {"-c:a", "libmp3lame", "-b:a", "128k"}},
+        // FLAC's packets of 96 ms, whose frames are cut to the sample at every seam.
+        {"flac_mkv", "seam_flac.mkv", {"-c:a", "flac"}, 30, true},
+        // Opus in MP4, whose edit list hides its pre-skip.
+        {"opus_mp4", "seam_opus.mp4", {"-c:a", "libopus", "-b:a", "96k"}},
+        // PCM as cameras store it, cut to the sample at every seam.
+        {"pcm_mov", "seam_pcm.mov", {"-c:a", "pcm_s16le"}, 30, true},
         {"opus_mkv", "seam_opus.mkv", {"-c:a", "libopus", "-b:a", "96k"}},
     };
     return all;
@@ -715,11 +792,12 @@ const std::string SEAM_NOISE = "anoisesrc=color=pink:amplitude=0.3:seed=7:sample
 
 fs::path make_audio_source(const AudioSource& src) {
     return vlr::test::ffmpeg_fixture(
-        src.file,
-        join({{"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=" + std::to_string(src.frame_rate) + ":duration=27",
-               "-f", "lavfi", "-i", SEAM_NOISE},
-              x264(false, src.frame_rate),
-              src.audio_args}));
+        src.file, join({{"-f", "lavfi", "-i",
+                         "testsrc2=size=160x90:rate=" + (src.rate.empty() ? std::to_string(src.frame_rate) : src.rate) +
+                             ":duration=27",
+                         "-f", "lavfi", "-i", SEAM_NOISE},
+                        x264(false, src.frame_rate),
+                        src.audio_args}));
 }
 
 // The sound before it was encoded, to tell the codec's own noise from a fault at a seam.
@@ -739,9 +817,15 @@ double residual(const std::vector<float>& out, long at, const std::vector<float>
 
 // One cut, and eight: nine ranges every three seconds, each from inside one group to inside the
 // next, so that at keyframes only every third group is left out. The bounds are picture times.
+// Thirteen (AAC, where the pictures' groups are not kept whole): fourteen ranges of 35 pictures,
+// 22 pictures apart, so that the seams fall at many places of a packet against the pictures.
 std::vector<TimeRange> seam_ranges(int cuts) {
     if (cuts == 1) return {{Fraction(7, 30), Fraction(106, 30)}, {Fraction(184, 30), Fraction(277, 30)}};
     std::vector<TimeRange> out;
+    if (cuts == 13) {
+        for (int k = 0; k < 14; ++k) out.emplace_back(Fraction(7 + 57 * k, 30), Fraction(42 + 57 * k, 30));
+        return out;
+    }
     for (int k = 0; k < 9; ++k) out.emplace_back(Fraction(7 + 90 * k, 30), Fraction(43 + 90 * k, 30));
     return out;
 }
@@ -757,7 +841,9 @@ std::vector<AudioSeamCase> audio_seam_cases() {
     std::vector<AudioSeamCase> out;
     for (std::size_t s = 0; s < audio_sources().size(); ++s)
         for (const auto mode : {VideoExportMode::SPLICORA, VideoExportMode::KEYFRAMES, VideoExportMode::RECODE})
-            for (const int cuts : {1, 8}) out.emplace_back(s, mode, cuts);
+            for (const int cuts : {1, 8, 13})
+                if (cuts != 13 || (audio_sources()[s].name.rfind("aac_", 0) == 0 && mode != VideoExportMode::KEYFRAMES))
+                    out.emplace_back(s, mode, cuts);
     return out;
 }
 
@@ -781,6 +867,7 @@ TEST_P(AudioSeams, SoundStaysWithThePictureAtEverySeam) {
                             .video_settings = VideoSettings{mode, VideoExportQuality::NORMAL}}),
               CutOutcome::COMPLETED);
     EXPECT_EQ(decode_errors(out), "");
+    check_picture_grid(mc, out, expectation(mc, mode, ranges).kept);
 
     const long long packet_samples = check_packets_follow_on(out);
     ASSERT_GT(packet_samples, 0);
@@ -844,14 +931,14 @@ TEST_P(AudioSeams, SoundStaysWithThePictureAtEverySeam) {
                                      << " s (output sample " << out_index << " of " << out_sound.samples.size()
                                      << ", source sample " << src_index << ")";
         lags << " " << *lag;
-        // The file's start falls on a packet boundary; from there on the pictures follow the sound,
-        // each within its own frame: where a frame is shorter than a packet, the sound may be up
-        // to half the difference off where no packet's place lies within a picture's reach.
+        // The pictures stay on the source's frame grid; a seam's sound starts at the packet
+        // nearest to its place, so its lag stays within half a packet of the file's start, however
+        // many seams come before it. Where the codec's packets can be cut anywhere (PCM), the
+        // sound lands within a millisecond.
         if (!first_lag) first_lag = *lag;
         EXPECT_LE(std::abs(*first_lag), half_packet + rate / 1000) << "lags" << lags.str();
-        const double frame_samples = rate / src.frame_rate;
-        const double beyond_reach = std::max(0.0, (double(packet_samples) - frame_samples) / 2);
-        EXPECT_LE(std::abs(*lag - *first_lag), rate / 1000 + beyond_reach)
+        const double allowed = src.exact_seams ? rate / 1000 : half_packet + rate / 1000;
+        EXPECT_LE(std::abs(*lag - *first_lag), allowed)
             << "seam " << k << " at " << span_start_in_output << " s: lags" << lags.str();
         // Output sample o plays the source's decoded sample o + src_index - out_index - lag, which
         // is the sample of the sound before encoding src_against_noise earlier.
@@ -920,6 +1007,78 @@ TEST_P(AudioSeams, SoundStaysWithThePictureAtEverySeam) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, AudioSeams, ::testing::ValuesIn(audio_seam_cases()), audio_seam_case_name);
+
+// The copied sound of a file starts with its picture as in the source, whether the kept range
+// starts at the source's first packet or inside the sound, into the source's container and into
+// another: the first packet written is the source's at or after the range's start, at its own
+// time, so the sound's lag against the picture is the source's (within a millisecond).
+using AudioStartCase = std::tuple<std::size_t, std::string>;
+
+class AudioStarts : public ::testing::TestWithParam<AudioStartCase> {};
+
+TEST_P(AudioStarts, CopiedSoundStartsWithItsPicture) {
+    const auto& [source_index, out_ext] = GetParam();
+    const AudioSource& src = audio_sources()[source_index];
+    const fs::path source = make_audio_source(src);
+    ASSERT_FALSE(source.empty());
+    MediaContainer mc(source.string());
+    const DecodedAudio src_sound = decoded_audio(source);
+    ASSERT_FALSE(src_sound.samples.empty());
+    std::vector<double> src_pictures;
+    for (const VideoPacket& p : video_packets(source)) src_pictures.push_back(p.time);
+    std::sort(src_pictures.begin(), src_pictures.end());
+    const double rate = 48000;
+    // From the file's start, and from picture 107 on.
+    for (const std::size_t first : {std::size_t{0}, std::size_t{107}}) {
+        SCOPED_TRACE("from picture " + std::to_string(first));
+        const Fraction start = first == 0 ? Fraction(0) : mc.video_frame_times()[first] - mc.start_time;
+        const std::vector<TimeRange> ranges = {{start, start + Fraction(5)}};
+        const fs::path out =
+            vlr::test::scratch_dir("audio_start_" + src.name + "_" + std::to_string(first)) / ("out" + out_ext);
+        AudioExportInfo audio;
+        audio.output_tracks.push_back(AudioExportSettings{"passthru"});
+        ASSERT_EQ(splicora_cut(mc, ranges, out.string(), {.audio_export_info = &audio, .log_level = "error"}),
+                  CutOutcome::COMPLETED);
+        EXPECT_EQ(decode_errors(out), "");
+        const DecodedAudio out_sound = decoded_audio(out);
+        ASSERT_FALSE(out_sound.samples.empty());
+        std::vector<double> pictures;
+        for (const VideoPacket& p : video_packets(out)) pictures.push_back(p.time);
+        std::sort(pictures.begin(), pictures.end());
+        ASSERT_FALSE(pictures.empty());
+        for (const double at : {0.1, 4.0}) {
+            const long out_index = std::lround((pictures[0] + at - out_sound.audio_start) * rate);
+            const long src_index = std::lround((src_pictures[first] + at - src_sound.audio_start) * rate);
+            const auto lag = best_lag(out_sound.samples, out_index, src_sound.samples, src_index, 2048,
+                                      std::min<long>(1440, src_index));
+            ASSERT_TRUE(lag.has_value()) << at << " s in";
+            EXPECT_LE(std::abs(*lag), rate / 1000) << at << " s in: the sound lies " << *lag << " samples off";
+        }
+    }
+}
+
+std::vector<AudioStartCase> audio_start_cases() {
+    std::vector<AudioStartCase> out;
+    for (std::size_t s = 0; s < audio_sources().size(); ++s) {
+        const std::string& name = audio_sources()[s].name;
+        const std::string ext = fs::path(audio_sources()[s].file).extension().string();
+        // (Opus in MP4 as a source: its first packet's pre-skip is read back differently by the
+        // decoded sound's measure here.)
+        if (name == "aac_mp4_60fps" || name == "mp2_ts" || name == "opus_mp4") continue;
+        out.emplace_back(s, ext);
+        // Opus and AAC into the other family of containers.
+        if (name == "opus_mkv") out.emplace_back(s, ".mp4");
+        if (name == "aac_mp4") out.emplace_back(s, ".mkv");
+    }
+    return out;
+}
+
+std::string audio_start_case_name(const ::testing::TestParamInfo<AudioStartCase>& info) {
+    const auto& [source, ext] = info.param;
+    return audio_sources()[source].name + "_to_" + ext.substr(1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, AudioStarts, ::testing::ValuesIn(audio_start_cases()), audio_start_case_name);
 
 // Segment files of copied Opus in Matroska and WebM: each file starts inside the source's sound, where an
 // Opus decoder needs 80 ms of what came before to have settled (else the sound fades in over

@@ -1,5 +1,6 @@
 #include "vlr/models/export/join_files.h"
 
+#include "splicora/nal_tools.h"
 #include "splicora/splicora.h"
 #include "vlr/media/audio_reader.h"
 #include "vlr/media/export/audio_mix_generator.h"
@@ -16,6 +17,7 @@ extern "C" {
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <stdexcept>
 
 #include <unistd.h>
@@ -42,24 +44,32 @@ void remove_quietly(const fs::path& path) {
 }
 
 // The whole-file rule: a file contributing all of itself moves the video position by its
-// duration, or to one frame past its last frame when the duration ends within half a frame of it,
-// both counted from its first picture: its pictures go out from there (the kept range starts at
-// it), and sound stored before it (the AAC priming that MPEG-TS and Matroska keep ahead of the
-// first picture) must not move the next file's pictures away from their sound.
+// pictures' own span, from its first picture to one frame past its last: its pictures go out from
+// its first one (the kept range starts there), so the next file's first picture comes a frame
+// after this file's last, as in the recording the files were split from. Neither sound stored
+// before the first picture (AAC priming, a picture delayed by an edit list) nor sound after the
+// last one moves the next file's pictures away from their sound.
 Fraction whole_file_video_advance(const MediaContainer& mc) {
-    const Fraction lead = mc.video_frame_times().front() - mc.start_time;
-    const Fraction last_frame_time = mc.video_frame_times().back() - mc.start_time;
+    const auto times = mc.video_frame_times();
+    const Fraction first = times.front();
+    const Fraction last = times.back();
+    // One frame: at the stream's frame rate where it names one that agrees with the last step
+    // between pictures (within a factor of two: a variable rate names a base rate), else that step.
+    const AVRational rate = av_guess_frame_rate(mc.av_container.get(), mc.video_stream, nullptr);
+    const std::optional<Fraction> last_step =
+        times.size() >= 2 ? std::optional<Fraction>(last - times[times.size() - 2]) : std::nullopt;
     Fraction frame_duration;
-    if (mc.video_frame_times().size() >= 2) {
-        frame_duration = mc.video_frame_times()[1] - mc.video_frame_times()[0];
+    if (rate.num > 0 && rate.den > 0 &&
+        (!last_step ||
+         (Fraction(rate.den, rate.num) * 2 >= *last_step && Fraction(rate.den, rate.num) <= *last_step * 2))) {
+        frame_duration = Fraction(rate.den, rate.num);
+    } else if (last_step && *last_step > Fraction(0)) {
+        frame_duration = *last_step;
     } else {
-        const AVRational rate = av_guess_frame_rate(mc.av_container.get(), mc.video_stream, nullptr);
-        const int fps = rate.den > 0 ? rate.num / rate.den : 0;
         // Below one frame per second there is no whole frame rate: one second per frame.
-        frame_duration = Fraction(1, fps > 0 ? fps : (rate.num == 0 ? 30 : 1));
+        frame_duration = Fraction(1);
     }
-    if (mc.duration - last_frame_time > frame_duration / Fraction(2)) return mc.duration - lead;
-    return last_frame_time + frame_duration - lead;
+    return last + frame_duration - first;
 }
 
 // A stream opened just to read its parameters.
@@ -118,6 +128,29 @@ constexpr const char* AUDIO_CHANNELS_DIFFER =
 
 std::string ratio_text(int a, int b, const char* between) { return std::to_string(a) + between + std::to_string(b); }
 
+// Whether two streams of one codec are configured alike: the same extradata, or for H.264 and
+// H.265 the same parameter sets, whether stored as Annex B (MPEG-TS) or in an avcC or hvcC
+// record (MP4, Matroska): one encode remuxed into other containers joins as one stream.
+bool same_video_configuration(const AVCodecParameters* a, const AVCodecParameters* b) {
+    const auto bytes = [](const AVCodecParameters* p) {
+        return splicora::Bytes(p->extradata,
+                               p->extradata && p->extradata_size > 0 ? static_cast<std::size_t>(p->extradata_size) : 0);
+    };
+    const splicora::Bytes x = bytes(a);
+    const splicora::Bytes y = bytes(b);
+    if (std::equal(x.begin(), x.end(), y.begin(), y.end())) return true;
+    if (a->codec_id != AV_CODEC_ID_H264 && a->codec_id != AV_CODEC_ID_HEVC) return false;
+    const bool hevc = a->codec_id == AV_CODEC_ID_HEVC;
+    auto units_x = splicora::extradata_parameter_sets(x, hevc);
+    auto units_y = splicora::extradata_parameter_sets(y, hevc);
+    if (units_x.empty() || units_y.empty()) return false;
+    std::sort(units_x.begin(), units_x.end());
+    std::sort(units_y.begin(), units_y.end());
+    units_x.erase(std::unique(units_x.begin(), units_x.end()), units_x.end());
+    units_y.erase(std::unique(units_y.begin(), units_y.end()), units_y.end());
+    return units_x == units_y;
+}
+
 }  // namespace
 
 std::string JoinRefusal::message() const {
@@ -154,9 +187,7 @@ JoinRefusal join_incompatibility(const std::string& first_path, const std::strin
                 const char* fb = av_get_pix_fmt_name(static_cast<AVPixelFormat>(b->format));
                 return {PIXEL_FORMAT_DIFFERS, {name, fb ? fb : "unknown", fa ? fa : "unknown"}};
             }
-            if (a->extradata_size != b->extradata_size ||
-                (a->extradata_size > 0 && std::memcmp(a->extradata, b->extradata, a->extradata_size) != 0))
-                return {VIDEO_CONFIGURATION_DIFFERS, {name}};
+            if (!same_video_configuration(a, b)) return {VIDEO_CONFIGURATION_DIFFERS, {name}};
         }
         // Every frame must keep a tick of its own in the first file's time base.
         const AVRational rate = av_guess_frame_rate(other.ctx.get(), const_cast<AVStream*>(v1), nullptr);

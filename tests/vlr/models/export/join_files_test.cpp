@@ -519,5 +519,125 @@ TEST(JoinFiles, LongFilesAreIndexedInPartsAndJoinAsFilesReadInOneGo) {
     EXPECT_EQ(packets[0], packets[2]);
 }
 
+// A recording as cameras and dash cams write it, split into pieces by the ffmpeg tool's segment
+// muxer without encoding again (MP4 pieces whose times start again at zero, MPEG-TS pieces whose
+// times go on, Matroska pieces with Opus), joined whole: the join is what the unsplit recording
+// is. The same pictures, each step the frame duration; the sound's packets following one
+// another without hole or overlap; the sound's lag against the picture at every join within
+// half a packet of its lag at the start; and as much sound as the recording has.
+TEST(JoinFiles, ARecordingSplitIntoPiecesJoinsBackAsTheUnsplitRecording) {
+    const std::vector<std::string> picture = {
+        "-f",   "lavfi",   "-i",       "testsrc2=size=160x90:rate=30:duration=9",
+        "-f",   "lavfi",   "-i",       "anoisesrc=color=pink:amplitude=0.3:seed=3:sample_rate=48000:duration=9",
+        "-c:v", "libx264", "-bf",      "3",
+        "-g",   "30",      "-pix_fmt", "yuv420p"};
+    auto with = [&](std::vector<std::string> audio) {
+        std::vector<std::string> args = picture;
+        args.insert(args.end(), audio.begin(), audio.end());
+        return args;
+    };
+    const fs::path mp4 = test::ffmpeg_fixture("split_recording.mp4", with({"-c:a", "aac", "-b:a", "128k"}));
+    ASSERT_FALSE(mp4.empty());
+    const fs::path ts = remuxed("split_recording.ts", mp4);
+    const fs::path mkv = test::ffmpeg_fixture("split_recording_opus.mkv", with({"-c:a", "libopus", "-b:a", "96k"}));
+    ASSERT_FALSE(ts.empty() || mkv.empty());
+    // The pieces of a recording, every three seconds.
+    const auto split = [](const fs::path& recording, const std::string& name, bool reset) {
+        const fs::path dir = test::scratch_dir("split_" + name);
+        std::vector<std::string> argv = {"ffmpeg",           "-nostdin",      "-v", "error", "-y",   "-i",
+                                         recording.string(), "-map",          "0",  "-c",    "copy", "-f",
+                                         "segment",          "-segment_time", "3"};
+        if (reset) argv.insert(argv.end(), {"-reset_timestamps", "1"});
+        argv.push_back((dir / ("part%d" + recording.extension().string())).string());
+        const test::ProcessResult r = test::run_process(argv);
+        EXPECT_EQ(r.exit_code, 0) << r.err;
+        std::vector<fs::path> parts;
+        for (int i = 0; fs::exists(dir / ("part" + std::to_string(i) + recording.extension().string())); ++i)
+            parts.push_back(dir / ("part" + std::to_string(i) + recording.extension().string()));
+        EXPECT_EQ(parts.size(), 3u) << name;
+        return parts;
+    };
+    const std::vector<fs::path> mp4_parts = split(mp4, "mp4", true);
+    const std::vector<fs::path> ts_parts = split(ts, "ts", false);
+    const std::vector<fs::path> mkv_parts = split(mkv, "mkv", true);
+    ASSERT_FALSE(testing::Test::HasFailure());
+    using enum splicora::VideoExportMode;
+    struct Case {
+        splicora::VideoExportMode mode;
+        fs::path recording;
+        std::vector<fs::path> parts;
+        const char* format;
+    };
+    const std::vector<Case> cases = {
+        {SPLICORA, mp4, mp4_parts, "mp4"},
+        {KEYFRAMES, mp4, mp4_parts, "mkv"},
+        {RECODE, mp4, mp4_parts, "mp4"},
+        {SPLICORA, ts, ts_parts, "ts"},
+        {RECODE, ts, {ts_parts[0], mp4_parts[1], mp4_parts[2]}, "mp4"},
+        {SPLICORA, mkv, mkv_parts, "mkv"},
+        // The same stream as MPEG-TS stores it (Annex B) and as MP4 does (avcC): one configuration.
+        {SPLICORA, mp4, {ts_parts[0], mp4_parts[1], mp4_parts[2]}, "mp4"},
+        {KEYFRAMES, mp4, {mp4_parts[0], ts_parts[1], ts_parts[2]}, "mkv"},
+    };
+    const splicora::AudioExportInfo audio{{splicora::AudioExportSettings{"passthru"}}};
+    const double rate = 48000;
+    int n = 0;
+    for (const Case& c : cases) {
+        std::string what;
+        const std::vector<std::string> inputs = case_inputs(c.mode, c.parts, c.format, what);
+        SCOPED_TRACE(what);
+        const fs::path out = test::scratch_dir("split_join_" + std::to_string(n++)) / (std::string("out.") + c.format);
+        join_files(inputs, out.string(),
+                   {.audio_export_info = &audio,
+                    .video_settings = splicora::VideoSettings{c.mode, splicora::VideoExportQuality::NORMAL},
+                    .log_level = "error"});
+        ASSERT_TRUE(fs::exists(out));
+        EXPECT_EQ(splicora::cut_test::decode_errors(out), "");
+        EXPECT_EQ(splicora::cut_test::video_timestamp_faults(out), "");
+        // The recording's pictures, one after another a frame apart (within a tick of the
+        // output's and of the recording's time base).
+        const auto matches =
+            splicora::cut_test::compare_frames(out, c.recording, {{0.0, seconds(splicora::Fraction(1000))}});
+        ASSERT_TRUE(matches.has_value()) << "the pictures do not line up with the recording's";
+        for (const auto& m : *matches) EXPECT_GE(m.psnr, 30.0) << "picture of source time " << m.source_time;
+        std::vector<double> pictures;
+        for (const auto& p : splicora::cut_test::video_packets(out)) pictures.push_back(p.time);
+        std::sort(pictures.begin(), pictures.end());
+        std::vector<double> recorded;
+        for (const auto& p : splicora::cut_test::video_packets(c.recording)) recorded.push_back(p.time);
+        std::sort(recorded.begin(), recorded.end());
+        ASSERT_EQ(pictures.size(), recorded.size());
+        const double tick = std::string(c.format) == "mkv" || c.recording.extension() == ".mkv" ? 0.0011 : 0.0001;
+        for (std::size_t i = 1; i < pictures.size(); ++i)
+            EXPECT_NEAR(pictures[i] - pictures[i - 1], recorded[i] - recorded[i - 1], tick) << "step to picture " << i;
+
+        // The sound: packets end to end, and at each join where the recording has it.
+        const long long packet_samples = splicora::cut_test::check_packets_follow_on(out);
+        ASSERT_GT(packet_samples, 0);
+        const auto out_sound = splicora::cut_test::decoded_audio(out);
+        const auto recorded_sound = splicora::cut_test::decoded_audio(c.recording);
+        ASSERT_FALSE(out_sound.samples.empty() || recorded_sound.samples.empty());
+        std::size_t first_picture = 0;
+        std::optional<long> first_lag;
+        std::string lags;
+        for (const fs::path& part : c.parts) {
+            for (const double at : {0.1, 2.5}) {
+                const long out_index = std::lround((pictures[first_picture] + at - out_sound.audio_start) * rate);
+                const long rec_index = std::lround((recorded[first_picture] + at - recorded_sound.audio_start) * rate);
+                const auto found = splicora::cut_test::best_lag(out_sound.samples, out_index, recorded_sound.samples,
+                                                                rec_index, 2048, std::min<long>(1440, rec_index));
+                ASSERT_TRUE(found.has_value()) << "the sound of " << part.filename() << " is not where it belongs";
+                lags += " " + std::to_string(*found);
+                if (!first_lag) first_lag = *found;
+                EXPECT_LE(std::abs(*found - *first_lag), double(packet_samples) / 2 + rate / 1000) << "lags" << lags;
+            }
+            first_picture += splicora::MediaContainer(part.string()).video_frame_times().size();
+        }
+        EXPECT_EQ(first_picture, pictures.size());
+        EXPECT_NEAR(double(out_sound.samples.size()), double(recorded_sound.samples.size()), double(packet_samples))
+            << "samples of sound";
+    }
+}
+
 }  // namespace
 }  // namespace vlr::models
