@@ -167,7 +167,8 @@ TEST(MediaContainer, FramesBeforeTheFirstKeyframeBelongToNoGroup) {
 TEST(MediaContainer, PicturesAnEditListHidesAreNoFrames) {
     // Trimmed without re-encoding: the edit list starts half a second into the group that opens at
     // 1 s, whose first pictures the file holds (as references) but players never show.
-    const fs::path late = ffmpeg_fixture("h264_trimmed.mp4", {"-ss", "1.5", "-i", h264_closed_mp4().string(), "-c", "copy"});
+    const fs::path late =
+        ffmpeg_fixture("h264_trimmed.mp4", {"-ss", "1.5", "-i", h264_closed_mp4().string(), "-c", "copy"});
     MediaContainer mc(late.string());
     // The frames are the pictures players show, from the first one on, at the times they show them.
     const auto probe = vlr::test::run_process({"ffprobe", "-v", "error", "-select_streams", "v", "-show_entries",

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "playback_fakes.h"
-#include "support/signal_recorder.h"
 #include "splicora/splicora.h"
+#include "support/signal_recorder.h"
 #include "vlr/models/cuts/cuts_model.h"
 #include "vlr/models/cuts/join_model.h"
 #include "vlr/models/preview/preview_status_model.h"
