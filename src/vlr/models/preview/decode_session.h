@@ -101,6 +101,9 @@ public:
 
 private:
     void decode_loop(const CancelChecker& is_cancelled);
+    // Asks for a seek when the window around `center`, decoded already, lost a frame from the
+    // cache (where the last update looked at the window); true when a seek is pending then.
+    bool request_refill(std::int64_t center);
     void perform_seek(std::int64_t target_index);
     bool decode_next_frame(std::int64_t center, const CancelChecker& is_cancelled);
     // Converts and stores one frame; false when it could not be converted (reported) or the cache was
@@ -135,6 +138,8 @@ private:
     // The local index of the last frame the decoder gave (-1 after a seek); read by update_playback.
     std::atomic<std::int64_t> last_decoded_local_{-1};
     std::atomic<bool> hwaccel_active_{false};
+    // Whether the last update looked at the whole window ahead (not only the centre).
+    std::atomic<bool> window_checks_{false};
     std::string hwaccel_device_;  // written before on_hwaccel_probed, under state_mutex_
 
     // Worker-only state.
