@@ -118,6 +118,9 @@ struct VideoPacketInfo {
     bool key = false;
     bool h264_has_inband_params = false;
     bool h264_intra = false;  // the first slice is an I slice
+    // The container hides the picture (an MP4 edit list that starts after it): decoded as a
+    // reference for the pictures after it, never shown.
+    bool hidden = false;
 };
 
 std::int8_t small_nal_type(std::optional<int> type) {
@@ -356,6 +359,7 @@ struct PacketRouting {
                     info.has_dts = true;
                 }
                 info.key = (pkt.flags & AV_PKT_FLAG_KEY) != 0;
+                info.hidden = (pkt.flags & AV_PKT_FLAG_DISCARD) != 0;
                 const Bytes payload =
                     pkt.data && pkt.size > 0 ? Bytes(pkt.data, static_cast<std::size_t>(pkt.size)) : Bytes();
                 if (rule == CodecRule::H265) {
@@ -832,6 +836,12 @@ MediaContainer::Index MediaContainer::index_file(const std::string& path, MediaC
     std::optional<std::int64_t> last_seen_video_dts;
     LeadingPictureTracker leading_tracker;
     std::optional<PendingGop> pending;
+    // Per presentation-order frame (before sorting): its packet in video_packets. Pictures the
+    // container hides are no frames: they count for the groups' decoding, not on the timeline.
+    std::vector<std::uint32_t> frame_packet;
+    bool pending_has_frame = false;  // the open group holds a shown picture
+    bool pending_key_hidden = false;
+    std::vector<bool> gop_key_hidden;  // per recorded group
 
     // Other codecs than H.265 name no leading pictures: those that follow the keyframe in decoding
     // order but come before it on screen are leading (the B-pictures of an open MPEG-2 or H.264
@@ -845,6 +855,13 @@ MediaContainer::Index MediaContainer::index_file(const std::string& path, MediaC
 
     const auto close_pending_gop = [&]() {
         auto [has_leading, has_rasl, leading_end_dts] = leading_tracker.finalize(last_seen_video_dts);
+        if (!pending_has_frame) {
+            // A group the container hides whole is no group of the timeline.
+            video_gop_indices.pop_back();
+            pending.reset();
+            return;
+        }
+        gop_key_hidden.push_back(pending_key_hidden);
         if (rule != CodecRule::H265) {
             has_leading = open_gop.has_leading;
             leading_end_dts = open_gop.leading_end_dts;
@@ -890,13 +907,22 @@ MediaContainer::Index MediaContainer::index_file(const std::string& path, MediaC
     // a stream with B-frames) are inferred before the groups of pictures are built from them.
     infer_missing_pts(video_packets);
     infer_missing_dts(video_packets);
-    for (const VideoPacketInfo& info : video_packets) {
+    frame_packet.reserve(video_packets.size());
+    for (std::size_t pi = 0; pi < video_packets.size(); ++pi) {
+        const VideoPacketInfo& info = video_packets[pi];
         const std::int64_t pts = info.pts;
         const std::int64_t dts = info.dts;
+        const auto add_frame = [&] {
+            if (info.hidden) return;
+            dts_order_nal_types.push_back(info.nal_type);
+            frame_pts.push_back(pts);
+            frame_packet.push_back(static_cast<std::uint32_t>(pi));
+            pending_has_frame = true;
+        };
         const std::optional<int> frame_nal_type = nal_type_of(info.nal_type);
         max_dts_offset = std::max(max_dts_offset, saturating_sub(pts, dts));
         if (info.key) {
-            keyframe_pts_values.push_back(pts);
+            if (!info.hidden) keyframe_pts_values.push_back(pts);
             bool is_valid_cut_point = false;
             bool h264_non_idr_needs_priming = false;
             if (first_keyframe) {
@@ -922,12 +948,13 @@ MediaContainer::Index MediaContainer::index_file(const std::string& path, MediaC
                 if (pending) close_pending_gop();
                 video_gop_indices.push_back(static_cast<int>(frame_pts.size()));
                 pending = PendingGop{dts, pts, frame_nal_type, h264_non_idr_needs_priming};
+                pending_has_frame = false;
+                pending_key_hidden = info.hidden;
                 leading_tracker.reset();
                 if (rule == CodecRule::H265 && frame_nal_type == 21) leading_tracker.start_cra_gop();
                 open_gop = OpenGopTracker{rule != CodecRule::H265, pts, false, std::nullopt};
                 if (!last_seen_video_dts || dts > *last_seen_video_dts) last_seen_video_dts = dts;
-                dts_order_nal_types.push_back(info.nal_type);
-                frame_pts.push_back(pts);
+                add_frame();
                 continue;
             }
         }
@@ -944,12 +971,11 @@ MediaContainer::Index MediaContainer::index_file(const std::string& path, MediaC
             }
         }
         if (!last_seen_video_dts || dts > *last_seen_video_dts) last_seen_video_dts = dts;
-        dts_order_nal_types.push_back(info.nal_type);
-        frame_pts.push_back(pts);
+        add_frame();
     }
     // Presentation times the file does not store, by decoding time (ascending; usually none).
     for (const VideoPacketInfo& info : video_packets)
-        if (!info.pts_stored) x.video_inferred_pts.emplace_back(info.dts, info.pts);
+        if (!info.pts_stored && !info.hidden) x.video_inferred_pts.emplace_back(info.dts, info.pts);
     std::sort(x.video_inferred_pts.begin(), x.video_inferred_pts.end());
 
     if (manual_duration_calc) {
@@ -991,7 +1017,7 @@ MediaContainer::Index MediaContainer::index_file(const std::string& path, MediaC
         std::vector<std::int8_t>().swap(dts_order_nal_types);
         x.video_dts_offsets.resize(n);
         for (std::size_t i = 0; i < n; ++i) {
-            const std::int64_t dts = video_packets[sorted ? i : order[i]].dts;
+            const std::int64_t dts = video_packets[frame_packet[sorted ? i : order[i]]].dts;
             const std::int64_t offset = saturating_sub(video_frame_times_pts[i], dts);
             // (a saturated difference is out of range as well)
             if (offset > WIDE_DTS_OFFSET && offset <= std::numeric_limits<std::int32_t>::max()) {
@@ -1003,6 +1029,7 @@ MediaContainer::Index MediaContainer::index_file(const std::string& path, MediaC
         }
         std::vector<VideoPacketInfo>().swap(video_packets);
         std::vector<std::int64_t>().swap(frame_pts);
+        std::vector<std::uint32_t>().swap(frame_packet);
         std::vector<std::uint32_t>().swap(order);
         video_keyframe_indices.reserve(keyframe_pts_values.size());
         for (std::int64_t k : keyframe_pts_values) {
@@ -1034,9 +1061,15 @@ MediaContainer::Index MediaContainer::index_file(const std::string& path, MediaC
     if (video_stream && has_time_base(video_stream->time_base)) {
         const Fraction tb = fraction_of(video_stream->time_base);
         x.gop_start_times_pts_s.reserve(video_gop_indices.size());
-        for (int i : video_gop_indices) {
-            // A GOP index equals the count of frames before its keyframe, always < frame count.
-            x.gop_start_times_pts_s.push_back(Fraction(video_frame_times_pts[static_cast<std::size_t>(i)]) * tb);
+        for (std::size_t k = 0; k < video_gop_indices.size(); ++k) {
+            // A GOP index equals the count of frames before its keyframe, always < frame count. A
+            // group whose keyframe is hidden starts at that keyframe, before its first shown frame:
+            // a range that keeps that frame starts inside the group.
+            const auto i = static_cast<std::size_t>(video_gop_indices[k]);
+            const std::int64_t start = k < gop_key_hidden.size() && gop_key_hidden[k]
+                                           ? std::min(gops[k].keyframe_pts, video_frame_times_pts[i])
+                                           : video_frame_times_pts[i];
+            x.gop_start_times_pts_s.push_back(Fraction(start) * tb);
         }
         const TickSeconds seconds(tb, start_time);
         x.video_frame_seconds.reserve(video_frame_times_pts.size());

@@ -244,13 +244,18 @@ public:
     const FormatContextPtr av_container;
     AVStream* const video_stream;  // first video stream that is not cover art; nullptr when none
     const std::string path;
-    const std::vector<std::int64_t> video_frame_times_pts;  // ascending (presentation order), absolute ticks
+    // The pictures the file shows, ascending (presentation order), absolute ticks. Pictures the
+    // container hides (an MP4 edit list that starts inside a group) are no frames: they are
+    // decoded as references for the frames after them, never counted, shown or cut.
+    const std::vector<std::int64_t> video_frame_times_pts;
     // video_frame_times - start_time, each the nearest double: the frame times the preview, playback
     // and frame look-ups work in, made once with the index.
     const std::vector<double> video_frame_seconds;
-    const std::vector<int> video_gop_indices;           // per GOP: frames before its keyframe (decode order)
-    const std::vector<int> video_keyframe_indices;      // per keyframe packet: position in the ticks
-    const std::vector<Fraction> gop_start_times_pts_s;  // per GOP: video_frame_times at video_gop_indices
+    const std::vector<int> video_gop_indices;       // per GOP: frames before its keyframe (decode order)
+    const std::vector<int> video_keyframe_indices;  // per keyframe packet: position in the ticks
+    // Per GOP: video_frame_times at video_gop_indices; for a group opened by a hidden keyframe,
+    // that keyframe's time (before the group's first frame).
+    const std::vector<Fraction> gop_start_times_pts_s;
     const std::vector<std::int64_t> gop_start_times_dts;
     const std::vector<bool> gop_needs_priming;
     const std::int64_t median_frame_duration_pts;

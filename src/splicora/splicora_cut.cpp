@@ -44,6 +44,15 @@ std::string incomplete_video_message(long long written, std::size_t planned, con
 // Pictures decoded to find whether a stream without presentation times shows them reordered.
 constexpr int REORDER_PROBE_PICTURES = 60;
 
+// The first shown picture of a file whose first group starts with pictures the container hides
+// (the group's start lies before it); absent for every other file.
+std::optional<Fraction> first_shown_picture(const MediaContainer& mc) {
+    const TickTimes times = mc.video_frame_times();
+    if (times.empty() || mc.gop_start_times_pts_s.empty() || !(mc.gop_start_times_pts_s.front() < times.front()))
+        return std::nullopt;
+    return times.front();
+}
+
 // Whether a source picture lies in one of the (absolute) ranges.
 bool has_picture_in(const MediaContainer& mc, const std::vector<TimeRange>& ranges) {
     for (const auto& [s, e] : ranges) {
@@ -83,9 +92,14 @@ bool one_picture_a_packet(const AVStream* video) {
 std::vector<TimeRange> snap_to_pictures(const std::vector<TimeRange>& ranges, const MediaContainer& mc) {
     const TickTimes times = mc.video_frame_times();
     if (times.empty()) return ranges;
+    const std::optional<Fraction> shown_from = first_shown_picture(mc);
     std::vector<TimeRange> out;
     out.reserve(ranges.size());
-    for (const auto& [s, e] : ranges) {
+    for (const auto& [s0, e] : ranges) {
+        // Nothing before the first shown picture of a file that hides its lead-in: neither the
+        // hidden pictures nor the sound beside them.
+        const Fraction s = shown_from ? max(s0, *shown_from) : s0;
+        if (!(s < e)) continue;
         const auto first = std::lower_bound(times.begin(), times.end(), s);
         Fraction start = s;
         Fraction end = e;
@@ -111,6 +125,7 @@ PlanningInput planning_input_of(const MediaContainer& mc) {
     if (in.has_video) {
         in.gop_start_times.assign(mc.gop_start_times_pts_s.begin(), mc.gop_start_times_pts_s.end());
         for (const auto& g : mc.gops) in.gop_dts.emplace_back(g.start_dts, g.end_dts);
+        in.first_shown_picture = first_shown_picture(mc);
     } else if (!mc.audio_tracks.empty() && !mc.audio_tracks.front().frame_times().empty()) {
         const auto& ft = mc.audio_tracks.front().frame_times();
         in.first_audio_span = std::make_pair(Fraction(ft.front()), Fraction(ft.back()));
@@ -288,6 +303,12 @@ std::vector<CutSegment> make_cut_segments(const PlanningInput& input, const std:
         };
         while (p < ranges.size() && ranges[p].second <= i) ++p;
         if (p >= ranges.size() || ranges[p].first >= o) continue;
+        if (k == 0 && keyframe_mode && input.first_shown_picture && i < *input.first_shown_picture) {
+            // A group that starts with hidden pictures cannot be copied whole: its shown part is
+            // re-encoded.
+            if (*input.first_shown_picture < o) piece(true, *input.first_shown_picture, o);
+            continue;
+        }
         if (keyframe_mode || (i >= ranges[p].first && o <= ranges[p].second)) {
             piece(false, i, o);
             continue;

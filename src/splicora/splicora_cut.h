@@ -32,6 +32,8 @@ using TimeRange = std::pair<Fraction, Fraction>;
 // end (within one microsecond) are opened to -10 s and duration + 10 s. With video, the bounds of a
 // range that holds pictures then move on to the first picture at or after them (the range keeps
 // the same pictures, and lasts a whole number of them), and ranges that come to touch are joined.
+// In a file whose container hides the pictures before its first shown one (an MP4 edit list that
+// starts inside a group), no range starts before that picture: nothing hidden comes back.
 std::vector<TimeRange> make_adjusted_segment_times(const std::vector<TimeRange>& positive_segments,
                                                    const MediaContainer& media_container);
 
@@ -48,6 +50,10 @@ struct PlanningInput {
     std::vector<Fraction> gop_start_times;                          // absolute seconds, per GOP
     std::vector<std::pair<std::int64_t, std::int64_t>> gop_dts;     // (start_dts, end_dts), per GOP
     std::optional<std::pair<Fraction, Fraction>> first_audio_span;  // first and last audio frame time
+    // The first shown picture when the first group starts before it with pictures the container
+    // hides: that group is never copied whole (in "Keyframes only" too its shown part is
+    // re-encoded).
+    std::optional<Fraction> first_shown_picture;
 };
 std::vector<TimeRange> make_adjusted_segment_times(const std::vector<TimeRange>& positive_segments,
                                                    const Fraction& start_time, const Fraction& duration);

@@ -611,10 +611,19 @@ void PassthruAudioCutter::smooth_seam(std::vector<Placed>& before, std::vector<P
 }
 
 std::size_t PassthruAudioCutter::first_index_of(const CutSegment& cut_segment) const {
-    if (!(cut_segment.start_time > Fraction(0))) return 0;
     const Fraction in_tb = cut::to_fraction(track_.av_stream->time_base);
     const auto& pts_list = track_.frame_times_pts;
     const std::size_t count = std::min<std::size_t>(pts_list.size(), track_.packets.size());
+    if (!(cut_segment.start_time > Fraction(0))) {
+        // From the track's start. The packets the container hides before the timeline's zero are
+        // an encoder's priming or the sound an MP4 edit list trims away: the sound starts with the
+        // first packet that plays at zero, after the last hidden one only where that packet starts
+        // at zero (the priming), so that what was trimmed away never comes back.
+        std::size_t shown = 0;
+        while (shown < count && (track_.packets[shown]->flags & AV_PKT_FLAG_DISCARD)) ++shown;
+        if (shown == 0 || shown == count) return 0;
+        return pts_list[shown] >= 0 ? shown - 1 : shown;
+    }
     const std::int64_t start_pts = (cut_segment.start_time / in_tb).round();
     return static_cast<std::size_t>(std::lower_bound(pts_list.begin(), pts_list.begin() + count, start_pts) -
                                     pts_list.begin());

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include <sys/stat.h>
 
@@ -161,6 +162,42 @@ TEST(MediaContainer, FramesBeforeTheFirstKeyframeBelongToNoGroup) {
     EXPECT_EQ(mc.max_dts_offset, 160);
     EXPECT_EQ(mc.gop_index_at_frame(3), 0);
     EXPECT_EQ(mc.gop_index_at_frame(35), 1);
+}
+
+TEST(MediaContainer, PicturesAnEditListHidesAreNoFrames) {
+    // Trimmed without re-encoding: the edit list starts half a second into the group that opens at
+    // 1 s, whose first pictures the file holds (as references) but players never show.
+    const fs::path late =
+        ffmpeg_fixture("h264_trimmed.mp4", {"-ss", "1.5", "-i", h264_closed_mp4().string(), "-c", "copy"});
+    MediaContainer mc(late.string());
+    // The frames are the pictures players show, from the first one on, at the times they show them.
+    const auto probe = vlr::test::run_process({"ffprobe", "-v", "error", "-select_streams", "v", "-show_entries",
+                                               "frame=best_effort_timestamp", "-of", "csv=p=0", late.string()});
+    ASSERT_EQ(probe.exit_code, 0) << probe.err;
+    std::vector<std::int64_t> shown;
+    std::istringstream lines(probe.out);
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty()) shown.push_back(std::stoll(line));
+    ASSERT_GT(shown.size(), 50u);
+    EXPECT_EQ(mc.video_frame_times_pts, shown);
+    ASSERT_EQ(mc.video_frame_seconds.size(), shown.size());
+    EXPECT_EQ(mc.video_frame_seconds.front(), 0.0);
+    // The first group starts at its hidden keyframe, before frame 0; the others at their keyframes,
+    // which are the only keyframes among the frames.
+    ASSERT_EQ(mc.gops.size(), 3u);
+    ASSERT_EQ(mc.video_gop_indices.size(), 3u);
+    EXPECT_EQ(mc.video_gop_indices.front(), 0);
+    const Fraction tb = *mc.video_time_base();
+    EXPECT_LT(mc.gops[0].keyframe_pts, mc.video_frame_times_pts.front());
+    EXPECT_EQ(mc.gop_start_times_pts_s.front(), Fraction(mc.gops[0].keyframe_pts) * tb);
+    for (std::size_t k = 1; k < 3; ++k) {
+        const auto at = static_cast<std::size_t>(mc.video_gop_indices[k]);
+        EXPECT_EQ(mc.video_frame_times_pts[at], mc.gops[k].keyframe_pts);
+        EXPECT_EQ(mc.gop_start_times_pts_s[k], mc.video_frame_times()[at]);
+        EXPECT_EQ(mc.gop_start_times_pts_s[k] - mc.gop_start_times_pts_s.front(), Fraction(static_cast<int>(k)));
+    }
+    EXPECT_EQ(mc.video_keyframe_indices, (std::vector<int>{mc.video_gop_indices[1], mc.video_gop_indices[2]}));
+    EXPECT_EQ(mc.get_frame_time_at_or_before(F(0)), F(0));
 }
 
 TEST(MediaContainer, H265OpenGopsWithRaslPictures) {

@@ -193,5 +193,91 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, EngineModes,
                                                               VideoExportMode::RECODE)),
                          case_name);
 
+// An MP4 trimmed without re-encoding (`-ss 1.3 -c copy`): its edit list starts inside a group of
+// pictures, whose earlier pictures the file holds as references but players never show. A range
+// kept from the file's start brings none of them back, and picture and sound start at 0.
+class TrimmedMp4Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        late = vlr::test::ffmpeg_fixture("cut_trimmed_1_3.mp4",
+                                         {"-ss", "1.3", "-i", h264_aac_mp4().string(), "-c", "copy"});
+        ASSERT_FALSE(late.empty());
+        mc = std::make_unique<MediaContainer>(late.string());
+        ASSERT_EQ(static_cast<long long>(mc->video_frame_times().size()), decoded_frame_count(late, "v"));
+        ASSERT_EQ(mc->video_frame_seconds.front(), 0.0);
+    }
+    // The output holds the source's shown pictures from 0 to `kept_end`, with its sound beside them.
+    void check(const fs::path& out, double kept_end, int ranges_in_file) const {
+        SCOPED_TRACE(out.string());
+        EXPECT_EQ(decode_errors(out), "");
+        const auto matches = compare_frames(out, late, {{0.0, kept_end}});
+        ASSERT_TRUE(matches.has_value()) << decoded_frame_count(out, "v") << " pictures for "
+                                         << std::llround(kept_end * FPS);
+        ASSERT_EQ(static_cast<long long>(matches->size()), std::llround(kept_end * FPS));
+        for (const auto& m : *matches) EXPECT_GE(m.psnr, 35.0) << "picture at " << m.source_time;
+        // Picture and sound start together; before the picture at most the encoder's priming
+        // packet (which Matroska keeps in front of it), none of the trimmed-away sound.
+        const DecodedAudio sound = decoded_audio(out);
+        EXPECT_LE(sound.video_start, AUDIO_FRAME + 1e-3);
+        EXPECT_NEAR(sound.audio_start, sound.video_start, AUDIO_FRAME + 1e-3);
+        const auto v = stream_span(out, "v");
+        const auto a = stream_span(out, "a");
+        ASSERT_TRUE(v && a);
+        EXPECT_NEAR(*v, kept_end, 1.0 / FPS + 1e-3);
+        EXPECT_NEAR(*a, *v, (ranges_in_file + 1) * AUDIO_FRAME + 1e-3) << "audio out of sync";
+    }
+    CutOptions options(const AudioExportInfo& audio, VideoExportMode mode, bool segments = false) {
+        return {.audio_export_info = &audio,
+                .log_level = "error",
+                .video_settings = VideoSettings{mode, VideoExportQuality::NORMAL},
+                .segment_mode = segments,
+                .stats_out = &stats};
+    }
+
+    fs::path late;
+    std::unique_ptr<MediaContainer> mc;
+    std::map<std::string, long long> stats;
+};
+class TrimmedMp4 : public TrimmedMp4Test,
+                   public ::testing::WithParamInterface<std::tuple<VideoExportMode, std::string>> {};
+class TrimmedMp4Segments : public TrimmedMp4Test, public ::testing::WithParamInterface<VideoExportMode> {};
+
+// "Keyframes only" keeps whole groups: the shown pictures of the groups a range overlaps (the
+// source's groups start at 1 s, 2 s and 3 s: 0.7 s, 1.7 s and 2.7 s into the trimmed file).
+double kept_end_of(VideoExportMode mode, double end, double group_end) {
+    return mode == VideoExportMode::KEYFRAMES ? group_end : end;
+}
+
+TEST_P(TrimmedMp4, ARangeFromItsStartKeepsOnlyThePicturesPlayersShow) {
+    const auto [mode, ext] = GetParam();
+    const fs::path out = vlr::test::scratch_dir("cut_trimmed_" + mode_name(mode) + "_" + ext) / ("out." + ext);
+    const AudioExportInfo audio = passthru_all(*mc);
+    splicora_cut(*mc, {{mc->start_time, mc->start_time + F(5, 2)}}, out.string(), options(audio, mode));
+    check(out, kept_end_of(mode, 2.5, 2.7), 1);
+    if (mode == VideoExportMode::RECODE) EXPECT_EQ(stats["remuxed_packets"], 0);
+}
+
+TEST_P(TrimmedMp4Segments, TheFirstFileKeepsOnlyThePicturesPlayersShow) {
+    const VideoExportMode mode = GetParam();
+    const fs::path dir = vlr::test::scratch_dir("cut_trimmed_segments_" + mode_name(mode));
+    const AudioExportInfo audio = passthru_all(*mc);
+    const std::vector<TimeRange> ranges = {{mc->start_time, mc->start_time + F(1)},
+                                           {mc->start_time + F(2), mc->start_time + F(5, 2)}};
+    splicora_cut(*mc, ranges, (dir / "part_#.mp4").string(), options(audio, mode, true));
+    check(dir / "part_1.mp4", kept_end_of(mode, 1.0, 1.7), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, TrimmedMp4,
+                         ::testing::Combine(::testing::Values(VideoExportMode::SPLICORA, VideoExportMode::KEYFRAMES,
+                                                              VideoExportMode::RECODE),
+                                            ::testing::Values(std::string("mp4"), std::string("mkv"))),
+                         [](const auto& info) {
+                             return mode_name(std::get<0>(info.param)) + "_" + std::get<1>(info.param);
+                         });
+INSTANTIATE_TEST_SUITE_P(Modes, TrimmedMp4Segments,
+                         ::testing::Values(VideoExportMode::SPLICORA, VideoExportMode::KEYFRAMES,
+                                           VideoExportMode::RECODE),
+                         [](const auto& info) { return mode_name(info.param); });
+
 }  // namespace
 }  // namespace splicora

@@ -13,6 +13,35 @@ constexpr double FPS_MAX = 120.0;
 constexpr double FPS_DEFAULT = 30.0;
 }  // namespace
 
+JoinedFrames joined_frames(const std::vector<std::shared_ptr<const JoinFileEntry>>& entries) {
+    JoinedFrames out;
+    std::int64_t running = 0;
+    for (const auto& entry : entries) {
+        if (!entry || !entry->media_container || !entry->media_container->video_stream) {
+            continue;
+        }
+        const splicora::MediaContainer& mc = *entry->media_container;
+        out.any_video = true;
+        const std::size_t count = mc.video_frame_times().size();
+        if (const auto tb = mc.video_time_base()) {
+            // tick × time base − start time + offset, exact, then rounded once.
+            const splicora::TickSeconds seconds(*tb, mc.start_time - entry->cumulative_offset);
+            out.times.reserve(out.times.size() + count);
+            for (std::size_t i = 0; i < count; ++i) {
+                out.times.push_back(seconds(mc.video_frame_times_pts[i]));
+            }
+        }
+        for (const int g : mc.video_gop_indices) {
+            out.gop_starts.push_back(g + running);
+        }
+        for (const int k : mc.video_keyframe_indices) {
+            out.keyframes.push_back(k + running);
+        }
+        running += static_cast<std::int64_t>(count);
+    }
+    return out;
+}
+
 VideoTimelineMapper::VideoTimelineMapper(std::vector<double> frame_times, std::vector<std::int64_t> key_indices,
                                          double start_offset, double time_base)
     : frame_times_(std::move(frame_times)),
@@ -36,29 +65,11 @@ std::optional<VideoTimelineMapper> VideoTimelineMapper::from_join_model(const Jo
     if (entries.empty()) {
         return std::nullopt;
     }
-    std::vector<double> times;
-    std::vector<std::int64_t> keys;
-    std::int64_t running = 0;
-    bool any = false;
-    for (const auto& entry : entries) {
-        if (!entry || !entry->media_container || !entry->media_container->video_stream) {
-            continue;
-        }
-        const auto& mc = *entry->media_container;
-        any = true;
-        const double offset = entry->cumulative_offset.to_double();
-        for (const double t : mc.video_frame_seconds) {
-            times.push_back(t + offset);
-        }
-        for (const int k : mc.video_gop_indices) {
-            keys.push_back(k + running);
-        }
-        running += static_cast<std::int64_t>(mc.video_frame_times().size());
-    }
-    if (!any) {
+    JoinedFrames frames = joined_frames(entries);
+    if (!frames.any_video) {
         return std::nullopt;
     }
-    return VideoTimelineMapper(std::move(times), std::move(keys), 0.0, 1.0);
+    return VideoTimelineMapper(std::move(frames.times), std::move(frames.gop_starts), 0.0, 1.0);
 }
 
 std::int64_t VideoTimelineMapper::nearest(double value) const {

@@ -19,6 +19,19 @@ class MediaContainer;
 namespace vlr::models {
 
 class JoinModel;
+struct JoinFileEntry;
+
+// The video frames of the join list's files with video, numbered over those files as the join list
+// numbers them. Each frame's place on the joined timeline is the exact sum of its file-local time
+// and its file's offset, rounded once to the nearest double, so it is the very double that the
+// same exact time (a cut's edge on that frame, say) becomes.
+struct JoinedFrames {
+    std::vector<double> times;
+    std::vector<std::int64_t> gop_starts;  // global index of each group's first frame
+    std::vector<std::int64_t> keyframes;   // global index of each keyframe
+    bool any_video = false;
+};
+JoinedFrames joined_frames(const std::vector<std::shared_ptr<const JoinFileEntry>>& entries);
 
 class VideoTimelineMapper {
 public:

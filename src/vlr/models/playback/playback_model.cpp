@@ -6,6 +6,7 @@
 #include "splicora/splicora.h"
 #include "vlr/models/cuts/cuts_model.h"
 #include "vlr/models/cuts/join_model.h"
+#include "vlr/models/cuts/video_timeline_mapper.h"
 #include "vlr/models/project/loop_rules.h"
 #include "vlr/models/project/project_model.h"
 
@@ -334,24 +335,12 @@ void PlaybackModel::on_join_files_changed() {
 }
 
 void PlaybackModel::rebuild_frame_index(const splicora::MediaContainer& fallback) {
-    std::vector<double> times;
-    std::vector<std::int64_t> gops;
-    std::vector<std::int64_t> keyframes;
-    bool any_video_file = false;
-    std::int64_t running = 0;
-    const int count = join_model_ ? join_model_->file_count() : 0;
-    for (int i = 0; i < count; ++i) {
-        const JoinEntryPtr entry = join_model_->get_file(i);
-        if (!entry || !entry->media_container || !entry->media_container->video_stream) continue;
-        const splicora::MediaContainer& c = *entry->media_container;
-        any_video_file = true;
-        const double offset = entry->cumulative_offset.to_double();
-        for (const double t : c.video_frame_seconds) times.push_back(t + offset);
-        for (int g : c.video_gop_indices) gops.push_back(g + running);
-        for (int k : c.video_keyframe_indices) keyframes.push_back(k + running);
-        running += static_cast<std::int64_t>(c.video_frame_times().size());
-    }
-    if (!any_video_file) {
+    JoinedFrames frames;
+    if (join_model_ && join_model_->file_count() > 0) frames = joined_frames(join_model_->entries());
+    std::vector<double> times = std::move(frames.times);
+    std::vector<std::int64_t> gops = std::move(frames.gop_starts);
+    std::vector<std::int64_t> keyframes = std::move(frames.keyframes);
+    if (!frames.any_video) {
         times = fallback.video_frame_seconds;
     }
     if (gops.empty()) gops.assign(fallback.video_gop_indices.begin(), fallback.video_gop_indices.end());

@@ -34,10 +34,18 @@ DecodeSession::DecodeSession(SessionParamsPtr params, std::shared_ptr<FrameImage
 
 DecodeSession::~DecodeSession() = default;
 
-void DecodeSession::update_playback(std::int64_t center_index, bool /*playing*/) {
+void DecodeSession::update_playback(std::int64_t center_index, bool /*playing*/, bool whole_window) {
     const std::int64_t total = params_->frame_count();
     if (total == 0) return;
     const std::int64_t center = std::clamp<std::int64_t>(center_index, 0, total - 1);
+    const bool check_window = whole_window && cache_->capacity() >= 3 * (LOOK_AHEAD + 1);
+    window_checks_ = check_window;
+    std::optional<std::int64_t> missing;
+    if (check_window) {
+        missing = first_missing_in_window(center);
+    } else if (!cache_->imageForIndex(center + params_->frame_index_offset)) {
+        missing = center;
+    }
     std::lock_guard lock(lock_);
     if (pending_seek_ || !center_index_) {
         center_index_ = center;
@@ -46,19 +54,45 @@ void DecodeSession::update_playback(std::int64_t center_index, bool /*playing*/)
         return;
     }
     const std::int64_t current = *center_index_;
+    if (center != current) refilled_hole_.reset();
     // A frame the decoder has already gone past and the cache no longer holds (evicted, or skipped
     // outside the window) would never come back from sequential decoding: seek for it.
-    const bool passed_and_missing = center <= std::max(current, last_decoded_local_.load()) &&
-                                    !cache_->imageForIndex(center + params_->frame_index_offset);
+    const bool passed = missing && *missing <= std::max(current, last_decoded_local_.load());
+    const bool passed_and_missing = passed && (*missing == center || missing != refilled_hole_);
     if (center < current - BACKWARDS_SEEK_THRESHOLD || center > current + FORWARD_SEEK_THRESHOLD ||
         passed_and_missing) {
         center_index_ = center;
         pending_seek_ = true;
+        refilled_hole_ = passed_and_missing ? missing : std::nullopt;
         wake_locked();
     } else if (center > current) {
         center_index_ = center;
         wake_locked();
+    } else if (missing && check_window && !passed) {
+        // A hole ahead of the decoder: sequential decoding reaches it.
+        wake_locked();
     }
+}
+
+bool DecodeSession::request_refill(std::int64_t center) {
+    if (!window_checks_) return false;
+    const std::optional<std::int64_t> missing = first_missing_in_window(center);
+    if (!missing) return false;
+    std::lock_guard lock(lock_);
+    if (pending_seek_ || center_index_ != center) return true;
+    // A frame that did not come back from the last refill (damaged) is not sought again.
+    if (missing == refilled_hole_) return false;
+    refilled_hole_ = missing;
+    pending_seek_ = true;
+    return true;
+}
+
+std::optional<std::int64_t> DecodeSession::first_missing_in_window(std::int64_t center) const {
+    const std::int64_t total = params_->frame_count();
+    const std::int64_t last = std::min(total - 1, center + LOOK_AHEAD);
+    for (std::int64_t local = std::max<std::int64_t>(0, center); local <= last; ++local)
+        if (!cache_->contains(local + params_->frame_index_offset)) return local;
+    return std::nullopt;
 }
 
 void DecodeSession::stop() {
@@ -147,7 +181,8 @@ void DecodeSession::decode_loop(const CancelChecker& is_cancelled) {
             continue;
         }
         if (last_cached_index_ && *last_cached_index_ >= *center + LOOK_AHEAD) {
-            idle();
+            // The window was decoded; what the cache threw out of it since is decoded again.
+            if (!request_refill(*center)) idle();
             continue;
         }
         if (!decode_next_frame(*center, is_cancelled)) {

@@ -3,8 +3,10 @@
 //
 // The GUI thread moves the centre (update_playback); the session decides whether that needs a seek
 // (more than BACKWARDS_SEEK_THRESHOLD frames back, more than FORWARD_SEEK_THRESHOLD ahead, or a frame
-// the decoder has gone past and the cache no longer holds) or
-// whether sequential decoding goes on. After a seek it stores frames from centre - LOOK_BEHIND on
+// from the centre to centre + LOOK_AHEAD that the decoder has gone past and the cache no longer
+// holds) or whether sequential decoding goes on. The frames after the centre are looked at where the
+// cache can hold them for the file under the playhead and for its two neighbours at once (else the
+// centre only, as the windows would push each other out), and only when the caller asks for it. After a seek it stores frames from centre - LOOK_BEHIND on
 // and pauses once it has stored a frame at centre + LOOK_AHEAD or beyond; frames already cached are
 // skipped. Local indexes are positions in this file; the cache is keyed by global indexes.
 //
@@ -70,7 +72,12 @@ public:
     // --- GUI thread ---
 
     // Moves the centre to a local frame (clamped to the file) and asks for a seek when needed.
-    void update_playback(std::int64_t center_index, bool playing);
+    // `whole_window`: the frames of the window ahead that the cache no longer holds are decoded
+    // again (not only the centre's).
+    void update_playback(std::int64_t center_index, bool playing, bool whole_window = true);
+    // The first frame from the centre to centre + LOOK_AHEAD that the cache does not hold (no effect
+    // on the cache's recency); absent when it holds them all.
+    std::optional<std::int64_t> first_missing_in_window(std::int64_t center) const;
     // Leaves the loop at its next check; returns at once.
     void stop();
     // Waits until run() has returned, when it has started; false when `timeout_ms` passed first.
@@ -94,6 +101,9 @@ public:
 
 private:
     void decode_loop(const CancelChecker& is_cancelled);
+    // Asks for a seek when the window around `center`, decoded already, lost a frame from the
+    // cache (where the last update looked at the window); true when a seek is pending then.
+    bool request_refill(std::int64_t center);
     void perform_seek(std::int64_t target_index);
     bool decode_next_frame(std::int64_t center, const CancelChecker& is_cancelled);
     // Converts and stores one frame; false when it could not be converted (reported) or the cache was
@@ -118,6 +128,9 @@ private:
     mutable std::mutex lock_;
     std::optional<std::int64_t> center_index_;
     bool pending_seek_ = false;
+    // The missing frame that made the last seek for a hole in the window: a frame that does not come
+    // back from decoding (damaged) must not make a seek at every update.
+    std::optional<std::int64_t> refilled_hole_;
     bool woken_ = false;
     std::condition_variable wake_;
 
@@ -125,6 +138,8 @@ private:
     // The local index of the last frame the decoder gave (-1 after a seek); read by update_playback.
     std::atomic<std::int64_t> last_decoded_local_{-1};
     std::atomic<bool> hwaccel_active_{false};
+    // Whether the last update looked at the whole window ahead (not only the centre).
+    std::atomic<bool> window_checks_{false};
     std::string hwaccel_device_;  // written before on_hwaccel_probed, under state_mutex_
 
     // Worker-only state.

@@ -59,6 +59,9 @@ std::int64_t index_for_pts(std::optional<std::int64_t> pts, std::optional<std::i
     const double t = static_cast<double>(*ts) * time_base - start_offset;
     const auto count = static_cast<std::int64_t>(frame_times.size());
     const std::int64_t i = std::lower_bound(frame_times.begin(), frame_times.end(), t) - frame_times.begin();
+    // More than half a frame before the first frame: a picture the container hides (decoded only
+    // as a reference), which is no frame.
+    if (i <= 0 && count > 1 && t - frame_times[0] < -(frame_times[1] - frame_times[0]) / 2.0) return -1;
     if (i <= 0) return 0;
     if (i >= count) return count - 1;
     const double before = frame_times[static_cast<std::size_t>(i - 1)];

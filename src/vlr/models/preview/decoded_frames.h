@@ -26,7 +26,8 @@ std::int64_t compute_seek_dts_for_gop(std::int64_t target_index, const std::vect
 
 // The local frame of a decoded timestamp (the presentation timestamp, else the decode timestamp): the
 // frame whose time is nearest, ties to the earlier one, clamped to the file; -1 without a timestamp
-// or without frames.
+// or without frames, and for a time more than half a frame before the first frame (a picture the
+// container hides).
 std::int64_t index_for_pts(std::optional<std::int64_t> pts, std::optional<std::int64_t> dts,
                            const std::vector<double>& frame_times, double start_offset, double time_base);
 

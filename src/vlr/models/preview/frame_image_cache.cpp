@@ -129,6 +129,11 @@ FrameImagePtr FrameImageCache::imageForIndex(std::int64_t index) {
     return it->second->second;
 }
 
+bool FrameImageCache::contains(std::int64_t index) const {
+    std::lock_guard lock(mutex_);
+    return images_.count(index) > 0;
+}
+
 void FrameImageCache::putFrameType(std::int64_t index, const std::string& frame_type) {
     std::lock_guard lock(mutex_);
     frame_types_[index] = frame_type;

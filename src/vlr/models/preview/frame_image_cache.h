@@ -100,6 +100,8 @@ public:
     void put(std::int64_t index, FrameImagePtr image);
     // The image, made the most recently used; nullptr (and no change) when absent.
     FrameImagePtr imageForIndex(std::int64_t index);
+    // Whether an image is held; no effect on recency.
+    bool contains(std::int64_t index) const;
     void putFrameType(std::int64_t index, const std::string& frame_type);
     void putIsKeyframe(std::int64_t index, bool is_keyframe);
     // How many times the cache has been emptied. A decoder notes it when it starts: frames it is still

@@ -259,17 +259,22 @@ void PreviewDecodeEngine::update_playback(std::int64_t center_index, bool playin
     const int focus = has_join_files() ? join_model_->global_frame_to_local(global_frame).first : 0;
     focus_file_idx_ = focus;
     maybe_backfill_on_seek(focus, global_frame);
+    // The files beside the focus file keep their whole windows decoded (the frames across each of
+    // its boundaries); the files further away only their target frame.
     for (const auto& [idx, entry] : sessions_)
-        entry.session->update_playback(compute_local_target(idx, global_frame, focus), playing);
+        entry.session->update_playback(compute_local_target(idx, global_frame, focus), playing,
+                                       idx >= focus - 1 && idx <= focus + 1);
 }
 
 // --- prefetch ------------------------------------------------------------------------------------
 
 void PreviewDecodeEngine::hint_prefetch(std::int64_t global_frame_index) {
     if (!task_manager_) return;
-    if (cache_->imageForIndex(global_frame_index)) return;
     const auto [file_idx, local] = map_global(global_frame_index);
+    // An idle session of another file decodes again what its window lost, even when the hinted
+    // frame itself is still held.
     if (try_use_idle_decoder_for_prefetch(file_idx, local)) return;
+    if (cache_->imageForIndex(global_frame_index)) return;
     if (!scout_) {
         std::weak_ptr<Link> link = link_;
         scout_ = std::make_shared<PrefetchScout>(cache_, hwaccel_setting_, [link](const std::string& message) {

@@ -396,7 +396,7 @@ TimeRange ProjectModel::get_frame_bounds(double position) const {
     }
     std::shared_ptr<MediaContainer> container;
     Fraction local;
-    double offset = 0.0;
+    Fraction offset;
     if (join_model_->file_count() > 1) {
         const auto [file_index, local_time] = join_model_->global_to_local_time(position);
         const auto entry = join_model_->get_file(file_index);
@@ -405,7 +405,7 @@ TimeRange ProjectModel::get_frame_bounds(double position) const {
         }
         container = entry->media_container;
         local = local_time;
-        offset = entry->cumulative_offset.to_double();
+        offset = entry->cumulative_offset;
     } else {
         container = primary;
         local = Fraction::from_seconds(position, SELECTION_MAX_DENOMINATOR);
@@ -428,8 +428,12 @@ TimeRange ProjectModel::get_frame_bounds(double position) const {
         --idx;
     }
     idx = std::clamp<std::ptrdiff_t>(idx, 0, n - 1);
-    const double frame_start = relative(idx) + offset;
-    const double frame_end = (idx + 1 < n ? relative(idx + 1) : container->duration.to_double()) + offset;
+    // Global bounds: the exact file-local times plus the file's offset, rounded once.
+    const auto global = [&](std::ptrdiff_t k) {
+        return (times[static_cast<std::size_t>(k)] - container->start_time + offset).to_double();
+    };
+    const double frame_start = global(idx);
+    const double frame_end = idx + 1 < n ? global(idx + 1) : (container->duration + offset).to_double();
     return {frame_start, frame_end};
 }
 

@@ -104,6 +104,16 @@ TEST(VideoTimelineMapper, OverTheJoinList) {
     EXPECT_EQ(m->time_base(), 1.0);
     // The join list numbers global frames the same way.
     EXPECT_EQ(j.global_frame_to_local(100), (std::pair<int, std::int64_t>{2, 0}));
+    // Every frame sits at its exact global time rounded once (not at the file-local double plus
+    // the offset, which is off by a rounding step for some frames).
+    for (std::int64_t g = 0; g < m->frame_count(); ++g) {
+        const auto [file, local] = j.global_frame_to_local(g);
+        const auto entry = j.get_file(file);
+        const auto& mc = *entry->media_container;
+        const splicora::Fraction exact =
+            mc.video_frame_times()[static_cast<std::size_t>(local)] - mc.start_time + entry->cumulative_offset;
+        EXPECT_EQ(m->time_for_index(g), exact.to_double()) << g;
+    }
 
     JoinModel audio_only;
     ASSERT_TRUE(audio_only.add_container(media::audio("1")));

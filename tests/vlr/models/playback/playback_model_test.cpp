@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "playback_fakes.h"
+#include "splicora/splicora.h"
 #include "support/signal_recorder.h"
+#include "vlr/models/cuts/cuts_model.h"
 #include "vlr/models/cuts/join_model.h"
 #include "vlr/models/preview/preview_status_model.h"
 #include "vlr/models/project/project_model.h"
@@ -268,6 +270,37 @@ TEST_F(PlaybackModelTest, SkipCutsPlaybackNeverShowsAFrameInsideACut) {
         EXPECT_NE(std::find(calls.begin(), calls.end(), "hint " + std::to_string(frame_at(end))), calls.end());
     }
     EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+}
+
+TEST_F(PlaybackModelTest, SkipCutsNeverShowsACutFrameOfALaterJoinedFile) {
+    open({playback_test::video_clip("8"), playback_test::video_clip("8")});
+    const JoinEntryPtr second = project.join_model()->get_file(1);
+    ASSERT_TRUE(second && second->media_container);
+    const splicora::MediaContainer& mc = *second->media_container;
+    const std::int64_t first_frames = project.join_model()->get_cumulative_frame_count(1);
+    ASSERT_EQ(first_frames, 200);
+    ASSERT_EQ(model->frame_count(), 400);
+    const auto global_time = [&](std::int64_t local) {
+        return mc.video_frame_times()[static_cast<std::size_t>(local)] - mc.start_time + second->cumulative_offset;
+    };
+    model->set_playback_mode(PlaybackMode::SKIP_CUTS);
+    int inexact_sums = 0;  // frames whose file-local double plus the offset misses their exact time
+    for (std::int64_t local = 0; local + 1 < 200; ++local) {
+        const double local_seconds = mc.video_frame_seconds[static_cast<std::size_t>(local)];
+        if (local_seconds + second->cumulative_offset.to_double() != global_time(local).to_double()) ++inexact_sums;
+        // A one-frame cut on this frame; playing over it shows the frame before it, then the one after.
+        project.cuts_model()->set_cuts({{global_time(local), global_time(local + 1)}});
+        const std::int64_t cut = first_frames + local;
+        ASSERT_TRUE(project.cuts_model()->is_frame_index_cut(cut));
+        play_from(model->time_for_index(cut - 2));
+        const std::vector<double> shown = run(4);
+        std::vector<std::int64_t> frames;
+        for (const double t : shown) frames.push_back(model->index_at_time(t));
+        EXPECT_EQ(std::find(frames.begin(), frames.end(), cut), frames.end()) << "frame " << cut;
+        EXPECT_NE(std::find(frames.begin(), frames.end(), cut + 1), frames.end()) << "frame " << cut;
+        for (const std::int64_t f : frames) EXPECT_FALSE(project.cuts_model()->is_frame_index_cut(f)) << f;
+    }
+    EXPECT_GT(inexact_sums, 0);  // the clip does meet the rounding fault
 }
 
 TEST_F(PlaybackModelTest, CutJumpTellsTheCollaboratorsInOrder) {

@@ -177,6 +177,22 @@ TEST_F(DecodeSessionRun, TheCentresFrameIsStoredBeforeTheFramesBehindIt) {
     for (int i = 30; i < 34; ++i) EXPECT_EQ(cache->imageForIndex(i), nullptr) << i;
 }
 
+TEST_F(DecodeSessionRun, FramesTheCacheThrowsOutOfTheWindowAreDecodedAgain) {
+    // Centre 100, window 84..124 (from the GOP at 90). Shrinking the cache keeps only the 16 frames
+    // stored last, 109..124; the centre stays where it is.
+    auto cache = std::make_shared<FrameImageCache>(1000);
+    DecodeSession& session = make(cache);
+    session.update_playback(100, false);
+    start(session);
+    ASSERT_TRUE(arrives(*cache, 124));
+    cache->set_capacity(FrameImageCache::MIN_CAPACITY);
+    ASSERT_EQ(cache->imageForIndex(100), nullptr);
+    cache->set_capacity(1000);
+    // Without a new centre, the decoder sees the holes and decodes them again.
+    for (int i = 100; i <= 124; ++i) EXPECT_TRUE(arrives(*cache, i)) << i;
+    EXPECT_EQ(session.center_index(), 100);
+}
+
 TEST_F(DecodeSessionRun, CachedFramesAreSkipped) {
     auto cache = std::make_shared<FrameImageCache>(1000);
     auto marker = std::make_shared<FrameImage>(1, 1);

@@ -90,6 +90,33 @@ INSTANTIATE_TEST_SUITE_P(Clips, FrameAccuracy, ::testing::ValuesIn(clips()), [](
     return name;
 });
 
+TEST(FrameAccuracyEditList, ATrimmedMp4ShowsThePicturesPlayersShow) {
+    // Trimmed without re-encoding: the edit list starts inside a group whose first pictures the
+    // file holds as references only.
+    const auto source = clip("acc_h264_bframes.mp4", 3, h264_bframes());
+    const auto late =
+        vlr::test::ffmpeg_fixture("acc_h264_trimmed.mp4", {"-ss", "1.9", "-i", source.string(), "-c", "copy"});
+    ASSERT_FALSE(late.empty());
+    const auto reference = reference_frames(late);
+    auto container = open_container(late);
+    ASSERT_EQ(container->video_frame_times().size(), reference.size());
+    ASSERT_LT(reference.size(), 30u);  // of the 45 pictures from the group at 1.2 s on
+    EXPECT_EQ(container->video_frame_seconds.front(), 0.0);
+
+    TaskManager tasks;
+    auto cache = std::make_shared<FrameImageCache>();
+    PreviewDecodeEngine engine(cache);
+    engine.set_task_manager(&tasks);
+    engine.set_media_container(container);
+    // Every frame, first and last included, reachable and its own picture.
+    for (std::int64_t index = 0; index < static_cast<std::int64_t>(reference.size()); ++index) {
+        engine.update_playback(index, false);
+        const auto image = wait_for_frame(*cache, index);
+        ASSERT_NE(image, nullptr) << "frame " << index << " never arrived";
+        EXPECT_TRUE(image_bytes(*image) == reference[static_cast<std::size_t>(index)]) << "frame " << index;
+    }
+}
+
 TEST(FrameAccuracyJoin, ThreeFilesOnOneTimeline) {
     const std::vector<std::filesystem::path> paths = {clip("acc_h264_bframes.mp4", 3, h264_bframes()),
                                                       clip("acc_h265_open_gop.mkv", 3, h265_open_gop()),

@@ -193,6 +193,57 @@ TEST_F(PreviewEngineTest, UnopenableFileIsUnregistered) {
     EXPECT_TRUE(spin_until([&] { return engine->session_indices().empty(); }, 3000));
 }
 
+// Two joined files with the default-sized cache filled by working through the first file, so that
+// what the second file decoded at the start has been thrown out since.
+class JoinAfterFullCacheTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const auto& p : {clip_150(), clip_100()}) ASSERT_TRUE(files.add_container(open_container(p)));
+        engine = std::make_unique<PreviewDecodeEngine>(cache);
+        engine->set_task_manager(&tasks);
+        engine->set_join_model(&files);
+        for (std::int64_t g = 0; g < FIRST; ++g) {
+            engine->update_playback(g, true);
+            ASSERT_NE(wait_for_frame(*cache, g), nullptr) << g;
+        }
+        ASSERT_EQ(cache->count(), cache->capacity());
+    }
+    // The right picture is in the cache for a global frame (waiting for it).
+    void expect_painted(std::int64_t g) {
+        const auto image = wait_for_frame(*cache, g);
+        ASSERT_NE(image, nullptr) << "frame " << g;
+        const auto& frames = g < FIRST ? first : second;
+        const std::size_t local = static_cast<std::size_t>(g < FIRST ? g : g - FIRST);
+        EXPECT_TRUE(image_bytes(*image) == frames[local]) << "frame " << g;
+    }
+
+    static constexpr std::int64_t FIRST = 150;
+    TaskManager tasks;
+    std::shared_ptr<FrameImageCache> cache = std::make_shared<FrameImageCache>();
+    JoinModel files;
+    std::unique_ptr<PreviewDecodeEngine> engine;
+    const std::vector<std::string> first = reference_frames(clip_150());
+    const std::vector<std::string> second = reference_frames(clip_100());
+};
+
+TEST_F(JoinAfterFullCacheTest, PlayingAcrossTheJoinPaintsEveryFrame) {
+    // At the join the window ahead is decoded before the playhead asks for its frames.
+    engine->update_playback(FIRST, true);
+    for (std::int64_t g = FIRST; g <= FIRST + DecodeSession::LOOK_AHEAD; ++g) expect_painted(g);
+    for (std::int64_t g = FIRST + 1; g < FIRST + 60; ++g) {
+        engine->update_playback(g, true);
+        expect_painted(g);
+    }
+}
+
+TEST_F(JoinAfterFullCacheTest, StripCellsAfterASeekToTheJoinAreFilled) {
+    engine->update_playback(40, false);
+    expect_painted(40);
+    engine->update_playback(FIRST, false);  // the seek; the strip shows the frames around it
+    for (std::int64_t g = FIRST - DecodeSession::LOOK_BEHIND; g <= FIRST + DecodeSession::LOOK_AHEAD; ++g)
+        expect_painted(g);
+}
+
 TEST_F(PreviewEngineTest, RemovingAFileWhileItDecodes) {
     join({clip_100(), clip_50()});
     auto engine = make_engine();
