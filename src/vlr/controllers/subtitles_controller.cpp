@@ -1,7 +1,6 @@
 #include "vlr/controllers/subtitles_controller.h"
 
-#include <QByteArray>
-#include <QSaveFile>
+#include <QFile>
 
 #include <algorithm>
 #include <exception>
@@ -11,6 +10,7 @@
 
 #include "splicora/splicora.h"
 #include "vlr/controllers/transcript_controller.h"
+#include "vlr/core/atomic_write.h"
 #include "vlr/media/export/subtitles.h"
 #include "vlr/models/cuts/cuts_model.h"
 #include "vlr/models/cuts/join_model.h"
@@ -209,11 +209,9 @@ bool SubtitlesController::export_subtitles_to_path(const QString& file_path) {
         emit subtitle_export_failed(qs(ERROR_PREFIX + std::string(e.what())));
         return false;
     }
-    QSaveFile file(file_path);
-    const QByteArray bytes = QByteArray::fromStdString(text);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        const std::string message =
-            SUBTITLE_WRITE_FAILED_PREFIX + file_path.toStdString() + ": " + file.errorString().toStdString();
+    std::string write_error;
+    if (!write_file_atomic(std::filesystem::path(QFile::encodeName(file_path).toStdString()), text, &write_error)) {
+        const std::string message = SUBTITLE_WRITE_FAILED_PREFIX + write_error;
         LOG.error("%s", message.c_str());
         emit subtitle_export_failed(qs(ERROR_PREFIX + message));
         return false;

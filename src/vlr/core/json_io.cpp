@@ -1,11 +1,6 @@
 #include "vlr/core/json_io.h"
 
-#include <QByteArray>
-#include <QFile>
-#include <QSaveFile>
-
 #include <locale.h>
-#include <sys/statvfs.h>
 #include <algorithm>
 #include <bit>
 #include <charconv>
@@ -627,16 +622,6 @@ private:
     }
 };
 
-// Whether the file system of `path`'s folder has less room left than `bytes` for its user.
-bool free_space_below(const std::filesystem::path& path, std::size_t bytes) {
-    std::filesystem::path folder = path.parent_path();
-    if (folder.empty()) folder = ".";
-    struct statvfs info {};
-    if (::statvfs(folder.c_str(), &info) != 0) return false;
-    const auto available = static_cast<unsigned long long>(info.f_bavail) * info.f_frsize;
-    return available < bytes;
-}
-
 }  // namespace
 
 Json make_big_integer(std::string digits) {
@@ -777,25 +762,6 @@ std::optional<Json> try_json_loads(std::string_view text) {
     } catch (const JsonDecodeError&) {
         return std::nullopt;
     }
-}
-
-bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
-    QSaveFile file(QFile::decodeName(QByteArray::fromStdString(path.native())));
-    auto failed = [&] {
-        // The file layer does not always keep the system's reason for a failed write; a folder
-        // without room for the text is the common one, and the user must hear it.
-        const bool disk_full = free_space_below(path, bytes.size());
-        if (error) *error = path.string() + ": " + (disk_full ? DISK_FULL_MESSAGE : file.errorString().toStdString());
-        return false;
-    };
-    if (!file.open(QIODevice::WriteOnly)) return failed();
-    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
-        failed();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) return failed();
-    return true;
 }
 
 Json fraction_to_json(const splicora::Fraction& value) {

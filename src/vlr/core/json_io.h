@@ -2,7 +2,7 @@
 // matches Python's json.dumps byte for byte (separators, indent, sorted keys, \uXXXX escapes, float
 // text, bare NaN/Infinity), so the files keep their established form, a
 // reader that accepts what that writer produces (NaN, Infinity and -Infinity included), and the
-// atomic file write used for every file the program saves.
+// text forms used by every file the program saves (which are written through atomic_write.h).
 //
 // Integers are exact at any size, as in the files' own language: one that fits a signed or
 // unsigned 64-bit integer is an ordinary nlohmann integer; a larger one is held in the big-integer
@@ -13,6 +13,7 @@
 #pragma once
 
 #include "splicora/splicora.h"
+#include "vlr/core/atomic_write.h"
 
 #include <nlohmann/json.hpp>
 
@@ -124,13 +125,6 @@ std::size_t json_value_budget(std::size_t text_bytes);
 std::string too_many_values_message(std::size_t text_bytes);
 // As json_loads, but absent instead of throwing.
 std::optional<Json> try_json_loads(std::string_view text);
-
-// Writes `bytes` to `path` through a temporary file beside it and an atomic rename, so the target
-// is either the old file or the complete new one. The folder must exist. Returns success; on failure
-// `error`, when given, receives the path, ": " and the reason (DISK_FULL_MESSAGE when the folder's
-// disk has no room for the text).
-bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
-inline constexpr char DISK_FULL_MESSAGE[] = "the disk is full (no space left on the device)";
 
 // The whole content of a file; absent when it cannot be read.
 std::optional<std::string> read_file(const std::filesystem::path& path);

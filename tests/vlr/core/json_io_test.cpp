@@ -3,7 +3,11 @@
 #include "support/fixtures.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <cerrno>
+#include <csignal>
 
 #include <cmath>
 #include <iterator>
@@ -362,6 +366,73 @@ TEST(JsonFiles, AtomicWriteGivesTheUmaskModeOrKeepsTheModeOfTheReplacedFile) {
         EXPECT_EQ(st.st_mode & 0777, c.expected)
             << std::oct << "umask " << c.umask << (c.replace ? " replacing" : " new");
     }
+}
+
+// A write that fails at any step, for texts small and large (a buffered writer hides the failure of
+// a small one until it is too late): the old file stays byte for byte, nothing is left beside it, and
+// the reason is given.
+TEST(JsonFiles, AFailedStepKeepsTheOldFileAndGivesTheReason) {
+    const auto dir = test::scratch_dir("json_io_faults");
+    const auto file = dir / "out.json";
+    const std::string before = "the old content, which must survive";
+    struct Case {
+        AtomicWriteStep step;
+        int error_number;
+        std::string reason;
+    };
+    for (const Case& c : {Case{AtomicWriteStep::OPEN, EACCES, "Permission denied"},
+                          Case{AtomicWriteStep::WRITE, ENOSPC, DISK_FULL_MESSAGE},
+                          Case{AtomicWriteStep::WRITE, EDQUOT, DISK_FULL_MESSAGE},
+                          Case{AtomicWriteStep::SYNC, EIO, "Input/output error"},
+                          Case{AtomicWriteStep::RENAME, EXDEV, "Invalid cross-device link"}}) {
+        for (const std::size_t size : {std::size_t{1}, std::size_t{100}, std::size_t{16000}, std::size_t{300000}}) {
+            ASSERT_TRUE(write_file_atomic(file, before));
+            set_atomic_write_fault([&](AtomicWriteStep step) { return step == c.step ? c.error_number : 0; });
+            std::string error;
+            const bool written = write_file_atomic(file, std::string(size, 'x'), &error);
+            set_atomic_write_fault({});
+            EXPECT_FALSE(written) << size;
+            EXPECT_EQ(error, file.string() + ": " + c.reason) << size;
+            EXPECT_EQ(read_file(file).value_or(""), before) << size;
+            int entries = 0;
+            for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir)) ++entries;
+            EXPECT_EQ(entries, 1) << "a temporary file stayed behind, size " << size;
+        }
+    }
+}
+
+// The same with a real failing write: the file size limit makes the system refuse the bytes beyond
+// it, as a full disk does.
+TEST(JsonFiles, AWriteTheSystemRefusesKeepsTheOldFile) {
+    const auto dir = test::scratch_dir("json_io_fsize");
+    const auto file = dir / "settings.conf";
+    const std::string before(4264, 'o');
+    for (const std::size_t size : {std::size_t{2}, std::size_t{700}, std::size_t{16384}, std::size_t{100000}}) {
+        ASSERT_TRUE(write_file_atomic(file, before));
+        rlimit old_limit{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+        const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = old_limit;
+        limit.rlim_cur = 1;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        std::string error;
+        const bool written = write_file_atomic(file, std::string(size, 'n'), &error);
+        setrlimit(RLIMIT_FSIZE, &old_limit);
+        std::signal(SIGXFSZ, old_handler);
+        EXPECT_FALSE(written) << size;
+        EXPECT_EQ(error, file.string() + ": File too large") << size;
+        EXPECT_EQ(read_file(file).value_or(""), before) << size;
+    }
+}
+
+// A link is followed: the file it names gets the new content and the link stays a link.
+TEST(JsonFiles, AtomicWriteThroughALinkReplacesTheFileItNames) {
+    const auto dir = test::scratch_dir("json_io_link");
+    ASSERT_TRUE(write_file_atomic(dir / "real.json", "old"));
+    std::filesystem::create_symlink("real.json", dir / "link.json");
+    ASSERT_TRUE(write_file_atomic(dir / "link.json", "new"));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.json"));
+    EXPECT_EQ(read_file(dir / "real.json").value_or(""), "new");
 }
 
 TEST(JsonFraction, FileForm) {

@@ -86,8 +86,14 @@ struct Transfer {
         if (file) {
             std::FILE* f = file;
             file = nullptr;
-            if (std::fclose(f) != 0 && !error)
+            // The model is renamed into place only once all of it is on the disk.
+            const bool synced = std::fflush(f) == 0 && ::fsync(::fileno(f)) == 0;
+            const int sync_error = synced ? 0 : errno;
+            if (std::fclose(f) != 0 && synced && !error)
                 error = std::make_exception_ptr(std::runtime_error("error closing temporary file"));
+            if (!synced && !error)
+                error = std::make_exception_ptr(
+                    std::system_error(sync_error, std::generic_category(), "cannot write " + tmp.string()));
         }
     }
 

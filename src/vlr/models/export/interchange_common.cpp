@@ -118,7 +118,9 @@ std::vector<std::string> unique_reference_targets(const JoinEntryList& file_entr
 }
 
 void write_timeline_bytes(const std::string& file_path, std::string_view bytes) {
-    if (!write_file_atomic(file_path, bytes)) throw std::runtime_error("Could not write timeline file: " + file_path);
+    std::string error;
+    if (!write_file_atomic(file_path, bytes, &error))
+        throw std::runtime_error("Could not write timeline file: " + error);
 }
 
 }  // namespace vlr::models::exporters

@@ -269,8 +269,9 @@ bool save_user_keyset(const std::filesystem::path& dir, std::string_view name, c
     doc[KEYSET_NAME_KEY] = std::string(name);
     doc[KEYSET_SHORTCUTS_KEY] = keyset_to_json(shortcuts);
     const std::filesystem::path file = keyset_file_for_save(dir, name);
-    if (!write_file_atomic(file, json_dumps_indented(doc, 2, true))) {
-        log.warning("Could not write the keyset file %s", file.string().c_str());
+    std::string error;
+    if (!write_file_atomic(file, json_dumps_indented(doc, 2, true), &error)) {
+        log.warning("Could not write the keyset file %s", error.c_str());
         return false;
     }
     return true;

@@ -78,7 +78,7 @@ TEST(TimelineEdges, AFailedWriteLeavesTheOldFile) {
     EXPECT_EQ(error_of([&] {
                   write_timeline_file(missing.string(), "t", XMLExportModes::MLT, *project->media, project->kept);
               }),
-              "Could not write timeline file: " + missing.string());
+              "Could not write timeline file: " + missing.string() + ": No such file or directory");
     // A writer that fails after the old file exists leaves it as it was.
     const fs::path existing = project->dir / "edit.xml";
     std::ofstream(existing) << "old";

@@ -2,12 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <sched.h>
 #include <signal.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -19,6 +16,7 @@
 
 #include "splicora/fraction.h"
 #include "support/fixtures.h"
+#include "support/small_disk.h"
 #include "vlr/core/version.h"
 #include "vlr/models/cuts/cuts_model.h"
 #include "vlr/models/project/project_model.h"
@@ -253,67 +251,76 @@ TEST(ProjectSerializer, SaveIntoMissingFolderFailsAndCreatesNothing) {
 }
 
 // A write that runs out of room (the file size limit stands in for a full disk) leaves the
-// previous file as it was.
+// previous file as it was and says why, for a small text (which a buffered writer would keep until
+// its commit) as for a large one.
 TEST(ProjectSerializer, InterruptedSaveKeepsThePreviousFile) {
     const auto dir = vlr::test::scratch_dir("project_full_disk");
     const fs::path target = dir / "p.vlrproj";
-    ProjectSerializer serializer;
-    ASSERT_TRUE(serializer.save_project(target.string(), small_project()));
-    const std::string before = slurp(target);
-
+    Json small = small_project();
+    small["cuts"].push_back(Json::array({1.0, 2.0}));
     Json bigger = small_project();
     for (int i = 0; i < 2000; ++i) bigger["cuts"].push_back(Json::array({i * 1.0, i + 0.5}));
-    rlimit old_limit{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
-    const auto old_handler = signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = old_limit;
-    limit.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-    TextSpy failed(&serializer, &ProjectSerializer::save_failed);
-    const bool saved = serializer.save_project(target.string(), bigger);
-    setrlimit(RLIMIT_FSIZE, &old_limit);
-    signal(SIGXFSZ, old_handler);
-    EXPECT_FALSE(saved);
-    EXPECT_EQ(failed.count(), 1);
-    EXPECT_EQ(slurp(target), before);
-    std::vector<fs::path> left;
-    for (const auto& e : fs::directory_iterator(dir)) left.push_back(e.path());
-    EXPECT_EQ(left, std::vector<fs::path>{target});  // no temporary file stays behind
+    struct Case {
+        Json project;
+        rlim_t limit;
+    };
+    for (const Case& c : {Case{small, 1}, Case{small, 100}, Case{bigger, 4096}}) {
+        ProjectSerializer serializer;
+        ASSERT_TRUE(serializer.save_project(target.string(), small_project()));
+        const std::string before = slurp(target);
+        rlimit old_limit{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+        const auto old_handler = signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = old_limit;
+        limit.rlim_cur = c.limit;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        TextSpy failed(&serializer, &ProjectSerializer::save_failed);
+        TextSpy completed(&serializer, &ProjectSerializer::save_completed);
+        const bool saved = serializer.save_project(target.string(), c.project);
+        setrlimit(RLIMIT_FSIZE, &old_limit);
+        signal(SIGXFSZ, old_handler);
+        EXPECT_FALSE(saved) << c.limit;
+        ASSERT_EQ(failed.count(), 1) << c.limit;
+        EXPECT_EQ(failed.texts[0], "Failed to save project: " + target.string() + ": File too large");
+        EXPECT_EQ(completed.count(), 0);
+        EXPECT_EQ(slurp(target), before) << c.limit;
+        std::vector<fs::path> left;
+        for (const auto& e : fs::directory_iterator(dir)) left.push_back(e.path());
+        EXPECT_EQ(left, std::vector<fs::path>{target});  // no temporary file stays behind
+    }
 }
 
-// A save onto a disk without room says so. The full disk is a small memory file system mounted in
-// a mount namespace of a child process of its own; where the system allows no such mount the test
-// is skipped.
-TEST(ProjectSerializer, SaveOntoAFullDiskSaysTheDiskIsFull) {
+// A save onto a disk without room says so and leaves the project that was there byte for byte, for a
+// small project as for a large one. The full disk is a small memory file system of a child process;
+// where the system allows no such mount the test is skipped.
+TEST(ProjectSerializer, SaveOntoAFullDiskSaysTheDiskIsFullAndKeepsTheProject) {
     const auto dir = vlr::test::scratch_dir("project_disk_full");
-    constexpr int CANNOT_MOUNT = 77;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            ::mount("tmpfs", dir.c_str(), "tmpfs", 0, "size=256k") != 0)
-            std::_Exit(CANNOT_MOUNT);
-        {
-            // Fill the disk.
-            std::ofstream filler(dir / "filler", std::ios::binary);
-            const std::string block(4096, 'x');
-            while (filler.write(block.data(), block.size())) {}
-        }
-        ProjectSerializer serializer;
-        TextSpy failed(&serializer, &ProjectSerializer::save_failed);
-        Json bigger = small_project();
-        for (int i = 0; i < 2000; ++i) bigger["cuts"].push_back(Json::array({i * 1.0, i + 0.5}));
-        const bool saved = serializer.save_project((dir / "p").string(), bigger);
-        const std::string expected =
-            "Failed to save project: " + (dir / "p.vlrproj").string() + ": " + DISK_FULL_MESSAGE;
-        const bool right = !saved && failed.count() == 1 && failed.texts[0] == expected;
-        if (!right) std::fprintf(stderr, "%s\n", failed.count() ? failed.texts[0].c_str() : "no failure");
-        std::_Exit(right ? 0 : 1);
+    Json small = small_project();
+    small["cuts"].push_back(Json::array({3.0, 4.0}));
+    Json bigger = small_project();
+    for (int i = 0; i < 2000; ++i) bigger["cuts"].push_back(Json::array({i * 1.0, i + 0.5}));
+    for (const Json* next : {&small, &bigger}) {
+        const auto verdict = vlr::test::in_small_disk(dir, 256 * 1024, [&] {
+            const fs::path target = dir / "p.vlrproj";
+            ProjectSerializer serializer;
+            if (!serializer.save_project(target.string(), small_project())) return false;
+            const std::string before = slurp(target);
+            vlr::test::fill_disk(dir);
+            TextSpy failed(&serializer, &ProjectSerializer::save_failed);
+            TextSpy completed(&serializer, &ProjectSerializer::save_completed);
+            const bool saved = serializer.save_project(target.string(), *next);
+            const std::string expected = "Failed to save project: " + target.string() + ": " + DISK_FULL_MESSAGE;
+            const bool right = !saved && failed.count() == 1 && failed.texts[0] == expected && completed.count() == 0 &&
+                               slurp(target) == before;
+            if (!right)
+                std::fprintf(stderr, "%s; %zu bytes left of %zu\n",
+                             failed.count() ? failed.texts[0].c_str() : "no failure", slurp(target).size(),
+                             before.size());
+            return right;
+        });
+        if (!verdict) GTEST_SKIP() << "no private mount allowed here";
+        EXPECT_TRUE(*verdict) << next->dump().size() << " bytes of project";
     }
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0) {}
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == CANNOT_MOUNT) GTEST_SKIP() << "no private mount allowed here";
-    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 // A file of millions of values in few bytes is refused before they are built, with the reader's

@@ -8,6 +8,7 @@
 #include "support/fixtures.h"
 #include "support/settings_files.h"
 #include "support/signal_recorder.h"
+#include "support/small_disk.h"
 #include "vlr/core/json_io.h"
 #include "vlr/core/version.h"
 
@@ -16,6 +17,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <cstdio>
 
 #include "settings_test_spy.h"
 
@@ -206,6 +208,52 @@ TEST(SettingsStore, DamagedFileWithoutACopyIsLeftUntilAChange) {
     model->set_language("fr");
     EXPECT_EQ(saved.count(), 1);
     EXPECT_EQ(read_json(s.settings)["language"], "fr");
+}
+
+// On a disk without room (the file size limit stands in for it), neither the start-up's rewrite nor
+// a change may empty the file: it stays byte for byte, and the failed write is logged.
+TEST(SettingsStore, AFullDiskLeavesTheFileAsItWas) {
+    const auto s = settings_scratch("full_disk");
+    write_text(s.settings, R"({"language": "de", "transcript_font_size": 20})");
+    const std::string before = read_text(s.settings);
+    std::vector<std::string> lines;
+    splicora::logging::set_sink([&](const std::string& line) { lines.push_back(line); });
+    std::optional<SettingsModel> model;
+    std::optional<vlr::test::SignalSpy> saved;
+    {
+        const FileSizeLimit limit(1);
+        model.emplace(s.settings, s.keysets);
+        saved.emplace(&*model, &SettingsModel::settings_saved);
+        model->set_language("fr");
+    }
+    splicora::logging::set_sink(nullptr);
+    EXPECT_EQ(read_text(s.settings), before);
+    EXPECT_EQ(model->language(), "fr");
+    EXPECT_EQ(saved->count(), 0);
+    ASSERT_FALSE(lines.empty());
+    for (const auto& line : lines) EXPECT_NE(line.find("File too large"), std::string::npos) << line;
+    EXPECT_EQ(std::distance(fs::directory_iterator(s.dir), fs::directory_iterator()), 1);  // nothing left beside
+}
+
+// Starting with the settings folder on a full disk (a small memory file system of a child process)
+// leaves the settings file byte for byte, though the start-up rewrites it.
+TEST(SettingsStore, StartingOnAFullDiskKeepsTheFile) {
+    const auto s = settings_scratch("full_tmpfs");
+    const auto verdict = vlr::test::in_small_disk(s.dir, 64 * 1024, [&] {
+        Json values = {{"language", "de"}, {"recent_projects", Json::array()}};
+        for (int i = 0; i < 40; ++i)
+            values["recent_projects"].push_back("/home/someone/projects/cut " + std::to_string(i));
+        write_text(s.settings, values.dump(2));
+        const std::string before = read_text(s.settings);
+        vlr::test::fill_disk(s.dir);
+        SettingsModel model(s.settings, s.keysets);
+        model.set_language("fr");
+        const bool right = read_text(s.settings) == before && model.language() == "fr";
+        if (!right) std::fprintf(stderr, "%zu bytes left of %zu\n", read_text(s.settings).size(), before.size());
+        return right;
+    });
+    if (!verdict) GTEST_SKIP() << "no private mount allowed here";
+    EXPECT_TRUE(*verdict);
 }
 
 TEST(SettingsStore, SetterEmitsChangeThenWritesThenReportsSaved) {

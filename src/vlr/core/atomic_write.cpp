@@ -1,0 +1,156 @@
+#include "vlr/core/atomic_write.h"
+
+#include "splicora/partial_files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <mutex>
+#include <system_error>
+
+namespace vlr {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t MAX_WRITE_CHUNK = std::size_t{1} << 30;
+
+std::mutex fault_mutex;
+std::function<int(AtomicWriteStep)> fault_hook;
+
+// The errno a test asked `step` to fail with, or 0.
+int injected_fault(AtomicWriteStep step) {
+    std::function<int(AtomicWriteStep)> hook;
+    {
+        std::lock_guard lock(fault_mutex);
+        hook = fault_hook;
+    }
+    return hook ? hook(step) : 0;
+}
+
+std::string reason_of(int error_number) {
+    if (error_number == ENOSPC || error_number == EDQUOT) return DISK_FULL_MESSAGE;
+    return std::generic_category().message(error_number);
+}
+
+// The file a write to `path` replaces: the path itself, or where its symbolic link points.
+fs::path write_target(const fs::path& path) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(path, ec))) return path;
+    fs::path resolved = fs::read_symlink(path, ec);
+    if (ec) return path;
+    if (resolved.is_relative()) resolved = path.parent_path() / resolved;
+    // A chain of links is followed as far as it resolves.
+    const fs::path full = fs::weakly_canonical(resolved, ec);
+    return ec ? resolved : full;
+}
+
+// Creates the temporary file beside `target`; -1 with errno set when it cannot.
+int create_temporary(const fs::path& target, fs::path& temp) {
+    temp = splicora::partial_path_beside(target);
+    if (const int injected = injected_fault(AtomicWriteStep::OPEN)) {
+        errno = injected;
+        return -1;
+    }
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno == ENAMETOOLONG) {
+        // A target name near the longest allowed leaves no room for the temporary's additions.
+        temp = splicora::partial_path_beside(target.parent_path() / "t");
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    }
+    return fd;
+}
+
+// Writes all of `bytes`; 0 on success, otherwise the errno of the failed write.
+int write_all(int fd, std::string_view bytes) {
+    const char* data = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        if (const int injected = injected_fault(AtomicWriteStep::WRITE)) return injected;
+        const ssize_t n = ::write(fd, data, std::min(left, MAX_WRITE_CHUNK));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        if (n == 0) return EIO;  // no progress and no reason: never report such a file as written
+        data += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+int sync_file(int fd) {
+    if (const int injected = injected_fault(AtomicWriteStep::SYNC)) return injected;
+    while (::fsync(fd) != 0) {
+        if (errno != EINTR) return errno;
+    }
+    return 0;
+}
+
+// Syncs the folder so that the rename itself reaches the disk. File systems that cannot sync a
+// folder say so with EINVAL; that is no failure of the write.
+int sync_folder(const fs::path& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return 0;  // the file is in place; a folder we cannot open cannot be synced either
+    int result = 0;
+    while (::fsync(fd) != 0) {
+        if (errno == EINTR) continue;
+        if (errno != EINVAL && errno != ENOTSUP && errno != EROFS) result = errno;
+        break;
+    }
+    ::close(fd);
+    return result;
+}
+
+}  // namespace
+
+void set_atomic_write_fault(std::function<int(AtomicWriteStep)> fault) {
+    std::lock_guard lock(fault_mutex);
+    fault_hook = std::move(fault);
+}
+
+bool write_file_atomic(const fs::path& path, std::string_view bytes, std::string* error) {
+    auto failed = [&](int error_number) {
+        if (error) *error = path.string() + ": " + reason_of(error_number);
+        return false;
+    };
+    const fs::path target = write_target(path);
+    struct stat old {};
+    const bool replacing = ::stat(target.c_str(), &old) == 0;
+    if (replacing && S_ISDIR(old.st_mode)) return failed(EISDIR);
+
+    // Leftovers of a writer that was killed before its rename.
+    splicora::remove_stale_partials(target.parent_path().empty() ? fs::path(".") : target.parent_path());
+
+    fs::path temp;
+    const int fd = create_temporary(target, temp);
+    if (fd < 0) return failed(errno);
+    auto discard = [&](int error_number) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return failed(error_number);
+    };
+    if (replacing && S_ISREG(old.st_mode) && ::fchmod(fd, old.st_mode & 0777) != 0) return discard(errno);
+    if (const int e = write_all(fd, bytes)) return discard(e);
+    if (const int e = sync_file(fd)) return discard(e);
+    if (::close(fd) != 0 && errno != EINTR) {
+        const int e = errno;
+        ::unlink(temp.c_str());
+        return failed(e);
+    }
+    int rename_error = injected_fault(AtomicWriteStep::RENAME);
+    if (!rename_error && ::rename(temp.c_str(), target.c_str()) != 0) rename_error = errno;
+    if (rename_error) {
+        ::unlink(temp.c_str());
+        return failed(rename_error);
+    }
+    if (const int e = sync_folder(target.parent_path())) return failed(e);
+    return true;
+}
+
+}  // namespace vlr

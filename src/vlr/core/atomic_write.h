@@ -1,0 +1,34 @@
+// The one way the program writes a file of its own (projects, settings, shortcut sets, subtitles,
+// timelines, caches): the bytes go to a temporary file in the target's folder, every write is
+// checked, the file is flushed to the disk, and only a complete file is renamed over the target,
+// after which the folder itself is synced. On any failure the temporary file is removed, the old
+// file stays byte for byte as it was, and the reason is returned.
+//
+// The file layer of the toolkit is not used here: its buffered writer can report a commit as done
+// when the write into the disk failed (a full disk with a small text), which leaves the target empty.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace vlr {
+
+// The reason a full disk is given in, instead of the system's own words.
+inline constexpr char DISK_FULL_MESSAGE[] = "the disk is full (no space left on the device)";
+
+// Writes `bytes` to `path` so that the target is either the old file or the complete new one. The
+// folder must exist. A new file gets the mode of any new file under the umask; a replaced file keeps
+// its mode. A symbolic link is followed: the file it points to is replaced, the link stays. Returns
+// success; on failure `error`, when given, receives the path, ": " and the reason.
+bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
+
+// The steps of a write at which a fault can be injected.
+enum class AtomicWriteStep { OPEN, WRITE, SYNC, RENAME };
+
+// For tests: `fault` is asked before each step and returns 0 to let it run, or an errno value that the
+// step then fails with. An empty function removes the hook. Not for concurrent use with writes.
+void set_atomic_write_fault(std::function<int(AtomicWriteStep)> fault);
+
+}  // namespace vlr
