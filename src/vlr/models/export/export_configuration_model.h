@@ -65,7 +65,8 @@ struct ExportConfig {
     // are present.
     std::shared_ptr<const MixInfo> mix_info;
     std::shared_ptr<const splicora::AudioExportSettings> mix_export_settings;
-    // Absent when the source has no video stream.
+    // Absent when no video is written: the source has no video stream or the format holds sound
+    // only.
     std::optional<splicora::VideoExportMode> video_mode;
     // Zero-based: the export uses the VideoExportQuality whose value is this + 1.
     int video_quality_index;
