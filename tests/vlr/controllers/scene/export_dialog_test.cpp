@@ -309,6 +309,7 @@ TEST_F(SceneExport, ARunningExportShowsProgressAndStopsOnCancel) {
     QQuickItem* progress = named(window, "exportProgress");
     ASSERT_TRUE(spin_until([&] { return shown(progress); }));
     EXPECT_FALSE(named(window, "startExportButton")->isEnabled());
+    EXPECT_FALSE(shown(named(window, "exportCloseButton"))) << "one Cancel button only";
     grab(window, "export_dialog_running_light");
     ASSERT_TRUE(click(window, "exportProgressCancel"));
     ASSERT_TRUE(spin_until([&] { return finished(); }, 20000));
@@ -744,7 +745,9 @@ TEST_F(SceneExport, AVideoNoModeCanCutIsSaidWhenTheDialogOpens) {
     ASSERT_TRUE(click(window, "startExportButton"));
     ASSERT_TRUE(spin_until([&] { return finished(); }, 60000));
     ASSERT_EQ(execution().status(), models::ExportStatus::COMPLETED) << execution().error_message();
-    EXPECT_NEAR(seconds_of(dir / "clip_edited.wav", "format=duration"), 2.5, 0.05);
+    // The file less the half second cut.
+    EXPECT_NEAR(seconds_of(dir / "clip_edited.wav", "format=duration"), seconds_of(media, "format=duration") - 0.5,
+                0.03);
 }
 
 // The timeline file is written under the very name the dialog shows and reports, dots in the
@@ -975,9 +978,10 @@ TEST_F(SceneExport, MxfOffersMpeg2AndTheSideFilesShowTheirNames) {
     EXPECT_TRUE(shown(subtitle_name));
     EXPECT_EQ(text_of(subtitle_name).toStdString(), "out.srt");
     EXPECT_EQ(text_of(named(window, "exportSubtitleFieldInput")).toStdString(), srt.string());
+    // The timeline follows the output file's name.
     QQuickItem* timeline_name = named(window, "exportXmlPathName");
-    EXPECT_EQ(text_of(timeline_name).toStdString(), "clip_edited.otio");
-    EXPECT_EQ(text_of(named(window, "exportXmlPathInput")).toStdString(), (dir / "clip_edited.otio").string());
+    EXPECT_EQ(text_of(timeline_name).toStdString(), "out.otio");
+    EXPECT_EQ(text_of(named(window, "exportXmlPathInput")).toStdString(), (dir / "out.otio").string());
     // While the field is edited it shows the path itself.
     named(window, "exportXmlPathInput")->forceActiveFocus();
     settle(window);
