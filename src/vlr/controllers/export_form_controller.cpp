@@ -356,7 +356,8 @@ QString ExportFormController::_get_xml_path() const { return q(form_model_->stat
 
 QString ExportFormController::_get_xml_path_with_extension() const {
     // The very path the timeline is written to.
-    return form_model_->state.xml_output_path.empty() ? QString() : q(form_model_->get_xml_export_path_with_extension());
+    return form_model_->state.xml_output_path.empty() ? QString()
+                                                      : q(form_model_->get_xml_export_path_with_extension());
 }
 
 QString ExportFormController::_get_xml_timeline_name() const { return q(form_model_->xml_timeline_name()); }

@@ -501,8 +501,8 @@ bool ExportFormModel::video_cannot_be_cut() const {
     bool refused = false;
     const splicora::MediaContainer* media = media_container_.get();
     // Pictures whose times show their reordering, or a stream that reorders none, need no look.
-    if (media && media->video_stream && media->video_stream->codecpar->video_delay > 0 &&
-        media->max_dts_offset <= 0 && media->video_frame_times_pts.size() >= 3) {
+    if (media && media->video_stream && media->video_stream->codecpar->video_delay > 0 && media->max_dts_offset <= 0 &&
+        media->video_frame_times_pts.size() >= 3) {
         try {
             refused = splicora::pictures_shown_out_of_stored_order(media->path);
         } catch (const std::exception&) {

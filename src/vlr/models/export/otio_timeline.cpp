@@ -235,10 +235,10 @@ void write_kdenlive_otio_file(const std::string& file_path, const std::string& t
     Json timeline = otio::timeline(timeline_name, std::move(metadata));
 
     const bool multi = is_multi_file(file_entries);
-    const auto pieces = multi ? frame_pieces(split_segments_by_file(positive_segments, file_entries),
-                                             joined_timeline_files(*file_entries), flavour.time.rate)
-                              : frame_pieces(segments_as_pieces(positive_segments), single_timeline_file(media),
-                                             flavour.time.rate);
+    const auto pieces =
+        multi ? frame_pieces(split_segments_by_file(positive_segments, file_entries),
+                             joined_timeline_files(*file_entries), flavour.time.rate)
+              : frame_pieces(segments_as_pieces(positive_segments), single_timeline_file(media), flavour.time.rate);
     const std::int64_t frames = ripple ? frame_pieces_length(pieces) : frame_pieces_end(pieces);
     if (multi) {
         build_tracks(timeline, joined_sources(*file_entries, flavour), pieces, true,

@@ -597,11 +597,30 @@ TEST_F(SceneExport, KeyframesOnlyTellsWhichCutsStayInBeforeTheExport) {
 
 // 6 s at 25 fps with a keyframe every 2 s, and sound.
 fs::path long_groups_with_sound() {
-    return ffmpeg_fixture("scene_export_gop2_sound.mp4",
-                          {"-f", "lavfi", "-i", "testsrc2=size=160x120:rate=25:duration=6", "-f", "lavfi", "-i",
-                           "sine=frequency=440:sample_rate=48000:duration=6", "-c:v", "libx264", "-preset", "veryfast",
-                           "-bf", "0", "-g", "50", "-keyint_min", "50", "-sc_threshold", "0", "-pix_fmt", "yuv420p",
-                           "-c:a", "aac"});
+    return ffmpeg_fixture("scene_export_gop2_sound.mp4", {"-f",
+                                                          "lavfi",
+                                                          "-i",
+                                                          "testsrc2=size=160x120:rate=25:duration=6",
+                                                          "-f",
+                                                          "lavfi",
+                                                          "-i",
+                                                          "sine=frequency=440:sample_rate=48000:duration=6",
+                                                          "-c:v",
+                                                          "libx264",
+                                                          "-preset",
+                                                          "veryfast",
+                                                          "-bf",
+                                                          "0",
+                                                          "-g",
+                                                          "50",
+                                                          "-keyint_min",
+                                                          "50",
+                                                          "-sc_threshold",
+                                                          "0",
+                                                          "-pix_fmt",
+                                                          "yuv420p",
+                                                          "-c:a",
+                                                          "aac"});
 }
 
 // Chooses a format in the dialog's list with the keyboard.
@@ -624,8 +643,8 @@ double seconds_of(const fs::path& file, const std::string& entry) {
 }
 
 std::string stream_kinds(const fs::path& file) {
-    const auto r = run_process(
-        {"ffprobe", "-v", "error", "-show_entries", "stream=codec_name", "-of", "csv=p=0", file.string()});
+    const auto r =
+        run_process({"ffprobe", "-v", "error", "-show_entries", "stream=codec_name", "-of", "csv=p=0", file.string()});
     std::string kinds = r.out;
     std::replace(kinds.begin(), kinds.end(), '\n', ' ');
     return kinds;
@@ -723,9 +742,9 @@ TEST_F(SceneExport, AVideoNoModeCanCutIsSaidWhenTheDialogOpens) {
                                      "-i", "sine=sample_rate=48000:duration=3", "-c:v", "libx264", "-pix_fmt",
                                      "yuv420p", "-g", "30", "-bf", "3", "-c:a", "aac"});
     ASSERT_FALSE(with_times.empty());
-    const fs::path without = ffmpeg_fixture("scene_export_bframes_pts_dts.mp4",
-                                            {"-i", with_times.string(), "-c", "copy", "-bsf:v", "setts=pts=DTS",
-                                             "-use_editlist", "0"});
+    const fs::path without =
+        ffmpeg_fixture("scene_export_bframes_pts_dts.mp4",
+                       {"-i", with_times.string(), "-c", "copy", "-bsf:v", "setts=pts=DTS", "-use_editlist", "0"});
     ASSERT_FALSE(without.empty());
     ASSERT_TRUE(open_and_load(without));
     workspace->cuts()->cutRange(1.0, 1.5);

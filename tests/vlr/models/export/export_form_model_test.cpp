@@ -203,11 +203,14 @@ TEST(ExportFormJob, InterchangePathWithExtension) {
         std::string expected;
     };
     const std::vector<Row> rows = {
-        {"/out/cut", XmlMode::OTIO, "/out/cut.otio"},           {"/out/take.2", XmlMode::FC7_XML, "/out/take.2.xml"},
+        {"/out/cut", XmlMode::OTIO, "/out/cut.otio"},
+        {"/out/take.2", XmlMode::FC7_XML, "/out/take.2.xml"},
         {"/out/gui 29.97_edited", XmlMode::OTIO, "/out/gui 29.97_edited.otio"},
         {"/out/cut.MLT", XmlMode::FC7_XML, "/out/cut.xml"},
-        {"/out.old/cut", XmlMode::MLT, "/out.old/cut.mlt"},     {"", XmlMode::OTIO, ".otio"},
-        {"/out/.hidden", XmlMode::FCPX, "/out/.hidden.fcpxml"}, {"/out/cut", XmlMode::AAF, "/out/cut.aaf"},
+        {"/out.old/cut", XmlMode::MLT, "/out.old/cut.mlt"},
+        {"", XmlMode::OTIO, ".otio"},
+        {"/out/.hidden", XmlMode::FCPX, "/out/.hidden.fcpxml"},
+        {"/out/cut", XmlMode::AAF, "/out/cut.aaf"},
     };
     for (const auto& row : rows) {
         ExportFormModel model;

@@ -28,12 +28,9 @@ enum class Kind { MATROSKA_B_FRAMES, TRANSPORT_STREAM, SOUND_OUTLASTS_PICTURES }
 fs::path numbered_source(const std::string& rate, Kind kind) {
     const std::string sound_seconds = kind == Kind::SOUND_OUTLASTS_PICTURES ? "4.5" : "4";
     std::vector<std::string> args = {
-        "-f",   "lavfi",
-        "-i",   "color=c=black:s=64x64:r=" + rate + ":d=4,format=gray,geq=lum='mod(N*8,256)'",
-        "-f",   "lavfi",
-        "-i",   "sine=frequency=440:sample_rate=48000:duration=" + sound_seconds,
-        "-c:v", "libx264",
-        "-g",   "24",
+        "-f",       "lavfi",   "-i", "color=c=black:s=64x64:r=" + rate + ":d=4,format=gray,geq=lum='mod(N*8,256)'",
+        "-f",       "lavfi",   "-i", "sine=frequency=440:sample_rate=48000:duration=" + sound_seconds,
+        "-c:v",     "libx264", "-g", "24",
         "-pix_fmt", "yuv420p"};
     std::string ext;
     switch (kind) {
@@ -59,8 +56,8 @@ fs::path numbered_source(const std::string& rate, Kind kind) {
 // The numbers the pictures of a file show, in display order.
 std::vector<int> picture_numbers(const fs::path& file) {
     const auto r = vlr::test::run_process({"ffmpeg", "-v", "error", "-i", file.string(), "-map", "0:v:0", "-fps_mode",
-                                           "passthrough", "-vf", "scale=1:1:flags=area", "-f", "rawvideo",
-                                           "-pix_fmt", "gray", "-"});
+                                           "passthrough", "-vf", "scale=1:1:flags=area", "-f", "rawvideo", "-pix_fmt",
+                                           "gray", "-"});
     EXPECT_EQ(r.exit_code, 0) << r.err;
     std::vector<int> numbers;
     for (const char c : r.out) numbers.push_back(((static_cast<unsigned char>(c) + 4) / 8) % 32);
