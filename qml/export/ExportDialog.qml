@@ -44,6 +44,9 @@ PanelDialog {
     property string outcome: ""
     property string outcomeMessage: ""
     property string exportedPath: ""
+    // The output path the last export was started with: a failure to write it no longer applies
+    // once another path is chosen.
+    property string outcomePath: ""
     // The files the export writes: the output file, or the numbered files of segment mode.
     property var exportedFiles: []
     property string timelineMessage: ""
@@ -108,6 +111,7 @@ PanelDialog {
         progressTotal = 0;
         progressCurrent = 0;
         const path = form.output_path;
+        outcomePath = path;
         const files = exports ? exports.output_files() : [path];
         if (exports && exports.begin_export()) {
             exportedPath = path;
@@ -184,6 +188,8 @@ PanelDialog {
         contentWidth: availableWidth
         contentHeight: body.implicitHeight
         enabled: !dialog.running
+        // A body taller than the dialog shows its scroll bar, so that what lies below is seen to be there.
+        ScrollBar.vertical.policy: body.implicitHeight > scroll.availableHeight ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
 
         // Scrolls the least that shows `item` (a control of the body) whole, with a margin.
         function reveal(item) {
@@ -699,7 +705,7 @@ PanelDialog {
             Layout.leftMargin: 12
             Layout.rightMargin: 12
             kind: dialog.outcome === "completed" ? "success" : dialog.outcome === "failed" ? "error" : "info"
-            text: dialog.outcome === "completed" ? dialog.exportedText() : dialog.outcome.length > 0 ? dialog.outcomeMessage : ""
+            text: dialog.outcome === "completed" ? dialog.exportedText() : dialog.outcome === "failed" && dialog.form && dialog.form.output_path !== dialog.outcomePath ? "" : dialog.outcome.length > 0 ? dialog.outcomeMessage : ""
         }
         ExportStatsLine {
             Layout.fillWidth: true
@@ -724,10 +730,12 @@ PanelDialog {
                 enabled: dialog.form !== null && dialog.form.is_valid && !dialog.running && dialog.workspace.mediaSession.mediaStatus === "ready"
                 onClicked: dialog.requestExport()
             }
+            // While an export runs, its progress line holds the one Cancel button.
             Button {
                 objectName: "exportCloseButton"
-                text: dialog.running ? qsTr("Cancel export") : qsTr("Close")
-                onClicked: dialog.running ? dialog.exports.cancel_export() : dialog.close()
+                visible: !dialog.running
+                text: qsTr("Close")
+                onClicked: dialog.close()
             }
         }
     }

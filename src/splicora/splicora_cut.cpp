@@ -588,13 +588,16 @@ CutOutcome splicora_cut(const MediaContainer& media_container, const std::vector
             }
             if (progress) progress->emit(static_cast<long long>(previously_done_segments) * steps);
             if (stats_out && video_cutter) {
-                (*stats_out)["recoded_frames"] = video_cutter->recoded_frames;
-                (*stats_out)["remuxed_packets"] = video_cutter->remuxed_packets;
-                (*stats_out)["hybrid_recode_leading_frames"] = video_cutter->hybrid_recode_leading_frames;
-                (*stats_out)["hybrid_recode_remuxed_packets"] = video_cutter->hybrid_recode_remuxed_packets;
-                (*stats_out)["piece_encoders_opened"] = video_cutter->piece_encoders_opened;
-                (*stats_out)["piece_encoder_threads"] = video_cutter->most_piece_encoder_threads;
-                (*stats_out)["unreferenced_pictures_skipped"] = video_cutter->unreferenced_pictures_skipped;
+                // Counted over every file of the run; the thread count is the most any file used.
+                auto& stats = *stats_out;
+                stats["recoded_frames"] += video_cutter->recoded_frames;
+                stats["remuxed_packets"] += video_cutter->remuxed_packets;
+                stats["hybrid_recode_leading_frames"] += video_cutter->hybrid_recode_leading_frames;
+                stats["hybrid_recode_remuxed_packets"] += video_cutter->hybrid_recode_remuxed_packets;
+                stats["piece_encoders_opened"] += video_cutter->piece_encoders_opened;
+                stats["piece_encoder_threads"] =
+                    std::max<long long>(stats["piece_encoder_threads"], video_cutter->most_piece_encoder_threads);
+                stats["unreferenced_pictures_skipped"] += video_cutter->unreferenced_pictures_skipped;
             }
             generators.clear();
             throw_if_cancelled(cancel_object);

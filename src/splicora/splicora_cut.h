@@ -99,7 +99,7 @@ struct CutOptions {
     const std::vector<StreamGeneratorFactory>* external_generator_factories = nullptr;
     // Per source subtitle track: false leaves it out (none, or a track without a flag: written).
     const std::vector<bool>* subtitle_tracks = nullptr;
-    std::map<std::string, long long>* stats_out = nullptr;  // the video cutter's counters of the last file
+    std::map<std::string, long long>* stats_out = nullptr;  // the video cutters' counters, summed over the files
     std::string encoded_by = DEFAULT_ENCODED_BY;            // container metadata "ENCODED_BY"
     // The streams the output gets, planned by the caller for `out_path` with these options (none:
     // planned here the same way). The run follows it and decides no stream of its own.

@@ -355,8 +355,9 @@ QString ExportFormController::_get_video_encoder_override() const { return q(for
 QString ExportFormController::_get_xml_path() const { return q(form_model_->state.xml_output_path); }
 
 QString ExportFormController::_get_xml_path_with_extension() const {
-    const std::string& path = form_model_->state.xml_output_path;
-    return path.empty() ? QString() : q(path + models::exporters::xml_mode_to_extension(form_model_->state.xml_mode));
+    // The very path the timeline is written to.
+    return form_model_->state.xml_output_path.empty() ? QString()
+                                                      : q(form_model_->get_xml_export_path_with_extension());
 }
 
 QString ExportFormController::_get_xml_timeline_name() const { return q(form_model_->xml_timeline_name()); }

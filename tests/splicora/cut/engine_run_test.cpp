@@ -82,9 +82,11 @@ TEST(EngineRun, SegmentModeWritesOneFilePerRange) {
     // Planned: GOP 0 (recode), 1, 2 (whole), 3 (recode) | 4 (recode), 5 (whole) = 6 pieces.
     const std::vector<long long> want_progress = {6, 0, 1, 2, 3, 4, 6, 4, 5, 6};
     EXPECT_EQ(progress.values, want_progress);
-    // The second file's cutter: one recoded piece (24 frames) and one copied group (30 packets).
-    EXPECT_EQ(stats["recoded_frames"], 24);
-    EXPECT_EQ(stats["remuxed_packets"], 30);
+    // Both files' cutters: the first re-encodes two pieces and copies two groups, the second
+    // re-encodes one piece (24 frames) and copies one group (30 packets); every one of the 141
+    // pictures written is counted once.
+    EXPECT_EQ(stats["recoded_frames"], 41);
+    EXPECT_EQ(stats["remuxed_packets"], 100);
 }
 
 TEST(EngineRun, KeyframeModeSegmentWritesSharedGroupIntoBothFiles) {

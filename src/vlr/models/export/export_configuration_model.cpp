@@ -262,6 +262,8 @@ CheckMessages ExportConfigurationModel::validate_audio_track_limits(const Export
             std::string error = name + msg::ONE_TRACK_ONLY + std::to_string(total) + msg::WERE_SELECTED;
             if (config.mix_enabled)
                 error += " (" + std::to_string(chosen) + (chosen == 1 ? msg::TRACK_AND_MIX : msg::TRACKS_AND_MIX);
+            else
+                error += msg::CHOOSE_ONE_TRACK;
             out.errors.push_back(std::move(error));
         }
         return out;

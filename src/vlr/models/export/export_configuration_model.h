@@ -65,7 +65,8 @@ struct ExportConfig {
     // are present.
     std::shared_ptr<const MixInfo> mix_info;
     std::shared_ptr<const splicora::AudioExportSettings> mix_export_settings;
-    // Absent when the source has no video stream.
+    // Absent when no video is written: the source has no video stream or the format holds sound
+    // only.
     std::optional<splicora::VideoExportMode> video_mode;
     // Zero-based: the export uses the VideoExportQuality whose value is this + 1.
     int video_quality_index;
@@ -131,6 +132,8 @@ inline constexpr char WERE_SELECTED[] = " were selected";
 // After WERE_SELECTED when the mix is one of them.
 inline constexpr char TRACK_AND_MIX[] = " track and the mix). Choose the mix alone or one track.";
 inline constexpr char TRACKS_AND_MIX[] = " tracks and the mix). Choose the mix alone or one track.";
+// After WERE_SELECTED without the mix.
+inline constexpr char CHOOSE_ONE_TRACK[] = ". Choose one track, or the mix alone.";
 inline constexpr char CHOOSE_TIMELINE_PATH[] = "Choose a timeline file path.";
 }  // namespace export_messages
 

@@ -248,10 +248,31 @@ std::string ExportFormModel::output_format() const { return splicora::output_for
 
 // ---- setters ---------------------------------------------------------------------------------
 
+namespace {
+
+// The timeline path an output path gives: the output path without its extension, the files of
+// segment mode named as the one file.
+std::string timeline_path_of(const std::string& output_path) {
+    std::string base(splicora::path_without_format(output_path));
+    if (const auto at = base.rfind(SEGMENT_MARKER); at != std::string::npos)
+        base.replace(at, std::string(SEGMENT_MARKER).size(), EDITED_MARKER);
+    return base;
+}
+
+}  // namespace
+
 void ExportFormModel::set_output_path(const std::string& path) {
     if (state.output_path == path) return;
+    // A timeline path that follows the output path (as the defaults make it) keeps following it;
+    // one chosen apart from it stays.
+    const bool timeline_follows = !state.output_path.empty() && !state.xml_output_path.empty() &&
+                                  state.xml_output_path == timeline_path_of(state.output_path);
     state.output_path = path;
     emit output_path_changed(q(path));
+    if (timeline_follows && !path.empty() && timeline_path_of(path) != state.xml_output_path) {
+        state.xml_output_path = timeline_path_of(path);
+        emit xml_path_changed(q(get_xml_export_path_with_extension()));
+    }
     emit form_state_changed();
 }
 
@@ -304,12 +325,21 @@ void ExportFormModel::set_video_encoder_override(const std::string& encoder) {
     emit form_state_changed();
 }
 
-void ExportFormModel::set_xml_path(const std::string& path) {
-    const std::string ext = "." + splicora::output_format_of(path);
-    bool known = false;
+namespace {
+
+// The path without its interchange extension (any case), when it has one; otherwise as it is (a
+// name such as "take 29.97_edited" keeps all its dots).
+std::string without_timeline_extension(const std::string& path) {
+    const std::string ext = "." + ascii_lower(splicora::output_format_of(path));
     for (XmlMode mode : exporters::all_xml_export_modes())
-        known = known || ext == exporters::xml_mode_to_extension(mode);
-    const std::string stored = known ? std::string(splicora::path_without_format(path)) : path;
+        if (ext == exporters::xml_mode_to_extension(mode)) return std::string(splicora::path_without_format(path));
+    return path;
+}
+
+}  // namespace
+
+void ExportFormModel::set_xml_path(const std::string& path) {
+    const std::string stored = without_timeline_extension(path);
     if (state.xml_output_path == stored) return;
     state.xml_output_path = stored;
     emit xml_path_changed(q(stored + exporters::xml_mode_to_extension(state.xml_mode)));
@@ -396,7 +426,10 @@ ExportConfig ExportFormModel::build_export_config(
     std::vector<std::string> codecs;
     std::vector<std::string> sources = source_paths_;
     if (media_container_) {
-        if (media_container_->video_stream) video_mode = state.video_mode;
+        // A sound-only format writes no picture: the video mode, whatever was last chosen for video,
+        // has no say in how the sound is cut.
+        if (media_container_->video_stream && !splicora::is_audio_only_format(output_format()))
+            video_mode = state.video_mode;
         for (const auto& track : media_container_->audio_tracks) {
             const AVCodec* decoder =
                 track.av_stream ? avcodec_find_decoder(track.av_stream->codecpar->codec_id) : nullptr;
@@ -411,7 +444,7 @@ ExportConfig ExportFormModel::build_export_config(
 }
 
 std::string ExportFormModel::xml_path_for_mode(const std::string& stored, XmlMode mode) const {
-    return std::string(splicora::path_without_format(stored)) + exporters::xml_mode_to_extension(mode);
+    return without_timeline_extension(stored) + exporters::xml_mode_to_extension(mode);
 }
 
 std::string ExportFormModel::get_xml_export_path_with_extension() const {
@@ -438,6 +471,10 @@ std::vector<std::string> ExportFormModel::choice_errors() const {
     const std::string format = output_format();
     const std::string container = container_display_name(format);
 
+    if (!splicora::is_audio_only_format(format) && video_cannot_be_cut()) {
+        errors.emplace_back(VIDEO_CANNOT_BE_CUT);
+        return errors;
+    }
     if (const AVStream* video = media_container_->video_stream; video && video->codecpar && state.video_mode) {
         const AVCodecID source = video->codecpar->codec_id;
         const bool recode = *state.video_mode == VideoExportMode::RECODE;
@@ -459,10 +496,27 @@ std::vector<std::string> ExportFormModel::choice_errors() const {
     return errors;
 }
 
+bool ExportFormModel::video_cannot_be_cut() const {
+    if (video_cannot_be_cut_) return *video_cannot_be_cut_;
+    bool refused = false;
+    const splicora::MediaContainer* media = media_container_.get();
+    // Pictures whose times show their reordering, or a stream that reorders none, need no look.
+    if (media && media->video_stream && media->video_stream->codecpar->video_delay > 0 && media->max_dts_offset <= 0 &&
+        media->video_frame_times_pts.size() >= 3) {
+        try {
+            refused = splicora::pictures_shown_out_of_stored_order(media->path);
+        } catch (const std::exception&) {
+            refused = false;  // a file that cannot be read again is refused by the export itself
+        }
+    }
+    video_cannot_be_cut_ = refused;
+    return refused;
+}
+
 std::string ExportFormModel::keyframe_mode_notice() const {
     if (!media_container_ || !media_container_->video_stream || state.video_mode != VideoExportMode::KEYFRAMES)
         return {};
-    if (splicora::is_audio_only_format(output_format())) return {};
+    if (splicora::is_audio_only_format(output_format()) || video_cannot_be_cut()) return {};
     // A join cuts every file at the exact frames: no cut stays in, the pictures beside it are
     // re-encoded.
     if (is_join()) return JOIN_KEYFRAMES_NOTICE;
@@ -487,6 +541,16 @@ std::string ExportFormModel::keyframe_mode_notice() const {
     return notice + ". Choose \u201cSplicora (keep quality)\u201d to cut at the exact frames.";
 }
 
+std::string ExportFormModel::avi_notice() const {
+    const splicora::MediaContainer* media = media_container_.get();
+    if (!media || !media->video_stream || output_format() != "avi" || !state.video_mode ||
+        *state.video_mode == VideoExportMode::RECODE)
+        return {};
+    // Pictures shown in another order than stored: their times differ from their decoding times.
+    const bool b_frames = media->max_dts_offset > 0 || media->video_stream->codecpar->video_delay > 0;
+    return b_frames ? AVI_B_FRAMES_NOTICE : std::string();
+}
+
 void add_form_checks(ValidationResult& result, const ExportFormModel& form) {
     for (auto& error : form.choice_errors()) {
         if (result.is_valid) {
@@ -497,6 +561,7 @@ void add_form_checks(ValidationResult& result, const ExportFormModel& form) {
         }
     }
     if (std::string notice = form.keyframe_mode_notice(); !notice.empty()) result.warnings.push_back(std::move(notice));
+    if (std::string notice = form.avi_notice(); !notice.empty()) result.warnings.push_back(std::move(notice));
 }
 
 ValidationResult validate_form_job(const ExportConfigurationModel& configuration, const ExportConfig& job,
@@ -515,6 +580,7 @@ ValidationResult validate_form_job(const ExportConfigurationModel& configuration
 
 void ExportFormModel::reset_to_defaults(std::shared_ptr<splicora::MediaContainer> media_container,
                                         const Json& defaults) {
+    if (media_container != media_container_) video_cannot_be_cut_.reset();
     media_container_ = std::move(media_container);
     const Json prefs = defaults.is_object() && json_truth(defaults) ? defaults : Json::object();
     auto truth = [&](const char* key) {

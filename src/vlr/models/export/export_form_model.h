@@ -66,6 +66,17 @@ std::vector<KeptSegment> whole_groups_written(const splicora::MediaContainer& co
 KeyframeCutsKept cuts_kept_whole_by_keyframes(const splicora::MediaContainer& container,
                                               const std::vector<KeptSegment>& kept);
 
+inline constexpr char AVI_B_FRAMES_NOTICE[] =
+    "AVI stores no presentation times: with the source's B-frames copied, the sound runs a few frames ahead "
+    "of the picture in players. Choose MKV, MP4 or MOV to keep the sound in step.";
+
+// The refusal of a source whose video no mode can cut, with what can be done instead.
+inline constexpr char VIDEO_CANNOT_BE_CUT[] =
+    "This file's video cannot be cut in any mode: its pictures are shown in another order than they are "
+    "stored, and the file gives them no presentation times. Choose a sound-only format (such as WAV or MP3) to "
+    "export the sound, or re-encode the file once with another program so that it gets presentation times, "
+    "and open that file.";
+
 // The keyframe notice of a join: the joiner cuts each file at the exact frames in this mode too.
 inline constexpr char JOIN_KEYFRAMES_NOTICE[] =
     "A join cuts at the exact frames in every mode: with \u201cKeyframes only\u201d too, no cut stays in and "
@@ -191,6 +202,9 @@ public:
     // mode) and how long they are; empty text when every cut goes or in other modes. A join, which
     // cuts at the exact frames in this mode too, says so (JOIN_KEYFRAMES_NOTICE).
     std::string keyframe_mode_notice() const;
+    // AVI with the source's B-frame video copied: AVI stores no presentation times, so players
+    // show such pictures late and the sound runs ahead of them; empty text otherwise.
+    std::string avi_notice() const;
     // More than one source file: the job is a join.
     bool is_join() const { return source_paths_.size() > 1; }
 
@@ -226,7 +240,12 @@ private:
     // The stored path with its extension (whatever it is) replaced by the mode's.
     std::string xml_path_for_mode(const std::string& stored, XmlMode mode) const;
 
+    // Whether no mode can cut the video of the media (its pictures are shown in another order than
+    // stored and it gives no presentation times); found on first use for each media.
+    bool video_cannot_be_cut() const;
+
     std::shared_ptr<splicora::MediaContainer> media_container_;
+    mutable std::optional<bool> video_cannot_be_cut_;
     std::vector<CutPair> cuts_;
     std::optional<std::vector<CutPair>> positive_segments_override_;
     std::optional<splicora::Fraction> total_duration_;

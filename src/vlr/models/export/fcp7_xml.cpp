@@ -38,54 +38,49 @@ void add_rate(XmlElement& parent, const FileDefinitionConfig& config) {
     rate.add_text("ntsc", config.ntsc);
 }
 
-// Sequence positions: back to back from frame 0 with ripple, else at the given frames.
-void place(std::vector<ClipItem>& items, bool ripple) {
+// Sequence positions: back to back from frame 0 with ripple, else where the pieces lie.
+std::vector<ClipItem> clip_items(const std::vector<FramePiece>& pieces, const std::vector<std::string>& names,
+                                 const std::vector<std::string>& ids,
+                                 const std::vector<const splicora::MediaContainer*>& definitions,
+                                 const std::vector<int>& audio_track_counts, bool ripple) {
+    std::vector<bool> defined(names.size(), false);
+    std::vector<ClipItem> items;
     std::int64_t running_total = 0;
-    for (auto& item : items) {
-        if (!ripple) continue;
-        item.start = running_total;
-        running_total += item.out - item.in;
-        item.end = running_total;
+    for (const auto& piece : pieces) {
+        const auto index = static_cast<std::size_t>(piece.file_index);
+        ClipItem item{names.at(index), ids.at(index), piece.first, piece.end};
+        item.start = ripple ? running_total : piece.position;
+        item.end = item.start + piece.length();
+        running_total += piece.length();
+        if (!defined[index]) {
+            defined[index] = true;
+            item.definition = definitions[index];
+        }
+        item.audio_track_count = audio_track_counts[index];
+        items.push_back(std::move(item));
     }
+    return items;
 }
 
 std::vector<ClipItem> single_file_items(const std::vector<KeptSegment>& segments, const Fraction& fps,
                                         const splicora::MediaContainer& media, bool ripple) {
-    std::vector<ClipItem> items;
     const std::string name = path_final_component(media.path);
-    for (const auto& [start, end] : segments) {
-        ClipItem item{name, name, (start * fps).round(), (end * fps).round()};
-        item.start = item.in;
-        item.end = item.out;
-        item.definition = items.empty() ? &media : nullptr;
-        item.audio_track_count = static_cast<int>(media.audio_tracks.size());
-        items.push_back(std::move(item));
-    }
-    place(items, ripple);
-    return items;
+    return clip_items(frame_pieces(segments_as_pieces(segments), single_timeline_file(media), fps), {name}, {name},
+                      {&media}, {static_cast<int>(media.audio_tracks.size())}, ripple);
 }
 
 std::vector<ClipItem> joined_items(const std::vector<FileSegment>& pieces, const Fraction& fps,
                                    const JoinEntryList& entries, bool ripple) {
-    const std::vector<std::string> ids = unique_file_ids(entries);
-    std::vector<bool> defined(entries.size(), false);
-    std::vector<ClipItem> items;
-    for (const auto& piece : pieces) {
-        const auto index = static_cast<std::size_t>(piece.file_index);
-        const JoinFileEntry& entry = *entries.at(index);
-        ClipItem item{path_final_component(entry.path), ids[index], (piece.local_start * fps).round(),
-                      (piece.local_end * fps).round()};
-        item.start = ((entry.cumulative_offset + piece.local_start) * fps).round();
-        item.end = ((entry.cumulative_offset + piece.local_end) * fps).round();
-        if (!defined[index]) {
-            defined[index] = true;
-            item.definition = entry.media_container.get();
-        }
-        item.audio_track_count = entry.audio_track_count;
-        items.push_back(std::move(item));
+    std::vector<std::string> names;
+    std::vector<const splicora::MediaContainer*> definitions;
+    std::vector<int> audio_track_counts;
+    for (const auto& entry : entries) {
+        names.push_back(path_final_component(entry->path));
+        definitions.push_back(entry->media_container.get());
+        audio_track_counts.push_back(entry->audio_track_count);
     }
-    place(items, ripple);
-    return items;
+    return clip_items(frame_pieces(pieces, joined_timeline_files(entries), fps), names, unique_file_ids(entries),
+                      definitions, audio_track_counts, ripple);
 }
 
 void add_link(XmlElement& item, const std::string& ref, const char* mediatype, int trackindex, std::size_t j) {
@@ -184,13 +179,12 @@ void write_xml_file(const std::string& file_path, const std::string& timeline_na
     const auto [width, height, fps] = video_format(media, XML_VIDEO_REQUIRED);
     const auto [timebase, ntsc] = set_tb_ntsc(fps);
 
-    std::int64_t out_length = 0;
-    if (ripple) {
-        for (const auto& [start, end] : positive_segments) out_length += ((end - start) * fps).round();
-    } else if (!positive_segments.empty()) {
-        out_length = (positive_segments.back().second * fps).round();
-    }
     const FileDefinitionConfig config{timebase, ntsc, width, height};
+    const bool multi = is_multi_file(file_entries);
+    const std::vector<ClipItem> items =
+        multi ? joined_items(split_segments_by_file(positive_segments, file_entries), fps, *file_entries, ripple)
+              : single_file_items(positive_segments, fps, media, ripple);
+    const std::int64_t out_length = items.empty() ? 0 : items.back().end;
 
     XmlElement root("xmeml", {{"version", "5"}});
     XmlElement& sequence = root.add("sequence", {{"explodedTracks", "true"}});
@@ -206,10 +200,6 @@ void write_xml_file(const std::string& file_path, const std::string& timeline_na
     add_rate(format, config);
     XmlElement& video_track = video.add("track");
 
-    const bool multi = is_multi_file(file_entries);
-    const std::vector<ClipItem> items =
-        multi ? joined_items(split_segments_by_file(positive_segments, file_entries), fps, *file_entries, ripple)
-              : single_file_items(positive_segments, fps, media, ripple);
     build_video_clips(video_track, items, config);
 
     XmlElement& audio = sequence_media.add("audio");

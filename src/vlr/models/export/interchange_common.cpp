@@ -11,6 +11,7 @@ extern "C" {
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <stdexcept>
@@ -42,7 +43,16 @@ std::optional<splicora::Fraction> guessed_rate(const splicora::MediaContainer& m
     if (!media.video_stream || !media.av_container) return std::nullopt;
     const AVRational r = av_guess_frame_rate(media.av_container.get(), media.video_stream, nullptr);
     if (r.num <= 0 || r.den <= 0) return std::nullopt;
-    return splicora::Fraction(r.num, r.den);
+    const splicora::Fraction guessed(r.num, r.den);
+    // Times in whole milliseconds (Matroska) make a guess such as 59.94006 for 60000/1001: a rate
+    // within 1/10000 of a whole number of frames a second, or of one 1000/1001 of it, is that rate.
+    const double value = guessed.to_double();
+    for (const auto& [scale, base] : {std::pair{1.0, splicora::Fraction(1)}, {1.001, splicora::Fraction(1000, 1001)}}) {
+        const double whole = std::round(value * scale);
+        if (whole >= 1 && std::abs(value * scale - whole) < 1e-4 * value)
+            return splicora::Fraction(static_cast<std::int64_t>(whole)) * base;
+    }
+    return guessed;
 }
 
 VideoFormat video_format(const splicora::MediaContainer& media, const char* no_video_message) {
@@ -90,6 +100,87 @@ splicora::Fraction pieces_duration(const std::vector<FileSegment>& pieces) {
     splicora::Fraction total;
     for (const auto& piece : pieces) total += piece.local_end - piece.local_start;
     return total;
+}
+
+std::int64_t frames_at(const splicora::Fraction& t, const splicora::Fraction& rate) { return (t * rate).round(); }
+
+namespace {
+
+// The rate of the file's pictures, when it has any with times.
+std::optional<splicora::Fraction> picture_rate(const splicora::MediaContainer* media) {
+    if (!media || !media->video_stream || media->video_frame_times_pts.empty() || !media->video_time_base())
+        return std::nullopt;
+    return guessed_rate(*media);
+}
+
+// A picture index of a file at `own` pictures a second as a frame at `rate`.
+std::int64_t rescaled(std::int64_t index, const splicora::Fraction& own, const splicora::Fraction& rate) {
+    return own == rate ? index : (splicora::Fraction(index) / own * rate).round();
+}
+
+}  // namespace
+
+std::pair<std::int64_t, std::int64_t> kept_frames(const TimelineFile& file, const splicora::Fraction& start,
+                                                  const splicora::Fraction& end, const splicora::Fraction& rate) {
+    const auto own = picture_rate(file.media);
+    if (!own) return {frames_at(start, rate), std::max(frames_at(start, rate), frames_at(end, rate))};
+    // The stretch as the engine adjusts it, in absolute times: a picture at t is kept when
+    // start <= t < end.
+    const auto adjusted = splicora::make_adjusted_segment_times({{start, end}}, *file.media);
+    if (adjusted.empty()) return {0, 0};
+    const splicora::TickTimes times = file.media->video_frame_times();
+    const auto first = std::lower_bound(times.begin(), times.end(), adjusted.front().first) - times.begin();
+    const auto last = std::lower_bound(times.begin(), times.end(), adjusted.front().second) - times.begin();
+    return {rescaled(first, *own, rate), rescaled(std::max(first, last), *own, rate)};
+}
+
+std::int64_t file_frames(const TimelineFile& file, const splicora::Fraction& rate) {
+    if (const auto own = picture_rate(file.media))
+        return rescaled(static_cast<std::int64_t>(file.media->video_frame_times_pts.size()), *own, rate);
+    return frames_at(file.duration, rate);
+}
+
+std::vector<FramePiece> frame_pieces(const std::vector<FileSegment>& pieces, const std::vector<TimelineFile>& files,
+                                     const splicora::Fraction& rate) {
+    std::vector<FramePiece> out;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const FileSegment& piece = pieces[i];
+        const TimelineFile& file = files.at(static_cast<std::size_t>(piece.file_index));
+        const auto [first, end] = kept_frames(file, piece.local_start, piece.local_end, rate);
+        if (end <= first) continue;
+        FramePiece frames{piece.file_index, first, end, frames_at(file.offset, rate) + first, i + 1};
+        // Pieces that round onto the one before start where it ends.
+        if (!out.empty()) frames.position = std::max(frames.position, out.back().position + out.back().length());
+        out.push_back(frames);
+    }
+    return out;
+}
+
+std::vector<TimelineFile> single_timeline_file(const splicora::MediaContainer& media) {
+    return {TimelineFile{&media, splicora::Fraction(0), media.duration}};
+}
+
+std::vector<FileSegment> segments_as_pieces(const std::vector<KeptSegment>& segments) {
+    std::vector<FileSegment> pieces;
+    for (const auto& [start, end] : segments) pieces.push_back({0, start, end});
+    return pieces;
+}
+
+std::vector<TimelineFile> joined_timeline_files(const JoinEntryList& file_entries) {
+    std::vector<TimelineFile> files;
+    for (const auto& entry : file_entries)
+        files.push_back({entry->media_container.get(), entry->cumulative_offset, entry->duration});
+    return files;
+}
+
+std::int64_t frame_pieces_length(const std::vector<FramePiece>& pieces) {
+    std::int64_t total = 0;
+    for (const auto& piece : pieces) total += piece.length();
+    return total;
+}
+
+std::int64_t frame_pieces_end(const std::vector<FramePiece>& pieces) {
+    return pieces.empty() ? 0 : pieces.back().position + pieces.back().length();
 }
 
 std::vector<std::string> unique_file_ids(const JoinEntryList& file_entries) {

@@ -34,8 +34,9 @@ std::string resolved_absolute_path(const std::string& path);
 // doubled separators); links are kept.
 std::string normalised_absolute_path(const std::string& path);
 
-// FFmpeg's guessed frame rate of the first video stream, in lowest terms; absent without a video
-// stream or when no rate can be guessed.
+// FFmpeg's guessed frame rate of the first video stream, in lowest terms, taken as the whole or
+// 1000/1001 rate it lies within 1/10000 of; absent without a video stream or when no rate can be
+// guessed.
 std::optional<splicora::Fraction> guessed_rate(const splicora::MediaContainer& media);
 // The frame size and guessed rate of the first video stream. Throws std::runtime_error with
 // `no_video_message` without a video stream, and FRAME_RATE_REQUIRED without a rate.
@@ -63,6 +64,41 @@ bool any_file_has_video(const JoinEntryList& file_entries);
 splicora::Fraction kept_duration(const std::vector<KeptSegment>& segments);
 // The summed length of the pieces.
 splicora::Fraction pieces_duration(const std::vector<FileSegment>& pieces);
+
+// Timelines count in whole frames at one rate. A kept stretch of a file with pictures holds the
+// pictures the video export keeps of it, counted from the file's first picture whatever its
+// presentation time (readers count a file's frames from its first picture); elsewhere the
+// stretch's times are rounded to frames.
+struct TimelineFile {
+    const splicora::MediaContainer* media = nullptr;  // none: times are rounded
+    splicora::Fraction offset;                        // where the file starts on the joined timeline
+    splicora::Fraction duration;
+};
+struct FramePiece {
+    int file_index = 0;
+    std::int64_t first = 0, end = 0;  // the file's frames [first, end)
+    std::int64_t position = 0;        // the timeline frame it starts at when the gaps are kept
+    std::size_t number = 0;           // its position among the pieces given, from 1
+    std::int64_t length() const { return end - first; }
+};
+// t × rate, rounded half to even.
+std::int64_t frames_at(const splicora::Fraction& t, const splicora::Fraction& rate);
+// The file's frames [first, end) that a stretch of it (file-local seconds) keeps.
+std::pair<std::int64_t, std::int64_t> kept_frames(const TimelineFile& file, const splicora::Fraction& start,
+                                                  const splicora::Fraction& end, const splicora::Fraction& rate);
+// How many frames the file holds: its pictures, or its duration in frames without any.
+std::int64_t file_frames(const TimelineFile& file, const splicora::Fraction& rate);
+// The pieces in frames, in order; a piece that keeps no frame is left out.
+std::vector<FramePiece> frame_pieces(const std::vector<FileSegment>& pieces, const std::vector<TimelineFile>& files,
+                                     const splicora::Fraction& rate);
+// The one file of a single-source timeline, and its kept segments as pieces of it.
+std::vector<TimelineFile> single_timeline_file(const splicora::MediaContainer& media);
+std::vector<FileSegment> segments_as_pieces(const std::vector<KeptSegment>& segments);
+// The files of a join.
+std::vector<TimelineFile> joined_timeline_files(const JoinEntryList& file_entries);
+// The length of the pieces laid end to end, and the end of the last one when the gaps are kept.
+std::int64_t frame_pieces_length(const std::vector<FramePiece>& pieces);
+std::int64_t frame_pieces_end(const std::vector<FramePiece>& pieces);
 
 // One name per file of the join: its file name, and for a later file whose name an earlier
 // different file already uses, the name followed by " (2)", " (3)", ... so that no two files of a

@@ -30,14 +30,13 @@ struct AudioChain {
     int astream = 0;
 };
 
-// One clip of the timeline: the file its chains play and its stretch of that file.
+// One clip of the timeline: the file its chains play and its frames of that file.
 struct Clip {
     std::string resource;
     std::string caption;
-    std::string length;             // clock text of the file's duration
+    std::int64_t file_frames = 0;   // the file's pictures
     std::vector<AudioChain> audio;  // one per audio track, with separate audio tracks only
-    Fraction local_start, local_end;
-    Fraction global_start;  // timeline position when the gaps are kept
+    FramePiece frames;
 };
 
 std::vector<AudioChain> audio_chains(const splicora::MediaContainer& media) {
@@ -48,28 +47,33 @@ std::vector<AudioChain> audio_chains(const splicora::MediaContainer& media) {
 }
 
 std::vector<Clip> single_file_clips(const std::vector<KeptSegment>& segments, const splicora::MediaContainer& media,
-                                    bool separate_audio_tracks) {
+                                    bool separate_audio_tracks, const Fraction& rate) {
     std::vector<Clip> clips;
-    const std::string length = mlt_timecode(media.duration);
-    for (const auto& [start, end] : segments)
+    const auto files = single_timeline_file(media);
+    const std::int64_t length = file_frames(files.front(), rate);
+    for (const FramePiece& piece : frame_pieces(segments_as_pieces(segments), files, rate))
         clips.push_back({normalised_absolute_path(media.path), path_final_component(media.path), length,
-                         separate_audio_tracks ? audio_chains(media) : std::vector<AudioChain>{}, start, end, start});
+                         separate_audio_tracks ? audio_chains(media) : std::vector<AudioChain>{}, piece});
     return clips;
 }
 
 std::vector<Clip> joined_clips(const std::vector<KeptSegment>& segments, const JoinEntryList& entries,
-                               bool separate_audio_tracks) {
+                               bool separate_audio_tracks, const Fraction& rate) {
     std::vector<Clip> clips;
-    for (const auto& piece : split_segments_by_file(segments, entries)) {
-        const JoinFileEntry& entry = *entries.at(static_cast<std::size_t>(piece.file_index));
+    const auto files = joined_timeline_files(entries);
+    for (const FramePiece& piece : frame_pieces(split_segments_by_file(segments, entries), files, rate)) {
+        const auto index = static_cast<std::size_t>(piece.file_index);
+        const JoinFileEntry& entry = *entries.at(index);
         std::vector<AudioChain> audio;
         if (separate_audio_tracks && entry.media_container) audio = audio_chains(*entry.media_container);
         clips.push_back({normalised_absolute_path(entry.path), path_final_component(entry.path),
-                         mlt_timecode(entry.duration), std::move(audio), piece.local_start, piece.local_end,
-                         entry.cumulative_offset + piece.local_start});
+                         file_frames(files[index], rate), std::move(audio), piece});
     }
     return clips;
 }
+
+// The clock text of a frame at the rate.
+std::string frame_clock(std::int64_t frame, const Fraction& rate) { return mlt_timecode(Fraction(frame) / rate); }
 
 XmlElement& add_chain(XmlElement& mlt, const std::string& id, const std::string& length, const std::string& resource,
                       const std::string& caption, const std::string& astream) {
@@ -81,46 +85,46 @@ XmlElement& add_chain(XmlElement& mlt, const std::string& id, const std::string&
     return chain;
 }
 
-void build_chains(XmlElement& mlt, const std::vector<Clip>& clips, bool separate_audio_tracks) {
+void build_chains(XmlElement& mlt, const std::vector<Clip>& clips, bool separate_audio_tracks, const Fraction& rate) {
     for (std::size_t i = 0; i < clips.size(); ++i) {
         const Clip& clip = clips[i];
         const std::string id = "chain" + num(static_cast<std::int64_t>(i));
-        add_chain(mlt, id, clip.length, clip.resource, clip.caption, separate_audio_tracks ? "-1" : "0");
+        const std::string length = frame_clock(clip.file_frames, rate);
+        add_chain(mlt, id, length, clip.resource, clip.caption, separate_audio_tracks ? "-1" : "0");
         for (std::size_t j = 0; j < clip.audio.size(); ++j)
-            add_chain(mlt, id + "-" + num(static_cast<std::int64_t>(j)), clip.length, clip.audio[j].resource,
+            add_chain(mlt, id + "-" + num(static_cast<std::int64_t>(j)), length, clip.audio[j].resource,
                       clip.audio[j].caption, num(clip.audio[j].astream));
     }
 }
 
 // One playlist of the clips. `audio_track` absent: the video playlist, whose entries play the
 // clips' main chains; otherwise the playlist of that audio track, where a clip whose file lacks
-// the track keeps its place as a blank. An entry's out point is the start of the clip's last
-// frame, as MLT counts out points inclusively.
+// the track keeps its place as a blank. An entry's out point is its last frame, as MLT counts out
+// points inclusively.
 void build_playlist(XmlElement& mlt, const std::vector<Clip>& clips, std::optional<int> audio_track,
-                    bool separate_audio_tracks, bool ripple, const Fraction& frame_duration) {
+                    bool separate_audio_tracks, bool ripple, const Fraction& rate) {
     const bool video = !audio_track;
     XmlElement& playlist =
         mlt.add("playlist", {{"id", video ? std::string(VIDEO_PLAYLIST_ID) : "playlist" + num(*audio_track)}});
     add_property(playlist, video ? "shotcut:video" : "shotcut:audio", "1");
     add_property(playlist, "shotcut:name", video ? std::string("V1") : "A" + num(*audio_track + 1));
-    Fraction prev_end;
+    std::int64_t prev_end = 0;
     for (std::size_t i = 0; i < clips.size(); ++i) {
         const Clip& clip = clips[i];
-        const Fraction length = clip.local_end - clip.local_start;
-        if (!ripple && clip.global_start > prev_end)
-            playlist.add("blank", {{"length", mlt_timecode(clip.global_start - prev_end)}});
-        prev_end = ripple ? prev_end + length : clip.global_start + length;
+        const FramePiece& frames = clip.frames;
+        if (!ripple && frames.position > prev_end)
+            playlist.add("blank", {{"length", frame_clock(frames.position - prev_end, rate)}});
+        prev_end = ripple ? prev_end + frames.length() : frames.position + frames.length();
         const bool has_track = video || static_cast<std::size_t>(*audio_track) < clip.audio.size();
         if (!has_track) {
-            playlist.add("blank", {{"length", mlt_timecode(length)}});
+            playlist.add("blank", {{"length", frame_clock(frames.length(), rate)}});
             continue;
         }
         std::string producer = "chain" + num(static_cast<std::int64_t>(i));
         if (!video) producer += "-" + num(*audio_track);
-        const Fraction last_frame = splicora::max(clip.local_start, clip.local_end - frame_duration);
-        XmlElement& entry = playlist.add(
-            "entry",
-            {{"producer", producer}, {"in", mlt_timecode(clip.local_start)}, {"out", mlt_timecode(last_frame)}});
+        XmlElement& entry = playlist.add("entry", {{"producer", producer},
+                                                   {"in", frame_clock(frames.first, rate)},
+                                                   {"out", frame_clock(frames.end - 1, rate)}});
         if (separate_audio_tracks) add_property(entry, "shotcut:group", num(static_cast<std::int64_t>(i)));
     }
 }
@@ -189,12 +193,15 @@ void write_mlt_file(const std::string& file_path, const std::string& /*timeline_
                         {"colorspace", "709"}});
     add_property(mlt.add("playlist", {{"id", "main_bin"}}), "xml_retain", "1");
 
-    Fraction out_length;
-    if (ripple)
-        out_length = kept_duration(positive_segments);
-    else if (!positive_segments.empty())
-        out_length = positive_segments.back().second;
-    const std::string global_out = mlt_timecode(out_length);
+    const bool multi = is_multi_file(file_entries);
+    const int audio_tracks = multi ? max_audio_track_count(*file_entries) : static_cast<int>(media.audio_tracks.size());
+    const bool separate_audio_tracks = audio_tracks > 1;
+    const std::vector<Clip> clips = multi ? joined_clips(positive_segments, *file_entries, separate_audio_tracks, tb)
+                                          : single_file_clips(positive_segments, media, separate_audio_tracks, tb);
+    std::vector<FramePiece> pieces;
+    for (const Clip& clip : clips) pieces.push_back(clip.frames);
+    const std::int64_t out_length = ripple ? frame_pieces_length(pieces) : frame_pieces_end(pieces);
+    const std::string global_out = frame_clock(out_length, tb);
 
     XmlElement& background = mlt.add("producer", {{"id", "bg"}});
     add_property(background, "length", global_out);
@@ -206,17 +213,10 @@ void write_mlt_file(const std::string& file_path, const std::string& /*timeline_
     mlt.add("playlist", {{"id", "background"}})
         .add("entry", {{"producer", "bg"}, {"in", ZERO_TIME}, {"out", global_out}}, "1");
 
-    const bool multi = is_multi_file(file_entries);
-    const int audio_tracks = multi ? max_audio_track_count(*file_entries) : static_cast<int>(media.audio_tracks.size());
-    const bool separate_audio_tracks = audio_tracks > 1;
-    const std::vector<Clip> clips = multi ? joined_clips(positive_segments, *file_entries, separate_audio_tracks)
-                                          : single_file_clips(positive_segments, media, separate_audio_tracks);
-    build_chains(mlt, clips, separate_audio_tracks);
-    const Fraction frame_duration = Fraction(1) / tb;
-    build_playlist(mlt, clips, std::nullopt, separate_audio_tracks, ripple, frame_duration);
+    build_chains(mlt, clips, separate_audio_tracks, tb);
+    build_playlist(mlt, clips, std::nullopt, separate_audio_tracks, ripple, tb);
     if (separate_audio_tracks)
-        for (int j = 0; j < audio_tracks; ++j)
-            build_playlist(mlt, clips, j, separate_audio_tracks, ripple, frame_duration);
+        for (int j = 0; j < audio_tracks; ++j) build_playlist(mlt, clips, j, separate_audio_tracks, ripple, tb);
     build_tractor(mlt, global_out, separate_audio_tracks, audio_tracks);
 
     write_timeline_bytes(file_path, serialize_xml(mlt, "\t"));

@@ -6,9 +6,10 @@
 //   write_timeline_file(path, "My edit", XMLExportModes::MLT, media, kept_segments,
 //                       /*ripple=*/true, join_list_when_more_than_one_file);
 //
-// Formats: OpenTimelineIO JSON for DaVinci Resolve (times in seconds) and for Kdenlive (times in
-// frames, absolute paths), Final Cut Pro 7 XML (xmeml version 5) for Premiere, MLT XML for
-// Shotcut. Every writer builds its whole document in memory and replaces the target file in one
+// Formats: OpenTimelineIO JSON for DaVinci Resolve and for Kdenlive (absolute paths), Final Cut
+// Pro 7 XML (xmeml version 5) for Premiere, MLT XML for Shotcut. Every format counts whole frames
+// at the media's rate: a kept stretch holds the pictures the video export keeps of it, counted
+// from the file's first picture (interchange_common.h). Every writer builds its whole document in memory and replaces the target file in one
 // atomic step at the end, so a failure leaves an existing file untouched.
 //
 // Everything here runs on the caller's thread and keeps no state. Errors are std::runtime_error

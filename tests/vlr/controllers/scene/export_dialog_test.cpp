@@ -37,9 +37,9 @@ long long video_frames(const fs::path& file) {
 
 class SceneExport : public PanelTest {
 protected:
-    // Opens a copy of the clip in the workspace and the dialog over it.
-    bool open_and_load(const fs::path& source) {
-        media = dir / ("clip" + source.extension().string());
+    // Opens a copy of the clip (named `stem` and its extension) in the workspace and the dialog over it.
+    bool open_and_load(const fs::path& source, const std::string& stem = "clip") {
+        media = dir / (stem + source.extension().string());
         fs::copy_file(source, media);
         if (!open(media)) {
             ADD_FAILURE() << "the clip did not open";
@@ -309,6 +309,7 @@ TEST_F(SceneExport, ARunningExportShowsProgressAndStopsOnCancel) {
     QQuickItem* progress = named(window, "exportProgress");
     ASSERT_TRUE(spin_until([&] { return shown(progress); }));
     EXPECT_FALSE(named(window, "startExportButton")->isEnabled());
+    EXPECT_FALSE(shown(named(window, "exportCloseButton"))) << "one Cancel button only";
     grab(window, "export_dialog_running_light");
     ASSERT_TRUE(click(window, "exportProgressCancel"));
     ASSERT_TRUE(spin_until([&] { return finished(); }, 20000));
@@ -594,6 +595,207 @@ TEST_F(SceneExport, KeyframesOnlyTellsWhichCutsStayInBeforeTheExport) {
     EXPECT_TRUE(!left || !shown(left));
 }
 
+// 6 s at 25 fps with a keyframe every 2 s, and sound.
+fs::path long_groups_with_sound() {
+    return ffmpeg_fixture("scene_export_gop2_sound.mp4", {"-f",
+                                                          "lavfi",
+                                                          "-i",
+                                                          "testsrc2=size=160x120:rate=25:duration=6",
+                                                          "-f",
+                                                          "lavfi",
+                                                          "-i",
+                                                          "sine=frequency=440:sample_rate=48000:duration=6",
+                                                          "-c:v",
+                                                          "libx264",
+                                                          "-preset",
+                                                          "veryfast",
+                                                          "-bf",
+                                                          "0",
+                                                          "-g",
+                                                          "50",
+                                                          "-keyint_min",
+                                                          "50",
+                                                          "-sc_threshold",
+                                                          "0",
+                                                          "-pix_fmt",
+                                                          "yuv420p",
+                                                          "-c:a",
+                                                          "aac"});
+}
+
+// Chooses a format in the dialog's list with the keyboard.
+void choose_format(QQuickWindow* window, const QString& value) {
+    QQuickItem* containers = named(window, "exportContainerCombo");
+    containers->forceActiveFocus();
+    const QVariantList model = containers->property("model").toList();
+    int target = 0;
+    while (target < model.size() && model[target].toMap()["value"].toString() != value) ++target;
+    ASSERT_LT(target, model.size()) << value.toStdString();
+    for (int guard = 0; guard < 2 * model.size() && containers->property("currentIndex").toInt() != target; ++guard)
+        key(window, containers->property("currentIndex").toInt() < target ? Qt::Key_Down : Qt::Key_Up);
+    settle(window);
+    ASSERT_EQ(containers->property("currentValue").toString(), value);
+}
+
+double seconds_of(const fs::path& file, const std::string& entry) {
+    const auto r = run_process({"ffprobe", "-v", "error", "-show_entries", entry, "-of", "csv=p=0", file.string()});
+    return r.out.empty() ? -1 : std::stod(r.out);
+}
+
+std::string stream_kinds(const fs::path& file) {
+    const auto r =
+        run_process({"ffprobe", "-v", "error", "-show_entries", "stream=codec_name", "-of", "csv=p=0", file.string()});
+    std::string kinds = r.out;
+    std::replace(kinds.begin(), kinds.end(), '\n', ' ');
+    return kinds;
+}
+
+// "Keyframes only" chosen for a video format stays chosen when the format is switched to one that
+// holds sound only (the Video box is hidden then): the sound is still cut exactly at the cuts.
+TEST_F(SceneExport, ASoundOnlyExportCutsAtTheCutsWhateverTheVideoMode) {
+    ASSERT_TRUE(open_and_load(long_groups_with_sound()));
+    workspace->cuts()->cutRange(0.52, 1.48);  // inside the first group of pictures
+    workspace->cuts()->cutRange(1.8, 4.2);    // the middle group and its neighbours' frames
+    settle(window);
+    EXPECT_EQ(text_of(named(window, "exportDuration")).toStdString(), "Length after cuts: 0:02.6");
+    for (const QString format : {"wav", "mp3", "flac"}) {
+        SCOPED_TRACE(format.toStdString());
+        choose_format(window, "ts");
+        ASSERT_TRUE(click(window, "exportVideoMode2"));
+        choose_format(window, format);
+        QQuickItem* warning = named(window, "exportValidationWarning0");
+        EXPECT_TRUE(!warning || !shown(warning)) << "no keyframe notice for sound";
+        ASSERT_TRUE(click(window, "startExportButton"));
+        ASSERT_TRUE(spin_until([&] { return finished(); }, 60000));
+        ASSERT_EQ(execution().status(), models::ExportStatus::COMPLETED) << execution().error_message();
+        const fs::path out = dir / ("clip_edited." + format.toStdString());
+        EXPECT_EQ(text_of(named(window, "exportResult")).toStdString(), "Exported to " + out.string());
+        EXPECT_EQ(stream_kinds(out).find("h264"), std::string::npos);
+        // 6 s less 0.96 s and 2.4 s of cuts; the keyframe mode would keep 1.36 s of them.
+        EXPECT_NEAR(seconds_of(out, "format=duration"), 2.64, 0.05);
+    }
+}
+
+// An H.264 source to "Ogg Vorbis audio" after every video mode, the re-encode with H.264 chosen
+// as its encoder among them: the sound-only format never looks at the video settings.
+TEST_F(SceneExport, OggVorbisIsWrittenAfterEveryVideoMode) {
+    ASSERT_TRUE(open_and_load(panel_clip("4")));
+    workspace->cuts()->cutRange(1.0, 2.0);
+    for (const char* mode : {"exportVideoMode1", "exportVideoMode2", "exportVideoMode3"}) {
+        SCOPED_TRACE(mode);
+        choose_format(window, "mp4");
+        ASSERT_TRUE(click(window, mode));
+        if (std::string(mode) == "exportVideoMode3") {
+            QQuickItem* encoders = named(window, "exportEncoderCombo");
+            encoders->forceActiveFocus();
+            key(window, Qt::Key_Down);  // H.264
+            settle(window);
+            ASSERT_EQ(encoders->property("currentValue").toString().toStdString(), "h264");
+        }
+        choose_format(window, "ogg");
+        EXPECT_FALSE(shown(named(window, "exportValidationError")))
+            << text_of(named(window, "exportValidationError")).toStdString();
+        ASSERT_TRUE(named(window, "startExportButton")->isEnabled());
+        ASSERT_TRUE(click(window, "startExportButton"));
+        ASSERT_TRUE(spin_until([&] { return finished(); }, 60000));
+        ASSERT_EQ(execution().status(), models::ExportStatus::COMPLETED) << execution().error_message();
+        const fs::path out = dir / "clip_edited.ogg";
+        EXPECT_EQ(stream_kinds(out), "vorbis ");
+        EXPECT_NEAR(seconds_of(out, "format=duration"), 3.0, 0.05);
+    }
+}
+
+// One file per kept part: the statistics count the re-encoded frames and copied packets of every
+// file, which together are all the pictures written.
+TEST_F(SceneExport, SegmentStatisticsCountEveryFile) {
+    ASSERT_TRUE(open_and_load(panel_clip("4")));
+    workspace->cuts()->cutRange(0.5, 0.9);
+    workspace->cuts()->cutRange(1.7, 2.1);
+    workspace->cuts()->cutRange(2.9, 3.3);
+    settings->set_show_export_stats(true);
+    ASSERT_TRUE(click(window, "exportSegmentMode"));
+    const QStringList files = workspace->export_controller()->output_files();
+    ASSERT_EQ(files.size(), 4);
+    ASSERT_TRUE(click(window, "startExportButton"));
+    ASSERT_TRUE(spin_until([&] { return finished(); }, 60000));
+    ASSERT_EQ(execution().status(), models::ExportStatus::COMPLETED) << execution().error_message();
+    long long pictures = 0, last = 0;
+    for (const QString& file : files) {
+        last = video_frames(file.toStdString());
+        pictures += last;
+    }
+    const auto& counts = execution().export_stats();
+    EXPECT_EQ(counts.total_recoded() + counts.total_remuxed(), pictures);
+    EXPECT_GT(counts.total_remuxed(), last) << "more than the last file's";
+    QQuickItem* stats = named(window, "exportStats");
+    ASSERT_TRUE(spin_until([&] { return shown(stats); }));
+    EXPECT_EQ(text_of(stats).toStdString(), "Re-encoded frames: " + std::to_string(counts.total_recoded()) +
+                                                " · Copied packets: " + std::to_string(counts.total_remuxed()));
+}
+
+// A B-frame MP4 whose pictures have no presentation times (every time is a decoding time): no
+// video mode can cut it, and the dialog says so when it opens, with what works instead, before
+// Export is pressed; its sound exports.
+TEST_F(SceneExport, AVideoNoModeCanCutIsSaidWhenTheDialogOpens) {
+    const fs::path with_times = ffmpeg_fixture(
+        "scene_export_bframes.mp4", {"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=30:duration=3", "-f", "lavfi",
+                                     "-i", "sine=sample_rate=48000:duration=3", "-c:v", "libx264", "-pix_fmt",
+                                     "yuv420p", "-g", "30", "-bf", "3", "-c:a", "aac"});
+    ASSERT_FALSE(with_times.empty());
+    const fs::path without =
+        ffmpeg_fixture("scene_export_bframes_pts_dts.mp4",
+                       {"-i", with_times.string(), "-c", "copy", "-bsf:v", "setts=pts=DTS", "-use_editlist", "0"});
+    ASSERT_FALSE(without.empty());
+    ASSERT_TRUE(open_and_load(without));
+    workspace->cuts()->cutRange(1.0, 1.5);
+    QQuickItem* error = named(window, "exportValidationError");
+    for (const char* mode : {"exportVideoMode1", "exportVideoMode2", "exportVideoMode3"}) {
+        SCOPED_TRACE(mode);
+        ASSERT_TRUE(click(window, mode));
+        ASSERT_TRUE(spin_until([&] { return shown(error); }));
+        EXPECT_EQ(text_of(error).toStdString(), models::VIDEO_CANNOT_BE_CUT);
+        EXPECT_FALSE(named(window, "startExportButton")->isEnabled());
+        QQuickItem* warning = named(window, "exportValidationWarning0");
+        EXPECT_TRUE(!warning || !shown(warning)) << text_of(warning).toStdString();
+    }
+    grab(window, "export_dialog_video_cannot_be_cut");
+    choose_format(window, "wav");
+    EXPECT_FALSE(shown(error));
+    ASSERT_TRUE(click(window, "startExportButton"));
+    ASSERT_TRUE(spin_until([&] { return finished(); }, 60000));
+    ASSERT_EQ(execution().status(), models::ExportStatus::COMPLETED) << execution().error_message();
+    // The file less the half second cut.
+    EXPECT_NEAR(seconds_of(dir / "clip_edited.wav", "format=duration"), seconds_of(media, "format=duration") - 0.5,
+                0.03);
+}
+
+// The timeline file is written under the very name the dialog shows and reports, dots in the
+// source's name and all, in every format.
+TEST_F(SceneExport, TheTimelineFileIsWrittenUnderTheNameShown) {
+    ASSERT_TRUE(open_and_load(panel_clip("2"), "gui 29.97"));
+    workspace->cuts()->cutRange(0.5, 1.0);
+    QQuickItem* field = named(window, "exportXmlPathInput");
+    ASSERT_TRUE(field);
+    QQuickItem* result = named(window, "exportXmlResult");
+    QQuickItem* modes = named(window, "exportXmlMode");
+    const QVariantList options = modes->property("model").toList();
+    ASSERT_EQ(options.size(), 3);
+    for (const QVariant& option : options) {
+        const QVariantMap entry = option.toMap();
+        SCOPED_TRACE(entry["label"].toString().toStdString());
+        workspace->export_form_controller()->set_xml_mode(entry["value"].toInt());
+        settle(window);
+        const fs::path expected = dir / ("gui 29.97_edited" + entry["extension"].toString().toStdString());
+        EXPECT_EQ(text_of(field).toStdString(), expected.string());
+        ASSERT_TRUE(click(window, "exportXmlButton"));
+        ASSERT_TRUE(spin_until([&] { return shown(result); }));
+        EXPECT_TRUE(text_of(result).endsWith(QString::fromStdString(": " + expected.string())))
+            << text_of(result).toStdString();
+        EXPECT_TRUE(fs::exists(expected)) << expected;
+    }
+    for (const char* other : {"gui 29.otio", "gui 29.xml", "gui 29.mlt"}) EXPECT_FALSE(fs::exists(dir / other));
+}
+
 // Two audio tracks and a SubRip track beside the picture, as a Matroska file holds them.
 fs::path tracks_and_subtitles() {
     const fs::path srt = binary_dir() / "scene_export_cues.srt";
@@ -795,9 +997,10 @@ TEST_F(SceneExport, MxfOffersMpeg2AndTheSideFilesShowTheirNames) {
     EXPECT_TRUE(shown(subtitle_name));
     EXPECT_EQ(text_of(subtitle_name).toStdString(), "out.srt");
     EXPECT_EQ(text_of(named(window, "exportSubtitleFieldInput")).toStdString(), srt.string());
+    // The timeline follows the output file's name.
     QQuickItem* timeline_name = named(window, "exportXmlPathName");
-    EXPECT_EQ(text_of(timeline_name).toStdString(), "clip_edited.otio");
-    EXPECT_EQ(text_of(named(window, "exportXmlPathInput")).toStdString(), (dir / "clip_edited.otio").string());
+    EXPECT_EQ(text_of(timeline_name).toStdString(), "out.otio");
+    EXPECT_EQ(text_of(named(window, "exportXmlPathInput")).toStdString(), (dir / "out.otio").string());
     // While the field is edited it shows the path itself.
     named(window, "exportXmlPathInput")->forceActiveFocus();
     settle(window);

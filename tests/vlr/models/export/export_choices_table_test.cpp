@@ -472,7 +472,7 @@ std::vector<Choice> audio_choices(std::size_t track_count) {
                            {true, true},
                            false,
                            {},
-                           one_track_file ? limit + "2 were selected" : ""});
+                           one_track_file ? limit + "2 were selected. Choose one track, or the mix alone." : ""});
             out.push_back({format,
                            VideoExportMode::SPLICORA,
                            "copy",

@@ -179,7 +179,7 @@ TEST(ExportValidation, Table) {
              j.tracks = {false, true, true};
              j.codecs = {"aac", "aac", "opus"};
          },
-         "MP3 format can only have 1 audio track, but 2 were selected",
+         "MP3 format can only have 1 audio track, but 2 were selected. Choose one track, or the mix alone.",
          {}},
         // The mix is one more track: in a file of one track it goes alone.
         {"wav with a track and the mix",
@@ -216,7 +216,7 @@ TEST(ExportValidation, Table) {
              j.tracks = {true, true};
              j.codecs = {"aac", "aac"};
          },
-         "AAC format can only have 1 audio track, but 2 were selected",
+         "AAC format can only have 1 audio track, but 2 were selected. Choose one track, or the mix alone.",
          {}},
         {"mp4 with four tracks and the mix",
          [](Job& j) {
@@ -248,7 +248,7 @@ TEST(ExportValidation, Table) {
              j.kept.clear();
          },
          "Mark at least one keep segment.",
-         {"MP3 format can only have 1 audio track, but 2 were selected"}},
+         {"MP3 format can only have 1 audio track, but 2 were selected. Choose one track, or the mix alone."}},
         {"h264 in ogg",
          [](Job& j) {
              j.path = "/out/a.ogg";

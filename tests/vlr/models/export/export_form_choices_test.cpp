@@ -3,6 +3,7 @@
 // counts the cuts that stay in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "splicora/media_container.h"
@@ -292,6 +293,41 @@ TEST(ExportFormChoices, KeyframesOnlyTellsWhichCutsStayIn) {
     form.toggle_segment_mode(false);
     form.set_source_paths({media->path, media->path});
     EXPECT_EQ(form.keyframe_mode_notice(), JOIN_KEYFRAMES_NOTICE);
+}
+
+// AVI stores no presentation times: copied B-frame video is said to run behind its sound; video
+// without B-frames, a re-encode and the other containers say nothing.
+TEST(ExportFormChoices, AviWithCopiedBFramesSaysTheSoundRunsAhead) {
+    const auto b_frames =
+        test_media::open("choices_bframes.mp4",
+                         picture_and_tones(1, {"-c:v", "libx264", "-bf", "3", "-pix_fmt", "yuv420p", "-c:a", "aac"}));
+    const auto no_b_frames =
+        test_media::open("choices_no_bframes.mp4",
+                         picture_and_tones(1, {"-c:v", "libx264", "-bf", "0", "-pix_fmt", "yuv420p", "-c:a", "aac"}));
+    ASSERT_TRUE(b_frames && no_b_frames);
+    const fs::path dir = vlr::test::scratch_dir("export_form_avi");
+    struct Case {
+        std::shared_ptr<splicora::MediaContainer> media;
+        std::string file;
+        VideoExportMode mode;
+        bool notice;
+    };
+    for (const auto& c : std::vector<Case>{{b_frames, "out.avi", VideoExportMode::SPLICORA, true},
+                                           {b_frames, "out.avi", VideoExportMode::KEYFRAMES, true},
+                                           {b_frames, "out.avi", VideoExportMode::RECODE, false},
+                                           {b_frames, "out.mkv", VideoExportMode::SPLICORA, false},
+                                           {no_b_frames, "out.avi", VideoExportMode::SPLICORA, false}}) {
+        SCOPED_TRACE(c.file + " " + splicora::to_name(c.mode) + " " + c.media->path);
+        ExportFormModel form;
+        form.reset_to_defaults(c.media);
+        form.set_output_path((dir / c.file).string());
+        form.set_video_mode(c.mode);
+        EXPECT_EQ(form.avi_notice(), c.notice ? AVI_B_FRAMES_NOTICE : "");
+        ValidationResult result{true};
+        add_form_checks(result, form);
+        EXPECT_TRUE(result.is_valid);
+        EXPECT_EQ(std::count(result.warnings.begin(), result.warnings.end(), AVI_B_FRAMES_NOTICE), c.notice ? 1 : 0);
+    }
 }
 
 }  // namespace

@@ -166,14 +166,34 @@ TEST(ExportFormSetters, InterchangePathIsStoredWithoutItsExtension) {
     model.set_xml_path("/out/take.2");
     EXPECT_EQ(model.xml_output_path(), "/out/take.2");
     EXPECT_EQ(rec.take(), (std::vector<std::string>{"xml_path_changed(/out/take.2.otio)", "form_state_changed"}));
+    // The dots of the name stay: "take 1.5" and "take 1.6" are two timelines.
     model.set_xml_mode(XmlMode::FC7_XML);
-    EXPECT_EQ(rec.take(), (std::vector<std::string>{"xml_path_changed(/out/take.xml)", "form_state_changed"}));
+    EXPECT_EQ(rec.take(), (std::vector<std::string>{"xml_path_changed(/out/take.2.xml)", "form_state_changed"}));
     EXPECT_EQ(model.xml_output_path(), "/out/take.2");
 
     model.set_xml_mode(XmlMode::OTIO);
     rec.take();
     model.set_xml_mode(XmlMode::KDENLIVE_OTIO);
-    EXPECT_EQ(rec.take(), (std::vector<std::string>{"xml_path_changed(/out/take.otio)", "form_state_changed"}));
+    EXPECT_EQ(rec.take(), (std::vector<std::string>{"xml_path_changed(/out/take.2.otio)", "form_state_changed"}));
+}
+
+TEST(ExportFormSetters, TheTimelinePathFollowsTheOutputPathUntilChosenApart) {
+    ExportFormModel model;
+    model.state.output_path = "/out/gui 29.97_edited.mp4";
+    model.state.xml_output_path = "/out/gui 29.97_edited";
+    FormSignalRecorder rec(&model);
+    model.set_output_path("/final/take 1.5.mkv");
+    EXPECT_EQ(model.xml_output_path(), "/final/take 1.5");
+    EXPECT_EQ(rec.take(), (std::vector<std::string>{"output_path_changed(/final/take 1.5.mkv)",
+                                                    "xml_path_changed(/final/take 1.5.otio)", "form_state_changed"}));
+    model.set_output_path("/final/take 1.5.wav");  // another format: the same timeline
+    EXPECT_EQ(model.xml_output_path(), "/final/take 1.5");
+    model.set_output_path("/final/part_segment_#.mp4");
+    EXPECT_EQ(model.xml_output_path(), "/final/part_edited");
+    rec.take();
+    model.set_xml_path("/elsewhere/edit.xml");
+    model.set_output_path("/final/other.mp4");
+    EXPECT_EQ(model.xml_output_path(), "/elsewhere/edit");
 }
 
 TEST(ExportFormJob, InterchangePathWithExtension) {
@@ -183,9 +203,14 @@ TEST(ExportFormJob, InterchangePathWithExtension) {
         std::string expected;
     };
     const std::vector<Row> rows = {
-        {"/out/cut", XmlMode::OTIO, "/out/cut.otio"},           {"/out/take.2", XmlMode::FC7_XML, "/out/take.xml"},
-        {"/out.old/cut", XmlMode::MLT, "/out.old/cut.mlt"},     {"", XmlMode::OTIO, ".otio"},
-        {"/out/.hidden", XmlMode::FCPX, "/out/.hidden.fcpxml"}, {"/out/cut", XmlMode::AAF, "/out/cut.aaf"},
+        {"/out/cut", XmlMode::OTIO, "/out/cut.otio"},
+        {"/out/take.2", XmlMode::FC7_XML, "/out/take.2.xml"},
+        {"/out/gui 29.97_edited", XmlMode::OTIO, "/out/gui 29.97_edited.otio"},
+        {"/out/cut.MLT", XmlMode::FC7_XML, "/out/cut.xml"},
+        {"/out.old/cut", XmlMode::MLT, "/out.old/cut.mlt"},
+        {"", XmlMode::OTIO, ".otio"},
+        {"/out/.hidden", XmlMode::FCPX, "/out/.hidden.fcpxml"},
+        {"/out/cut", XmlMode::AAF, "/out/cut.aaf"},
     };
     for (const auto& row : rows) {
         ExportFormModel model;
@@ -300,6 +325,13 @@ TEST(ExportFormJob, BuiltFromTheFormAndTheMedia) {
     // The job is the form's state at build time.
     form.set_selected_tracks({false, false});
     EXPECT_EQ(job.output_tracks, (std::vector<bool>{true, true}));
+
+    // A sound-only format writes no video: the mode last chosen for video has no say.
+    for (const char* format : {"wav", "mp3", "ogg", "flac", "m4a"}) {
+        form.set_output_path("/out/cut." + std::string(format));
+        form.set_video_mode(VideoExportMode::KEYFRAMES);
+        EXPECT_FALSE(form.build_export_config(nullptr, nullptr).video_mode.has_value()) << format;
+    }
 
     // Audio only: no video mode whatever the form holds.
     ExportFormModel audio_form;

@@ -93,7 +93,9 @@ TEST(TimelineEdges, AFailedWriteLeavesTheOldFile) {
     EXPECT_EQ(read_text(existing).rfind("<?xml", 0), 0u);
 }
 
-TEST(TimelineEdges, Fcp7FramesRoundHalfToEven) {
+// A stretch between pictures holds the pictures the export keeps of it: from the first at or after
+// its start to the last before its end.
+TEST(TimelineEdges, Fcp7FramesAreThePicturesAStretchHolds) {
     auto ntsc = test_projects::make_project("ntsc", {{"ntsc.mov", test_projects::clip("30000/1001", "2", 1)}});
     auto pal = test_projects::make_project("pal", {{"pal.mov", test_projects::clip("25", "2", 1)}});
     ASSERT_TRUE(ntsc->media && pal->media);
@@ -108,14 +110,14 @@ TEST(TimelineEdges, Fcp7FramesRoundHalfToEven) {
         // 2.5 and 3.5 frames at 29.97 fps, then 14.985 and 29.97 frames.
         {ntsc.get(),
          {{Fraction(5005, 60000), Fraction(7007, 60000)}, {Fraction(1, 2), 1}},
-         {"2", "15"},
+         {"3", "15"},
          {"4", "30"},
          "30",
          "TRUE"},
-        // Half a frame and one and a half frames at 25 fps.
+        // Half a frame and one and a half frames at 25 fps, then 8.33 and 37.5 frames.
         {pal.get(),
          {{Fraction(1, 50), Fraction(3, 50)}, {Fraction(1, 3), Fraction(3, 2)}},
-         {"0", "8"},
+         {"1", "9"},
          {"2", "38"},
          "25",
          "FALSE"},
@@ -133,21 +135,22 @@ TEST(TimelineEdges, Fcp7FramesRoundHalfToEven) {
     }
 }
 
-TEST(TimelineEdges, KdenliveCountsUnroundedFrames) {
+TEST(TimelineEdges, KdenliveCountsWholeFrames) {
     auto project = test_projects::single_file_project();
     ASSERT_TRUE(project->media);
-    project->kept = {{1, 3}, {5, Fraction(16, 3)}};
+    // The second stretch ends a third of the way into picture 83: pictures 75 to 83.
+    project->kept = {{1, 2}, {3, Fraction(10, 3)}};
     const fs::path out = project->dir / "k.otio";
     write_timeline_file(out.string(), "t", XMLExportModes::KDENLIVE_OTIO, *project->media, project->kept, false);
     const Json video = json_loads(read_text(out))["tracks"]["children"][0];
-    EXPECT_DOUBLE_EQ(video["source_range"]["duration"]["value"].get<double>(), 133.33333333333331);
+    EXPECT_EQ(video["source_range"]["duration"]["value"], 84.0);
     const auto& items = video["children"];
     ASSERT_EQ(items.size(), 4u);  // gap, clip, gap, clip
     EXPECT_EQ(items[0]["OTIO_SCHEMA"], "Gap.1");
     EXPECT_EQ(items[0]["source_range"]["duration"]["value"], 25.0);
-    EXPECT_EQ(items[2]["source_range"]["duration"]["value"], 50.0);
-    EXPECT_EQ(items[3]["source_range"]["start_time"]["value"], 125.0);
-    EXPECT_EQ(items[3]["source_range"]["duration"]["value"], Fraction(1, 3).to_double() * 25.0);
+    EXPECT_EQ(items[2]["source_range"]["duration"]["value"], 25.0);
+    EXPECT_EQ(items[3]["source_range"]["start_time"]["value"], 75.0);
+    EXPECT_EQ(items[3]["source_range"]["duration"]["value"], 9.0);
     EXPECT_EQ(items[3]["media_references"]["DEFAULT_MEDIA"]["target_url"],
               fs::canonical(project->dir / "interview.mov").string());
 }
