@@ -136,6 +136,15 @@ AVStream* add_stream_like(AVFormatContext* out, const AVStream* templ, AVRationa
     splicora::check_av_error(avcodec_parameters_copy(st->codecpar, templ->codecpar), file, "Cannot copy a stream");
     st->codecpar->codec_tag = 0;
     st->time_base = time_base;
+    // How the pictures are shown (the display matrix of a phone held upright, stereo or spherical
+    // layout, mastering display and light levels) is the device's, as in the template.
+    st->sample_aspect_ratio = templ->sample_aspect_ratio;
+    for (int i = 0; i < templ->nb_side_data; ++i) {
+        const AVPacketSideData& side = templ->side_data[i];
+        std::uint8_t* data = av_stream_new_side_data(st, side.type, side.size);
+        if (!data) throw std::bad_alloc();
+        if (side.size > 0) std::memcpy(data, side.data, side.size);
+    }
     return st;
 }
 

@@ -532,6 +532,18 @@ public:
 
     bool has_opus() const { return !opus_.empty(); }
 
+    // Asked of an Opus gap between two video units that its packets cannot fill (more bytes than
+    // they may hold): whether the data it spans swallowed video too. A gap so judged is not taken.
+    using DamagedGapCheck = std::function<bool(std::int64_t start, std::int64_t end, int packets)>;
+    void set_damaged_gap_check(DamagedGapCheck check) { damaged_gap_check_ = std::move(check); }
+    // Whether the last attempt that failed met such a gap at its position (and forgets it).
+    bool take_damaged_gap() { return std::exchange(damaged_gap_, false); }
+
+    // The scan skipped data: the Opus matchers relearn where the recording's rhythm stands.
+    void on_skipped() {
+        for (auto& [track_id, matcher] : opus_) matcher->lose_state();
+    }
+
     // Whether an AAC frame can be sized, or an Opus packet's TOC byte lies, at `pos` (nothing is
     // taken).
     bool may_start_at(std::int64_t pos) {
@@ -571,6 +583,12 @@ public:
             auto found = identify_opus_gap(data_, pos, *matcher, access_units, track_id, nullptr);
             if (!found) continue;
             auto& [gap, gap_end] = *found;
+            if (!gap.open_count && damaged_gap_check_ &&
+                gap.end_pos - gap.start_pos > std::int64_t{gap.expected_packets} * MAX_OPUS_PACKET_SIZE &&
+                damaged_gap_check_(gap.start_pos, gap.end_pos, gap.expected_packets)) {
+                damaged_gap_ = true;
+                return false;
+            }
             // The packets of a gap that ends the data are counted when it is resolved.
             if (!gap.open_count) {
                 verifier_.check_opus_gap(gap.start_pos, gap.end_pos, gap.expected_packets, gap.pattern,
@@ -880,6 +898,8 @@ private:
     // The gaps as the pass identifies them (where the decode pool finds them), resolved in place.
     GapStore found_gaps_;
     std::unique_ptr<OpusDecodePool> pool_;  // stopped before the gaps it decodes go
+    DamagedGapCheck damaged_gap_check_;
+    bool damaged_gap_ = false;
 };
 
 }  // namespace
@@ -1058,6 +1078,45 @@ ScanResult scan_interleaved(ByteView mdat_data, const ReferenceInfo& reference,
     const auto text_sample_size = [&](std::int64_t at) -> std::int64_t {
         return reference.text_sample_max > 0 ? text_sample_at(at, 2) : 0;
     };
+    // An Opus gap that its packets cannot fill swallowed video when the picture after it does not
+    // follow the one before it (its frame_num is not the next), or when what its packets cannot
+    // hold is larger than the reference's largest picture: the data there is damage, and the scan
+    // goes on at the next keyframe as for other damage. Otherwise only audio was lost, which
+    // packets of silence replace once the gaps are resolved.
+    std::int64_t largest_picture = 0;
+    for (const std::uint32_t size : reference.video_sample_sizes) {
+        largest_picture = std::max<std::int64_t>(largest_picture, size);
+    }
+    const SPSPOCInfo* sps = nal_info->sps_info ? &*nal_info->sps_info : nullptr;
+    audio.set_damaged_gap_check([&](std::int64_t gap_start, std::int64_t gap_end, int packets) {
+        const std::int64_t excess = gap_end - gap_start - std::int64_t{packets} * MAX_OPUS_PACKET_SIZE;
+        if (largest_picture > 0 && excess > largest_picture) return true;
+        if (!sps || result.video_nals.empty() || !nal_pos_to_len.contains(gap_end)) return false;
+        const ByteView before = result.video_nals.back().slice();
+        const auto before_pos =
+            static_cast<std::uint64_t>(before.data() - mdat_data.data()) - static_cast<std::uint64_t>(nal_length_size);
+        const auto before_num = validate_slice_header_deep(
+            mdat_data, before_pos, before[0] & 0x1F, static_cast<std::int64_t>(before.size()), *sps, nal_length_size);
+        // The first slice after the gap (parameter sets and SEI may come first).
+        std::int64_t at = gap_end;
+        while (true) {
+            const auto it = nal_pos_to_len.find(at);
+            if (it == nal_pos_to_len.end()) return false;
+            const int type = mdat_data[static_cast<std::size_t>(at + nal_length_size)] & 0x1F;
+            if (is_slice(type)) {
+                if (type == 5) return false;  // a keyframe: the scan goes on there in any case
+                const auto after_num = validate_slice_header_deep(mdat_data, static_cast<std::uint64_t>(at), type,
+                                                                  it->second, *sps, nal_length_size);
+                if (!before_num || !after_num) return false;
+                // After a reference picture frame_num counts on by one; after another it stays.
+                const std::int64_t modulus = FrameNumTracker::from_sps(*sps).max_frame_num;
+                const bool reference_picture = ((before[0] >> 5) & 3) != 0;
+                const std::int64_t expected = (*before_num + (reference_picture ? 1 : 0)) % modulus;
+                return *after_num != expected;
+            }
+            at += nal_length_size + it->second;
+        }
+    });
     std::int64_t pos = start;
     std::int64_t last_progress = 0;
     std::vector<ByteView> pending;
@@ -1093,10 +1152,14 @@ ScanResult scan_interleaved(ByteView mdat_data, const ReferenceInfo& reference,
             continue;
         }
         if (audio.attempt(pos, gap_ends)) continue;
-        if (const std::int64_t text = text_sample_size(pos)) {
-            ++text_samples;
-            pos += text;
-            continue;
+        // The damage begins inside the audio at `pos`: the sample before it is whole.
+        const bool damaged_audio = audio.take_damaged_gap();
+        if (!damaged_audio) {
+            if (const std::int64_t text = text_sample_size(pos)) {
+                ++text_samples;
+                pos += text;
+                continue;
+            }
         }
 
         const std::int64_t remaining = scan_len - pos;
@@ -1104,10 +1167,11 @@ ScanResult scan_interleaved(ByteView mdat_data, const ReferenceInfo& reference,
         if (!(audio.has_opus() && remaining < QUIET_END_BYTES_OPUS) && !verifier.active() &&
             result.video_nals.size() >= MIN_UNITS_BEFORE_SKIP) {
             if (const auto next = next_keyframe_unit(mdat_data, likely, pos, nal_length_size)) {
-                const std::int64_t lost_from = drop_sample_ending_at(pos).value_or(pos);
+                const std::int64_t lost_from = damaged_audio ? pos : drop_sample_ending_at(pos).value_or(pos);
                 splicora::logging::print_diagnostic("[WARN] Unidentified data from position " + std::to_string(pos) +
                                                     " to " + std::to_string(*next) + ": skipped to the next keyframe");
                 result.skipped.push_back({lost_from, *next});
+                audio.on_skipped();
                 pending.clear();
                 pos = *next;
                 continue;
@@ -1115,7 +1179,7 @@ ScanResult scan_interleaved(ByteView mdat_data, const ReferenceInfo& reference,
         }
         result.stopped_at = pos;
         if (audio.has_opus() && remaining < QUIET_END_BYTES_OPUS) break;
-        if (!verifier.active()) drop_sample_ending_at(pos);
+        if (!verifier.active() && !damaged_audio) drop_sample_ending_at(pos);
         if (verifier.active()) {
             verifier.on_nothing_recognised(pos, mdat_len);
             break;

@@ -90,6 +90,32 @@ std::string decode_errors(const fs::path& file) {
     return r.exit_code == 0 ? r.err : "exit " + std::to_string(r.exit_code) + ": " + r.err;
 }
 
+// How the first video stream is to be shown: its pixel aspect and its side data (display matrix,
+// stereo or spherical layout, ...).
+std::string display_metadata(const fs::path& file) {
+    const auto r =
+        vlr::test::run_process({"ffprobe", "-v", "error", "-select_streams", "v:0", "-show_entries",
+                                "stream=sample_aspect_ratio:stream_side_data", "-of", "compact", file.string()});
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    return r.out;
+}
+
+// The hash of each packet of a stream's first track as stored, in decode order.
+std::vector<std::string> packet_hashes(const fs::path& file, const std::string& stream) {
+    const auto r = vlr::test::run_process({"ffmpeg", "-v", "error", "-nostdin", "-i", file.string(), "-map",
+                                           "0:" + stream + ":0", "-c", "copy", "-f", "framemd5", "-"});
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    std::vector<std::string> out;
+    std::istringstream lines(r.out);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        const auto comma = line.rfind(',');
+        if (comma != std::string::npos) out.push_back(line.substr(line.find_first_not_of(' ', comma + 1)));
+    }
+    return out;
+}
+
 // Whether `part` appears in `whole` as one contiguous run, and where.
 std::ptrdiff_t find_run(const std::vector<std::string>& whole, const std::vector<std::string>& part) {
     const auto it = std::search(whole.begin(), whole.end(), part.begin(), part.end());
@@ -231,6 +257,9 @@ TEST_P(RecoveryEndToEnd, RecoversEveryFrameInSyncAndDecodesCleanly) {
     EXPECT_EQ(reports.back(), (RecoveryProgress{"Recovery complete", 100}));
 
     EXPECT_EQ(decode_errors(out), "");
+    // Shown as the original is (the ffmpeg tool turns the pictures by the display matrix too).
+    EXPECT_EQ(display_metadata(out), display_metadata(rec.intact));
+    if (c.rotation != 0) EXPECT_NE(display_metadata(out).find("|rotation=90"), std::string::npos);
     const DecodedStream video_in = decode_stream(rec.intact, "v");
     const DecodedStream video_out = decode_stream(out, "v");
     const bool pcm = test::is_pcm(c);
@@ -353,6 +382,15 @@ RecoveryCase two_aac_tracks() {
     return c;
 }
 
+// A phone's portrait clip: landscape pictures with a display matrix that turns them upright.
+RecoveryCase portrait_phone_clip() {
+    RecoveryCase c{"mov_portrait_phone", "libx264", 0, "aac"};
+    c.container = "mov";
+    c.rotation = 90;
+    c.seconds = 10;
+    return c;
+}
+
 // An action camera's MOV: a timecode track and a text track with a cue each second beside the video.
 RecoveryCase camera_text_track() {
     RecoveryCase c{"mov_timecode_text", "libx264", 0, "aac"};
@@ -382,7 +420,7 @@ INSTANTIATE_TEST_SUITE_P(
         EndToEndCase{in_band_parameter_sets("h264_in_band_sets_plain_reference"), MdatHeader::AS_WRITTEN,
                      "h264_in_band_sets_plain_reference", H264_AAC},
         EndToEndCase{in_band_parameter_sets("h264_in_band_sets")}, EndToEndCase{two_aac_tracks()},
-        EndToEndCase{camera_text_track()}),
+        EndToEndCase{camera_text_track()}, EndToEndCase{portrait_phone_clip()}),
     [](const auto& info) { return info.param.name; });
 
 // A reference made with other settings than the recording: refused, naming what differs, and
@@ -484,13 +522,17 @@ std::vector<std::vector<SampleLocation>> samples_by_track(const fs::path& intact
 }
 
 // Damage inside the sample data, as SD cards and killed writers leave it: bytes overwritten with
-// zeros or garbage from `at` (a fraction of the file) on, `length` of them (0: to the end).
+// zeros or garbage from `at` (a fraction of the file) on, `length` of them (0: to the end); with
+// `in_audio`, from the middle of the first audio sample after that point, so that the damage begins
+// inside the audio between two pictures.
 struct HoleCase {
     std::string name;
     double at = 0.5;
     std::size_t length = 0;
     bool zeros = true;
     int seconds = 30;
+    RecoveryCase recording = H264_AAC;
+    bool in_audio = false;
 };
 
 class RecoveryHole : public ::testing::TestWithParam<HoleCase> {};
@@ -501,9 +543,18 @@ class RecoveryHole : public ::testing::TestWithParam<HoleCase> {};
 // and that the rest could not be read.
 TEST_P(RecoveryHole, KeepsWhatCanBeReadAroundTheDamageAndSaysWhatIsLost) {
     const HoleCase& c = GetParam();
-    const auto rec = recovery_recordings(H264_AAC, c.seconds);
+    const auto rec = recovery_recordings(c.recording, c.seconds);
+    const auto tracks = samples_by_track(rec.intact);
+    ASSERT_EQ(tracks.size(), 2u);
+    const std::vector<SampleLocation>& video = tracks[0];
     std::string bytes = vlr::test::read_text(rec.damaged);
-    const auto start = static_cast<std::size_t>(static_cast<double>(bytes.size()) * c.at);
+    auto start = static_cast<std::size_t>(static_cast<double>(bytes.size()) * c.at);
+    if (c.in_audio) {
+        const auto after = std::find_if(tracks[1].begin(), tracks[1].end(),
+                                        [&](const SampleLocation& s) { return s.sample_offset >= start; });
+        ASSERT_NE(after, tracks[1].end());
+        start = after->sample_offset + after->sample_size / 2;
+    }
     const std::size_t end = c.length == 0 ? bytes.size() : start + c.length;
     ASSERT_LT(end, bytes.size() + 1);
     std::mt19937 rng(3);
@@ -515,9 +566,6 @@ TEST_P(RecoveryHole, KeepsWhatCanBeReadAroundTheDamageAndSaysWhatIsLost) {
     EXPECT_EQ(decode_errors(dir / "out.mp4"), "");
 
     // The original's frames before the damage, and from the first keyframe after it on.
-    const auto tracks = samples_by_track(rec.intact);
-    ASSERT_EQ(tracks.size(), 2u);
-    const std::vector<SampleLocation>& video = tracks[0];
     const DecodedStream video_in = decode_stream(rec.intact, "v");
     ASSERT_EQ(video_in.hashes.size(), video.size());
     std::vector<std::string> expected;
@@ -540,11 +588,40 @@ TEST_P(RecoveryHole, KeepsWhatCanBeReadAroundTheDamageAndSaysWhatIsLost) {
     }
     EXPECT_EQ(decode_stream(dir / "out.mp4", "v").hashes, expected);
     EXPECT_EQ(r.video_frames, static_cast<std::int64_t>(expected.size()));
-    // The audio packets that lie wholly before the damage or after the keyframe.
+    // What is lost runs from the sample the damage begins in; Opus packets carry no length, so
+    // with Opus it runs from the start of the audio between two pictures that the damage begins in.
+    std::uint64_t lost_from = start;
+    for (const auto& track : tracks) {
+        for (const SampleLocation& s : track) {
+            if (s.sample_offset < lost_from && s.sample_offset + s.sample_size > start) lost_from = s.sample_offset;
+        }
+    }
+    if (c.recording.audio_codec == "libopus") {
+        const bool in_video = std::any_of(video.begin(), video.end(), [&](const SampleLocation& s) {
+            return s.sample_offset <= start && s.sample_offset + s.sample_size > start;
+        });
+        if (!in_video) {
+            for (const SampleLocation& s : video) {
+                if (s.sample_offset + s.sample_size <= start) lost_from = s.sample_offset + s.sample_size;
+            }
+        }
+    }
+    // The audio packets that lie wholly before that or after the keyframe.
     const auto audio_kept = std::count_if(tracks[1].begin(), tracks[1].end(), [&](const SampleLocation& s) {
-        return s.sample_offset + s.sample_size <= start || s.sample_offset >= resumed;
+        return s.sample_offset + s.sample_size <= lost_from || s.sample_offset >= resumed;
     });
     EXPECT_EQ(r.audio_frames, audio_kept);
+    // Those packets, byte for byte and in order.
+    const std::vector<std::string> packets_in = packet_hashes(rec.intact, "a");
+    ASSERT_EQ(packets_in.size(), tracks[1].size());
+    std::vector<std::string> packets_expected;
+    for (std::size_t i = 0; i < tracks[1].size(); ++i) {
+        const SampleLocation& s = tracks[1][i];
+        if (s.sample_offset + s.sample_size <= lost_from || s.sample_offset >= resumed) {
+            packets_expected.push_back(packets_in[i]);
+        }
+    }
+    EXPECT_EQ(packet_hashes(dir / "out.mp4", "a"), packets_expected);
 
     ASSERT_TRUE(r.warning);
     if (c.length == 0) {
@@ -560,14 +637,7 @@ TEST_P(RecoveryHole, KeepsWhatCanBeReadAroundTheDamageAndSaysWhatIsLost) {
         EXPECT_LE(percent, static_cast<int>(c.at * 100));
         return;
     }
-    // The lost stretch runs from the sample the damage begins in to the keyframe; it played as long
-    // as its share of the data.
-    std::uint64_t lost_from = start;
-    for (const auto& track : tracks) {
-        for (const SampleLocation& s : track) {
-            if (s.sample_offset < lost_from && s.sample_offset + s.sample_size > start) lost_from = s.sample_offset;
-        }
-    }
+    // The lost stretch runs to the keyframe; it played as long as its share of the data.
     const std::uint64_t mdat = vlr::test::read_text(rec.damaged).find("mdat") + 4;
     const std::uint64_t lost = resumed - lost_from;
     const std::string head = "Part of the recording could not be read: ";
@@ -594,11 +664,15 @@ TEST_P(RecoveryHole, KeepsWhatCanBeReadAroundTheDamageAndSaysWhatIsLost) {
     EXPECT_NE(r.warning->find(where), std::string::npos) << *r.warning;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, RecoveryHole,
-                         ::testing::Values(HoleCase{"zeros_1_mib_at_half", 0.5, 1 << 20, true, 120},
-                                           HoleCase{"garbage_20_kb_at_half", 0.5, 20000, false},
-                                           HoleCase{"garbage_from_half_to_the_end", 0.5, 0, false}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Table, RecoveryHole,
+    ::testing::Values(
+        HoleCase{"zeros_1_mib_at_half", 0.5, 1 << 20, true, 120}, HoleCase{"garbage_20_kb_at_half", 0.5, 20000, false},
+        HoleCase{"garbage_from_half_to_the_end", 0.5, 0, false},
+        HoleCase{"opus_zeros_1_mib_in_audio", 0.5, 1 << 20, true, 60, {"h264_opus", "libx264", 0, "libopus"}, true},
+        HoleCase{"opus_zeros_1_mib_at_40_percent", 0.4, 1 << 20, true, 60, {"h264_opus", "libx264", 0, "libopus"}},
+        HoleCase{"opus_garbage_20_kb_in_audio", 0.5, 20000, false, 30, {"h264_opus", "libx264", 0, "libopus"}, true}),
+    [](const auto& info) { return info.param.name; });
 
 // A stretch an Opus recorder never wrote (zeros between two packets of one stretch of audio): the
 // packets around it that cannot be told apart give way to as many packets of silence, the result
