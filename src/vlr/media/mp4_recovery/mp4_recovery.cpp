@@ -60,7 +60,9 @@ std::string read_error_text(const std::exception& e) {
 // The sample data of the damaged file: the payload of its first top-level mdat box. A declared size
 // that cannot be the real one (0, or smaller than the header and the smallest sample) is what a
 // recorder writes before it knows the size: the data then runs to the end of the file.
-std::optional<ByteView> locate_sample_data(ByteView file, std::uint64_t smallest_sample) {
+// `cut_off` tells whether the box declares more data than the file holds.
+std::optional<ByteView> locate_sample_data(ByteView file, std::uint64_t smallest_sample, bool& cut_off) {
+    cut_off = false;
     std::uint64_t pos = 0;
     while (remaining_bytes(file, pos) >= 8) {
         std::uint64_t size = read_u32(file, pos);
@@ -78,7 +80,9 @@ std::optional<ByteView> locate_sample_data(ByteView file, std::uint64_t smallest
         const std::uint64_t begin = std::min<std::uint64_t>(pos + header, file.size());
         if (is_mdat) {
             std::uint64_t end = size > file.size() - pos ? file.size() : pos + size;
+            cut_off = size > file.size() - pos;
             if (size < header + smallest_sample) {
+                cut_off = false;  // a size written before the data was: nothing tells where it ends
                 splicora::logging::print_diagnostic(
                     "[mdat] The mdat at " + std::to_string(pos) + " declares " + std::to_string(size) +
                     " bytes, which cannot hold its samples: its data is taken to run to the end of the file");
@@ -492,7 +496,8 @@ RecoveryResult recover_media(const fs::path& corrupt_path, const fs::path& refer
     } catch (const std::exception& e) {
         return failure(FAILED_TO_READ_CORRUPT + read_error_text(e), codec);
     }
-    const auto located = locate_sample_data(corrupt->view(), smallest_sample(*reference));
+    bool cut_off = false;
+    const auto located = locate_sample_data(corrupt->view(), smallest_sample(*reference), cut_off);
     if (!corrupt->intact()) return failure(DAMAGED_FILE_CHANGED, codec);
     if (!located) return failure(NO_MDAT_IN_CORRUPT, codec);
     const ByteView mdat_data = *located;
@@ -511,6 +516,7 @@ RecoveryResult recover_media(const fs::path& corrupt_path, const fs::path& refer
     scan_options.reference_path = reference_path;
     scan_options.cheating_path = options.cheating_path;
     scan_options.is_cancelled = options.is_cancelled;
+    scan_options.cut_off = cut_off;
     ScanResult found;
     try {
         found = scan_interleaved(mdat_data, *reference, pattern_info, scan_options);
@@ -558,6 +564,7 @@ RecoveryResult recover_media(const fs::path& corrupt_path, const fs::path& refer
         if (auto unread = unread_audio_warning(found.unread_audio)) {
             r.warning = r.warning ? *r.warning + " " + *unread : std::move(*unread);
         }
+        if (found.audio_cut_off_at) r.warning = r.warning ? *r.warning + " " + AUDIO_CUT_OFF : AUDIO_CUT_OFF;
         return r;
     } catch (const RecoveryCancelled&) {
         throw;

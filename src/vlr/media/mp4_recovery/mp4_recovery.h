@@ -82,6 +82,12 @@ inline constexpr const char* UNREAD_AUDIO_LEFT_OUT =
     "Part of the recording's audio could not be read: %1 of it is left out of the repaired file, and the audio "
     "after it plays that much early.";
 
+// The warning of a recording cut off inside an audio packet (its file ends before its data box
+// says): the packet was never written whole and is left out.
+inline constexpr const char* AUDIO_CUT_OFF =
+    "The recording ends inside an audio packet that was never written whole: that packet is left out of the "
+    "repaired file.";
+
 inline constexpr const char* PHASE_ANALYZING_REFERENCE = "Analyzing reference file...";
 inline constexpr const char* PHASE_MUXING = "Muxing output file...";
 inline constexpr const char* PHASE_RECOVERY_COMPLETE = "Recovery complete";

@@ -426,13 +426,19 @@ std::optional<OpusPartition> close_open_gap(OpusGap& gap, const std::vector<std:
             partitions.emplace_back(leaf.score - size_consistency_penalty(tracks, packets), std::move(packets));
         }
     }
+    // Data cut off inside a packet: no packet ends where the data does.
+    if (gap.cut_off) {
+        for (auto& [value, packets] : partitions) {
+            if (!packets.empty() && packets.back()->end_pos == gap.end_pos) packets.pop_back();
+        }
+    }
     if (partitions.empty()) partitions.emplace_back(0.0, OpusPartition{});
     std::stable_sort(partitions.begin(), partitions.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });
     // The rest of the data as the packet after each chain.
     for (auto& [value, packets] : partitions) {
         const std::int64_t reach = packets.empty() ? gap.start_pos : packets.back()->end_pos;
-        if (reach == gap.end_pos || packets.size() >= gap.candidates.size()) continue;
+        if (gap.cut_off || reach == gap.end_pos || packets.size() >= gap.candidates.size()) continue;
         const auto& list = gap.candidates[packets.size()];
         const auto rest = std::find_if(list.begin(), list.end(), [&](const OpusCandidate& c) {
             return c.start_pos == reach && c.end_pos == gap.end_pos;
@@ -443,7 +449,9 @@ std::optional<OpusPartition> close_open_gap(OpusGap& gap, const std::vector<std:
     const std::int64_t end = best.empty() ? gap.start_pos : best.back()->end_pos;
     if (end < gap.end_pos) {
         splicora::logging::print_diagnostic("[resolve_gaps] The last " + std::to_string(gap.end_pos - end) +
-                                            " bytes of the data are no Opus packet: dropped");
+                                            (gap.cut_off ? " bytes of the data are a packet cut off by its end"
+                                                         : " bytes of the data are no Opus packet") +
+                                            ": dropped");
         gap.end_pos = end;
     }
     if (best.empty()) return std::nullopt;

@@ -522,6 +522,7 @@ public:
             opus_reference_path_ = *reference_path;
         }
         is_cancelled_ = options.is_cancelled;
+        cut_off_ = options.cut_off;
         if (opus_reference_) {
             const int threads = options.decode_threads;
             pool_ =
@@ -595,6 +596,7 @@ public:
                                          matcher->state());
             }
             matcher->advance_state(gap.pattern);
+            gap.cut_off = gap.open_count && cut_off_ && gap.end_pos == static_cast<std::int64_t>(data_.size());
             OpusGap& kept = found_gaps_.add(std::move(gap));
             if (pool_) pool_->add(kept);
             pos = gap_end;
@@ -647,6 +649,11 @@ public:
         } else {
             resolve_gaps_multipass(order, hooks);
         }
+        found_gaps_.for_each([&](const OpusGap& gap) {
+            if (gap.cut_off && gap.end_pos < static_cast<std::int64_t>(data_.size())) {
+                result_.audio_cut_off_at = gap.end_pos;
+            }
+        });
         for (const OpusGap* gap : order) {
             if (!gap->open_count) continue;
             const int count = gap->resolved && gap->chosen_packets ? static_cast<int>(gap->chosen_packets->size()) : 0;
@@ -900,6 +907,7 @@ private:
     std::unique_ptr<OpusDecodePool> pool_;  // stopped before the gaps it decodes go
     DamagedGapCheck damaged_gap_check_;
     bool damaged_gap_ = false;
+    bool cut_off_ = false;  // the data was cut off where it ends
 };
 
 }  // namespace
@@ -1042,8 +1050,11 @@ ScanResult scan_interleaved(ByteView mdat_data, const ReferenceInfo& reference,
 
     ScanResult result;
     result.data_size = mdat_len;
+    // Data taken to end at a cut-off video unit ends there, not inside an audio packet.
+    ScanOptions audio_options = options;
+    audio_options.cut_off = options.cut_off && scan_len == mdat_len;
     AudioScanner audio(mdat_data, std::move(pattern_info), options.reference_path, verifier, result, stretches,
-                       options);
+                       audio_options);
 
     // Damage that begins inside a sample leaves its length readable and its bytes not all its own:
     // the video unit or AAC frame that ends where unexplained data starts is taken back. Where it

@@ -130,7 +130,8 @@ enum class MdatHeader {
     LARGE_SIZE_0,           // a 64-bit size field holding 0
     LARGE_SIZE_16,          // a 64-bit size field holding the header alone
     SIZE_0_CUT_AT_80,       // size 0 ("to the end"), the data cut off at 80 %
-    CUT_INSIDE_VIDEO_FRAME  // as written, the data cut off 40 % into the third-last video frame
+    CUT_INSIDE_VIDEO_FRAME,  // as written, the data cut off 40 % into the third-last video frame
+    CUT_INSIDE_AUDIO_PACKET  // as written, the data cut off a quarter into the audio packet at 80 % of it
 };
 
 struct EndToEndCase {
@@ -147,13 +148,13 @@ test::RecoveryRecordings case_recordings(const EndToEndCase& c) {
     return rec;
 }
 
-// Where each video sample of the recording lies, in file order.
-std::vector<SampleLocation> video_samples(const fs::path& file) {
+// Where each sample of the recording's first video (or audio) track lies, in file order.
+std::vector<SampleLocation> video_samples(const fs::path& file, bool audio = false) {
     const std::string bytes = vlr::test::read_text(file);
     const ByteView view(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
     std::vector<SampleLocation> out;
     for (const TrackInfo& track : parse_moov(view)) {
-        if (track.track_type != TRACK_TYPE_VIDEO) continue;
+        if (track.track_type != (audio ? TRACK_TYPE_AUDIO : TRACK_TYPE_VIDEO)) continue;
         out = expand_chunk_samples(track);
         break;
     }
@@ -192,6 +193,14 @@ std::uint64_t rewrite_mdat_header(const fs::path& damaged, const fs::path& intac
             EXPECT_GE(video.size(), 3u);
             const SampleLocation& frame = video[video.size() - 3];
             cut = frame.sample_offset + frame.sample_size * 4 / 10;
+            bytes.resize(cut);
+            break;
+        }
+        case MdatHeader::CUT_INSIDE_AUDIO_PACKET: {
+            const std::vector<SampleLocation> audio = video_samples(intact, true);
+            EXPECT_GE(audio.size(), 10u);
+            const SampleLocation& packet = audio[audio.size() * 8 / 10];
+            cut = packet.sample_offset + packet.sample_size / 4;
             bytes.resize(cut);
             break;
         }
@@ -234,7 +243,8 @@ TEST_P(RecoveryEndToEnd, RecoversEveryFrameInSyncAndDecodesCleanly) {
     if (header != MdatHeader::AS_WRITTEN) {
         damaged = dir / ("damaged." + c.container);
         const std::uint64_t cut = rewrite_mdat_header(rec.damaged, rec.intact, damaged, header);
-        if (header == MdatHeader::SIZE_0_CUT_AT_80 || header == MdatHeader::CUT_INSIDE_VIDEO_FRAME) {
+        if (header != MdatHeader::SIZE_8 && header != MdatHeader::LARGE_SIZE_0 &&
+            header != MdatHeader::LARGE_SIZE_16) {
             complete = samples_before(rec.intact, cut);
         }
     }
@@ -248,7 +258,13 @@ TEST_P(RecoveryEndToEnd, RecoversEveryFrameInSyncAndDecodesCleanly) {
     EXPECT_EQ(r.video_codec, VideoCodec::H264);
     EXPECT_TRUE(r.audio_recovered);
     EXPECT_FALSE(r.error);
-    EXPECT_FALSE(r.warning) << *r.warning;
+    if (header == MdatHeader::CUT_INSIDE_AUDIO_PACKET) {
+        EXPECT_EQ(r.warning.value_or(""),
+                  "The recording ends inside an audio packet that was never written whole: that packet is left out "
+                  "of the repaired file.");
+    } else {
+        EXPECT_FALSE(r.warning) << *r.warning;
+    }
     ASSERT_GE(reports.size(), 5u);
     EXPECT_EQ(reports.front(), (RecoveryProgress{"Analyzing reference file...", 0}));
     EXPECT_EQ(reports[1], (RecoveryProgress{"Scanning...", 5}));
@@ -271,6 +287,11 @@ TEST_P(RecoveryEndToEnd, RecoversEveryFrameInSyncAndDecodesCleanly) {
         // audio as the original's first packets, from the original's first timestamps on.
         EXPECT_EQ(r.video_frames, static_cast<std::int64_t>(complete->video));
         EXPECT_EQ(r.audio_frames, static_cast<std::int64_t>(complete->audio));
+        if (c.audio_tracks == 1 && !pcm) {
+            std::vector<std::string> packets = packet_hashes(rec.intact, "a");
+            packets.resize(std::min(packets.size(), complete->audio));
+            EXPECT_EQ(packet_hashes(out, "a"), packets);
+        }
         const DecodedStream video_expected = decode_stream(
             first_packets(rec.intact, "v", complete->video, dir / ("expected_video." + c.container)), "v");
         EXPECT_EQ(video_out.hashes, video_expected.hashes);
@@ -410,6 +431,10 @@ INSTANTIATE_TEST_SUITE_P(
         EndToEndCase{opus_two_frame_packets()}, EndToEndCase{H264_BFRAMES_OPUS_MONO},
         EndToEndCase{H264_BFRAMES_OPUS_MONO, MdatHeader::CUT_INSIDE_VIDEO_FRAME,
                      "h264_bframes_opus_mono_cut_inside_video_frame"},
+        EndToEndCase{H264_BFRAMES_OPUS_MONO, MdatHeader::CUT_INSIDE_AUDIO_PACKET,
+                     "h264_bframes_opus_mono_cut_inside_audio_packet"},
+        EndToEndCase{{"h264_opus", "libx264", 0, "libopus"}, MdatHeader::CUT_INSIDE_AUDIO_PACKET,
+                     "h264_opus_cut_inside_audio_packet"},
         EndToEndCase{{"h264_aac_5_1", "libx264", 0, "aac", "5.1"}}, EndToEndCase{quicktime("mov_720p_aac", false)},
         EndToEndCase{quicktime("mov_720p_aac_timecode", true)},
         EndToEndCase{H264_AAC, MdatHeader::SIZE_8, "mdat_size_8"},
