@@ -49,6 +49,9 @@ constexpr std::size_t MIN_UNITS_BEFORE_SKIP = 30;
 constexpr int AAC_FRAME_SAMPLES = 1024;
 // The most frames the end of the data is read as when it is shorter than the sizing's window.
 constexpr int MAX_TAIL_FRAMES = 8;
+// The shortest run of zeros at the end of the data taken as room never filled rather than bytes of
+// the last sample.
+constexpr std::size_t MIN_ZERO_TAIL_BYTES = 64;
 // The chunk sizes of an uncompressed sound track tried, and the most chunks in a row between two
 // video frames.
 constexpr std::size_t MAX_PCM_CHUNK_SIZES = 8;
@@ -57,6 +60,14 @@ constexpr int MAX_PCM_CHAIN = 4;
 constexpr std::int64_t MIN_TEXT_SAMPLE_BOUND = 512;
 
 bool is_slice(int nal_type) { return nal_type == 1 || nal_type == 5; }
+
+// Whether at least MIN_ZERO_TAIL_BYTES zeros lie at `pos`.
+bool zeros_at(ByteView data, std::int64_t pos) {
+    if (pos < 0 || static_cast<std::uint64_t>(pos) + MIN_ZERO_TAIL_BYTES > data.size()) return false;
+    const auto from = data.begin() + pos;
+    return std::all_of(from, from + static_cast<std::ptrdiff_t>(MIN_ZERO_TAIL_BYTES),
+                       [](std::uint8_t b) { return b == 0; });
+}
 
 // The bytes a text sample takes at `at` in the form QuickTime and MP4 text tracks share: a 16-bit
 // length and as many bytes of UTF-8 text without control characters (tabs and line ends aside),
@@ -486,10 +497,13 @@ std::vector<OpusGap*> resolution_order(std::span<OpusGap* const> gaps) {
 // Opus gaps collected for resolution after the pass.
 class AudioScanner {
 public:
-    AudioScanner(ByteView data, std::shared_ptr<const AudioPatternInfo> pattern_info,
+    // `data` is the data scanned; `with_tail` the same bytes and any after them that a last frame
+    // may end in.
+    AudioScanner(ByteView data, ByteView with_tail, std::shared_ptr<const AudioPatternInfo> pattern_info,
                  const std::optional<std::filesystem::path>& reference_path, const GroundTruthVerifier& verifier,
                  ScanResult& result, const AacSizeAhead::Stretches& stretches, const ScanOptions& options)
         : data_(data),
+          with_tail_(with_tail.data() == data.data() && with_tail.size() >= data.size() ? with_tail : data),
           pattern_info_(std::move(pattern_info)),
           verifier_(verifier),
           frames_(result.audio_frames),
@@ -832,8 +846,9 @@ private:
         const auto remaining = static_cast<std::int64_t>(data_.size()) - pos;
         if (remaining >= AAC_MIN_WINDOW || remaining <= 0) return false;
         for (AacTrack* track : tail_order()) {
-            const std::int64_t size = whole_frame_size(data_.subspan(static_cast<std::size_t>(pos)), *track);
-            if (size > 0 && (size == remaining || tail_is_frames(pos + size, MAX_TAIL_FRAMES - 1))) {
+            // Sized on the data with the zeros cut off its end: the last frame may end in some.
+            const std::int64_t size = whole_frame_size(with_tail_.subspan(static_cast<std::size_t>(pos)), *track);
+            if (size > 0 && (size >= remaining || tail_is_frames(pos + size, MAX_TAIL_FRAMES - 1))) {
                 return accept_aac(pos, track->track_id, size);
             }
         }
@@ -881,13 +896,14 @@ private:
     bool accept_aac(std::int64_t& pos, TrackId track_id, std::int64_t size) {
         verifier_.check_ground_truth("audio", size, pos, track_id);
         frames_[frame_index_.at(track_id)].frames.push_back(
-            data_.subspan(static_cast<std::size_t>(pos), static_cast<std::size_t>(size)));
+            with_tail_.subspan(static_cast<std::size_t>(pos), static_cast<std::size_t>(size)));
         pos += size;
         tracker_->on_audio_frame(track_id);
         return true;
     }
 
     ByteView data_;
+    ByteView with_tail_;  // data_ and the bytes after it that a last frame may end in
     std::shared_ptr<const AudioPatternInfo> pattern_info_;
     const GroundTruthVerifier& verifier_;
     std::vector<RecoveredAudioTrack>& frames_;
@@ -993,9 +1009,27 @@ ScanResult scan_interleaved(ByteView mdat_data, const ReferenceInfo& reference,
     allow_in_band_units(*nal_info);
     throw_if_cancelled(options.is_cancelled);
 
-    const std::vector<NalPosition> likely =
+    std::vector<NalPosition> likely =
         scan_for_likely_nal_positions(mdat_data, *nal_info, nal_length_size, options.is_cancelled);
     throw_if_cancelled(options.is_cancelled);
+    // Zeros that end the data (room a recorder reserved and never filled) hold no samples: the data
+    // is taken to end where they begin. The last audio frame may end in zero bytes of its own, so
+    // frames are still sized on the data with them (`audio_tail`).
+    ByteView audio_tail = mdat_data;
+    {
+        std::size_t zeros_from = mdat_data.size();
+        while (zeros_from > 0 && mdat_data[zeros_from - 1] == 0) --zeros_from;
+        if (mdat_data.size() - zeros_from >= MIN_ZERO_TAIL_BYTES) {
+            splicora::logging::print_diagnostic("[scan] The data ends in " +
+                                                std::to_string(mdat_data.size() - zeros_from) +
+                                                " bytes of zeros: it is taken to end where they begin");
+            audio_tail = mdat_data;
+            mdat_data = mdat_data.first(zeros_from);
+            std::erase_if(likely, [&](const NalPosition& n) {
+                return n.pos + static_cast<std::uint64_t>(nal_length_size + n.nal_len) > zeros_from;
+            });
+        }
+    }
     // The samples of other tracks that the reference holds before its first video or audio sample
     // (a timecode) open the damaged data too, unless a NAL unit starts it.
     std::int64_t start = 0;
@@ -1037,6 +1071,7 @@ ScanResult scan_interleaved(ByteView mdat_data, const ReferenceInfo& reference,
         splicora::logging::print_diagnostic("[NAL scan] A video unit cut off by the end of the data starts at " +
                                             std::to_string(q) + ": the data is taken to end there");
         mdat_data = mdat_data.first(static_cast<std::size_t>(q));
+        audio_tail = mdat_data;
         break;
     }
     const auto scan_len = static_cast<std::int64_t>(mdat_data.size());
@@ -1053,8 +1088,8 @@ ScanResult scan_interleaved(ByteView mdat_data, const ReferenceInfo& reference,
     // Data taken to end at a cut-off video unit ends there, not inside an audio packet.
     ScanOptions audio_options = options;
     audio_options.cut_off = options.cut_off && scan_len == mdat_len;
-    AudioScanner audio(mdat_data, std::move(pattern_info), options.reference_path, verifier, result, stretches,
-                       audio_options);
+    AudioScanner audio(mdat_data, audio_tail, std::move(pattern_info), options.reference_path, verifier, result,
+                       stretches, audio_options);
 
     // Damage that begins inside a sample leaves its length readable and its bytes not all its own:
     // the video unit or AAC frame that ends where unexplained data starts is taken back. Where it
@@ -1175,8 +1210,10 @@ ScanResult scan_interleaved(ByteView mdat_data, const ReferenceInfo& reference,
 
         const std::int64_t remaining = scan_len - pos;
         if (remaining < QUIET_END_BYTES) break;
+        // A run of zeros is damage wherever it lies (at the start of the data too), never the
+        // pictures of other settings.
         if (!(audio.has_opus() && remaining < QUIET_END_BYTES_OPUS) && !verifier.active() &&
-            result.video_nals.size() >= MIN_UNITS_BEFORE_SKIP) {
+            (result.video_nals.size() >= MIN_UNITS_BEFORE_SKIP || zeros_at(mdat_data, pos))) {
             if (const auto next = next_keyframe_unit(mdat_data, likely, pos, nal_length_size)) {
                 const std::int64_t lost_from = damaged_audio ? pos : drop_sample_ending_at(pos).value_or(pos);
                 splicora::logging::print_diagnostic("[WARN] Unidentified data from position " + std::to_string(pos) +

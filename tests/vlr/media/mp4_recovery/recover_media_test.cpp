@@ -126,10 +126,10 @@ std::ptrdiff_t find_run(const std::vector<std::string>& whole, const std::vector
 // they close the file leave it.
 enum class MdatHeader {
     AS_WRITTEN,
-    SIZE_8,                 // the placeholder size some muxers write first: the header alone
-    LARGE_SIZE_0,           // a 64-bit size field holding 0
-    LARGE_SIZE_16,          // a 64-bit size field holding the header alone
-    SIZE_0_CUT_AT_80,       // size 0 ("to the end"), the data cut off at 80 %
+    SIZE_8,                  // the placeholder size some muxers write first: the header alone
+    LARGE_SIZE_0,            // a 64-bit size field holding 0
+    LARGE_SIZE_16,           // a 64-bit size field holding the header alone
+    SIZE_0_CUT_AT_80,        // size 0 ("to the end"), the data cut off at 80 %
     CUT_INSIDE_VIDEO_FRAME,  // as written, the data cut off 40 % into the third-last video frame
     CUT_INSIDE_AUDIO_PACKET  // as written, the data cut off a quarter into the audio packet at 80 % of it
 };
@@ -243,8 +243,7 @@ TEST_P(RecoveryEndToEnd, RecoversEveryFrameInSyncAndDecodesCleanly) {
     if (header != MdatHeader::AS_WRITTEN) {
         damaged = dir / ("damaged." + c.container);
         const std::uint64_t cut = rewrite_mdat_header(rec.damaged, rec.intact, damaged, header);
-        if (header != MdatHeader::SIZE_8 && header != MdatHeader::LARGE_SIZE_0 &&
-            header != MdatHeader::LARGE_SIZE_16) {
+        if (header != MdatHeader::SIZE_8 && header != MdatHeader::LARGE_SIZE_0 && header != MdatHeader::LARGE_SIZE_16) {
             complete = samples_before(rec.intact, cut);
         }
     }
@@ -433,7 +432,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "h264_bframes_opus_mono_cut_inside_video_frame"},
         EndToEndCase{H264_BFRAMES_OPUS_MONO, MdatHeader::CUT_INSIDE_AUDIO_PACKET,
                      "h264_bframes_opus_mono_cut_inside_audio_packet"},
-        EndToEndCase{{"h264_opus", "libx264", 0, "libopus"}, MdatHeader::CUT_INSIDE_AUDIO_PACKET,
+        EndToEndCase{{"h264_opus", "libx264", 0, "libopus"},
+                     MdatHeader::CUT_INSIDE_AUDIO_PACKET,
                      "h264_opus_cut_inside_audio_packet"},
         EndToEndCase{{"h264_aac_5_1", "libx264", 0, "aac", "5.1"}}, EndToEndCase{quicktime("mov_720p_aac", false)},
         EndToEndCase{quicktime("mov_720p_aac_timecode", true)},
@@ -498,8 +498,38 @@ INSTANTIATE_TEST_SUITE_P(
         // differs, not the audio.
         MismatchCase{"frame_rate", with(H264_AAC, [](RecoveryCase& c) { c.rate = "25"; }),
                      "The frame rate does not match the reference: 30 frames per second in the damaged file, 25 in "
+                     "the reference"},
+        // Half the pictures a second measure the audio at half its rate: still the frame rate differs.
+        MismatchCase{"half_frame_rate", with(H264_AAC, [](RecoveryCase& c) { c.rate = "15"; }),
+                     "The frame rate does not match the reference: 30 frames per second in the damaged file, 15 in "
                      "the reference"}),
     [](const auto& info) { return info.param.name; });
+
+// A clip recorded without sound beside a reference with sound: its video is repaired alone, and the
+// result says the reference's sound was not found. A reference of sound alone is refused saying so.
+TEST(RecoverMedia, AClipWithoutSoundIsRepairedAloneAndAReferenceWithoutVideoIsNamed) {
+    const auto silent = recovery_recordings(with(H264_AAC, [](RecoveryCase& c) { c.audio_codec = ""; }), 6);
+    const auto reference = recovery_recordings(H264_AAC, 4).reference;
+    const fs::path dir = vlr::test::scratch_dir("recovery_without_sound");
+    const RecoveryResult r = recover_media(silent.damaged, reference, dir / "out.mp4");
+    ASSERT_TRUE(r.success) << r.error.value_or("");
+    EXPECT_EQ(r.warning.value_or(""),
+              "The reference's sound track was not found in the recording: the repaired file holds its video alone.");
+    EXPECT_EQ(r.audio_frames, 0);
+    EXPECT_EQ(decode_errors(dir / "out.mp4"), "");
+    EXPECT_EQ(decode_stream(dir / "out.mp4", "v").hashes, decode_stream(silent.intact, "v").hashes);
+
+    const fs::path sound_only = vlr::test::ffmpeg_fixture(
+        "recovery_ref_sound_only.m4a",
+        {"-f", "lavfi", "-i", "sine=frequency=330:sample_rate=48000:duration=3", "-c:a", "aac", "-b:a", "64k"});
+    const auto rec = recovery_recordings(H264_AAC, 4);
+    const RecoveryResult refused = recover_media(rec.damaged, sound_only, dir / "refused.mp4");
+    EXPECT_FALSE(refused.success);
+    EXPECT_EQ(refused.error.value_or(""),
+              "The reference holds sound but no video: choose a video recording made by the same camera with the same "
+              "settings");
+    EXPECT_FALSE(fs::exists(dir / "refused.mp4"));
+}
 
 // A recording made at another frame rate than the reference (a phone whose rate fell): refused
 // naming the frame rates, and repaired whole, in time, once its own frame rate is given.
@@ -558,6 +588,7 @@ struct HoleCase {
     int seconds = 30;
     RecoveryCase recording = H264_AAC;
     bool in_audio = false;
+    bool at_data_start = false;  // from the first byte of the sample data on instead
 };
 
 class RecoveryHole : public ::testing::TestWithParam<HoleCase> {};
@@ -574,6 +605,7 @@ TEST_P(RecoveryHole, KeepsWhatCanBeReadAroundTheDamageAndSaysWhatIsLost) {
     const std::vector<SampleLocation>& video = tracks[0];
     std::string bytes = vlr::test::read_text(rec.damaged);
     auto start = static_cast<std::size_t>(static_cast<double>(bytes.size()) * c.at);
+    if (c.at_data_start) start = bytes.find("mdat") + 4;
     if (c.in_audio) {
         const auto after = std::find_if(tracks[1].begin(), tracks[1].end(),
                                         [&](const SampleLocation& s) { return s.sample_offset >= start; });
@@ -646,7 +678,14 @@ TEST_P(RecoveryHole, KeepsWhatCanBeReadAroundTheDamageAndSaysWhatIsLost) {
             packets_expected.push_back(packets_in[i]);
         }
     }
-    EXPECT_EQ(packet_hashes(dir / "out.mp4", "a"), packets_expected);
+    std::vector<std::string> packets_out = packet_hashes(dir / "out.mp4", "a");
+    if (c.at_data_start && !packets_out.empty() && !packets_expected.empty()) {
+        // The first packet of a stream carries the priming its edit list hides: only its bytes
+        // are the original's.
+        packets_out.erase(packets_out.begin());
+        packets_expected.erase(packets_expected.begin());
+    }
+    EXPECT_EQ(packets_out, packets_expected);
 
     ASSERT_TRUE(r.warning);
     if (c.length == 0) {
@@ -696,8 +735,72 @@ INSTANTIATE_TEST_SUITE_P(
         HoleCase{"garbage_from_half_to_the_end", 0.5, 0, false},
         HoleCase{"opus_zeros_1_mib_in_audio", 0.5, 1 << 20, true, 60, {"h264_opus", "libx264", 0, "libopus"}, true},
         HoleCase{"opus_zeros_1_mib_at_40_percent", 0.4, 1 << 20, true, 60, {"h264_opus", "libx264", 0, "libopus"}},
-        HoleCase{"opus_garbage_20_kb_in_audio", 0.5, 20000, false, 30, {"h264_opus", "libx264", 0, "libopus"}, true}),
+        HoleCase{"opus_garbage_20_kb_in_audio", 0.5, 20000, false, 30, {"h264_opus", "libx264", 0, "libopus"}, true},
+        HoleCase{"zeros_200_kb_at_the_start", 0, 200000, true, 30, H264_AAC, false, true},
+        HoleCase{"opus_zeros_200_kb_at_the_start",
+                 0,
+                 200000,
+                 true,
+                 30,
+                 {"h264_opus", "libx264", 0, "libopus"},
+                 false,
+                 true}),
     [](const auto& info) { return info.param.name; });
+
+// What may follow a recording's last samples inside its data box: space the recorder reserved and
+// never filled (zeros), or the last sample of another track the repair does not write (a data
+// track's, here bytes of no audio or video).
+struct TailCase {
+    std::string name;
+    RecoveryCase recording;
+    std::size_t zeros = 0;
+    std::size_t other_sample = 0;
+};
+
+class RecoveryTail : public ::testing::TestWithParam<TailCase> {};
+
+// Every packet of the recording is kept, the encoder's short last ones too, and nothing is said to
+// be lost.
+TEST_P(RecoveryTail, KeepsEveryCompletePacketBeforeWhatEndsTheData) {
+    const TailCase& c = GetParam();
+    const auto rec = recovery_recordings(c.recording, 10);
+    std::string bytes = vlr::test::read_text(rec.damaged);
+    std::string tail(c.zeros, '\0');
+    std::mt19937 rng(7);
+    for (std::size_t i = 0; i < c.other_sample; ++i) tail.push_back(static_cast<char>(rng() | 0x80));
+    const auto mdat = find_atom(ByteView(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), "mdat");
+    ASSERT_TRUE(mdat);
+    ASSERT_EQ(mdat->data_offset + mdat->data_size, bytes.size());
+    bytes += tail;
+    const auto size = static_cast<std::uint32_t>(mdat->data_size + 8 + tail.size());
+    for (int i = 0; i < 4; ++i) bytes[mdat->data_offset - 8 + i] = static_cast<char>(size >> (24 - 8 * i));
+    const fs::path dir = vlr::test::scratch_dir("recovery_tail_" + c.name);
+    vlr::test::write_text(dir / ("damaged." + c.recording.container), bytes);
+    const fs::path out = dir / ("out." + c.recording.container);
+    const RecoveryResult r = recover_media(dir / ("damaged." + c.recording.container), rec.reference, out);
+    ASSERT_TRUE(r.success) << r.error.value_or("");
+    EXPECT_FALSE(r.warning) << *r.warning;
+    EXPECT_EQ(decode_errors(out), "");
+    EXPECT_EQ(decode_stream(out, "v").hashes, decode_stream(rec.intact, "v").hashes);
+    for (int track = 0; track < c.recording.audio_tracks; ++track) {
+        SCOPED_TRACE("audio track " + std::to_string(track + 1));
+        const DecodedStream in = decode_stream(rec.intact, "a", track);
+        const DecodedStream got = decode_stream(out, "a", track);
+        const std::ptrdiff_t at = find_run(got.hashes, in.hashes);
+        EXPECT_GE(at, 0);
+        EXPECT_LE(at, 1);
+        EXPECT_EQ(got.hashes.size(), in.hashes.size() + static_cast<std::size_t>(std::max<std::ptrdiff_t>(at, 0)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RecoveryTail,
+                         ::testing::Values(TailCase{"aac_zeros", H264_AAC, 64 << 10},
+                                           TailCase{"opus_zeros", {"h264_opus", "libx264", 0, "libopus"}, 64 << 10},
+                                           TailCase{"aac_data_sample", H264_AAC, 0, 300},
+                                           TailCase{"two_aac_data_sample", two_aac_tracks(), 0, 300},
+                                           TailCase{"mov_timecode_data_sample", quicktime("mov_timecode_tail", true), 0,
+                                                    300}),
+                         [](const auto& info) { return info.param.name; });
 
 // A stretch an Opus recorder never wrote (zeros between two packets of one stretch of audio): the
 // packets around it that cannot be told apart give way to as many packets of silence, the result
@@ -825,6 +928,11 @@ TEST(RecoverMedia, AFragmentedRecordingKeepsEverySampleBeforeTheCut) {
                                    0),
                   0u)
             << *r.warning;
+        // The cut lies in the last fragment: every sample after it is lost.
+        const std::size_t lost =
+            demuxed_packets(intact, "v").size() + demuxed_packets(intact, "a").size() - video - audio;
+        EXPECT_NE(r.warning->find("; " + std::to_string(lost) + " samples beyond its end are lost."), std::string::npos)
+            << *r.warning;
         EXPECT_EQ(decode_errors(out), "");
         const std::vector<std::string> expected_video(video_in.hashes.begin(),
                                                       video_in.hashes.begin() + static_cast<std::ptrdiff_t>(video));
@@ -907,20 +1015,24 @@ TEST(RecoverMedia, TheRecoveredFileNamesTheCameraAndKeepsItsOwnTimecode) {
     earlier.tags = {"make=Vellacam", "model=X1", "location=+48.1000+011.5000/", "creation_time=2026-01-02T03:04:05Z"};
     const fs::path reference = recovery_recordings(earlier, 4).reference;
     const fs::path dir = vlr::test::scratch_dir("recovery_tags");
-    const RecoveryResult r = recover_media(rec.damaged, reference, dir / "out.mov");
-    ASSERT_TRUE(r.success) << r.error.value_or("");
-    const auto probe = [&](const std::string& entries) {
-        const auto p = vlr::test::run_process({"ffprobe", "-v", "error", "-select_streams", "v:0", "-show_entries",
-                                               entries, "-of", "default=nw=1", (dir / "out.mov").string()});
-        EXPECT_EQ(p.exit_code, 0) << p.err;
-        return p.out;
-    };
-    const std::string format_tags = probe("format_tags");
-    EXPECT_NE(format_tags.find("TAG:make=Vellacam\n"), std::string::npos) << format_tags;
-    EXPECT_NE(format_tags.find("TAG:model=X1\n"), std::string::npos) << format_tags;
-    EXPECT_EQ(format_tags.find("location"), std::string::npos) << format_tags;
-    EXPECT_EQ(format_tags.find("2026-01-02"), std::string::npos) << format_tags;
-    EXPECT_NE(probe("stream_tags=timecode").find("TAG:timecode=02:00:10:05"), std::string::npos);
+    // Saved as a MOV, and as an MP4 too.
+    for (const fs::path out : {dir / "out.mov", dir / "out.mp4"}) {
+        SCOPED_TRACE(out.filename().string());
+        const RecoveryResult r = recover_media(rec.damaged, reference, out);
+        ASSERT_TRUE(r.success) << r.error.value_or("");
+        const auto probe = [&](const std::string& entries) {
+            const auto p = vlr::test::run_process({"ffprobe", "-v", "error", "-select_streams", "v:0", "-show_entries",
+                                                   entries, "-of", "default=nw=1", out.string()});
+            EXPECT_EQ(p.exit_code, 0) << p.err;
+            return p.out;
+        };
+        const std::string format_tags = probe("format_tags");
+        EXPECT_NE(format_tags.find("TAG:make=Vellacam\n"), std::string::npos) << format_tags;
+        EXPECT_NE(format_tags.find("TAG:model=X1\n"), std::string::npos) << format_tags;
+        EXPECT_EQ(format_tags.find("location"), std::string::npos) << format_tags;
+        EXPECT_EQ(format_tags.find("2026-01-02"), std::string::npos) << format_tags;
+        EXPECT_NE(probe("stream_tags=timecode").find("TAG:timecode=02:00:10:05"), std::string::npos);
+    }
 }
 
 TEST(RecoverMedia, H265IsRefusedAndNothingIsWritten) {
@@ -932,6 +1044,26 @@ TEST(RecoverMedia, H265IsRefusedAndNothingIsWritten) {
     EXPECT_EQ(r.error, "Only H.264 is supported");
     EXPECT_EQ(r.video_codec, VideoCodec::H265);
     EXPECT_TRUE(fs::is_empty(out.parent_path()));
+}
+
+// Uncompressed sound cannot go into an MP4: a PCM MOV saved under an MP4 name is refused before the
+// work, naming what to save it as, and nothing is written; under its own kind of name it is whole.
+TEST(RecoverMedia, UncompressedSoundUnderAnMp4NameIsRefusedNamingMov) {
+    const auto rec = recovery_recordings(pcm_mov("pcm_s16le"), 4);
+    const fs::path dir = vlr::test::scratch_dir("recovery_pcm_as_mp4");
+    std::vector<RecoveryProgress> reports;
+    RecoveryOptions options;
+    options.progress_callback = [&](const RecoveryProgress& p) { reports.push_back(p); };
+    const RecoveryResult r = recover_media(rec.damaged, rec.reference, dir / "repaired.mp4", options);
+    EXPECT_FALSE(r.success);
+    EXPECT_EQ(r.error.value_or(""),
+              "The repaired file cannot be written: a \".mp4\" file cannot hold the recording's uncompressed sound "
+              "(pcm_s16le): save it under a name ending in \".mov\"");
+    EXPECT_LE(reports.size(), 1u) << "refused before the scan";
+    EXPECT_TRUE(fs::is_empty(dir));
+    const RecoveryResult whole = recover_media(rec.damaged, rec.reference, dir / "repaired.mov");
+    ASSERT_TRUE(whole.success) << whole.error.value_or("");
+    EXPECT_EQ(decode_stream(dir / "repaired.mov", "v").hashes, decode_stream(rec.intact, "v").hashes);
 }
 
 struct FailureCase {
