@@ -28,6 +28,7 @@ PanelDialog {
         return /\.(mp4|mov|m4v)$/i.test(path);
     }
     readonly property bool damagedIsOther: recovery !== null && recovery.corruptPath.length > 0 && !isRecordingName(recovery.corruptPath)
+    readonly property bool completedWithPaths: recovery !== null && status === "completed" && recovery.corruptPath.length > 0 && recovery.referencePath.length > 0 && recovery.outputPath.length > 0
     readonly property bool referenceIsOther: recovery !== null && recovery.referencePath.length > 0 && !isRecordingName(recovery.referencePath)
 
     // A completed repair stands until the workflow is reset: before a path changes, or when the
@@ -183,8 +184,12 @@ PanelDialog {
             id: recoveryButton
             objectName: "recoveryStartButton"
             text: qsTr("Repair")
-            enabled: dialog.recovery !== null && dialog.recovery.canRecover && !dialog.outputIsInput && !dialog.running && !dialog.damagedIsOther && !dialog.referenceIsOther
-            onClicked: dialog.recovery.start_recovery()
+            // After a completed repair it repairs again with the paths shown.
+            enabled: dialog.recovery !== null && (dialog.recovery.canRecover || dialog.completedWithPaths) && !dialog.outputIsInput && !dialog.running && !dialog.damagedIsOther && !dialog.referenceIsOther
+            onClicked: {
+                dialog.leaveCompleted();
+                dialog.recovery.start_recovery();
+            }
         }
         Button {
             id: openButton

@@ -86,7 +86,6 @@ TEST_F(SceneRecovery, RepairsAgainAfterARepairWithoutARestart) {
         SCOPED_TRACE(what);
         QQuickItem* start = named(window, "recoveryStartButton");
         ASSERT_TRUE(spin_until([&] { return start->isEnabled(); })) << "the repair can start";
-        EXPECT_FALSE(shown(named(window, "recoveryResult"))) << "no success line of an earlier repair";
         ASSERT_TRUE(click(window, "recoveryStartButton"));
         ASSERT_TRUE(spin_until([&] { return recovery()->_get_status() != "recovering"; }, 20000));
         ASSERT_EQ(recovery()->_get_status().toStdString(), "completed")
@@ -108,6 +107,7 @@ TEST_F(SceneRecovery, RepairsAgainAfterARepairWithoutARestart) {
     EXPECT_EQ(recovery()->_get_reference_path().toStdString(), source.string());
     EXPECT_NE(recovery()->_get_output_path(), first_output);
     EXPECT_FALSE(named(window, "recoveryOpenButton")->isVisible()) << "the first result is no longer offered";
+    EXPECT_FALSE(shown(named(window, "recoveryResult"))) << "no success line of the first repair";
     ASSERT_NO_FATAL_FAILURE(repair("another damaged file"));
     EXPECT_TRUE(fs::exists(first_output.toStdString()));
 
@@ -119,7 +119,9 @@ TEST_F(SceneRecovery, RepairsAgainAfterARepairWithoutARestart) {
     QMetaObject::invokeMethod(dialog, "open");
     ASSERT_TRUE(spin_until([&] { return dialog->property("visible").toBool(); }));
     EXPECT_EQ(recovery()->_get_corrupt_path().toStdString(), second.string());
+    EXPECT_FALSE(shown(named(window, "recoveryResult"))) << "no success line of the last repair";
     ASSERT_NO_FATAL_FAILURE(repair("the dialog opened again"));
+    ASSERT_NO_FATAL_FAILURE(repair("the same paths once more"));
 
     // A file of another kind is no recording to repair.
     const fs::path notes = dir / "notes.txt";
