@@ -1529,8 +1529,16 @@ Stažené modely spravujete v panelu Nastavení</translation>
         <translation>Poškozený soubor</translation>
     </message>
     <message>
-        <source>Video files (*.mp4 *.mov *.m4v *.MP4 *.MOV)</source>
-        <translation>Video soubory (*.mp4 *.mov *.m4v *.MP4 *.MOV)</translation>
+        <source>Video files (*.mp4 *.mov *.m4v *.MP4 *.MOV *.M4V)</source>
+        <translation>Video soubory (*.mp4 *.mov *.m4v *.MP4 *.MOV *.M4V)</translation>
+    </message>
+    <message>
+        <source>Only MP4, MOV and M4V recordings can be repaired: choose one of those.</source>
+        <translation>Opravit lze jen nahrávky MP4, MOV a M4V: vyberte jednu z nich.</translation>
+    </message>
+    <message>
+        <source>The reference must be an MP4, MOV or M4V recording from the same camera.</source>
+        <translation>Reference musí být nahrávka MP4, MOV nebo M4V ze stejné kamery.</translation>
     </message>
     <message>
         <source>All files (*)</source>

@@ -1529,8 +1529,16 @@ Administrér downloadede modeller i panelet Indstillinger</translation>
         <translation>Beskadiget fil</translation>
     </message>
     <message>
-        <source>Video files (*.mp4 *.mov *.m4v *.MP4 *.MOV)</source>
-        <translation>Videofiler (*.mp4 *.mov *.m4v *.MP4 *.MOV)</translation>
+        <source>Video files (*.mp4 *.mov *.m4v *.MP4 *.MOV *.M4V)</source>
+        <translation>Videofiler (*.mp4 *.mov *.m4v *.MP4 *.MOV *.M4V)</translation>
+    </message>
+    <message>
+        <source>Only MP4, MOV and M4V recordings can be repaired: choose one of those.</source>
+        <translation>Kun MP4-, MOV- og M4V-optagelser kan repareres: vælg en af dem.</translation>
+    </message>
+    <message>
+        <source>The reference must be an MP4, MOV or M4V recording from the same camera.</source>
+        <translation>Referencen skal være en MP4-, MOV- eller M4V-optagelse fra samme kamera.</translation>
     </message>
     <message>
         <source>All files (*)</source>

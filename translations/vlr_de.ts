@@ -1529,8 +1529,16 @@ Heruntergeladene Modelle verwalten Sie in den Einstellungen</translation>
         <translation>Beschädigte Datei</translation>
     </message>
     <message>
-        <source>Video files (*.mp4 *.mov *.m4v *.MP4 *.MOV)</source>
-        <translation>Videodateien (*.mp4 *.mov *.m4v *.MP4 *.MOV)</translation>
+        <source>Video files (*.mp4 *.mov *.m4v *.MP4 *.MOV *.M4V)</source>
+        <translation>Videodateien (*.mp4 *.mov *.m4v *.MP4 *.MOV *.M4V)</translation>
+    </message>
+    <message>
+        <source>Only MP4, MOV and M4V recordings can be repaired: choose one of those.</source>
+        <translation>Nur MP4-, MOV- und M4V-Aufnahmen lassen sich reparieren: Wählen Sie eine davon.</translation>
+    </message>
+    <message>
+        <source>The reference must be an MP4, MOV or M4V recording from the same camera.</source>
+        <translation>Die Referenz muss eine MP4-, MOV- oder M4V-Aufnahme derselben Kamera sein.</translation>
     </message>
     <message>
         <source>All files (*)</source>

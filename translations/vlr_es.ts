@@ -1529,8 +1529,16 @@ Gestiona los modelos descargados desde el panel de Ajustes</translation>
         <translation>Archivo dañado</translation>
     </message>
     <message>
-        <source>Video files (*.mp4 *.mov *.m4v *.MP4 *.MOV)</source>
-        <translation>Archivos de vídeo (*.mp4 *.mov *.m4v *.MP4 *.MOV)</translation>
+        <source>Video files (*.mp4 *.mov *.m4v *.MP4 *.MOV *.M4V)</source>
+        <translation>Archivos de vídeo (*.mp4 *.mov *.m4v *.MP4 *.MOV *.M4V)</translation>
+    </message>
+    <message>
+        <source>Only MP4, MOV and M4V recordings can be repaired: choose one of those.</source>
+        <translation>Solo se pueden reparar grabaciones MP4, MOV y M4V: elija una de ellas.</translation>
+    </message>
+    <message>
+        <source>The reference must be an MP4, MOV or M4V recording from the same camera.</source>
+        <translation>La referencia debe ser una grabación MP4, MOV o M4V de la misma cámara.</translation>
     </message>
     <message>
         <source>All files (*)</source>

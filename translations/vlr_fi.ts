@@ -1529,8 +1529,16 @@ Hallitse ladattuja malleja Asetukset-paneelissa</translation>
         <translation>Vioittunut tiedosto</translation>
     </message>
     <message>
-        <source>Video files (*.mp4 *.mov *.m4v *.MP4 *.MOV)</source>
-        <translation>Videotiedostot (*.mp4 *.mov *.m4v *.MP4 *.MOV)</translation>
+        <source>Video files (*.mp4 *.mov *.m4v *.MP4 *.MOV *.M4V)</source>
+        <translation>Videotiedostot (*.mp4 *.mov *.m4v *.MP4 *.MOV *.M4V)</translation>
+    </message>
+    <message>
+        <source>Only MP4, MOV and M4V recordings can be repaired: choose one of those.</source>
+        <translation>Vain MP4-, MOV- ja M4V-tallenteita voi korjata: valitse jokin niistä.</translation>
+    </message>
+    <message>
+        <source>The reference must be an MP4, MOV or M4V recording from the same camera.</source>
+        <translation>Viitteen on oltava saman kameran MP4-, MOV- tai M4V-tallenne.</translation>
     </message>
     <message>
         <source>All files (*)</source>

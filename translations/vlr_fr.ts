@@ -1529,8 +1529,16 @@ Gérez les modèles téléchargés dans le panneau Paramètres</translation>
         <translation>Fichier endommagé</translation>
     </message>
     <message>
-        <source>Video files (*.mp4 *.mov *.m4v *.MP4 *.MOV)</source>
-        <translation>Fichiers vidéo (*.mp4 *.mov *.m4v *.MP4 *.MOV)</translation>
+        <source>Video files (*.mp4 *.mov *.m4v *.MP4 *.MOV *.M4V)</source>
+        <translation>Fichiers vidéo (*.mp4 *.mov *.m4v *.MP4 *.MOV *.M4V)</translation>
+    </message>
+    <message>
+        <source>Only MP4, MOV and M4V recordings can be repaired: choose one of those.</source>
+        <translation>Seuls les enregistrements MP4, MOV et M4V peuvent être réparés : choisissez-en un.</translation>
+    </message>
+    <message>
+        <source>The reference must be an MP4, MOV or M4V recording from the same camera.</source>
+        <translation>La référence doit être un enregistrement MP4, MOV ou M4V de la même caméra.</translation>
     </message>
     <message>
         <source>All files (*)</source>

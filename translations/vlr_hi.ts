@@ -1529,8 +1529,16 @@ Manage downloaded models through the Settings Panel</source>
         <translation>ख़राब फ़ाइल</translation>
     </message>
     <message>
-        <source>Video files (*.mp4 *.mov *.m4v *.MP4 *.MOV)</source>
-        <translation>वीडियो फ़ाइलें (*.mp4 *.mov *.m4v *.MP4 *.MOV)</translation>
+        <source>Video files (*.mp4 *.mov *.m4v *.MP4 *.MOV *.M4V)</source>
+        <translation>वीडियो फ़ाइलें (*.mp4 *.mov *.m4v *.MP4 *.MOV *.M4V)</translation>
+    </message>
+    <message>
+        <source>Only MP4, MOV and M4V recordings can be repaired: choose one of those.</source>
+        <translation>केवल MP4, MOV और M4V रिकॉर्डिंग की मरम्मत हो सकती है: इनमें से एक चुनें।</translation>
+    </message>
+    <message>
+        <source>The reference must be an MP4, MOV or M4V recording from the same camera.</source>
+        <translation>संदर्भ उसी कैमरे की MP4, MOV या M4V रिकॉर्डिंग होनी चाहिए।</translation>
     </message>
     <message>
         <source>All files (*)</source>

@@ -1529,8 +1529,16 @@ Preuzetim modelima upravljajte na ploči Postavke</translation>
         <translation>Oštećena datoteka</translation>
     </message>
     <message>
-        <source>Video files (*.mp4 *.mov *.m4v *.MP4 *.MOV)</source>
-        <translation>Videodatoteke (*.mp4 *.mov *.m4v *.MP4 *.MOV)</translation>
+        <source>Video files (*.mp4 *.mov *.m4v *.MP4 *.MOV *.M4V)</source>
+        <translation>Videodatoteke (*.mp4 *.mov *.m4v *.MP4 *.MOV *.M4V)</translation>
+    </message>
+    <message>
+        <source>Only MP4, MOV and M4V recordings can be repaired: choose one of those.</source>
+        <translation>Mogu se popraviti samo snimke MP4, MOV i M4V: odaberite jednu od njih.</translation>
+    </message>
+    <message>
+        <source>The reference must be an MP4, MOV or M4V recording from the same camera.</source>
+        <translation>Referenca mora biti snimka MP4, MOV ili M4V iste kamere.</translation>
     </message>
     <message>
         <source>All files (*)</source>

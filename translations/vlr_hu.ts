@@ -1529,8 +1529,16 @@ A letöltött modelleket a Beállítások panelen kezelheti</translation>
         <translation>Sérült fájl</translation>
     </message>
     <message>
-        <source>Video files (*.mp4 *.mov *.m4v *.MP4 *.MOV)</source>
-        <translation>Videófájlok (*.mp4 *.mov *.m4v *.MP4 *.MOV)</translation>
+        <source>Video files (*.mp4 *.mov *.m4v *.MP4 *.MOV *.M4V)</source>
+        <translation>Videófájlok (*.mp4 *.mov *.m4v *.MP4 *.MOV *.M4V)</translation>
+    </message>
+    <message>
+        <source>Only MP4, MOV and M4V recordings can be repaired: choose one of those.</source>
+        <translation>Csak MP4, MOV és M4V felvételek javíthatók: válasszon ezek közül.</translation>
+    </message>
+    <message>
+        <source>The reference must be an MP4, MOV or M4V recording from the same camera.</source>
+        <translation>A referenciának ugyanazon kamera MP4, MOV vagy M4V felvételének kell lennie.</translation>
     </message>
     <message>
         <source>All files (*)</source>

@@ -1529,8 +1529,16 @@ Gestisci i modelli scaricati dal pannello Impostazioni</translation>
         <translation>File danneggiato</translation>
     </message>
     <message>
-        <source>Video files (*.mp4 *.mov *.m4v *.MP4 *.MOV)</source>
-        <translation>File video (*.mp4 *.mov *.m4v *.MP4 *.MOV)</translation>
+        <source>Video files (*.mp4 *.mov *.m4v *.MP4 *.MOV *.M4V)</source>
+        <translation>File video (*.mp4 *.mov *.m4v *.MP4 *.MOV *.M4V)</translation>
+    </message>
+    <message>
+        <source>Only MP4, MOV and M4V recordings can be repaired: choose one of those.</source>
+        <translation>Si possono riparare solo registrazioni MP4, MOV e M4V: sceglietene una.</translation>
+    </message>
+    <message>
+        <source>The reference must be an MP4, MOV or M4V recording from the same camera.</source>
+        <translation>Il riferimento deve essere una registrazione MP4, MOV o M4V della stessa videocamera.</translation>
     </message>
     <message>
         <source>All files (*)</source>

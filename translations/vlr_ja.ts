@@ -1529,8 +1529,16 @@ Manage downloaded models through the Settings Panel</source>
         <translation>破損したファイル</translation>
     </message>
     <message>
-        <source>Video files (*.mp4 *.mov *.m4v *.MP4 *.MOV)</source>
-        <translation>ビデオファイル (*.mp4 *.mov *.m4v *.MP4 *.MOV)</translation>
+        <source>Video files (*.mp4 *.mov *.m4v *.MP4 *.MOV *.M4V)</source>
+        <translation>ビデオファイル (*.mp4 *.mov *.m4v *.MP4 *.MOV *.M4V)</translation>
+    </message>
+    <message>
+        <source>Only MP4, MOV and M4V recordings can be repaired: choose one of those.</source>
+        <translation>修復できるのは MP4、MOV、M4V の録画だけです。いずれかを選んでください。</translation>
+    </message>
+    <message>
+        <source>The reference must be an MP4, MOV or M4V recording from the same camera.</source>
+        <translation>参照には同じカメラの MP4、MOV、M4V の録画を選んでください。</translation>
     </message>
     <message>
         <source>All files (*)</source>

@@ -1529,8 +1529,16 @@ Manage downloaded models through the Settings Panel</source>
         <translation>손상된 파일</translation>
     </message>
     <message>
-        <source>Video files (*.mp4 *.mov *.m4v *.MP4 *.MOV)</source>
-        <translation>동영상 파일 (*.mp4 *.mov *.m4v *.MP4 *.MOV)</translation>
+        <source>Video files (*.mp4 *.mov *.m4v *.MP4 *.MOV *.M4V)</source>
+        <translation>동영상 파일 (*.mp4 *.mov *.m4v *.MP4 *.MOV *.M4V)</translation>
+    </message>
+    <message>
+        <source>Only MP4, MOV and M4V recordings can be repaired: choose one of those.</source>
+        <translation>MP4, MOV, M4V 녹화만 복구할 수 있습니다. 이 중 하나를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>The reference must be an MP4, MOV or M4V recording from the same camera.</source>
+        <translation>참조는 같은 카메라로 만든 MP4, MOV 또는 M4V 녹화여야 합니다.</translation>
     </message>
     <message>
         <source>All files (*)</source>

@@ -1529,8 +1529,16 @@ Pobranymi modelami zarządzasz w panelu Ustawienia</translation>
         <translation>Uszkodzony plik</translation>
     </message>
     <message>
-        <source>Video files (*.mp4 *.mov *.m4v *.MP4 *.MOV)</source>
-        <translation>Pliki wideo (*.mp4 *.mov *.m4v *.MP4 *.MOV)</translation>
+        <source>Video files (*.mp4 *.mov *.m4v *.MP4 *.MOV *.M4V)</source>
+        <translation>Pliki wideo (*.mp4 *.mov *.m4v *.MP4 *.MOV *.M4V)</translation>
+    </message>
+    <message>
+        <source>Only MP4, MOV and M4V recordings can be repaired: choose one of those.</source>
+        <translation>Naprawić można tylko nagrania MP4, MOV i M4V: wybierz jedno z nich.</translation>
+    </message>
+    <message>
+        <source>The reference must be an MP4, MOV or M4V recording from the same camera.</source>
+        <translation>Odniesienie musi być nagraniem MP4, MOV lub M4V z tej samej kamery.</translation>
     </message>
     <message>
         <source>All files (*)</source>

@@ -1529,8 +1529,16 @@ Gerencie os modelos baixados no painel Configurações</translation>
         <translation>Arquivo danificado</translation>
     </message>
     <message>
-        <source>Video files (*.mp4 *.mov *.m4v *.MP4 *.MOV)</source>
-        <translation>Arquivos de vídeo (*.mp4 *.mov *.m4v *.MP4 *.MOV)</translation>
+        <source>Video files (*.mp4 *.mov *.m4v *.MP4 *.MOV *.M4V)</source>
+        <translation>Arquivos de vídeo (*.mp4 *.mov *.m4v *.MP4 *.MOV *.M4V)</translation>
+    </message>
+    <message>
+        <source>Only MP4, MOV and M4V recordings can be repaired: choose one of those.</source>
+        <translation>Só gravações MP4, MOV e M4V podem ser reparadas: escolha uma delas.</translation>
+    </message>
+    <message>
+        <source>The reference must be an MP4, MOV or M4V recording from the same camera.</source>
+        <translation>A referência deve ser uma gravação MP4, MOV ou M4V da mesma câmera.</translation>
     </message>
     <message>
         <source>All files (*)</source>

@@ -1529,8 +1529,16 @@ Manage downloaded models through the Settings Panel</source>
         <translation>Повреждённый файл</translation>
     </message>
     <message>
-        <source>Video files (*.mp4 *.mov *.m4v *.MP4 *.MOV)</source>
-        <translation>Видеофайлы (*.mp4 *.mov *.m4v *.MP4 *.MOV)</translation>
+        <source>Video files (*.mp4 *.mov *.m4v *.MP4 *.MOV *.M4V)</source>
+        <translation>Видеофайлы (*.mp4 *.mov *.m4v *.MP4 *.MOV *.M4V)</translation>
+    </message>
+    <message>
+        <source>Only MP4, MOV and M4V recordings can be repaired: choose one of those.</source>
+        <translation>Восстановить можно только записи MP4, MOV и M4V: выберите одну из них.</translation>
+    </message>
+    <message>
+        <source>The reference must be an MP4, MOV or M4V recording from the same camera.</source>
+        <translation>Образец должен быть записью MP4, MOV или M4V с той же камеры.</translation>
     </message>
     <message>
         <source>All files (*)</source>

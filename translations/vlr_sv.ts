@@ -1529,8 +1529,16 @@ Hantera nedladdade modeller i panelen Inställningar</translation>
         <translation>Skadad fil</translation>
     </message>
     <message>
-        <source>Video files (*.mp4 *.mov *.m4v *.MP4 *.MOV)</source>
-        <translation>Videofiler (*.mp4 *.mov *.m4v *.MP4 *.MOV)</translation>
+        <source>Video files (*.mp4 *.mov *.m4v *.MP4 *.MOV *.M4V)</source>
+        <translation>Videofiler (*.mp4 *.mov *.m4v *.MP4 *.MOV *.M4V)</translation>
+    </message>
+    <message>
+        <source>Only MP4, MOV and M4V recordings can be repaired: choose one of those.</source>
+        <translation>Bara MP4-, MOV- och M4V-inspelningar kan repareras: välj en av dem.</translation>
+    </message>
+    <message>
+        <source>The reference must be an MP4, MOV or M4V recording from the same camera.</source>
+        <translation>Referensen måste vara en MP4-, MOV- eller M4V-inspelning från samma kamera.</translation>
     </message>
     <message>
         <source>All files (*)</source>

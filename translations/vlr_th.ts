@@ -1529,8 +1529,16 @@ Manage downloaded models through the Settings Panel</source>
         <translation>ไฟล์ที่เสียหาย</translation>
     </message>
     <message>
-        <source>Video files (*.mp4 *.mov *.m4v *.MP4 *.MOV)</source>
-        <translation>ไฟล์วิดีโอ (*.mp4 *.mov *.m4v *.MP4 *.MOV)</translation>
+        <source>Video files (*.mp4 *.mov *.m4v *.MP4 *.MOV *.M4V)</source>
+        <translation>ไฟล์วิดีโอ (*.mp4 *.mov *.m4v *.MP4 *.MOV *.M4V)</translation>
+    </message>
+    <message>
+        <source>Only MP4, MOV and M4V recordings can be repaired: choose one of those.</source>
+        <translation>ซ่อมได้เฉพาะการบันทึก MP4, MOV และ M4V: เลือกไฟล์ชนิดนั้น</translation>
+    </message>
+    <message>
+        <source>The reference must be an MP4, MOV or M4V recording from the same camera.</source>
+        <translation>ไฟล์อ้างอิงต้องเป็นการบันทึก MP4, MOV หรือ M4V จากกล้องตัวเดียวกัน</translation>
     </message>
     <message>
         <source>All files (*)</source>

@@ -1529,8 +1529,16 @@ Manage downloaded models through the Settings Panel</source>
         <translation>Hasarlı dosya</translation>
     </message>
     <message>
-        <source>Video files (*.mp4 *.mov *.m4v *.MP4 *.MOV)</source>
-        <translation>Video dosyaları (*.mp4 *.mov *.m4v *.MP4 *.MOV)</translation>
+        <source>Video files (*.mp4 *.mov *.m4v *.MP4 *.MOV *.M4V)</source>
+        <translation>Video dosyaları (*.mp4 *.mov *.m4v *.MP4 *.MOV *.M4V)</translation>
+    </message>
+    <message>
+        <source>Only MP4, MOV and M4V recordings can be repaired: choose one of those.</source>
+        <translation>Yalnızca MP4, MOV ve M4V kayıtları onarılabilir: bunlardan birini seçin.</translation>
+    </message>
+    <message>
+        <source>The reference must be an MP4, MOV or M4V recording from the same camera.</source>
+        <translation>Referans, aynı kameradan bir MP4, MOV veya M4V kaydı olmalıdır.</translation>
     </message>
     <message>
         <source>All files (*)</source>

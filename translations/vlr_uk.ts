@@ -1529,8 +1529,16 @@ Manage downloaded models through the Settings Panel</source>
         <translation>Пошкоджений файл</translation>
     </message>
     <message>
-        <source>Video files (*.mp4 *.mov *.m4v *.MP4 *.MOV)</source>
-        <translation>Відеофайли (*.mp4 *.mov *.m4v *.MP4 *.MOV)</translation>
+        <source>Video files (*.mp4 *.mov *.m4v *.MP4 *.MOV *.M4V)</source>
+        <translation>Відеофайли (*.mp4 *.mov *.m4v *.MP4 *.MOV *.M4V)</translation>
+    </message>
+    <message>
+        <source>Only MP4, MOV and M4V recordings can be repaired: choose one of those.</source>
+        <translation>Відновити можна лише записи MP4, MOV і M4V: виберіть один із них.</translation>
+    </message>
+    <message>
+        <source>The reference must be an MP4, MOV or M4V recording from the same camera.</source>
+        <translation>Зразок має бути записом MP4, MOV або M4V з тієї ж камери.</translation>
     </message>
     <message>
         <source>All files (*)</source>

@@ -1529,8 +1529,16 @@ Quản lý các mô hình đã tải trong bảng Cài đặt</translation>
         <translation>Tệp bị hỏng</translation>
     </message>
     <message>
-        <source>Video files (*.mp4 *.mov *.m4v *.MP4 *.MOV)</source>
-        <translation>Tệp video (*.mp4 *.mov *.m4v *.MP4 *.MOV)</translation>
+        <source>Video files (*.mp4 *.mov *.m4v *.MP4 *.MOV *.M4V)</source>
+        <translation>Tệp video (*.mp4 *.mov *.m4v *.MP4 *.MOV *.M4V)</translation>
+    </message>
+    <message>
+        <source>Only MP4, MOV and M4V recordings can be repaired: choose one of those.</source>
+        <translation>Chỉ sửa được bản ghi MP4, MOV và M4V: hãy chọn một trong số đó.</translation>
+    </message>
+    <message>
+        <source>The reference must be an MP4, MOV or M4V recording from the same camera.</source>
+        <translation>Bản tham chiếu phải là bản ghi MP4, MOV hoặc M4V từ cùng máy quay.</translation>
     </message>
     <message>
         <source>All files (*)</source>

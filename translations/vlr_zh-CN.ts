@@ -1529,8 +1529,16 @@ Manage downloaded models through the Settings Panel</source>
         <translation>损坏的文件</translation>
     </message>
     <message>
-        <source>Video files (*.mp4 *.mov *.m4v *.MP4 *.MOV)</source>
-        <translation>视频文件 (*.mp4 *.mov *.m4v *.MP4 *.MOV)</translation>
+        <source>Video files (*.mp4 *.mov *.m4v *.MP4 *.MOV *.M4V)</source>
+        <translation>视频文件 (*.mp4 *.mov *.m4v *.MP4 *.MOV *.M4V)</translation>
+    </message>
+    <message>
+        <source>Only MP4, MOV and M4V recordings can be repaired: choose one of those.</source>
+        <translation>只能修复 MP4、MOV 和 M4V 录像：请选择其中一种。</translation>
+    </message>
+    <message>
+        <source>The reference must be an MP4, MOV or M4V recording from the same camera.</source>
+        <translation>参考文件必须是同一台摄像机的 MP4、MOV 或 M4V 录像。</translation>
     </message>
     <message>
         <source>All files (*)</source>

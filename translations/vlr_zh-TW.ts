@@ -1529,8 +1529,16 @@ Manage downloaded models through the Settings Panel</source>
         <translation>損壞的檔案</translation>
     </message>
     <message>
-        <source>Video files (*.mp4 *.mov *.m4v *.MP4 *.MOV)</source>
-        <translation>影片檔案 (*.mp4 *.mov *.m4v *.MP4 *.MOV)</translation>
+        <source>Video files (*.mp4 *.mov *.m4v *.MP4 *.MOV *.M4V)</source>
+        <translation>影片檔案 (*.mp4 *.mov *.m4v *.MP4 *.MOV *.M4V)</translation>
+    </message>
+    <message>
+        <source>Only MP4, MOV and M4V recordings can be repaired: choose one of those.</source>
+        <translation>只能修復 MP4、MOV 和 M4V 錄影：請選擇其中一種。</translation>
+    </message>
+    <message>
+        <source>The reference must be an MP4, MOV or M4V recording from the same camera.</source>
+        <translation>參考檔必須是同一台攝影機的 MP4、MOV 或 M4V 錄影。</translation>
     </message>
     <message>
         <source>All files (*)</source>

@@ -21,6 +21,33 @@ PanelDialog {
     property string resultPath: ""
     // How the repaired file is opened (a function of its path); the workspace's openMedia without one.
     property var openFile: null
+    // Recordings the repair reads: MP4, MOV and M4V files. Another kind of file in a field is named
+    // below it, and the repair waits for one that is.
+    readonly property var recordingFilters: [qsTr("Video files (*.mp4 *.mov *.m4v *.MP4 *.MOV *.M4V)")]
+    function isRecordingName(path) {
+        return /\.(mp4|mov|m4v)$/i.test(path);
+    }
+    readonly property bool damagedIsOther: recovery !== null && recovery.corruptPath.length > 0 && !isRecordingName(recovery.corruptPath)
+    readonly property bool completedWithPaths: recovery !== null && status === "completed" && recovery.corruptPath.length > 0 && recovery.referencePath.length > 0 && recovery.outputPath.length > 0
+    readonly property bool referenceIsOther: recovery !== null && recovery.referencePath.length > 0 && !isRecordingName(recovery.referencePath)
+
+    // A completed repair stands until the workflow is reset: before a path changes, or when the
+    // dialog opens again, it is reset and its paths set again, so that the next repair can start.
+    // A damaged file other than the one repaired gets its own output name, not the last result's.
+    function leaveCompleted(newDamagedPath) {
+        if (!recovery || status !== "completed")
+            return;
+        const corrupt = recovery.corruptPath;
+        const reference = recovery.referencePath;
+        const output = recovery.outputPath;
+        const sameRecording = newDamagedPath === undefined || newDamagedPath === corrupt;
+        resultPath = "";
+        recovery.reset();
+        if (sameRecording)
+            recovery.set_output_path(output);
+        recovery.set_corrupt_path(sameRecording ? corrupt : newDamagedPath);
+        recovery.set_reference_path(reference);
+    }
 
     title: qsTr("Repair a recording")
     width: Math.min(parent ? parent.width - 40 : 720, 720)
@@ -29,12 +56,15 @@ PanelDialog {
 
     onAboutToShow: {
         resultPath = "";
+        leaveCompleted(damagedPath.length > 0 ? damagedPath : undefined);
         if (recovery && damagedPath.length > 0 && damagedPath !== recovery.corruptPath)
             recovery.set_corrupt_path(damagedPath);
         damagedField.textField.forceActiveFocus();
     }
-    onDamagedPathChanged: if (visible && recovery && damagedPath.length > 0)
-        recovery.set_corrupt_path(damagedPath)
+    onDamagedPathChanged: if (visible && recovery && damagedPath.length > 0) {
+        leaveCompleted(damagedPath);
+        recovery.set_corrupt_path(damagedPath);
+    }
 
     Connections {
         target: dialog.recovery
@@ -60,9 +90,18 @@ PanelDialog {
             Layout.fillWidth: true
             label: qsTr("Damaged file")
             path: dialog.recovery ? dialog.recovery.corruptPath : ""
-            nameFilters: [qsTr("Video files (*.mp4 *.mov *.m4v *.MP4 *.MOV)"), qsTr("All files (*)")]
+            nameFilters: dialog.recordingFilters
             enabled: !dialog.running
-            onEdited: path => dialog.recovery.set_corrupt_path(path)
+            onEdited: path => {
+                dialog.leaveCompleted(path);
+                dialog.recovery.set_corrupt_path(path);
+            }
+        }
+        StatusText {
+            objectName: "recoveryDamagedKind"
+            Layout.fillWidth: true
+            kind: "error"
+            text: dialog.damagedIsOther ? qsTr("Only MP4, MOV and M4V recordings can be repaired: choose one of those.") : ""
         }
         PathField {
             id: referenceField
@@ -70,9 +109,18 @@ PanelDialog {
             Layout.fillWidth: true
             label: qsTr("Reference recording")
             path: dialog.recovery ? dialog.recovery.referencePath : ""
-            nameFilters: [qsTr("Video files (*.mp4 *.mov *.m4v *.MP4 *.MOV)"), qsTr("All files (*)")]
+            nameFilters: dialog.recordingFilters
             enabled: !dialog.running
-            onEdited: path => dialog.recovery.set_reference_path(path)
+            onEdited: path => {
+                dialog.leaveCompleted();
+                dialog.recovery.set_reference_path(path);
+            }
+        }
+        StatusText {
+            objectName: "recoveryReferenceKind"
+            Layout.fillWidth: true
+            kind: "error"
+            text: dialog.referenceIsOther ? qsTr("The reference must be an MP4, MOV or M4V recording from the same camera.") : ""
         }
         StatusText {
             objectName: "recoveryTrackCount"
@@ -92,7 +140,10 @@ PanelDialog {
             saving: true
             path: dialog.recovery ? dialog.recovery.outputPath : ""
             enabled: !dialog.running
-            onEdited: path => dialog.recovery.set_output_path(path)
+            onEdited: path => {
+                dialog.leaveCompleted();
+                dialog.recovery.set_output_path(path);
+            }
         }
         StatusText {
             objectName: "recoveryOutputError"
@@ -133,8 +184,12 @@ PanelDialog {
             id: recoveryButton
             objectName: "recoveryStartButton"
             text: qsTr("Repair")
-            enabled: dialog.recovery !== null && dialog.recovery.canRecover && !dialog.outputIsInput && !dialog.running
-            onClicked: dialog.recovery.start_recovery()
+            // After a completed repair it repairs again with the paths shown.
+            enabled: dialog.recovery !== null && (dialog.recovery.canRecover || dialog.completedWithPaths) && !dialog.outputIsInput && !dialog.running && !dialog.damagedIsOther && !dialog.referenceIsOther
+            onClicked: {
+                dialog.leaveCompleted();
+                dialog.recovery.start_recovery();
+            }
         }
         Button {
             id: openButton

@@ -60,7 +60,9 @@ std::string read_error_text(const std::exception& e) {
 // The sample data of the damaged file: the payload of its first top-level mdat box. A declared size
 // that cannot be the real one (0, or smaller than the header and the smallest sample) is what a
 // recorder writes before it knows the size: the data then runs to the end of the file.
-std::optional<ByteView> locate_sample_data(ByteView file, std::uint64_t smallest_sample) {
+// `cut_off` tells whether the box declares more data than the file holds.
+std::optional<ByteView> locate_sample_data(ByteView file, std::uint64_t smallest_sample, bool& cut_off) {
+    cut_off = false;
     std::uint64_t pos = 0;
     while (remaining_bytes(file, pos) >= 8) {
         std::uint64_t size = read_u32(file, pos);
@@ -78,7 +80,9 @@ std::optional<ByteView> locate_sample_data(ByteView file, std::uint64_t smallest
         const std::uint64_t begin = std::min<std::uint64_t>(pos + header, file.size());
         if (is_mdat) {
             std::uint64_t end = size > file.size() - pos ? file.size() : pos + size;
+            cut_off = size > file.size() - pos;
             if (size < header + smallest_sample) {
+                cut_off = false;  // a size written before the data was: nothing tells where it ends
                 splicora::logging::print_diagnostic(
                     "[mdat] The mdat at " + std::to_string(pos) + " declares " + std::to_string(size) +
                     " bytes, which cannot hold its samples: its data is taken to run to the end of the file");
@@ -140,6 +144,12 @@ int nearest_aac_rate(double rate) {
     return best;
 }
 
+// Whether `fps` is within 1.5 % of a frame rate cameras and phones record at.
+bool is_usual_frame_rate(double fps) {
+    static constexpr double RATES[] = {12.5, 15, 23.976, 24, 25, 29.97, 30, 48, 50, 59.94, 60, 100, 119.88, 120};
+    return std::any_of(std::begin(RATES), std::end(RATES), [&](double r) { return std::abs(fps / r - 1.0) <= 0.015; });
+}
+
 // Frames per second as the messages give them: at most two decimals, no trailing zeros ("25",
 // "29.97").
 std::string frame_rate_text(double fps) {
@@ -199,11 +209,17 @@ std::optional<std::string> audio_mismatch(ByteView data, const ScanResult& found
         const double frame_rate = fps && *fps > 0 && std::isfinite(*fps) ? *fps : reference_fps;
         const double video_seconds = static_cast<double>(found.video_nals.size()) / frame_rate;
         if (video_seconds < MIN_SECONDS_FOR_RATE) continue;
+        if (frames->empty()) continue;  // no sound at all: the video is repaired alone
         const double rate = static_cast<double>(frames->size()) * AAC_FRAME_SAMPLES / video_seconds;
         if (std::abs(rate / config.sampling_frequency - 1.0) <= RATE_TOLERANCE) continue;
         const int nearest = nearest_aac_rate(rate);
         if (nearest == config.sampling_frequency) continue;
-        if (std::abs(rate / nearest - 1.0) <= RATE_TOLERANCE) {
+        // Twice or half the reference's rate at a usual frame rate is the frame rate that differs
+        // (a clip at 15 frames per second beside a reference at 29.97), not the audio.
+        const double ratio = static_cast<double>(nearest) / config.sampling_frequency;
+        const bool octave = std::abs(ratio - 2.0) < 1e-9 || std::abs(ratio - 0.5) < 1e-9;
+        if (std::abs(rate / nearest - 1.0) <= RATE_TOLERANCE &&
+            !(octave && is_usual_frame_rate(frame_rate * config.sampling_frequency / rate))) {
             return std::string(AUDIO_MISMATCH) + std::to_string(nearest) + " Hz in the damaged file, " +
                    std::to_string(config.sampling_frequency) + " Hz in the reference";
         }
@@ -445,6 +461,25 @@ std::optional<std::int64_t> timecode_sample(ByteView data, const ReferenceInfo& 
     return read_u32(data, 0);
 }
 
+// Whether the reference opens as a recording with sound but no pictures (a sound recording of the
+// same device).
+bool reference_lacks_video(const fs::path& reference_path) {
+    try {
+        const std::string name = reference_path.string();
+        const splicora::FormatContextPtr in =
+            splicora::open_input(name.c_str(), {.open = {.file = name, .what = "Cannot open the reference"}}, false);
+        bool audio = false;
+        for (unsigned i = 0; i < in->nb_streams; ++i) {
+            const AVMediaType type = in->streams[i]->codecpar->codec_type;
+            if (type == AVMEDIA_TYPE_VIDEO) return false;
+            audio = audio || type == AVMEDIA_TYPE_AUDIO;
+        }
+        return audio;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 // Frames per second of the repaired video.
 double video_frame_rate(const ReferenceInfo& reference, std::optional<double> fps) {
     const VideoTiming timing = video_timing(reference, fps);
@@ -480,11 +515,22 @@ RecoveryResult recover_media(const fs::path& corrupt_path, const fs::path& refer
     }
     const std::optional<ReferenceInfo> reference = analyze_reference_file(reference_path);
     throw_if_cancelled(options.is_cancelled);
-    if (!reference) return failure(FAILED_TO_PARSE_REFERENCE, VideoCodec::UNKNOWN);
+    if (!reference) {
+        return failure(reference_lacks_video(reference_path) ? REFERENCE_WITHOUT_VIDEO : FAILED_TO_PARSE_REFERENCE,
+                       VideoCodec::UNKNOWN);
+    }
     const VideoCodec codec = reference->video_codec;
     // Only H.264 can be written, and the scan only knows H.264 NAL units: refuse anything else
     // before reading the damaged file.
     if (codec != VideoCodec::H264) return failure(ONLY_H264_SUPPORTED, codec);
+    // Nor is the work begun for a container the output's name gives that cannot hold the streams.
+    try {
+        if (auto reason = output_cannot_hold(output_path, reference_path)) {
+            return failure(OUTPUT_NOT_WRITABLE + *reason, codec);
+        }
+    } catch (const std::exception& e) {
+        return failure(FAILED_TO_READ_REFERENCE + std::string(e.what()), codec);
+    }
 
     std::optional<MappedFile> corrupt;
     try {
@@ -492,7 +538,8 @@ RecoveryResult recover_media(const fs::path& corrupt_path, const fs::path& refer
     } catch (const std::exception& e) {
         return failure(FAILED_TO_READ_CORRUPT + read_error_text(e), codec);
     }
-    const auto located = locate_sample_data(corrupt->view(), smallest_sample(*reference));
+    bool cut_off = false;
+    const auto located = locate_sample_data(corrupt->view(), smallest_sample(*reference), cut_off);
     if (!corrupt->intact()) return failure(DAMAGED_FILE_CHANGED, codec);
     if (!located) return failure(NO_MDAT_IN_CORRUPT, codec);
     const ByteView mdat_data = *located;
@@ -511,6 +558,7 @@ RecoveryResult recover_media(const fs::path& corrupt_path, const fs::path& refer
     scan_options.reference_path = reference_path;
     scan_options.cheating_path = options.cheating_path;
     scan_options.is_cancelled = options.is_cancelled;
+    scan_options.cut_off = cut_off;
     ScanResult found;
     try {
         found = scan_interleaved(mdat_data, *reference, pattern_info, scan_options);
@@ -557,6 +605,10 @@ RecoveryResult recover_media(const fs::path& corrupt_path, const fs::path& refer
         }
         if (auto unread = unread_audio_warning(found.unread_audio)) {
             r.warning = r.warning ? *r.warning + " " + *unread : std::move(*unread);
+        }
+        if (found.audio_cut_off_at) r.warning = r.warning ? *r.warning + " " + AUDIO_CUT_OFF : AUDIO_CUT_OFF;
+        if (pattern_info && !pattern_info->audio_tracks.empty() && counts.audio_frames == 0) {
+            r.warning = r.warning ? *r.warning + " " + NO_SOUND_FOUND : NO_SOUND_FOUND;
         }
         return r;
     } catch (const RecoveryCancelled&) {

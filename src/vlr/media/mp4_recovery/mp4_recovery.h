@@ -32,6 +32,9 @@
 namespace vlr::media {
 
 inline constexpr const char* FAILED_TO_PARSE_REFERENCE = "Failed to parse reference file";
+inline constexpr const char* REFERENCE_WITHOUT_VIDEO =
+    "The reference holds sound but no video: choose a video recording made by the same camera with the same "
+    "settings";
 inline constexpr const char* FAILED_TO_READ_REFERENCE = "Failed to read reference file: ";
 inline constexpr const char* FAILED_TO_READ_CORRUPT = "Failed to read corrupt file: ";
 inline constexpr const char* NO_MDAT_IN_CORRUPT = "No mdat atom found in corrupt file";
@@ -81,6 +84,17 @@ inline constexpr const char* UNREAD_AUDIO_SILENCED =
 inline constexpr const char* UNREAD_AUDIO_LEFT_OUT =
     "Part of the recording's audio could not be read: %1 of it is left out of the repaired file, and the audio "
     "after it plays that much early.";
+
+// The warning of a recording cut off inside an audio packet (its file ends before its data box
+// says): the packet was never written whole and is left out.
+inline constexpr const char* AUDIO_CUT_OFF =
+    "The recording ends inside an audio packet that was never written whole: that packet is left out of the "
+    "repaired file.";
+
+// The warning of a recording without the reference's sound (a clip recorded without it): its
+// video is repaired alone.
+inline constexpr const char* NO_SOUND_FOUND =
+    "The reference's sound track was not found in the recording: the repaired file holds its video alone.";
 
 inline constexpr const char* PHASE_ANALYZING_REFERENCE = "Analyzing reference file...";
 inline constexpr const char* PHASE_MUXING = "Muxing output file...";

@@ -20,6 +20,7 @@
 extern "C" {
 #include <libavformat/avformat.h>
 #include <libavutil/mathematics.h>
+#include <libavutil/opt.h>
 #include <libavutil/timecode.h>
 }
 
@@ -136,6 +137,15 @@ AVStream* add_stream_like(AVFormatContext* out, const AVStream* templ, AVRationa
     splicora::check_av_error(avcodec_parameters_copy(st->codecpar, templ->codecpar), file, "Cannot copy a stream");
     st->codecpar->codec_tag = 0;
     st->time_base = time_base;
+    // How the pictures are shown (the display matrix of a phone held upright, stereo or spherical
+    // layout, mastering display and light levels) is the device's, as in the template.
+    st->sample_aspect_ratio = templ->sample_aspect_ratio;
+    for (int i = 0; i < templ->nb_side_data; ++i) {
+        const AVPacketSideData& side = templ->side_data[i];
+        std::uint8_t* data = av_stream_new_side_data(st, side.type, side.size);
+        if (!data) throw std::bad_alloc();
+        if (side.size > 0) std::memcpy(data, side.data, side.size);
+    }
     return st;
 }
 
@@ -185,6 +195,30 @@ struct PacketSource {
 void check_output_writable(const fs::path& output_path) {
     output_format(output_path);
     const TemporaryOutput probe(output_path);
+}
+
+std::optional<std::string> output_cannot_hold(const fs::path& output_path, const fs::path& reference_path) {
+    const AVOutputFormat* format = output_format(output_path);
+    const std::string ref_name = reference_path.string();
+    const splicora::FormatContextPtr in = splicora::open_input(
+        ref_name.c_str(), {.open = {.file = ref_name, .what = "Cannot open the reference"}}, false);
+    for (unsigned i = 0; i < in->nb_streams; ++i) {
+        const AVCodecParameters* par = in->streams[i]->codecpar;
+        if (par->codec_type != AVMEDIA_TYPE_VIDEO && par->codec_type != AVMEDIA_TYPE_AUDIO) continue;
+        if (avformat_query_codec(format, par->codec_id, FF_COMPLIANCE_NORMAL) != 0) continue;
+        const std::string extension = output_path.extension().string();
+        const char* name = avcodec_get_name(par->codec_id);
+        std::string what = par->codec_type == AVMEDIA_TYPE_AUDIO ? "sound" : "pictures";
+        if (par->codec_type == AVMEDIA_TYPE_AUDIO && std::string_view(name).starts_with("pcm_")) {
+            what = "uncompressed sound";
+        }
+        const bool mov_holds =
+            avformat_query_codec(av_guess_format("mov", nullptr, nullptr), par->codec_id, FF_COMPLIANCE_NORMAL) == 1;
+        return "a " + (extension.empty() ? std::string("file of this name") : "\"" + extension + "\" file") +
+               " cannot hold the recording's " + what + " (" + name + ")" +
+               (mov_holds ? ": save it under a name ending in \".mov\"" : "");
+    }
+    return std::nullopt;
 }
 
 bool is_fragmented_mp4(ByteView file) {
@@ -264,6 +298,21 @@ RemuxCounts remux_fragmented(const fs::path& input_path, const fs::path& output_
     }
     throw_if_cancelled(is_cancelled);
     if (counts.written.video_frames == 0) throw Mp4RecoveryError("The recording holds no video: '" + in_name + "'");
+    // The demuxer stops at the first sample it cannot read; the index of the fragment it read
+    // lists the samples after it too, whose bytes the file does not hold.
+    std::int64_t beyond = 0;
+    for (unsigned i = 0; i < in->nb_streams; ++i) {
+        if (!mapped[i]) continue;
+        AVStream* st = in->streams[i];
+        for (int e = 0; e < avformat_index_get_entries_count(st); ++e) {
+            const AVIndexEntry* entry = avformat_index_get_entry(st, e);
+            if (entry && entry->pos >= 0 &&
+                static_cast<std::uintmax_t>(entry->pos) + static_cast<std::uintmax_t>(entry->size) > file_size) {
+                ++beyond;
+            }
+        }
+    }
+    counts.left_out = std::max(counts.left_out, beyond);
     out.finish();
     out.commit(output_path);
     return counts;
@@ -420,6 +469,12 @@ MuxCounts mux_recovered_media(const std::vector<RecoveredVideoUnit>& video_nals,
     }
 
     carry_device_tags(in.get(), out.get());
+    // An MP4 writes only the tags of its own list unless told to keep every tag as a QuickTime key:
+    // the device's make and model would be lost.
+    if (out.get()->metadata && std::string_view(out.get()->oformat->name) == "mp4") {
+        splicora::check_av_error(av_opt_set(out.get()->priv_data, "movflags", "+use_metadata_tags", 0), out_name,
+                                 "Cannot keep the device's tags");
+    }
     if (timecode_frame) carry_timecode(ref_video, sources[0].stream, *timecode_frame);
     out.write_header();
 

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "vlr/media/mp4_recovery/mp4_recovery_patterns.h"
@@ -73,6 +74,13 @@ struct MuxCounts {
 // container, or its folder does not take a new file (a temporary is made there and removed, as the
 // muxer makes its own).
 void check_output_writable(const std::filesystem::path& output_path);
+
+// What keeps the container the output's name gives from holding the reference's video and audio
+// (uncompressed sound in an MP4: "a \".mp4\" file cannot hold the recording's uncompressed sound
+// (pcm_s16le): save it under a name ending in \".mov\""); absent when it holds them. Throws
+// std::runtime_error when the name gives no container or the reference cannot be opened.
+std::optional<std::string> output_cannot_hold(const std::filesystem::path& output_path,
+                                              const std::filesystem::path& reference_path);
 
 // Whether the file image is a fragmented MP4: its index lies in "moof" boxes beside their
 // samples (a "moof" among the first top-level boxes), not in one "moov" written at the end.

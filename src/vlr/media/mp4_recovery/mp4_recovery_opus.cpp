@@ -236,6 +236,19 @@ OpusGap make_gap(ByteView mdat_data, std::int64_t gap_start, std::int64_t gap_en
     return gap;
 }
 
+// The candidate enumeration of a gap that follows `pattern`.
+std::optional<OpusGap> analyze_gap_as(ByteView mdat_data, std::int64_t gap_start, std::int64_t gap_end,
+                                      const Pattern& pattern, const OpusTocSet& reference_tocs, std::int64_t max_size,
+                                      OpusDecoder* opus_decoder) {
+    const int n = packet_count(pattern);
+    if (n == 0) return std::nullopt;
+    gap_end = std::min(gap_end, static_cast<std::int64_t>(mdat_data.size()));
+    const std::vector<std::int64_t> tocs = precompute_toc_positions(mdat_data, gap_start, gap_end, reference_tocs);
+    const SlotPairs slots =
+        enumerate_slot_pairs(mdat_data, gap_start, gap_end, tocs, n, false, reference_tocs, max_size);
+    return make_gap(mdat_data, gap_start, gap_end, pattern, static_cast<int>(tocs.size()), slots, opus_decoder);
+}
+
 }  // namespace
 
 std::optional<OpusGap> _analyze_gap(ByteView mdat_data, std::int64_t gap_start, std::int64_t gap_end,
@@ -244,13 +257,7 @@ std::optional<OpusGap> _analyze_gap(ByteView mdat_data, std::int64_t gap_start, 
     const auto patterns = matcher.get_expected_patterns();
     if (patterns.empty()) return std::nullopt;
     const Pattern& pattern = patterns.front().pattern;
-    const int n = packet_count(pattern);
-    if (n == 0) return std::nullopt;
-    gap_end = std::min(gap_end, static_cast<std::int64_t>(mdat_data.size()));
-    const std::vector<std::int64_t> tocs = precompute_toc_positions(mdat_data, gap_start, gap_end, reference_tocs);
-    const SlotPairs slots =
-        enumerate_slot_pairs(mdat_data, gap_start, gap_end, tocs, n, false, reference_tocs, max_size);
-    return make_gap(mdat_data, gap_start, gap_end, pattern, static_cast<int>(tocs.size()), slots, opus_decoder);
+    return analyze_gap_as(mdat_data, gap_start, gap_end, pattern, reference_tocs, max_size, opus_decoder);
 }
 
 std::optional<OpusGap> _analyze_open_gap(ByteView mdat_data, std::int64_t gap_start, std::int64_t gap_end,
@@ -308,11 +315,18 @@ std::optional<std::pair<OpusGap, std::int64_t>> identify_opus_gap(
                                        [](std::int64_t pos, const auto& entry) { return pos < entry.first; });
     if (next == nal_positions.end()) return std::nullopt;
     const std::int64_t gap_end = next->first;
-    // No video frame follows the gap: it holds what the muxer flushed at the end.
-    auto gap = gap_end >= static_cast<std::int64_t>(data.size())
-                   ? _analyze_open_gap(data, gap_start, gap_end, matcher, tocs, MAX_OPUS_PACKET_SIZE,
-                                       max_open_gap_packets(matcher), opus_decoder)
-                   : _analyze_gap(data, gap_start, gap_end, matcher, tocs, MAX_OPUS_PACKET_SIZE, opus_decoder);
+    // No video frame follows the gap: it holds what the muxer flushed at the end. A matcher that
+    // lost its state takes the pattern that fits the gap's bytes.
+    std::optional<OpusGap> gap;
+    if (gap_end >= static_cast<std::int64_t>(data.size())) {
+        gap = _analyze_open_gap(data, gap_start, gap_end, matcher, tocs, MAX_OPUS_PACKET_SIZE,
+                                max_open_gap_packets(matcher), opus_decoder);
+    } else if (const auto fitting =
+                   matcher.state_lost() ? matcher.pattern_fitting(gap_end - gap_start) : std::nullopt) {
+        gap = analyze_gap_as(data, gap_start, gap_end, *fitting, tocs, MAX_OPUS_PACKET_SIZE, opus_decoder);
+    } else {
+        gap = _analyze_gap(data, gap_start, gap_end, matcher, tocs, MAX_OPUS_PACKET_SIZE, opus_decoder);
+    }
     if (!gap) return std::nullopt;
     gap->track_id = track_id;
     gap->matcher = &matcher;
@@ -412,13 +426,19 @@ std::optional<OpusPartition> close_open_gap(OpusGap& gap, const std::vector<std:
             partitions.emplace_back(leaf.score - size_consistency_penalty(tracks, packets), std::move(packets));
         }
     }
+    // Data cut off inside a packet: no packet ends where the data does.
+    if (gap.cut_off) {
+        for (auto& [value, packets] : partitions) {
+            if (!packets.empty() && packets.back()->end_pos == gap.end_pos) packets.pop_back();
+        }
+    }
     if (partitions.empty()) partitions.emplace_back(0.0, OpusPartition{});
     std::stable_sort(partitions.begin(), partitions.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });
     // The rest of the data as the packet after each chain.
     for (auto& [value, packets] : partitions) {
         const std::int64_t reach = packets.empty() ? gap.start_pos : packets.back()->end_pos;
-        if (reach == gap.end_pos || packets.size() >= gap.candidates.size()) continue;
+        if (gap.cut_off || reach == gap.end_pos || packets.size() >= gap.candidates.size()) continue;
         const auto& list = gap.candidates[packets.size()];
         const auto rest = std::find_if(list.begin(), list.end(), [&](const OpusCandidate& c) {
             return c.start_pos == reach && c.end_pos == gap.end_pos;
@@ -429,7 +449,9 @@ std::optional<OpusPartition> close_open_gap(OpusGap& gap, const std::vector<std:
     const std::int64_t end = best.empty() ? gap.start_pos : best.back()->end_pos;
     if (end < gap.end_pos) {
         splicora::logging::print_diagnostic("[resolve_gaps] The last " + std::to_string(gap.end_pos - end) +
-                                            " bytes of the data are no Opus packet: dropped");
+                                            (gap.cut_off ? " bytes of the data are a packet cut off by its end"
+                                                         : " bytes of the data are no Opus packet") +
+                                            ": dropped");
         gap.end_pos = end;
     }
     if (best.empty()) return std::nullopt;

@@ -56,6 +56,9 @@ struct OpusGap {
     // whatever audio it still holds, so the count comes from the data, not from the pattern.
     // Candidates then cover every count up to the slots listed; resolution fixes the count.
     bool open_count = false;
+    // The gap ends the data where the recording was cut off (the data ends before its box says):
+    // the bytes at its end are the start of a packet that was never written whole.
+    bool cut_off = false;
     Pattern pattern;
     TrackId track_id = 0;
     const OpusPatternMatcher* matcher = nullptr;         // not owned

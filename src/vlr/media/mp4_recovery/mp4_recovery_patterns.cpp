@@ -1,6 +1,7 @@
 #include "vlr/media/mp4_recovery/mp4_recovery_patterns.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -219,6 +220,27 @@ std::vector<ExpectedPattern> OpusPatternMatcher::get_expected_patterns() const {
 
 void OpusPatternMatcher::advance_state(const Pattern& matched_pattern) {
     advance_pattern_state(state_, matched_pattern);
+    if (gaps_to_relearn_ > 0) --gaps_to_relearn_;
+}
+
+void OpusPatternMatcher::lose_state() { gaps_to_relearn_ = std::max(chain_length_, 1); }
+
+std::optional<Pattern> OpusPatternMatcher::pattern_fitting(std::int64_t gap_bytes) const {
+    const Pattern* best = nullptr;
+    bool best_valid = false;
+    double best_distance = 0.0;
+    for (const auto& [pattern, stats] : pattern_stats_) {
+        if (!stats || std::find(pattern.begin(), pattern.end(), track_id_) == pattern.end()) continue;
+        const bool valid = stats->is_valid_size(gap_bytes);
+        const double distance = std::abs(static_cast<double>(gap_bytes) - stats->avg);
+        if (!best || (valid && !best_valid) || (valid == best_valid && distance < best_distance)) {
+            best = &pattern;
+            best_valid = valid;
+            best_distance = distance;
+        }
+    }
+    if (!best) return std::nullopt;
+    return *best;
 }
 
 }  // namespace vlr::media

@@ -194,6 +194,13 @@ public:
     std::vector<ExpectedPattern> get_expected_patterns() const;
     // Moves the state by the pattern of the gap just identified (unchecked).
     void advance_state(const Pattern& matched_pattern);
+    // After data the scan skipped, the state no longer follows the recording: until chain_length
+    // gaps have moved it again, each gap's pattern is the one whose sizes fit its bytes best.
+    void lose_state();
+    bool state_lost() const { return gaps_to_relearn_ > 0; }
+    // The pattern of the model whose gaps' sizes fit `gap_bytes` best (one they allow first, then
+    // the nearest average); absent when the model has none.
+    std::optional<Pattern> pattern_fitting(std::int64_t gap_bytes) const;
 
     TrackId track_id() const { return track_id_; }
     int chain_length() const { return chain_length_; }
@@ -212,6 +219,7 @@ private:
     std::optional<std::uint8_t> ref_toc_;
     OpusTocSet toc_set_;
     std::map<Pattern, const SampleSizeStats*> pattern_stats_;
+    int gaps_to_relearn_ = 0;
 };
 
 }  // namespace vlr::media

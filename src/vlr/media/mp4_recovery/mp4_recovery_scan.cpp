@@ -49,6 +49,9 @@ constexpr std::size_t MIN_UNITS_BEFORE_SKIP = 30;
 constexpr int AAC_FRAME_SAMPLES = 1024;
 // The most frames the end of the data is read as when it is shorter than the sizing's window.
 constexpr int MAX_TAIL_FRAMES = 8;
+// The shortest run of zeros at the end of the data taken as room never filled rather than bytes of
+// the last sample.
+constexpr std::size_t MIN_ZERO_TAIL_BYTES = 64;
 // The chunk sizes of an uncompressed sound track tried, and the most chunks in a row between two
 // video frames.
 constexpr std::size_t MAX_PCM_CHUNK_SIZES = 8;
@@ -57,6 +60,14 @@ constexpr int MAX_PCM_CHAIN = 4;
 constexpr std::int64_t MIN_TEXT_SAMPLE_BOUND = 512;
 
 bool is_slice(int nal_type) { return nal_type == 1 || nal_type == 5; }
+
+// Whether at least MIN_ZERO_TAIL_BYTES zeros lie at `pos`.
+bool zeros_at(ByteView data, std::int64_t pos) {
+    if (pos < 0 || static_cast<std::uint64_t>(pos) + MIN_ZERO_TAIL_BYTES > data.size()) return false;
+    const auto from = data.begin() + pos;
+    return std::all_of(from, from + static_cast<std::ptrdiff_t>(MIN_ZERO_TAIL_BYTES),
+                       [](std::uint8_t b) { return b == 0; });
+}
 
 // The bytes a text sample takes at `at` in the form QuickTime and MP4 text tracks share: a 16-bit
 // length and as many bytes of UTF-8 text without control characters (tabs and line ends aside),
@@ -486,10 +497,13 @@ std::vector<OpusGap*> resolution_order(std::span<OpusGap* const> gaps) {
 // Opus gaps collected for resolution after the pass.
 class AudioScanner {
 public:
-    AudioScanner(ByteView data, std::shared_ptr<const AudioPatternInfo> pattern_info,
+    // `data` is the data scanned; `with_tail` the same bytes and any after them that a last frame
+    // may end in.
+    AudioScanner(ByteView data, ByteView with_tail, std::shared_ptr<const AudioPatternInfo> pattern_info,
                  const std::optional<std::filesystem::path>& reference_path, const GroundTruthVerifier& verifier,
                  ScanResult& result, const AacSizeAhead::Stretches& stretches, const ScanOptions& options)
         : data_(data),
+          with_tail_(with_tail.data() == data.data() && with_tail.size() >= data.size() ? with_tail : data),
           pattern_info_(std::move(pattern_info)),
           verifier_(verifier),
           frames_(result.audio_frames),
@@ -522,6 +536,7 @@ public:
             opus_reference_path_ = *reference_path;
         }
         is_cancelled_ = options.is_cancelled;
+        cut_off_ = options.cut_off;
         if (opus_reference_) {
             const int threads = options.decode_threads;
             pool_ =
@@ -531,6 +546,18 @@ public:
     }
 
     bool has_opus() const { return !opus_.empty(); }
+
+    // Asked of an Opus gap between two video units that its packets cannot fill (more bytes than
+    // they may hold): whether the data it spans swallowed video too. A gap so judged is not taken.
+    using DamagedGapCheck = std::function<bool(std::int64_t start, std::int64_t end, int packets)>;
+    void set_damaged_gap_check(DamagedGapCheck check) { damaged_gap_check_ = std::move(check); }
+    // Whether the last attempt that failed met such a gap at its position (and forgets it).
+    bool take_damaged_gap() { return std::exchange(damaged_gap_, false); }
+
+    // The scan skipped data: the Opus matchers relearn where the recording's rhythm stands.
+    void on_skipped() {
+        for (auto& [track_id, matcher] : opus_) matcher->lose_state();
+    }
 
     // Whether an AAC frame can be sized, or an Opus packet's TOC byte lies, at `pos` (nothing is
     // taken).
@@ -571,12 +598,19 @@ public:
             auto found = identify_opus_gap(data_, pos, *matcher, access_units, track_id, nullptr);
             if (!found) continue;
             auto& [gap, gap_end] = *found;
+            if (!gap.open_count && damaged_gap_check_ &&
+                gap.end_pos - gap.start_pos > std::int64_t{gap.expected_packets} * MAX_OPUS_PACKET_SIZE &&
+                damaged_gap_check_(gap.start_pos, gap.end_pos, gap.expected_packets)) {
+                damaged_gap_ = true;
+                return false;
+            }
             // The packets of a gap that ends the data are counted when it is resolved.
             if (!gap.open_count) {
                 verifier_.check_opus_gap(gap.start_pos, gap.end_pos, gap.expected_packets, gap.pattern,
                                          matcher->state());
             }
             matcher->advance_state(gap.pattern);
+            gap.cut_off = gap.open_count && cut_off_ && gap.end_pos == static_cast<std::int64_t>(data_.size());
             OpusGap& kept = found_gaps_.add(std::move(gap));
             if (pool_) pool_->add(kept);
             pos = gap_end;
@@ -629,6 +663,11 @@ public:
         } else {
             resolve_gaps_multipass(order, hooks);
         }
+        found_gaps_.for_each([&](const OpusGap& gap) {
+            if (gap.cut_off && gap.end_pos < static_cast<std::int64_t>(data_.size())) {
+                result_.audio_cut_off_at = gap.end_pos;
+            }
+        });
         for (const OpusGap* gap : order) {
             if (!gap->open_count) continue;
             const int count = gap->resolved && gap->chosen_packets ? static_cast<int>(gap->chosen_packets->size()) : 0;
@@ -807,8 +846,9 @@ private:
         const auto remaining = static_cast<std::int64_t>(data_.size()) - pos;
         if (remaining >= AAC_MIN_WINDOW || remaining <= 0) return false;
         for (AacTrack* track : tail_order()) {
-            const std::int64_t size = whole_frame_size(data_.subspan(static_cast<std::size_t>(pos)), *track);
-            if (size > 0 && (size == remaining || tail_is_frames(pos + size, MAX_TAIL_FRAMES - 1))) {
+            // Sized on the data with the zeros cut off its end: the last frame may end in some.
+            const std::int64_t size = whole_frame_size(with_tail_.subspan(static_cast<std::size_t>(pos)), *track);
+            if (size > 0 && (size >= remaining || tail_is_frames(pos + size, MAX_TAIL_FRAMES - 1))) {
                 return accept_aac(pos, track->track_id, size);
             }
         }
@@ -856,13 +896,14 @@ private:
     bool accept_aac(std::int64_t& pos, TrackId track_id, std::int64_t size) {
         verifier_.check_ground_truth("audio", size, pos, track_id);
         frames_[frame_index_.at(track_id)].frames.push_back(
-            data_.subspan(static_cast<std::size_t>(pos), static_cast<std::size_t>(size)));
+            with_tail_.subspan(static_cast<std::size_t>(pos), static_cast<std::size_t>(size)));
         pos += size;
         tracker_->on_audio_frame(track_id);
         return true;
     }
 
     ByteView data_;
+    ByteView with_tail_;  // data_ and the bytes after it that a last frame may end in
     std::shared_ptr<const AudioPatternInfo> pattern_info_;
     const GroundTruthVerifier& verifier_;
     std::vector<RecoveredAudioTrack>& frames_;
@@ -880,6 +921,9 @@ private:
     // The gaps as the pass identifies them (where the decode pool finds them), resolved in place.
     GapStore found_gaps_;
     std::unique_ptr<OpusDecodePool> pool_;  // stopped before the gaps it decodes go
+    DamagedGapCheck damaged_gap_check_;
+    bool damaged_gap_ = false;
+    bool cut_off_ = false;  // the data was cut off where it ends
 };
 
 }  // namespace
@@ -965,9 +1009,27 @@ ScanResult scan_interleaved(ByteView mdat_data, const ReferenceInfo& reference,
     allow_in_band_units(*nal_info);
     throw_if_cancelled(options.is_cancelled);
 
-    const std::vector<NalPosition> likely =
+    std::vector<NalPosition> likely =
         scan_for_likely_nal_positions(mdat_data, *nal_info, nal_length_size, options.is_cancelled);
     throw_if_cancelled(options.is_cancelled);
+    // Zeros that end the data (room a recorder reserved and never filled) hold no samples: the data
+    // is taken to end where they begin. The last audio frame may end in zero bytes of its own, so
+    // frames are still sized on the data with them (`audio_tail`).
+    ByteView audio_tail = mdat_data;
+    {
+        std::size_t zeros_from = mdat_data.size();
+        while (zeros_from > 0 && mdat_data[zeros_from - 1] == 0) --zeros_from;
+        if (mdat_data.size() - zeros_from >= MIN_ZERO_TAIL_BYTES) {
+            splicora::logging::print_diagnostic("[scan] The data ends in " +
+                                                std::to_string(mdat_data.size() - zeros_from) +
+                                                " bytes of zeros: it is taken to end where they begin");
+            audio_tail = mdat_data;
+            mdat_data = mdat_data.first(zeros_from);
+            std::erase_if(likely, [&](const NalPosition& n) {
+                return n.pos + static_cast<std::uint64_t>(nal_length_size + n.nal_len) > zeros_from;
+            });
+        }
+    }
     // The samples of other tracks that the reference holds before its first video or audio sample
     // (a timecode) open the damaged data too, unless a NAL unit starts it.
     std::int64_t start = 0;
@@ -1009,6 +1071,7 @@ ScanResult scan_interleaved(ByteView mdat_data, const ReferenceInfo& reference,
         splicora::logging::print_diagnostic("[NAL scan] A video unit cut off by the end of the data starts at " +
                                             std::to_string(q) + ": the data is taken to end there");
         mdat_data = mdat_data.first(static_cast<std::size_t>(q));
+        audio_tail = mdat_data;
         break;
     }
     const auto scan_len = static_cast<std::int64_t>(mdat_data.size());
@@ -1022,8 +1085,11 @@ ScanResult scan_interleaved(ByteView mdat_data, const ReferenceInfo& reference,
 
     ScanResult result;
     result.data_size = mdat_len;
-    AudioScanner audio(mdat_data, std::move(pattern_info), options.reference_path, verifier, result, stretches,
-                       options);
+    // Data taken to end at a cut-off video unit ends there, not inside an audio packet.
+    ScanOptions audio_options = options;
+    audio_options.cut_off = options.cut_off && scan_len == mdat_len;
+    AudioScanner audio(mdat_data, audio_tail, std::move(pattern_info), options.reference_path, verifier, result,
+                       stretches, audio_options);
 
     // Damage that begins inside a sample leaves its length readable and its bytes not all its own:
     // the video unit or AAC frame that ends where unexplained data starts is taken back. Where it
@@ -1058,6 +1124,45 @@ ScanResult scan_interleaved(ByteView mdat_data, const ReferenceInfo& reference,
     const auto text_sample_size = [&](std::int64_t at) -> std::int64_t {
         return reference.text_sample_max > 0 ? text_sample_at(at, 2) : 0;
     };
+    // An Opus gap that its packets cannot fill swallowed video when the picture after it does not
+    // follow the one before it (its frame_num is not the next), or when what its packets cannot
+    // hold is larger than the reference's largest picture: the data there is damage, and the scan
+    // goes on at the next keyframe as for other damage. Otherwise only audio was lost, which
+    // packets of silence replace once the gaps are resolved.
+    std::int64_t largest_picture = 0;
+    for (const std::uint32_t size : reference.video_sample_sizes) {
+        largest_picture = std::max<std::int64_t>(largest_picture, size);
+    }
+    const SPSPOCInfo* sps = nal_info->sps_info ? &*nal_info->sps_info : nullptr;
+    audio.set_damaged_gap_check([&](std::int64_t gap_start, std::int64_t gap_end, int packets) {
+        const std::int64_t excess = gap_end - gap_start - std::int64_t{packets} * MAX_OPUS_PACKET_SIZE;
+        if (largest_picture > 0 && excess > largest_picture) return true;
+        if (!sps || result.video_nals.empty() || !nal_pos_to_len.contains(gap_end)) return false;
+        const ByteView before = result.video_nals.back().slice();
+        const auto before_pos =
+            static_cast<std::uint64_t>(before.data() - mdat_data.data()) - static_cast<std::uint64_t>(nal_length_size);
+        const auto before_num = validate_slice_header_deep(
+            mdat_data, before_pos, before[0] & 0x1F, static_cast<std::int64_t>(before.size()), *sps, nal_length_size);
+        // The first slice after the gap (parameter sets and SEI may come first).
+        std::int64_t at = gap_end;
+        while (true) {
+            const auto it = nal_pos_to_len.find(at);
+            if (it == nal_pos_to_len.end()) return false;
+            const int type = mdat_data[static_cast<std::size_t>(at + nal_length_size)] & 0x1F;
+            if (is_slice(type)) {
+                if (type == 5) return false;  // a keyframe: the scan goes on there in any case
+                const auto after_num = validate_slice_header_deep(mdat_data, static_cast<std::uint64_t>(at), type,
+                                                                  it->second, *sps, nal_length_size);
+                if (!before_num || !after_num) return false;
+                // After a reference picture frame_num counts on by one; after another it stays.
+                const std::int64_t modulus = FrameNumTracker::from_sps(*sps).max_frame_num;
+                const bool reference_picture = ((before[0] >> 5) & 3) != 0;
+                const std::int64_t expected = (*before_num + (reference_picture ? 1 : 0)) % modulus;
+                return *after_num != expected;
+            }
+            at += nal_length_size + it->second;
+        }
+    });
     std::int64_t pos = start;
     std::int64_t last_progress = 0;
     std::vector<ByteView> pending;
@@ -1093,21 +1198,28 @@ ScanResult scan_interleaved(ByteView mdat_data, const ReferenceInfo& reference,
             continue;
         }
         if (audio.attempt(pos, gap_ends)) continue;
-        if (const std::int64_t text = text_sample_size(pos)) {
-            ++text_samples;
-            pos += text;
-            continue;
+        // The damage begins inside the audio at `pos`: the sample before it is whole.
+        const bool damaged_audio = audio.take_damaged_gap();
+        if (!damaged_audio) {
+            if (const std::int64_t text = text_sample_size(pos)) {
+                ++text_samples;
+                pos += text;
+                continue;
+            }
         }
 
         const std::int64_t remaining = scan_len - pos;
         if (remaining < QUIET_END_BYTES) break;
+        // A run of zeros is damage wherever it lies (at the start of the data too), never the
+        // pictures of other settings.
         if (!(audio.has_opus() && remaining < QUIET_END_BYTES_OPUS) && !verifier.active() &&
-            result.video_nals.size() >= MIN_UNITS_BEFORE_SKIP) {
+            (result.video_nals.size() >= MIN_UNITS_BEFORE_SKIP || zeros_at(mdat_data, pos))) {
             if (const auto next = next_keyframe_unit(mdat_data, likely, pos, nal_length_size)) {
-                const std::int64_t lost_from = drop_sample_ending_at(pos).value_or(pos);
+                const std::int64_t lost_from = damaged_audio ? pos : drop_sample_ending_at(pos).value_or(pos);
                 splicora::logging::print_diagnostic("[WARN] Unidentified data from position " + std::to_string(pos) +
                                                     " to " + std::to_string(*next) + ": skipped to the next keyframe");
                 result.skipped.push_back({lost_from, *next});
+                audio.on_skipped();
                 pending.clear();
                 pos = *next;
                 continue;
@@ -1115,7 +1227,7 @@ ScanResult scan_interleaved(ByteView mdat_data, const ReferenceInfo& reference,
         }
         result.stopped_at = pos;
         if (audio.has_opus() && remaining < QUIET_END_BYTES_OPUS) break;
-        if (!verifier.active()) drop_sample_ending_at(pos);
+        if (!verifier.active() && !damaged_audio) drop_sample_ending_at(pos);
         if (verifier.active()) {
             verifier.on_nothing_recognised(pos, mdat_len);
             break;

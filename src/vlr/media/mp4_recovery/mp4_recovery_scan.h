@@ -88,6 +88,9 @@ struct ScanResult {
     std::int64_t data_size = 0;             // of the sample data scanned
     std::vector<SkippedData> skipped;       // in file order
     std::vector<UnreadAudio> unread_audio;  // in file order
+    // The data was cut off inside an audio packet (ScanOptions::cut_off): where that packet starts.
+    // It is left out.
+    std::optional<std::int64_t> audio_cut_off_at;
     // The packets of silence that audio_frames may hold views of (their bytes are not in the data).
     std::vector<ByteString> silence_packets;
 
@@ -106,6 +109,9 @@ struct ScanOptions {
     std::optional<std::filesystem::path> reference_path;  // NAL statistics and the Opus trial decoder
     std::optional<std::filesystem::path> cheating_path;   // intact original, for verification only
     CancelCheck is_cancelled;                             // polled; a cancel throws RecoveryCancelled
+    // The data ends before its box says it does (the file was cut off): an Opus packet that would
+    // end where the data ends was never written whole.
+    bool cut_off = false;
     // Threads that size the AAC frames of the stretches between video access units ahead of the
     // scan (the scan then decodes only what they could not size); below 2, the scan sizes alone.
     int sizing_threads = default_sizing_threads();

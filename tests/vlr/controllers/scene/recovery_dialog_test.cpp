@@ -78,6 +78,64 @@ TEST_F(SceneRecovery, RecoversTheDamagedFileIntoANewFileAndSaysWhere) {
     EXPECT_EQ(workspace->project_model()->media_path().value_or(""), proposed.toStdString());
 }
 
+// After one repair the dialog repairs again: another damaged file, and the same paths once it is
+// closed and opened again, each into a file that decodes. A file of another kind is named as such.
+TEST_F(SceneRecovery, RepairsAgainAfterARepairWithoutARestart) {
+    ASSERT_NO_FATAL_FAILURE(load_damaged_clip());
+    const auto repair = [&](const char* what) {
+        SCOPED_TRACE(what);
+        QQuickItem* start = named(window, "recoveryStartButton");
+        ASSERT_TRUE(spin_until([&] { return start->isEnabled(); })) << "the repair can start";
+        ASSERT_TRUE(click(window, "recoveryStartButton"));
+        ASSERT_TRUE(spin_until([&] { return recovery()->_get_status() != "recovering"; }, 20000));
+        ASSERT_EQ(recovery()->_get_status().toStdString(), "completed")
+            << recovery()->_get_error_message().toStdString();
+        const QString output = recovery()->_get_output_path();
+        ASSERT_TRUE(spin_until([&] { return shown(named(window, "recoveryResult")); }));
+        EXPECT_TRUE(named(window, "recoveryResult")->property("text").toString().contains(output));
+        EXPECT_EQ(run_process({"ffmpeg", "-v", "error", "-i", output.toStdString(), "-f", "null", "-"}).err, "");
+    };
+    type_into(window, named(window, "recoveryReferenceFieldInput"), QString::fromStdString(source.string()));
+    ASSERT_NO_FATAL_FAILURE(repair("the first repair"));
+    const QString first_output = recovery()->_get_output_path();
+
+    // Another damaged file: its own output is proposed, and the first repair's file is kept.
+    const fs::path second = dir / "second.mov";
+    fs::copy_file(damaged, second);
+    type_into(window, named(window, "recoveryDamagedFieldInput"), QString::fromStdString(second.string()));
+    EXPECT_EQ(recovery()->_get_corrupt_path().toStdString(), second.string());
+    EXPECT_EQ(recovery()->_get_reference_path().toStdString(), source.string());
+    EXPECT_NE(recovery()->_get_output_path(), first_output);
+    EXPECT_FALSE(named(window, "recoveryOpenButton")->isVisible()) << "the first result is no longer offered";
+    EXPECT_FALSE(shown(named(window, "recoveryResult"))) << "no success line of the first repair";
+    ASSERT_NO_FATAL_FAILURE(repair("another damaged file"));
+    EXPECT_TRUE(fs::exists(first_output.toStdString()));
+
+    // Closed and opened again from the menu (no damaged file given) with the same paths.
+    QObject* dialog = named_object(window, "recoveryDialog");
+    QMetaObject::invokeMethod(dialog, "close");
+    ASSERT_TRUE(spin_until([&] { return !dialog->property("visible").toBool(); }));
+    dialog->setProperty("damagedPath", QString());
+    QMetaObject::invokeMethod(dialog, "open");
+    ASSERT_TRUE(spin_until([&] { return dialog->property("visible").toBool(); }));
+    EXPECT_EQ(recovery()->_get_corrupt_path().toStdString(), second.string());
+    EXPECT_FALSE(shown(named(window, "recoveryResult"))) << "no success line of the last repair";
+    ASSERT_NO_FATAL_FAILURE(repair("the dialog opened again"));
+    ASSERT_NO_FATAL_FAILURE(repair("the same paths once more"));
+
+    // A file of another kind is no recording to repair.
+    const fs::path notes = dir / "notes.txt";
+    write_text(notes, "x");
+    type_into(window, named(window, "recoveryDamagedFieldInput"), QString::fromStdString(notes.string()));
+    EXPECT_TRUE(shown(named(window, "recoveryDamagedKind")));
+    EXPECT_FALSE(named(window, "recoveryStartButton")->isEnabled());
+    EXPECT_EQ(as_lines(text_layout_problems_at_common_sizes(window)), "");
+    grab(window, "recovery_dialog_other_kind_light");
+    type_into(window, named(window, "recoveryDamagedFieldInput"), QString::fromStdString(damaged.string()));
+    EXPECT_FALSE(shown(named(window, "recoveryDamagedKind")));
+    EXPECT_TRUE(named(window, "recoveryStartButton")->isEnabled());
+}
+
 TEST_F(SceneRecovery, AnOutputPathThatIsAnInputIsRefusedInTheDialog) {
     ASSERT_NO_FATAL_FAILURE(load_damaged_clip());
     type_into(window, named(window, "recoveryReferenceFieldInput"), QString::fromStdString(source.string()));

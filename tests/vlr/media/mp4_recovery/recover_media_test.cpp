@@ -90,6 +90,32 @@ std::string decode_errors(const fs::path& file) {
     return r.exit_code == 0 ? r.err : "exit " + std::to_string(r.exit_code) + ": " + r.err;
 }
 
+// How the first video stream is to be shown: its pixel aspect and its side data (display matrix,
+// stereo or spherical layout, ...).
+std::string display_metadata(const fs::path& file) {
+    const auto r =
+        vlr::test::run_process({"ffprobe", "-v", "error", "-select_streams", "v:0", "-show_entries",
+                                "stream=sample_aspect_ratio:stream_side_data", "-of", "compact", file.string()});
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    return r.out;
+}
+
+// The hash of each packet of a stream's first track as stored, in decode order.
+std::vector<std::string> packet_hashes(const fs::path& file, const std::string& stream) {
+    const auto r = vlr::test::run_process({"ffmpeg", "-v", "error", "-nostdin", "-i", file.string(), "-map",
+                                           "0:" + stream + ":0", "-c", "copy", "-f", "framemd5", "-"});
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    std::vector<std::string> out;
+    std::istringstream lines(r.out);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        const auto comma = line.rfind(',');
+        if (comma != std::string::npos) out.push_back(line.substr(line.find_first_not_of(' ', comma + 1)));
+    }
+    return out;
+}
+
 // Whether `part` appears in `whole` as one contiguous run, and where.
 std::ptrdiff_t find_run(const std::vector<std::string>& whole, const std::vector<std::string>& part) {
     const auto it = std::search(whole.begin(), whole.end(), part.begin(), part.end());
@@ -100,11 +126,12 @@ std::ptrdiff_t find_run(const std::vector<std::string>& whole, const std::vector
 // they close the file leave it.
 enum class MdatHeader {
     AS_WRITTEN,
-    SIZE_8,                 // the placeholder size some muxers write first: the header alone
-    LARGE_SIZE_0,           // a 64-bit size field holding 0
-    LARGE_SIZE_16,          // a 64-bit size field holding the header alone
-    SIZE_0_CUT_AT_80,       // size 0 ("to the end"), the data cut off at 80 %
-    CUT_INSIDE_VIDEO_FRAME  // as written, the data cut off 40 % into the third-last video frame
+    SIZE_8,                  // the placeholder size some muxers write first: the header alone
+    LARGE_SIZE_0,            // a 64-bit size field holding 0
+    LARGE_SIZE_16,           // a 64-bit size field holding the header alone
+    SIZE_0_CUT_AT_80,        // size 0 ("to the end"), the data cut off at 80 %
+    CUT_INSIDE_VIDEO_FRAME,  // as written, the data cut off 40 % into the third-last video frame
+    CUT_INSIDE_AUDIO_PACKET  // as written, the data cut off a quarter into the audio packet at 80 % of it
 };
 
 struct EndToEndCase {
@@ -121,13 +148,13 @@ test::RecoveryRecordings case_recordings(const EndToEndCase& c) {
     return rec;
 }
 
-// Where each video sample of the recording lies, in file order.
-std::vector<SampleLocation> video_samples(const fs::path& file) {
+// Where each sample of the recording's first video (or audio) track lies, in file order.
+std::vector<SampleLocation> video_samples(const fs::path& file, bool audio = false) {
     const std::string bytes = vlr::test::read_text(file);
     const ByteView view(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
     std::vector<SampleLocation> out;
     for (const TrackInfo& track : parse_moov(view)) {
-        if (track.track_type != TRACK_TYPE_VIDEO) continue;
+        if (track.track_type != (audio ? TRACK_TYPE_AUDIO : TRACK_TYPE_VIDEO)) continue;
         out = expand_chunk_samples(track);
         break;
     }
@@ -166,6 +193,14 @@ std::uint64_t rewrite_mdat_header(const fs::path& damaged, const fs::path& intac
             EXPECT_GE(video.size(), 3u);
             const SampleLocation& frame = video[video.size() - 3];
             cut = frame.sample_offset + frame.sample_size * 4 / 10;
+            bytes.resize(cut);
+            break;
+        }
+        case MdatHeader::CUT_INSIDE_AUDIO_PACKET: {
+            const std::vector<SampleLocation> audio = video_samples(intact, true);
+            EXPECT_GE(audio.size(), 10u);
+            const SampleLocation& packet = audio[audio.size() * 8 / 10];
+            cut = packet.sample_offset + packet.sample_size / 4;
             bytes.resize(cut);
             break;
         }
@@ -208,7 +243,7 @@ TEST_P(RecoveryEndToEnd, RecoversEveryFrameInSyncAndDecodesCleanly) {
     if (header != MdatHeader::AS_WRITTEN) {
         damaged = dir / ("damaged." + c.container);
         const std::uint64_t cut = rewrite_mdat_header(rec.damaged, rec.intact, damaged, header);
-        if (header == MdatHeader::SIZE_0_CUT_AT_80 || header == MdatHeader::CUT_INSIDE_VIDEO_FRAME) {
+        if (header != MdatHeader::SIZE_8 && header != MdatHeader::LARGE_SIZE_0 && header != MdatHeader::LARGE_SIZE_16) {
             complete = samples_before(rec.intact, cut);
         }
     }
@@ -222,7 +257,13 @@ TEST_P(RecoveryEndToEnd, RecoversEveryFrameInSyncAndDecodesCleanly) {
     EXPECT_EQ(r.video_codec, VideoCodec::H264);
     EXPECT_TRUE(r.audio_recovered);
     EXPECT_FALSE(r.error);
-    EXPECT_FALSE(r.warning) << *r.warning;
+    if (header == MdatHeader::CUT_INSIDE_AUDIO_PACKET) {
+        EXPECT_EQ(r.warning.value_or(""),
+                  "The recording ends inside an audio packet that was never written whole: that packet is left out "
+                  "of the repaired file.");
+    } else {
+        EXPECT_FALSE(r.warning) << *r.warning;
+    }
     ASSERT_GE(reports.size(), 5u);
     EXPECT_EQ(reports.front(), (RecoveryProgress{"Analyzing reference file...", 0}));
     EXPECT_EQ(reports[1], (RecoveryProgress{"Scanning...", 5}));
@@ -231,6 +272,9 @@ TEST_P(RecoveryEndToEnd, RecoversEveryFrameInSyncAndDecodesCleanly) {
     EXPECT_EQ(reports.back(), (RecoveryProgress{"Recovery complete", 100}));
 
     EXPECT_EQ(decode_errors(out), "");
+    // Shown as the original is (the ffmpeg tool turns the pictures by the display matrix too).
+    EXPECT_EQ(display_metadata(out), display_metadata(rec.intact));
+    if (c.rotation != 0) EXPECT_NE(display_metadata(out).find("|rotation=90"), std::string::npos);
     const DecodedStream video_in = decode_stream(rec.intact, "v");
     const DecodedStream video_out = decode_stream(out, "v");
     const bool pcm = test::is_pcm(c);
@@ -242,6 +286,11 @@ TEST_P(RecoveryEndToEnd, RecoversEveryFrameInSyncAndDecodesCleanly) {
         // audio as the original's first packets, from the original's first timestamps on.
         EXPECT_EQ(r.video_frames, static_cast<std::int64_t>(complete->video));
         EXPECT_EQ(r.audio_frames, static_cast<std::int64_t>(complete->audio));
+        if (c.audio_tracks == 1 && !pcm) {
+            std::vector<std::string> packets = packet_hashes(rec.intact, "a");
+            packets.resize(std::min(packets.size(), complete->audio));
+            EXPECT_EQ(packet_hashes(out, "a"), packets);
+        }
         const DecodedStream video_expected = decode_stream(
             first_packets(rec.intact, "v", complete->video, dir / ("expected_video." + c.container)), "v");
         EXPECT_EQ(video_out.hashes, video_expected.hashes);
@@ -353,6 +402,15 @@ RecoveryCase two_aac_tracks() {
     return c;
 }
 
+// A phone's portrait clip: landscape pictures with a display matrix that turns them upright.
+RecoveryCase portrait_phone_clip() {
+    RecoveryCase c{"mov_portrait_phone", "libx264", 0, "aac"};
+    c.container = "mov";
+    c.rotation = 90;
+    c.seconds = 10;
+    return c;
+}
+
 // An action camera's MOV: a timecode track and a text track with a cue each second beside the video.
 RecoveryCase camera_text_track() {
     RecoveryCase c{"mov_timecode_text", "libx264", 0, "aac"};
@@ -372,6 +430,11 @@ INSTANTIATE_TEST_SUITE_P(
         EndToEndCase{opus_two_frame_packets()}, EndToEndCase{H264_BFRAMES_OPUS_MONO},
         EndToEndCase{H264_BFRAMES_OPUS_MONO, MdatHeader::CUT_INSIDE_VIDEO_FRAME,
                      "h264_bframes_opus_mono_cut_inside_video_frame"},
+        EndToEndCase{H264_BFRAMES_OPUS_MONO, MdatHeader::CUT_INSIDE_AUDIO_PACKET,
+                     "h264_bframes_opus_mono_cut_inside_audio_packet"},
+        EndToEndCase{{"h264_opus", "libx264", 0, "libopus"},
+                     MdatHeader::CUT_INSIDE_AUDIO_PACKET,
+                     "h264_opus_cut_inside_audio_packet"},
         EndToEndCase{{"h264_aac_5_1", "libx264", 0, "aac", "5.1"}}, EndToEndCase{quicktime("mov_720p_aac", false)},
         EndToEndCase{quicktime("mov_720p_aac_timecode", true)},
         EndToEndCase{H264_AAC, MdatHeader::SIZE_8, "mdat_size_8"},
@@ -382,7 +445,7 @@ INSTANTIATE_TEST_SUITE_P(
         EndToEndCase{in_band_parameter_sets("h264_in_band_sets_plain_reference"), MdatHeader::AS_WRITTEN,
                      "h264_in_band_sets_plain_reference", H264_AAC},
         EndToEndCase{in_band_parameter_sets("h264_in_band_sets")}, EndToEndCase{two_aac_tracks()},
-        EndToEndCase{camera_text_track()}),
+        EndToEndCase{camera_text_track()}, EndToEndCase{portrait_phone_clip()}),
     [](const auto& info) { return info.param.name; });
 
 // A reference made with other settings than the recording: refused, naming what differs, and
@@ -435,8 +498,38 @@ INSTANTIATE_TEST_SUITE_P(
         // differs, not the audio.
         MismatchCase{"frame_rate", with(H264_AAC, [](RecoveryCase& c) { c.rate = "25"; }),
                      "The frame rate does not match the reference: 30 frames per second in the damaged file, 25 in "
+                     "the reference"},
+        // Half the pictures a second measure the audio at half its rate: still the frame rate differs.
+        MismatchCase{"half_frame_rate", with(H264_AAC, [](RecoveryCase& c) { c.rate = "15"; }),
+                     "The frame rate does not match the reference: 30 frames per second in the damaged file, 15 in "
                      "the reference"}),
     [](const auto& info) { return info.param.name; });
+
+// A clip recorded without sound beside a reference with sound: its video is repaired alone, and the
+// result says the reference's sound was not found. A reference of sound alone is refused saying so.
+TEST(RecoverMedia, AClipWithoutSoundIsRepairedAloneAndAReferenceWithoutVideoIsNamed) {
+    const auto silent = recovery_recordings(with(H264_AAC, [](RecoveryCase& c) { c.audio_codec = ""; }), 6);
+    const auto reference = recovery_recordings(H264_AAC, 4).reference;
+    const fs::path dir = vlr::test::scratch_dir("recovery_without_sound");
+    const RecoveryResult r = recover_media(silent.damaged, reference, dir / "out.mp4");
+    ASSERT_TRUE(r.success) << r.error.value_or("");
+    EXPECT_EQ(r.warning.value_or(""),
+              "The reference's sound track was not found in the recording: the repaired file holds its video alone.");
+    EXPECT_EQ(r.audio_frames, 0);
+    EXPECT_EQ(decode_errors(dir / "out.mp4"), "");
+    EXPECT_EQ(decode_stream(dir / "out.mp4", "v").hashes, decode_stream(silent.intact, "v").hashes);
+
+    const fs::path sound_only = vlr::test::ffmpeg_fixture(
+        "recovery_ref_sound_only.m4a",
+        {"-f", "lavfi", "-i", "sine=frequency=330:sample_rate=48000:duration=3", "-c:a", "aac", "-b:a", "64k"});
+    const auto rec = recovery_recordings(H264_AAC, 4);
+    const RecoveryResult refused = recover_media(rec.damaged, sound_only, dir / "refused.mp4");
+    EXPECT_FALSE(refused.success);
+    EXPECT_EQ(refused.error.value_or(""),
+              "The reference holds sound but no video: choose a video recording made by the same camera with the same "
+              "settings");
+    EXPECT_FALSE(fs::exists(dir / "refused.mp4"));
+}
 
 // A recording made at another frame rate than the reference (a phone whose rate fell): refused
 // naming the frame rates, and repaired whole, in time, once its own frame rate is given.
@@ -484,13 +577,18 @@ std::vector<std::vector<SampleLocation>> samples_by_track(const fs::path& intact
 }
 
 // Damage inside the sample data, as SD cards and killed writers leave it: bytes overwritten with
-// zeros or garbage from `at` (a fraction of the file) on, `length` of them (0: to the end).
+// zeros or garbage from `at` (a fraction of the file) on, `length` of them (0: to the end); with
+// `in_audio`, from the middle of the first audio sample after that point, so that the damage begins
+// inside the audio between two pictures.
 struct HoleCase {
     std::string name;
     double at = 0.5;
     std::size_t length = 0;
     bool zeros = true;
     int seconds = 30;
+    RecoveryCase recording = H264_AAC;
+    bool in_audio = false;
+    bool at_data_start = false;  // from the first byte of the sample data on instead
 };
 
 class RecoveryHole : public ::testing::TestWithParam<HoleCase> {};
@@ -501,9 +599,19 @@ class RecoveryHole : public ::testing::TestWithParam<HoleCase> {};
 // and that the rest could not be read.
 TEST_P(RecoveryHole, KeepsWhatCanBeReadAroundTheDamageAndSaysWhatIsLost) {
     const HoleCase& c = GetParam();
-    const auto rec = recovery_recordings(H264_AAC, c.seconds);
+    const auto rec = recovery_recordings(c.recording, c.seconds);
+    const auto tracks = samples_by_track(rec.intact);
+    ASSERT_EQ(tracks.size(), 2u);
+    const std::vector<SampleLocation>& video = tracks[0];
     std::string bytes = vlr::test::read_text(rec.damaged);
-    const auto start = static_cast<std::size_t>(static_cast<double>(bytes.size()) * c.at);
+    auto start = static_cast<std::size_t>(static_cast<double>(bytes.size()) * c.at);
+    if (c.at_data_start) start = bytes.find("mdat") + 4;
+    if (c.in_audio) {
+        const auto after = std::find_if(tracks[1].begin(), tracks[1].end(),
+                                        [&](const SampleLocation& s) { return s.sample_offset >= start; });
+        ASSERT_NE(after, tracks[1].end());
+        start = after->sample_offset + after->sample_size / 2;
+    }
     const std::size_t end = c.length == 0 ? bytes.size() : start + c.length;
     ASSERT_LT(end, bytes.size() + 1);
     std::mt19937 rng(3);
@@ -515,9 +623,6 @@ TEST_P(RecoveryHole, KeepsWhatCanBeReadAroundTheDamageAndSaysWhatIsLost) {
     EXPECT_EQ(decode_errors(dir / "out.mp4"), "");
 
     // The original's frames before the damage, and from the first keyframe after it on.
-    const auto tracks = samples_by_track(rec.intact);
-    ASSERT_EQ(tracks.size(), 2u);
-    const std::vector<SampleLocation>& video = tracks[0];
     const DecodedStream video_in = decode_stream(rec.intact, "v");
     ASSERT_EQ(video_in.hashes.size(), video.size());
     std::vector<std::string> expected;
@@ -540,11 +645,47 @@ TEST_P(RecoveryHole, KeepsWhatCanBeReadAroundTheDamageAndSaysWhatIsLost) {
     }
     EXPECT_EQ(decode_stream(dir / "out.mp4", "v").hashes, expected);
     EXPECT_EQ(r.video_frames, static_cast<std::int64_t>(expected.size()));
-    // The audio packets that lie wholly before the damage or after the keyframe.
+    // What is lost runs from the sample the damage begins in; Opus packets carry no length, so
+    // with Opus it runs from the start of the audio between two pictures that the damage begins in.
+    std::uint64_t lost_from = start;
+    for (const auto& track : tracks) {
+        for (const SampleLocation& s : track) {
+            if (s.sample_offset < lost_from && s.sample_offset + s.sample_size > start) lost_from = s.sample_offset;
+        }
+    }
+    if (c.recording.audio_codec == "libopus") {
+        const bool in_video = std::any_of(video.begin(), video.end(), [&](const SampleLocation& s) {
+            return s.sample_offset <= start && s.sample_offset + s.sample_size > start;
+        });
+        if (!in_video) {
+            for (const SampleLocation& s : video) {
+                if (s.sample_offset + s.sample_size <= start) lost_from = s.sample_offset + s.sample_size;
+            }
+        }
+    }
+    // The audio packets that lie wholly before that or after the keyframe.
     const auto audio_kept = std::count_if(tracks[1].begin(), tracks[1].end(), [&](const SampleLocation& s) {
-        return s.sample_offset + s.sample_size <= start || s.sample_offset >= resumed;
+        return s.sample_offset + s.sample_size <= lost_from || s.sample_offset >= resumed;
     });
     EXPECT_EQ(r.audio_frames, audio_kept);
+    // Those packets, byte for byte and in order.
+    const std::vector<std::string> packets_in = packet_hashes(rec.intact, "a");
+    ASSERT_EQ(packets_in.size(), tracks[1].size());
+    std::vector<std::string> packets_expected;
+    for (std::size_t i = 0; i < tracks[1].size(); ++i) {
+        const SampleLocation& s = tracks[1][i];
+        if (s.sample_offset + s.sample_size <= lost_from || s.sample_offset >= resumed) {
+            packets_expected.push_back(packets_in[i]);
+        }
+    }
+    std::vector<std::string> packets_out = packet_hashes(dir / "out.mp4", "a");
+    if (c.at_data_start && !packets_out.empty() && !packets_expected.empty()) {
+        // The first packet of a stream carries the priming its edit list hides: only its bytes
+        // are the original's.
+        packets_out.erase(packets_out.begin());
+        packets_expected.erase(packets_expected.begin());
+    }
+    EXPECT_EQ(packets_out, packets_expected);
 
     ASSERT_TRUE(r.warning);
     if (c.length == 0) {
@@ -560,14 +701,7 @@ TEST_P(RecoveryHole, KeepsWhatCanBeReadAroundTheDamageAndSaysWhatIsLost) {
         EXPECT_LE(percent, static_cast<int>(c.at * 100));
         return;
     }
-    // The lost stretch runs from the sample the damage begins in to the keyframe; it played as long
-    // as its share of the data.
-    std::uint64_t lost_from = start;
-    for (const auto& track : tracks) {
-        for (const SampleLocation& s : track) {
-            if (s.sample_offset < lost_from && s.sample_offset + s.sample_size > start) lost_from = s.sample_offset;
-        }
-    }
+    // The lost stretch runs to the keyframe; it played as long as its share of the data.
     const std::uint64_t mdat = vlr::test::read_text(rec.damaged).find("mdat") + 4;
     const std::uint64_t lost = resumed - lost_from;
     const std::string head = "Part of the recording could not be read: ";
@@ -594,10 +728,78 @@ TEST_P(RecoveryHole, KeepsWhatCanBeReadAroundTheDamageAndSaysWhatIsLost) {
     EXPECT_NE(r.warning->find(where), std::string::npos) << *r.warning;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, RecoveryHole,
-                         ::testing::Values(HoleCase{"zeros_1_mib_at_half", 0.5, 1 << 20, true, 120},
-                                           HoleCase{"garbage_20_kb_at_half", 0.5, 20000, false},
-                                           HoleCase{"garbage_from_half_to_the_end", 0.5, 0, false}),
+INSTANTIATE_TEST_SUITE_P(
+    Table, RecoveryHole,
+    ::testing::Values(
+        HoleCase{"zeros_1_mib_at_half", 0.5, 1 << 20, true, 120}, HoleCase{"garbage_20_kb_at_half", 0.5, 20000, false},
+        HoleCase{"garbage_from_half_to_the_end", 0.5, 0, false},
+        HoleCase{"opus_zeros_1_mib_in_audio", 0.5, 1 << 20, true, 60, {"h264_opus", "libx264", 0, "libopus"}, true},
+        HoleCase{"opus_zeros_1_mib_at_40_percent", 0.4, 1 << 20, true, 60, {"h264_opus", "libx264", 0, "libopus"}},
+        HoleCase{"opus_garbage_20_kb_in_audio", 0.5, 20000, false, 30, {"h264_opus", "libx264", 0, "libopus"}, true},
+        HoleCase{"zeros_200_kb_at_the_start", 0, 200000, true, 30, H264_AAC, false, true},
+        HoleCase{"opus_zeros_200_kb_at_the_start",
+                 0,
+                 200000,
+                 true,
+                 30,
+                 {"h264_opus", "libx264", 0, "libopus"},
+                 false,
+                 true}),
+    [](const auto& info) { return info.param.name; });
+
+// What may follow a recording's last samples inside its data box: space the recorder reserved and
+// never filled (zeros), or the last sample of another track the repair does not write (a data
+// track's, here bytes of no audio or video).
+struct TailCase {
+    std::string name;
+    RecoveryCase recording;
+    std::size_t zeros = 0;
+    std::size_t other_sample = 0;
+};
+
+class RecoveryTail : public ::testing::TestWithParam<TailCase> {};
+
+// Every packet of the recording is kept, the encoder's short last ones too, and nothing is said to
+// be lost.
+TEST_P(RecoveryTail, KeepsEveryCompletePacketBeforeWhatEndsTheData) {
+    const TailCase& c = GetParam();
+    const auto rec = recovery_recordings(c.recording, 10);
+    std::string bytes = vlr::test::read_text(rec.damaged);
+    std::string tail(c.zeros, '\0');
+    std::mt19937 rng(7);
+    for (std::size_t i = 0; i < c.other_sample; ++i) tail.push_back(static_cast<char>(rng() | 0x80));
+    const auto mdat = find_atom(ByteView(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), "mdat");
+    ASSERT_TRUE(mdat);
+    ASSERT_EQ(mdat->data_offset + mdat->data_size, bytes.size());
+    bytes += tail;
+    const auto size = static_cast<std::uint32_t>(mdat->data_size + 8 + tail.size());
+    for (int i = 0; i < 4; ++i) bytes[mdat->data_offset - 8 + i] = static_cast<char>(size >> (24 - 8 * i));
+    const fs::path dir = vlr::test::scratch_dir("recovery_tail_" + c.name);
+    vlr::test::write_text(dir / ("damaged." + c.recording.container), bytes);
+    const fs::path out = dir / ("out." + c.recording.container);
+    const RecoveryResult r = recover_media(dir / ("damaged." + c.recording.container), rec.reference, out);
+    ASSERT_TRUE(r.success) << r.error.value_or("");
+    EXPECT_FALSE(r.warning) << *r.warning;
+    EXPECT_EQ(decode_errors(out), "");
+    EXPECT_EQ(decode_stream(out, "v").hashes, decode_stream(rec.intact, "v").hashes);
+    for (int track = 0; track < c.recording.audio_tracks; ++track) {
+        SCOPED_TRACE("audio track " + std::to_string(track + 1));
+        const DecodedStream in = decode_stream(rec.intact, "a", track);
+        const DecodedStream got = decode_stream(out, "a", track);
+        const std::ptrdiff_t at = find_run(got.hashes, in.hashes);
+        EXPECT_GE(at, 0);
+        EXPECT_LE(at, 1);
+        EXPECT_EQ(got.hashes.size(), in.hashes.size() + static_cast<std::size_t>(std::max<std::ptrdiff_t>(at, 0)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RecoveryTail,
+                         ::testing::Values(TailCase{"aac_zeros", H264_AAC, 64 << 10},
+                                           TailCase{"opus_zeros", {"h264_opus", "libx264", 0, "libopus"}, 64 << 10},
+                                           TailCase{"aac_data_sample", H264_AAC, 0, 300},
+                                           TailCase{"two_aac_data_sample", two_aac_tracks(), 0, 300},
+                                           TailCase{"mov_timecode_data_sample", quicktime("mov_timecode_tail", true), 0,
+                                                    300}),
                          [](const auto& info) { return info.param.name; });
 
 // A stretch an Opus recorder never wrote (zeros between two packets of one stretch of audio): the
@@ -726,6 +928,11 @@ TEST(RecoverMedia, AFragmentedRecordingKeepsEverySampleBeforeTheCut) {
                                    0),
                   0u)
             << *r.warning;
+        // The cut lies in the last fragment: every sample after it is lost.
+        const std::size_t lost =
+            demuxed_packets(intact, "v").size() + demuxed_packets(intact, "a").size() - video - audio;
+        EXPECT_NE(r.warning->find("; " + std::to_string(lost) + " samples beyond its end are lost."), std::string::npos)
+            << *r.warning;
         EXPECT_EQ(decode_errors(out), "");
         const std::vector<std::string> expected_video(video_in.hashes.begin(),
                                                       video_in.hashes.begin() + static_cast<std::ptrdiff_t>(video));
@@ -808,20 +1015,24 @@ TEST(RecoverMedia, TheRecoveredFileNamesTheCameraAndKeepsItsOwnTimecode) {
     earlier.tags = {"make=Vellacam", "model=X1", "location=+48.1000+011.5000/", "creation_time=2026-01-02T03:04:05Z"};
     const fs::path reference = recovery_recordings(earlier, 4).reference;
     const fs::path dir = vlr::test::scratch_dir("recovery_tags");
-    const RecoveryResult r = recover_media(rec.damaged, reference, dir / "out.mov");
-    ASSERT_TRUE(r.success) << r.error.value_or("");
-    const auto probe = [&](const std::string& entries) {
-        const auto p = vlr::test::run_process({"ffprobe", "-v", "error", "-select_streams", "v:0", "-show_entries",
-                                               entries, "-of", "default=nw=1", (dir / "out.mov").string()});
-        EXPECT_EQ(p.exit_code, 0) << p.err;
-        return p.out;
-    };
-    const std::string format_tags = probe("format_tags");
-    EXPECT_NE(format_tags.find("TAG:make=Vellacam\n"), std::string::npos) << format_tags;
-    EXPECT_NE(format_tags.find("TAG:model=X1\n"), std::string::npos) << format_tags;
-    EXPECT_EQ(format_tags.find("location"), std::string::npos) << format_tags;
-    EXPECT_EQ(format_tags.find("2026-01-02"), std::string::npos) << format_tags;
-    EXPECT_NE(probe("stream_tags=timecode").find("TAG:timecode=02:00:10:05"), std::string::npos);
+    // Saved as a MOV, and as an MP4 too.
+    for (const fs::path out : {dir / "out.mov", dir / "out.mp4"}) {
+        SCOPED_TRACE(out.filename().string());
+        const RecoveryResult r = recover_media(rec.damaged, reference, out);
+        ASSERT_TRUE(r.success) << r.error.value_or("");
+        const auto probe = [&](const std::string& entries) {
+            const auto p = vlr::test::run_process({"ffprobe", "-v", "error", "-select_streams", "v:0", "-show_entries",
+                                                   entries, "-of", "default=nw=1", out.string()});
+            EXPECT_EQ(p.exit_code, 0) << p.err;
+            return p.out;
+        };
+        const std::string format_tags = probe("format_tags");
+        EXPECT_NE(format_tags.find("TAG:make=Vellacam\n"), std::string::npos) << format_tags;
+        EXPECT_NE(format_tags.find("TAG:model=X1\n"), std::string::npos) << format_tags;
+        EXPECT_EQ(format_tags.find("location"), std::string::npos) << format_tags;
+        EXPECT_EQ(format_tags.find("2026-01-02"), std::string::npos) << format_tags;
+        EXPECT_NE(probe("stream_tags=timecode").find("TAG:timecode=02:00:10:05"), std::string::npos);
+    }
 }
 
 TEST(RecoverMedia, H265IsRefusedAndNothingIsWritten) {
@@ -833,6 +1044,26 @@ TEST(RecoverMedia, H265IsRefusedAndNothingIsWritten) {
     EXPECT_EQ(r.error, "Only H.264 is supported");
     EXPECT_EQ(r.video_codec, VideoCodec::H265);
     EXPECT_TRUE(fs::is_empty(out.parent_path()));
+}
+
+// Uncompressed sound cannot go into an MP4: a PCM MOV saved under an MP4 name is refused before the
+// work, naming what to save it as, and nothing is written; under its own kind of name it is whole.
+TEST(RecoverMedia, UncompressedSoundUnderAnMp4NameIsRefusedNamingMov) {
+    const auto rec = recovery_recordings(pcm_mov("pcm_s16le"), 4);
+    const fs::path dir = vlr::test::scratch_dir("recovery_pcm_as_mp4");
+    std::vector<RecoveryProgress> reports;
+    RecoveryOptions options;
+    options.progress_callback = [&](const RecoveryProgress& p) { reports.push_back(p); };
+    const RecoveryResult r = recover_media(rec.damaged, rec.reference, dir / "repaired.mp4", options);
+    EXPECT_FALSE(r.success);
+    EXPECT_EQ(r.error.value_or(""),
+              "The repaired file cannot be written: a \".mp4\" file cannot hold the recording's uncompressed sound "
+              "(pcm_s16le): save it under a name ending in \".mov\"");
+    EXPECT_LE(reports.size(), 1u) << "refused before the scan";
+    EXPECT_TRUE(fs::is_empty(dir));
+    const RecoveryResult whole = recover_media(rec.damaged, rec.reference, dir / "repaired.mov");
+    ASSERT_TRUE(whole.success) << whole.error.value_or("");
+    EXPECT_EQ(decode_stream(dir / "repaired.mov", "v").hashes, decode_stream(rec.intact, "v").hashes);
 }
 
 struct FailureCase {

@@ -35,6 +35,7 @@ struct RecoveryCase {
     int audio_tracks = 1;           // tracks of the audio codec, each its own tone
     bool noise = false;             // the audio is noise rather than a tone (as PCM of a camera's microphone)
     bool text_track = false;        // a text track (mov_text) with a cue each second, as action cameras write
+    int rotation = 0;               // degrees of the video's display matrix, as phones held upright write it
 };
 
 // Whether the audio codec writes uncompressed samples ("pcm_s16le", ...).
@@ -113,6 +114,16 @@ inline RecoveryRecordings recovery_recordings(const RecoveryCase& c, int seconds
     r.reference = vlr::test::ffmpeg_fixture("recovery_ref_" + c.name + ext, recording_args(c, 3, 330));
     r.intact = vlr::test::ffmpeg_fixture("recovery_rec_" + c.name + "_" + std::to_string(seconds) + "s" + ext,
                                          recording_args(c, seconds, 440));
+    if (c.rotation != 0) {
+        // The ffmpeg tool writes a display matrix from the "rotate" tag when it copies the streams.
+        const auto rotated = [&](const std::filesystem::path& file) {
+            return vlr::test::ffmpeg_fixture(file.stem().string() + "_rotated" + ext,
+                                             {"-i", file.string(), "-map", "0", "-c", "copy", "-metadata:s:v:0",
+                                              "rotate=" + std::to_string(c.rotation)});
+        };
+        r.reference = rotated(r.reference);
+        r.intact = rotated(r.intact);
+    }
     r.damaged = vlr::test::cut_before_moov(r.intact);
     return r;
 }
