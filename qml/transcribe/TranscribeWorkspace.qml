@@ -188,9 +188,32 @@ Item {
         if (!transcriptMade || !documentManager || documentManager === attachedDocumentManager)
             return;
         attachedDocumentManager = documentManager;
+        documentManager.set_cut_text_color(cutTextColor);
         documentManager.set_document(transcript.textDocument);
     }
     onDocumentManagerChanged: attachDocument()
+    // Cut words and pauses in a colour between the text's and the background's, as far from the
+    // text's as still reads on the background (a contrast of 4.5:1 and a little more).
+    readonly property color cutTextColor: mutedOn(palette.text, palette.base)
+    function mutedOn(text, background) {
+        const luminance = c => {
+            const channel = v => v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4);
+            return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+        };
+        const contrast = (a, b) => {
+            const la = luminance(a);
+            const lb = luminance(b);
+            return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05);
+        };
+        for (let share = 0.5; share < 1; share += 0.05) {
+            const mixed = Qt.rgba(text.r * share + background.r * (1 - share), text.g * share + background.g * (1 - share), text.b * share + background.b * (1 - share), 1);
+            if (contrast(mixed, background) >= 4.7)
+                return mixed;
+        }
+        return text;
+    }
+    onCutTextColorChanged: if (attachedDocumentManager)
+        attachedDocumentManager.set_cut_text_color(cutTextColor)
     // The page starts from the language last chosen for recognition (the stored default; none:
     // detection), once per workspace.
     property var languageSetFor: null
@@ -220,6 +243,16 @@ Item {
         timestamps = [];
         timestampCount = 0;
         cursorSegment = null;
+        // The matches were of the text that is gone; the query's matches in the new text follow.
+        searchMatches = [];
+        currentMatch = -1;
+    }
+    // The query's matches in the text as it is now, without moving the cursor or the playhead.
+    function refreshSearch() {
+        searchMatches = Words.findMatches(transcript.getText(0, transcript.length), searchField.text);
+        currentMatch = searchMatches.length === 0 ? -1 : Math.max(0, Math.min(currentMatch, searchMatches.length - 1));
+        if (documentManager)
+            documentManager.set_search_highlights(searchMatches, currentMatch);
     }
     // The spans [t0, t1] that the selection of document positions [from, to) cuts or restores: one
     // span over everything selected; or, when a selection takes in no pauses, one per run of words
@@ -240,6 +273,8 @@ Item {
             Words.append(root.wordRanges, ranges);
             root.wordCount = root.wordRanges.length;
             visibleRangeTimer.restart();
+            if (searchField.text.trim().length > 0)
+                searchRefreshTimer.restart();
         }
         function onTimestamp_added(time, position) {
             root.timestamps.push({
@@ -250,6 +285,7 @@ Item {
         }
         function onDocument_cleared() {
             root.clearWords();
+            root.subtitleMessage = "";
             root.attachedDocumentManager = null;
             root.attachDocument();
         }
@@ -307,6 +343,12 @@ Item {
         id: visibleRangeTimer
         interval: 20
         onTriggered: root.updateVisibleRange()
+    }
+    // Text drawn anew is searched again once it is all there.
+    Timer {
+        id: searchRefreshTimer
+        interval: 50
+        onTriggered: root.refreshSearch()
     }
     // A selection made in the transcript becomes the timeline's selection once it settles.
     Timer {

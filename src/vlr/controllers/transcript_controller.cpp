@@ -113,14 +113,16 @@ void TranscriptController::on_transcript_segment_completed(int segment_id) {
     if (!record) return;
     // A record that belongs before what is drawn (a sentence recognised again) is drawn in its
     // place: the document is drawn again in time order, so that every pause lies between the
-    // words it separates.
-    if (document_manager_->appends_in_time_order(*record))
+    // words it separates. The first record of a run that replaces the transcript takes the place
+    // of the one still shown.
+    if (!showing_replaced_ && document_manager_->appends_in_time_order(*record))
         document_manager_->render_segment(*record);
     else
         redraw_transcript();
 }
 
 void TranscriptController::redraw_transcript() {
+    showing_replaced_ = false;
     document_manager_->clear_content();
     const auto cuts = project_model_->get_cuts();
     document_manager_->set_cuts(models::CutList(cuts.begin(), cuts.end()));

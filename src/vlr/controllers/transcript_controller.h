@@ -66,6 +66,9 @@ public:
     // --- plain operations ---
     // Whether a run is under way (the run controller tells it).
     void set_transcribing(bool transcribing) { is_transcribing_ = transcribing; }
+    // A run that replaces the transcript starts: the document keeps showing the transcript it
+    // replaces until the run's first record is drawn (or the replaced one is put back).
+    void keep_showing_until_replaced() { showing_replaced_ = true; }
     // Draws the finished records not drawn yet, in the language shown, and the cut styling.
     void render_transcript_segments();
     // The project's cuts handed to the state model (finite ones only).
@@ -142,6 +145,7 @@ private:
     models::TranscriptDocumentManager* document_manager_;
     std::string current_translation_view_;
     bool is_transcribing_ = false;
+    bool showing_replaced_ = false;
 };
 
 }  // namespace vlr::controllers

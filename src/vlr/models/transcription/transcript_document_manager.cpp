@@ -647,7 +647,7 @@ void TranscriptDocumentManager::style_run(int start_pos, int end_pos, bool cut) 
         // Only strike-out and colour are merged in, so a search background under the run stays.
         QTextCharFormat format;
         format.setFontStrikeOut(true);
-        format.setForeground(CUT_TEXT_COLOR);
+        format.setForeground(_cut_text_color);
         _cursor.setPosition(start_pos);
         _cursor.setPosition(end_pos, QTextCursor::KeepAnchor);
         _cursor.mergeCharFormat(format);
@@ -763,6 +763,15 @@ void TranscriptDocumentManager::highlight_visible_matches() {
         _cursor.mergeCharFormat(i == _current_match_index ? current : highlight);
         _highlighted_match_indices.insert(i);
     }
+}
+
+void TranscriptDocumentManager::set_cut_text_color(const QColor& color) {
+    if (!color.isValid() || color == _cut_text_color) return;
+    _cut_text_color = color;
+    // Every entry is styled again as it comes into view (the part in view at once).
+    _styled_ranges.clear();
+    if (!_pending_visible_range) _pending_visible_range.emplace(_visible_start_char, _visible_end_char);
+    schedule_styling();
 }
 
 void TranscriptDocumentManager::set_visible_range(int start_char, int end_char) {

@@ -143,6 +143,9 @@ public slots:
     void set_document(QQuickTextDocument* quick_doc);
     void clear();
     void set_show_speaker_turns(bool enabled) { _show_speaker_turns = enabled; }
+    // The colour of cut words and pauses (CUT_TEXT_COLOR until set): the view gives the theme's
+    // muted text colour, which reads on its background. What is drawn cut is drawn again in it.
+    void set_cut_text_color(const QColor& color);
     void set_visible_range(int start_char, int end_char);
     void update_cut_styling(const QVariantList& cuts) { update_cut_styling(normalize_cut_list(cuts)); }
     void set_search_highlights(const QVariantList& matches, int current_index);
@@ -179,6 +182,7 @@ private:
     std::vector<WordRange> _word_ranges;
     CutList _current_cuts;
     bool _show_speaker_turns = true;
+    QColor _cut_text_color = CUT_TEXT_COLOR;
     int _visible_start_char = 0;
     int _visible_end_char = 0;
     int _visible_start_idx = -1;

@@ -386,6 +386,9 @@ TEST_F(SceneTranscribeProject, AFailedTranscribeAgainKeepsTheTranscriptAndASucce
         failure.arrange();
         ASSERT_TRUE(click(window, "startTranscriptionButton"));
         ASSERT_TRUE(click(window, wait_for(window, "replaceTranscriptConfirm", 3000)));
+        // The transcript stays in view while the run that is to replace it goes on.
+        EXPECT_TRUE(text().contains("Ask not now.")) << text().toStdString();
+        EXPECT_FALSE(visible_texts(window).join("\n").contains("The transcript appears here"));
         // The run ends (at once or after the service's retries) with its message.
         EXPECT_TRUE(spin_until(
             [&] {

@@ -7,7 +7,10 @@
 
 #include <QQuickTextDocument>
 #include <QTest>
+#include <QTextCursor>
 #include <QTextDocument>
+
+#include <cmath>
 
 #include "panel_scene.h"
 #include "support/fixtures.h"
@@ -178,6 +181,68 @@ TEST_F(SceneTranscriptEdits, AFullPathTypedIntoTheSubtitlesDialogIsWhereTheyGo) 
     ASSERT_TRUE(spin_until([&] { return fs::exists(target); }, 5000));
     EXPECT_NE(read_text(target).find("sentence."), std::string::npos) << read_text(target);
     EXPECT_TRUE(text_of(named(window, "transcribeSubtitleResult")).contains(QString::fromStdString(target.string())));
+}
+
+// The contrast ratio of two colours (1 to 21), from their relative luminances.
+double contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST_F(SceneTranscriptEdits, CutWordsAndPausesReadInBothThemes) {
+    select(position_of("this"), position_of("sentence.") + 9);
+    key(window, Qt::Key_Delete);
+    ASSERT_EQ(cuts().size(), 1u);
+    QTextDocument* document = transcript->property("textDocument").value<QQuickTextDocument*>()->textDocument();
+    const auto format_at = [&](int position) {
+        QTextCursor cursor(document);
+        cursor.setPosition(position + 1);
+        return cursor.charFormat();
+    };
+    const int pause = pause_marker(7.102).first;
+    for (const char* mode : {"light", "dark"}) {
+        SCOPED_TRACE(mode);
+        theme->setMode(mode);
+        settle(window, 100);
+        const QColor background = named(window, "transcriptSurface")->property("color").value<QColor>();
+        for (const int position : {position_of("sentence."), pause}) {
+            ASSERT_TRUE(spin_until([&] {
+                const auto f = format_at(position);
+                return f.fontStrikeOut() && contrast(f.foreground().color(), background) >= 4.5;
+            })) << position
+                << ": " << format_at(position).foreground().color().name().toStdString() << " on "
+                << background.name().toStdString();
+        }
+    }
+    grab(window, "transcript_cut_words_dark");
+}
+
+// What the page says of an earlier save, search or file does not stay over later ones.
+TEST_F(SceneTranscriptEdits, MessagesOfEarlierSavesSearchesAndFilesDoNotStay) {
+    auto* subtitles = workspace->subtitles();
+    const auto message = [&] { return text_of(named(window, "transcribeDownloadMessage")); };
+    EXPECT_FALSE(subtitles->export_subtitles_to_path(QString::fromStdString((dir / "missing" / "a.srt").string())));
+    settle(window);
+    EXPECT_TRUE(message().startsWith("Error: ")) << message().toStdString();
+    EXPECT_TRUE(subtitles->export_subtitles_to_path(QString::fromStdString((dir / "a.srt").string())));
+    settle(window);
+    EXPECT_FALSE(message().startsWith("Error: ")) << message().toStdString();
+
+    QQuickItem* search = named(window, "transcriptSearchField");
+    search->forceActiveFocus();
+    type_text(window, "is");
+    EXPECT_EQ(text_of(named(window, "transcriptSearchCount")).toStdString(), "1 of 1");
+    EXPECT_FALSE(subtitles->export_subtitles_to_path(QString::fromStdString((dir / "missing" / "b.srt").string())));
+    // Another file, without a transcript: no matches, and no error of the earlier file's.
+    ASSERT_TRUE(open(panel_clip("4")));
+    settle(window, 100);
+    EXPECT_EQ(text_of(named(window, "transcriptSearchCount")).toStdString(), "No matches");
+    EXPECT_FALSE(message().startsWith("Error: ")) << message().toStdString();
 }
 
 // The texts of the times shown beside the transcript.
