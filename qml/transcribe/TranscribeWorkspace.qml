@@ -893,7 +893,8 @@ Item {
                         delegate: Label {
                             required property int index
                             readonly property var stamp: root.timestamps[index]
-                            readonly property rect line: root.layoutRevision >= 0 && stamp ? transcript.positionToRectangle(stamp.position) : Qt.rect(0, 0, 0, 0)
+                            // (The text is emptied a moment before the times of what it held are.)
+                            readonly property rect line: root.layoutRevision >= 0 && stamp && stamp.position <= transcript.length ? transcript.positionToRectangle(stamp.position) : Qt.rect(0, 0, 0, 0)
                             objectName: "transcriptTimestamp"
                             x: 8
                             y: transcript.y + line.y + (line.height - height) / 2
