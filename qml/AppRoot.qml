@@ -645,7 +645,7 @@ ThemedWindow {
         id: saveDialog
         projectExtension: root.projectExtension
         overlay: root.Overlay.overlay
-        onAccepted: root.ws.projectIOController.save_to(selectedFile)
+        onAccepted: root.ws.projectIOController.save_to(chosenPath())
         // No file chosen: whatever was to follow the save does not happen.
         onRejected: root.afterSave = null
     }

@@ -1664,10 +1664,6 @@ Stažené modely spravujete v panelu Nastavení</translation>
         <translation>Označovat změny mluvčího</translation>
     </message>
     <message>
-        <source>Follow the playhead in the transcript</source>
-        <translation>Sledovat přehrávací hlavu v přepisu</translation>
-    </message>
-    <message>
         <source>Shortcut set</source>
         <translation>Sada zkratek</translation>
     </message>
@@ -1778,6 +1774,14 @@ Stažené modely spravujete v panelu Nastavení</translation>
     <message>
         <source>%1 (modified)</source>
         <translation>%1 (změněno)</translation>
+    </message>
+    <message>
+        <source>Select on the timeline what is selected in the transcript</source>
+        <translation>Vybrat na časové ose to, co je vybráno v přepisu</translation>
+    </message>
+    <message>
+        <source>A selection takes in the pauses between its words</source>
+        <translation>Výběr zahrnuje pauzy mezi svými slovy</translation>
     </message>
 </context>
 <context>

@@ -1664,10 +1664,6 @@ Administrér downloadede modeller i panelet Indstillinger</translation>
         <translation>Markér talerskift</translation>
     </message>
     <message>
-        <source>Follow the playhead in the transcript</source>
-        <translation>Følg afspilningshovedet i transskriptionen</translation>
-    </message>
-    <message>
         <source>Shortcut set</source>
         <translation>Genvejssæt</translation>
     </message>
@@ -1778,6 +1774,14 @@ Administrér downloadede modeller i panelet Indstillinger</translation>
     <message>
         <source>%1 (modified)</source>
         <translation>%1 (ændret)</translation>
+    </message>
+    <message>
+        <source>Select on the timeline what is selected in the transcript</source>
+        <translation>Markér på tidslinjen det, der er markeret i udskriften</translation>
+    </message>
+    <message>
+        <source>A selection takes in the pauses between its words</source>
+        <translation>En markering omfatter pauserne mellem dens ord</translation>
     </message>
 </context>
 <context>

@@ -1664,10 +1664,6 @@ Heruntergeladene Modelle verwalten Sie in den Einstellungen</translation>
         <translation>Sprecherwechsel markieren</translation>
     </message>
     <message>
-        <source>Follow the playhead in the transcript</source>
-        <translation>Im Transkript dem Abspielkopf folgen</translation>
-    </message>
-    <message>
         <source>Shortcut set</source>
         <translation>Tastenkürzel-Set</translation>
     </message>
@@ -1778,6 +1774,14 @@ Heruntergeladene Modelle verwalten Sie in den Einstellungen</translation>
     <message>
         <source>%1 (modified)</source>
         <translation>%1 (geändert)</translation>
+    </message>
+    <message>
+        <source>Select on the timeline what is selected in the transcript</source>
+        <translation>Auf der Zeitleiste auswählen, was im Transkript ausgewählt ist</translation>
+    </message>
+    <message>
+        <source>A selection takes in the pauses between its words</source>
+        <translation>Eine Auswahl schließt die Pausen zwischen ihren Wörtern ein</translation>
     </message>
 </context>
 <context>

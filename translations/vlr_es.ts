@@ -1664,10 +1664,6 @@ Gestiona los modelos descargados desde el panel de Ajustes</translation>
         <translation>Marcar los cambios de hablante</translation>
     </message>
     <message>
-        <source>Follow the playhead in the transcript</source>
-        <translation>Seguir el cabezal en la transcripción</translation>
-    </message>
-    <message>
         <source>Shortcut set</source>
         <translation>Conjunto de atajos</translation>
     </message>
@@ -1778,6 +1774,14 @@ Gestiona los modelos descargados desde el panel de Ajustes</translation>
     <message>
         <source>%1 (modified)</source>
         <translation>%1 (modificado)</translation>
+    </message>
+    <message>
+        <source>Select on the timeline what is selected in the transcript</source>
+        <translation>Seleccionar en la línea de tiempo lo seleccionado en la transcripción</translation>
+    </message>
+    <message>
+        <source>A selection takes in the pauses between its words</source>
+        <translation>Una selección incluye las pausas entre sus palabras</translation>
     </message>
 </context>
 <context>

@@ -1664,10 +1664,6 @@ Hallitse ladattuja malleja Asetukset-paneelissa</translation>
         <translation>Merkitse puhujan vaihdokset</translation>
     </message>
     <message>
-        <source>Follow the playhead in the transcript</source>
-        <translation>Seuraa toistopäätä litteroinnissa</translation>
-    </message>
-    <message>
         <source>Shortcut set</source>
         <translation>Pikanäppäinsarja</translation>
     </message>
@@ -1778,6 +1774,14 @@ Hallitse ladattuja malleja Asetukset-paneelissa</translation>
     <message>
         <source>%1 (modified)</source>
         <translation>%1 (muokattu)</translation>
+    </message>
+    <message>
+        <source>Select on the timeline what is selected in the transcript</source>
+        <translation>Valitse aikajanalla se, mikä on valittu litteroinnissa</translation>
+    </message>
+    <message>
+        <source>A selection takes in the pauses between its words</source>
+        <translation>Valinta sisältää sanojensa väliset tauot</translation>
     </message>
 </context>
 <context>

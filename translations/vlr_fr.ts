@@ -1664,10 +1664,6 @@ Gérez les modèles téléchargés dans le panneau Paramètres</translation>
         <translation>Marquer les changements de locuteur</translation>
     </message>
     <message>
-        <source>Follow the playhead in the transcript</source>
-        <translation>Suivre la tête de lecture dans la transcription</translation>
-    </message>
-    <message>
         <source>Shortcut set</source>
         <translation>Jeu de raccourcis</translation>
     </message>
@@ -1778,6 +1774,14 @@ Gérez les modèles téléchargés dans le panneau Paramètres</translation>
     <message>
         <source>%1 (modified)</source>
         <translation>%1 (modifié)</translation>
+    </message>
+    <message>
+        <source>Select on the timeline what is selected in the transcript</source>
+        <translation>Sélectionner sur la ligne temporelle ce qui est sélectionné dans la transcription</translation>
+    </message>
+    <message>
+        <source>A selection takes in the pauses between its words</source>
+        <translation>Une sélection inclut les pauses entre ses mots</translation>
     </message>
 </context>
 <context>

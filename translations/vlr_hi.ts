@@ -1664,10 +1664,6 @@ Manage downloaded models through the Settings Panel</source>
         <translation>वक्ता बदलने पर चिह्न लगाएँ</translation>
     </message>
     <message>
-        <source>Follow the playhead in the transcript</source>
-        <translation>ट्रांसक्रिप्ट में प्लेहेड के साथ चलें</translation>
-    </message>
-    <message>
         <source>Shortcut set</source>
         <translation>शॉर्टकट सेट</translation>
     </message>
@@ -1778,6 +1774,14 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>%1 (modified)</source>
         <translation>%1 (बदला गया)</translation>
+    </message>
+    <message>
+        <source>Select on the timeline what is selected in the transcript</source>
+        <translation>ट्रांसक्रिप्ट में जो चुना गया है उसे टाइमलाइन पर चुनें</translation>
+    </message>
+    <message>
+        <source>A selection takes in the pauses between its words</source>
+        <translation>चयन में उसके शब्दों के बीच के विराम शामिल होते हैं</translation>
     </message>
 </context>
 <context>

@@ -1664,10 +1664,6 @@ Preuzetim modelima upravljajte na ploči Postavke</translation>
         <translation>Označi promjene govornika</translation>
     </message>
     <message>
-        <source>Follow the playhead in the transcript</source>
-        <translation>Prati glavu reprodukcije u transkriptu</translation>
-    </message>
-    <message>
         <source>Shortcut set</source>
         <translation>Skup prečaca</translation>
     </message>
@@ -1778,6 +1774,14 @@ Preuzetim modelima upravljajte na ploči Postavke</translation>
     <message>
         <source>%1 (modified)</source>
         <translation>%1 (izmijenjeno)</translation>
+    </message>
+    <message>
+        <source>Select on the timeline what is selected in the transcript</source>
+        <translation>Na vremenskoj crti odaberi ono što je odabrano u transkriptu</translation>
+    </message>
+    <message>
+        <source>A selection takes in the pauses between its words</source>
+        <translation>Odabir obuhvaća stanke između svojih riječi</translation>
     </message>
 </context>
 <context>

@@ -1664,10 +1664,6 @@ A letöltött modelleket a Beállítások panelen kezelheti</translation>
         <translation>Beszélőváltások jelölése</translation>
     </message>
     <message>
-        <source>Follow the playhead in the transcript</source>
-        <translation>A lejátszófej követése az átiratban</translation>
-    </message>
-    <message>
         <source>Shortcut set</source>
         <translation>Billentyűparancs-készlet</translation>
     </message>
@@ -1778,6 +1774,14 @@ A letöltött modelleket a Beállítások panelen kezelheti</translation>
     <message>
         <source>%1 (modified)</source>
         <translation>%1 (módosítva)</translation>
+    </message>
+    <message>
+        <source>Select on the timeline what is selected in the transcript</source>
+        <translation>Az idővonalon is legyen kijelölve, ami az átiratban ki van jelölve</translation>
+    </message>
+    <message>
+        <source>A selection takes in the pauses between its words</source>
+        <translation>A kijelölés a szavai közötti szüneteket is magában foglalja</translation>
     </message>
 </context>
 <context>

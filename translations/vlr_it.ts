@@ -1664,10 +1664,6 @@ Gestisci i modelli scaricati dal pannello Impostazioni</translation>
         <translation>Segna i cambi di oratore</translation>
     </message>
     <message>
-        <source>Follow the playhead in the transcript</source>
-        <translation>Segui l’indicatore di riproduzione nella trascrizione</translation>
-    </message>
-    <message>
         <source>Shortcut set</source>
         <translation>Set di scorciatoie</translation>
     </message>
@@ -1778,6 +1774,14 @@ Gestisci i modelli scaricati dal pannello Impostazioni</translation>
     <message>
         <source>%1 (modified)</source>
         <translation>%1 (modificato)</translation>
+    </message>
+    <message>
+        <source>Select on the timeline what is selected in the transcript</source>
+        <translation>Seleziona sulla timeline ciò che è selezionato nella trascrizione</translation>
+    </message>
+    <message>
+        <source>A selection takes in the pauses between its words</source>
+        <translation>Una selezione include le pause tra le sue parole</translation>
     </message>
 </context>
 <context>

@@ -1664,10 +1664,6 @@ Manage downloaded models through the Settings Panel</source>
         <translation>話者の切り替わりを示す</translation>
     </message>
     <message>
-        <source>Follow the playhead in the transcript</source>
-        <translation>文字起こしを再生ヘッドに追従させる</translation>
-    </message>
-    <message>
         <source>Shortcut set</source>
         <translation>ショートカットセット</translation>
     </message>
@@ -1778,6 +1774,14 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>%1 (modified)</source>
         <translation>%1（変更あり）</translation>
+    </message>
+    <message>
+        <source>Select on the timeline what is selected in the transcript</source>
+        <translation>文字起こしで選択した範囲をタイムラインでも選択する</translation>
+    </message>
+    <message>
+        <source>A selection takes in the pauses between its words</source>
+        <translation>選択範囲に単語間の間を含める</translation>
     </message>
 </context>
 <context>

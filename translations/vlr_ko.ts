@@ -1664,10 +1664,6 @@ Manage downloaded models through the Settings Panel</source>
         <translation>화자 전환 표시</translation>
     </message>
     <message>
-        <source>Follow the playhead in the transcript</source>
-        <translation>대본에서 재생 헤드 따라가기</translation>
-    </message>
-    <message>
         <source>Shortcut set</source>
         <translation>단축키 세트</translation>
     </message>
@@ -1778,6 +1774,14 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>%1 (modified)</source>
         <translation>%1(수정됨)</translation>
+    </message>
+    <message>
+        <source>Select on the timeline what is selected in the transcript</source>
+        <translation>대본에서 선택한 부분을 타임라인에서도 선택</translation>
+    </message>
+    <message>
+        <source>A selection takes in the pauses between its words</source>
+        <translation>선택 범위에 단어 사이의 멈춤 구간 포함</translation>
     </message>
 </context>
 <context>

@@ -1664,10 +1664,6 @@ Pobranymi modelami zarządzasz w panelu Ustawienia</translation>
         <translation>Oznaczaj zmiany mówcy</translation>
     </message>
     <message>
-        <source>Follow the playhead in the transcript</source>
-        <translation>Podążaj za głowicą odtwarzania w transkrypcji</translation>
-    </message>
-    <message>
         <source>Shortcut set</source>
         <translation>Zestaw skrótów</translation>
     </message>
@@ -1778,6 +1774,14 @@ Pobranymi modelami zarządzasz w panelu Ustawienia</translation>
     <message>
         <source>%1 (modified)</source>
         <translation>%1 (zmieniono)</translation>
+    </message>
+    <message>
+        <source>Select on the timeline what is selected in the transcript</source>
+        <translation>Zaznaczaj na osi czasu to, co zaznaczono w transkrypcji</translation>
+    </message>
+    <message>
+        <source>A selection takes in the pauses between its words</source>
+        <translation>Zaznaczenie obejmuje pauzy między jego słowami</translation>
     </message>
 </context>
 <context>

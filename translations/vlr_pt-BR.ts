@@ -1664,10 +1664,6 @@ Gerencie os modelos baixados no painel Configurações</translation>
         <translation>Marcar as trocas de locutor</translation>
     </message>
     <message>
-        <source>Follow the playhead in the transcript</source>
-        <translation>Acompanhar o indicador de reprodução na transcrição</translation>
-    </message>
-    <message>
         <source>Shortcut set</source>
         <translation>Conjunto de atalhos</translation>
     </message>
@@ -1778,6 +1774,14 @@ Gerencie os modelos baixados no painel Configurações</translation>
     <message>
         <source>%1 (modified)</source>
         <translation>%1 (modificado)</translation>
+    </message>
+    <message>
+        <source>Select on the timeline what is selected in the transcript</source>
+        <translation>Selecionar na linha do tempo o que está selecionado na transcrição</translation>
+    </message>
+    <message>
+        <source>A selection takes in the pauses between its words</source>
+        <translation>Uma seleção inclui as pausas entre suas palavras</translation>
     </message>
 </context>
 <context>

@@ -1664,10 +1664,6 @@ Manage downloaded models through the Settings Panel</source>
         <translation>Отмечать смену говорящего</translation>
     </message>
     <message>
-        <source>Follow the playhead in the transcript</source>
-        <translation>Следовать за курсором воспроизведения в расшифровке</translation>
-    </message>
-    <message>
         <source>Shortcut set</source>
         <translation>Набор сочетаний клавиш</translation>
     </message>
@@ -1778,6 +1774,14 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>%1 (modified)</source>
         <translation>%1 (изменено)</translation>
+    </message>
+    <message>
+        <source>Select on the timeline what is selected in the transcript</source>
+        <translation>Выделять на шкале времени то, что выделено в расшифровке</translation>
+    </message>
+    <message>
+        <source>A selection takes in the pauses between its words</source>
+        <translation>Выделение включает паузы между его словами</translation>
     </message>
 </context>
 <context>

@@ -1664,10 +1664,6 @@ Hantera nedladdade modeller i panelen Inställningar</translation>
         <translation>Markera talarbyten</translation>
     </message>
     <message>
-        <source>Follow the playhead in the transcript</source>
-        <translation>Följ uppspelningshuvudet i transkriptionen</translation>
-    </message>
-    <message>
         <source>Shortcut set</source>
         <translation>Uppsättning kortkommandon</translation>
     </message>
@@ -1778,6 +1774,14 @@ Hantera nedladdade modeller i panelen Inställningar</translation>
     <message>
         <source>%1 (modified)</source>
         <translation>%1 (ändrad)</translation>
+    </message>
+    <message>
+        <source>Select on the timeline what is selected in the transcript</source>
+        <translation>Markera på tidslinjen det som är markerat i transkriptionen</translation>
+    </message>
+    <message>
+        <source>A selection takes in the pauses between its words</source>
+        <translation>En markering omfattar pauserna mellan dess ord</translation>
     </message>
 </context>
 <context>

@@ -1664,10 +1664,6 @@ Manage downloaded models through the Settings Panel</source>
         <translation>ทำเครื่องหมายเมื่อเปลี่ยนผู้พูด</translation>
     </message>
     <message>
-        <source>Follow the playhead in the transcript</source>
-        <translation>เลื่อนตามหัวเล่นในบทถอดเสียง</translation>
-    </message>
-    <message>
         <source>Shortcut set</source>
         <translation>ชุดแป้นพิมพ์ลัด</translation>
     </message>
@@ -1778,6 +1774,14 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>%1 (modified)</source>
         <translation>%1 (แก้ไขแล้ว)</translation>
+    </message>
+    <message>
+        <source>Select on the timeline what is selected in the transcript</source>
+        <translation>เลือกบนไทม์ไลน์ตามที่เลือกไว้ในบทถอดเสียง</translation>
+    </message>
+    <message>
+        <source>A selection takes in the pauses between its words</source>
+        <translation>การเลือกครอบคลุมช่วงหยุดระหว่างคำ</translation>
     </message>
 </context>
 <context>

@@ -1664,10 +1664,6 @@ Manage downloaded models through the Settings Panel</source>
         <translation>Konuşmacı değişimlerini işaretle</translation>
     </message>
     <message>
-        <source>Follow the playhead in the transcript</source>
-        <translation>Dökümde oynatma kafasını izle</translation>
-    </message>
-    <message>
         <source>Shortcut set</source>
         <translation>Kısayol seti</translation>
     </message>
@@ -1778,6 +1774,14 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>%1 (modified)</source>
         <translation>%1 (değiştirildi)</translation>
+    </message>
+    <message>
+        <source>Select on the timeline what is selected in the transcript</source>
+        <translation>Dökümde seçileni zaman çizelgesinde de seç</translation>
+    </message>
+    <message>
+        <source>A selection takes in the pauses between its words</source>
+        <translation>Seçim, sözcükleri arasındaki duraklamaları da kapsar</translation>
     </message>
 </context>
 <context>

@@ -1664,10 +1664,6 @@ Manage downloaded models through the Settings Panel</source>
         <translation>Позначати зміну мовця</translation>
     </message>
     <message>
-        <source>Follow the playhead in the transcript</source>
-        <translation>Стежити за курсором відтворення в розшифровці</translation>
-    </message>
-    <message>
         <source>Shortcut set</source>
         <translation>Набір скорочень</translation>
     </message>
@@ -1778,6 +1774,14 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>%1 (modified)</source>
         <translation>%1 (змінено)</translation>
+    </message>
+    <message>
+        <source>Select on the timeline what is selected in the transcript</source>
+        <translation>Виділяти на шкалі часу те, що виділено в транскрипції</translation>
+    </message>
+    <message>
+        <source>A selection takes in the pauses between its words</source>
+        <translation>Виділення охоплює паузи між його словами</translation>
     </message>
 </context>
 <context>

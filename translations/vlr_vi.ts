@@ -1664,10 +1664,6 @@ Quản lý các mô hình đã tải trong bảng Cài đặt</translation>
         <translation>Đánh dấu khi đổi người nói</translation>
     </message>
     <message>
-        <source>Follow the playhead in the transcript</source>
-        <translation>Theo đầu phát trong bản phiên âm</translation>
-    </message>
-    <message>
         <source>Shortcut set</source>
         <translation>Bộ phím tắt</translation>
     </message>
@@ -1778,6 +1774,14 @@ Quản lý các mô hình đã tải trong bảng Cài đặt</translation>
     <message>
         <source>%1 (modified)</source>
         <translation>%1 (đã sửa đổi)</translation>
+    </message>
+    <message>
+        <source>Select on the timeline what is selected in the transcript</source>
+        <translation>Chọn trên dòng thời gian phần được chọn trong bản phiên âm</translation>
+    </message>
+    <message>
+        <source>A selection takes in the pauses between its words</source>
+        <translation>Vùng chọn bao gồm các khoảng dừng giữa các từ</translation>
     </message>
 </context>
 <context>

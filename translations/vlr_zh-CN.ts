@@ -1664,10 +1664,6 @@ Manage downloaded models through the Settings Panel</source>
         <translation>标记说话人变化</translation>
     </message>
     <message>
-        <source>Follow the playhead in the transcript</source>
-        <translation>转录文本跟随播放头</translation>
-    </message>
-    <message>
         <source>Shortcut set</source>
         <translation>快捷键方案</translation>
     </message>
@@ -1778,6 +1774,14 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>%1 (modified)</source>
         <translation>%1（已修改）</translation>
+    </message>
+    <message>
+        <source>Select on the timeline what is selected in the transcript</source>
+        <translation>在时间线上选中转录文本中所选的内容</translation>
+    </message>
+    <message>
+        <source>A selection takes in the pauses between its words</source>
+        <translation>选择范围包括词语之间的停顿</translation>
     </message>
 </context>
 <context>

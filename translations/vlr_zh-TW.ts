@@ -1664,10 +1664,6 @@ Manage downloaded models through the Settings Panel</source>
         <translation>標示說話者變換</translation>
     </message>
     <message>
-        <source>Follow the playhead in the transcript</source>
-        <translation>逐字稿跟隨播放指示器</translation>
-    </message>
-    <message>
         <source>Shortcut set</source>
         <translation>快速鍵組合</translation>
     </message>
@@ -1778,6 +1774,14 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>%1 (modified)</source>
         <translation>%1（已修改）</translation>
+    </message>
+    <message>
+        <source>Select on the timeline what is selected in the transcript</source>
+        <translation>在時間軸上選取逐字稿中所選的內容</translation>
+    </message>
+    <message>
+        <source>A selection takes in the pauses between its words</source>
+        <translation>選取範圍包含字詞之間的停頓</translation>
     </message>
 </context>
 <context>

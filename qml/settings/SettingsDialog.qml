@@ -106,6 +106,9 @@ PanelDialog {
         function onTranscript_sync_timeline_changed() {
             dialog.revision++;
         }
+        function onTranscript_select_pauses_changed() {
+            dialog.revision++;
+        }
     }
 
     header: ColumnLayout {
@@ -278,8 +281,13 @@ PanelDialog {
                 }
                 SettingCheckBox {
                     objectName: "settingsTranscriptSync"
-                    text: qsTr("Follow the playhead in the transcript")
+                    text: qsTr("Select on the timeline what is selected in the transcript")
                     key: "transcript_sync_timeline"
+                }
+                SettingCheckBox {
+                    objectName: "settingsTranscriptSelectPauses"
+                    text: qsTr("A selection takes in the pauses between its words")
+                    key: "transcript_select_pauses"
                 }
             }
         }

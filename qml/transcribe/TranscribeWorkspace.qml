@@ -39,6 +39,20 @@ Item {
                     "name": entry.code === "auto" ? qsTr("Detect automatically") : qsTranslate("Languages", entry.name)
                 }))
 
+    // The languages most recently chosen for recognition, most recent first (followed as the
+    // settings change), and the list the page offers: detection first, then those, then the rest.
+    property var recentLanguages: settingsModel ? settingsModel.recent_transcription_languages() : []
+    readonly property var recognitionLanguages: {
+        const recent = [];
+        for (let i = 0; i < recentLanguages.length; ++i) {
+            const at = Languages.indexOf(Languages.SPOKEN, recentLanguages[i]);
+            if (at > 0)
+                recent.push(spokenLanguages[at]);
+        }
+        const rest = spokenLanguages.slice(1).filter(entry => recentLanguages.indexOf(entry.code) < 0);
+        return [spokenLanguages[0]].concat(recent, rest);
+    }
+
     // The words and pauses of the document in order, as the document manager reports them. The list
     // grows in place (a long transcript arrives segment by segment); `wordCount` announces each change.
     property var wordRanges: []
@@ -56,6 +70,18 @@ Item {
     property bool noFileManager: false
     // The stored choice of buttons at the selection, followed as the settings change.
     property bool showSelectionButtons: settingsModel ? settingsModel.transcript_show_popup() : true
+    // The stored choices of the transcript view, followed as the settings change: the times shown
+    // beside the transcript, the timeline's selection following the transcript's, and a selection
+    // taking in the pauses between its words.
+    property bool showTimestamps: settingsModel ? settingsModel.transcript_show_timestamps() : true
+    property bool syncTimeline: settingsModel ? settingsModel.transcript_sync_timeline() : true
+    property bool selectPauses: settingsModel ? settingsModel.transcript_select_pauses() : true
+    // The times the document asks to show ({time, position}: a time at the start of the transcript
+    // and after each long pause); `timestampCount` announces each change.
+    property var timestamps: []
+    property int timestampCount: 0
+    // Grows whenever the text is laid out again, so that the times follow their lines.
+    property int layoutRevision: 0
     // The time span of the selected words, or null without a selection.
     readonly property var selectedSpan: wordCount >= 0 && transcript.selectionStart !== transcript.selectionEnd ? Words.timeSpan(wordRanges, transcript.selectionStart, transcript.selectionEnd) : null
 
@@ -88,10 +114,17 @@ Item {
         if (!controller || !span || span.t1 <= span.t0)
             return false;
         const end = transcript.selectionEnd;
-        transcriptController.cut_transcript_range(span.t0, span.t1);
+        transcriptController.cut_transcript_spans(selectionSpans(transcript.selectionStart, transcript.selectionEnd));
         transcript.deselect();
         transcript.cursorPosition = end;
         return true;
+    }
+    // Puts back what cutting the selection takes (one undo step).
+    function restoreSelectedWords() {
+        if (!transcriptController || !selectedSpan)
+            return;
+        transcriptController.restore_transcript_spans(selectionSpans(transcript.selectionStart, transcript.selectionEnd));
+        transcript.deselect();
     }
     // Recognises the stretch of one sentence again, from the track it was recognised on (the first
     // chosen track when the record names none).
@@ -155,13 +188,83 @@ Item {
         if (!transcriptMade || !documentManager || documentManager === attachedDocumentManager)
             return;
         attachedDocumentManager = documentManager;
+        documentManager.set_cut_text_color(cutTextColor);
         documentManager.set_document(transcript.textDocument);
     }
     onDocumentManagerChanged: attachDocument()
+    // Cut words and pauses in a colour between the text's and the background's, as far from the
+    // text's as still reads on the background (a contrast of 4.5:1 and a little more).
+    readonly property color cutTextColor: mutedOn(palette.text, palette.base)
+    function mutedOn(text, background) {
+        const luminance = c => {
+            const channel = v => v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4);
+            return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+        };
+        const contrast = (a, b) => {
+            const la = luminance(a);
+            const lb = luminance(b);
+            return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05);
+        };
+        for (let share = 0.5; share < 1; share += 0.05) {
+            const mixed = Qt.rgba(text.r * share + background.r * (1 - share), text.g * share + background.g * (1 - share), text.b * share + background.b * (1 - share), 1);
+            if (contrast(mixed, background) >= 4.7)
+                return mixed;
+        }
+        return text;
+    }
+    onCutTextColorChanged: if (attachedDocumentManager)
+        attachedDocumentManager.set_cut_text_color(cutTextColor)
+    // The page starts from the language last chosen for recognition (the stored default; none:
+    // detection), once per workspace.
+    property var languageSetFor: null
+    function startFromDefaultLanguage() {
+        if (!controller || !settingsModel || languageSetFor === controller)
+            return;
+        languageSetFor = controller;
+        const code = settingsModel.default_transcription_language();
+        const wanted = code.length > 0 && Languages.indexOf(Languages.SPOKEN, code) > 0 ? code : "auto";
+        if (controller.language !== wanted)
+            controller.set_language(wanted);
+    }
+    onControllerChanged: startFromDefaultLanguage()
+    Component.onCompleted: startFromDefaultLanguage()
+    // A language chosen for recognition becomes the default and the first of the recent ones.
+    function chooseLanguage(code) {
+        controller.set_language(code);
+        if (!settingsModel)
+            return;
+        settingsModel.set_default_transcription_language(code === "auto" ? "" : code);
+        if (code !== "auto")
+            settingsModel.add_recent_transcription_language(code);
+    }
     function clearWords() {
         wordRanges = [];
         wordCount = 0;
+        timestamps = [];
+        timestampCount = 0;
         cursorSegment = null;
+        // The matches were of the text that is gone; the query's matches in the new text follow.
+        searchMatches = [];
+        currentMatch = -1;
+    }
+    // The query's matches in the text as it is now, without moving the cursor or the playhead.
+    function refreshSearch() {
+        searchMatches = Words.findMatches(transcript.getText(0, transcript.length), searchField.text);
+        currentMatch = searchMatches.length === 0 ? -1 : Math.max(0, Math.min(currentMatch, searchMatches.length - 1));
+        if (documentManager)
+            documentManager.set_search_highlights(searchMatches, currentMatch);
+    }
+    // The spans [t0, t1] that the selection of document positions [from, to) cuts or restores: one
+    // span over everything selected; or, when a selection takes in no pauses, one per run of words
+    // (the pauses between them stay). A selection of pauses alone is its pauses' span either way.
+    function selectionSpans(from, to) {
+        const span = Words.timeSpan(wordRanges, from, to);
+        if (!span)
+            return [];
+        if (selectPauses)
+            return [[span.t0, span.t1]];
+        const runs = Words.wordRuns(wordRanges, from, to);
+        return runs.length > 0 ? runs : [[span.t0, span.t1]];
     }
 
     Connections {
@@ -170,9 +273,19 @@ Item {
             Words.append(root.wordRanges, ranges);
             root.wordCount = root.wordRanges.length;
             visibleRangeTimer.restart();
+            if (searchField.text.trim().length > 0)
+                searchRefreshTimer.restart();
+        }
+        function onTimestamp_added(time, position) {
+            root.timestamps.push({
+                    "time": time,
+                    "position": position
+                });
+            root.timestampCount = root.timestamps.length;
         }
         function onDocument_cleared() {
             root.clearWords();
+            root.subtitleMessage = "";
             root.attachedDocumentManager = null;
             root.attachDocument();
         }
@@ -185,6 +298,18 @@ Item {
         ignoreUnknownSignals: true
         function onTranscript_show_popup_changed(enabled) {
             root.showSelectionButtons = enabled;
+        }
+        function onTranscript_show_timestamps_changed(enabled) {
+            root.showTimestamps = enabled;
+        }
+        function onTranscript_sync_timeline_changed(enabled) {
+            root.syncTimeline = enabled;
+        }
+        function onTranscript_select_pauses_changed(enabled) {
+            root.selectPauses = enabled;
+        }
+        function onRecent_transcription_languages_changed(languages) {
+            root.recentLanguages = languages;
         }
     }
     Connections {
@@ -219,24 +344,31 @@ Item {
         interval: 20
         onTriggered: root.updateVisibleRange()
     }
+    // Text drawn anew is searched again once it is all there.
+    Timer {
+        id: searchRefreshTimer
+        interval: 50
+        onTriggered: root.refreshSearch()
+    }
     // A selection made in the transcript becomes the timeline's selection once it settles.
     Timer {
         id: selectionTimer
         interval: 150
         onTriggered: {
             const span = root.selectedSpan;
-            if (root.transcriptController && span)
+            if (root.transcriptController && span && root.syncTimeline)
                 root.transcriptController.handle_time_range_selection(span.t0, span.t1);
         }
     }
-    FileDialog {
+    SaveFileDialog {
         id: subtitleDialog
+        objectName: "saveSubtitlesDialog"
         title: qsTr("Save subtitles")
-        fileMode: FileDialog.SaveFile
+        overlay: root.Overlay.overlay
         acceptLabel: qsTr("Save")
         nameFilters: [qsTr("SubRip subtitles (*.srt)"), qsTr("WebVTT subtitles (*.vtt)")]
         onAccepted: {
-            const path = Paths.toLocalPath(selectedFile);
+            const path = chosenPath();
             // A failed write shows as the controller's message instead.
             root.subtitleMessage = root.subtitles.export_subtitles_to_path(path) ? qsTr("Subtitles saved to %1").arg(path) : "";
         }
@@ -407,12 +539,12 @@ Item {
                         id: languageCombo
                         objectName: "languageDropdown"
                         Layout.fillWidth: true
-                        model: root.spokenLanguages
+                        model: root.recognitionLanguages
                         textRole: "name"
                         valueRole: "code"
                         value: root.controller ? root.controller.language : "auto"
                         fallbackIndex: 0
-                        onActivated: root.controller.set_language(currentValue)
+                        onActivated: root.chooseLanguage(currentValue)
                     }
                     CheckBox {
                         id: speakerTurns
@@ -755,12 +887,38 @@ Item {
                     onContentYChanged: visibleRangeTimer.restart()
                     onHeightChanged: visibleRangeTimer.restart()
 
+                    // The times beside the lines they belong to, in a margin of their own.
+                    Repeater {
+                        model: root.showTimestamps ? root.timestampCount : 0
+                        delegate: Label {
+                            required property int index
+                            readonly property var stamp: root.timestamps[index]
+                            // (The text is emptied a moment before the times of what it held are.)
+                            readonly property rect line: root.layoutRevision >= 0 && stamp && stamp.position <= transcript.length ? transcript.positionToRectangle(stamp.position) : Qt.rect(0, 0, 0, 0)
+                            objectName: "transcriptTimestamp"
+                            x: 8
+                            y: transcript.y + line.y + (line.height - height) / 2
+                            width: transcript.x - 14
+                            horizontalAlignment: Text.AlignRight
+                            opacity: 0.65
+                            font.pixelSize: Math.max(9, transcript.font.pixelSize - 3)
+                            text: stamp ? Format.clock(Math.floor(stamp.time), 0, false) : ""
+                        }
+                    }
+
                     TextEdit {
                         id: transcript
                         objectName: "transcriptText"
-                        x: 12
+                        x: root.showTimestamps ? timestampWidth.width + 22 : 12
                         y: 12
-                        width: transcriptFlick.width - 24
+                        width: transcriptFlick.width - x - 12
+                        onContentHeightChanged: root.layoutRevision++
+                        onWidthChanged: root.layoutRevision++
+                        TextMetrics {
+                            id: timestampWidth
+                            font.pixelSize: Math.max(9, transcript.font.pixelSize - 3)
+                            text: "0:00:00"
+                        }
                         textFormat: TextEdit.RichText
                         readOnly: true
                         selectByMouse: true
@@ -831,9 +989,7 @@ Item {
                             text: qsTr("Restore")
                             focusPolicy: Qt.NoFocus
                             onClicked: {
-                                const span = root.selectedSpan;
-                                root.workspace.cutWorkspaceController.uncutRange(span.t0, span.t1);
-                                transcript.deselect();
+                                root.restoreSelectedWords();
                             }
                         }
                     }
@@ -860,7 +1016,7 @@ Item {
                     id: segmentCut
                     objectName: "segmentCut"
                     text: qsTr("Cut sentence")
-                    onClicked: root.transcriptController.cut_transcript_range(root.cursorSegment.start, root.cursorSegment.end)
+                    onClicked: root.transcriptController.cut_transcript_segment(root.cursorSegment.id)
                 }
                 Button {
                     objectName: "segmentReject"

@@ -47,6 +47,27 @@ function timeSpan(ranges, from, to) {
     return { t0: ranges[first].t0, t1: ranges[last].t1 }
 }
 
+// The time spans [t0, t1] of the runs of words (pauses left out) that overlap the document positions
+// [from, to): a pause ends a run.
+function wordRuns(ranges, from, to) {
+    const runs = []
+    let run = null
+    for (let i = firstEndingAfter(ranges, from); i < ranges.length && ranges[i].start < to; ++i) {
+        const r = ranges[i]
+        if (r.isPause) {
+            run = null
+            continue
+        }
+        if (run === null) {
+            run = [r.t0, r.t1]
+            runs.push(run)
+        } else {
+            run[1] = Math.max(run[1], r.t1)
+        }
+    }
+    return runs
+}
+
 // Adds the ranges of a newly drawn segment to the list in place, keeping it in document order
 // (a segment drawn at the end only appends).
 function append(list, ranges) {

@@ -61,7 +61,6 @@ AppWorkspaceController::AppWorkspaceController(QQmlApplicationEngine* engine, mo
     transcription_options.token_provider = token_provider;
     transcription_options.settings_model = settings_model_;
     transcription_options.undo_manager = undo_manager_.get();
-    transcription_options.cut_commands = cut_workspace_controller_;
     if (options.transcription) options.transcription(transcription_options);
     transcription_options = complete_transcription_options(std::move(transcription_options));
     transcript_controller_ = new TranscriptController(project_model_.get(), transcription_options, this);

@@ -10,6 +10,7 @@
 #include "splicora/splicora.h"
 #include "vlr/core/formatting.h"
 #include "vlr/core/qml_modules.h"
+#include "vlr/models/cuts/cut_edits.h"
 #include "vlr/models/cuts/cuts_model.h"
 #include "vlr/models/cuts/join_model.h"
 #include "vlr/models/cuts/undo_manager.h"
@@ -155,17 +156,15 @@ void CutWorkspaceController::clearCuts() {
 void CutWorkspaceController::cut_range(double start, double end, const char* milestone) {
     if (!project_model_->media_container()) return;
     if (!std::isfinite(start) || !std::isfinite(end)) return;  // no time to cut at
-    run_command(
-        models::undo_labels::add_cut_range(start, end), [this, start, end] { project_model_->cut_range(start, end); },
-        milestone);
+    models::cut_edits::cut_range(*project_model_->cuts_model(), undo_manager_, start, end);
+    if (milestone && settings_model_) settings_model_->record_milestone(milestone);
 }
 
 void CutWorkspaceController::uncutRange(double start, double end) {
     if (!project_model_->media_container()) return;
     if (!std::isfinite(start) || !std::isfinite(end)) return;
-    run_command(
-        models::undo_labels::remove_cut_range(start, end),
-        [this, start, end] { project_model_->uncut_range(start, end); }, MILESTONE_UNCUT_SELECTION);
+    models::cut_edits::restore_range(*project_model_->cuts_model(), undo_manager_, start, end);
+    if (settings_model_) settings_model_->record_milestone(MILESTONE_UNCUT_SELECTION);
 }
 
 void CutWorkspaceController::cutBeforePlayhead() {

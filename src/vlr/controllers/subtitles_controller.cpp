@@ -89,7 +89,15 @@ QVariantList SubtitlesController::availableTranslations() const {
 
 void SubtitlesController::set_embed_subtitles(bool enabled) { state_model_->set_embed_subtitles_on_export(enabled); }
 
+void SubtitlesController::forget_translation_error() {
+    if (translation_status_ != STATUS_ERROR) return;
+    translation_status_ = STATUS_IDLE;
+    translation_error_.clear();
+    emit translationStatusChanged(qs(translation_status_));
+}
+
 void SubtitlesController::on_transcript_loaded() {
+    forget_translation_error();
     emit availableTranslationsChanged();
     if (!state_model_->get_segments().empty() && !state_model_->get_available_translations().empty()) {
         translation_status_ = STATUS_READY;
@@ -216,6 +224,7 @@ bool SubtitlesController::export_subtitles_to_path(const QString& file_path) {
         emit subtitle_export_failed(qs(ERROR_PREFIX + message));
         return false;
     }
+    emit subtitles_saved(file_path);
     return true;
 }
 

@@ -65,8 +65,11 @@ public:
     }
     // Cancels the tasks under way (a stop or a reset of the run does).
     void cancel_tasks() { tasks_.cancel_all(); }
-    // After a transcript was put in place: its translations are offered, "ready" when it has any.
+    // After a transcript was put in place: its translations are offered, "ready" when it has any;
+    // an earlier transcript's failed translation is no longer shown.
     void on_transcript_loaded();
+    // Another media file or project: a failed translation of the earlier one is no longer shown.
+    void forget_translation_error();
 
 public slots:
     void set_embed_subtitles(bool enabled);
@@ -86,6 +89,8 @@ signals:
     void exportSubtitlesRequested(const QString& suggested_path);
     // Why subtitles were not written: the message line's text ("Error: ...").
     void subtitle_export_failed(const QString& message);
+    // The subtitles were written to that file.
+    void subtitles_saved(const QString& file_path);
 
 private:
     void on_translation_progress(int current, int total);

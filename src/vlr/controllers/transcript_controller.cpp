@@ -10,6 +10,7 @@
 
 #include "splicora/splicora.h"
 #include "vlr/controllers/cut_workspace_controller.h"
+#include "vlr/models/cuts/cut_edits.h"
 #include "vlr/models/cuts/cuts_model.h"
 #include "vlr/models/cuts/join_model.h"
 #include "vlr/models/cuts/undo_manager.h"
@@ -58,8 +59,7 @@ TranscriptController::TranscriptController(models::ProjectModel* project_model,
     : QObject(parent),
       project_model_(project_model),
       settings_model_(options.settings_model),
-      undo_manager_(options.undo_manager),
-      cut_commands_(options.cut_commands) {
+      undo_manager_(options.undo_manager) {
     state_model_ = new models::TranscriptionStateModel(this);
     document_manager_ = new models::TranscriptDocumentManager(this);
     connect(document_manager_, &models::TranscriptDocumentManager::document_ready, this,
@@ -109,7 +109,24 @@ void TranscriptController::on_project_cuts_changed(const std::vector<std::pair<d
 }
 
 void TranscriptController::on_transcript_segment_completed(int segment_id) {
-    if (const auto record = state_model_->get_segment(segment_id)) document_manager_->render_segment(*record);
+    const auto record = state_model_->get_segment(segment_id);
+    if (!record) return;
+    // A record that belongs before what is drawn (a sentence recognised again) is drawn in its
+    // place: the document is drawn again in time order, so that every pause lies between the
+    // words it separates. The first record of a run that replaces the transcript takes the place
+    // of the one still shown.
+    if (!showing_replaced_ && document_manager_->appends_in_time_order(*record))
+        document_manager_->render_segment(*record);
+    else
+        redraw_transcript();
+}
+
+void TranscriptController::redraw_transcript() {
+    showing_replaced_ = false;
+    document_manager_->clear_content();
+    const auto cuts = project_model_->get_cuts();
+    document_manager_->set_cuts(models::CutList(cuts.begin(), cuts.end()));
+    render_transcript_segments();
 }
 
 void TranscriptController::render_transcript_segments() {
@@ -144,10 +161,7 @@ void TranscriptController::render_transcript_segments() {
 
 void TranscriptController::on_transcript_show_speaker_turns_changed(bool enabled) {
     document_manager_->set_show_speaker_turns(enabled);
-    document_manager_->clear_content();
-    render_transcript_segments();
-    const double duration = project_model_->join_model()->total_duration().to_double();
-    if (duration > 0.0) document_manager_->render_trailing_pause(duration);
+    redraw_transcript();
 }
 
 void TranscriptController::handle_time_range_selection(double start, double end) {
@@ -166,41 +180,91 @@ void TranscriptController::select_transcript_segment_range(int record_id) {
     emit time_range_selected(QVariantList{start, end});
 }
 
-std::pair<double, double> TranscriptController::words_cut_span(double start, double end) const {
-    // Out to whole frames, so that every frame in which the words are heard goes and the words
-    // count as cut.
-    const auto* join = project_model_->join_model();
-    if (!(join->total_duration() > splicora::Fraction(0))) return {start, end};
-    return {join->get_frame_time_at_or_before(start).to_double(), join->get_frame_time_at_or_after(end).to_double()};
-}
-
-std::optional<std::pair<double, double>> TranscriptController::pause_cut_span(double start, double end) const {
-    // In to whole frames, so that the cut never takes a frame in which a word is heard. The media's
-    // start and end are no word's edge: a pause there is cut to them.
-    const auto* join = project_model_->join_model();
-    const splicora::Fraction total = join->total_duration();
-    if (!(total > splicora::Fraction(0))) return std::pair{start, end};
-    const double from = start <= 0.0 ? 0.0 : join->get_frame_time_at_or_after(start).to_double();
-    const double to = end >= total.to_double() ? total.to_double() : join->get_frame_time_at_or_before(end).to_double();
-    if (!(to > from)) return std::nullopt;
-    return std::pair{from, to};
+bool TranscriptController::span_holds_words(double start, double end) const {
+    if (end < start) std::swap(start, end);
+    const auto heard = [&](const Json& entry, double fallback_start, double fallback_end) {
+        const double t0 = json_number(entry.value(keys::START, Json())).value_or(fallback_start);
+        const double t1 = json_number(entry.value(keys::END, Json())).value_or(fallback_end);
+        return t1 > start && t0 < end;
+    };
+    for (const auto& record : state_model_->get_segments()) {
+        const auto words = record->find(keys::WORDS);
+        if (words == record->end() || !words->is_array() || words->empty()) {
+            // A sentence without timed words is heard over its whole span.
+            if (heard(*record, 0.0, 0.0)) return true;
+            continue;
+        }
+        for (const Json& word : *words)
+            if (word.is_object() && heard(word, 0.0, 0.0)) return true;
+    }
+    return false;
 }
 
 void TranscriptController::cut_transcript_range(double start, double end) {
-    if (!std::isfinite(start) || !std::isfinite(end)) return;
-    if (end < start) std::swap(start, end);
-    if (!(end > start)) return;
-    if (!cut_commands_) return;
-    const auto [from, to] = words_cut_span(start, end);
-    cut_commands_->cut_range(from, to, nullptr);
+    models::CutsModel& cuts = *project_model_->cuts_model();
+    if (span_holds_words(start, end))
+        models::cut_edits::cut_words(cuts, undo_manager_, start, end);
+    else
+        models::cut_edits::cut_pause_stretch(cuts, undo_manager_, start, end);
+}
+
+void TranscriptController::restore_transcript_range(double start, double end) {
+    models::CutsModel& cuts = *project_model_->cuts_model();
+    if (span_holds_words(start, end))
+        models::cut_edits::restore_words(cuts, undo_manager_, start, end);
+    else
+        models::cut_edits::restore_pause_stretch(cuts, undo_manager_, start, end);
+    if (settings_model_) settings_model_->record_milestone(MILESTONE_UNCUT_SELECTION);
+}
+
+namespace {
+
+// The [start, end] pairs of a list from the scene; entries that are not two numbers are left out.
+std::vector<models::cut_edits::Span> spans_of(const QVariantList& list) {
+    std::vector<models::cut_edits::Span> spans;
+    for (const QVariant& entry : list) {
+        const QVariantList pair = entry.toList();
+        if (pair.size() != 2) continue;
+        bool ok_start = false;
+        bool ok_end = false;
+        const double start = pair[0].toDouble(&ok_start);
+        const double end = pair[1].toDouble(&ok_end);
+        if (ok_start && ok_end) spans.emplace_back(start, end);
+    }
+    return spans;
+}
+
+}  // namespace
+
+void TranscriptController::cut_transcript_spans(const QVariantList& spans) {
+    const auto runs = spans_of(spans);
+    if (runs.size() == 1)
+        cut_transcript_range(runs[0].first, runs[0].second);
+    else if (!runs.empty())
+        models::cut_edits::cut_words(*project_model_->cuts_model(), undo_manager_, runs);
+}
+
+void TranscriptController::restore_transcript_spans(const QVariantList& spans) {
+    const auto runs = spans_of(spans);
+    if (runs.size() == 1) {
+        restore_transcript_range(runs[0].first, runs[0].second);
+    } else if (!runs.empty()) {
+        models::cut_edits::restore_words(*project_model_->cuts_model(), undo_manager_, runs);
+        if (settings_model_) settings_model_->record_milestone(MILESTONE_UNCUT_SELECTION);
+    }
+}
+
+void TranscriptController::cut_transcript_segment(int record_id) {
+    decide_segment(record_id, SentenceEdit::Cut, nullptr, models::undo_labels::add_cut_range);
 }
 
 void TranscriptController::reject_transcript_segment(int record_id) {
-    decide_segment(record_id, models::DECISION_REJECTED, false, models::undo_labels::keep_sentence);
+    decide_segment(record_id, SentenceEdit::Uncut, models::DECISION_REJECTED, models::undo_labels::keep_sentence);
 }
 
 void TranscriptController::clear_transcript_segment_decision(int record_id) {
-    decide_segment(record_id, models::DECISION_PENDING, true, models::undo_labels::clear_decision);
+    decide_segment(record_id, SentenceEdit::UncutWhenAccepted, models::DECISION_PENDING,
+                   models::undo_labels::clear_decision);
 }
 
 namespace {
@@ -214,25 +278,29 @@ Json decision_value(const models::SegmentRecord& record) {
 
 }  // namespace
 
-void TranscriptController::decide_segment(int record_id, const char* decision, bool uncut_when_accepted_only,
+void TranscriptController::decide_segment(int record_id, SentenceEdit edit, const char* decision,
                                           std::string (*label)(double, double)) {
     const auto record = state_model_->get_segment(record_id);
     if (!record) return;
     const double start = json_number(record->value(keys::START, Json())).value_or(0.0);
     const double end = json_number(record->value(keys::END, Json())).value_or(start);
-    const bool uncut = end > start && (!uncut_when_accepted_only ||
-                                       record->value(keys::DECISION, std::string()) == models::DECISION_ACCEPTED);
+    // What goes or comes back is the span the sentence's words take, whole frames and all.
+    const auto [from, to] = models::cut_edits::words_span(project_model_->join_model(), start, end);
+    const bool changes_cuts =
+        end > start && (edit != SentenceEdit::UncutWhenAccepted ||
+                        record->value(keys::DECISION, std::string()) == models::DECISION_ACCEPTED);
     models::CutsModel* cuts = project_model_->cuts_model();
     const models::CutSnapshotPtr cuts_before = cuts->build_snapshot();
     const Json decision_before = decision_value(*record);
 
     // The cut change comes first: the decisions it re-derives cannot overwrite the one set after it.
-    // What goes is the span "Cut sentence" cuts for the sentence, whole frames and all.
-    if (uncut) {
-        const auto [from, to] = words_cut_span(start, end);
-        project_model_->uncut_range(from, to);
+    if (changes_cuts) {
+        if (edit == SentenceEdit::Cut)
+            cuts->add_cut(from, to);
+        else
+            cuts->remove_cut(from, to);
     }
-    state_model_->update_segment(record_id, {{keys::DECISION, decision}}, true);
+    if (decision) state_model_->update_segment(record_id, {{keys::DECISION, decision}}, true);
 
     const models::CutSnapshotPtr cuts_after = cuts->build_snapshot();
     const auto now = state_model_->get_segment(record_id);
@@ -245,7 +313,7 @@ void TranscriptController::decide_segment(int record_id, const char* decision, b
             {models::UNDO_TARGET_TRANSCRIPT_DECISION, std::make_shared<const models::JsonUndoState>(decision_part)}});
     };
     undo_manager_->push_state(
-        label(start, end),
+        edit == SentenceEdit::Cut ? label(from, to) : label(start, end),
         models::composite_applier({{models::UNDO_TARGET_CUTS, cuts->snapshot_applier()},
                                    {models::UNDO_TARGET_TRANSCRIPT_DECISION, decision_undo_applier()}}),
         value(cuts_before, decision_before), value(cuts_after, decision_after), models::UNDO_TARGET_COMPOSITE);
@@ -277,25 +345,16 @@ void TranscriptController::set_translation_view(const QString& lang_code) {
     if (code == current_translation_view_) return;
     current_translation_view_ = code;
     emit currentTranslationViewChanged(lang_code);
-    document_manager_->clear_content();
-    render_transcript_segments();
+    redraw_transcript();
 }
 
 // --- pause cutting -----------------------------------------------------------------------------------------------------
 
 int TranscriptController::cut_pauses(const QString& pause_type) {
-    models::CutList pauses;
-    for (const auto& [start, end] : document_manager_->get_pauses(pause_type)) {
-        if (const auto span = pause_cut_span(start, end)) pauses.push_back(*span);
-    }
-    if (pauses.empty()) return 0;
-    const std::string kind = pause_type.toStdString();
-    const std::string word = kind == "all" || kind == "long" || kind == "short" ? kind : std::string();
-    const std::string label = models::undo_labels::cut_pauses(word, pauses.size());
-    project_model_->cuts_model()->undoable(label, undo_manager_, [this, &pauses] {
-        project_model_->cut_ranges(models::TimeRanges(pauses.begin(), pauses.end()));
-    });
-    return static_cast<int>(pauses.size());
+    const auto pauses = document_manager_->get_pauses(pause_type);
+    return static_cast<int>(models::cut_edits::cut_pauses(
+        *project_model_->cuts_model(), undo_manager_,
+        std::vector<models::cut_edits::Span>(pauses.begin(), pauses.end()), pause_type.toStdString()));
 }
 
 // --- the project file's section ---------------------------------------------------------------------------------------
@@ -434,10 +493,7 @@ bool TranscriptController::load_section(const Json& data) {
 
     guard.reset();
     emit currentTranslationViewChanged(qs(current_translation_view_));
-    document_manager_->clear_content();
-    const auto cuts = project_model_->get_cuts();
-    document_manager_->set_cuts(models::CutList(cuts.begin(), cuts.end()));
-    render_transcript_segments();
+    redraw_transcript();
     return true;
 }
 

@@ -4,6 +4,7 @@
 //
 //     TranscriptController transcript(&project, {.settings_model = &settings, .undo_manager = &undo});
 //     transcript.cut_transcript_range(1.2, 2.05);   // out to whole frames, one undo step
+//     transcript.restore_transcript_range(1.2, 2.05);  // puts back exactly what that cut took
 //     transcript.reject_transcript_segment(id);     // "Keep sentence"
 //     transcript.cut_pauses("long");                // in to whole frames
 //
@@ -65,6 +66,9 @@ public:
     // --- plain operations ---
     // Whether a run is under way (the run controller tells it).
     void set_transcribing(bool transcribing) { is_transcribing_ = transcribing; }
+    // A run that replaces the transcript starts: the document keeps showing the transcript it
+    // replaces until the run's first record is drawn (or the replaced one is put back).
+    void keep_showing_until_replaced() { showing_replaced_ = true; }
     // Draws the finished records not drawn yet, in the language shown, and the cut styling.
     void render_transcript_segments();
     // The project's cuts handed to the state model (finite ones only).
@@ -82,10 +86,21 @@ public:
 
 public slots:
     void select_transcript_segment_range(int record_id);
-    // Cuts the words between start and end (seconds, either order) out to whole frames: from the
-    // frame holding start to the end of the frame holding end, through the cut commands' range cut
-    // (no usage milestone). One undo step.
+    // Cuts what is selected between start and end (seconds, either order), one undo step "Add cut"
+    // (no usage milestone): words out to whole frames (cut_edits::words_span); a stretch of pauses
+    // alone in to whole frames, as the pauses are cut (cut_edits::pause_span).
     void cut_transcript_range(double start, double end);
+    // "Restore": puts back what cut_transcript_range cuts for the same span, one undo step
+    // "Remove cut"; records the milestone of restoring a selection.
+    void restore_transcript_range(double start, double end);
+    // The same for the spans of a selection ([start, end] lists): one span as above; several (runs
+    // of words a selection holds without the pauses between them) each over its words' span, all
+    // in one undo step.
+    void cut_transcript_spans(const QVariantList& spans);
+    void restore_transcript_spans(const QVariantList& spans);
+    // "Cut sentence": cuts the span of the segment's words (as cut_transcript_range); the step also
+    // holds the segment's decision, so that undoing it brings back the decision it had ("kept").
+    void cut_transcript_segment(int record_id);
     // "Keep sentence": uncuts the span "Cut sentence" cuts for the segment (its range out to whole
     // frames) and marks it "rejected". One undo step for the cut change and the decision together;
     // none when neither changes.
@@ -109,25 +124,28 @@ signals:
 
 private:
     void on_transcript_segment_completed(int segment_id);
+    // Empties the document and draws every finished record again, in time order, with the cuts.
+    void redraw_transcript();
     void on_transcript_show_speaker_turns_changed(bool enabled);
 
-    // The span that cutting the words between start and end cuts: out to whole frames.
-    std::pair<double, double> words_cut_span(double start, double end) const;
-    // The span that cutting a pause cuts: in to whole frames (none when no whole frame is left).
-    std::optional<std::pair<double, double>> pause_cut_span(double start, double end) const;
-    // Sets a segment's decision, uncutting its range first (always, or only when it was "accepted"),
-    // as one undo step labelled label(start, end).
-    void decide_segment(int record_id, const char* decision, bool uncut_when_accepted_only,
-                        std::string (*label)(double, double));
+    // Whether a word of the transcript (by the words' times) is heard in the span.
+    bool span_holds_words(double start, double end) const;
+    // What a sentence edit does to the cuts of the sentence's span: cuts it, restores it, or
+    // restores it only when the sentence was "accepted".
+    enum class SentenceEdit { Cut, Uncut, UncutWhenAccepted };
+    // Edits the cuts of a segment's words' span, then sets its decision (when given), as one undo
+    // step that also puts the decision back: labelled label(start, end) with the segment's times,
+    // or with the span's for a cut.
+    void decide_segment(int record_id, SentenceEdit edit, const char* decision, std::string (*label)(double, double));
 
     models::ProjectModel* project_model_;
     models::SettingsModel* settings_model_;
     models::UndoManager* undo_manager_;
-    CutWorkspaceController* cut_commands_;
     models::TranscriptionStateModel* state_model_;
     models::TranscriptDocumentManager* document_manager_;
     std::string current_translation_view_;
     bool is_transcribing_ = false;
+    bool showing_replaced_ = false;
 };
 
 }  // namespace vlr::controllers

@@ -113,8 +113,11 @@ TranscriptionController::TranscriptionController(models::ProjectModel* project_m
     });
     connect(cloud_, &CloudTranscriptionController::transcriptionBackendChanged, this,
             [this] { refresh_download_notice(true); });
-    connect(subtitles_, &SubtitlesController::subtitle_export_failed, this,
-            [this](const QString& message) { set_download_message(message.toStdString()); });
+    connect(subtitles_, &SubtitlesController::subtitle_export_failed, this, [this](const QString& message) {
+        subtitle_error_ = message.toStdString();
+        set_download_message(subtitle_error_);
+    });
+    connect(subtitles_, &SubtitlesController::subtitles_saved, this, [this] { forget_subtitle_error(); });
 
     connect_model_signals();
     connect_state_model_signals();
@@ -398,7 +401,11 @@ void TranscriptionController::start_transcription() {
     if (cloud_transcription_model_) cloud_transcription_model_->reset();
     project_model_->clear_vad_results();
     state_model_->clear_segments();
-    document_manager_->clear_content();
+    // The transcript a run replaces stays in view until the run draws its first words.
+    if (replaced_transcript_)
+        transcript_->keep_showing_until_replaced();
+    else
+        document_manager_->clear_content();
 
     update_busy(true);
     if (settings_model_) settings_model_->record_milestone(MILESTONE_START_TRANSCRIPTION);
@@ -696,7 +703,17 @@ void TranscriptionController::end_run_with_detection_error(const char* log_label
     end_run_generation();
 }
 
+void TranscriptionController::forget_subtitle_error() {
+    const bool shown = !subtitle_error_.empty() && download_message_ == subtitle_error_;
+    subtitle_error_.clear();
+    if (!shown) return;
+    set_download_message("");
+    refresh_download_notice(false);  // what the line said before, when it still holds
+}
+
 void TranscriptionController::on_project_media_changed() {
+    forget_subtitle_error();
+    subtitles_->forget_translation_error();
     reset_transcription();
     update_tracks_cache();
 }
@@ -960,6 +977,7 @@ Json TranscriptionController::save_state() const {
 
 void TranscriptionController::load_state(const Json& data) {
     if (!transcript_->load_section(data)) return;
+    forget_subtitle_error();
     subtitles_->on_transcript_loaded();
     if (!state_model_->get_segments().empty()) {
         set_progress(100);

@@ -202,6 +202,8 @@ public:
     void set_transcript_changed_callback(std::function<void()> callback) { transcript_changed_ = std::move(callback); }
 
 private:
+    // Takes the message of a failed subtitle save off the message line (when it is still there).
+    void forget_subtitle_error();
     using TaskCallback = TranscriptionTasks::TaskCallback;
     std::function<void()> transcript_changed_;
 
@@ -306,6 +308,9 @@ private:
     std::string status_ = transcription_texts::STATUS_IDLE;
     int progress_ = 0;
     std::string download_message_;
+    // The message line's text of the last failed subtitle save, until a save succeeds or the
+    // media changes.
+    std::string subtitle_error_;
     // The line that tells why the model file in the folder is unusable, while it is shown: it is
     // a notice like the one of a missing file, replaced when the folder or the choice changes.
     std::string file_problem_message_;

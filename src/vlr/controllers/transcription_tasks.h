@@ -49,9 +49,6 @@ struct TranscriptionControllerOptions {
     models::CloudTokenProvider* token_provider = nullptr;
     models::SettingsModel* settings_model = nullptr;
     models::UndoManager* undo_manager = nullptr;
-    // The workspace's cut commands, which cut a transcript range; without them the transcript cuts
-    // nothing.
-    CutWorkspaceController* cut_commands = nullptr;
     // The models folder; empty: the application's models folder.
     std::string models_root;
     // Created on the models folder when absent.

@@ -19,6 +19,7 @@
 #include <QSet>
 #include <QTranslator>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -260,6 +261,71 @@ TEST(LanguageController, EveryLanguageTranslatesEveryTextOfTheInterface) {
                 faults += code + " " + e.context.toStdString() + ": " + e.source.toStdString() + " -> " +
                           (e.state.isEmpty() ? "" : "(" + e.state.toStdString() + ") ") + e.translation.toStdString() +
                           "\n";
+        }
+    }
+    EXPECT_EQ(faults, "");
+}
+
+}  // namespace
+}  // namespace vlr::controllers
+
+namespace vlr::controllers {
+namespace {
+
+// The code points that the installed fonts draw, as fontconfig reports them: ranges "20-7e" and
+// single points "a0", in hexadecimal.
+std::vector<std::pair<char32_t, char32_t>> installed_glyphs() {
+    const auto listed = test::run_process({"fc-list", "--format", "%{charset}\n"});
+    EXPECT_EQ(listed.exit_code, 0) << listed.err;
+    std::vector<std::pair<char32_t, char32_t>> ranges;
+    for (const QString& item :
+         QString::fromStdString(listed.out).split(QRegularExpression("\\s+"), Qt::SkipEmptyParts)) {
+        const QStringList ends = item.split('-');
+        bool ok_first = false;
+        bool ok_last = ends.size() == 1;
+        const char32_t first = ends[0].toUInt(&ok_first, 16);
+        const char32_t last = ends.size() == 2 ? ends[1].toUInt(&ok_last, 16) : first;
+        if (ok_first && ok_last) ranges.emplace_back(first, last);
+    }
+    return ranges;
+}
+
+// Every language of the list draws: each character of its translations, and its own name in the
+// list of languages, has a glyph in a font the set-up installs (no empty boxes).
+TEST(LanguageController, EveryLanguagesTextsHaveGlyphsInTheInstalledFonts) {
+    LanguageFixture f("language_glyphs", "en");
+    const auto ranges = installed_glyphs();
+    ASSERT_FALSE(ranges.empty());
+    const auto drawn = [&](char32_t c) {
+        return std::any_of(ranges.begin(), ranges.end(), [c](const auto& r) { return r.first <= c && c <= r.second; });
+    };
+    std::string faults;
+    for (const QVariant& language : f.languages->property("availableLanguages").toList()) {
+        const QString code = language.toMap().value("code").toString();
+        QStringList texts{language.toMap().value("name").toString()};
+        if (code != "en")
+            for (const test::TranslationEntry& e : test::translation_entries(code.toStdString()))
+                texts << e.translation;
+        QSet<char32_t> missing;
+        for (const QString& text : texts)
+            for (const char32_t c : text.toUcs4()) {
+                // Spaces, line breaks and the direction marks draw nothing of their own.
+                const QChar::Category category = QChar::category(c);
+                if (category == QChar::Separator_Space || category == QChar::Other_Control ||
+                    category == QChar::Other_Format || category == QChar::Separator_Line ||
+                    category == QChar::Separator_Paragraph)
+                    continue;
+                if (!drawn(c)) missing.insert(c);
+            }
+        if (!missing.isEmpty()) {
+            faults +=
+                code.toStdString() + ": " + std::to_string(missing.size()) + " characters without a glyph, such as";
+            int shown = 0;
+            for (const char32_t c : missing) {
+                if (++shown > 8) break;
+                faults += " " + QString::fromUcs4(&c, 1).toStdString();
+            }
+            faults += "\n";
         }
     }
     EXPECT_EQ(faults, "");

@@ -140,7 +140,6 @@ public:
     TranscriptionControllerOptions options() {
         TranscriptionControllerOptions o;
         o.undo_manager = &undo;
-        o.cut_commands = cuts.get();
         o.models_root = models_dir.string();
         o.transcription_model =
             std::make_shared<vlr::models::TranscriptionModel>(models_dir.string(), engine, registry);
@@ -284,8 +283,10 @@ TEST_F(TranscriptionFlow, QmlSurfaceOffersTheSignalsPropertiesAndSlotsOfEachCont
          {"transcriptSegmentsChanged()", "speechlessSegmentsChanged()", "currentTranslationViewChanged(QString)",
           "time_range_selected(QVariant)"},
          {"select_transcript_segment_range(int)", "cut_transcript_range(double,double)",
-          "reject_transcript_segment(int)", "clear_transcript_segment_decision(int)", "cut_pauses(QString)",
-          "handle_time_range_selection(double,double)", "set_translation_view(QString)"},
+          "restore_transcript_range(double,double)", "cut_transcript_spans(QVariantList)",
+          "restore_transcript_spans(QVariantList)", "cut_transcript_segment(int)", "reject_transcript_segment(int)",
+          "clear_transcript_segment_decision(int)", "cut_pauses(QString)", "handle_time_range_selection(double,double)",
+          "set_translation_view(QString)"},
          {{"transcriptSegments", "QVariantList", "transcriptSegmentsChanged"},
           {"speechlessSegments", "QVariantList", "speechlessSegmentsChanged"},
           {"documentManager", "QObject*", ""},
@@ -307,7 +308,8 @@ TEST_F(TranscriptionFlow, QmlSurfaceOffersTheSignalsPropertiesAndSlotsOfEachCont
         {"subtitles",
          &SubtitlesController::staticMetaObject,
          {"embedSubtitlesChanged(bool)", "translationStatusChanged(QString)", "translationProgressChanged(int)",
-          "availableTranslationsChanged()", "exportSubtitlesRequested(QString)", "subtitle_export_failed(QString)"},
+          "availableTranslationsChanged()", "exportSubtitlesRequested(QString)", "subtitle_export_failed(QString)",
+          "subtitles_saved(QString)"},
          {"set_embed_subtitles(bool)", "start_translation(QString)", "export_subtitles()",
           "export_subtitles_to_path(QString)"},
          {{"embedSubtitles", "bool", "embedSubtitlesChanged"},

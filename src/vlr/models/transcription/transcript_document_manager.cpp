@@ -285,6 +285,8 @@ void TranscriptDocumentManager::set_document(QQuickTextDocument* quick_doc) {
 void TranscriptDocumentManager::reset_bookkeeping() {
     _rendered_segments.clear();
     _prev_word_end_time.reset();
+    _last_segment_start.reset();
+    _trailing_pause_drawn = false;
     _word_ranges.clear();
     _current_cuts.clear();
     _visible_start_char = 0;
@@ -381,7 +383,9 @@ TranscriptDocumentManager::SegmentBuild TranscriptDocumentManager::build_segment
             }
             speaker_turn();
             append_range(raw_word, w_start, w_end);
-            prev_word_end_time = w_end;
+            // The latest end heard so far: a word that ends before an earlier one (records that
+            // overlap in time) opens no pause.
+            prev_word_end_time = prev_word_end_time ? std::max(*prev_word_end_time, w_end) : w_end;
         }
     } else if (!text.isEmpty()) {
         if (prev_word_end_time) {
@@ -396,7 +400,7 @@ TranscriptDocumentManager::SegmentBuild TranscriptDocumentManager::build_segment
         }
         speaker_turn();
         append_range(text, seg_start, seg_end);
-        prev_word_end_time = seg_end;
+        prev_word_end_time = prev_word_end_time ? std::max(*prev_word_end_time, seg_end) : seg_end;
     }
 
     result.html_parts = std::move(b.parts);
@@ -472,6 +476,7 @@ void TranscriptDocumentManager::render_segments_batch(std::span<const SegmentRec
         running_offset += built.length;
         segment_data.push_back({*segment_id, seg_char_start, first_range, built.word_ranges.size()});
         _rendered_segments.insert(*segment_id);
+        note_segment_start(segment);
         has_prior = true;
     }
     if (all_html.isEmpty()) return;
@@ -508,6 +513,7 @@ void TranscriptDocumentManager::render_segment(const SegmentRecord& segment) {
         ranges << r.to_variant();
     }
     _rendered_segments.insert(*segment_id);
+    note_segment_start(segment);
     emit segment_rendered(*segment_id, doc_start_pos, ranges);
     if (built.pending_timestamp_time)
         emit timestamp_added(*built.pending_timestamp_time, doc_start_pos + built.pending_timestamp_offset);
@@ -534,7 +540,18 @@ void TranscriptDocumentManager::render_trailing_pause(double media_duration) {
         start + doc_start_pos, b.offset + doc_start_pos, *_prev_word_end_time, media_duration, std::nullopt, true};
     _word_ranges.push_back(range);
     _prev_word_end_time = media_duration;
+    _trailing_pause_drawn = true;
     emit segment_rendered(0, doc_start_pos, QVariantList{range.to_variant()});
+}
+
+void TranscriptDocumentManager::note_segment_start(const SegmentRecord& segment) {
+    const double start = number_or(segment, segment_keys::START, 0.0);
+    _last_segment_start = _last_segment_start ? std::max(*_last_segment_start, start) : start;
+}
+
+bool TranscriptDocumentManager::appends_in_time_order(const SegmentRecord& segment) const {
+    if (_trailing_pause_drawn) return false;
+    return !_last_segment_start || number_or(segment, segment_keys::START, 0.0) >= *_last_segment_start;
 }
 
 CutList TranscriptDocumentManager::get_pauses(const QString& pause_type) const {
@@ -630,7 +647,7 @@ void TranscriptDocumentManager::style_run(int start_pos, int end_pos, bool cut) 
         // Only strike-out and colour are merged in, so a search background under the run stays.
         QTextCharFormat format;
         format.setFontStrikeOut(true);
-        format.setForeground(CUT_TEXT_COLOR);
+        format.setForeground(_cut_text_color);
         _cursor.setPosition(start_pos);
         _cursor.setPosition(end_pos, QTextCursor::KeepAnchor);
         _cursor.mergeCharFormat(format);
@@ -746,6 +763,15 @@ void TranscriptDocumentManager::highlight_visible_matches() {
         _cursor.mergeCharFormat(i == _current_match_index ? current : highlight);
         _highlighted_match_indices.insert(i);
     }
+}
+
+void TranscriptDocumentManager::set_cut_text_color(const QColor& color) {
+    if (!color.isValid() || color == _cut_text_color) return;
+    _cut_text_color = color;
+    // Every entry is styled again as it comes into view (the part in view at once).
+    _styled_ranges.clear();
+    if (!_pending_visible_range) _pending_visible_range.emplace(_visible_start_char, _visible_end_char);
+    schedule_styling();
 }
 
 void TranscriptDocumentManager::set_visible_range(int start_char, int end_char) {

@@ -98,6 +98,9 @@ public:
     void render_segments_batch(std::span<const SegmentRecord> segments);
     void render_segment(const SegmentRecord& segment);
     void render_trailing_pause(double media_duration);
+    // Whether drawing the segment at the end keeps the document in time order: it starts at or
+    // after every segment drawn, and the silence after the last sentence is not drawn yet.
+    bool appends_in_time_order(const SegmentRecord& segment) const;
     // "all", "long" (4.0 s and longer) or "short"; any other type gives nothing.
     CutList get_pauses(const QString& pause_type = QStringLiteral("all")) const;
 
@@ -140,6 +143,9 @@ public slots:
     void set_document(QQuickTextDocument* quick_doc);
     void clear();
     void set_show_speaker_turns(bool enabled) { _show_speaker_turns = enabled; }
+    // The colour of cut words and pauses (CUT_TEXT_COLOR until set): the view gives the theme's
+    // muted text colour, which reads on its background. What is drawn cut is drawn again in it.
+    void set_cut_text_color(const QColor& color);
     void set_visible_range(int start_char, int end_char);
     void update_cut_styling(const QVariantList& cuts) { update_cut_styling(normalize_cut_list(cuts)); }
     void set_search_highlights(const QVariantList& matches, int current_index);
@@ -153,6 +159,7 @@ signals:
 
 private:
     void reset_bookkeeping();
+    void note_segment_start(const SegmentRecord& segment);
     void insert_at_end(const QString& html, int expected_length, int& doc_start_pos);
     bool can_style() const { return has_document() && !_cursor.isNull(); }
     void schedule_styling();
@@ -170,9 +177,12 @@ private:
     QTextCursor _cursor;
     std::set<int> _rendered_segments;
     std::optional<double> _prev_word_end_time;
+    std::optional<double> _last_segment_start;
+    bool _trailing_pause_drawn = false;
     std::vector<WordRange> _word_ranges;
     CutList _current_cuts;
     bool _show_speaker_turns = true;
+    QColor _cut_text_color = CUT_TEXT_COLOR;
     int _visible_start_char = 0;
     int _visible_end_char = 0;
     int _visible_start_idx = -1;

@@ -158,6 +158,29 @@ TEST_F(LeavingAnEdit, EachWayOfLeavingUnsavedEditsAsksAndCancelKeepsThemDontSave
     EXPECT_EQ(saved_cut_count(a_project), 2) << "the project holds both cuts";
 }
 
+// A full path typed into the save dialog's name field is the path the project goes to, and a quit
+// that asks to save first goes on once it is saved there.
+TEST_F(LeavingAnEdit, AFullPathTypedIntoTheSaveDialogIsWhereTheProjectGoes) {
+    if (rerun_under_xvfb()) return;
+    const fs::path a = copy(clip("scene_leaving_a.mp4"), "a.mp4");
+    const fs::path elsewhere = app->dir / "elsewhere";
+    fs::create_directories(elsewhere);
+    ASSERT_NO_FATAL_FAILURE(open_and_wait(a));
+    cut(0.4, 0.8);
+    QMetaObject::invokeMethod(window, "close");
+    ASSERT_TRUE(spin_until([&] { return dialog_open("unsavedChangesDialog"); }, 3000));
+    ASSERT_TRUE(click(window, find(window, "unsavedSaveButton")));
+    QQuickItem* name = wait_for(window, "fileNameTextField", 5000);
+    settle(window, 300);  // as a user takes a moment before typing
+    ASSERT_NE(name, nullptr) << "the save dialog drawn by the program's scene";
+    const fs::path target = elsewhere / "typed.vlrproj";
+    type_into(window, name, QString::fromStdString(target.string()));
+    ASSERT_TRUE(spin_until([&] { return fs::exists(target); }, 10000))
+        << child(ws, "projectIOController")->property("project_save_error").toString().toStdString();
+    EXPECT_EQ(saved_cut_count(target), 1);
+    EXPECT_TRUE(spin_until([&] { return !window->isVisible(); }, 5000)) << "the quit goes on after the save";
+}
+
 TEST_F(LeavingAnEdit, AFailedOpenKeepsTheMediaAndItsEditAndSaysWhy) {
     if (rerun_under_xvfb()) return;
     const fs::path a = copy(clip("scene_leaving_a.mp4"), "a.mp4");

@@ -253,6 +253,60 @@ TEST_F(SceneTranscribeProject, ASentenceIsRecognisedAgainAndTheTranscriptIsClear
     EXPECT_FALSE(shown(named(window, "clearTranscriptButton")));
 }
 
+// A sentence recognised again that lies before others is drawn in its place in time, and every
+// pause lies between words: no pause is made up from the order in which the records arrived, and
+// cutting every pause cuts no word.
+TEST_F(SceneTranscribeProject, ASentenceRecognisedAgainIsDrawnInTimeOrderAndItsPausesHoldNoWord) {
+    engine->script->decodes = {
+        {three_words("Ask", "not", "now.")}, {three_words("Then", "we", "go.")}, {three_words("Now", "we", "stop.")}};
+    transcribe();
+    ASSERT_TRUE(shows("Then we go.")) << text().toStdString();
+    select(position_of("not"), position_of("not"));
+    ASSERT_TRUE(spin_until([&] { return named(window, "segmentRetranscribe")->isEnabled(); }));
+    ASSERT_TRUE(click(window, "segmentRetranscribe"));
+    ASSERT_TRUE(spin_until([&] { return records().size() == 3u && !workspace->transcription()->busy(); }, 20000));
+    ASSERT_TRUE(shows("Now we stop.")) << text().toStdString();
+    // In time order: the new words before the second sentence.
+    EXPECT_LT(position_of("Now we stop."), position_of("Then we go.")) << text().toStdString();
+    EXPECT_LT(position_of("Ask not now."), position_of("Then we go.")) << text().toStdString();
+
+    // The pauses are the stretches of 0.5 s or more in which no word is heard, the silence at the
+    // start and at the end included: none is made up from the order in which the records came.
+    std::vector<std::pair<double, double>> heard;
+    for (const Json& record : records())
+        for (const Json& word : record["words"])
+            heard.emplace_back(word["start"].get<double>(), word["end"].get<double>());
+    std::sort(heard.begin(), heard.end());
+    std::vector<std::pair<double, double>> silences;
+    double until = 0.0;
+    for (const auto& [w0, w1] : heard) {
+        if (w0 - until >= 0.5) silences.emplace_back(until, w0);
+        until = std::max(until, w1);
+    }
+    const double duration = workspace->media_session()->_get_mediaDuration();
+    if (duration - until >= 0.5) silences.emplace_back(until, duration);
+    const auto pauses = workspace->transcript()->document_manager()->get_pauses("all");
+    ASSERT_EQ(pauses.size(), silences.size());
+    for (std::size_t i = 0; i < pauses.size(); ++i) {
+        EXPECT_NEAR(pauses[i].first, silences[i].first, 1e-9) << i;
+        EXPECT_NEAR(pauses[i].second, silences[i].second, 1e-9) << i;
+    }
+    // No long pause was made up, and cutting every pause cuts no word.
+    ASSERT_TRUE(click(window, "cutPausesLong"));
+    EXPECT_TRUE(cuts().empty());
+    ASSERT_TRUE(click(window, "cutPausesAll"));
+    ASSERT_FALSE(cuts().empty());
+    for (const Json& record : records()) {
+        for (const Json& word : record["words"]) {
+            const double w0 = word["start"].get<double>();
+            const double w1 = word["end"].get<double>();
+            for (const auto& [c0, c1] : cuts())
+                EXPECT_LE(std::min(w1, c1) - std::max(w0, c0), 1e-9) << word.dump() << " in " << c0 << "-" << c1;
+        }
+    }
+    grab(window, "transcribe_sentence_again_in_order");
+}
+
 // "Transcribe again" over a transcript with decisions asks first. A run that fails (the online
 // service out of reach, the speech detector's model missing) or that recognises nothing leaves the
 // transcript and its decisions as they were, and the project unchanged; one that recognises words
@@ -332,6 +386,9 @@ TEST_F(SceneTranscribeProject, AFailedTranscribeAgainKeepsTheTranscriptAndASucce
         failure.arrange();
         ASSERT_TRUE(click(window, "startTranscriptionButton"));
         ASSERT_TRUE(click(window, wait_for(window, "replaceTranscriptConfirm", 3000)));
+        // The transcript stays in view while the run that is to replace it goes on.
+        EXPECT_TRUE(text().contains("Ask not now.")) << text().toStdString();
+        EXPECT_FALSE(visible_texts(window).join("\n").contains("The transcript appears here"));
         // The run ends (at once or after the service's retries) with its message.
         EXPECT_TRUE(spin_until(
             [&] {

@@ -1,0 +1,59 @@
+// The edits of the cut list that the commands make, each one undo step: a range cut or restored,
+// words cut or restored, pauses cut. Every edit that takes words out or puts them back spans them
+// by one rule (`words_span`), so that restoring words puts back exactly what cutting them took;
+// a pause is cut by the other rule (`pause_span`), which never takes a frame of a word.
+//
+//     cut_edits::cut_words(cuts, &undo, 34.187, 34.787);      // cuts 34.16-34.80 at 25 fps
+//     cut_edits::restore_words(cuts, &undo, 34.187, 34.787);  // puts back 34.16-34.80
+//     cut_edits::cut_pauses(cuts, &undo, pauses, "long");     // "Cut long pauses (3 cuts)"
+//
+// Each edit builds its label, runs inside the cuts model's undo scope and so pushes at most one
+// step (none when the cut list did not change, or without an undo manager). GUI thread only.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vlr::models {
+
+class CutsModel;
+class JoinModel;
+class UndoManager;
+
+namespace cut_edits {
+
+using Span = std::pair<double, double>;
+
+// The span that cutting or restoring the words heard between start and end takes: out to whole
+// frames, from the start of the frame holding `start` to the end of the frame holding `end`, so that
+// every frame in which they are heard goes (or comes back). Unchanged without media.
+Span words_span(const JoinModel* join, double start, double end);
+// The span that cutting a pause between start and end takes: in to whole frames, so that no frame
+// in which a word is heard goes. The media's start and end are no word's edge: a pause there is
+// cut to them. None when no whole frame is left.
+std::optional<Span> pause_span(const JoinModel* join, double start, double end);
+
+// "Add cut a-b": [start, end] as it is (the cuts model aligns its edges to frames). True when the
+// cut list changed.
+bool cut_range(CutsModel& cuts, UndoManager* undo, double start, double end);
+// "Remove cut a-b": [start, end] taken out of the cuts as it is.
+bool restore_range(CutsModel& cuts, UndoManager* undo, double start, double end);
+// The words between start and end (either order) cut or restored over their `words_span`.
+bool cut_words(CutsModel& cuts, UndoManager* undo, double start, double end);
+bool restore_words(CutsModel& cuts, UndoManager* undo, double start, double end);
+// Several runs of words in one step, each over its `words_span`, labelled with the first start and
+// the last end.
+bool cut_words(CutsModel& cuts, UndoManager* undo, const std::vector<Span>& runs);
+bool restore_words(CutsModel& cuts, UndoManager* undo, const std::vector<Span>& runs);
+// A stretch that holds pauses and no word, cut or restored over its `pause_span`.
+bool cut_pause_stretch(CutsModel& cuts, UndoManager* undo, double start, double end);
+bool restore_pause_stretch(CutsModel& cuts, UndoManager* undo, double start, double end);
+// The pauses, each over its `pause_span`, in one step "Cut <kind> pauses (n cuts)" (`kind` one of
+// "all", "long", "short"; another gives "Cut  pauses ..."). The number of pauses with a span to cut.
+std::size_t cut_pauses(CutsModel& cuts, UndoManager* undo, const std::vector<Span>& pauses, const std::string& kind);
+
+}  // namespace cut_edits
+}  // namespace vlr::models
