@@ -453,11 +453,13 @@ std::optional<RecoveryResult> recovery_fragmented(const fs::path& corrupt_path, 
 // The damaged recording's own timecode sample, which a device that writes a timecode track puts
 // before its first video and audio sample: frames since midnight. Absent when the reference shows
 // no such sample (4 bytes before its first sample).
-std::optional<std::int64_t> timecode_sample(ByteView data, const ReferenceInfo& reference) {
+std::optional<std::int64_t> timecode_sample(ByteView data, const ReferenceInfo& reference, const ScanResult& found) {
     constexpr std::uint64_t TIMECODE_SAMPLE_BYTES = 4;
     if (reference.leading_bytes != TIMECODE_SAMPLE_BYTES || data.size() < TIMECODE_SAMPLE_BYTES + 8) {
         return std::nullopt;
     }
+    // A recording whose own samples open its data has no timecode sample of its own.
+    if (found.samples_start != static_cast<std::int64_t>(TIMECODE_SAMPLE_BYTES)) return std::nullopt;
     return read_u32(data, 0);
 }
 
@@ -590,7 +592,7 @@ RecoveryResult recover_media(const fs::path& corrupt_path, const fs::path& refer
         const MuxCounts counts = mux_recovered_media(
             found.video_nals, found.audio_frames, *reference, pattern_info.get(), reference_path, output_path,
             options.fps, options.is_cancelled, [&] { return corrupt->intact(); },
-            timecode_sample(mdat_data, *reference));
+            timecode_sample(mdat_data, *reference, found));
         report(options.progress_callback, PHASE_RECOVERY_COMPLETE, 100);
         RecoveryResult r;
         r.success = true;

@@ -1035,6 +1035,42 @@ TEST(RecoverMedia, TheRecoveredFileNamesTheCameraAndKeepsItsOwnTimecode) {
     }
 }
 
+// A timecode track on one side only (a camera that writes one, and a reference from a setting that
+// does not, or the other way round): the recording is repaired whole, with its own timecode or
+// none.
+TEST(RecoverMedia, ATimecodeTrackOnOneSideOnlyIsNoObstacle) {
+    RecoveryCase with_timecode{"mov_timecode_one_side", "libx264", 0, "aac"};
+    with_timecode.container = "mov";
+    with_timecode.timecode = true;
+    with_timecode.seconds = 6;
+    RecoveryCase without = with_timecode;
+    without.timecode = false;
+    struct Case {
+        const char* what;
+        RecoveryCase recording;
+        RecoveryCase reference;
+    };
+    for (const Case& c :
+         {Case{"the recording's own", with_timecode, without}, Case{"the reference's", without, with_timecode}}) {
+        SCOPED_TRACE(c.what);
+        const auto rec = recovery_recordings(c.recording);
+        const fs::path reference = recovery_recordings(c.reference, 4).reference;
+        const fs::path dir = vlr::test::scratch_dir("recovery_timecode_one_side");
+        const fs::path out = dir / "out.mov";
+        const RecoveryResult r = recover_media(rec.damaged, reference, out);
+        ASSERT_TRUE(r.success) << r.error.value_or("");
+        EXPECT_FALSE(r.warning) << *r.warning;
+        EXPECT_EQ(decode_errors(out), "");
+        EXPECT_EQ(decode_stream(out, "v").hashes, decode_stream(rec.intact, "v").hashes);
+        const DecodedStream audio_in = decode_stream(rec.intact, "a");
+        const DecodedStream audio_out = decode_stream(out, "a");
+        EXPECT_GE(find_run(audio_out.hashes, audio_in.hashes), 0);
+        const auto p = vlr::test::run_process(
+            {"ffprobe", "-v", "error", "-show_entries", "stream_tags=timecode", "-of", "default=nw=1", out.string()});
+        EXPECT_EQ(p.out.find("timecode="), std::string::npos) << "no timecode the recording does not hold: " << p.out;
+    }
+}
+
 TEST(RecoverMedia, H265IsRefusedAndNothingIsWritten) {
     const auto rec = recovery_recordings({"h265_aac", "libx265", 0, "aac"}, 4);
     ASSERT_FALSE(rec.damaged.empty());
