@@ -35,6 +35,9 @@
 namespace vlr::media {
 
 inline constexpr const char* FAILED_TO_PARSE_REFERENCE = "Failed to parse reference file";
+inline constexpr const char* REFERENCE_INDEX_DAMAGED =
+    "The reference's index does not match its pictures (its sample tables are damaged): choose another recording "
+    "made by the same camera with the same settings as the reference";
 inline constexpr const char* REFERENCE_WITHOUT_VIDEO =
     "The reference holds sound but no video: choose a video recording made by the same camera with the same "
     "settings";

@@ -531,6 +531,33 @@ TEST(RecoverMedia, AClipWithoutSoundIsRepairedAloneAndAReferenceWithoutVideoIsNa
     EXPECT_FALSE(fs::exists(dir / "refused.mp4"));
 }
 
+// A reference whose sample tables were damaged (its first picture's size one byte off, the next
+// one's the other way) is refused naming its index, and nothing is written.
+TEST(RecoverMedia, AReferenceWithDamagedTablesIsRefusedNamingItsIndex) {
+    const auto rec = recovery_recordings(H264_AAC, 4);
+    std::string bytes = vlr::test::read_text(rec.reference);
+    const std::size_t stsz = bytes.find("stsz") - 4;  // the video track's comes first
+    ASSERT_LT(stsz, bytes.size());
+    const auto entry = [&](int i) -> std::uint32_t {
+        std::uint32_t v = 0;
+        for (int b = 0; b < 4; ++b) v = (v << 8) | static_cast<std::uint8_t>(bytes[stsz + 20 + 4 * i + b]);
+        return v;
+    };
+    const auto set = [&](int i, std::uint32_t v) {
+        for (int b = 0; b < 4; ++b) bytes[stsz + 20 + 4 * i + b] = static_cast<char>(v >> (24 - 8 * b));
+    };
+    set(0, entry(0) + 1);
+    set(1, entry(1) - 1);
+    const fs::path dir = vlr::test::scratch_dir("recovery_damaged_reference");
+    vlr::test::write_text(dir / "reference.mp4", bytes);
+    const RecoveryResult r = recover_media(rec.damaged, dir / "reference.mp4", dir / "out.mp4");
+    EXPECT_FALSE(r.success);
+    EXPECT_EQ(r.error.value_or(""),
+              "The reference's index does not match its pictures (its sample tables are damaged): choose another "
+              "recording made by the same camera with the same settings as the reference");
+    EXPECT_FALSE(fs::exists(dir / "out.mp4"));
+}
+
 // A recording made at another frame rate than the reference (a phone whose rate fell): refused
 // naming the frame rates, and repaired whole, in time, once its own frame rate is given.
 TEST(RecoverMedia, AnotherFrameRateIsNamedAndTheGivenRateRecoversIt) {
