@@ -1016,9 +1016,13 @@ ScanResult scan_interleaved(ByteView mdat_data, const ReferenceInfo& reference,
     throw_if_cancelled(options.is_cancelled);
     // Zeros that end the data (room a recorder reserved and never filled) hold no samples: the data
     // is taken to end where they begin. The last audio frame may end in zero bytes of its own, so
-    // frames are still sized on the data with them (`audio_tail`).
+    // frames are still sized on the data with them (`audio_tail`). Uncompressed sound may end in
+    // silence, which is zeros: with such a track the data keeps them.
     ByteView audio_tail = mdat_data;
-    {
+    const bool uncompressed_sound =
+        pattern_info && std::any_of(pattern_info->audio_tracks.begin(), pattern_info->audio_tracks.end(),
+                                    [](const AudioTrackInfo& t) { return t.pcm_config.has_value(); });
+    if (!uncompressed_sound) {
         std::size_t zeros_from = mdat_data.size();
         while (zeros_from > 0 && mdat_data[zeros_from - 1] == 0) --zeros_from;
         if (mdat_data.size() - zeros_from >= MIN_ZERO_TAIL_BYTES) {
