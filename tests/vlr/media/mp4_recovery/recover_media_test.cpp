@@ -558,6 +558,32 @@ TEST(RecoverMedia, AReferenceWithDamagedTablesIsRefusedNamingItsIndex) {
     EXPECT_FALSE(fs::exists(dir / "out.mp4"));
 }
 
+// A clip at 15 frames per second beside a reference at 29.97, both with sound at 44.1 kHz: the
+// frame rate is named, not the sound's rate (which the audio measured against the reference's
+// pictures would give as twice its own).
+TEST(RecoverMedia, HalfTheReferencesFrameRateIsNamedAsTheFrameRate) {
+    const auto rec = recovery_recordings(with(H264_AAC,
+                                              [](RecoveryCase& c) {
+                                                  c.rate = "15";
+                                                  c.sample_rate = 44100;
+                                              }),
+                                         8);
+    const auto reference = recovery_recordings(with(H264_AAC,
+                                                    [](RecoveryCase& c) {
+                                                        c.rate = "30000/1001";
+                                                        c.sample_rate = 44100;
+                                                    }),
+                                               4)
+                               .reference;
+    const fs::path dir = vlr::test::scratch_dir("recovery_half_frame_rate");
+    const RecoveryResult r = recover_media(rec.damaged, reference, dir / "out.mp4");
+    EXPECT_FALSE(r.success);
+    EXPECT_EQ(r.error.value_or(""),
+              "The frame rate does not match the reference: 15 frames per second in the damaged file, 29.97 in the "
+              "reference");
+    EXPECT_TRUE(fs::is_empty(dir));
+}
+
 // A recording made at another frame rate than the reference (a phone whose rate fell): refused
 // naming the frame rates, and repaired whole, in time, once its own frame rate is given.
 TEST(RecoverMedia, AnotherFrameRateIsNamedAndTheGivenRateRecoversIt) {
