@@ -453,12 +453,53 @@ std::optional<RecoveryResult> recovery_fragmented(const fs::path& corrupt_path, 
 // The damaged recording's own timecode sample, which a device that writes a timecode track puts
 // before its first video and audio sample: frames since midnight. Absent when the reference shows
 // no such sample (4 bytes before its first sample).
-std::optional<std::int64_t> timecode_sample(ByteView data, const ReferenceInfo& reference) {
+std::optional<std::int64_t> timecode_sample(ByteView data, const ReferenceInfo& reference, const ScanResult& found) {
     constexpr std::uint64_t TIMECODE_SAMPLE_BYTES = 4;
     if (reference.leading_bytes != TIMECODE_SAMPLE_BYTES || data.size() < TIMECODE_SAMPLE_BYTES + 8) {
         return std::nullopt;
     }
+    // A recording whose own samples open its data has no timecode sample of its own.
+    if (found.samples_start != static_cast<std::int64_t>(TIMECODE_SAMPLE_BYTES)) return std::nullopt;
     return read_u32(data, 0);
+}
+
+// Whether the reference's index lays its first video samples where no pictures lie: a sample that
+// is not whole in the file, or whose bytes are not a chain of NAL units of the reference's length
+// width that ends where the sample does (tables damaged, or written for other data).
+bool reference_samples_misplaced(const fs::path& reference_path, int length_size) {
+    constexpr std::size_t SAMPLES_CHECKED = 30;
+    if (length_size < 1 || length_size > 4) return false;
+    try {
+        const MappedFile file(reference_path);
+        const ByteView bytes = file.view();
+        for (const TrackInfo& track : parse_moov(bytes)) {
+            if (track.track_type != TRACK_TYPE_VIDEO) continue;
+            bool misplaced = false;
+            std::size_t checked = 0;
+            for_each_chunk_sample(track, [&](const SampleLocation& s) {
+                const std::uint64_t end = s.sample_offset + s.sample_size;
+                if (end < s.sample_offset || end > bytes.size() || s.sample_size == 0) {
+                    misplaced = true;
+                    return false;
+                }
+                std::uint64_t at = s.sample_offset;
+                while (at < end) {
+                    if (end - at < static_cast<std::uint64_t>(length_size) + 1) break;
+                    std::uint64_t length = 0;
+                    for (int i = 0; i < length_size; ++i)
+                        length = (length << 8) | bytes[at + static_cast<std::uint64_t>(i)];
+                    if (length == 0 || (bytes[at + static_cast<std::uint64_t>(length_size)] & 0x80) != 0) break;
+                    at += static_cast<std::uint64_t>(length_size) + length;
+                }
+                misplaced = at != end;
+                return !misplaced && ++checked < SAMPLES_CHECKED;
+            });
+            return misplaced;
+        }
+    } catch (const std::exception&) {
+        return false;  // the repair reports what it cannot read
+    }
+    return false;
 }
 
 // Whether the reference opens as a recording with sound but no pictures (a sound recording of the
@@ -523,6 +564,9 @@ RecoveryResult recover_media(const fs::path& corrupt_path, const fs::path& refer
     // Only H.264 can be written, and the scan only knows H.264 NAL units: refuse anything else
     // before reading the damaged file.
     if (codec != VideoCodec::H264) return failure(ONLY_H264_SUPPORTED, codec);
+    if (reference_samples_misplaced(reference_path, reference->nal_length_size)) {
+        return failure(REFERENCE_INDEX_DAMAGED, codec);
+    }
     // Nor is the work begun for a container the output's name gives that cannot hold the streams.
     try {
         if (auto reason = output_cannot_hold(output_path, reference_path)) {
@@ -590,7 +634,7 @@ RecoveryResult recover_media(const fs::path& corrupt_path, const fs::path& refer
         const MuxCounts counts = mux_recovered_media(
             found.video_nals, found.audio_frames, *reference, pattern_info.get(), reference_path, output_path,
             options.fps, options.is_cancelled, [&] { return corrupt->intact(); },
-            timecode_sample(mdat_data, *reference));
+            timecode_sample(mdat_data, *reference, found));
         report(options.progress_callback, PHASE_RECOVERY_COMPLETE, 100);
         RecoveryResult r;
         r.success = true;

@@ -16,7 +16,10 @@
 // or less than its header and one video sample, as recorders killed before they closed the file
 // leave it) is taken to run to the end of the file. A repair whose scan stopped at data it could
 // not read succeeds with what it found before it and a `warning` (PARTIAL_RECOVERY) saying so; one
-// that met audio it could not read between readable data says so too (UNREAD_AUDIO_SILENCED).
+// that met audio it could not read between readable data says so too (UNREAD_AUDIO_SILENCED), as
+// does one of a file cut off inside an audio packet (AUDIO_CUT_OFF) or of a clip without the
+// reference's sound (NO_SOUND_FOUND). An output whose container cannot hold the reference's streams
+// is refused before the damaged file is read (OUTPUT_NOT_WRITABLE).
 // Runs on the calling thread (a worker thread in the program) and keeps no state between calls.
 #pragma once
 
@@ -32,6 +35,9 @@
 namespace vlr::media {
 
 inline constexpr const char* FAILED_TO_PARSE_REFERENCE = "Failed to parse reference file";
+inline constexpr const char* REFERENCE_INDEX_DAMAGED =
+    "The reference's index does not match its pictures (its sample tables are damaged): choose another recording "
+    "made by the same camera with the same settings as the reference";
 inline constexpr const char* REFERENCE_WITHOUT_VIDEO =
     "The reference holds sound but no video: choose a video recording made by the same camera with the same "
     "settings";

@@ -61,7 +61,9 @@ struct MuxCounts {
 
 // Writes `output_path`; returns the units and frames written. The file carries the reference's
 // device tags (make, model and the QuickTime keys naming the device and its software: the same
-// camera made both) but none of its times or places, which are the reference's own; with
+// camera made both; an MP4 keeps them as QuickTime keys) and its streams' display side data (the
+// display matrix that turns a phone's portrait clip upright, stereo and spherical layouts,
+// mastering display and light levels) but none of its times or places, which are the reference's own; with
 // `timecode_frame` (the damaged recording's own timecode sample, frames since midnight) and a
 // reference with a timecode, the video carries that timecode, counted as the reference's is. Units whose rebuilt presentation time
 // is negative are left out; tracks without frames, or beyond the reference's audio streams, get no

@@ -52,6 +52,8 @@ constexpr int MAX_TAIL_FRAMES = 8;
 // The shortest run of zeros at the end of the data taken as room never filled rather than bytes of
 // the last sample.
 constexpr std::size_t MIN_ZERO_TAIL_BYTES = 64;
+// The bytes of a timecode track's sample.
+constexpr std::int64_t TIMECODE_SAMPLE_BYTES = 4;
 // The chunk sizes of an uncompressed sound track tried, and the most chunks in a row between two
 // video frames.
 constexpr std::size_t MAX_PCM_CHUNK_SIZES = 8;
@@ -1014,9 +1016,13 @@ ScanResult scan_interleaved(ByteView mdat_data, const ReferenceInfo& reference,
     throw_if_cancelled(options.is_cancelled);
     // Zeros that end the data (room a recorder reserved and never filled) hold no samples: the data
     // is taken to end where they begin. The last audio frame may end in zero bytes of its own, so
-    // frames are still sized on the data with them (`audio_tail`).
+    // frames are still sized on the data with them (`audio_tail`). Uncompressed sound may end in
+    // silence, which is zeros: with such a track the data keeps them.
     ByteView audio_tail = mdat_data;
-    {
+    const bool uncompressed_sound =
+        pattern_info && std::any_of(pattern_info->audio_tracks.begin(), pattern_info->audio_tracks.end(),
+                                    [](const AudioTrackInfo& t) { return t.pcm_config.has_value(); });
+    if (!uncompressed_sound) {
         std::size_t zeros_from = mdat_data.size();
         while (zeros_from > 0 && mdat_data[zeros_from - 1] == 0) --zeros_from;
         if (mdat_data.size() - zeros_from >= MIN_ZERO_TAIL_BYTES) {
@@ -1164,6 +1170,7 @@ ScanResult scan_interleaved(ByteView mdat_data, const ReferenceInfo& reference,
         }
     });
     std::int64_t pos = start;
+    bool passed_timecode = leading > 0;
     std::int64_t last_progress = 0;
     std::vector<ByteView> pending;
     std::int64_t pending_start = 0;  // where the first of `pending` lies
@@ -1208,6 +1215,26 @@ ScanResult scan_interleaved(ByteView mdat_data, const ReferenceInfo& reference,
             }
         }
 
+        // A recording without the reference's timecode track opens with its first sample.
+        if (pos == start && leading > 0 && start == leading && result.video_nals.empty() && pending.empty() &&
+            !damaged_audio && (nal_pos_to_len.contains(0) || audio.may_start_at(0))) {
+            splicora::logging::print_diagnostic("[scan] The data holds no samples of other tracks at its start");
+            pos = 0;
+            start = 0;
+            continue;
+        }
+        // The data of a device that writes a timecode track the reference lacks opens with its
+        // 4-byte timecode sample: when nothing explains the first bytes but a video unit or an
+        // audio frame follows it, it is passed over.
+        if (pos == start && !passed_timecode && result.video_nals.empty() && pending.empty() && !damaged_audio &&
+            scan_len - pos > TIMECODE_SAMPLE_BYTES &&
+            (nal_pos_to_len.contains(pos + TIMECODE_SAMPLE_BYTES) || audio.may_start_at(pos + TIMECODE_SAMPLE_BYTES))) {
+            splicora::logging::print_diagnostic("[scan] Skipping a timecode sample the reference does not have");
+            pos += TIMECODE_SAMPLE_BYTES;
+            start = pos;
+            passed_timecode = true;
+            continue;
+        }
         const std::int64_t remaining = scan_len - pos;
         if (remaining < QUIET_END_BYTES) break;
         // A run of zeros is damage wherever it lies (at the start of the data too), never the
@@ -1238,6 +1265,7 @@ ScanResult scan_interleaved(ByteView mdat_data, const ReferenceInfo& reference,
         break;
     }
 
+    result.samples_start = start;
     if (text_samples > 0) {
         splicora::logging::print_diagnostic("[scan] Left out " + std::to_string(text_samples) +
                                             " samples of the text tracks");

@@ -2,8 +2,12 @@
 // the bytes in the order the device wrote them: at every position first as an H.264 NAL unit (found
 // beforehand by the NAL prefilter), then as an AAC frame of one of the reference's tracks (sized by
 // trial decoding, the tracks the gap tracker predicts first) or as an Opus gap reaching to the next
-// video access unit. The first position it cannot explain ends the pass; what was recognised before
-// it is returned. Opus gaps are split into packets after the pass, least ambiguous first.
+// video access unit. The first position it cannot explain ends the pass (or, with readable data
+// after it, is skipped to the next keyframe: a run of zeros anywhere, other data once enough video
+// was read, and an Opus gap whose packets cannot fill it and that swallowed pictures); what was
+// recognised is returned. Zeros that end the data are no samples. Opus gaps are split into packets
+// after the pass, least ambiguous first; after skipped data the Opus rhythm is relearned from the
+// gaps' sizes.
 //
 //   ScanResult found = scan_interleaved(mdat, reference, pattern_info, {.progress_callback = report});
 //   found.video_nals;    // video units: non-slice NAL units, then one slice
@@ -85,7 +89,10 @@ struct ScanResult {
     // tail of a recording (unexplained_at, or the quieter end a recording with Opus audio allows):
     // what lies beyond is lost.
     std::optional<std::int64_t> stopped_at;
-    std::int64_t data_size = 0;             // of the sample data scanned
+    std::int64_t data_size = 0;  // of the sample data scanned
+    // Where the recording's own samples begin: after the samples of other tracks (a timecode) that
+    // open the data, 0 when none do.
+    std::int64_t samples_start = 0;
     std::vector<SkippedData> skipped;       // in file order
     std::vector<UnreadAudio> unread_audio;  // in file order
     // The data was cut off inside an audio packet (ScanOptions::cut_off): where that packet starts.

@@ -531,6 +531,59 @@ TEST(RecoverMedia, AClipWithoutSoundIsRepairedAloneAndAReferenceWithoutVideoIsNa
     EXPECT_FALSE(fs::exists(dir / "refused.mp4"));
 }
 
+// A reference whose sample tables were damaged (its first picture's size one byte off, the next
+// one's the other way) is refused naming its index, and nothing is written.
+TEST(RecoverMedia, AReferenceWithDamagedTablesIsRefusedNamingItsIndex) {
+    const auto rec = recovery_recordings(H264_AAC, 4);
+    std::string bytes = vlr::test::read_text(rec.reference);
+    const std::size_t stsz = bytes.find("stsz") - 4;  // the video track's comes first
+    ASSERT_LT(stsz, bytes.size());
+    const auto entry = [&](int i) -> std::uint32_t {
+        std::uint32_t v = 0;
+        for (int b = 0; b < 4; ++b) v = (v << 8) | static_cast<std::uint8_t>(bytes[stsz + 20 + 4 * i + b]);
+        return v;
+    };
+    const auto set = [&](int i, std::uint32_t v) {
+        for (int b = 0; b < 4; ++b) bytes[stsz + 20 + 4 * i + b] = static_cast<char>(v >> (24 - 8 * b));
+    };
+    set(0, entry(0) + 1);
+    set(1, entry(1) - 1);
+    const fs::path dir = vlr::test::scratch_dir("recovery_damaged_reference");
+    vlr::test::write_text(dir / "reference.mp4", bytes);
+    const RecoveryResult r = recover_media(rec.damaged, dir / "reference.mp4", dir / "out.mp4");
+    EXPECT_FALSE(r.success);
+    EXPECT_EQ(r.error.value_or(""),
+              "The reference's index does not match its pictures (its sample tables are damaged): choose another "
+              "recording made by the same camera with the same settings as the reference");
+    EXPECT_FALSE(fs::exists(dir / "out.mp4"));
+}
+
+// A clip at 15 frames per second beside a reference at 29.97, both with sound at 44.1 kHz: the
+// frame rate is named, not the sound's rate (which the audio measured against the reference's
+// pictures would give as twice its own).
+TEST(RecoverMedia, HalfTheReferencesFrameRateIsNamedAsTheFrameRate) {
+    const auto rec = recovery_recordings(with(H264_AAC,
+                                              [](RecoveryCase& c) {
+                                                  c.rate = "15";
+                                                  c.sample_rate = 44100;
+                                              }),
+                                         8);
+    const auto reference = recovery_recordings(with(H264_AAC,
+                                                    [](RecoveryCase& c) {
+                                                        c.rate = "30000/1001";
+                                                        c.sample_rate = 44100;
+                                                    }),
+                                               4)
+                               .reference;
+    const fs::path dir = vlr::test::scratch_dir("recovery_half_frame_rate");
+    const RecoveryResult r = recover_media(rec.damaged, reference, dir / "out.mp4");
+    EXPECT_FALSE(r.success);
+    EXPECT_EQ(r.error.value_or(""),
+              "The frame rate does not match the reference: 15 frames per second in the damaged file, 29.97 in the "
+              "reference");
+    EXPECT_TRUE(fs::is_empty(dir));
+}
+
 // A recording made at another frame rate than the reference (a phone whose rate fell): refused
 // naming the frame rates, and repaired whole, in time, once its own frame rate is given.
 TEST(RecoverMedia, AnotherFrameRateIsNamedAndTheGivenRateRecoversIt) {
@@ -1032,6 +1085,42 @@ TEST(RecoverMedia, TheRecoveredFileNamesTheCameraAndKeepsItsOwnTimecode) {
         EXPECT_EQ(format_tags.find("location"), std::string::npos) << format_tags;
         EXPECT_EQ(format_tags.find("2026-01-02"), std::string::npos) << format_tags;
         EXPECT_NE(probe("stream_tags=timecode").find("TAG:timecode=02:00:10:05"), std::string::npos);
+    }
+}
+
+// A timecode track on one side only (a camera that writes one, and a reference from a setting that
+// does not, or the other way round): the recording is repaired whole, with its own timecode or
+// none.
+TEST(RecoverMedia, ATimecodeTrackOnOneSideOnlyIsNoObstacle) {
+    RecoveryCase with_timecode{"mov_timecode_one_side", "libx264", 0, "aac"};
+    with_timecode.container = "mov";
+    with_timecode.timecode = true;
+    with_timecode.seconds = 6;
+    RecoveryCase without = with_timecode;
+    without.timecode = false;
+    struct Case {
+        const char* what;
+        RecoveryCase recording;
+        RecoveryCase reference;
+    };
+    for (const Case& c :
+         {Case{"the recording's own", with_timecode, without}, Case{"the reference's", without, with_timecode}}) {
+        SCOPED_TRACE(c.what);
+        const auto rec = recovery_recordings(c.recording);
+        const fs::path reference = recovery_recordings(c.reference, 4).reference;
+        const fs::path dir = vlr::test::scratch_dir("recovery_timecode_one_side");
+        const fs::path out = dir / "out.mov";
+        const RecoveryResult r = recover_media(rec.damaged, reference, out);
+        ASSERT_TRUE(r.success) << r.error.value_or("");
+        EXPECT_FALSE(r.warning) << *r.warning;
+        EXPECT_EQ(decode_errors(out), "");
+        EXPECT_EQ(decode_stream(out, "v").hashes, decode_stream(rec.intact, "v").hashes);
+        const DecodedStream audio_in = decode_stream(rec.intact, "a");
+        const DecodedStream audio_out = decode_stream(out, "a");
+        EXPECT_GE(find_run(audio_out.hashes, audio_in.hashes), 0);
+        const auto p = vlr::test::run_process(
+            {"ffprobe", "-v", "error", "-show_entries", "stream_tags=timecode", "-of", "default=nw=1", out.string()});
+        EXPECT_EQ(p.out.find("timecode="), std::string::npos) << "no timecode the recording does not hold: " << p.out;
     }
 }
 
