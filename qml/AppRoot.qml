@@ -683,6 +683,13 @@ ThemedWindow {
                 Qt.callLater(root.leaveSavedEdit, next);
         }
         onRejected: root.pendingStop = null
+        // The work ended by itself meanwhile: what was asked for goes on.
+        onWorkEnded: {
+            var next = root.pendingStop;
+            root.pendingStop = null;
+            if (next)
+                Qt.callLater(root.leaveSavedEdit, next);
+        }
     }
 
     RelinkMediaDialog {

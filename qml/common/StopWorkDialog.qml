@@ -2,12 +2,18 @@ import QtQuick
 import QtQuick.Controls
 
 // Whether to stop the work under way (each line of runningWork names one): stopChosen, after which
-// the dialog closes itself, or rejected for "Cancel".
+// the dialog closes itself, or rejected for "Cancel". Work that ends while the question is up
+// leaves nothing to ask about: the dialog closes itself and says workEnded.
 Dialog {
     id: stopWorkDialog
     objectName: "stopWorkDialog"
     property var runningWork: []
     signal stopChosen
+    signal workEnded
+    onRunningWorkChanged: if (visible && runningWork.length === 0) {
+        close();
+        workEnded();
+    }
     title: qsTranslate("AppRoot", "Stop the work under way?")
     anchors.centerIn: Overlay.overlay
     width: 480

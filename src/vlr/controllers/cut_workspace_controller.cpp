@@ -182,13 +182,7 @@ void CutWorkspaceController::cutAfterPlayhead() {
 
 void CutWorkspaceController::invertCuts() {
     if (!project_model_->media_container()) return;
-    run_command(
-        models::undo_labels::INVERT_CUTS,
-        [this] {
-            project_model_->cuts_model()->invert_cuts();
-            project_model_->update_export_duration();
-        },
-        nullptr);
+    models::cut_edits::invert(*project_model_->cuts_model(), undo_manager_);
 }
 
 void CutWorkspaceController::setSelectionRange(double start, double end) {

@@ -41,8 +41,6 @@ class UndoManager;
 
 namespace vlr::controllers {
 
-class CutWorkspaceController;
-
 // What the transcription controllers take besides their required collaborators; everything may be
 // absent.
 struct TranscriptionControllerOptions {

@@ -113,6 +113,13 @@ bool restore_pause_stretch(CutsModel& cuts, UndoManager* undo, double start, dou
     return inward && restore_range(cuts, undo, inward->first, inward->second);
 }
 
+bool invert(CutsModel& cuts, UndoManager* undo) {
+    return undoable_edit(cuts, undo, undo_labels::INVERT_CUTS, [&] {
+        cuts.invert_cuts();
+        cuts.update_export_duration();
+    });
+}
+
 std::size_t cut_pauses(CutsModel& cuts, UndoManager* undo, const std::vector<Span>& pauses, const std::string& kind) {
     std::vector<CutTimeRange> spans;
     for (const auto& [start, end] : pauses) {

@@ -1,5 +1,5 @@
 // The edits of the cut list that the commands make, each one undo step: a range cut or restored,
-// words cut or restored, pauses cut. Every edit that takes words out or puts them back spans them
+// words cut or restored, pauses cut, the cuts inverted. Every edit that takes words out or puts them back spans them
 // by one rule (`words_span`), so that restoring words puts back exactly what cutting them took;
 // a pause is cut by the other rule (`pause_span`), which never takes a frame of a word.
 //
@@ -51,6 +51,8 @@ bool restore_words(CutsModel& cuts, UndoManager* undo, const std::vector<Span>& 
 // A stretch that holds pauses and no word, cut or restored over its `pause_span`.
 bool cut_pause_stretch(CutsModel& cuts, UndoManager* undo, double start, double end);
 bool restore_pause_stretch(CutsModel& cuts, UndoManager* undo, double start, double end);
+// "Invert cuts": what was cut is kept and what was kept is cut, per file.
+bool invert(CutsModel& cuts, UndoManager* undo);
 // The pauses, each over its `pause_span`, in one step "Cut <kind> pauses (n cuts)" (`kind` one of
 // "all", "long", "short"; another gives "Cut  pauses ..."). The number of pauses with a span to cut.
 std::size_t cut_pauses(CutsModel& cuts, UndoManager* undo, const std::vector<Span>& pauses, const std::string& kind);

@@ -198,6 +198,26 @@ TEST_F(WorkUnderWay, OpeningAnotherFileDuringATranscriptionAsksAndCancelKeepsIt)
     EXPECT_FALSE(ws->transcription()->busy());
 }
 
+// Work that ends while the question is up leaves nothing to ask about: the question goes and what
+// was asked for goes on.
+TEST_F(WorkUnderWay, WorkThatEndsWhileTheQuestionIsUpTakesTheQuestionAway) {
+    if (rerun_under_xvfb()) return;
+    start("scene_work_ends");
+    open(panel_clip("6"));
+    ws->transcription()->start_transcription();
+    ASSERT_TRUE(spin_until([&] { return ws->transcription()->busy(); }));
+    const fs::path other = copy_file_to(panel_clip("8"), app->dir / "other.mp4");
+    ASSERT_TRUE(open_source(window, other.string()));
+    ASSERT_TRUE(spin_until([&] { return dialog_open("stopWorkDialog"); }, 3000));
+    *release = true;  // the transcription runs to its end
+    ASSERT_TRUE(spin_until([&] { return !ws->transcription()->busy(); }, 20000));
+    EXPECT_TRUE(spin_until([&] { return !dialog_open("stopWorkDialog"); }, 3000));
+    // The new transcript is an unsaved edit: that question comes next, as for any open.
+    ASSERT_TRUE(spin_until([&] { return dialog_open("unsavedChangesDialog"); }, 3000));
+    ASSERT_TRUE(click(window, find(window, "unsavedDiscardButton")));
+    EXPECT_TRUE(spin_until([&] { return ws->media_session()->_get_mediaDisplayName() == "other.mp4"; }, 20000));
+}
+
 // The transcript of a project, clicked, selected and cut in; the window's keys save, undo and redo
 // all the while.
 TEST_F(WorkUnderWay, SaveUndoAndRedoKeysWorkWithTheFocusInTheTranscript) {

@@ -108,5 +108,16 @@ TEST(CutEdits, PausesAreCutInOneStepAndAStretchOfPausesAloneAsTheyAre) {
     EXPECT_EQ(cut_edits::cut_pauses(e.cuts, &e.undo, {}, "long"), 0u);
 }
 
+TEST(CutEdits, InvertingIsOneStepThatUndoPutsBack) {
+    Edits e;
+    ASSERT_TRUE(cut_edits::cut_range(e.cuts, &e.undo, 1.0, 2.0));
+    ASSERT_TRUE(cut_edits::invert(e.cuts, &e.undo));
+    EXPECT_EQ(e.undo.undo_label(), "Invert cuts");
+    EXPECT_EQ(e.list(), (std::vector<std::pair<double, double>>{{0.0, 1.0}, {2.0, 4.0}}));
+    EXPECT_EQ(e.cuts.get_export_duration(), splicora::Fraction(1));
+    ASSERT_TRUE(e.undo.undo());
+    EXPECT_EQ(e.list(), (std::vector<std::pair<double, double>>{{1.0, 2.0}}));
+}
+
 }  // namespace
 }  // namespace vlr::models
