@@ -419,6 +419,30 @@ void check_picture_grid(const MediaContainer& mc, const fs::path& out, std::vect
 // With `copied_packets`, every picture of the source in the copied spans must be in the file
 // unchanged, at least that many of them, and every group of the source copied whole must be in the
 // file packet for packet, in one run.
+// Only the pictures that cannot be copied are re-encoded: those of the pieces next to the cuts,
+// and the leading pictures of an open group that follows a cut (they refer to the group before
+// it); none of a group that is copied whole.
+long long recoded_frames_expected(const MediaContainer& mc, VideoExportMode mode,
+                                  const std::vector<TimeRange>& ranges) {
+    const Expectation want = expectation(mc, mode, ranges);
+    long long copied_frames = 0;
+    for (const Fraction& t : mc.video_frame_times()) {
+        const double local = (t - mc.start_time).to_double();
+        for (const auto& [s, e] : want.copied)
+            if (local >= s - 1e-9 && local < e - 1e-9) ++copied_frames;
+    }
+    return want.frames - copied_frames;
+}
+
+// The re-encoded pictures the engine counted.
+long long recoded_counted(const std::map<std::string, long long>& stats) {
+    auto counter = [&](const std::string& key) {
+        const auto it = stats.find(key);
+        return it == stats.end() ? 0LL : it->second;
+    };
+    return counter("recoded_frames") + counter("hybrid_recode_leading_frames");
+}
+
 void check_output(const Case& c, const fs::path& source, const MediaContainer& mc, const fs::path& out,
                   const std::vector<TimeRange>& ranges, const std::map<std::string, long long>* stats,
                   std::optional<std::size_t> copied_packets = std::nullopt) {
@@ -466,22 +490,7 @@ void check_output(const Case& c, const fs::path& source, const MediaContainer& m
         if (!declared.empty()) EXPECT_EQ(declared, container_frame_rate(source)) << "frame rate in the stream";
     }
 
-    // Only the pictures that cannot be copied are re-encoded: those of the pieces next to the cuts,
-    // and the leading pictures of an open group that follows a cut (they refer to the group
-    // before it); none of a group that is copied whole.
-    long long copied_frames = 0;
-    for (const Fraction& t : mc.video_frame_times()) {
-        const double local = (t - mc.start_time).to_double();
-        for (const auto& [s, e] : want.copied)
-            if (local >= s - 1e-9 && local < e - 1e-9) ++copied_frames;
-    }
-    if (stats) {
-        auto counter = [&](const std::string& key) {
-            const auto it = stats->find(key);
-            return it == stats->end() ? 0LL : it->second;
-        };
-        EXPECT_EQ(counter("recoded_frames") + counter("hybrid_recode_leading_frames"), want.frames - copied_frames);
-    }
+    if (stats) EXPECT_EQ(recoded_counted(*stats), recoded_frames_expected(mc, c.mode, ranges));
 
     const auto matches = compare_frames(out, source, want.kept);
     ASSERT_TRUE(matches.has_value()) << "pictures do not line up with the source's";
@@ -731,17 +740,20 @@ TEST_P(SegmentFiles, EachFileHoldsItsRangeAlone) {
     ASSERT_NO_FATAL_FAILURE(run_export(c, ranges, "segments_" + segment_range_sets()[r].name + "_", 5, true, e));
     EXPECT_EQ(static_cast<std::size_t>(std::distance(fs::directory_iterator(e.dir), fs::directory_iterator())),
               ranges.size());
+    // The counters are summed over the files.
+    long long recoded = 0;
     for (std::size_t i = 0; i < ranges.size(); ++i) {
         const fs::path out = segment_output_path((e.dir / ("out" + c.out_ext)).string(), i, ranges.size());
-        // The counters are those of the last file.
+        recoded += recoded_frames_expected(*e.mc, c.mode, {ranges[i]});
         // At keyframes only, each file holds at least a group's worth of copied pictures. Open
         // groups copied behind a cut are restarted (an IDR picture, frame numbers from 0): the
         // same pictures in other slice headers, so only their decoded pictures are compared.
         std::optional<std::size_t> copied_packets;
         if (sources()[static_cast<std::size_t>(c.source)].name.find("_open") == std::string::npos)
             copied_packets = c.mode == VideoExportMode::KEYFRAMES ? 50 : 0;
-        check_output(c, e.source, *e.mc, out, {ranges[i]}, i + 1 == ranges.size() ? &e.stats : nullptr, copied_packets);
+        check_output(c, e.source, *e.mc, out, {ranges[i]}, nullptr, copied_packets);
     }
+    EXPECT_EQ(recoded_counted(e.stats), recoded);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, SegmentFiles, ::testing::ValuesIn(segment_cases()), segment_case_name);
