@@ -48,7 +48,8 @@ double load_average() {
 
 // `count` kept ranges over [60 s, end - 60 s) in whole frames: each 6 to 120 frames long, the cut
 // pauses between them 3 to 15 frames, spread evenly (the gaps between the groups of ranges are
-// cut too), drawn with a fixed seed.
+// cut too), drawn with a fixed seed. Their bounds are given half a frame early, so that a
+// container's rounded picture times (Matroska's milliseconds) keep each range's pictures.
 std::vector<std::pair<long, long>> kept_frames(int count, long first, long last) {
     std::mt19937 random(20261229);
     std::vector<std::pair<long, long>> out;
@@ -88,7 +89,7 @@ ExportFigures our_export(const fs::path& source, const std::vector<std::pair<lon
         const auto t0 = std::chrono::steady_clock::now();
         splicora::MediaContainer mc(source.string());
         std::vector<splicora::TimeRange> ranges;
-        for (const auto& [a, b] : frames) ranges.emplace_back(Fraction(a, 30), Fraction(b, 30));
+        for (const auto& [a, b] : frames) ranges.emplace_back(Fraction(2 * a - 1, 60), Fraction(2 * b - 1, 60));
         splicora::AudioExportInfo audio;
         for (std::size_t i = 0; i < mc.audio_tracks.size(); ++i)
             audio.output_tracks.push_back(splicora::AudioExportSettings{"passthru"});
@@ -136,7 +137,8 @@ vlr::bench::RunFigures copy_run(const fs::path& source, const std::vector<std::p
     {
         std::ofstream l(list);
         for (const auto& [a, b] : frames)
-            l << "file '" << source.string() << "'\ninpoint " << a / 30.0 << "\noutpoint " << b / 30.0 << "\n";
+            l << "file '" << source.string() << "'\ninpoint " << (a - 0.5) / 30 << "\noutpoint " << (b - 0.5) / 30
+              << "\n";
     }
     return vlr::bench::measured_run({"ffmpeg", "-y", "-hide_banner", "-loglevel", "error", "-nostdin", "-f", "concat",
                                      "-safe", "0", "-i", list.string(), "-c", "copy",
