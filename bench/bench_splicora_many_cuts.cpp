@@ -70,6 +70,7 @@ struct ExportFigures {
     long peak_kib = 0;
     long long recoded = 0;
     long long copied = 0;
+    long long kept = 0;      // the source's pictures in the ranges
     long long pictures = 0;  // written
     long long encoder_threads = 0;
 };
@@ -80,8 +81,7 @@ ExportFigures our_export(const fs::path& source, const std::vector<std::pair<lon
                          const fs::path& out) {
     struct Made {
         double seconds, cpu;
-        long long recoded, copied, encoder_threads;
-        int ok;
+        long long recoded, copied, encoder_threads, kept;
     };
     ExportFigures f;
     const vlr::bench::ChildRun child = vlr::bench::run_in_child([&] {
@@ -89,7 +89,13 @@ ExportFigures our_export(const fs::path& source, const std::vector<std::pair<lon
         const auto t0 = std::chrono::steady_clock::now();
         splicora::MediaContainer mc(source.string());
         std::vector<splicora::TimeRange> ranges;
-        for (const auto& [a, b] : frames) ranges.emplace_back(Fraction(2 * a - 1, 60), Fraction(2 * b - 1, 60));
+        long long kept = 0;  // the pictures of the file in the ranges
+        const splicora::TickTimes times = mc.video_frame_times();
+        for (const auto& [a, b] : frames) {
+            ranges.emplace_back(Fraction(2 * a - 1, 60), Fraction(2 * b - 1, 60));
+            kept += std::lower_bound(times.begin(), times.end(), ranges.back().second + mc.start_time) -
+                    std::lower_bound(times.begin(), times.end(), ranges.back().first + mc.start_time);
+        }
         splicora::AudioExportInfo audio;
         for (std::size_t i = 0; i < mc.audio_tracks.size(); ++i)
             audio.output_tracks.push_back(splicora::AudioExportSettings{"passthru"});
@@ -102,7 +108,7 @@ ExportFigures our_export(const fs::path& source, const std::vector<std::pair<lon
             return 1;
         }
         const Made made{vlr::bench::seconds_since(t0), cpu_seconds(RUSAGE_SELF) - cpu0, stats["recoded_frames"],
-                        stats["remuxed_packets"],      stats["piece_encoder_threads"],  1};
+                        stats["remuxed_packets"],      stats["piece_encoder_threads"],  kept};
         std::ofstream(out.string() + ".figures", std::ios::binary)
             .write(reinterpret_cast<const char*>(&made), sizeof made);
         return 0;
@@ -116,6 +122,7 @@ ExportFigures our_export(const fs::path& source, const std::vector<std::pair<lon
     f.recoded = made.recoded;
     f.copied = made.copied;
     f.encoder_threads = made.encoder_threads;
+    f.kept = made.kept;
     const std::string count = [&] {
         const std::string tmp = out.string() + ".count";
         vlr::bench::run_quiet({"sh", "-c",
@@ -196,8 +203,6 @@ int main() {
     for (const int count : {1000, 10000}) {
         if (only && only != count) continue;
         const auto frames = kept_frames(count, 60 * 30, last);
-        long long kept = 0;
-        for (const auto& [a, b] : frames) kept += b - a;
         const double load_before = load_average();
         const ExportFigures ours = our_export(source, frames, work / "many_cuts_ours.mkv");
         const vlr::bench::RunFigures copy = copy_run(source, frames, work);
@@ -208,13 +213,13 @@ int main() {
             "threads, %lld copied): export from opening the file %.2f s (processor %.2f s), peak %.1f MiB; "
             "ffmpeg -c copy %.2f s, peak %.1f MiB; floor %.2f s (copy and one encode of the re-encoded pictures "
             "%.2f s): %.2fx the floor (goal <= 1.5); load average %.1f before, %.1f after\n",
-            count, minutes, frames.size(), kept, ours.pictures, ours.recoded, ours.encoder_threads, ours.copied,
+            count, minutes, frames.size(), ours.kept, ours.pictures, ours.recoded, ours.encoder_threads, ours.copied,
             ours.seconds, ours.cpu, mib(ours.peak_kib), copy.seconds, mib(copy.peak_kib), floor, encode.seconds,
             ours.seconds / floor, load_before, load_average());
         const std::string name = "splicora_cut_" + std::to_string(count) + "_cuts_vs_floor";
         vlr::bench::print_ratio(name.c_str(), ours.seconds, "floor", floor);
-        if (ours.pictures != kept) {
-            std::fprintf(stderr, "the export wrote %lld pictures of %lld kept\n", ours.pictures, kept);
+        if (ours.pictures != ours.kept) {
+            std::fprintf(stderr, "the export wrote %lld pictures of %lld kept\n", ours.pictures, ours.kept);
             return 1;
         }
     }
