@@ -380,6 +380,8 @@ const std::vector<Named>& named_sets() {
         {"straddling_then_two_inside", "h264_2s_mp4", straddling},
         {"straddling_then_two_inside_bframes", "h264_2s_bframes_mkv", straddling},
         {"hundred_ranges", "h264_60s_mp4", every_18_pictures()},
+        // Two pieces in the last group: the first one's decoder reads the group to the file's end.
+        {"two_in_the_last_group", "h264_2s_mp4", {{114, 115}, {119, 120}}},
     };
     return all;
 }
