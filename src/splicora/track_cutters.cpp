@@ -466,7 +466,8 @@ PacketList PassthruAudioCutter::release_held() {
     return out;
 }
 
-void PassthruAudioCutter::smooth_seam(std::vector<Placed>& before, std::vector<Placed>& after) {
+void PassthruAudioCutter::smooth_seam(std::vector<Placed>& before, std::vector<Placed>& after,
+                                      std::int64_t kept_after_end, std::int64_t cut_before_start) {
     const AVCodecParameters* par = track_.av_stream->codecpar;
     const char* encoder_name = seam_encoder_name(par);
     const std::size_t k = before.size();
@@ -489,7 +490,10 @@ void PassthruAudioCutter::smooth_seam(std::vector<Placed>& before, std::vector<P
     if (end_before < k + settle + 1 || end_after > count) return;
     const std::size_t first_decoded_before = first_used > settle ? first_used - settle : 0;
     const std::size_t first_decoded_after = first_after > settle ? first_after - settle : 0;
-    const auto sound_before = decode_packets(track_, first_decoded_before, end_before, first_used, frame);
+    // The sound before the seam is decoded a packet further, for the kept sound that lies past
+    // the last packet copied before it.
+    const std::size_t decoded_before_end = std::min(end_before + 1, count);
+    const auto sound_before = decode_packets(track_, first_decoded_before, decoded_before_end, first_used, frame);
     const auto sound_after = decode_packets(track_, first_decoded_after, end_after, first_after, frame);
     if (!sound_before || !sound_after || sound_before->size() != sound_after->size()) return;
 
@@ -507,21 +511,51 @@ void PassthruAudioCutter::smooth_seam(std::vector<Placed>& before, std::vector<P
     CodecContextPtr encoder = open_seam_encoder(par, encoder_name, frame, bit_rate);
     if (!encoder || static_cast<std::size_t>(encoder->ch_layout.nb_channels) != sound_before->size()) return;
 
-    // What the output plays across the seam: the source's sound up to the end of the packets
-    // before it, then the source's sound from the first packet after it. The encoder starts early
-    // enough that a packet of its own begins where the first packet encoded again begins.
+    // What the output plays across the seam: the sound the cut keeps on each side, never what it
+    // removes. The packets before the seam end `kept_after_end` samples before the kept sound does
+    // (negative: they play past it), those after it start `cut_before_start` samples before the
+    // kept sound does. The sound changes over where both sides hold kept sound, nearest to the
+    // packets' boundary; where neither does, the sound between them is left silent (faded out
+    // and in over a millisecond), as the cut removed it. The encoder starts early enough that a
+    // packet of its own begins where the first packet encoded again begins.
     const auto padding = static_cast<std::size_t>(std::max(0, encoder->initial_padding));
     const std::size_t warm_up = settle * frame + (frame - padding % frame) % frame;
     const std::size_t channels = sound_before->size();
+    const auto frame_samples = static_cast<std::int64_t>(frame);
+    const std::int64_t kept_end = std::clamp<std::int64_t>(kept_after_end, -frame_samples, frame_samples);
+    const std::int64_t kept_start = std::clamp<std::int64_t>(cut_before_start, -frame_samples, frame_samples);
+    // Samples from the packets' boundary where the sound before ends and the sound after starts.
+    const std::int64_t before_to =
+        kept_start <= kept_end ? std::clamp<std::int64_t>(0, kept_start, kept_end) : kept_end;
+    const std::int64_t after_from = kept_start <= kept_end ? before_to : kept_start;
+    const auto fade = static_cast<std::int64_t>(par->sample_rate / 4000);
     Planar sound(channels);
     for (std::size_t c = 0; c < channels; ++c) {
         const std::vector<float>& b = (*sound_before)[c];
         const std::vector<float>& a = (*sound_after)[c];
-        const std::size_t taken_before = warm_up + k * frame;
-        const std::size_t taken_after = (k + settle) * frame;
-        if (b.size() < taken_before || a.size() < taken_after) return;
-        sound[c].assign(b.end() - static_cast<std::ptrdiff_t>(taken_before), b.end());
-        sound[c].insert(sound[c].end(), a.end() - static_cast<std::ptrdiff_t>(taken_after), a.end());
+        const auto taken_before = static_cast<std::int64_t>(warm_up + k * frame);
+        const auto taken_after = static_cast<std::int64_t>((k + settle) * frame);
+        // The packets' boundary in each decoded sound.
+        const std::int64_t b_at =
+            static_cast<std::int64_t>(b.size()) - (decoded_before_end - end_before) * frame_samples;
+        const std::int64_t a_at = static_cast<std::int64_t>(a.size()) - taken_after;
+        if (b_at - taken_before < 0 || b_at + before_to > static_cast<std::int64_t>(b.size()) || a_at < 0 ||
+            a_at + after_from < 0)
+            return;
+        std::vector<float>& out = sound[c];
+        out.assign(b.begin() + (b_at - taken_before), b.begin() + (b_at + before_to));
+        const std::int64_t silent = after_from - before_to;
+        if (silent > 0) {
+            for (std::int64_t i = 0; i < std::min<std::int64_t>(fade, static_cast<std::int64_t>(out.size())); ++i)
+                out[out.size() - 1 - static_cast<std::size_t>(i)] *= static_cast<float>(i) / static_cast<float>(fade);
+            out.insert(out.end(), static_cast<std::size_t>(silent), 0.0f);
+        }
+        const std::size_t faded_from = out.size();
+        out.insert(out.end(), a.begin() + (a_at + after_from), a.end());
+        if (silent > 0)
+            for (std::int64_t i = 0; i < fade && faded_from + static_cast<std::size_t>(i) < out.size(); ++i)
+                out[faded_from + static_cast<std::size_t>(i)] *= static_cast<float>(i) / static_cast<float>(fade);
+        if (static_cast<std::int64_t>(out.size()) != taken_before + taken_after) return;
     }
 
     // Encode it; the packets wanted start at the end of the warm-up, one frame apart.
@@ -955,6 +989,7 @@ PacketList PassthruAudioCutter::segment(const CutSegment& cut_segment) {
     }
     if (heard_end) written_end_ = heard_end;
     segment_start_in_output += cut_segment.end_time - cut_segment.start_time;
+    const std::optional<Fraction> previous_end = std::exchange(previous_end_, cut_segment.end_time / in_tb);
 
     // Where the sound jumps to another place of the source, the packets on both sides of the jump
     // are encoded again; where it goes on where it left off, they stay as copied.
@@ -962,7 +997,18 @@ PacketList PassthruAudioCutter::segment(const CutSegment& cut_segment) {
         placed_packets.front().index != held_.back().index + 1 && placed_packets.size() >= SEAM_PACKETS) {
         std::vector<Placed> after;
         for (std::size_t j = 0; j < SEAM_PACKETS; ++j) after.push_back(std::move(placed_packets[j]));
-        smooth_seam(held_, after);
+        // Where the kept sound ends and starts against the packets on both sides (samples). MP3's
+        // seam packets, coded without a bit reservoir, change over at the packets' boundary: a
+        // change inside one of them would be coded noisier than the codec's own noise.
+        const Fraction samples_per_tick = in_tb * Fraction(track_.av_stream->codecpar->sample_rate);
+        const bool at_boundary = track_.av_stream->codecpar->codec_id == AV_CODEC_ID_MP3;
+        const std::size_t last_before = held_.back().index;
+        const Fraction end_before = Fraction(pts_list[last_before]) + lengths_.of(last_before);
+        const std::int64_t kept_after_end =
+            previous_end ? ((*previous_end - end_before) * samples_per_tick).round() : 0;
+        const std::int64_t cut_before_start =
+            ((cut_segment.start_time / in_tb - Fraction(pts_list[after.front().index])) * samples_per_tick).round();
+        smooth_seam(held_, after, at_boundary ? 0 : kept_after_end, at_boundary ? 0 : cut_before_start);
         for (std::size_t j = 0; j < SEAM_PACKETS; ++j) placed_packets[j] = std::move(after[j]);
     }
     PacketList result = release_held();

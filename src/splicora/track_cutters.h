@@ -96,8 +96,12 @@ private:
     std::size_t first_index_of(const CutSegment& cut_segment) const;
     // PCM and FLAC: the segment's sound cut to the sample (see sample_exact_).
     PacketList pcm_segment(const CutSegment& cut_segment);
-    // Encodes the packets on both sides of a seam again; leaves them as copied when it cannot.
-    void smooth_seam(std::vector<Placed>& before, std::vector<Placed>& after);
+    // Encodes the packets on both sides of a seam again with the sound the cut keeps; leaves them
+    // as copied when it cannot. `kept_after_end`: samples of kept sound after the last packet
+    // before the seam ends (negative: it plays past the kept sound); `cut_before_start`: samples of
+    // the first packet after the seam before the kept sound starts.
+    void smooth_seam(std::vector<Placed>& before, std::vector<Placed>& after, std::int64_t kept_after_end,
+                     std::int64_t cut_before_start);
 
     const AudioTrack& track_;
     AVStream* out_stream_;
@@ -143,6 +147,8 @@ private:
         Fraction output_end;
     };
     std::optional<Tail> tail_;
+    // Where the last segment ends in the source (ticks).
+    std::optional<Fraction> previous_end_;
     std::optional<Fraction> frame_duration_;
     // The last packets of the segment before, held back until it is known whether a seam follows
     // them (then they are encoded again with the first packets after it).

@@ -967,8 +967,10 @@ TEST_P(AudioSeams, SoundStaysWithThePictureAtEverySeam) {
 
     // The residual against the sound before encoding, on short windows: across each seam no
     // larger than inside the spans, where it is the source codec's own noise, give or take the
-    // noise of the packets encoded again there (a quarter more at most). A decoder that starts a
-    // copied packet of a lapped codec without the one before it makes a click there.
+    // noise of the packets encoded again there (two fifths more at most: where the kept sound
+    // ends or starts inside a packet, the packet encoded again codes the change within it). A
+    // decoder that starts a copied packet of a lapped codec without the one before it makes a
+    // click there (several times the codec's noise).
     const long short_window = 120;  // 2.5 ms
     // Each side: the packets that may be encoded again there, and one more.
     const long seam_reach = (3 * static_cast<long>(packet_samples) / short_window + 1) * short_window;
@@ -989,8 +991,8 @@ TEST_P(AudioSeams, SoundStaysWithThePictureAtEverySeam) {
     ASSERT_GT(inside, 0);
     std::ostringstream seams;
     for (std::size_t k = 1; k < span_shifts.size(); ++k) {
-        // The sound changes over at a packet boundary near where the span starts: each sample
-        // there must be the sound of the one side or of the other.
+        // The sound changes over near where the span starts: each sample there must be the sound
+        // of the one side or of the other, or silence.
         const long prev_shift = span_shifts[k - 1].second;
         const long next_shift = span_shifts[k].second;
         const long centre = span_shifts[k].first;
@@ -1002,13 +1004,14 @@ TEST_P(AudioSeams, SoundStaysWithThePictureAtEverySeam) {
                 const double o = out_sound.samples[static_cast<std::size_t>(i)];
                 const double a = o - noise.samples[static_cast<std::size_t>(i + prev_shift)];
                 const double b = o - noise.samples[static_cast<std::size_t>(i + next_shift)];
-                sum += std::min(a * a, b * b);
+                // (Or quieter than either: where neither side keeps sound, a seam is left silent.)
+                sum += std::min({a * a, b * b, o * o});
             }
             worst = std::max(worst, std::sqrt(sum / double(short_window)));
         }
         seams << " " << worst / inside;
-        EXPECT_LE(worst, 1.25 * inside) << "seam " << k << " at output sample " << centre << ": residual " << worst
-                                        << " against at most " << inside << " inside the spans";
+        EXPECT_LE(worst, 1.4 * inside) << "seam " << k << " at output sample " << centre << ": residual " << worst
+                                       << " against at most " << inside << " inside the spans";
     }
     RecordProperty("seam_residuals", seams.str());
     // The sound ends within a frame of the picture (and no more than half a packet before it).
@@ -1019,6 +1022,98 @@ TEST_P(AudioSeams, SoundStaysWithThePictureAtEverySeam) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, AudioSeams, ::testing::ValuesIn(audio_seam_cases()), audio_seam_case_name);
+
+// What a cut removes never comes back at a seam (a cut "um" as a blip): the source is silent in
+// the kept ranges and holds a loud tone in every part that is cut out; around each seam the
+// output stays as quiet as the source's own kept sound next to the tone (which its codec smears
+// a little into the kept sound), whichever packet the sound goes on at.
+class CutSound : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(CutSound, NeverComesBackAtASeam) {
+    const AudioSource& src = audio_sources()[GetParam()];
+    // Nine ranges as seam_ranges(8) gives them, the tone in the eight gaps between.
+    const std::vector<TimeRange> ranges = seam_ranges(8);
+    std::string tone = "0";
+    for (std::size_t k = 0; k + 1 < ranges.size(); ++k)
+        tone += "+between(t\\," + std::to_string(ranges[k].second.to_double()) + "\\," +
+                std::to_string(ranges[k + 1].first.to_double()) + ")";
+    const fs::path source = vlr::test::ffmpeg_fixture(
+        "cut_tone_" + src.file, join({{"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=30:duration=27", "-f", "lavfi",
+                                       "-i", "aevalsrc=0.5*sin(2*PI*1000*t)*(" + tone + "):s=48000:d=27"},
+                                      x264(false, 30),
+                                      src.audio_args}));
+    ASSERT_FALSE(source.empty());
+    MediaContainer mc(source.string());
+    // The ranges in the file's own clock, which starts where its earliest stream does.
+    const Fraction first_picture = mc.video_frame_times().front() - mc.start_time;
+    std::vector<TimeRange> file_ranges;
+    for (const auto& [from, to] : ranges) file_ranges.emplace_back(from + first_picture, to + first_picture);
+    const fs::path out =
+        vlr::test::scratch_dir("cut_tone_" + src.name) / ("out" + fs::path(src.file).extension().string());
+    AudioExportInfo audio;
+    audio.output_tracks.push_back(AudioExportSettings{"passthru"});
+    ASSERT_EQ(splicora_cut(mc, file_ranges, out.string(), {.audio_export_info = &audio, .log_level = "error"}),
+              CutOutcome::COMPLETED);
+    EXPECT_EQ(decode_errors(out), "");
+    const DecodedAudio src_sound = decoded_audio(source);
+    const DecodedAudio out_sound = decoded_audio(out);
+    ASSERT_FALSE(src_sound.samples.empty() || out_sound.samples.empty());
+    const double rate = 48000;
+    const auto loudest = [](const std::vector<float>& samples, double from, double to) {
+        float most = 0;
+        for (long i = std::max(0L, std::lround(from));
+             i < std::min<long>(std::lround(to), static_cast<long>(samples.size())); ++i)
+            most = std::max(most, std::abs(samples[static_cast<std::size_t>(i)]));
+        return double(most);
+    };
+    std::vector<double> pictures;
+    for (const VideoPacket& p : video_packets(out)) pictures.push_back(p.time);
+    std::sort(pictures.begin(), pictures.end());
+    // The source's kept sound next to the tone, 40 ms on each side of every burst of it.
+    const double reach = 0.04;
+    std::vector<std::pair<long, long>> bursts;
+    for (long i = 0; i < static_cast<long>(src_sound.samples.size()); ++i) {
+        if (std::abs(src_sound.samples[static_cast<std::size_t>(i)]) < 0.25f) continue;
+        if (!bursts.empty() && i - bursts.back().second < std::lround(0.005 * rate))
+            bursts.back().second = i + 1;
+        else
+            bursts.emplace_back(i, i + 1);
+    }
+    ASSERT_EQ(bursts.size(), ranges.size() - 1);
+    double source_loudest = 0;
+    for (const auto& [from, to] : bursts)
+        source_loudest = std::max({source_loudest, loudest(src_sound.samples, from - reach * rate, from),
+                                   loudest(src_sound.samples, to, to + reach * rate)});
+    ASSERT_LT(source_loudest, 0.25);
+    // Each seam of the output, 40 ms on each side.
+    std::size_t picture = 0;
+    std::ostringstream seams;
+    for (std::size_t k = 0; k + 1 < ranges.size(); ++k) {
+        for (const Fraction& t : mc.video_frame_times())
+            if (t - mc.start_time >= ranges[k].first && t - mc.start_time < ranges[k].second) ++picture;
+        ASSERT_LT(picture, pictures.size());
+        const double seam = pictures[picture] - out_sound.audio_start;
+        const double most = loudest(out_sound.samples, (seam - reach) * rate, (seam + reach) * rate);
+        seams << " " << most;
+        EXPECT_LE(most, 2 * source_loudest + 0.02) << "seam " << k << " at " << pictures[picture] << " s";
+    }
+    RecordProperty("loudest_at_seams", seams.str());
+}
+
+std::vector<std::size_t> cut_sound_cases() {
+    std::vector<std::size_t> out;
+    for (std::size_t s = 0; s < audio_sources().size(); ++s)
+        // (MP3 in Matroska plays its encoder's delay late against the pictures: the tone would
+        // reach into the kept ranges in the source already.)
+        for (const char* name : {"aac_mp4", "aac_ts", "ac3_ts", "mp2_ts"})
+            if (audio_sources()[s].name == name) out.push_back(s);
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, CutSound, ::testing::ValuesIn(cut_sound_cases()),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                             return audio_sources()[info.param].name;
+                         });
 
 // The copied sound of a file starts with its picture as in the source, whether the kept range
 // starts at the source's first packet or inside the sound, into the source's container and into
