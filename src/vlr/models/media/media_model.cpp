@@ -198,13 +198,13 @@ struct ChunkedAnalysis {
     double chunk_room = 0.0;    // bytes one more chunk under way holds before the result is full
     int source_rate = 0;
     std::vector<double> starts, ends;
-    std::vector<std::size_t> offsets;        // of each chunk's 16 kHz samples in `audio`
-    std::size_t total = 0;                   // 16 kHz samples in all
-    std::vector<float>* audio = nullptr;     // used by the one appending thread
-    float* audio_room = nullptr;             // where `audio` grows: its room reserved for `total`
-    PartialMaxTree* tree = nullptr;          // told of each chunk's final samples, from any thread
-    bool tree_started = false;               // no chunk is resampled before
-    MediaModel::PartialAudioReport partial;  // told of each chunk's final samples, from any thread
+    std::vector<std::size_t> offsets;            // of each chunk's 16 kHz samples in `audio`
+    std::size_t total = 0;                       // 16 kHz samples in all
+    std::vector<std::int16_t>* audio = nullptr;  // used by the one appending thread
+    std::int16_t* audio_room = nullptr;          // where `audio` grows: its room reserved for `total`
+    PartialMaxTree* tree = nullptr;              // told of each chunk's final samples, from any thread
+    bool tree_started = false;                   // no chunk is resampled before
+    MediaModel::PartialAudioReport partial;      // told of each chunk's final samples, from any thread
 
     std::mutex mutex;
     std::condition_variable changed;
@@ -233,7 +233,7 @@ struct ChunkedAnalysis {
     // is more (so that the memory in use while the result fills stays below that at its end).
     std::size_t ahead_now() const {
         if (next_append >= count() || chunk_room <= 0.0) return ahead;
-        const double unfilled = static_cast<double>(total - offsets[next_append]) * sizeof(float);
+        const double unfilled = static_cast<double>(total - offsets[next_append]) * sizeof(std::int16_t);
         return std::min(threads,
                         std::max(ahead, static_cast<std::size_t>((DECODED_AHEAD_BYTES + unfilled) / chunk_room)));
     }
@@ -362,7 +362,12 @@ struct ChunkedAnalysis {
                     ++busy;
                     std::vector<float> chunk = std::move(*resampled[k]);
                     resampled[k].reset();
-                    if (!unlocked(lock, k, [&] { audio->insert(audio->end(), chunk.begin(), chunk.end()); }))
+                    if (!unlocked(lock, k, [&] {
+                            const std::size_t at = audio->size();
+                            audio->resize(at + chunk.size());
+                            std::transform(chunk.begin(), chunk.end(), audio->begin() + static_cast<std::ptrdiff_t>(at),
+                                           AnalysisSamples::to_sample);
+                        }))
                         return Step::FINISHED;
                     --busy;
                     std::vector<float> spent = give_back(spare_analysis, std::move(chunk), analysis_wanted());
@@ -395,6 +400,8 @@ struct ChunkedAnalysis {
                             out.reserve(media::resampled_length(mono.size(), source_rate, ANALYSIS_SAMPLE_RATE));
                             media::MonoResampler(source_rate, ANALYSIS_SAMPLE_RATE)
                                 .append(mono.data(), mono.size(), out);
+                            // What the result keeps of them is what the tree and the report see.
+                            AnalysisSamples::store_values(out);
                             if (partial && !out.empty()) partial(offsets[k], std::span<const float>(out));
                             tree->add(offsets[k], out);
                             // The result's pages where the one appending thread copies the
@@ -522,7 +529,8 @@ TrackAudioResult MediaModel::load_track_audio(const AudioTrackRef& track, const 
         std::min(job->ahead, std::max<std::size_t>(2, static_cast<std::size_t>(DECODED_AHEAD_BYTES / chunk_bytes)));
     // Beside its buffer at the source rate, a chunk under way holds one at 16 kHz and the result's
     // pages made for it ahead of its append.
-    job->chunk_room = chunk_bytes + 2.0 * (ANALYSIS_CHUNK_DURATION * ANALYSIS_SAMPLE_RATE * sizeof(float));
+    job->chunk_room =
+        chunk_bytes + ANALYSIS_CHUNK_DURATION * ANALYSIS_SAMPLE_RATE * (sizeof(float) + sizeof(std::int16_t));
     job->starts = starts;
     job->ends = ends;
     job->partial = partial;
@@ -532,11 +540,11 @@ TrackAudioResult MediaModel::load_track_audio(const AudioTrackRef& track, const 
         job->total +=
             media::resampled_length(job->placer.range_length(starts[k], ends[k]), source_rate, ANALYSIS_SAMPLE_RATE);
     }
-    auto audio = std::make_shared<std::vector<float>>();
-    audio->reserve(job->total);
+    auto audio = std::make_shared<AnalysisSamples>();
+    audio->storage().reserve(job->total);
     if (!tree) tree = std::make_shared<PartialMaxTree>();
-    job->audio = audio.get();
-    job->audio_room = audio->data();
+    job->audio = &audio->storage();
+    job->audio_room = audio->storage().data();
     job->tree = tree.get();
     job->decoded.resize(starts.size());
     job->placed.resize(starts.size());
@@ -605,7 +613,7 @@ TrackAudioResult MediaModel::load_track_audio(const AudioTrackRef& track, const 
     splicora::release_freed_memory();
     if (was_cancelled) return TrackAudioResult{track, std::string(CANCELLED_MESSAGE), nullptr, nullptr};
     if (error) std::rethrow_exception(error);
-    SampleBuffer max_tree = tree->finish(*audio);
+    MaxTreeBuffer max_tree = tree->finish(*audio);
     if (progress && total_duration > 0 && reported < starts.size()) progress(1.0);
     return TrackAudioResult{track, std::nullopt, std::move(audio), std::move(max_tree)};
 }

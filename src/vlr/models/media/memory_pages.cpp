@@ -1,5 +1,6 @@
 #include "vlr/models/media/memory_pages.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #ifdef __linux__
@@ -11,8 +12,8 @@ namespace vlr::models {
 
 namespace {
 
-// The whole pages inside [data, data + count): false when there are none.
-bool inner_pages(const float* data, std::size_t count, void*& begin, std::size_t& length) {
+// The whole pages inside the `count` bytes from `data`: false when there are none.
+bool inner_pages(const unsigned char* data, std::size_t count, void*& begin, std::size_t& length) {
 #ifdef __linux__
     static const long page_size = sysconf(_SC_PAGESIZE);
     if (!data || count == 0 || page_size <= 0) return false;
@@ -34,17 +35,32 @@ bool inner_pages(const float* data, std::size_t count, void*& begin, std::size_t
 #endif
 }
 
-}  // namespace
+// Pages made by one call at most. A call holds the process's memory map lock for as long as it
+// runs, and every other thread's page fault or mapping (the GUI thread's allocations and script
+// code among them) waits for it: a large array is made in steps that each take well under a
+// millisecond.
+constexpr std::size_t STEP_BYTES = std::size_t{1} << 20;
 
-void prepare_pages(const float* data, std::size_t count) {
+void prepare_page_bytes(const void* data, std::size_t bytes) {
 #if defined(__linux__) && defined(MADV_POPULATE_WRITE)
     void* begin = nullptr;
     std::size_t length = 0;
-    if (inner_pages(data, count, begin, length)) ::madvise(begin, length, MADV_POPULATE_WRITE);
+    if (!inner_pages(static_cast<const unsigned char*>(data), bytes, begin, length)) return;
+    auto* at = static_cast<unsigned char*>(begin);
+    for (std::size_t done = 0; done < length; done += STEP_BYTES)
+        ::madvise(at + done, std::min(STEP_BYTES, length - done), MADV_POPULATE_WRITE);
 #else
     (void)data;
-    (void)count;
+    (void)bytes;
 #endif
+}
+
+}  // namespace
+
+void prepare_pages(const float* data, std::size_t count) { prepare_page_bytes(data, count * sizeof(float)); }
+
+void prepare_pages(const std::int16_t* data, std::size_t count) {
+    prepare_page_bytes(data, count * sizeof(std::int16_t));
 }
 
 }  // namespace vlr::models

@@ -4,11 +4,13 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 namespace vlr::models {
 
-// Makes the pages the `count` floats from `data` lie in, so that writing them later takes no page
+// Makes the pages the `count` values from `data` lie in, so that writing them later takes no page
 // faults (the writing thread then pays no first touch); nothing is written.
 void prepare_pages(const float* data, std::size_t count);
+void prepare_pages(const std::int16_t* data, std::size_t count);
 
 }  // namespace vlr::models
