@@ -154,12 +154,12 @@ void MediaModel::handle_audio_progress(int track_index, const QVariant& progress
 namespace {
 
 // The most bytes of chunks under way (being decoded, decoded and waiting for their placement,
-// placed and waiting for their resampling) at once once the result is full: 8 chunks of 48 kHz
+// placed and waiting for their resampling) at once once the result is full: 4 chunks of 48 kHz
 // audio. The memory a long track needs most is needed at its end, when the whole result is there
 // beside the last chunks; before that, the part of the result not yet filled holds more chunks
 // under way (each with its buffers at both rates and its result pages made ahead of the append)
 // without raising that most.
-constexpr double DECODED_AHEAD_BYTES = 96.0 * 1024 * 1024;
+constexpr double DECODED_AHEAD_BYTES = 48.0 * 1024 * 1024;
 
 // The chunks of one track's analysis audio, made by the preparing thread and any number of helper
 // threads (none: the preparing thread alone, chunk after chunk): any thread decodes the next chunk
