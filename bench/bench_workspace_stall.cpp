@@ -25,6 +25,7 @@
 #include "vlr/models/settings/settings_model.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -144,6 +145,23 @@ QQuickItem* visible_item(QQuickItem* item, const char* name) {
     return nullptr;
 }
 
+// Runs the event loop, waiting for events as the program's own loop does (spin_until's loop never
+// waits), until `done` holds, checked every 5 ms; false after `timeout_ms`.
+bool wait_until(const std::function<bool()>& done, int timeout_ms = 120000) {
+    QEventLoop loop;
+    QTimer check;
+    QElapsedTimer timer;
+    timer.start();
+    bool held = false;
+    QObject::connect(&check, &QTimer::timeout, [&] {
+        held = done();
+        if (held || timer.elapsed() > timeout_ms) loop.quit();
+    });
+    check.start(5);
+    loop.exec();
+    return held;
+}
+
 // In the child process: the shell with its scene, the window shown and settled, then the file opened
 // through the media session as the window's own open does.
 int open_in_window(TimingApplication& app, const char* file) {
@@ -167,7 +185,9 @@ int open_in_window(TimingApplication& app, const char* file) {
     QObject* timeline = workspace ? workspace->property("timelineBackend").value<QObject*>() : nullptr;
     if (!media || !timeline) return 1;
     if (!window->isVisible()) window->show();
-    idle(1000);
+    QElapsedTimer settling;
+    settling.start();
+    wait_until([&] { return settling.elapsed() >= 1000; });
 
     WindowOpen r;
     double busy_at_tick = gui_thread_busy_ms();
@@ -197,12 +217,13 @@ int open_in_window(TimingApplication& app, const char* file) {
     bool opened = false;
     QMetaObject::invokeMethod(media, "openMedia", Q_RETURN_ARG(bool, opened),
                               Q_ARG(QVariant, QVariant(QString::fromLocal8Bit(file))));
-    bool ok = opened && spin_until([&] {
+    bool ok = opened && wait_until([&] {
                   if (r.first_frame <= 0.0 && first_frame()) r.first_frame = clock.elapsed() / 1000.0;
                   return r.first_frame > 0.0 && whole_waveform();
               });
     r.waveform = clock.elapsed() / 1000.0;
-    idle(200);
+    const qint64 done_at = clock.elapsed();
+    wait_until([&] { return clock.elapsed() - done_at >= 200; });
     ticker.stop();
     r.peak_kib = bench::peak_memory_kib();
     shell->shutdown();

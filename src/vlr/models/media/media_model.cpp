@@ -20,7 +20,6 @@
 #include "vlr/media/audio_reader.h"
 #include "vlr/media/audio_utils.h"
 #include "vlr/media/resample.h"
-#include "vlr/models/media/memory_pages.h"
 #include "vlr/models/media/partial_max_tree.h"
 
 namespace vlr::models {
@@ -157,8 +156,7 @@ namespace {
 // placed and waiting for their resampling) at once once the result is full: 4 chunks of 48 kHz
 // audio. The memory a long track needs most is needed at its end, when the whole result is there
 // beside the last chunks; before that, the part of the result not yet filled holds more chunks
-// under way (each with its buffers at both rates and its result pages made ahead of the append)
-// without raising that most.
+// under way (each with its buffers at both rates) without raising that most.
 constexpr double DECODED_AHEAD_BYTES = 48.0 * 1024 * 1024;
 
 // The chunks of one track's analysis audio, made by the preparing thread and any number of helper
@@ -169,8 +167,9 @@ constexpr double DECODED_AHEAD_BYTES = 48.0 * 1024 * 1024;
 // placed chunk's samples to their places and resamples it to 16 kHz (its samples are final then,
 // told to `partial` and added to the tree), and one at a time appends the resampled chunks in
 // order to the result. The result grows into room reserved once and each page of it is written
-// once, when it is filled: nothing waits for the whole of it to be cleared first (the threads that
-// resample make the pages a chunk will be appended to, so that the appending thread only copies).
+// once, when it is filled: nothing waits for the whole of it to be cleared first. (Its pages are
+// not made ahead in bulk: a call that makes pages holds the process's memory map lock, for which
+// every mapping of the GUI thread's then waits.)
 // It is the sequential reader's, sample for sample. No more chunks are under way (decoding
 // started, not yet appended) than threads work on them, nor than the memory above allows. The
 // sample buffers of a chunk go back to a shelf once the chunk is through with them and the next
@@ -201,7 +200,6 @@ struct ChunkedAnalysis {
     std::vector<std::size_t> offsets;            // of each chunk's 16 kHz samples in `audio`
     std::size_t total = 0;                       // 16 kHz samples in all
     std::vector<std::int16_t>* audio = nullptr;  // used by the one appending thread
-    std::int16_t* audio_room = nullptr;          // where `audio` grows: its room reserved for `total`
     PartialMaxTree* tree = nullptr;              // told of each chunk's final samples, from any thread
     bool tree_started = false;                   // no chunk is resampled before
     MediaModel::PartialAudioReport partial;      // told of each chunk's final samples, from any thread
@@ -404,9 +402,6 @@ struct ChunkedAnalysis {
                             AnalysisSamples::store_values(out);
                             if (partial && !out.empty()) partial(offsets[k], std::span<const float>(out));
                             tree->add(offsets[k], out);
-                            // The result's pages where the one appending thread copies the
-                            // chunk are made here, side by side, not page after page by that thread.
-                            prepare_pages(audio_room + offsets[k], out.size());
                         }))
                         return Step::FINISHED;
                     --busy;
@@ -527,8 +522,8 @@ TrackAudioResult MediaModel::load_track_audio(const AudioTrackRef& track, const 
         (ANALYSIS_CHUNK_DURATION + 2.25) * static_cast<double>(std::max(source_rate, 1)) * sizeof(float);
     job->ahead =
         std::min(job->ahead, std::max<std::size_t>(2, static_cast<std::size_t>(DECODED_AHEAD_BYTES / chunk_bytes)));
-    // Beside its buffer at the source rate, a chunk under way holds one at 16 kHz and the result's
-    // pages made for it ahead of its append.
+    // Beside its buffer at the source rate, a chunk under way holds one at 16 kHz and the part of
+    // the result it is appended to.
     job->chunk_room =
         chunk_bytes + ANALYSIS_CHUNK_DURATION * ANALYSIS_SAMPLE_RATE * (sizeof(float) + sizeof(std::int16_t));
     job->starts = starts;
@@ -544,7 +539,6 @@ TrackAudioResult MediaModel::load_track_audio(const AudioTrackRef& track, const 
     audio->storage().reserve(job->total);
     if (!tree) tree = std::make_shared<PartialMaxTree>();
     job->audio = &audio->storage();
-    job->audio_room = audio->storage().data();
     job->tree = tree.get();
     job->decoded.resize(starts.size());
     job->placed.resize(starts.size());

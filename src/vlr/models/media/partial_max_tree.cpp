@@ -6,7 +6,6 @@
 #include <cstdlib>
 
 #include "vlr/core/fast_math/waveform.h"
-#include "vlr/models/media/memory_pages.h"
 
 namespace vlr::models {
 
@@ -17,13 +16,8 @@ constexpr auto SAMPLES_PER_LEAF = static_cast<std::size_t>(MAX_TREE_DOWNSAMPLE_F
 }  // namespace
 
 void PartialMaxTree::start(std::size_t samples) {
-    // Made outside the lock: a long track's is large. Its pages are made in one call first, which
-    // takes about half as long as a fault for each page while the zeros are written.
-    const std::size_t size = max_tree_size(samples);
-    std::vector<float> tree;
-    tree.reserve(size);
-    prepare_pages(tree.data(), size);
-    tree.resize(size, 0.0f);
+    // Made outside the lock: a long track's is large.
+    std::vector<float> tree(max_tree_size(samples), 0.0f);
     std::lock_guard lock(mutex_);
     tree_ = std::make_shared<std::vector<float>>(std::move(tree));
     n_ = tree_->size() / 2;
